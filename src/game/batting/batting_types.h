@@ -1,13 +1,10 @@
-// The words the batting side shares with the rest of the match: who a player is, which shot he plays
-// and how well he timed it.
+// The words the batting side shares with the rest of the match: who controls the pair, how the
+// striker moves and which shot he plays.
 #pragma once
 
+#include "game/match/match_types.h"
+
 namespace game {
-
-enum class PlayerType { Batsman, Bowler, Fielder, WicketKeeper, Umpire, AllRounder };
-
-/// How a shot was timed. Grading never gives `Null`.
-enum class ActionTime { TooEarly, Early, Good, Perfect, Late, TooLate, Null };
 
 /// How the pair at the wicket is controlled.
 enum class BattingMode { StrikerOnly, Partnership, AIPartner };

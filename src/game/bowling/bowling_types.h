@@ -1,22 +1,13 @@
-// The words the bowling side shares with the rest of the match: the kinds of bowler, and the length,
+// The words the bowling side shares with the rest of the match: the kinds of bowler, and the
 // line and intent of a delivery.
 #pragma once
+
+#include "game/match/match_types.h"
 
 #include <array>
 #include <string_view>
 
 namespace game {
-
-enum class BowlingType {
-    RightArmFast,
-    RightArmMediumFast,
-    LeftArmFast,
-    LeftArmMediumFast,
-    RightArmOffSpin,
-    RightArmLegSpin,
-    LeftArmOffSpin,
-    LeftArmLegSpin,
-};
 
 inline constexpr std::array BOWLING_TYPES = {
     BowlingType::RightArmFast,      BowlingType::RightArmMediumFast, BowlingType::LeftArmFast,
@@ -24,21 +15,12 @@ inline constexpr std::array BOWLING_TYPES = {
     BowlingType::LeftArmOffSpin,    BowlingType::LeftArmLegSpin,
 };
 
-constexpr bool IsSpin(BowlingType type) {
-    return type >= BowlingType::RightArmOffSpin;
-}
-
 constexpr std::string_view NameOf(BowlingType type) {
     constexpr std::string_view NAMES[] = {"RightArmFast",      "RightArmMediumFast", "LeftArmFast",
                                           "LeftArmMediumFast", "RightArmOffSpin",    "RightArmLegSpin",
                                           "LeftArmOffSpin",    "LeftArmLegSpin"};
     return NAMES[static_cast<int>(type)];
 }
-
-/// The side of the stumps he runs in from, as the bowler sees it: `Left` is -x.
-enum class BowlingSide { Left, Right };
-
-enum class BallLength { UnKnown, Yorker, Full, Good, Short, VeryShort };
 
 /// Where the ball goes after it pitches, as the bowler sees it.
 enum class PitchDirection { Left_2, Left_1, Straight, Right_1, Right_2 };

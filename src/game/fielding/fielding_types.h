@@ -1,6 +1,8 @@
-// The words the fielding side shares with the rest of the match: kinds of place in the field, what a
-// fielder is doing, and the stunts a ball path can ask of him.
+// The words the fielding side shares with the rest of the match: kinds of place in the field, and what
+// a fielder is doing.
 #pragma once
+
+#include "game/match/match_types.h"
 
 namespace game {
 
@@ -30,21 +32,5 @@ enum class FielderState {
 };
 
 enum class AppealType { bowled, lbw, runout_upper, runout_lower, nick, stumphit, caught };
-
-enum class StuntType {
-    NA,
-    SingleHand_Jump_Miss_Catch,
-    BoundaryLineCross_Stunt_Catch,
-    RunForwardDive_Catch,
-    RightDive_InfieldSave,
-    HeadBothHands_Infield_Catch,
-    LeftDive_InfieldSave,
-    ForwardRunPick_Infield_Throw,
-    RightRunPick_Infield_Throw,
-    LeftRunPick_Infield_Throw,
-    ChestPick_Outfield_Throw,
-    ChestPick_Infield_Throw,
-    Bowler_RightDive_Catch,
-};
 
 }  // namespace game
