@@ -2,6 +2,7 @@
 // Listeners may be added, removed or destroyed while it fires; one added meanwhile waits for the next time.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>

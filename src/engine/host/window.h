@@ -1,0 +1,31 @@
+// The desktop window with its GL context. It feeds Input and keeps Application's screen size and clipboard
+// true.
+#pragma once
+
+#include <string>
+
+#include "engine/math.h"
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title;
+    glm::ivec2 size{1280, 720};
+    bool fullscreen = false;
+    /// Draws without a display.
+    bool offscreen = false;
+};
+
+class Window {
+public:
+    /// Throws std::runtime_error, in one clear line, when there is no display or no GL ES 3.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+
+    /// Closing the window calls Application::Quit.
+    void PollEvents();
+    bool IsMinimised() const;
+    void Present();
+};
+
+}  // namespace engine

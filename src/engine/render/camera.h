@@ -1,0 +1,35 @@
+// A view of the world, looking along its node's +z. Cameras and canvases are drawn in one order, by depth.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Camera final : public Component {
+public:
+    enum class Clear { Sky, Color, DepthOnly };
+
+    /// Vertical.
+    float fieldOfView = 60;
+    float nearClip = 1.5f;
+    float farClip = 4000;
+    bool orthographic = false;
+    /// Half the height seen.
+    float orthographicSize = 5;
+
+    int depth = 0;
+    uint32_t layerMask = ~0u;
+    Clear clear = Clear::Sky;
+    Color background = colors::BLACK;
+    /// Its share of the screen, from the bottom left.
+    Rect viewport{{0, 0}, {1, 1}};
+
+    /// Pixels from the bottom left; z is the distance in front of the camera.
+    Vec3 WorldToScreen(Vec3 point) const;
+    Ray ScreenToRay(Vec2 pixel) const;
+
+    /// The deepest enabled camera that clears to the sky; may be absent.
+    static Ref<Camera> Main();
+};
+
+}  // namespace engine
