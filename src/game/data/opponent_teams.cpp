@@ -1,0 +1,13 @@
+#include "game/data/opponent_teams.h"
+
+#include "base/strings.h"
+
+namespace game {
+
+OppoFinalTeam_KVRLive OppoFinalTeam_KVRLive::FromText(const std::string& nameSlashLevel) {
+    std::vector<std::string> pieces = base::Split(nameSlashLevel, "/");
+    pieces.resize(2);
+    return {pieces[0], pieces[1]};
+}
+
+}  // namespace game
