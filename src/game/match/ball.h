@@ -1,0 +1,141 @@
+// The one ball of a match. It follows an authored path, or flies to a list of destinations by physics or by
+// script. Between flights it is stopped or held: it then touches nothing, and may be parented to a hand and
+// carried anywhere.
+#pragma once
+
+#include "base/random.h"
+#include "engine/scene/component.h"
+#include "game/match/flight.h"
+#include "game/match/match_types.h"
+
+namespace game {
+
+class BallIndicator;
+class BallPath;
+
+class Ball final : public Component {
+public:
+    enum class ThrowType { Fake, Real, FollowPath };
+
+    /// `reachTime` is counted from the destination before.
+    struct Destination {
+        Vec3 position{0};
+        float reachTime = 0;
+    };
+
+    /// The node layer of the ball, for triggers to answer to.
+    static constexpr int LAYER = 8;
+
+    /// A stopped ball with its model, shadow and trail.
+    static Ref<Ball> Create(Ref<Node> parent);
+
+    /// A struck ball has come to rest at the end of its path.
+    Event<> pathEnded;
+    Ref<BallIndicator> ballIndicator;
+    /// The flames of a batsman on fire. Stopping the ball puts them out.
+    Ref<Node> objTrailEffects1;
+    Ref<Node> objTrailEffects2;
+
+    Vec3 Position() const { return node->Position(); }
+    float Height() const { return Position().y; }
+    /// Where this frame shows it, between two fixed steps.
+    Vec3 DrawnPosition() const { return ballObject->Position(); }
+    /// Moves the ball without touching anything on the way.
+    void SetPosition(Vec3 position);
+    Vec3 OriginPosition() const;
+    Vec3 NextTargetPosition() const;
+    bool CanFielderChase() const;
+    PlayerType Thrower() const { return thrower; }
+    float ThrowTime() const { return throwTime; }
+    bool IsStopped() const { return stopped; }
+    bool IsHolded() const { return holded; }
+
+    /// Since the flight began; none at the rope is a six.
+    int GroundPitchCount() const { return groundPitchCount; }
+    void SetGroundPitchCount(int count) { groundPitchCount = count; }
+
+    /// The path must outlive the flight. A struck ball stops by itself at the path's end; any other flies on.
+    void FollowBallPath(BallPath& path, PlayerType thrower, Vec3 from, bool isStrikerHit);
+
+    // Fill the destinations, `Reset`, then throw.
+    void SetDestination(Vec3 position, float reachTime) { destinations = {{position, reachTime}}; }
+    void AddDestination(Vec3 position, float reachTime) { destinations.push_back({position, reachTime}); }
+    void RemoveAllDestinations();
+    void Reset();
+    void Throw(PlayerType thrower);
+    void FakeThrow(PlayerType thrower);
+
+    void Stop();
+    void Hold();
+
+    void Enable(bool enable) { SetActive(enable); }
+    void EnableTrail(bool enable);
+    void EnableBallIndicator(bool enable);
+    void EnableCollider(bool enable);
+
+    /// Where the flight passes `target`, and how long after the flight's start.
+    FlightPrediction GetBallTargetPosition(Vec3 target, float sqrRange) const;
+    /// None for a scripted throw.
+    std::optional<LandingPrediction> PredictBallLandingPosition(float catchHeight) const;
+
+    // The route drawn behind the ball, which ends on the plane of the end point, if there is one.
+    void SetTraceRouteRenderer(Ref<LineRenderer> renderer) { route.renderer = renderer; }
+    void SetTraceRouteEndPoint(Ref<Node> endPoint, std::function<void()> onReached);
+    void EnableTraceRoute(bool enable);
+
+private:
+    struct Route {
+        bool tracing = false;
+        Ref<LineRenderer> renderer;
+        Ref<Node> endPoint;
+        std::function<void()> onReached;
+    };
+
+    void OnStart() override;
+    void OnFixedUpdate() override;
+    void OnLateUpdate() override;
+    void OnDisable() override;
+
+    void BeginFlight(ThrowType type, PlayerType by);
+    void Launch();
+    bool AdvanceDestination();
+    void StepPath();
+    void StepRealThrow();
+    void StepFakeThrow();
+    void ExtendRoute();
+    float GetTrailLength() const;
+
+    Ref<Body> body;
+    Ref<Node> ballObject;
+    Ref<Node> shadow;
+    Ref<TrailRenderer> trailRenderer;
+    bool colliderWanted = true;
+    bool enableTrailEffects = true;
+    bool enableBallIndicator = false;
+    /// Its own source, so that how the ball looks never changes what happens to it.
+    RandomSource spin;
+
+    ThrowType throwType = ThrowType::Fake;
+    PlayerType thrower = PlayerType::Bowler;
+    float throwTime = 0;
+    int groundPitchCount = 0;
+    bool stopped = true;
+    bool holded = false;
+    Vec3 lastPosition{0};
+    Vec3 lastStep{0};
+    double lastStepTime = 0;
+
+    BallPath* ballPath = nullptr;
+    bool isStrikerHitBall = false;
+
+    std::vector<Destination> destinations;
+    size_t destinationPointer = 0;
+    Destination destination;
+    Projectile launch;
+    /// While a scripted throw lasts.
+    std::optional<Projectile> fakeFlight;
+
+    Route route;
+};
+
+}  // namespace game

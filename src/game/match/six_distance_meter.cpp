@@ -1,0 +1,46 @@
+#include "game/match/six_distance_meter.h"
+
+#include "engine/render/camera.h"
+#include "game/match/ball.h"
+#include "game/match/ball_indicator.h"
+
+namespace game {
+namespace {
+
+// Metres a second.
+constexpr float SLOW_COUNT = 21;
+constexpr float FAST_COUNT = 47;
+constexpr Vec3 BELOW_THE_BALL{0, -10, 0};
+
+}  // namespace
+
+SixDistanceMeter::SixDistanceMeter(Ref<Ball> target, Ref<Node> label)
+    : target(target), label(label), sixDistance(label->Find<Text>("label")) {}
+
+void SixDistanceMeter::ShowSixDistance(int min, int max, bool slow) {
+    if (!isShowSixController) return;
+    isShowSix = true;
+    count = 0;
+    distance = static_cast<float>(RandomInt(min, max));
+    speedOfSix = slow ? SLOW_COUNT : FAST_COUNT;
+    sixDistance->Set("0 m");
+    label->SetActive(true);
+}
+
+void SixDistanceMeter::HideSixDistance() {
+    isShowSix = false;
+    label->SetActive(false);
+}
+
+void SixDistanceMeter::OnLateUpdate() {
+    if (!isShowSix) return;
+    // Once the ball is down among the crowd, the figure stays where it was.
+    const Ref<Camera> camera = Camera::Main();
+    if (camera && target->Height() > 0) PlaceOver(*label, *camera, target->DrawnPosition() + BELOW_THE_BALL);
+    count = std::min(count + Time::Delta() * speedOfSix, distance);
+    if (count < 1) return;
+    sixDistancePlayer = static_cast<int>(count);
+    sixDistance->Set(fmt::format("{} m", sixDistancePlayer));
+}
+
+}  // namespace game

@@ -1,0 +1,81 @@
+// Decides what each strike of the bat does and sends the ball on its way.
+// The rules are in "shot_outcome.h", "bot_shot.h" and "path_chooser.h"; this feeds them and keeps the over's
+// record.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/match/match_scene.h"
+#include "game/match/path_chooser.h"
+#include "game/match/shot_outcome.h"
+
+namespace game {
+
+class StrikeController final : public Component {
+public:
+    using Result = StrikeResult;
+
+    struct StrikeInfo {
+        Vec3 strikePosition{0};
+        int runs = 0;
+        Vec3 ballMaxReachPoint{0};
+    };
+
+    /// The user's last strike went against the line of the ball.
+    bool isWrongDirection = false;
+
+    StrikeResult HandlePlayerStrike(Ball& ball, Vec3 strikePosition, float shotAngle, bool isLoft,
+                                    ActionTime actionTime, const std::string& animationName);
+    StrikeResult HandleBotStrike(Ball& ball, Vec3 strikePosition, float shotAngle, StrikeResult planned,
+                                 const std::string& animationName, bool isLoft);
+    /// The deflection off the stumps or off the body.
+    void PlaySpecialBallpath(Ball& ball, BallPath::BallpathType type, Vec3 from);
+
+    /// Null until this ball has been sent along one.
+    BallPath* GetCurrentBallpath() const { return current.path; }
+    float GetCurrentBallpathAngle() const { return current.angle; }
+    int GetCurrentOutcome() const { return current.outcome; }
+
+    void Ready();
+    void BallReachedBoundary(const Ball& ball) { NoteReach(ball); }
+    void BallCaughtByFielder(const Ball& ball) { NoteReach(ball); }
+    void SetBallComplete(int runs);
+    void OverComplete() { strikeInfos.clear(); }
+    void InningsComplete() { strikeInfos.clear(); }
+
+    const std::vector<StrikeInfo>& StrikeInfos() const { return strikeInfos; }
+    StrikeResult LastBallResult() const { return lastBallResult; }
+    float LastShotAngle() const { return lastShotAngle; }
+    const std::string& GetLastShotAnimName() const { return lastShotAnimName; }
+
+private:
+    void OnCreate() override;
+
+    ShotOutcome DecidePlayerShot(ActionTime actionTime, bool isLoft);
+    void PlayedWrongWay();
+    void ShowTimingHint(const ShotOutcome& shot);
+    bool TakeEdge(const Ball& ball);
+    FieldSurvey SurveyField() const;
+    void Conclude(StrikeResult result);
+    void ThrowBall(Ball& ball, Vec3 from, float shotAngle);
+    void NoteReach(const Ball& ball);
+    Routine ShowSparks(Vec3 position);
+
+    const MatchScene& scene = CurrentMatch();
+    std::vector<ShotDestinationHolder> OutFieldDestinations = MakeShotDestinations();
+    std::vector<BallPath> specialBallpaths = MakeSpecialBallpaths();
+    Ref<SpriteRenderer> sparks;
+
+    PathChoice current;
+    bool ballPlayed = false;
+    bool reachNoted = false;
+    StrikeInfo strike;
+    std::vector<StrikeInfo> strikeInfos;
+    BoundaryCount hitThisOver;
+    int ultraEdgeUseCount = 0;
+
+    StrikeResult lastBallResult = StrikeResult::bp_none;
+    float lastShotAngle = 0;
+    std::string lastShotAnimName;
+};
+
+}  // namespace game

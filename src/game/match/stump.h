@@ -1,0 +1,47 @@
+// One set of stumps: it notices the ball, flies apart, lights up, and gives fielders something to aim at.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/fwd.h"
+#include "game/match/match_types.h"
+
+namespace game {
+
+class Ball;
+
+class Stump final : public Component {
+public:
+    static Ref<Stump> Create(Ref<Node> parent, StumpLocation location);
+
+    /// Once, until the next reset.
+    Event<Stump&, Ball&> hit;
+
+    StumpLocation Location() const { return location; }
+    Vec3 Position() const { return node->Position(); }
+    /// Where a fielder's hand meets them from either side.
+    Vec3 StumpLeftHitPosition() const;
+    Vec3 StumpRightHitPosition() const;
+    Vec3 BallHitTargetPosition() const;
+    /// Where a wild throw goes.
+    Vec3 RandomTarget() const;
+
+    void Enable(bool enable) { SetActive(enable); }
+    void EnableCollider(bool enable);
+    /// Stands them up again.
+    void Reset();
+    void PlayStumpHitType(StumpHitType type);
+    bool IsGlowing() const { return glowing; }
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+    void Glow(bool on);
+    void Blink();
+    void Light(bool on);
+
+    StumpLocation location = StumpLocation::Upper;
+    Ref<Trigger> trigger;
+    Ref<Animator> animator;
+    bool glowing = false;
+};
+
+}  // namespace game

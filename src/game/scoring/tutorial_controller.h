@@ -1,0 +1,19 @@
+// The switch of the guided tutorials. It never turns on: the first match teaches the game instead.
+// So no match event is forwarded, and every shot is allowed.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/match/match_scene.h"
+
+namespace game {
+
+class TutorialController final : public Component {
+public:
+    /// Asking for the tutorials records them as switched off, and as seen for the user's side.
+    void EnableTutorial(bool enable);
+
+private:
+    const MatchScene& scene = CurrentMatch();
+};
+
+}  // namespace game
