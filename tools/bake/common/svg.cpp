@@ -1,5 +1,7 @@
 #include "svg.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -14,8 +16,13 @@ std::string Shaded(const std::string& colour, int percent) {
     if (std::sscanf(colour.c_str(), "#%2x%2x%2x", &red, &green, &blue) != 3) {
         throw std::runtime_error("cannot shade " + colour + ": it is not a #RRGGBB colour");
     }
-    const int target = percent > 0 ? 255 : 0;
-    const auto shade = [&](int channel) { return channel + (target - channel) * std::abs(percent) / 100; };
+    const float amount = std::abs(percent) / 100.0f;
+    const float strongest = std::max({red, green, blue, 1});
+    const auto shade = [&](int channel) {
+        if (percent > 0) return static_cast<int>(std::lerp(channel, 255, amount));
+        // Weak channels fall faster, so that shadows grow richer: gold darkens to amber and not to mud.
+        return static_cast<int>(channel * (1 - amount * 0.85f) * std::pow(channel / strongest, amount * 2));
+    };
     char shaded[sizeof "#RRGGBB"];
     std::snprintf(shaded, sizeof shaded, "#%02X%02X%02X", shade(red), shade(green), shade(blue));
     return shaded;

@@ -10,7 +10,7 @@
 namespace bake {
 
 /// Replaces each `{{column}}` with the row's cell. For a cell that is a `#RRGGBB` colour, `{{column+30}}` is
-/// 30 % of the way to white and `{{column-30}}` 30 % of the way to black. An unknown column throws.
+/// 30 % lighter and `{{column-30}}` 30 % darker. An unknown column throws.
 std::string FillTemplate(std::string_view text, const Row& row);
 
 /// The bytes of a PNG of exactly that size.
