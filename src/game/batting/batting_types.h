@@ -9,6 +9,9 @@ namespace game {
 /// How the pair at the wicket is controlled.
 enum class BattingMode { StrikerOnly, Partnership, AIPartner };
 
+/// How a dismissed batsman walks off.
+enum class BatsmanMood { Shame, Frustrated, Proud };
+
 /// A step of a swipe, or of the striker shuffling in his crease.
 enum class SwipeTouch { Begin, End, Up, Down, Right, Left };
 

@@ -1,0 +1,64 @@
+// Plays one batsman for the computer: he aims for his share of the predicted score, steps across to the line,
+// waits for the perfect moment, and runs what the shot is worth.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/batting/ai_batting_rules.h"
+#include "game/match/match_scene.h"
+#include "game/scoring/auto_score.h"
+
+namespace game {
+
+class Batsman;
+class Fielder;
+
+class AIBatsman final : public Component {
+public:
+    explicit AIBatsman(Ref<Batsman> batsman);
+
+    bool IsAutoPlay() const { return enableAutoPlay; }
+    void SetAutoPlay(bool enable) { enableAutoPlay = enable; }
+    Ref<Batsman> GetBatsman() const { return batsman; }
+    /// His share is used up and wickets are still due: only now can he be caught.
+    bool QuotaExpired() const { return quotaExpired; }
+    int GetCurrentTargetRun() const { return curTargetRun; }
+    /// Any played result leaves the outcome to `GetCurrentTargetRun`.
+    StrikeResult GetStrikeResult() const { return StrikeResult::bp2_rolling; }
+    void SetPredictedRuns(AutoScore::PredictionResult::Runs share);
+
+    void Reset();
+    void BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length, bool freeHit);
+    void MakeRuns(int runs);
+    void BallCaughtByFielder(Fielder& fielder);
+    void OverThrow();
+    /// The ball is dead.
+    void StopRunning() { running.Stop(); }
+
+private:
+    bool IsOnStrike() const;
+    int RunsToAimFor(Vec3 target, bool freeHit);
+    int PlayOutQuota(bool isEdgeBall);
+    int EdgeIt();
+
+    Routine FaceBall(Vec3 pitch, Vec3 target, BallLength length, bool freeHit);
+    Routine StepAcross(Vec3 pitch, Vec3 target, PlayType playType);
+    Routine RunFor(int runs);
+    Routine TurnBack();
+
+    const MatchScene& scene = CurrentMatch();
+    Ref<Batsman> batsman;
+    bool enableAutoPlay = false;
+    bool quotaExpired = false;
+    int curTargetRun = 0;
+    float minPlayableAngle = 0;
+
+    AutoScore::PredictionResult::Runs predictedRuns;
+    int expectedScore = 0;
+    int previousTakenScore = 0;
+    int previousConsumedBalls = 0;
+
+    RoutineHandle batting;
+    RoutineHandle running;
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "game/batting/batsman_shot_animations_xml.h"
+
+namespace game::BatsmanShotAnimationsXML {
+
+std::optional<ShotDetails> ShotDetails::Load(const base::Path& file) {
+    const auto text = base::ReadFile(file);
+    return text ? base::FromXmlText<ShotDetails>(*text) : std::nullopt;
+}
+
+bool ShotDetails::Save(const base::Path& file) const {
+    return base::WriteFile(file, base::ToXmlText(*this));
+}
+
+}  // namespace game::BatsmanShotAnimationsXML

@@ -1,0 +1,242 @@
+// The batting side: it holds the pair at the wicket, turns taps into shots, and passes the events of each
+// ball between the match, the two batsmen and the timing bar. Shot input, running and cut scenes have files
+// of their own.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/batting/batting_types.h"
+#include "game/batting/shot_table.h"
+#include "game/data/team.h"
+#include "game/match/match_scene.h"
+
+namespace game {
+
+class AIBattingController;
+class Batsman;
+class BatsmanSelector;
+class BattingControls;
+class CreaseDetector;
+class Fielder;
+class XMLGamePlayers;
+
+class BattingController final : public Component {
+public:
+    using Mode = BattingMode;
+    using PlayType = game::PlayType;
+
+    /// What the scene builds for this side.
+    struct Parts {
+        Ref<Batsman> batsman1;
+        Ref<Batsman> batsman2;
+        Ref<AIBattingController> ai;
+        Ref<BatsmanSelector> selector;
+        Ref<BattingControls> controls;
+        Ref<CreaseDetector> strikerCrease;
+        Ref<CreaseDetector> nonStrikerCrease;
+    };
+
+    /// The last button pressed, -1 for left and 1 for right: the chase camera swings out to that side.
+    static inline int touchDirection = 0;
+
+    Parts parts;
+
+    // The innings.
+
+    void ChooseTeam(TeamRole userRole);
+    void FetchPlayers(XMLGamePlayers& gamePlayers) { FetchPlayers(gamePlayers, team); }
+    void FetchPlayers(XMLGamePlayers& gamePlayers, TeamRole userRole);
+    void StartInnings();
+    void SetMode(Mode newMode);
+    void SetControlType(ControlType type);
+    void SelectBatsman(bool enableSelection);
+    void SelectBatsman(bool enableSelection, bool enableManualSelection);
+    void BatsmenSelected(const Player& strikerProfile, const Player& nonStrikerProfile);
+    void NewBatsmanSelected(const Player& profile);
+    void ConfigureAIPartner(int userBatsmanId);
+    void OverComplete();
+    void InningsComplete();
+    void Enable(bool enable) { SetActive(enable); }
+    void SetShadows();
+
+    const Team& BattingTeam() const { return battingTeam; }
+    const Team& GetTeam() const { return battingTeam; }
+    const std::string& GetTeamName() const { return battingTeam.id; }
+    const std::string& GetCountryName() const { return battingTeam.country; }
+    const std::string& GetFlag() const { return battingTeam.flag; }
+    const std::vector<Player>& GetBatsmenList() const { return battingTeam.players; }
+
+    // The pair.
+
+    Ref<Batsman> GetStriker() const { return striker; }
+    Ref<Batsman> GetNonStriker() const { return nonStriker; }
+    Ref<Batsman> GetBatsman(int index) const { return index == 1 ? parts.batsman1 : parts.batsman2; }
+    void SetStriker(Ref<Batsman> batsman);
+    void SetNonStriker(Ref<Batsman> batsman);
+    void SetStrikerAndNonStriker();
+    /// Each is now bound for the other end; they change over when they are next made ready.
+    void SwapBatsmen();
+    /// They change ends at once.
+    void SwapBatsmenForKVRLive();
+    void RestoreBatsmen();
+    void BowlerSideChanged(BowlingSide side);
+    void PlayStrikerIdleAnim();
+    void ImproveStrikerConfidence();
+    float GetCurBatsmanConfidence() const;
+    int GetBatsmanRuns(int id) const;
+    bool IsCurrentBatsmanQuotaOver(int id, int runs) const;
+    bool IsOverComplete() const { return isOverComplete; }
+
+    // One ball, in the order of play.
+
+    void Reset();
+    void Ready();
+    void SetBattingPower(const Player& bowler);
+    void StartBatting() { thisBall.isBatsmanReady = true; }
+    void SetBatsmanNotReady() { thisBall.isBatsmanReady = false; }
+    void BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length, BowlingType type,
+                                            bool freeHit);
+    void BallDelivered();
+    void Strike(Batsman& batsman, Vec3 hitPosition, ActionTime actionTime, PlayType playType, float shotAngle,
+                const std::string& animationName);
+    void BallMissed();
+    void BallLeft();
+    void BatsmanHitByBall(Ball& ball, Vec3 impactPoint);
+    void BallFaced();
+    void BallCaughtByFielder(Fielder& fielder, Ball& ball);
+    void BallReachedBoundary(Ball& ball);
+    void SetBallComplete(int runs);
+
+    StrikeResult LastStrikeResult() const { return thisBall.strikeResult; }
+    bool IsBallCaughtOut() const { return LastStrikeResult() == StrikeResult::bp_nick; }
+    bool IsBallTooClose() const { return IsBallCaughtOut() || LastStrikeResult() == StrikeResult::bp_close; }
+    /// Of the last strike, on whichever ball that was.
+    float LastShotAngle() const { return lastShotAngle; }
+    Vec3 BallImpactPoint() const { return ballImpactPoint; }
+    Vec3 BallStrikePoint() const { return ballStrikePoint; }
+    BallLength GetCurrentBallLength() const { return delivery.length; }
+    bool IsSpinBowling() const;
+    int GetBouncersCount() const;
+
+    // Shot input.
+
+    /// Slides the two direction buttons in or out.
+    void ShowArrows(bool show);
+    void PlayShot_KVRLive(ShotSide side);
+    /// A shot at any angle, from a stick; lofted when it is well timed. False when no shot can be played now.
+    bool PlayShot(float swipeAngle);
+    PlayType GetPlayType(float swipeAngle, bool isLoft, bool isLeftHandBatsman) const;
+    void MoveStriker(SwipeTouch direction);
+
+    // Running between the wickets.
+
+    void Run();
+    bool CanReRun() const;
+    void CancelRun();
+    bool CanCancelRun() const;
+    void BatsmanReachedCrease();
+    void PlayIdleForBatsmen();
+    bool IsRunMade() const { return thisBall.isRunMade; }
+    /// Runs completed on this ball, and runs started.
+    int RunsTaken() const { return thisBall.runsTaken; }
+    int GetRunningBtwWicketsRuns() const { return thisBall.runsMade; }
+    bool BatsmanInsideCrease(StumpLocation end) const;
+    float BatsmanCreaseEnterTime(StumpLocation end) const;
+    /// Squared; 0 when nobody is running to that end.
+    float BatsmanCreaseDistance(StumpLocation end) const;
+    Ref<Batsman> GetBatsman(StumpLocation runningTo) const;
+    StumpLocation GetRunOutTargetStump(Fielder& fielder) const;
+    bool CanFielderCatchBall() const;
+    void OverThrow();
+    void StumpHit();
+    void Wicket(int batsmanId);
+
+    // Cut scenes. A hook that takes an id acts on that batsman.
+
+    void CutSceneBatsmenEntryBegin();
+    void CutSceneBatsmenEntryEnd();
+    void CutSceneBatsmanExitBegin(int id, BatsmanMood mood);
+    void CutSceneBatsmanExitEnd(int id);
+    void CutSceneRetireBatsmanExitBegin(int id);
+    void CutSceneRetireBatsmanExitEnd(int id) { CutSceneBatsmanExitEnd(id); }
+    void CutSceneBatsmanEnterBegin(int id);
+    void CutSceneBatsmanEnterEnd(int id) { CutSceneBatsmanExitEnd(id); }
+    void CutSceneRetireBatsmanEnterBegin(int id) { CutSceneBatsmanEnterBegin(id); }
+    void CutSceneRetireBatsmanEnterEnd(int id) { CutSceneBatsmanEnterEnd(id); }
+    void CutSceneNonRetireBatsmanEnterBegin(int id) { CutSceneBatsmanEnterBegin(id); }
+    void CutSceneStrikerRelaxingBegin();
+    void CutSceneStrikerRelaxingEnd() { PlayStrikerIdleAnim(); }
+    void CutSceneBatsmenDiscussionBegin();
+    void CutSceneBatsmenDiscussionEnd();
+    void CutSceneBatsmenExitNeutralBegin();
+    void CutSceneBatsmenExitNeutralEnd();
+    void CutSceneMatchWon(Ref<Node> stump);
+    void CutSceneMatchLost();
+    void CutSceneHandShake();
+    void CutSceneBatsmanHalfCenturyBegin(int id);
+    void CutSceneBatsmanHalfCenturyEnd(int id);
+    void CutSceneBatsmanFullCenturyBegin(int id, int clipIndex);
+    void CutSceneBatsmanFullCenturyEnd(int id);
+    void CutSceneStrikerOut();
+    void CutSceneStrikerReactingToSledgingBegin();
+    void CutSceneStrikerReactingToSledgingEnd();
+    void StartDRS();
+    void AppealDRS();
+    void StopDRS();
+
+private:
+    struct Delivery {
+        Vec3 pitch{0};
+        Vec3 target{0};
+        BallLength length = BallLength::UnKnown;
+        BowlingType bowlingType = BowlingType::RightArmFast;
+    };
+
+    struct ThisBall {
+        bool isBatsmanReady = false;
+        bool isDelivered = false;
+        bool isFaced = false;
+        bool isBodyHit = false;
+        bool isBoundary = false;
+        bool isWicket = false;
+        bool mustRestoreBatsmen = false;
+        StrikeResult strikeResult = StrikeResult::bp_none;
+        bool isRunMade = false;
+        int runsMade = 0;
+        int runsTaken = 0;
+        /// It takes both batsmen to make a run.
+        int creasesReached = 0;
+    };
+
+    std::array<Ref<Batsman>, 2> Pair() const { return {parts.batsman1, parts.batsman2}; }
+    Ref<Batsman> PartnerOf(Ref<Batsman> batsman) const;
+    Ref<Batsman> WithId(int id) const;
+    Ref<Batsman> WithIdOrNonStriker(int id) const;
+    Ref<CreaseDetector> CreaseAt(StumpLocation end) const;
+    void MarkUserBatsman();
+    void ShowTimingOfMiss();
+
+    bool IsShotPossible() const;
+    bool PassesLesson(ShotSide side);
+    void PlayShotTo(ShotSide side);
+
+    const MatchScene& scene = CurrentMatch();
+    TeamRole team = TeamRole::Batting;
+    ControlType controlType = ControlType::Manual;
+    Mode mode = Mode::Partnership;
+    BowlingSide bowlingSide = BowlingSide::Left;
+    int playerControlledBatsmanId = -1;
+    Team battingTeam;
+    Ref<Batsman> striker;
+    Ref<Batsman> nonStriker;
+
+    Delivery delivery;
+    ThisBall thisBall;
+    bool isOverComplete = false;
+    /// A button was pressed on this ball, so a miss has a timing to show.
+    bool isActionTimeSet = false;
+    float lastShotAngle = 180;
+    Vec3 ballImpactPoint{0};
+    Vec3 ballStrikePoint{0};
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+// The on-screen stick with its stroke and loft buttons, for players who choose it in the settings.
+#pragma once
+
+#include "engine/ui/widgets.h"
+#include "game/batting/single_joystick.h"
+
+namespace game {
+
+class JoystickController;
+
+class VisualJoystickController final : public Component {
+public:
+    Ref<JoystickController> joystickController;
+
+    void Enable(bool enable) { controls->SetActive(enable); }
+    /// Makes way for the run button, without forgetting whether the stick is in use.
+    void Activate(bool isActivate) { SetActive(isActivate); }
+
+private:
+    void OnBind() override;
+    void PlayShot();
+
+    Bound<Node> controls{"controls"};
+    Bound<SingleJoystick> joystick{"stick"};
+    Bound<Button> loft{"loft"};
+    Bound<Button> stroke{"stroke"};
+    /// A mouse cannot hold the stick and press a button, so the last aim stands after the stick is let go.
+    float shotAngle = 0;
+    void OnUpdate() override;
+};
+
+}  // namespace game

@@ -1,0 +1,29 @@
+// Who may bowl the next over, and whom the selection screen picks by itself.
+// In a duel each bowler has one over until all have had theirs.
+#pragma once
+
+#include <span>
+
+#include "game/data/team.h"
+
+namespace game {
+
+struct BowlerCandidate {
+    Player profile;
+    int overs = 0;
+
+    bool HasBowled() const { return overs >= 1; }
+};
+
+bool CanBowl(const Player& player);
+
+/// From a random row on, the first who has not bowled, nor had the last over; with no such man, that row.
+int PickFreshBowler(std::span<const BowlerCandidate> candidates, int lastBowlerId);
+
+/// The best card among those who have not bowled, the later on a tie; with no such man, anyone.
+int PickBestBowler(std::span<const BowlerCandidate> candidates);
+
+/// The bowler's share of a contest as a whole percentage. Two players without the skill are even.
+int EffectivePercent(float share);
+
+}  // namespace game

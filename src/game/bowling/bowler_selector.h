@@ -1,0 +1,84 @@
+// The screen before every over. The player picks which of his own bowlers bowls at the opponent; the two
+// devices exchange their picks; and the opponent's pick is handed to the bowling side. The pause menu shows
+// it as a viewer.
+#pragma once
+
+#include "engine/ui/widgets.h"
+#include "game/bowling/bowler_pick.h"
+#include "game/match/match_scene.h"
+#include "game/scoring/score.h"
+
+namespace game {
+
+class BowlerMatchUp;
+class BowlerSelectorItem;
+
+class BowlerSelector final : public Component {
+public:
+    using BOWLER_SELECTOR_CALLBACK = std::function<void(const Player&)>;
+
+    /// Raised when both picks are in; the stadium turns round for the new over.
+    static inline Event<> OnRotateGroundCallBack;
+
+    BowlerSelector();
+
+    void Reset();
+    /// `team` bowls at the user. Unless `displayOnly`, one of its first four bowlers is picked for it.
+    void InitializeBowlerSelectionScreen(const Score::Team& team, int lastBowlerId, bool enableSelection,
+                                         BOWLER_SELECTOR_CALLBACK callback, bool displayOnly);
+    /// `team` is the user's own. His last pick now counts as having bowled an over.
+    void InitializeBowlerSelectionScreenKVRLive(const Score::Team& team);
+    void Show(bool enable);
+
+    void OnOK();
+    /// The opponent's pick. It may come before the screen has opened.
+    void SetOppoBowler(const Player& player);
+    bool IsOppoDataReceived() const { return oppoChoice.has_value(); }
+    /// Draws the chosen bowler against the opponent's pair again.
+    void SetSelectedBowlerData();
+    void RotateStadium() { OnRotateGroundCallBack(); }
+
+private:
+    /// One team's bowlers, and which of them is chosen.
+    struct Attack {
+        std::vector<BowlerCandidate> bowlers;
+        int chosen = 0;
+
+        const Player& Choice() const { return bowlers[chosen].profile; }
+    };
+
+    void OnBind() override;
+
+    Attack& Listed() { return isOwnTeamListed ? ownTeam : bowlingTeam; }
+    void FillRows(bool enableSelection);
+    void ItemSelected(int row);
+    bool IsFirstLessonOver() const;
+    Routine CountDown();
+    void OnOppoBowlerSelected();
+
+    const MatchScene& scene = CurrentMatch();
+    Bound<Node> item{"item"};
+    Bound<BowlerMatchUp> matchUp;
+    Bound<Image> flag{"flag"};
+    Bound<Text> country{"country"};
+    Bound<Button> okButton{"ok"};
+    Bound<Node> countdownPanel{"countdown"};
+    Bound<Text> txtSelectTimer{"countdown/seconds"};
+    Bound<Image> timer_ProgressBar{"countdown/bar"};
+    Bound<Node> obj_SyncData{"waiting"};
+    Bound<Node> txt_Ftue{"lessonHint"};
+    std::vector<Ref<BowlerSelectorItem>> rows;
+
+    Attack bowlingTeam;
+    Attack ownTeam;
+    bool isOwnTeamListed = false;
+    bool isViewer = false;
+    /// By player id: the score book knows nothing of the overs bowled on the other device.
+    std::map<int, int> ownOvers;
+    BOWLER_SELECTOR_CALLBACK bowlerSelectorCallback;
+
+    std::optional<Player> oppoChoice;
+    bool isOkCompleted = false;
+};
+
+}  // namespace game

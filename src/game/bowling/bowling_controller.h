@@ -1,0 +1,155 @@
+// The bowling side: it asks for a bowler before each over and sees each delivery from the choice of a spot to
+// the release. The computer's deliveries are in bowling_controller_computer.cpp, the player's in
+// ..._manual.cpp.
+#pragma once
+
+#include <map>
+
+#include "engine/scene/component.h"
+#include "game/bowling/bowling_strategy.h"
+#include "game/data/team.h"
+#include "game/match/match_scene.h"
+
+namespace game {
+
+class Bowler;
+class Bowling;
+class BowlingDirectionPointer;
+class BowlingOptionSelector;
+class BowlingSideController;
+class BowlingSpeedIndicator;
+class CatchPoint;
+class PitchIndicator;
+class XMLGamePlayers;
+
+class BowlingController final : public Component {
+public:
+    using BowlingDifficultyType = game::BowlingDifficultyType;
+
+    struct BowlingRecord {
+        Vec3 pitch;
+        Ref<CatchPoint> target;
+        Vec3 ballReleasePoint;
+    };
+
+    /// What the scene builds for this side.
+    struct Parts {
+        Ref<Bowler> bowler;
+        /// By `BowlingType`.
+        std::vector<Ref<Bowling>> styles;
+        Ref<PitchIndicator> pitchIndicator;
+        Ref<BowlingDirectionPointer> directionPointer;
+        Ref<BowlingOptionSelector> optionSelector;
+        Ref<BowlingSpeedIndicator> speedIndicator;
+        Ref<BowlingSideController> leftSide;
+        Ref<BowlingSideController> rightSide;
+    };
+
+    Parts parts;
+
+    // The innings.
+
+    /// Answers the overs that one bowler may bowl.
+    int SetMatchOvers(MatchOvers oversType);
+    int MaxBowlerOvers() const { return maxBowlerOvers; }
+    void ChooseTeam(TeamRole userRole);
+    void FetchPlayers(XMLGamePlayers& gamePlayers) { FetchPlayers(gamePlayers, team); }
+    void FetchPlayers(XMLGamePlayers& gamePlayers, TeamRole userRole);
+    void SetControlType(ControlType type) { controlType = type; }
+    void Enable(bool enable) { SetActive(enable); }
+
+    const Team& BowlingTeam() const { return bowlingTeam; }
+    const Team& GetTeam() const { return bowlingTeam; }
+    const std::string& GetTeamName() const { return bowlingTeam.id; }
+    const std::string& GetCountryName() const { return bowlingTeam.country; }
+    const std::string& GetFlag() const { return bowlingTeam.flag; }
+    bool IsAIBowling() const { return team == TeamRole::Batting; }
+
+    // The over.
+
+    void SelectBowler();
+    void BowlerSelected(const Player& profile);
+    void UpdateBowlerProfile(const Player& profile);
+    void OverComplete();
+    Ref<Bowler> GetBowler() const { return parts.bowler; }
+    BowlingType GetBowlingType() const;
+    int GetBouncersCount() const { return bouncerCount; }
+    /// The legal balls of this over, by ball number.
+    const std::map<int, BowlingRecord>& BowlingRecords() const { return bowlingRecords; }
+
+    // One ball, in the order of play.
+
+    void Reset();
+    void Ready();
+    void BowlingSideChanged(BowlingSide side);
+    void SetBowlerInitPos();
+    void StartBowling();
+    void BowlerDecidedBallPitchAndDirection();
+    void BallDelivered(bool noBall);
+    void BallFaced();
+    void SetBallComplete(int ballNumber, BallType ballType);
+    void Bowled();
+    /// The same delivery once more, for a review.
+    void RebowlLastBall(float delay);
+
+    BowlingSide GetBowlingSide() const { return bowlingSide; }
+    Ref<Bowling> GetLastBowling() const { return lastBowling; }
+    Vec3 Pitch() const { return pitch; }
+    Ref<CatchPoint> Target() const { return target; }
+    BallLength GetBallLength() const { return ballLength; }
+    BowlingDifficultyType GetIntent() const { return bowlingDiffType; }
+    /// In km/h.
+    float GetLastBallSpeed() const;
+    bool IsNoBall() const { return isNoBall; }
+    bool IsBouncerBall() const { return ballLength == BallLength::VeryShort; }
+    bool IsNickEligibleBall() const { return ballLength > BallLength::Yorker; }
+
+    // Cut scenes.
+
+    void CutSceneBowlerWarmUpBegin(Ref<Node> place);
+    void CutSceneBowlerWarmUpEnd();
+    void CutSceneBowlerSledgingBatsmanBegin();
+    void CutSceneBowlerSledgingBatsmanEnd() { CutSceneBowlerWarmUpEnd(); }
+
+private:
+    void SetBowlerProfile(const Player& profile);
+    void ShowSideControls();
+    void TakeSideForStriker();
+    void Aim(Vec3 pitchPoint, PitchDirection direction);
+    void RunIn(bool noBall);
+    void PlayCameraMove();
+    void DecideOntheBeforeBowlingCommentary();
+    Routine Rebowl(float delay);
+
+    Routine AutoBowl();
+    void SetAIBowlingStrategy();
+    bool ShouldAimAtStumps() const;
+    const PitchTarget& ChoosePitchTarget();
+
+    void StartManualBowling();
+    void BowlingOptionSelected(DeliveryOption option);
+    void ManualBowlingPitchAndDirectionSelected(Vec3 pitchPoint, PitchDirection direction);
+    void BowlingSpeed(float ratio, bool noBall);
+
+    const MatchScene& scene = CurrentMatch();
+    TeamRole team = TeamRole::Batting;
+    ControlType controlType = ControlType::Auto;
+    Team bowlingTeam;
+    int maxBowlerOvers = 0;
+
+    OverCounts overCounts;
+    int bouncerCount = 0;
+    int casualBallsCount = 0;
+    std::map<int, BowlingRecord> bowlingRecords;
+
+    BowlingSide bowlingSide = BowlingSide::Left;
+    Ref<Bowling> lastBowling;
+    BowlingDifficultyType bowlingDiffType = BowlingDifficultyType::CasualBall;
+    Vec3 pitch{0};
+    Ref<CatchPoint> target;
+    BallLength ballLength = BallLength::UnKnown;
+    bool isNoBall = false;
+    RoutineHandle rebowl;
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+// The geometry of a delivery: its length from where it pitches, and which of the keeper's catch points it
+// carries through to.
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "game/bowling/bowling_types.h"
+
+namespace game {
+
+/// `UnKnown` behind the crease and in the bowler's own half. Spin is never a yorker nor very short.
+BallLength LengthOf(glm::vec3 pitch, glm::vec3 crease, bool isSpin);
+
+/// The tag that the keeper's table gives a length: "YORKER", "VERY_SHORT", ...
+std::string_view LengthText(BallLength length);
+
+/// How far `point` lies to the bowler's right of the line from `release` through `pitch`. Not normalised.
+float SideOfLine(glm::vec3 release, glm::vec3 pitch, glm::vec3 point);
+
+/// Labels up to five of the ascending `sides` with the directions and answers the index of the one wanted,
+/// or of the nearest direction that got a label.
+std::optional<std::size_t> PickBySide(std::span<const float> sides, PitchDirection wanted);
+
+/// A ball never carries further down the leg side than this, so that it is never a wide there.
+glm::vec3 BoundOnLegSide(glm::vec3 target, bool isLeftHand);
+
+/// The sideways shift of a pace variation, if it swings.
+std::optional<float> SwingOf(DeliveryOption option);
+
+}  // namespace game

@@ -1,0 +1,28 @@
+// A place where the keeper can take the ball. Every delivery is aimed through its pitch point at one of
+// these.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/fwd.h"
+
+namespace game {
+
+class CatchPoint final : public Component {
+public:
+    CatchPoint(std::string animation, float catchFrameTime, std::string info)
+        : animation(std::move(animation)), catchFrameTime(catchFrameTime), info(std::move(info)) {}
+
+    Vec3 Position() const { return node->Position(); }
+    /// The take that reaches this point, and the seconds into it at which the ball is in the gloves.
+    const std::string& AnimationName() const { return animation; }
+    float CatchFrameTime() const { return catchFrameTime; }
+    /// The length it serves: "YORKER", "FULL", ...
+    const std::string& Info() const { return info; }
+
+private:
+    std::string animation;
+    float catchFrameTime;
+    std::string info;
+};
+
+}  // namespace game

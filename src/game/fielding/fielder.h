@@ -1,0 +1,101 @@
+// One of the eleven in the field, bowler and keeper included: who he is, where he stands and what he is
+// doing. Throws and run-outs are in fielder_throws.cpp.
+#pragma once
+
+#include "game/batting/i_player.h"
+#include "game/fielding/fielding_profile.h"
+#include "game/match/match_scene.h"
+
+namespace game {
+
+class Figure;
+
+class Fielder final : public IPlayer {
+public:
+    using State = FielderState;
+    using AppealType = game::AppealType;
+
+    /// `kind` is `Bowler`, `WicketKeeper` or `Fielder`.
+    explicit Fielder(PlayerType kind);
+
+    Ref<Node> LookTarget() const override;
+    PlayerType GetPlayer() const override { return player; }
+    const Player& GetProfile() const override { return playerProfile; }
+    void SetProfile(const Player& profile) override;
+    void UpdateProfile(const Player& profile) override { playerProfile = profile; }
+    Vec3 GetBallThrowTarget() const override;
+
+    bool IsBowler() const { return player == PlayerType::Bowler; }
+    bool IsKeeper() const { return player == PlayerType::WicketKeeper; }
+    bool IsInField() const { return fieldPos != FieldPosition::Outfield; }
+    FieldPosition GetFieldPosition() const { return fieldPos; }
+    float FieldingAngle() const { return fieldingAngle; }
+    State CurrentState() const { return currentState; }
+    void ChangeState(State state) { currentState = state; }
+
+    /// Puts him in the opponent's shirt.
+    void ChooseTeam();
+    /// Makes him that player in his own team's costume, for a ceremony.
+    void SetProfileAndCostume(const Player& profile);
+    void DecideOnFakeShadow();
+    void TakePosition(const FieldingPosition& place, bool isLeftHandStriker);
+
+    void Ready();
+    void BallPlayed();
+    void MoveToStump();
+    /// He stops where he is; a backup man also shows that he has given the ball up.
+    void Stand();
+    void GiveUp();
+    void Watch(Ref<Node> target);
+    void UmpireDecision(bool isOut);
+    void StopFielderCoroutines();
+
+    /// The ball rests in his right hand.
+    void HoldBall();
+    /// Holds the ball for a moment in case a batsman sets off, then throws at the bowler's stumps.
+    void WaitToRunOut(bool enableOverThrow);
+    void FielderThrowBallToStump(bool enableOverthrow);
+    void ThrowToTarget(Vec3 target);
+    /// The keeper or the bowler has the ball at the stumps.
+    void CheckRunOut();
+
+    /// Cut scenes and reviews borrow him: at his parent's origin, playing a clip, until he is given back.
+    void TakeStage(std::string_view clip);
+    void LeaveStage();
+    void StartDRS();
+    void AppealDRS();
+    void StopDRS() { LeaveStage(); }
+
+private:
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+    };
+
+    void OnBind() override;
+
+    void Dress();
+    void ReadyToKeep();
+    void Face(Vec3 point, float share = 1);
+    bool IsSettled(StumpLocation end) const;
+    Routine DoRunOut(bool enableOverThrow);
+    Routine Throw(Vec3 target);
+
+    const MatchScene& scene = CurrentMatch();
+    Ref<Figure> figure;
+    Ref<Animator> animator;
+    PlayerType player;
+    Player playerProfile;
+    FieldPosition fieldPos;
+    float fieldingAngle = 0;
+    Vec3 initPosition{0};
+    State currentState = State::Fielding;
+    std::optional<Pose> beforeCutScene;
+    RoutineHandle runOut;
+    RoutineHandle throwing;
+};
+
+/// Seconds that a throw of that length is in the air.
+float ThrowTime(float distance);
+
+}  // namespace game

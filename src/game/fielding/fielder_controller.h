@@ -1,0 +1,119 @@
+// The fielding side: it gives the eleven their players, sets the field for each ball, and reports the
+// keeper's take of every ball that is not hit. A hit ball follows its own path; nobody chases it.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/data/team.h"
+#include "game/fielding/fielding_profile.h"
+#include "game/match/ball_path.h"
+#include "game/match/match_scene.h"
+
+namespace game {
+
+class Bowling;
+class Fielder;
+class NewKeeper;
+class XMLGamePlayers;
+
+class FielderController final : public Component {
+public:
+    /// What the scene builds for this side.
+    struct Parts {
+        /// The bowler first and the keeper last.
+        std::vector<Ref<Fielder>> fielders;
+        Ref<NewKeeper> newKeeper;
+    };
+
+    Parts parts;
+    /// Every throw flies along this one.
+    BallPath bpThrow = BallPath::FielderThrow();
+
+    // The players.
+
+    void ChooseTeam();
+    void AssignFaceToPlayers(XMLGamePlayers& squads, TeamRole userRole);
+    void AssignPlayers(XMLGamePlayers& squads, const Player& bowlerProfile, TeamRole userRole);
+    void AssignCostumeToTeam(const Team& team);
+    void Enable(bool enable);
+    void SetShadows();
+
+    const std::vector<Ref<Fielder>>& GetAllFielders() const { return parts.fielders; }
+    Ref<Fielder> GetBowler() const { return parts.fielders.front(); }
+    Ref<Fielder> GetKeeper() const { return parts.fielders.back(); }
+    /// All but bowler and keeper.
+    std::span<const Ref<Fielder>> NineFielders() const;
+
+    // The field.
+
+    /// At each choice of a bowler.
+    void OverComplete(BowlingType bowlingType, MatchOvers oversType, int oversComplete);
+    void InningsComplete();
+    void SelectFieldingProfile(int index);
+    /// None before the first ball.
+    const FieldingProfile* GetCurrentFieldingProfile() const { return fieldingProfile; }
+    int GetOutfieldersCount() const { return fieldingProfile ? fieldingProfile->OutFieldCount() : 0; }
+    bool IsInfielderInAngle(float angle) const;
+    bool IsOutfielderInAngle(float angle) const;
+    bool IsSlipfielderInAngle(float angle) const;
+    bool IsSpinBowling() const { return isSpinBowling; }
+
+    // One ball, in the order of play.
+
+    void Reset();
+    void Ready();
+    void BallDelivered(Bowling& bowling);
+    void BallPlayed(bool isLoft, float shotAngle, StrikeResult result, const BallPath* path, float ballAngle);
+    void SetBallMissedByBatsman(bool missed) { isBallMissedByBatsman = missed; }
+    bool IsBallMissedByBatsman() const { return isBallMissedByBatsman; }
+    /// The ball has been deflected: the keeper lets it go.
+    void UnAttendBall();
+    /// Reports an overthrow if the ball runs on well past the destination.
+    void HandleOverThrow(Vec3 destination, Fielder& thrower);
+    void CancelOverThrowCheck() { overThrowCheck.Stop(); }
+    void OverThrow();
+    void StumpHit();
+    void StopFielding();
+    void WicketCelebrate();
+    void WicketByFielder(const Fielder& catcher);
+    /// The ball goes into the keeper's gloves.
+    void DisableBall();
+    void StopAllCouroutinesOfActiveFielders();
+
+    // Reviews and appeals.
+
+    void StartDRS();
+    void AppealDRS();
+    void StopDRS();
+    void Appeal(Ref<Node> target);
+
+private:
+    void SelectBowler(const Player& profile);
+    void SetFieldForBall();
+    bool IsTimeToThinkAgain() const;
+    bool IsFielderInAngle(FieldPosition kind, float angle, float tolerance) const;
+    void PlanBackups(const BallPath& path, float ballAngle);
+    Ref<Fielder> Reviewer() const;
+
+    Routine TakeBallLeft(float delay);
+    Routine CheckOverThrow(Vec3 destination, Ref<Fielder> thrower);
+
+    const MatchScene& scene = CurrentMatch();
+    FieldingProfiles selectableFieldingProfiles;
+    const FieldingProfile* fieldingProfile = nullptr;
+    int selectedFieldingProfileIndex = 0;
+    bool isSpinBowling = false;
+
+    struct LastShot {
+        float angle;
+        bool isLoft;
+    };
+    /// None until a ball of this innings has been hit.
+    std::optional<LastShot> lastShot;
+
+    bool ballPlayed = false;
+    bool isBallMissedByBatsman = false;
+    std::vector<Ref<Fielder>> backupFielders;
+    RoutineHandle overThrowCheck;
+};
+
+}  // namespace game

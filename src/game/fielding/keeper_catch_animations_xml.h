@@ -1,0 +1,41 @@
+// The keeper's catch table: for each take, when and where the ball is in his gloves, and the length it
+// serves. The game reads the built-in copy; the keeper trainer writes a new one to the player's data folder.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/files.h"
+#include "base/record.h"
+
+namespace game::KeeperCatchAnimationsXML {
+
+inline constexpr const char* XML_FILE = "keeper_animations.xml";
+
+struct AnimationDetails {
+    /// In the keeper's own space.
+    struct Position {
+        float x = 0;
+        float y = 0;
+        float z = 0;
+        RECORD(Position, x, y, z)
+    };
+
+    struct AnimationInfo {
+        std::string animation_name;
+        float catch_frame_time = 0;
+        Position catch_position;
+        std::string ball_length;
+        RECORD(animation_info, animation_name, catch_frame_time, catch_position, ball_length)
+    };
+
+    std::vector<AnimationInfo> animations;
+    RECORD(keeper_animations, animations)
+
+    /// None, and a line in the log, when the file is missing or is no such table.
+    static std::optional<AnimationDetails> Load(const base::Path& file = base::AssetsFolder() / XML_FILE);
+    bool Save(const base::Path& file) const;
+};
+
+}  // namespace game::KeeperCatchAnimationsXML

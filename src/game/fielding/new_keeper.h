@@ -1,0 +1,34 @@
+// The wicket-keeper's gloves: the catch points that move with him, and the take that ends a ball nobody hit.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/match/match_scene.h"
+
+namespace game {
+
+struct BallWaypointTarget;
+class CatchPoint;
+class Fielder;
+
+/// One point under `holder` for each row of the keeper's table; none when the table cannot be read.
+void AddCatchPoints(Ref<Node> holder);
+
+class NewKeeper final : public Component {
+public:
+    void Reset() { ballPlayed = false; }
+    /// He will not be taking this one.
+    void BallPlayed() { ballPlayed = true; }
+    /// Starts the point's take so that the gloves close as the ball gets to the waypoint.
+    void CatchBall(const BallWaypointTarget& waypoint, const CatchPoint& point);
+
+private:
+    void OnBind() override;
+    void AnimationClipFrame();
+
+    const MatchScene& scene = CurrentMatch();
+    Ref<Fielder> keeper;
+    Ref<Animator> animator;
+    bool ballPlayed = false;
+};
+
+}  // namespace game
