@@ -34,6 +34,9 @@ public:
     const Bitmap& Pixels() const;
     /// The changes show the next time it is drawn.
     Bitmap& EditPixels();
+
+    /// Its GL name, with premultiplied alpha and the top row at v = 0. Uploads it if need be.
+    unsigned Handle() const;
 };
 
 }  // namespace engine

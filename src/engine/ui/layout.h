@@ -12,9 +12,18 @@ namespace engine {
 /// Builds "layouts/<name>.xml" as a new canvas, or under `parent`. A bad file throws, with file and line.
 Ref<Node> LoadLayout(std::string_view name, Ref<Node> parent = nullptr);
 
+/// The same from a text, for tests and tools.
+Ref<Node> BuildLayout(const std::string& xml, Ref<Node> parent = nullptr);
+
 /// Builds the element that made `original` once more, controllers and all, as the last child of `parent` (by
 /// default the original's). The copy is active even where the template is not.
 Ref<Node> Clone(Ref<Node> original, Ref<Node> parent = nullptr);
+
+/// Destroys the copies of `original` under `parent` (by default the original's), and nothing else.
+void ClearClones(Ref<Node> original, Ref<Node> parent = nullptr);
+
+/// Applies styles of the theme to a widget, and their text attributes to every text in it.
+void Restyle(Ref<Node> node, std::string_view styles);
 
 using ControllerFactory = std::unique_ptr<Component> (*)();
 bool RegisterController(std::string_view name, ControllerFactory factory);

@@ -1,4 +1,5 @@
 // The UI's share of a frame, and the view of it that the driver reports.
+// Layout is worked out on demand, so a frame that is neither drawn nor touched costs nothing here.
 #pragma once
 
 #include <string>
@@ -9,12 +10,15 @@
 
 namespace engine {
 
+class DrawList;
+
 /// A widget on screen that has text or takes a tap.
 struct WidgetReport {
-    /// Unique, and made of the ids from its canvas down.
+    /// Unique, and made of the ids from its canvas down. The second of a kind ends in "[2]".
     std::string path;
+    /// For a control, all the texts inside it.
     std::string text;
-    /// Window pixels from the bottom left.
+    /// The part that shows, in window pixels from the bottom left.
     Rect rect;
     /// Enabled, and a tap at its centre would reach it.
     bool tappable = false;
@@ -24,8 +28,8 @@ class UiSystem {
 public:
     /// Hands this frame's Input to the widgets.
     static void DispatchInput();
-    /// Brings every rectangle up to date, before drawing.
-    static void UpdateLayout();
+    /// The canvases whose order lies in this range, ends included.
+    static DrawList Paint(int lowestOrder, int highestOrder);
 
     static bool IsPointerOverUi();
     static std::vector<WidgetReport> Report();

@@ -1,0 +1,188 @@
+#include "engine/render/painter_2d.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+#include "engine/render/texture.h"
+#include "engine/ui/font.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* VERTEX_SHADER = R"(#version 300 es
+uniform vec2 canvas;
+layout(location = 0) in vec4 positionAndUv;
+layout(location = 1) in vec4 localAndHalf;
+layout(location = 2) in vec4 cornerRadii;
+layout(location = 3) in vec4 settings;
+layout(location = 4) in vec4 mainColor;
+layout(location = 5) in vec4 edgeColor;
+out vec2 uv, local;
+out vec4 color;
+flat out vec2 halfSize;
+flat out vec4 radii, tuning, edge;
+void main() {
+    gl_Position = vec4((positionAndUv.xy / canvas * 2.0 - 1.0) * vec2(1, -1), 0, 1);
+    uv = positionAndUv.zw;
+    local = localAndHalf.xy;
+    halfSize = localAndHalf.zw;
+    radii = cornerRadii;
+    tuning = settings;
+    color = mainColor;
+    edge = edgeColor;
+})";
+
+constexpr const char* FRAGMENT_PRELUDE = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+in vec2 uv, local;
+in vec4 color;
+flat in vec2 halfSize;
+flat in vec4 radii, tuning, edge;
+out vec4 result;
+float Outside() {
+    vec2 pair = local.y < 0.0 ? radii.xy : radii.wz;
+    float radius = local.x < 0.0 ? pair.x : pair.y;
+    vec2 q = abs(local) - halfSize + radius;
+    return min(max(q.x, q.y), 0.0) + length(max(q, 0.0)) - radius;
+}
+float Cover(float outside) { return smoothstep(-0.5, 0.5, -outside * tuning.x); }
+vec4 Picture() {
+    vec4 texel = texture(picture, uv, -0.5);
+    return color * vec4(mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.55, 0.15))), tuning.y), texel.a);
+}
+)";
+
+// A program a brush, because a software rasteriser pays for every branch of a shared one.
+constexpr const char* FRAGMENT_BODIES[BRUSH_COUNT] = {
+    "void main() { result = color; }",
+    R"(void main() {
+        float outside = Outside();
+        float cover = Cover(outside);
+        vec4 rim = edge * (cover - Cover(outside + tuning.y));
+        result = rim + color * cover * (1.0 - rim.a);
+        float shine = max(0.0, 1.0 - abs(local.x + local.y * 0.5 - tuning.z) / 56.0) * tuning.w;
+        result.rgb += (result.a - result.rgb) * shine;
+    })",
+    "void main() { result = Picture(); }",
+    "void main() { result = Picture() * Cover(Outside()); }",
+    "void main() { result = color * Cover(tuning.y - texture(picture, uv).r); }",
+};
+
+void Attach(GLuint program, GLenum stage, const std::string& source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint Link(const char* fragmentBody) {
+    const GLuint program = glCreateProgram();
+    Attach(program, GL_VERTEX_SHADER, VERTEX_SHADER);
+    Attach(program, GL_FRAGMENT_SHADER, std::string(FRAGMENT_PRELUDE) + fragmentBody);
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return program;
+    char log[1024] = "";
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    throw std::runtime_error(std::string("cannot build the interface's shaders: ") + log);
+}
+
+void Scissor(const Area& clip, Vec2 pixels) {
+    const float scale = pixels.y / CANVAS_HEIGHT;
+    const Area shown = Area{glm::round(clip.min * scale), glm::round(clip.max * scale)}.Within({{}, pixels});
+    const Vec2 size = glm::max(shown.Size(), 0.f);
+    glScissor(GLint(shown.min.x), GLint(pixels.y - shown.max.y), GLsizei(size.x), GLsizei(size.y));
+}
+
+}  // namespace
+
+Painter2D::Painter2D() {
+    for (size_t brush = 0; brush < BRUSH_COUNT; ++brush) programs[brush] = Link(FRAGMENT_BODIES[brush]);
+
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    constexpr size_t ATTRIBUTE_BYTES = 4 * sizeof(float);
+    for (GLuint index = 0; index < sizeof(DrawVertex) / ATTRIBUTE_BYTES; ++index) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, 4, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
+                              reinterpret_cast<const void*>(index * ATTRIBUTE_BYTES));
+    }
+    glBindVertexArray(0);
+
+    glGenTextures(1, &glyphTexture);
+    glBindTexture(GL_TEXTURE_2D, glyphTexture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::SIDE, GlyphAtlas::SIDE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+}
+
+Painter2D::~Painter2D() {
+    glDeleteTextures(1, &glyphTexture);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+    for (const GLuint program : programs) glDeleteProgram(program);
+}
+
+void Painter2D::UploadGlyphs() {
+    const GlyphAtlas& atlas = GlyphAtlas::Shared();
+    if (atlas.Revision() == glyphRevision) return;
+    glyphRevision = atlas.Revision();
+    glBindTexture(GL_TEXTURE_2D, glyphTexture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::SIDE, atlas.RowsInUse(), GL_RED, GL_UNSIGNED_BYTE,
+                    atlas.Texels().data());
+}
+
+void Painter2D::UploadVertices(const DrawList& list) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.VertexCount() * sizeof(DrawVertex)), nullptr,
+                 GL_STREAM_DRAW);
+    GLintptr offset = 0;
+    for (const DrawBatch& batch : list.Batches()) {
+        const auto bytes = GLsizeiptr(batch.vertices.size() * sizeof(DrawVertex));
+        glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, batch.vertices.data());
+        offset += bytes;
+    }
+}
+
+int Painter2D::Draw(const DrawList& list, int widthPixels, int heightPixels) {
+    if (list.Batches().empty()) return 0;
+    const Vec2 pixels(widthPixels, heightPixels);
+
+    glViewport(0, 0, widthPixels, heightPixels);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vertexArray);
+    UploadGlyphs();
+    UploadVertices(list);
+
+    GLint first = 0;
+    for (const DrawBatch& batch : list.Batches()) {
+        const GLuint program = programs[size_t(batch.brush)];
+        glUseProgram(program);
+        glUniform2f(glGetUniformLocation(program, "canvas"), pixels.x / pixels.y * CANVAS_HEIGHT,
+                    CANVAS_HEIGHT);
+        glBindTexture(GL_TEXTURE_2D, batch.texture ? batch.texture->Handle() : glyphTexture);
+        Scissor(batch.clip, pixels);
+        glDrawArrays(GL_TRIANGLES, first, GLsizei(batch.vertices.size()));
+        first += GLint(batch.vertices.size());
+    }
+
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    return int(list.Batches().size());
+}
+
+}  // namespace engine

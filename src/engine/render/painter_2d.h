@@ -1,0 +1,32 @@
+// Draws a `DrawList` over whatever the bound frame buffer holds, one call a batch.
+// Needs a current GL context for its whole life.
+#pragma once
+
+#include <array>
+
+#include "engine/ui/draw_list.h"
+
+namespace engine {
+
+class Painter2D {
+public:
+    Painter2D();
+    ~Painter2D();
+    Painter2D(const Painter2D&) = delete;
+    Painter2D& operator=(const Painter2D&) = delete;
+
+    /// Gives the number of draw calls. Leaves blending on, and depth test, culling and scissor off.
+    int Draw(const DrawList& list, int widthPixels, int heightPixels);
+
+private:
+    void UploadGlyphs();
+    void UploadVertices(const DrawList& list);
+
+    std::array<unsigned, BRUSH_COUNT> programs{};
+    unsigned vertexArray = 0;
+    unsigned vertexBuffer = 0;
+    unsigned glyphTexture = 0;
+    int glyphRevision = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+// Follows the pointer from press to release and tells the widget under it.
+// A press on a button inside a scroll view turns into a scroll once it has moved far enough.
+#pragma once
+
+#include "engine/ui/widgets.h"
+
+namespace engine {
+
+class PointerRouter {
+public:
+    /// The topmost control, scroll view or cover at a canvas point, as last laid out; null when there is
+    /// none.
+    static Widget* HitTest(Vec2 point);
+
+    void Dispatch();
+
+private:
+    void Press(Vec2 pixel);
+    void Move(Vec2 pixel);
+    void Release(Vec2 pixel);
+    void LetGo(bool tapped);
+    void TurnWheel(Vec2 pixel, Vec2 notches);
+
+    Ref<Widget> pressedWidget;
+    Ref<Control> held;
+    Ref<ScrollView> scrolling;
+    Vec2 pressedAt{0};
+    Vec2 lastPixel{0};
+};
+
+}  // namespace engine

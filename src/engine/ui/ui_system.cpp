@@ -1,0 +1,187 @@
+#include "engine/ui/ui_system.h"
+
+#include <map>
+
+#include "engine/input/input.h"
+#include "engine/ui/arrange.h"
+#include "engine/ui/layout_document.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/theme.h"
+
+namespace engine {
+namespace {
+
+// A control larger than this both ways is a cover to tap, not a button to see pressed.
+constexpr float LARGEST_BUTTON = 800;
+constexpr float HOVER_BRIGHTNESS = 1.1f;
+constexpr float PRESS_BRIGHTNESS = 0.92f;
+constexpr float PRESS_SCALE = 0.96f;
+constexpr float LIP_TRAVEL = 0.75f;
+constexpr float DISABLED_BRIGHTNESS = 0.85f;
+constexpr double BLINK_PERIOD = 1.2;
+constexpr float BAR_THICKNESS = 8;
+constexpr float CARET_WIDTH = 3;
+
+/// 0..1
+float Blink() {
+    return float(0.5 - std::cos(Time::PreciseRealNow() * 2 * PI / BLINK_PERIOD) / 2);
+}
+
+/// What the widget hands down of its own visibility. Null when neither it nor anything in it shows.
+const Widget* Enter(const Node& node, Pen& pen) {
+    const Widget* widget = node.IsActive() ? Widget::Of(&node) : nullptr;
+    if (!widget) return nullptr;
+    const Transition* transition = widget->transition;
+    if (transition && !transition->IsOpen() && transition->Progress() == 0) return nullptr;
+    pen.alpha *= widget->alpha;
+    if (widget->clips) pen.clip = pen.clip.Within(widget->CanvasArea());
+    return pen.alpha > 0 ? widget : nullptr;
+}
+
+class CanvasPainter {
+public:
+    DrawList list{Canvas::PixelsPerUnit()};
+
+    /// `pen.transform` comes in as the nudge of a press, on the canvas.
+    void Paint(const Node& node, Pen pen) {
+        const Widget* widget = Enter(node, pen);
+        if (!widget) return;
+        pen.alpha *=
+            (1 - widget->motion.blink * Blink()) * (widget->transition ? widget->transition->Progress() : 1);
+        pen.grey |= widget->grey;
+        const float sunk = widget->control ? ShowState(*widget, pen) : 0;
+
+        Pen own = pen;
+        own.transform = pen.transform * widget->toCanvas;
+        if (widget->image) widget->image->Paint(list, own, widget->extent, sunk);
+        if (widget->text) PaintText(*widget, own);
+
+        pen.transform = Affine::Move(widget->toCanvas.y * sunk) * pen.transform;
+        for (const auto& child : node.ChildNodes()) Paint(*child, pen);
+        if (widget->scroll) PaintBar(*widget, own);
+    }
+
+private:
+    /// Gives how far the control is sunk into its lip. One without a lip shrinks instead.
+    float ShowState(const Widget& widget, Pen& pen) const {
+        const Control& control = *widget.control;
+        if (std::min(widget.extent.x, widget.extent.y) > LARGEST_BUTTON || !control.givesFeedback) return 0;
+        if (!control.interactable) {
+            pen.grey = true;
+            pen.brightness *= DISABLED_BRIGHTNESS;
+            return 0;
+        }
+        if (&widget == hovered) pen.brightness *= control.IsHeld() ? PRESS_BRIGHTNESS : HOVER_BRIGHTNESS;
+        if (!control.IsHeld()) return 0;
+        if (widget.image && widget.image->surface.lip > 0) return widget.image->surface.lip * LIP_TRAVEL;
+
+        const Vec2 centre = widget.CanvasArea().Centre();
+        pen.transform =
+            pen.transform * Affine{{PRESS_SCALE, 0}, {0, PRESS_SCALE}, centre * (1 - PRESS_SCALE)};
+        return 0;
+    }
+
+    void PaintText(const Widget& widget, Pen pen) {
+        const Edges& padding = widget.placement.padding;
+        const TextBlock& block = widget.text->SetIn(widget.extent - padding.Total());
+        pen.transform = pen.transform * Affine::Move(padding.before);
+
+        if (widget.text == editedText) {
+            const bool selected = InputField::Focused()->IsAllSelected() && block.size.x > 0;
+            const Vec2 half(0, block.size.y / 2);
+            const Area mark{block.end - half - Vec2(selected ? block.size.x : 0, 0),
+                            block.end + half + Vec2(CARET_WIDTH, 0)};
+            list.AddShape(pen,
+                          {.area = mark, .from = ThemeColor("blue").WithAlpha(selected ? 0.6f : Blink())});
+        }
+        list.AddText(pen, block, widget.text->color, widget.text->outline);
+    }
+
+    void PaintBar(const Widget& widget, const Pen& pen) {
+        const ScrollView& view = *widget.scroll;
+        if (!view.showsBar || view.KnownRange() < 1) return;
+        const int axis = view.Axis();
+        const float length = widget.extent[axis];
+        const float scale = length / (length + view.KnownRange());
+        Area bar{widget.extent - BAR_THICKNESS, widget.extent};
+        bar.min[axis] = view.Offset() * scale;
+        bar.max[axis] = (view.Offset() + length) * scale;
+        list.AddShape(pen, {bar, Vec4(BAR_THICKNESS), ThemeColor("white/25")});
+    }
+
+    const Widget* hovered = PointerRouter::HitTest(Canvas::FromPixel(Input::PointerPosition()));
+    const Text* editedText = InputField::Focused() ? InputField::Focused()->Label().Get() : nullptr;
+};
+
+class Reporter {
+public:
+    std::vector<WidgetReport> reports;
+
+    /// Gives the texts that show in this branch.
+    std::string Visit(const Node& node, Pen pen, std::string path) {
+        const Widget* widget = Enter(node, pen);
+        if (!widget) return "";
+        std::string text = widget->text ? widget->text->Shown() : "";
+        const bool listed = widget->control || !text.empty();
+        const bool named = !widget->element || widget->element->hasId || node.name != widget->element->name;
+        if (listed || named) path = Unique(path.empty() ? node.name : path + "/" + node.name);
+
+        const Area shown = widget->CanvasArea().Within(pen.clip);
+        const size_t index = reports.size();
+        const bool reported = listed && !shown.Empty();
+        if (reported)
+            reports.push_back({path, "", Canvas::ToPixels(shown), IsTappable(*widget, shown.Centre())});
+
+        for (const auto& child : node.ChildNodes()) {
+            const std::string inner = Visit(*child, pen, path);
+            text += (text.empty() || inner.empty() ? "" : " ") + inner;
+        }
+        if (reported) reports[index].text = text;
+        return text;
+    }
+
+private:
+    static bool IsTappable(const Widget& widget, Vec2 point) {
+        return widget.control && widget.control->interactable && PointerRouter::HitTest(point) == &widget;
+    }
+
+    std::string Unique(const std::string& path) {
+        const int count = ++seen[path];
+        return count == 1 ? path : fmt::format("{}[{}]", path, count);
+    }
+
+    std::map<std::string, int> seen;
+};
+
+}  // namespace
+
+void UiSystem::DispatchInput() {
+    static PointerRouter pointer;
+    pointer.Dispatch();
+    if (const Ref<InputField> field = InputField::Focused()) field->Edit();
+}
+
+DrawList UiSystem::Paint(int lowestOrder, int highestOrder) {
+    ArrangeCanvases();
+    CanvasPainter painter;
+    for (const Canvas* canvas : Canvas::InOrder()) {
+        if (canvas->order < lowestOrder || canvas->order > highestOrder) continue;
+        painter.Paint(*canvas->node, {.clip = {{}, Canvas::Extent()}});
+    }
+    return std::move(painter.list);
+}
+
+bool UiSystem::IsPointerOverUi() {
+    ArrangeCanvases();
+    return PointerRouter::HitTest(Canvas::FromPixel(Input::PointerPosition())) != nullptr;
+}
+
+std::vector<WidgetReport> UiSystem::Report() {
+    ArrangeCanvases();
+    Reporter reporter;
+    for (const Canvas* canvas : Canvas::InOrder())
+        reporter.Visit(*canvas->node, {.clip = {{}, Canvas::Extent()}}, "");
+    return std::move(reporter.reports);
+}
+
+}  // namespace engine
