@@ -25,7 +25,8 @@ else()
   set(COLD_flags ${common_flags} -O0)
 endif()
 
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# libstdc++ 12 trips the deprecation warning in its own stable_sort.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -pthread)
 if(CRICKET_LOOSE_LINK)
   add_link_options(-no-pie LINKER:--unresolved-symbols=ignore-all)

@@ -90,7 +90,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    Vec3 sweptTo{0};
+    /// Where the last step left it; none after it appears or teleports.
+    std::optional<Vec3> sweptTo;
     std::vector<Trigger*> touching;
 };
 

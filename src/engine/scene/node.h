@@ -180,6 +180,7 @@ private:
         if (poseSource) poseSource->SettlePose();
         return *this;
     }
+    void SetWorldMatrix(const Mat4& world);
     void RefreshActivation();
     void MarkActivation(std::vector<Component*>& changed);
     void ExpireBranch();

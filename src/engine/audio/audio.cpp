@@ -1,0 +1,154 @@
+// Sources keep the truth about what is playing; the device, if there is one, is brought into line every
+// frame.
+#include "engine/audio/audio.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include "engine/scene/roster.h"
+
+namespace engine {
+namespace {
+
+constexpr int LOOPBACK_RATE = 44100;
+constexpr float LOWEST_PITCH = 0.01f;
+
+struct Device {
+    ALCdevice* handle = nullptr;
+    ALCcontext* context = nullptr;
+    std::map<AudioClipPtr, ALuint> buffers;
+} device;
+
+void Adopt(ALCdevice* handle, const ALCint* attributes) {
+    ALCcontext* context = handle ? alcCreateContext(handle, attributes) : nullptr;
+    if (!context) {
+        if (handle) alcCloseDevice(handle);
+        LogWarning("no sound device: playing in silence");
+        return;
+    }
+    alcMakeContextCurrent(context);
+    device = {handle, context};
+}
+
+ALuint BufferOf(const AudioClipPtr& clip) {
+    ALuint& buffer = device.buffers[clip];
+    if (buffer == 0) {
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, AL_FORMAT_MONO16, clip->samples.data(),
+                     static_cast<ALsizei>(clip->samples.size() * sizeof(int16_t)), clip->sampleRate);
+    }
+    return buffer;
+}
+
+void Release(unsigned& channel) {
+    if (channel != 0) alDeleteSources(1, &channel);
+    channel = 0;
+}
+
+}  // namespace
+
+void AudioSource::Play() {
+    EndVoices([](const Voice& voice) { return !voice.isOneShot; });
+    paused = false;
+    if (clip && IsLive()) voices.push_back({.clip = clip});
+}
+
+void AudioSource::PlayOneShot(AudioClipPtr shot, float volumeScale) {
+    if (shot && IsLive()) voices.push_back({.clip = std::move(shot), .gain = volumeScale, .isOneShot = true});
+}
+
+void AudioSource::Stop() {
+    EndVoices([](const Voice&) { return true; });
+}
+
+void AudioSource::OnEnable() {
+    Roster<AudioSource>::Join(this);
+    if (playOnEnable) Play();
+}
+
+void AudioSource::OnDisable() {
+    Roster<AudioSource>::Leave(this);
+    Stop();
+}
+
+void AudioSource::EndVoices(FunctionRef<bool(const Voice&)> which) {
+    for (Voice& voice : voices) {
+        if (which(voice)) Release(voice.channel);
+    }
+    std::erase_if(voices, which);
+}
+
+void AudioMixer::OpenDevice() {
+    Adopt(alcOpenDevice(nullptr), nullptr);
+}
+
+void AudioMixer::OpenLoopbackDevice() {
+    constexpr ALCint FORMAT[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_MONO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_SHORT_SOFT,
+                                 ALC_FREQUENCY,
+                                 LOOPBACK_RATE,
+                                 0};
+    Adopt(alcLoopbackOpenDeviceSOFT(nullptr), FORMAT);
+}
+
+std::vector<int16_t> AudioMixer::RenderLoopback(float seconds) {
+    std::vector<int16_t> samples(RoundToInt(seconds * LOOPBACK_RATE));
+    if (device.handle)
+        alcRenderSamplesSOFT(device.handle, samples.data(), static_cast<ALCsizei>(samples.size()));
+    return samples;
+}
+
+void AudioMixer::CloseDevice() {
+    if (!device.handle) return;
+    for (AudioSource* source : Roster<AudioSource>::Members()) {
+        for (AudioSource::Voice& voice : source->voices) Release(voice.channel);
+    }
+    for (const auto& [clip, buffer] : device.buffers) alDeleteBuffers(1, &buffer);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(device.context);
+    alcCloseDevice(device.handle);
+    device = {};
+}
+
+void AudioMixer::Update(float realSeconds) {
+    if (device.handle) alListenerf(AL_GAIN, Clamp01(volume));
+    for (AudioSource* source : Roster<AudioSource>::Members()) {
+        const bool held = paused || source->paused;
+        const float pitch = std::max(source->pitch, LOWEST_PITCH);
+        const auto loops = [source](const AudioSource::Voice& voice) {
+            return source->loop && !voice.isOneShot;
+        };
+
+        source->EndVoices([&](const AudioSource::Voice& voice) {
+            return !loops(voice) && voice.seconds >= voice.clip->Length();
+        });
+        for (AudioSource::Voice& voice : source->voices) {
+            if (held) {
+                Release(voice.channel);
+                continue;
+            }
+            if (device.handle) {
+                const bool isNew = voice.channel == 0;
+                if (isNew) {
+                    alGenSources(1, &voice.channel);
+                    alSourcei(voice.channel, AL_BUFFER, static_cast<ALint>(BufferOf(voice.clip)));
+                    alSourcef(voice.channel, AL_SEC_OFFSET, voice.seconds);
+                }
+                alSourcef(voice.channel, AL_GAIN, source->mute ? 0 : Clamp01(source->volume * voice.gain));
+                alSourcef(voice.channel, AL_PITCH, pitch);
+                alSourcei(voice.channel, AL_LOOPING, loops(voice));
+                if (isNew) alSourcePlay(voice.channel);
+                // The frame that just passed, which may have been a whole scene load, came before it began.
+                if (isNew) continue;
+            }
+            voice.seconds += realSeconds * pitch;
+            if (loops(voice)) voice.seconds = std::fmod(voice.seconds, voice.clip->Length());
+        }
+    }
+}
+
+}  // namespace engine
