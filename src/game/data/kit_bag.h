@@ -1,5 +1,5 @@
 // What a kit bag may hold, and what came out of one.
-// The definitions are in assets/data/kit_bags.json; KitBagOpeningManager draws from them.
+// The definitions are in assets/data/kit_bags.txt; KitBagOpeningManager draws from them.
 #pragma once
 
 #include <string>

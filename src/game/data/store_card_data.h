@@ -1,5 +1,5 @@
 // The store and economy configuration that the server sends at every start.
-// Its source is assets/data/store.json. A list that the document lacks reads as empty.
+// It is baked from assets/data. A list that the document lacks reads as empty.
 #pragma once
 
 #include <string>

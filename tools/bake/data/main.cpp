@@ -1,0 +1,71 @@
+// Bakes assets/data into data/, which the game reads, and seed/, from which a new server starts.
+#include <fmt/format.h>
+
+#include "bake/common/baker.h"
+#include "bake/data/content.h"
+#include "game/data/qrvn_encrypt.h"
+#include "game/data/store_packs.h"
+#include "game/data/xml_encryption.h"
+
+namespace bake {
+namespace {
+
+using namespace game;
+
+void BakeJson(const Sources& sources, const AllDataPack& catalogue, const std::filesystem::path& output) {
+    const auto write = [&](const char* name, const auto& record) {
+        WriteIfChanged(output / name, base::ToJsonText(record));
+    };
+    const StoreCardData store = StoreConfiguration(sources);
+    write("data/catalogue.json", catalogue);
+    write("data/upgrades.json", Upgrades(sources));
+    write("data/computer_teams.json", ComputerTeams(sources, catalogue.myPlayerCardPack));
+    write("data/franchises.json", Franchises(sources, catalogue.myPlayerCardPack));
+    write("data/kit_bags.json", KitBags(sources));
+    write("data/store.json", store);
+    write("data/daily_rewards.json", DailyRewardCheatData{store.dailyRewardValues});
+    write("data/store_packs.json", sources.Document<StoreDataCreator>("store_packs.json"));
+    write("data/card_prices.json", sources.Document<CashForCardData>("card_prices.json"));
+    write("seed/StoreData.json", store);
+
+    const std::string text = base::ToJsonText(catalogue);
+    WriteIfChanged(
+        output / "seed/InitCardData.json",
+        fmt::format(R"({{"version":{},"allDataPack":{}}})", sources.Setting("catalogue_version"), text));
+    WriteIfChanged(output / "data/catalogue.kvr", QrvnEncrypt::Seal(text, QrvnEncrypt::CATALOGUE_SEPARATOR,
+                                                                    sources.Setting("envelope_password")));
+}
+
+void BakeXml(const Sources& sources, const PlayerCardPack& players, const std::filesystem::path& output) {
+    const auto write = [&](const char* name, const pugi::xml_document& document) {
+        WriteIfChanged(output / "data" / name,
+                       XmlEncryption::Seal(document, sources.Setting("xml_data_password")).value());
+    };
+    const auto groups = [&](const std::vector<std::string>& types) {
+        pugi::xml_document document;
+        AppendTeamLists(document.append_child("groups"), sources, players, types);
+        return document;
+    };
+    write("kvrteams_20Nov2019", groups({"ODI", "TEST", "PLC", "PPL", "BSL", "APL", "COF", "DXI", "STREET",
+                                        "SCHOOL", "CLUB", "STATE", "U19", "TEAMA"}));
+    write("challenge_teams", groups({"ODI"}));
+    write("career_teams",
+          groups({"STREET", "SCHOOL", "CLUB", "U19", "STATE", "BSL", "PPL", "PLC", "TEAMA", "ODI"}));
+
+    pugi::xml_document auction;
+    AppendTeamLists(auction, sources, players, {"PLC"});
+    write("PLC_AFTER_AUCTION_TEAMS", auction);
+    write("batting_conseq_kvr2_v170a", ShotConsequences(sources));
+}
+
+}  // namespace
+}  // namespace bake
+
+int main(int argc, char** argv) {
+    return bake::Main(argc, argv, [](const bake::Folders& folders) {
+        const bake::Sources sources(folders.source);
+        const game::AllDataPack catalogue = bake::Catalogue(sources);
+        bake::BakeJson(sources, catalogue, folders.output);
+        bake::BakeXml(sources, catalogue.myPlayerCardPack, folders.output);
+    });
+}
