@@ -1,0 +1,113 @@
+#include "server/database/sql.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+namespace server {
+namespace {
+
+/// How long to wait for the operator's tool to finish a write.
+constexpr int BUSY_MILLISECONDS = 5000;
+
+int Bind(sqlite3_stmt* statement, int index, const Sql::Value& value) {
+    if (const auto* number = std::get_if<int64_t>(&value)) {
+        return sqlite3_bind_int64(statement, index, *number);
+    }
+    const std::string& text = std::get<std::string>(value);
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+Sql::Row ReadRow(sqlite3_stmt* statement) {
+    Sql::Row row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        row.columns.emplace_back(text ? text : "", sqlite3_column_bytes(statement, column));
+    }
+    return row;
+}
+
+}  // namespace
+
+int64_t Sql::Row::Number(size_t column) const {
+    return std::strtoll(Text(column).c_str(), nullptr, 10);
+}
+
+Sql::Sql(const std::filesystem::path& file) {
+    // SQLite would make the file readable by everyone; its journal copies whatever mode the file has.
+    if (const int made = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY, S_IRUSR | S_IWUSR); made >= 0) {
+        close(made);
+    }
+    const char* const setUp = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL";
+    if (sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+        sqlite3_busy_timeout(connection, BUSY_MILLISECONDS) != SQLITE_OK ||
+        sqlite3_exec(connection, setUp, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const std::string why = sqlite3_errmsg(connection);
+        sqlite3_close(connection);
+        throw std::runtime_error("cannot open " + file.string() + ": " + why);
+    }
+    ChangedElsewhere();
+}
+
+Sql::~Sql() {
+    for (const auto& [text, statement] : prepared) sqlite3_finalize(statement);
+    sqlite3_close(connection);
+}
+
+int Sql::Run(Statement statement, Values values) {
+    All(statement, values);
+    return sqlite3_changes(connection);
+}
+
+std::vector<Sql::Row> Sql::All(Statement statement, Values values) {
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> query(Prepare(statement), sqlite3_reset);
+    int index = 0;
+    for (const Value& value : values) {
+        if (Bind(query.get(), ++index, value) != SQLITE_OK) Fail();
+    }
+    std::vector<Row> rows;
+    int step;
+    while ((step = sqlite3_step(query.get())) == SQLITE_ROW) rows.push_back(ReadRow(query.get()));
+    if (step != SQLITE_DONE) Fail();
+    return rows;
+}
+
+std::optional<Sql::Row> Sql::First(Statement statement, Values values) {
+    std::vector<Row> rows = All(statement, values);
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front());
+}
+
+void Sql::Transaction(const std::function<void()>& work) {
+    if (!sqlite3_get_autocommit(connection)) return work();
+    Run("BEGIN IMMEDIATE");
+    try {
+        work();
+        Run("COMMIT");
+    } catch (...) {
+        if (!sqlite3_get_autocommit(connection)) Run("ROLLBACK");
+        throw;
+    }
+}
+
+bool Sql::ChangedElsewhere() {
+    const int64_t version = First("PRAGMA data_version")->Number(0);
+    return std::exchange(seenVersion, version) != version;
+}
+
+sqlite3_stmt* Sql::Prepare(Statement statement) {
+    sqlite3_stmt*& slot = prepared[statement.text];
+    if (!slot && sqlite3_prepare_v2(connection, statement.text, -1, &slot, nullptr) != SQLITE_OK) Fail();
+    return slot;
+}
+
+void Sql::Fail() const {
+    throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection));
+}
+
+}  // namespace server

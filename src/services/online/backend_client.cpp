@@ -1,0 +1,145 @@
+#include "services/online/backend_client.h"
+
+namespace services {
+
+using base::Json;
+using base::Task;
+
+BackendClient::BackendClient(ServerLink& link, Identity& identity)
+    : link(link), identity(identity), pushToken(wire::PushTokenFor(identity.DeviceSecret())) {
+    link.opened.Add(this, &BackendClient::Greet);
+    link.noticed.Add(this, &BackendClient::OnNotice);
+}
+
+void BackendClient::Greet() {
+    const wire::Hello hello{.deviceId = identity.DeviceId(),
+                            .deviceSecret = identity.DeviceSecret(),
+                            .session = identity.User() ? identity.User()->session : "",
+                            .socialToken = identity.Social() ? identity.Social()->token : ""};
+    const bool isReturn = std::exchange(hasConnected, true);
+    ReadAs<wire::Welcome>(link.Request(hello))
+        .Then(this, [this, isReturn](const Task<wire::Welcome>& welcome) {
+            if (!welcome.Succeeded()) return;
+            if (identity.Social() && !welcome.Result().socialLoggedIn) identity.SetSocial(std::nullopt);
+            if (identity.User() && !welcome.Result().signedIn) identity.SetUser(std::nullopt);
+            if (identity.User() && isReturn) reconnected();
+        });
+    for (const auto& [id, listener] : listeners) Attach(id, listener.path);
+    SendSave();
+}
+
+Task<BackendUser> BackendClient::SignInAnonymously() {
+    return SignIn({wire::SignInKind::Anonymous});
+}
+
+Task<BackendUser> BackendClient::SignInWithCustomToken(const std::string& token) {
+    return SignIn({wire::SignInKind::CustomToken, token});
+}
+
+Task<BackendUser> BackendClient::SignInWithSocialToken(const std::string& token) {
+    return SignIn({wire::SignInKind::Social, token});
+}
+
+Task<BackendUser> BackendClient::SignInWithApple(const std::string& token, const std::string& rawNonce) {
+    return SignIn({wire::SignInKind::Apple, token, rawNonce});
+}
+
+Task<BackendUser> BackendClient::SignIn(const wire::SignIn& request) {
+    base::Promise<BackendUser> promise;
+    const auto finish = [this, promise, signOutsBefore = signOuts](const Task<BackendUser>& user) {
+        if (!user.Succeeded()) return promise.Fail(user.Error());
+        if (signOuts != signOutsBefore) return promise.Cancel();
+        unconfirmedSave.reset();
+        identity.SetUser(user.Result());
+        promise.Complete(user.Result());
+    };
+    ReadAs<BackendUser>(link.Request(request)).Then(this, finish);
+    return promise.GetTask();
+}
+
+void BackendClient::SignOut() {
+    ++signOuts;
+    listeners.clear();
+    unconfirmedSave.reset();
+    identity.SetUser(std::nullopt);
+    link.Request(wire::op::SIGN_OUT);
+}
+
+Task<Json> BackendClient::Read(const std::string& path) {
+    return link.Request(wire::op::READ, {{"path", path}});
+}
+
+Task<> BackendClient::Write(const std::string& path, Json value) {
+    return ReadAs<base::Nothing>(
+        link.Request(wire::op::WRITE, {{"path", path}, {"value", std::move(value)}}));
+}
+
+Task<> BackendClient::RemoveAs(const BackendUser& formerUser, const std::string& path) {
+    return ReadAs<base::Nothing>(link.Request(wire::op::WRITE, {{"path", path}, {"as", formerUser.session}}));
+}
+
+void BackendClient::Mirror(const std::string& path, Json value) {
+    unconfirmedSave = std::make_shared<Save>(Save{path, std::move(value)});
+    SendSave();
+}
+
+void BackendClient::SendSave() {
+    if (!unconfirmedSave || !link.IsUp()) return;
+    Write(unconfirmedSave->path, unconfirmedSave->value)
+        .Then(this, [this, save = unconfirmedSave](const Task<>& written) {
+            if (!written.Succeeded())
+                return base::LogWarning("The save was not mirrored: {}", written.Error());
+            if (unconfirmedSave == save) unconfirmedSave.reset();
+        });
+}
+
+Backend::ListenerId BackendClient::Listen(const base::Tracked* owner, const std::string& path,
+                                          ValueCallback changed) {
+    const ListenerId id = ++lastListener;
+    listeners[id] = {owner->GetLifetime(), path, std::move(changed)};
+    if (link.IsUp()) Attach(id, path);
+    return id;
+}
+
+void BackendClient::Attach(ListenerId id, const std::string& path) {
+    link.Request(wire::op::LISTEN, {{"path", path}, {"listener", id}})
+        .Then([path](const Task<Json>& attached) {
+            if (!attached.Succeeded()) base::LogWarning("Cannot listen to {}: {}", path, attached.Error());
+        });
+}
+
+void BackendClient::StopListening(ListenerId listener) {
+    if (listeners.erase(listener) > 0) link.Tell(wire::op::UNLISTEN, {{"listener", listener}});
+}
+
+void BackendClient::OnNotice(const wire::Frame& notice) {
+    if (notice.op == wire::op::PUSH && notice.body.is_object()) {
+        PushMessage message;
+        for (const auto& entry : notice.body.items()) {
+            message[entry.key()] = base::TextMember(notice.body, entry.key());
+        }
+        pushReceived(message);
+    } else if (notice.op == wire::op::CHANGED) {
+        const auto found = listeners.find(static_cast<ListenerId>(base::IntMember(notice.body, "listener")));
+        if (found == listeners.end()) return;
+        if (!*found->second.owner) return StopListening(found->first);
+        // A copy, because the callback may stop its own listener.
+        const ValueCallback changed = found->second.changed;
+        changed(base::Member(notice.body, "value"));
+    }
+}
+
+Task<Json> BackendClient::Call(std::string_view name, Json payload) {
+    return link.Request(name, std::move(payload));
+}
+
+Task<std::string> BackendClient::PostForm(std::string_view name, const wire::Form& form) {
+    const std::string bearer = identity.User() ? identity.User()->session : "";
+    return link.CallWeb(fmt::format("{}{}", wire::FORMS_PATH, name), form, bearer);
+}
+
+Task<std::string> BackendClient::Fetch(std::string_view address) {
+    return link.CallWeb(address, std::nullopt, "");
+}
+
+}  // namespace services

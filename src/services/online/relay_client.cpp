@@ -1,0 +1,166 @@
+#include "services/online/relay_client.h"
+
+namespace services {
+namespace {
+
+namespace relay = wire::relay;
+
+constexpr double SECONDS_BETWEEN_PINGS = 1;
+
+}  // namespace
+
+RelayClient::RelayClient(ServerLink& link, const base::Clock& clock) : link(link), clock(clock) {
+    link.dropped.Add(this, &RelayClient::Lose);
+    link.noticed.Add(this, [this](const wire::Frame& frame) {
+        if (frame.op != Notice::OP) return;
+        auto notice = base::FromJson<Notice>(frame.body);
+        if (notice && notice->stay == stay) notices.push_back(std::move(*notice));
+    });
+}
+
+void RelayClient::SetPlayerProperties(const RelayProperties& changes) {
+    relay::Merge(local.properties, changes);
+    if (RelayPlayer* self = FindPlayer(local.id)) self->properties = local.properties;
+    if (state != State::Disconnected) link.Tell(relay::SetProperties{changes});
+}
+
+void RelayClient::Connect(const std::string& version) {
+    StartNewStay();
+    state = State::Connecting;
+    link.Request(relay::Connect{stay, version, local.name, local.properties})
+        .Then(this, [this, thisStay = stay](const base::Task<base::Json>& answer) {
+            if (!answer.Succeeded() && stay == thisStay) Lose();
+        });
+}
+
+void RelayClient::Disconnect() {
+    StartNewStay();
+    if (std::exchange(state, State::Disconnected) != State::Disconnected) link.Tell(relay::Leave{stay, true});
+}
+
+void RelayClient::LeaveRoom() {
+    if (state != State::Connected) return Disconnect();
+    StartNewStay();
+    link.Tell(relay::Leave{stay, false});
+}
+
+void RelayClient::StartNewStay() {
+    ++stay;
+    notices.clear();
+    roomName.clear();
+    players.clear();
+    local.id = 0;
+}
+
+void RelayClient::Lose() {
+    if (state != State::Disconnected) notices.push_back({.kind = Notice::Kind::ConnectionLost});
+}
+
+void RelayClient::JoinLobby(const std::string& name) {
+    link.Tell(relay::JoinLobby{name});
+}
+
+void RelayClient::JoinRandomRoom(const std::string& filter) {
+    link.Tell(relay::JoinRandom{filter});
+}
+
+void RelayClient::CreateRoom(const RelayProperties& properties) {
+    link.Tell(relay::CreateRoom{properties});
+}
+
+void RelayClient::JoinOrCreateRoom(const std::string& name) {
+    link.Tell(relay::JoinOrCreate{name});
+}
+
+void RelayClient::RaiseEvent(uint8_t code, RelayValue content) {
+    if (InRoom()) link.Tell(RelayEvent{code, std::move(content)});
+}
+
+void RelayClient::CallAll(const std::string& name, std::vector<RelayValue> arguments) {
+    if (!InRoom()) return;
+    const RemoteCall call{name, std::move(arguments), local.id};
+    link.Tell(call);
+    remoteCalled(call);
+}
+
+void RelayClient::SetInBackground(bool inBackground) {
+    // No frame need have run in between.
+    CheckBackgroundTimeout();
+    inBackgroundSince =
+        inBackground ? inBackgroundSince.value_or(clock.UtcNow()) : std::optional<base::DateTime>();
+}
+
+void RelayClient::CheckBackgroundTimeout() {
+    if (!inBackgroundSince || state == State::Disconnected) return;
+    if ((clock.UtcNow() - *inBackgroundSince).TotalSeconds() <= backgroundTimeout) return;
+    Disconnect();
+    notices.push_back({.kind = Notice::Kind::ConnectionLost});
+}
+
+void RelayClient::Update() {
+    CheckBackgroundTimeout();
+    if (IsConnected() && clock.SteadySeconds() >= nextPing) MeasurePing();
+    // One at a time: a listener may leave the room or start a scene load.
+    while (!holding && !notices.empty()) {
+        const Notice notice = std::move(notices.front());
+        notices.pop_front();
+        Deliver(notice);
+    }
+}
+
+void RelayClient::MeasurePing() {
+    const double sent = clock.SteadySeconds();
+    nextPing = sent + SECONDS_BETWEEN_PINGS;
+    link.Request(wire::op::SYNC).Then(this, [this, sent](const base::Task<base::Json>&) {
+        pingMilliseconds =
+            static_cast<int>(base::TimeSpan::FromSeconds(clock.SteadySeconds() - sent).milliseconds);
+    });
+}
+
+void RelayClient::Deliver(const Notice& notice) {
+    using enum Notice::Kind;
+    switch (notice.kind) {
+        case Connected: state = State::Connected; return connectedToMaster();
+        case LobbyJoined: return lobbyJoined();
+        case RandomJoinFailed: return randomJoinFailed();
+        case RoomCreated: return roomCreated();
+        case RoomJoined:
+            if (notice.players.empty()) return;
+            roomName = notice.room;
+            players = notice.players;
+            players.back().properties = local.properties;
+            local = players.back();
+            return roomJoined();
+        case PlayerEntered:
+        case PlayerLeft:
+        case PropertiesChanged:
+            for (const RelayPlayer& player : notice.players) DeliverPlayerNews(notice.kind, player);
+            return;
+        case Event:
+            if (notice.event) eventReceived(*notice.event);
+            return;
+        case RemoteCall:
+            if (notice.call) remoteCalled(*notice.call);
+            return;
+        case ConnectionLost: Disconnect(); return connectionLost();
+    }
+}
+
+void RelayClient::DeliverPlayerNews(Notice::Kind kind, const RelayPlayer& player) {
+    if (kind == Notice::Kind::PlayerEntered) {
+        players.push_back(player);
+        playerEntered(player);
+    } else if (kind == Notice::Kind::PlayerLeft) {
+        std::erase_if(players, [&](const RelayPlayer& present) { return present.id == player.id; });
+        playerLeft(player);
+    } else if (RelayPlayer* known = FindPlayer(player.id)) {
+        relay::Merge(known->properties, player.properties);
+    }
+}
+
+RelayPlayer* RelayClient::FindPlayer(int id) {
+    const auto found = std::ranges::find(players, id, &RelayPlayer::id);
+    return found == players.end() ? nullptr : &*found;
+}
+
+}  // namespace services

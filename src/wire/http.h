@@ -1,0 +1,53 @@
+// One HTTP request and its answer, as both ends see them,
+// and the client that carries one out without blocking.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "wire/url.h"
+
+namespace wire {
+
+enum HttpStatus {
+    HTTP_UNANSWERED = 0,
+    HTTP_OK = 200,
+    HTTP_BAD_REQUEST = 400,
+    HTTP_UNAUTHORIZED = 401,
+    HTTP_FORBIDDEN = 403,
+    HTTP_NOT_FOUND = 404,
+    HTTP_TOO_LARGE = 413,
+    HTTP_TOO_MANY_REQUESTS = 429,
+    HTTP_SERVER_ERROR = 500,
+};
+
+struct HttpRequest {
+    bool isPost = false;
+    std::string path;
+    std::string bearer;
+    std::string body;
+};
+
+struct HttpResponse {
+    int status = HTTP_UNANSWERED;
+    /// With `HTTP_UNANSWERED`, what went wrong.
+    std::string body;
+    std::string contentType = "application/json";
+};
+
+class HttpFetch {
+public:
+    /// A form post when `form` is given, else a GET. Redirects are not followed.
+    HttpFetch(const Url& url, const std::optional<Form>& form, const std::string& bearer, size_t maxBytes);
+    ~HttpFetch();
+
+    /// Moves the exchange on. Holds the response once it has ended, for better or worse.
+    const std::optional<HttpResponse>& Poll();
+
+private:
+    struct Exchange;
+    std::unique_ptr<Exchange> exchange;
+};
+
+}  // namespace wire

@@ -1,0 +1,55 @@
+// The server's end: one port that takes WebSockets and plain HTTP, with TLS when it has a certificate.
+// Handlers run inside Serve, on the caller's thread.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "wire/http.h"
+
+namespace wire {
+
+using ConnectionId = uint64_t;
+
+struct ListenOptions {
+    std::string host = "127.0.0.1";
+    /// 0 picks a free port.
+    int port = 0;
+    std::string certificateFile;
+    std::string keyFile;
+};
+
+class Listener {
+public:
+    class Handler {
+    public:
+        virtual void OnOpened(ConnectionId id) = 0;
+        virtual void OnMessage(ConnectionId id, const std::string& message) = 0;
+        virtual void OnClosed(ConnectionId id) = 0;
+        virtual HttpResponse OnHttp(const HttpRequest& request) noexcept = 0;
+
+    protected:
+        ~Handler() = default;
+    };
+
+    /// Throws std::runtime_error when the address or the certificate cannot be used.
+    Listener(const ListenOptions& options, Handler& handler);
+    ~Listener();
+
+    /// What a client connects to, with the port that was really taken.
+    Url Address() const;
+
+    /// Handles what has arrived, waiting up to `patience` when nothing has.
+    void Serve(std::chrono::milliseconds patience = {});
+    void Send(ConnectionId id, std::string_view message);
+    /// Sends what is queued and then hangs up. Nothing more is heard from it but OnClosed.
+    void Close(ConnectionId id);
+
+private:
+    struct Port;
+    std::unique_ptr<Port> port;
+};
+
+}  // namespace wire

@@ -1,0 +1,113 @@
+#include "wire/transport.h"
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+
+#include <utility>
+
+namespace wire::transport {
+namespace {
+
+constexpr const char* PROTOCOL_NAME = "cricket";
+/// A client context serves one connection; the library otherwise sizes its tables for the process limit.
+constexpr unsigned CLIENT_DESCRIPTORS = 16;
+
+constexpr int IDLE_SECONDS_BEFORE_PROBE = 4;
+constexpr int SECONDS_BETWEEN_PROBES = 2;
+constexpr int DEAD_PEER_MILLISECONDS = 10'000;
+
+}  // namespace
+
+Protocols::Protocols(lws_callback_function* callback) {
+    entries[0].name = PROTOCOL_NAME;
+    entries[0].callback = callback;
+    entries[0].rx_buffer_size = CHUNK_BYTES;
+}
+
+lws_context_creation_info ContextSettings(const Protocols& protocols, void* owner, bool secure) {
+    lws_set_log_level(0, nullptr);
+    lws_context_creation_info settings = {};
+    settings.protocols = protocols.entries;
+    settings.user = owner;
+    settings.gid = -1;
+    settings.uid = -1;
+    settings.pt_serv_buf_size = CHUNK_BYTES;
+    settings.alpn = "http/1.1";
+    settings.options = LWS_SERVER_OPTION_SKIP_SERVER_CANONICAL_NAME;
+    if (secure) settings.options |= LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT;
+    return settings;
+}
+
+Context CreateClientContext(const Protocols& protocols, void* owner, bool secure) {
+    lws_context_creation_info settings = ContextSettings(protocols, owner, secure);
+    settings.port = CONTEXT_PORT_NO_LISTEN;
+    settings.fd_limit_per_thread = CLIENT_DESCRIPTORS;
+    // The library would take a proxy from the environment, even for loopback.
+    settings.http_proxy_address = "";
+    return Context(lws_create_context(&settings), lws_context_destroy);
+}
+
+bool Dial(lws_context* context, const Url& url, const char* method) {
+    if (!context) return false;
+    const std::string authority = url.Authority();
+    lws_client_connect_info call = {};
+    call.context = context;
+    call.address = url.host.c_str();
+    call.port = url.port;
+    call.path = url.path.c_str();
+    call.host = authority.c_str();
+    call.method = method;
+    call.alpn = "http/1.1";
+    call.local_protocol_name = PROTOCOL_NAME;
+    call.ssl_connection = LCCSCF_HTTP_NO_FOLLOW_REDIRECT | (url.secure ? LCCSCF_USE_SSL : 0);
+    return lws_client_connect_via_info(&call) != nullptr;
+}
+
+std::string WithHeadroom(std::string_view payload) {
+    return std::string(LWS_PRE, '\0').append(payload);
+}
+
+bool Write(lws* connection, std::string& withHeadroom, lws_write_protocol kind) {
+    auto* payload = reinterpret_cast<unsigned char*>(withHeadroom.data()) + LWS_PRE;
+    return lws_write(connection, payload, withHeadroom.size() - LWS_PRE, kind) >= 0;
+}
+
+void WatchForDeadPeer(lws* connection) {
+    const auto set = [socket = lws_get_socket_fd(connection)](int level, int option, int value) {
+        setsockopt(socket, level, option, &value, sizeof value);
+    };
+    set(SOL_SOCKET, SO_KEEPALIVE, 1);
+    set(IPPROTO_TCP, TCP_KEEPIDLE, IDLE_SECONDS_BEFORE_PROBE);
+    set(IPPROTO_TCP, TCP_KEEPINTVL, SECONDS_BETWEEN_PROBES);
+    set(IPPROTO_TCP, TCP_USER_TIMEOUT, DEAD_PEER_MILLISECONDS);
+}
+
+bool Stream::Append(const void* data, size_t size) {
+    if (partial.size() + size > maxMessageBytes) return false;
+    if (size > 0) partial.append(static_cast<const char*>(data), size);
+    return true;
+}
+
+std::optional<std::string> Stream::TakeIfWhole(lws* connection) {
+    if (!lws_is_final_fragment(connection) || lws_remaining_packet_payload(connection) > 0) {
+        return std::nullopt;
+    }
+    return std::exchange(partial, {});
+}
+
+void Stream::Queue(std::string_view message) {
+    backlog += outbox.emplace_back(WithHeadroom(message)).size();
+}
+
+bool Stream::Flush(lws* connection) {
+    while (!outbox.empty()) {
+        if (!Write(connection, outbox.front(), LWS_WRITE_TEXT)) return false;
+        backlog -= outbox.front().size();
+        outbox.pop_front();
+        if (lws_send_pipe_choked(connection)) break;
+    }
+    if (!outbox.empty()) lws_callback_on_writable(connection);
+    return true;
+}
+
+}  // namespace wire::transport

@@ -1,0 +1,68 @@
+// What the socket, the listener and the HTTP client share on top of libwebsockets.
+// Private to this folder: no other layer sees that library.
+#pragma once
+
+#include <libwebsockets.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "wire/url.h"
+
+namespace wire::transport {
+
+/// The most that is read or written in one go.
+constexpr size_t CHUNK_BYTES = 64 * 1024;
+/// The timeout that makes `lws_service` return at once.
+constexpr int NO_WAIT = -1;
+
+using Context = std::unique_ptr<lws_context, decltype(&lws_context_destroy)>;
+
+/// The two entries of a protocol table that holds only `callback`.
+struct Protocols {
+    explicit Protocols(lws_callback_function* callback);
+    lws_protocols entries[2] = {};
+};
+
+/// Settings common to both ends. `owner` comes back from OwnerOf in every callback.
+lws_context_creation_info ContextSettings(const Protocols& protocols, void* owner, bool secure);
+Context CreateClientContext(const Protocols& protocols, void* owner, bool secure);
+/// Starts a WebSocket, or an HTTP request when `method` is given. False when it fails at once.
+bool Dial(lws_context* context, const Url& url, const char* method);
+
+template <class T>
+T* OwnerOf(lws* connection) {
+    return connection ? static_cast<T*>(lws_context_user(lws_get_context(connection))) : nullptr;
+}
+
+/// The library wants room for its own header in front of what it writes.
+std::string WithHeadroom(std::string_view payload);
+bool Write(lws* connection, std::string& withHeadroom, lws_write_protocol kind);
+
+/// Lets the kernel notice a peer that has vanished, while a peer that is merely busy stays connected.
+void WatchForDeadPeer(lws* connection);
+
+/// The two directions of one WebSocket.
+class Stream {
+public:
+    explicit Stream(size_t maxMessageBytes) : maxMessageBytes(maxMessageBytes) {}
+
+    /// False when the message has grown beyond the limit.
+    bool Append(const void* data, size_t size);
+    std::optional<std::string> TakeIfWhole(lws* connection);
+
+    void Queue(std::string_view message);
+    /// Writes what the socket will take and asks for another turn if some is left. False on failure.
+    bool Flush(lws* connection);
+    size_t Backlog() const { return backlog; }
+
+private:
+    size_t maxMessageBytes;
+    std::string partial;
+    std::deque<std::string> outbox;
+    size_t backlog = 0;
+};
+
+}  // namespace wire::transport
