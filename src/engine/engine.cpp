@@ -56,10 +56,7 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
     Animator::UpdateAll();
     World::RunLateUpdates();
     AudioMixer::Update(realSeconds);
-    if (draw) {
-        UiSystem::UpdateLayout();
-        draw();
-    }
+    if (draw) draw();
     ResumeFrameEndRoutines();
 
     ApplySceneLoads();

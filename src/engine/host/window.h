@@ -2,6 +2,7 @@
 // true.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/math.h"
@@ -21,11 +22,20 @@ public:
     /// Throws std::runtime_error, in one clear line, when there is no display or no GL ES 3.
     explicit Window(const WindowOptions& options);
     ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    static bool IsOpen();
 
     /// Closing the window calls Application::Quit.
     void PollEvents();
     bool IsMinimised() const;
     void Present();
+
+private:
+    struct Devices;
+
+    std::unique_ptr<Devices> devices;
 };
 
 }  // namespace engine

@@ -24,12 +24,20 @@ public:
     /// Its share of the screen, from the bottom left.
     Rect viewport{{0, 0}, {1, 1}};
 
+    /// From the world to clip space.
+    Mat4 ViewProjection() const;
+    Rect PixelRect() const;
+
     /// Pixels from the bottom left; z is the distance in front of the camera.
     Vec3 WorldToScreen(Vec3 point) const;
     Ray ScreenToRay(Vec2 pixel) const;
 
     /// The deepest enabled camera that clears to the sky; may be absent.
     static Ref<Camera> Main();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

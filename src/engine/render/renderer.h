@@ -1,7 +1,7 @@
 // Draws the cameras and canvases of the loaded scenes into the current GL context.
+// A camera is drawn over the canvases whose order is below its depth, and under the rest.
 #pragma once
 
-#include "base/files.h"
 #include "engine/math.h"
 #include "engine/render/texture.h"
 
@@ -17,6 +17,7 @@ struct FrameStats {
 class Renderer {
 public:
     static inline Quality quality = Quality::Medium;
+    static inline bool shadows = true;
 
     /// One frame, at Application::screenSize.
     static FrameStats DrawFrame();
@@ -24,8 +25,9 @@ public:
     /// Draws the scenes as they stand and reads back a rectangle of pixels, given from the bottom left. With
     /// no window open it opens an offscreen one.
     static Bitmap Capture(Rect pixels, FrameStats* stats = nullptr);
-};
 
-std::string EncodePng(const Bitmap& bitmap);
+    /// Gives up everything held in the GL context. The window calls this before it closes.
+    static void ReleaseContext();
+};
 
 }  // namespace engine

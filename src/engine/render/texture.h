@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/files.h"
 #include "engine/fwd.h"
+#include "engine/render/gl_object.h"
 
 namespace engine {
 
@@ -28,15 +30,27 @@ public:
     static TexturePtr FromBitmap(Bitmap bitmap);
 
     /// The resource path, if it has one.
-    const std::string& Name() const;
-    int Width() const;
-    int Height() const;
+    const std::string& Name() const { return name; }
+    int Width() const { return bitmap.width; }
+    int Height() const { return bitmap.height; }
     const Bitmap& Pixels() const;
     /// The changes show the next time it is drawn.
     Bitmap& EditPixels();
 
-    /// Its GL name, with premultiplied alpha and the top row at v = 0. Uploads it if need be.
+    /// Its GL name: premultiplied, with mipmaps, clamped at the edges. Needs a current context.
     unsigned Handle() const;
+
+private:
+    Texture() = default;
+
+    std::string name;
+    Path file;
+    /// For a picture in a file, the pixels are empty while nothing needs them.
+    mutable Bitmap bitmap;
+    mutable GlObject uploaded;
+    mutable bool isStale = true;
 };
+
+std::string EncodePng(const Bitmap& bitmap);
 
 }  // namespace engine

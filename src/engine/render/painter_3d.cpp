@@ -1,0 +1,267 @@
+#include "engine/render/painter_3d.h"
+
+#include <GLES3/gl3.h>
+// The extensions' names lean on the header above.
+#include <GLES2/gl2ext.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/scene/roster.h"
+
+namespace engine {
+namespace {
+
+/// How many pixels of a figure's detail may go, by quality.
+constexpr float GRAIN_PIXELS[] = {4, 2.6f, 1.4f};
+/// A shadow is only an outline, so it can be rougher.
+constexpr float SHADOW_GRAIN = 2;
+/// Shadows are lit by the sky alone, which makes them blue.
+constexpr Vec3 SHADOW_COLOR{0.01f, 0.05f, 0.13f};
+/// Lower than this, shadows would reach across the whole scene.
+constexpr float LOWEST_SHADOW_SUN = 0.1f;
+constexpr Vec3 PORTRAIT_LIGHT{-0.5f, 0.6f, -0.62f};
+
+Vec3 Rgb(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+Vec3 Linear(Color color) {
+    return Rgb(color) * Rgb(color);
+}
+
+bool IsClear(Blend blend) {
+    return blend == Blend::Alpha || blend == Blend::Additive;
+}
+
+bool Sees(const Camera& camera, const Component& component) {
+    return (camera.layerMask >> component.node->layer & 1) != 0;
+}
+
+void SetEnabled(GLenum capability, bool enabled) {
+    enabled ? glEnable(capability) : glDisable(capability);
+}
+
+/// In software it would double the cost of a frame.
+bool HasCheapAnisotropy() {
+    const auto text = [](GLenum name) {
+        return std::string_view(reinterpret_cast<const char*>(glGetString(name)));
+    };
+    return text(GL_EXTENSIONS).find("texture_filter_anisotropic") != std::string_view::npos &&
+           text(GL_RENDERER).find("llvmpipe") == std::string_view::npos;
+}
+
+}  // namespace
+
+Painter3D::Painter3D() {
+    constexpr float ANISOTROPY = 8;
+    glSamplerParameteri(repeating, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glSamplerParameteri(repeatingSharp, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    if (HasCheapAnisotropy()) glSamplerParameterf(repeatingSharp, GL_TEXTURE_MAX_ANISOTROPY_EXT, ANISOTROPY);
+}
+
+void Painter3D::BeginFrame() {
+    meshes.FreeAbandoned();
+}
+
+void Painter3D::Draw(const Camera& camera, FrameStats& stats) {
+    LookThrough(camera);
+    for (const MeshRenderer* renderer : Roster<MeshRenderer>::Members()) {
+        if (renderer->mesh && Sees(camera, *renderer)) Gather(*renderer);
+    }
+    for (const Sketcher* sketcher : Roster<Sketcher>::Members()) {
+        if (Sees(camera, *sketcher)) Gather(*sketcher);
+    }
+    std::ranges::stable_sort(items, {}, [](const Item& item) { return std::pair(item.stage, item.rank); });
+
+    const Color background = camera.clear == Camera::Clear::Sky     ? lighting.horizon
+                             : camera.clear == Camera::Clear::Color ? camera.background.WithAlpha(1)
+                                                                    : colors::CLEAR;
+    glDepthMask(GL_TRUE);
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // The stencil lets each pixel be darkened once, however many limbs shade it.
+    glStencilFunc(GL_EQUAL, 0, ~0u);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glPolygonOffset(-1, -4);
+
+    for (const Item& item : items) {
+        SetDepthAndBlending(item.stage, item.renderer ? item.renderer->material.blend : item.sketch.blend);
+        stats.triangles += item.renderer ? DrawMesh(item) : DrawSketch(item.sketch);
+        ++stats.drawCalls;
+    }
+
+    for (GLenum capability : {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL})
+        glDisable(capability);
+    glBindSampler(0, 0);
+    glBindVertexArray(0);
+    items.clear();
+    poses.clear();
+}
+
+void Painter3D::LookThrough(const Camera& camera) {
+    view = {.eye = camera.node->Position(),
+            .rotation = camera.node->Rotation(),
+            .heightAtEye = camera.orthographic ? 2 * camera.orthographicSize : 0,
+            .heightPerUnit = camera.orthographic ? 0 : 2 * std::tan(glm::radians(camera.fieldOfView) / 2)};
+    viewProjection = camera.ViewProjection();
+    pixelHeight = camera.PixelRect().Size().y;
+
+    const Mat4 rows = glm::transpose(viewProjection);
+    for (int side = 0; Vec4 & plane : frustum) {
+        plane = side % 2 == 0 ? rows[3] + rows[side / 2] : rows[3] - rows[side / 2];
+        plane /= glm::length(Vec3(plane));
+        ++side;
+    }
+
+    lighting = {.shadowStrength = 0};
+    toSun = view.rotation * glm::normalize(PORTRAIT_LIGHT);
+    for (const Light* light : Roster<Light>::Members()) {
+        if (!Sees(camera, *light)) continue;
+        lighting = light->lighting;
+        toSun = -light->node->Forward();
+    }
+    if (!Renderer::shadows || toSun.y < LOWEST_SHADOW_SUN) lighting.shadowStrength = 0;
+}
+
+bool Painter3D::CanSee(Vec3 centre, float radius) const {
+    return std::ranges::all_of(frustum,
+                               [&](Vec4 plane) { return glm::dot(plane, Vec4(centre, 1)) > -radius; });
+}
+
+const Painter3D::Pose& Painter3D::PoseOf(const MeshRenderer& renderer, const GpuMesh& mesh) {
+    const Skin* skin = renderer.skin.get();
+    Pose& pose = poses[skin ? static_cast<const void*>(skin) : &renderer];
+    if (!pose.rows.empty()) return pose;
+
+    const auto add = [&pose](const Mat4& matrix, Vec3 anchor) {
+        if (pose.rows.empty()) {
+            pose.bones = {anchor, anchor};
+            pose.isMirrored = glm::determinant(glm::mat3(matrix)) < 0;
+            pose.scale = std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
+        }
+        pose.bones = {glm::min(pose.bones.min, anchor), glm::max(pose.bones.max, anchor)};
+        const Mat4 rows = glm::transpose(matrix);
+        pose.rows.insert(pose.rows.end(), {rows[0], rows[1], rows[2]});
+    };
+    if (skin) {
+        for (size_t i = 0; i < skin->bones.size(); ++i) {
+            const Mat4 bone = skin->bones[i] ? skin->bones[i]->WorldMatrix() : Mat4(0);
+            add(bone * skin->restToBone[i], bone[3]);
+        }
+        return pose;
+    }
+    Mat4 world = renderer.node->WorldMatrix();
+    if (renderer.minScreenSize > 0) {
+        const float screenSize = 2 * mesh.radius * glm::length(world[1]) / view.HeightAt(world[3]);
+        if (screenSize > 0)
+            world = glm::scale(world, Vec3(std::max(1.0f, renderer.minScreenSize / screenSize)));
+    }
+    add(world, world * Vec4(mesh.centre, 1));
+    return pose;
+}
+
+void Painter3D::Gather(const MeshRenderer& renderer) {
+    const Material& material = renderer.material;
+    const GpuMesh& mesh = meshes.Of(renderer.mesh);
+    const Pose& pose = PoseOf(renderer, mesh);
+    const Vec3 centre = pose.bones.Center();
+    const float radius = glm::length(pose.bones.Size()) / 2 + mesh.radius * pose.scale;
+    const float distance = glm::distance(centre, view.eye);
+
+    const bool isFigure = material.shading == Shading::Figure && renderer.minScreenSize == 0;
+    const float pixel = view.HeightAt(centre) / pixelHeight;
+    const float grain = isFigure ? pixel * GRAIN_PIXELS[static_cast<int>(Renderer::quality)] / pose.scale : 0;
+    const auto add = [&](Stage stage, float rank, float roughness) {
+        items.push_back({stage, rank, &renderer, &pose, roughness});
+    };
+
+    if (material.shading == Shading::Sky) return add(Stage::Sky, 0, 0);
+    if (renderer.castsShadow && lighting.shadowStrength > 0 && centre.y > 0 && radius > pixel &&
+        CanSee(centre - toSun * centre.y / toSun.y, radius / toSun.y)) {
+        add(Stage::Shadow, 0, grain * SHADOW_GRAIN);
+    }
+    if (!CanSee(centre, radius)) return;
+    if (material.groundLayer > 0) return add(Stage::Ground, static_cast<float>(material.groundLayer), 0);
+    // A decal, such as the name on a shirt, would sink into its neighbour if it were simplified.
+    IsClear(material.blend) ? add(Stage::Clear, -distance, 0) : add(Stage::Solid, distance + radius, grain);
+}
+
+void Painter3D::Gather(const Sketcher& sketcher) {
+    Sketch sketch = sketcher.Draw(view);
+    if (sketch.vertices.empty()) return;
+    Bounds box{sketch.vertices[0].position, sketch.vertices[0].position};
+    for (const Vertex& vertex : sketch.vertices) {
+        box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
+    }
+    if (!CanSee(box.Center(), glm::length(box.Size()) / 2)) return;
+    const float distance = glm::distance(box.Center(), view.eye);
+    const bool isClear = IsClear(sketch.blend);
+    items.push_back({.stage = isClear ? Stage::Clear : Stage::Solid,
+                     .rank = isClear ? -distance : distance,
+                     .sketch = std::move(sketch)});
+}
+
+void Painter3D::SetDepthAndBlending(Stage stage, Blend blend) const {
+    const bool isClear = stage == Stage::Shadow || IsClear(blend);
+    SetEnabled(GL_BLEND, isClear);
+    SetEnabled(GL_STENCIL_TEST, stage == Stage::Shadow);
+    SetEnabled(GL_POLYGON_OFFSET_FILL, stage >= Stage::Shadow);
+    glDepthFunc(stage == Stage::Ground ? GL_ALWAYS : GL_LEQUAL);
+    glDepthMask(!isClear && stage != Stage::Sky);
+}
+
+Shader& Painter3D::UseShader(const ShaderFeatures& features) {
+    Shader& shader = shaders.For(features);
+    shader.Use();
+    shader.Set("viewProjection", viewProjection);
+    shader.Set("eye", view.eye);
+    shader.Set("toSun", toSun);
+    shader.Set("sun", Linear(lighting.sun));
+    shader.Set("fill", Linear(lighting.fill));
+    shader.Set("bounce", Linear(lighting.bounce));
+    shader.Set("horizon", Rgb(lighting.horizon));
+    return shader;
+}
+
+int Painter3D::DrawMesh(const Item& item) {
+    const Material& material = item.renderer->material;
+    const bool skinned = item.renderer->skin != nullptr;
+    const bool isShadow = item.stage == Stage::Shadow;
+    Shader& shader = UseShader(
+        isShadow ? ShaderFeatures{.skinned = skinned, .shadow = true}
+                 : ShaderFeatures{material.shading, material.blend, material.texture != nullptr, skinned});
+    shader.Set("poses", item.pose->rows.data(), static_cast<int>(item.pose->rows.size()));
+    if (isShadow) {
+        shader.Set("tint", Vec4(SHADOW_COLOR, 1) * lighting.shadowStrength);
+    } else {
+        shader.Set("tint", Vec4(Rgb(material.tint), material.tint.a));
+        shader.Set("uvTransform", Vec4(material.uvScale, material.uvOffset));
+        shader.Set("surface", Vec4(material.gloss, material.glow, lighting.hazeStart,
+                                   1 / (lighting.hazeEnd - lighting.hazeStart)));
+        if (material.texture) glBindTexture(GL_TEXTURE_2D, material.texture->Handle());
+        glBindSampler(0, Renderer::quality == Quality::Low ? repeating : repeatingSharp);
+    }
+    SetEnabled(GL_CULL_FACE, !material.doubleSided);
+    glFrontFace(item.pose->isMirrored ? GL_CCW : GL_CW);
+    return meshes.Of(item.renderer->mesh).Draw(item.grain);
+}
+
+int Painter3D::DrawSketch(const Sketch& sketch) {
+    constexpr Vec4 IDENTITY[] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
+    Shader& shader = UseShader({.blend = sketch.blend, .textured = sketch.texture != nullptr});
+    shader.Set("poses", IDENTITY, std::size(IDENTITY));
+    shader.Set("tint", Vec4(1));
+    shader.Set("uvTransform", Vec4(1, 1, 0, 0));
+    if (sketch.texture) glBindTexture(GL_TEXTURE_2D, sketch.texture->Handle());
+    glBindSampler(0, 0);
+    glDisable(GL_CULL_FACE);
+    sketchBuffer.Fill(sketch.vertices, GL_STREAM_DRAW);
+    sketchBuffer.Bind();
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(sketch.vertices.size()));
+    return static_cast<int>(sketch.vertices.size() / 3);
+}
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <climits>
+
+#include "engine/host/application.h"
+#include "engine/host/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/painter_2d.h"
+#include "engine/render/painter_3d.h"
+#include "engine/scene/roster.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+namespace {
+
+using Kind = GlObject::Kind;
+
+constexpr int SAMPLES_BY_QUALITY[] = {0, 4, 4};
+
+/// A picture to draw into and then read.
+struct Layer {
+    explicit Layer(glm::ivec2 size) {
+        glBindTexture(GL_TEXTURE_2D, color);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, buffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    }
+
+    GlObject buffer{Kind::Framebuffer};
+    GlObject color{Kind::Texture};
+};
+
+/// Cameras draw into `scene`, the only multisampled one: the interface smooths its own edges for far less.
+struct Targets {
+    Targets(glm::ivec2 size, int samples) : size(size), samples(samples), frame(size), overlay(size) {
+        glBindFramebuffer(GL_FRAMEBUFFER, scene);
+        Attach(sceneColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        Attach(sceneDepth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    }
+
+    void Attach(GLuint storage, GLenum format, GLenum attachment) const {
+        glBindRenderbuffer(GL_RENDERBUFFER, storage);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
+    }
+
+    glm::ivec2 size;
+    int samples;
+    Layer frame;
+    Layer overlay;
+    GlObject scene{Kind::Framebuffer};
+    GlObject sceneColor{Kind::Renderbuffer};
+    GlObject sceneDepth{Kind::Renderbuffer};
+};
+
+void Copy(GLuint from, GLuint to, glm::ivec2 min, glm::ivec2 max) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
+bool FillsTheScreen(const Camera* camera) {
+    return camera->clear != Camera::Clear::DepthOnly && camera->viewport.min == Vec2(0) &&
+           camera->viewport.max == Vec2(1);
+}
+
+class Compositor {
+public:
+    /// Leaves the finished frame bound.
+    FrameStats Compose() {
+        const glm::ivec2 size = glm::max(Application::screenSize, 1.0f);
+        const int samples = SAMPLES_BY_QUALITY[static_cast<int>(Renderer::quality)];
+        if (!targets || targets->size != size || targets->samples != samples) targets.emplace(size, samples);
+        stats = {};
+        painter3d.BeginFrame();
+
+        std::vector<Camera*> cameras = Roster<Camera>::Members();
+        std::ranges::stable_sort(cameras, {}, &Camera::depth);
+        // Whatever lies under a camera that fills the screen is never seen.
+        int nextOrder = INT_MIN;
+        if (const auto cover = std::find_if(cameras.rbegin(), cameras.rend(), FillsTheScreen);
+            cover != cameras.rend()) {
+            nextOrder = (*cover)->depth;
+            cameras.erase(cameras.begin(), std::prev(cover.base()));
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, targets->frame.buffer);
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+
+        for (const Camera* camera : cameras) {
+            if (camera->depth > nextOrder) DrawCanvases(nextOrder, camera->depth - 1);
+            nextOrder = camera->depth;
+            DrawCamera(*camera);
+        }
+        DrawCanvases(nextOrder, INT_MAX);
+        return stats;
+    }
+
+    void ShowInWindow() const { Copy(targets->frame.buffer, 0, {0, 0}, targets->size); }
+
+private:
+    void DrawCanvases(int minOrder, int maxOrder) {
+        const DrawList list = UiSystem::Paint(minOrder, maxOrder);
+        glBindFramebuffer(GL_FRAMEBUFFER, targets->frame.buffer);
+        stats.drawCalls += painter2d.Draw(list, targets->size.x, targets->size.y);
+        stats.triangles += static_cast<int>(list.VertexCount() / 3);
+    }
+
+    void DrawCamera(const Camera& camera) {
+        const Rect pixels = camera.PixelRect();
+        const glm::ivec2 min = glm::max(glm::ivec2(pixels.min), 0);
+        const glm::ivec2 max = glm::min(glm::ivec2(pixels.max), targets->size);
+        if (min.x >= max.x || min.y >= max.y) return;
+
+        glBindFramebuffer(GL_FRAMEBUFFER, targets->scene);
+        const glm::ivec4 viewport(pixels.min, pixels.Size());
+        glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+        glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+        if (max - min != targets->size) glEnable(GL_SCISSOR_TEST);
+        painter3d.Draw(camera, stats);
+        glDisable(GL_SCISSOR_TEST);
+
+        if (camera.clear != Camera::Clear::DepthOnly)
+            return Copy(targets->scene, targets->frame.buffer, min, max);
+        Copy(targets->scene, targets->overlay.buffer, min, max);
+        glBindFramebuffer(GL_FRAMEBUFFER, targets->frame.buffer);
+        glEnable(GL_BLEND);
+        glBindTexture(GL_TEXTURE_2D, targets->overlay.color);
+        overlayShader.Use();
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats.drawCalls;
+    }
+
+    Painter2D painter2d;
+    Painter3D painter3d;
+    Shader overlayShader = MakeOverlayShader();
+    std::optional<Targets> targets;
+    FrameStats stats;
+};
+
+/// Not destroyed at exit, when the driver may already have gone.
+Compositor* compositor = nullptr;
+
+Compositor& TheCompositor() {
+    if (!compositor) compositor = new Compositor;
+    return *compositor;
+}
+
+void OpenOffscreenWindow() {
+    [[maybe_unused]] static Window* window = nullptr;
+    window = new Window({.size = Application::screenSize, .offscreen = true});
+}
+
+}  // namespace
+
+FrameStats Renderer::DrawFrame() {
+    const FrameStats stats = TheCompositor().Compose();
+    TheCompositor().ShowInWindow();
+    return stats;
+}
+
+Bitmap Renderer::Capture(Rect pixels, FrameStats* stats) {
+    if (!Window::IsOpen()) OpenOffscreenWindow();
+    const FrameStats drawn = TheCompositor().Compose();
+    if (stats) *stats = drawn;
+
+    const glm::ivec2 min = glm::clamp(glm::round(pixels.min), Vec2(0), Application::screenSize);
+    const glm::ivec2 size =
+        glm::ivec2(glm::clamp(glm::round(pixels.max), Vec2(min), Application::screenSize)) - min;
+    const int rowBytes = size.x * 4;
+    Bitmap bitmap{size.x, size.y, std::vector<uint8_t>(rowBytes * size.y)};
+    glReadPixels(min.x, min.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (int row = 0; row < size.y / 2; ++row) {
+        uint8_t* const top = bitmap.pixels.data() + row * rowBytes;
+        std::swap_ranges(top, top + rowBytes, bitmap.pixels.data() + (size.y - 1 - row) * rowBytes);
+    }
+    return bitmap;
+}
+
+void Renderer::ReleaseContext() {
+    delete std::exchange(compositor, nullptr);
+    GlObject::ForgetAll();
+}
+
+}  // namespace engine

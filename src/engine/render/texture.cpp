@@ -1,0 +1,136 @@
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+#include <SDL2/SDL_image.h>
+
+#include <fstream>
+#include <map>
+
+#include "base/log.h"
+#include "engine/host/resources.h"
+
+namespace engine {
+namespace {
+
+constexpr int CHANNELS = 4;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+std::optional<Bitmap> DecodeBitmap(std::string_view bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) return std::nullopt;
+    const bool isKnownKind = IMG_isPNG(stream) || IMG_isJPG(stream);
+    const Surface decoded(isKnownKind ? IMG_Load_RW(stream, 0) : nullptr, SDL_FreeSurface);
+    SDL_RWclose(stream);
+    if (!decoded) return std::nullopt;
+
+    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) return std::nullopt;
+    const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
+    return Bitmap{rgba->w, rgba->h, {pixels, pixels + rgba->h * rgba->pitch}};
+}
+
+/// A bitmap of the PNG's size with no pixels, read from the file's first bytes.
+Bitmap MeasurePng(const Path& file) {
+    constexpr int SIZE_OFFSET = 16;
+    uint32_t size[2] = {};
+    std::ifstream(file, std::ios::binary).seekg(SIZE_OFFSET).read(reinterpret_cast<char*>(size), sizeof size);
+    return {static_cast<int>(SDL_SwapBE32(size[0])), static_cast<int>(SDL_SwapBE32(size[1]))};
+}
+
+/// Filtering straight alpha would drag the colour of clear pixels into every edge.
+std::vector<uint8_t> Premultiplied(std::vector<uint8_t> pixels) {
+    for (uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; pixel += CHANNELS) {
+        if (pixel[3] == 255) continue;
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+    }
+    return pixels;
+}
+
+}  // namespace
+
+TexturePtr Texture::Load(std::string_view path) {
+    TexturePtr texture = TryLoad(path);
+    if (!texture) ReportFault(fmt::format("missing picture \"{}\"", path));
+    return texture;
+}
+
+TexturePtr Texture::TryLoad(std::string_view path) {
+    static std::map<std::string, std::weak_ptr<Texture>, std::less<>> loaded;
+    if (const auto known = loaded.find(path); known != loaded.end()) {
+        if (TexturePtr texture = known->second.lock()) return texture;
+    }
+    const std::optional<Path> file = Resources::Locate(path, {".png"});
+    if (!file) return nullptr;
+
+    TexturePtr texture = FromBitmap(MeasurePng(*file));
+    texture->name = path;
+    texture->file = *file;
+    loaded[texture->name] = texture;
+    return texture;
+}
+
+TexturePtr Texture::Decode(std::string_view bytes) {
+    std::optional<Bitmap> bitmap = DecodeBitmap(bytes);
+    return bitmap ? FromBitmap(std::move(*bitmap)) : nullptr;
+}
+
+TexturePtr Texture::FromBitmap(Bitmap bitmap) {
+    TexturePtr texture(new Texture);
+    texture->bitmap = std::move(bitmap);
+    return texture;
+}
+
+const Bitmap& Texture::Pixels() const {
+    if (bitmap.pixels.empty() && !file.empty()) {
+        const std::optional<Bitmap> decoded = DecodeBitmap(ReadFile(file).value_or(""));
+        if (!decoded) ReportFault(fmt::format("cannot read the picture {}", file.string()));
+        bitmap = decoded.value_or(Bitmap{1, 1, std::vector<uint8_t>(CHANNELS)});
+    }
+    return bitmap;
+}
+
+Bitmap& Texture::EditPixels() {
+    Pixels();
+    file.clear();
+    isStale = true;
+    return bitmap;
+}
+
+unsigned Texture::Handle() const {
+    if (uploaded && !isStale) return uploaded;
+
+    const bool wasDecoded = !bitmap.pixels.empty();
+    Pixels();
+    const std::vector<uint8_t> pixels =
+        Premultiplied(wasDecoded ? bitmap.pixels : std::exchange(bitmap.pixels, {}));
+    uploaded = GlObject(GlObject::Kind::Texture);
+    isStale = false;
+    glBindTexture(GL_TEXTURE_2D, uploaded);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return uploaded;
+}
+
+std::string EncodePng(const Bitmap& bitmap) {
+    // Room for a picture that does not compress at all.
+    constexpr size_t HEADERS = 4096;
+    std::string png(bitmap.pixels.size() * 3 / 2 + HEADERS, '\0');
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.pixels.data()),
+                                                             bitmap.width, bitmap.height, CHANNELS * 8,
+                                                             bitmap.width * CHANNELS, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    SDL_RWops* stream = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    const bool isSaved = surface && IMG_SavePNG_RW(surface.get(), stream, 0) == 0;
+    png.resize(SDL_RWtell(stream));
+    SDL_RWclose(stream);
+    if (!isSaved) throw std::runtime_error(fmt::format("cannot encode a picture: {}", IMG_GetError()));
+    return png;
+}
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "props.h"
+
+#include <fmt/format.h>
+
+#include "game/match/world.h"
+
+namespace bake {
+namespace {
+
+using glm::vec3;
+namespace world = game::world;
+
+const Colour FUR = Rgb(0xFFB62E);
+const Colour MANE = Rgb(0xD9531A);
+const Colour CREAM = Rgb(0xFFF0CE);
+const Colour INK = Rgb(0x2A1A1C);
+const Colour SHIRT = Rgb(0x1F6FEB);
+const Colour GOLD = Rgb(0xFFD84A);
+
+Pen AddJoint(Modeller& model, const std::string& name, const std::string& parent, vec3 position) {
+    model.AddPart(name, {.parent = parent, .position = position});
+    return model.Draw(name, "Prop");
+}
+
+void ModelLionHead(const Pen& head) {
+    constexpr int LOCKS = 13;
+    constexpr int SMOOTH = 18;
+    for (int i = 0; i < LOCKS; ++i) {
+        const Colour lock = Shade(MANE, i % 2 == 0 ? 1 : 1.12f);
+        head.At({0, 15, -2}).Tilted(0, 360.0f * i / LOCKS).Ball({0, 17, 0}, {7.5f, 10, 8}, lock, 12);
+    }
+    head.Ball({0, 15, -6}, {19, 19, 13}, MANE, SMOOTH);
+    head.Ball({0, 15, 3}, {17, 16, 14}, FUR, SMOOTH);
+    head.Ball({0, 5.5f, 12}, {7.5f, 5, 5}, CREAM, SMOOTH);
+    head.Ball({0, 7.4f, 14.2f}, {5.6f, 4, 3.4f}, Rgb(0x8E1F2C), SMOOTH);
+    head.Ball({0, 14.8f, 18.4f}, {3.4f, 2.3f, 2.2f}, INK, 12);
+    for (float side : {-1.0f, 1.0f}) {
+        head.Ball({side * 4.2f, 11.6f, 15}, {5.4f, 3.8f, 4.4f}, CREAM, SMOOTH);
+        head.Ball({side * 6.2f, 20, 14}, {3.8f, 4.6f, 2.6f}, WHITE, SMOOTH);
+        head.Ball({side * 5.7f, 19.6f, 16}, {2, 2.6f, 1}, INK, 12);
+        head.Ball({side * 5.7f + 0.7f, 20.6f, 16.8f}, vec3(0.6f), WHITE, 6);
+        head.Beam({side * 3, 25.4f, 14}, {side * 9.5f, 26, 11.4f}, 1.4f, MANE);
+        head.Ball({side * 13, 28, 5}, {5, 5, 3}, FUR, 12);
+        head.Ball({side * 13, 28, 7}, {2.8f, 2.8f, 1.6f}, CREAM, 12);
+    }
+}
+
+void ModelLionArm(const Pen& arm) {
+    arm.Ball({0, -4, 0}, {7, 9, 7}, SHIRT, 14);
+    arm.Ball({0, -14, 0}, {5, 12, 5}, FUR, 14);
+    arm.Ball({0, -25, 0}, vec3(6.4f), WHITE, 14);
+}
+
+}  // namespace
+
+Modeller ModelWicket() {
+    constexpr float RADIUS = 0.19f;
+    constexpr float GAP = world::STUMPS_WIDTH / 2 - RADIUS;
+    constexpr float TOP = world::STUMPS_HEIGHT;
+    constexpr int SIDES = 10;
+    Modeller model;
+    for (int i = 0; i < 3; ++i) {
+        const Pen stump = AddJoint(model, fmt::format("Stump{}", i + 1), "", {(i - 1) * GAP, 0, 0});
+        const auto length = [&](float from, float to, Colour colour) {
+            stump.Lathe({{RADIUS, from}, {RADIUS, to}}, SIDES, colour);
+        };
+        length(0, 2.6f, CREAM);
+        length(2.6f, 2.9f, GOLD);
+        length(2.9f, 5.3f, SHIRT);
+        length(5.3f, 5.6f, GOLD);
+        stump.Lathe({{RADIUS, 5.6f}, {RADIUS, TOP - 0.2f}, {RADIUS * 0.8f, TOP - 0.05f}, {0, TOP}}, SIDES,
+                    CREAM);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const Pen bail =
+            AddJoint(model, fmt::format("Bail{}", i + 1), "", {(i - 0.5f) * GAP, TOP + 0.03f, 0});
+        bail.Tilted(0, 90).Lathe(
+            {{0.05f, -0.5f}, {0.05f, -0.3f}, {0.11f, -0.25f}, {0.11f, 0.25f}, {0.05f, 0.3f}, {0.05f, 0.5f}},
+            6, Rgb(0xFF5A3C));
+    }
+    return model;
+}
+
+Modeller ModelBall() {
+    Modeller model;
+    model.Draw("Leather", "Ball").Ball({}, vec3(world::BALL_RADIUS), WHITE, 16);
+    return model;
+}
+
+Modeller ModelMascot() {
+    constexpr float HIPS = 28;
+    Modeller model;
+    const Pen body = AddJoint(model, "Body", "", {0, HIPS, 0});
+    body.Ball({0, 3, 0}, {15.5f, 10, 12.5f}, WHITE, 18);
+    body.Ball({0, 17, 0}, {17, 19, 14}, SHIRT, 20);
+    body.Ball({0, 19, 11.6f}, {7, 7, 3}, GOLD, 16);
+    body.Ball({0, 19, 13}, {4.4f, 4.4f, 2.4f}, Rgb(0xD32F2F), 16);
+    ModelLionHead(AddJoint(model, "Head", "Body", {0, 33, 1}));
+    ModelLionArm(AddJoint(model, "LeftArm", "Body", {-17, 27, 0}));
+    const Pen batArm = AddJoint(model, "RightArm", "Body", {17, 27, 0});
+    ModelLionArm(batArm);
+    batArm.Beam({0, -25, 0}, {0, -38, 0}, 2.2f, Rgb(0xD32F2F));
+    batArm.Box({0, -68, 0}, {9, 31, 3.4f}, Rgb(0xF2DBA4));
+    batArm.Box({0, -52, 0}, {6, 11, 3.8f}, SHIRT);
+
+    const Pen tail = AddJoint(model, "Tail", "Body", {0, 2, -11});
+    tail.Beam({}, {0, 10, -18}, 2.4f, FUR);
+    tail.Ball({0, 12, -20}, vec3(4.6f), MANE);
+    for (const auto& [name, x] : {std::pair{"LeftLeg", -8.0f}, {"RightLeg", 8.0f}}) {
+        const Pen leg = AddJoint(model, name, "", {x, HIPS, 0});
+        leg.Ball({0, -11, 0}, {7, 15, 7}, WHITE, 14);
+        leg.Ball({0, -24, 3.5f}, {7, 4.4f, 10.5f}, FUR, 14);
+    }
+    return model;
+}
+
+}  // namespace bake
