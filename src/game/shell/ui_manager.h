@@ -1,0 +1,207 @@
+// The main menu's controller: the home page, the top panel and the way between all the menu's screens.
+// It sits on the root of "layouts/menu/main_menu.xml"; its operations are spread over files by topic.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "game/fwd.h"
+#include "game/shell/ui_message_pop_up.h"
+
+namespace game {
+
+class ProfilePicLoadingManager;
+class StartingXiUiManager;
+class StartingXIUIManagerIPL;
+class SwappingPlayerPanelManager;
+struct KitBagOpeningResult;
+struct UserPlayerCard;
+
+/// The screen that was opened last.
+enum class UILoc {
+    mainpage,
+    playerCards,
+    batCards,
+    jerseyCards,
+    helmetCards,
+    play,
+    tournamentList,
+    tournamentFixtures,
+    store,
+    exitPopUp,
+    playPopUp,
+    storePlayerPopUp,
+    singlePlayerPopUp,
+    doublePlayerPopUp,
+    notEnoughCash,
+    notEnoughCoin,
+    notEnoughTicket,
+    iplMode,
+};
+
+class UiManager final : public Component {
+public:
+    UiManager();
+
+    /// Absent outside the menu scene. It finds the menu from inside any OnBind too.
+    static Ref<UiManager> Find();
+
+    // Home (ui_manager.cpp, ui_manager_entry.cpp)
+
+    void ResetUiState();
+    /// Runs each time the player arrives in the menu.
+    void InitialStart();
+    void OpenMainScreen();
+    /// Everything on the home page but the top panel.
+    void ShowHomePanels(bool shown) { homePanels->SetActive(shown); }
+    void ShowLoadingPanel(bool shown) { panelLoadingCards->SetActive(shown); }
+    /// Tells the player when it is not.
+    bool IsInternetAvailable();
+    void ShowMessagePopUp(UI_MESSAGE_TYPE type, const std::string& description = "");
+    void UpdateUserProfileTopPanel();
+    void CheckForAchievements();
+    void MatchCompletedFromRoomId(bool isWin, int score);
+    void OnBackButtonClick();
+
+    Bound<Node> topPanel{"topPanel"}, homePanels{"home"};
+    Bound<ProfilePicLoadingManager> userProfilePicManager{"home/profile/avatar"};
+    UILoc currentUserLocation = UILoc::mainpage;
+    /// Switches off the back key, the settings, the profile and the hints.
+    bool isInFtueFlow = false;
+
+    // Panels and links of the home page (ui_manager_home_panels.cpp)
+
+    void OpenSettingsPanel();
+    void OpenPlayerProfilePanel();
+    void WatchVideoForCoins();
+    void EnableWhatsapp();
+    void ShowInviteMessagePopUp(bool isShow);
+    void ShowLoginMessage();
+    void CloseLoginMesssage();
+
+    Bound<Node> settingsPanel{"settingsPanel"}, playerProfilePanel{"profilePanel"};
+
+    // The way into a match (ui_manager_room_entry.cpp)
+
+    void PlayButtonPressed();
+    void EnterModeSelectionPage();
+    void BackPressedFromModesPanel();
+    void ShowSelectRoomTypePopup(bool enable);
+    void EnterPlayRooms();
+    void BackPressedFromPlayPanel();
+    void IPLPlayButtonPressed();
+    void OpenIplMode();
+    void CloseIPLMode();
+    void PlayIplWithCash();
+    void CloseIplPanelAndProceedToLobby();
+    void PlayEnterInRoom(int roomIndex, bool checkForPopUp);
+    void UserClickedOkOnStrengthPopUp();
+    /// The first step of every online match. The caller has chosen the room.
+    void LoadGame();
+    void SavePrefsForGameScene();
+    void OpenTournaments();
+    void CloseTournaments();
+    void OpenTournmentDetails(const std::string& tournamentId);
+
+    Bound<Node> playModesPanel{"modes"}, playRoomsPanel{"rooms"}, iplPanel{"leagueMode"};
+    Bound<Node> tournamentsPanel{"tournaments"};
+    /// The Play button stopped at a kit bag, so the end of its opening goes on to the squad page.
+    bool isPlayButtonKitOpening = false;
+    /// Where the squad page leads when it closes: "Play", "Tournament", or else home.
+    std::string cardsPageSource;
+
+    // The first run (ui_manager_first_run.cpp)
+
+    void EndOfFtueKitOpening();
+    void Ftue_ProfilePlayerComplete();
+    void FtuePlayerListCompleted();
+    void FTUE2_FirstKitbagOpeningOver();
+
+    // Kit bags
+
+    void UpdateKitBagSlots();
+    void OpenAnyKibagBasedOnConditions();
+    /// Gives the slot views their ids, and hides the kit-bag pop-ups.
+    void ResetKitBagPanels();
+    /// The free and the achievement bag.
+    void SetUpRewardKitBags();
+    /// Shows the opening screen in place of the home page and the top panel.
+    void ShowResultsOfKitBagOpening(const KitBagOpeningResult& result, bool isFtue = false);
+
+    bool isInKitBagResults = false;
+
+    // The squad page
+
+    void OpenCardsPanelFromHome(const std::string& source);
+    void CloseCardsPanel();
+    /// Hides the page, its pop-ups and its figure, and commits nothing.
+    void HideCardsPanels();
+    void OpenBatCardsPanel();
+    void OpenHelmetCardsPanel();
+    void OpenJerseyCardsPanel();
+    void UpgradeCard(UserPlayerCard* card, bool isFromSwap, bool isFirstPlayer);
+    void RefreshPlayerCardPanel();
+    void OpenPlayerUpgradePanelForStartingEleven(int startingIndex);
+    void CheckForCardPop();
+    void SetSelectedObjectsForUICharacter();
+
+    Bound<Node> cardsInfoPop{"home/squad/upgrades"};
+    Bound<Text> cardsInfoPopText{"home/squad/upgrades/label"};
+    Bound<StartingXiUiManager> startingXiUiManager{"startingEleven"};
+    Bound<StartingXIUIManagerIPL> startingXiUiManagerIPL{"leagueMode"};
+    Bound<SwappingPlayerPanelManager> swappingPlayersPopUpPanel{"swapPanel"};
+
+    // Running short (ui_manager_not_enough.cpp)
+
+    void OpenNotEnoughCoins();
+    void OpenNotEnoughCash(bool fromOffer);
+    void CloseNotEnoughPanels();
+
+    bool isFromOffers = false;
+
+private:
+    void OnBind() override;
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
+
+    void BindHomePanels();
+    void BindRoomEntry();
+    void BindNotEnough();
+
+    void StartNewUser();
+    void StartReturningUser();
+    void RunDailyChecks();
+    void CountPlayDay();
+    bool FollowDeepLink();
+    void ConsiderUpgradeHint();
+    void SetUpWatachVideoCoins();
+    void AddCoinsAfterVideoComplete(const std::string& placementID);
+
+    void ShowLoginHintOnce();
+    void ChoosePublicRoom();
+    void CreatePrivateRoom();
+    void ShowJoinRoomPopup(bool enable);
+    void OnJoinRoomClicked();
+    void EnterRoom(int roomIndex);
+
+    void FtueSetUp();
+
+    Bound<Node> panelLoadingCards{"loadingCards"}, quitPanel{"quit"};
+    Bound<UIMessagePopUp> uiMessagePopUp{"message"};
+    Bound<Node> panelLoginMessage{"loginMessage"}, panelDummyGuestLogin{"guestMessage"};
+    Bound<Node> notEnoughCoinPanel{"notEnoughCoins"}, notEnoughCashPanel{"notEnoughCash"};
+    Bound<Node> PanelRoomType{"roomType"}, CreateOrJoinPopup{"createOrJoin"}, JoinRoomPoup{"joinRoom"};
+    Bound<Node> WrongRoomIDIndication{"joinRoom/wrongId"};
+    Bound<InputField> ipJoinRoomId{"joinRoom/roomId"};
+
+    bool isCheckCompleted = false;
+    bool isSocialMediaOpen = false;
+    bool isIplModeSelected = false;
+    int tempRoomIndex = 0;
+};
+
+}  // namespace game
