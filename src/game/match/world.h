@@ -49,7 +49,7 @@ struct View {
 inline constexpr View DUEL_VIEW{{-4, 10, 125}, {0, 178, -0.5f}, 55};
 inline constexpr View BROADCAST_VIEW{{0, 106, -667}, {9, 0, 0}, 6};
 inline constexpr float NEAR_CLIP = 1.5f;
-inline constexpr float FAR_CLIP = 4000;
+inline constexpr float FAR_CLIP = 7000;
 
 /// Along the ground, seen from the striker: 0 is behind him, 90 is +x, 180 is back past the bowler.
 inline glm::vec3 ShotDirection(float shotAngle) {
