@@ -1,0 +1,232 @@
+#include "app/driver.h"
+
+#include <iostream>
+
+#include "app/session.h"
+#include "base/clock.h"
+#include "base/json.h"
+#include "base/strings.h"
+#include "engine/host/application.h"
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/ui_system.h"
+#include "game/match/ball.h"
+
+namespace app {
+namespace {
+
+using namespace engine;
+
+constexpr float FRAME_TIME = 1.0f / 70;
+constexpr float LONGEST_WAIT = 1e9f;
+
+/// Where simulated time had got to, so that the next run on this profile does not begin in the past.
+constexpr std::string_view CLOCK_FILE = "driver-clock";
+constexpr CalendarDate FIRST_DAY{.year = 2027, .month = 1, .day = 4, .hour = 9};
+
+struct BadCommand : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::optional<std::vector<float>> ParseNumbers(std::string_view text) {
+    std::vector<float> numbers;
+    for (const std::string& word : Split(text, " ")) {
+        if (word.empty()) continue;
+        const std::optional<float> number = ParseFloat(word);
+        if (!number) return std::nullopt;
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+float CheckedSeconds(std::optional<float> seconds) {
+    if (!seconds || *seconds < 0 || *seconds > LONGEST_WAIT) throw BadCommand("expected a number of seconds");
+    return *seconds;
+}
+
+/// Commands count pixels from the top; the engine counts from the bottom.
+Vec2 FlipY(Vec2 pixel) {
+    return {pixel.x, Application::screenSize.y - pixel.y};
+}
+
+DateTime StartOfTime(const Options& options) {
+    // An outside server keeps the real date, and the two should agree.
+    if (!options.server.empty()) return WallClock().UtcNow();
+    const std::optional<int64_t> reached = ParseInt64(ReadFile(options.profile / CLOCK_FILE).value_or(""));
+    return reached ? DateTime::FromUnixMilliseconds(*reached) : DateTime(FIRST_DAY);
+}
+
+class Driver {
+public:
+    explicit Driver(const Options& options) : session(options) {}
+
+    Json Execute(std::string_view line) {
+        const std::string_view name = line.substr(0, line.find(' '));
+        const std::string_view argument = Trim(line.substr(name.size()));
+        extras = Json::object();
+        std::string error;
+        try {
+            (this->*CommandNamed(name))(argument);
+        } catch (const std::exception& failure) {
+            error = failure.what();
+        }
+        session.Settle();
+        RememberClock();
+
+        Json answer = {{"ok", error.empty()},
+                       {"scene", Join(Scenes::LoadedNames(), "+")},
+                       {"time", std::round(WallClock().SteadySeconds() * 1000) / 1000},
+                       {"faults", FaultCount()}};
+        if (!error.empty()) answer["error"] = error;
+        answer.update(extras);
+        return answer;
+    }
+
+private:
+    using Command = void (Driver::*)(std::string_view argument);
+
+    static Command CommandNamed(std::string_view wanted) {
+        constexpr std::pair<std::string_view, Command> COMMANDS[] = {
+            {"run", &Driver::Run},    {"ui", &Driver::ListWidgets},  {"tap", &Driver::Tap},
+            {"drag", &Driver::Drag},  {"key", &Driver::PressKey},    {"type", &Driver::Type},
+            {"shot", &Driver::Shoot}, {"ball", &Driver::LocateBall}, {"app", &Driver::MinimiseOrRestore},
+            {"skip", &Driver::Skip},  {"quit", &Driver::Quit},
+        };
+        for (const auto& [name, command] : COMMANDS) {
+            if (name == wanted) return command;
+        }
+        throw BadCommand(fmt::format("there is no command \"{}\"", wanted));
+    }
+
+    void Frame() {
+        if (!Application::quitRequested) session.RunFrame(FRAME_TIME);
+    }
+
+    void RememberClock() {
+        const DateTime now = WallClock().UtcNow();
+        if (now - rememberedTime < TimeSpan::FromSeconds(1) && !Application::quitRequested) return;
+        rememberedTime = now;
+        WriteFile(session.ProfileFolder() / CLOCK_FILE, std::to_string(now.UnixMilliseconds()));
+    }
+
+    void Run(std::string_view argument) {
+        const float seconds = CheckedSeconds(ParseFloat(argument));
+        for (int64_t frames = std::llround(seconds / FRAME_TIME); frames > 0; --frames) Frame();
+    }
+
+    void ListWidgets(std::string_view) {
+        Json& list = extras["widgets"] = Json::array();
+        for (const WidgetReport& widget : UiSystem::Report()) {
+            const glm::ivec2 corner = glm::round(FlipY({widget.rect.min.x, widget.rect.max.y}));
+            const glm::ivec2 size = glm::round(widget.rect.Size());
+            list.push_back({{"path", widget.path},
+                            {"text", widget.text},
+                            {"rect", {corner.x, corner.y, size.x, size.y}},
+                            {"tappable", widget.tappable}});
+        }
+    }
+
+    static Vec2 TapTarget(std::string_view argument) {
+        if (const auto numbers = ParseNumbers(argument); numbers && numbers->size() == 2) {
+            return FlipY({(*numbers)[0], (*numbers)[1]});
+        }
+        for (const WidgetReport& widget : UiSystem::Report()) {
+            if (widget.path != argument) continue;
+            if (!widget.tappable) throw BadCommand(fmt::format("\"{}\" is covered or disabled", argument));
+            return widget.rect.Center();
+        }
+        throw BadCommand(fmt::format("there is no \"{}\" on screen", argument));
+    }
+
+    void Tap(std::string_view argument) {
+        const Vec2 target = TapTarget(argument);
+        Stroke(target, target, 0);
+    }
+
+    void Drag(std::string_view argument) {
+        const std::vector<float> n = ParseNumbers(argument).value_or(std::vector<float>{});
+        if (n.size() != 5) throw BadCommand("expected: drag X1 Y1 X2 Y2 SECONDS");
+        const int frames = std::max(1, RoundToInt(std::min(CheckedSeconds(n[4]), 3600.0f) / FRAME_TIME));
+        Stroke(FlipY({n[0], n[1]}), FlipY({n[2], n[3]}), frames);
+    }
+
+    void Stroke(Vec2 from, Vec2 to, int frames) {
+        Input::FeedPointerMove(from);
+        Input::FeedPointerButton(true);
+        Frame();
+        for (int frame = 1; frame <= frames; ++frame) {
+            Input::FeedPointerMove(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+            Frame();
+        }
+        Input::FeedPointerButton(false);
+        Frame();
+    }
+
+    void PressKey(std::string_view name) {
+        const std::optional<Key> key = KeyNamed(name);
+        if (!key) throw BadCommand(fmt::format("there is no key \"{}\"", name));
+        for (bool down : {true, false}) {
+            Input::FeedKey(*key, down);
+            Frame();
+        }
+    }
+
+    void Type(std::string_view text) {
+        Input::FeedText(text);
+        Frame();
+    }
+
+    void Shoot(std::string_view file) {
+        if (file.empty()) throw BadCommand("expected: shot FILE");
+        const Rect screen{Vec2(0), Application::screenSize};
+        // The first drawing pays for shaders and uploads, which a running game has behind it.
+        const Bitmap picture = Renderer::Capture(screen);
+        FrameStats stats;
+        const auto start = std::chrono::steady_clock::now();
+        Renderer::Capture({Vec2(0), Vec2(1)}, &stats);
+        const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+
+        if (!WriteFile(file, EncodePng(picture))) throw BadCommand(fmt::format("cannot write {}", file));
+        extras = {{"drawCalls", stats.drawCalls},
+                  {"triangles", stats.triangles},
+                  {"frameMs", std::round(taken.count() * 10) / 10}};
+    }
+
+    void LocateBall(std::string_view) {
+        extras["position"] = nullptr;
+        if (const Ref<game::Ball> ball = FindOfType<game::Ball>()) {
+            const Vec3 position = ball->node->Position();
+            extras["position"] = {position.x, position.y, position.z};
+        }
+    }
+
+    void MinimiseOrRestore(std::string_view which) {
+        if (which != "minimise" && which != "restore")
+            throw BadCommand("expected: app minimise, or app restore");
+        session.SetMinimised(which == "minimise");
+    }
+
+    void Skip(std::string_view argument) {
+        WallClock().Skip(TimeSpan::FromSeconds(CheckedSeconds(ParseFloat(argument))));
+    }
+
+    void Quit(std::string_view) { Application::Quit(); }
+
+    Session session;
+    /// What the running command adds to its answer.
+    Json extras;
+    DateTime rememberedTime;
+};
+
+}  // namespace
+
+void PlayByDriver(const Options& options) {
+    WallClock().Simulate(StartOfTime(options));
+    Driver driver(options);
+    for (std::string line; !Application::quitRequested && std::getline(std::cin, line);) {
+        if (!Trim(line).empty()) std::cout << JsonText(driver.Execute(Trim(line))) << std::endl;
+    }
+}
+
+}  // namespace app

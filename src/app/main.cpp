@@ -1,0 +1,21 @@
+#include <csignal>
+
+#include "app/desktop.h"
+#include "app/driver.h"
+#include "app/options.h"
+
+int main(int argc, char** argv) {
+    const std::variant<app::Options, int> parsed = app::ParseOptions(argc, argv);
+    if (const int* status = std::get_if<int>(&parsed)) return *status;
+    const auto& options = std::get<app::Options>(parsed);
+
+    // A closed socket or pipe is an error to handle where it is written to.
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        options.drive ? app::PlayByDriver(options) : app::PlayOnDesktop(options);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "cricket: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,48 @@
+#include "app/session.h"
+
+#include "app/scene_list.h"
+#include "base/clock.h"
+#include "base/crypto.h"
+#include "base/random.h"
+#include "engine/host/application.h"
+#include "engine/host/resources.h"
+#include "engine/scene/scenes.h"
+#include "game/scene_names.h"
+
+namespace app {
+namespace {
+
+using namespace engine;
+
+uint64_t FreshSeed() {
+    return std::hash<std::string>{}(SecureRandomBytes(sizeof(uint64_t)));
+}
+
+}  // namespace
+
+Session::Session(const Options& options) : profile(options.profile), engine(profile.folder) {
+    if (!Resources::Locate("layouts/theme", {".xml"})) {
+        throw std::runtime_error(fmt::format("the game's assets are not in {}", AssetsFolder().string()));
+    }
+    Application::version = CRICKET_VERSION;
+    Application::screenSize = options.size;
+    Random().Seed(options.seed.value_or(options.drive ? 1 : FreshSeed()));
+
+    RegisterScenes();
+    if (!options.scene.empty()) Scenes::RedirectOnce(std::string(game::scenes::MAIN_MENU), options.scene);
+    Scenes::Load(game::scenes::BOOT);
+}
+
+void Session::RunFrame(float realSeconds, const std::function<void()>& draw) {
+    if (WallClock().IsSimulated()) WallClock().Advance(realSeconds);
+    if (!isMinimised) engine.RunFrame(realSeconds, draw);
+}
+
+void Session::SetMinimised(bool minimised) {
+    isMinimised = minimised;
+    engine.SetPaused(minimised);
+}
+
+void Session::Settle() {}
+
+}  // namespace app

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "base/crypto.h"
+#include "base/date_time.h"
+#include "base/event.h"
+#include "base/files.h"
+#include "base/random.h"
+#include "base/strings.h"
+#include "base/task.h"
+
+namespace base {
+namespace {
+
+TEST(DateTime, HasOneTextForm) {
+    EXPECT_EQ(DateTime().ToString(), "1/1/0001 12:00:00 AM");
+    EXPECT_EQ(DateTime::FromUnixSeconds(1585152793).ToString(), "3/25/2020 4:13:13 PM");
+    for (const char* text : {"1/1/0001 12:00:00 AM", "2/29/2024 12:05:09 PM", "12/31/1969 11:59:59 PM"}) {
+        EXPECT_EQ(DateTime::Parse(text).value().ToString(), text);
+    }
+    for (const char* text : {"", "2/30/2024", "1/1/2024 13:00:00 PM", "1/1/2024 1:00", "soon"}) {
+        EXPECT_FALSE(DateTime::Parse(text)) << text;
+    }
+}
+
+TEST(Random, IntegerDrawsCoverExactlyTheirRange) {
+    struct Case {
+        int min, max;
+        std::set<int> expected;
+    };
+    RandomSource random(5);
+    for (const Case& c : {Case{0, 3, {0, 1, 2}}, {4, 4, {4}}, {5, 2, {3, 4, 5}}, {-2, 0, {-2, -1}}}) {
+        std::set<int> seen;
+        for (int i = 0; i < 200; ++i) seen.insert(random.Int(c.min, c.max));
+        EXPECT_EQ(seen, c.expected) << c.min << ".." << c.max;
+    }
+}
+
+TEST(Strings, NumbersMustBeWholeAndFinite) {
+    EXPECT_EQ(ParseInt(" +12 "), 12);
+    for (const char* text : {"", "1x", "1.5", "99999999999", "+-1"}) EXPECT_FALSE(ParseInt(text)) << text;
+    for (const char* text : {"nan", "inf", "1,5"}) EXPECT_FALSE(ParseFloat(text)) << text;
+    EXPECT_EQ(PercentDecode(PercentEncode("a b/ü&") + "%4"), "a b/ü&%4");
+    EXPECT_EQ(FirstCharacters("añb", 2), "añ");
+}
+
+TEST(Crypto, MatchesKnownAnswersAndRefusesBadInput) {
+    EXPECT_EQ(ToHex(Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(Base64Encode("\xFF\xFEhi"), "//5oaQ==");
+    EXPECT_EQ(Base64Decode("//5o\naQ=="), "\xFF\xFEhi");
+    for (const char* text : {"a", "a=bc", "ab!d"}) EXPECT_FALSE(Base64Decode(text)) << text;
+
+    const std::string key(16, 'k');
+    const std::string secret = Encipher("AES-128-CBC", key, key, "hello").value();
+    EXPECT_EQ(Decipher("AES-128-CBC", key, key, secret), "hello");
+    EXPECT_FALSE(Decipher("AES-128-CBC", key, key, secret.substr(1)));
+    EXPECT_FALSE(Decipher("AES-128-CBC", "short", key, secret));
+}
+
+TEST(Files, AWriteThatRunsOutOfRoomLeavesTheOldFileWhole) {
+    const TempFolder folder;
+    ASSERT_TRUE(WriteFile(folder / "deep/save", "old"));
+
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{1 << 20, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool written = WriteFile(folder / "deep/save", std::string(2 << 20, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadFile(folder / "deep/save"), "old");
+}
+
+TEST(Event, SurvivesListenersThatLeaveOrDieWhileItFires) {
+    Event<int> event;
+    Tracked first, third;
+    auto second = std::make_unique<Tracked>();
+    std::string heard;
+    event.Add(&first, [&](int) {
+        heard += "1";
+        event.Remove(&first);
+        second.reset();
+        event.Add(&third, [&](int) { heard += "late"; });
+    });
+    event.Add(second.get(), [&](int) { heard += "2"; });
+    event.Add(&third, [&](int) { heard += "3"; });
+    event(0);
+    event(0);
+    EXPECT_EQ(heard, "133late");
+}
+
+TEST(Task, EndsOnceAndSkipsAnOwnerThatIsGone) {
+    const Promise<int> promise;
+    auto owner = std::make_unique<Tracked>();
+    int sum = 0;
+    promise.GetTask().Then(owner.get(), [&](const Task<int>&) { sum += 100; });
+    promise.GetTask().Then([&](const Task<int>& task) { sum += task.Result(); });
+    owner.reset();
+    promise.Complete(4);
+    promise.Fail("too late");
+    EXPECT_EQ(sum, 4);
+    EXPECT_TRUE(promise.GetTask().Succeeded());
+}
+
+}  // namespace
+}  // namespace base

@@ -1,0 +1,67 @@
+#include "engine/audio/audio.h"
+#include "engine/host/preferences.h"
+#include "engine/host/resources.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using HostTest = support::EngineTest;
+
+TEST_F(HostTest, PreferencesKeepTheirTypesAcrossARestart) {
+    Preferences::SetInt("count", 3);
+    Preferences::SetFloat("volume", 1);
+    EXPECT_TRUE(Preferences::SetStringArray("list", {"a|b", "", "c"}));
+    EXPECT_FALSE(Preferences::SetStringArray("list", {std::string(256, 'x')}));
+    engine.emplace(profile.GetPath());
+
+    EXPECT_EQ(Preferences::GetInt("count"), 3);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 1);
+    EXPECT_EQ(Preferences::GetInt("volume", -1), -1);
+    EXPECT_EQ(Preferences::GetString("list"), "AwMAAQ==|a|bc");
+    EXPECT_EQ(Preferences::GetStringArray("list"), (std::vector<std::string>{"a|b", "", "c"}));
+}
+
+TEST_F(HostTest, DamagedPreferencesAreSetAsideNotLost) {
+    WriteFile(profile / "preferences.json", R"({"count":)");
+    engine.emplace(profile.GetPath());
+    EXPECT_FALSE(Preferences::HasKey("count"));
+    EXPECT_EQ(ReadFile(profile / "preferences.json.damaged"), R"({"count":)");
+}
+
+TEST_F(HostTest, ResourcesStayInsideTheAssets) {
+    EXPECT_TRUE(Resources::LoadText("layouts\\theme"));
+    for (const char* path : {"layouts/../layouts/theme", "..\\build.ninja", "/etc/passwd", "layouts/none"}) {
+        EXPECT_FALSE(Resources::LoadText(path)) << path;
+    }
+}
+
+TEST_F(HostTest, SourcesPlayInRealTimeAndTheMixerSilencesThem) {
+    auto tone = std::make_shared<AudioClip>();
+    tone->sampleRate = 8000;
+    for (int i = 0; i < tone->sampleRate; ++i) tone->samples.push_back(i % 20 < 10 ? 8000 : -8000);
+    const auto loudness = [this] {
+        RunFrame();
+        AudioMixer::RenderLoopback(0.05f);
+        return std::ranges::max(AudioMixer::RenderLoopback(0.05f));
+    };
+
+    AudioMixer::OpenLoopbackDevice();
+    Time::SetScale(0);
+    const Ref<AudioSource> source = Node::Create("speaker")->Add<AudioSource>();
+    source->pitch = 2;
+    source->PlayOneShot(tone);
+    EXPECT_GT(loudness(), 2000);
+    AudioMixer::volume = 0;
+    EXPECT_LE(loudness(), 1);
+    AudioMixer::volume = 1;
+    AudioMixer::CloseDevice();
+
+    RunFor(0.4f);
+    EXPECT_TRUE(source->IsPlaying());
+    RunFor(0.15f);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+}  // namespace
+}  // namespace engine

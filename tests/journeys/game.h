@@ -1,0 +1,88 @@
+// The real binaries, played as a player would: the game through its driver, and a server on loopback.
+// Whatever cannot be done throws, with what was on screen, and so fails the test. So does any fault in the
+// game.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/files.h"
+#include "base/json.h"
+#include "journeys/process.h"
+
+namespace journeys {
+
+using base::Json;
+using base::Path;
+
+struct SeenWidget {
+    std::string path;
+    std::string text;
+    bool tappable = false;
+    std::array<int, 4> rect{};
+};
+
+class Game {
+public:
+    explicit Game(const Path& profile, const std::vector<std::string>& options = {});
+
+    /// The answer, whether or not it is ok.
+    Json Try(const std::string& command);
+    Json Do(const std::string& command);
+
+    void Run(float seconds);
+    /// Runs in short steps until the condition holds.
+    void RunUntil(const std::function<bool()>& condition, std::string_view what, float limitSeconds = 60);
+    void WaitForScene(std::string_view scene, float limitSeconds = 60);
+    void WaitForText(std::string_view text, float limitSeconds = 60);
+
+    /// A widget is named by the end of its path, such as "quit/stay", or by its whole text.
+    std::optional<SeenWidget> Find(std::string_view widget);
+    std::string TextOf(std::string_view widget);
+    bool CanTap(std::string_view widget);
+    /// Waits until it takes a tap.
+    void Tap(std::string_view widget, float limitSeconds = 15);
+    void PressBack() { Do("key Escape"); }
+
+    /// Whether some widget's text contains this.
+    bool Shows(std::string_view text);
+    bool IsIn(std::string_view scene) const;
+    std::vector<SeenWidget> Widgets();
+    double Time() const { return time; }
+
+    /// Draws the screen, and keeps the picture in <build>/screenshots.
+    Json Screenshot(std::string_view name);
+
+    void Quit();
+    void Kill();
+
+    /// Another game that runs whenever this one does, a step at a time.
+    Game* partner = nullptr;
+
+private:
+    [[noreturn]] void Fail(std::string_view why);
+
+    Process process;
+    std::string scenes;
+    double time = 0;
+};
+
+class Server {
+public:
+    /// Port 0 picks a free one.
+    explicit Server(const Path& data, int port = 0);
+
+    const std::string& Url() const { return url; }
+    int Port() const;
+    /// Runs one of the operator's commands, and gives what it printed.
+    std::string Admin(const std::vector<std::string>& command) const;
+    void Kill();
+
+private:
+    Path data;
+    Process process;
+    std::string url;
+};
+
+}  // namespace journeys

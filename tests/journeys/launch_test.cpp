@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "base/strings.h"
+#include "journeys/game.h"
+
+namespace journeys {
+namespace {
+
+using namespace base;
+
+TEST(Launch, WhatStopsTheGameIsSaidInOneLine) {
+    const TempFolder folder;
+    WriteFile(folder / "file", "");
+    Game running(folder / "busy");
+    running.Run(0.1f);
+
+    struct Case {
+        std::vector<std::string> options;
+        int status;
+        std::string_view says;
+    };
+    const Case cases[] = {
+        {{"--size", "big"}, 2, "WxH"},
+        {{"--seed", "soon"}, 2, "--seed"},
+        {{"--server", "http://host"}, 2, "ws://HOST:PORT"},
+        {{"--scene", "Moon"}, 2, "SceneSplash1"},
+        {{"--colour"}, 2, "--colour"},
+        {{"--drive", "--profile", folder / "file/profile"}, 1, "cannot write to the profile"},
+        {{"--drive", "--profile", folder / "busy"}, 1, "another game"},
+        {{"--profile", folder / "new"}, 1, "display"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> command{
+            "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", ProgramFolder() / "cricket"};
+        command.insert(command.end(), c.options.begin(), c.options.end());
+        Process game(command, Process::Errors::Captured);
+        const std::string line = game.ReadLine().value_or("");
+        EXPECT_TRUE(Contains(line, c.says)) << line;
+        EXPECT_EQ(game.ReadLine(), std::nullopt) << c.says;
+        EXPECT_EQ(game.Wait(), c.status) << c.says;
+    }
+}
+
+TEST(Launch, TheDriverRefusesBadCommandsAndGoesOn) {
+    const TempFolder profile;
+    Game game(profile.GetPath());
+    for (const char* command :
+         {"fly", "run soon", "run -1", "tap nothing", "drag 1 2", "key Moon", "app close"}) {
+        EXPECT_EQ(game.Try(command).at("ok"), false) << command;
+    }
+    game.Run(2);
+    EXPECT_TRUE(game.IsIn("SceneSplash1"));
+    EXPECT_TRUE(game.Do("ball").at("position").is_null());
+    EXPECT_GT(game.Screenshot("splash").at("drawCalls"), 0);
+
+    game.Do("app minimise");
+    game.Run(10);
+    EXPECT_TRUE(game.IsIn("SceneSplash1"));
+    game.Do("app restore");
+    game.WaitForScene("SceneLoader", 4);
+    game.Quit();
+}
+
+}  // namespace
+}  // namespace journeys
