@@ -44,18 +44,16 @@ public:
     void BowlerSelected(const Player& bowler, BowlingType bowlingType, bool hotUpdate);
     void EnableGameUI(bool enable);
     void EnableVisualJoystick();
-    void ShowPauseButton(bool show);
     void PlayerAutoPlay(bool isAutoPlay);
 
     // One delivery: match_manager_delivery.cpp
 
     void Ready();
     /// `target` is the position of the delivery's catch point.
-    void BowlerDecidedBallPitchAndDirection(Ball& ball, Vec3 pitch, Vec3 target, BallLength length,
+    void BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length,
                                             BowlingType bowlingType);
-    void BallDelivered(Ball& ball, bool noball, Bowling& bowling);
-    void BallPlayed(Ball& ball, bool isLoft, float shotAngle, StrikeResult result, BallPath* path,
-                    float pathAngle);
+    void BallDelivered(bool noball, Bowling& bowling);
+    void BallPlayed(bool isLoft, float shotAngle, StrikeResult result, BallPath* path, float pathAngle);
     void BallMissedByBatsman();
     void BallLeftByBatsman();
     void BallReached();
@@ -70,9 +68,9 @@ public:
     void BallBodyHit_KVRLive();
     void OnRunsComplete_KVRLive();
     void BallCaughtByFielder(Fielder& fielder, Ball& ball);
-    void FielderCheckStumpHit(Fielder& fielder, Ball& ball);
-    void FielderThrowBallToStump(Fielder& fielder, Ball& ball, bool enableOverthrow);
-    void OverThrow(Ball& ball);
+    void FielderCheckStumpHit(Fielder& fielder);
+    void FielderThrowBallToStump(Fielder& fielder, bool enableOverthrow);
+    void OverThrow();
 
     // Blows that a two-innings match judges: match_manager_appeals.cpp
 
@@ -147,18 +145,18 @@ public:
 
 private:
     static constexpr int CAREER_BATSMAN_ID = 6;
-    using Outcomes = std::initializer_list<BallResult>;
 
     void OnCreate() override;
     void OnStart() override;
     void LoadMatchSetting();
-    Routine BeginMatch();
+    void BeginMatch();
     void EnableMultiplayerModeSettings();
     void EnableGameScene();
     void RestoreSavedElevens();
     float PotentialRunRate(const Team& batting, const Team& bowling) const;
     void ShowBowlerSelections();
     void SetMatchLighting();
+    void AnimateCrowd(bool cheering);
 
     void Enter(BallState next);
     bool HasBeen(BallState earlier) const;
@@ -172,17 +170,21 @@ private:
     void BookExtra();
     void SetBallResult(BALL_RESULT_CALLBACK callback, float callDelay,
                        const std::vector<BallResult>& outcomes);
-    void EndBall(float delay, const std::vector<BallResult>& outcomes);
+    /// `then` runs once the delay is over, just before the next-ball step.
+    void EndBall(float delay, const std::vector<BallResult>& outcomes, std::function<void()> then = {});
     std::vector<BallResult> WithExtra(BallResult outcome) const;
     void EndInsideCrease(bool straightFromBowler);
     void BowlOut();
     void Wicket(int batsmanId, WicketType type);
     void TakeDelivery(Fielder& fielder, Ball& ball);
+    void JudgeEdge(Fielder& keeper);
     void TakeShot(Fielder& fielder, Ball& ball);
     void CheckRunOut(StumpLocation end);
     void EndAfterBlow(BallResult outcome);
+    void EndOnNoBall(BallResult outcome, float delay, std::function<void()> then = {});
+    void GiveDecision(bool out);
 
-    Routine AfterBall(float delay);
+    void AfterBall();
     void UpdatePlayerScore();
     void ShowPlayers();
     void CutToBatsman();
@@ -191,7 +193,9 @@ private:
     void EnableNewBatsmen();
     void BeginNextBallCoroutine();
     void BeginNextBall_KVRLive();
+    bool IsLevelWithOpponent() const;
     std::optional<MatchResult> InningsResult() const;
+    Routine BetweenBalls();
     void EndOver();
     void ShowSides(bool show);
     void GameOver();
@@ -203,7 +207,6 @@ private:
 
     const MatchScene& scene = CurrentMatch();
     Ref<XMLGamePlayers> gamePlayers;
-    Ref<Node> pauseButton;
     Ref<Node> freeHitLabel;
     Ref<Node> wrongDirectionNotice;
 
