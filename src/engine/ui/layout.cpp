@@ -57,11 +57,24 @@ Ref<Node> Build(const ElementPtr& element, std::string name, Ref<Node> parent, b
     return root;
 }
 
+std::shared_ptr<LayoutElement> WithoutControllers(const LayoutElement& element) {
+    auto copy = std::make_shared<LayoutElement>(element);
+    std::erase_if(copy->attributes,
+                  [](const Attribute& attribute) { return attribute.name == "controller"; });
+    for (auto& child : copy->children) child = WithoutControllers(*child);
+    return copy;
+}
+
 }  // namespace
 
 Ref<Node> LoadLayout(std::string_view name, Ref<Node> parent) {
     const ElementPtr element = ReadLayout(fmt::format("{}.xml", name));
     return Build(element, element->hasId ? element->name : Path(name).filename().string(), parent);
+}
+
+Ref<Node> PreviewLayout(std::string_view name) {
+    const ElementPtr element = WithoutControllers(*ReadLayout(fmt::format("{}.xml", name)));
+    return Build(element, element->name, nullptr);
 }
 
 Ref<Node> BuildLayout(const std::string& xml, Ref<Node> parent) {

@@ -12,6 +12,9 @@ namespace engine {
 /// Builds "layouts/<name>.xml" as a new canvas, or under `parent`. A bad file throws, with file and line.
 Ref<Node> LoadLayout(std::string_view name, Ref<Node> parent = nullptr);
 
+/// The same without its controllers, to look at.
+Ref<Node> PreviewLayout(std::string_view name);
+
 /// The same from a text, for tests and tools.
 Ref<Node> BuildLayout(const std::string& xml, Ref<Node> parent = nullptr);
 

@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include "engine/host/application.h"
+#include "support/ui_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+class ControlsTest : public support::UiTest {
+protected:
+    Ref<Node> Build(const std::string& body, int order = 0) {
+        const Ref<Node> root = BuildLayout(fmt::format(R"(<Layout order="{}">{}</Layout>)", order, body));
+        for (const Ref<Button>& button : root->GetAllInChildren<Button>()) {
+            button->clicked.Add(root.Get(), [this, button] { log.push_back(button->node->name); });
+        }
+        return root;
+    }
+
+    static constexpr Vec2 MIDDLE{960, 540};
+    std::vector<std::string> log;
+};
+
+TEST_F(ControlsTest, ATapGoesToTheTopmostThingThatTakesIt) {
+    const Ref<Node> front = Build(
+        R"(<Box fill="red"/><Tap id="front" size="100"/><Group id="cover" block="true" active="false"/>)", 5);
+    Build(R"(<Tap id="back"/>)");
+
+    TapAt(MIDDLE);
+    TapAt({10, 10});
+    Drag(MIDDLE, {10, 10});
+    front->Find<Button>("front")->interactable = false;
+    TapAt(MIDDLE);
+    front->Find("cover")->SetActive(true);
+    TapAt({10, 10});
+
+    EXPECT_THAT(log, ElementsAre("front", "back"));
+    EXPECT_FALSE(CanTap("back"));
+}
+
+TEST_F(ControlsTest, AButtonMayDestroyItsOwnScreenOrVanishWhileHeld) {
+    const Ref<Node> root = Build(R"(<Tap id="shy" size="100"/><Tap id="last" size="100" at="left"/>)");
+    const Ref<Button> shy = root->Find<Button>("shy");
+    shy->pressed.Add(root.Get(), [&] { shy->SetActive(false); });
+    shy->released.Add(root.Get(), [&] { log.push_back("released"); });
+    root->Find<Button>("last")->clicked.Add(root.Get(), [&] { root->Destroy(); });
+
+    Tap("shy");
+    Tap("last");
+
+    EXPECT_THAT(log, ElementsAre("released", "last"));
+    EXPECT_TRUE(UiSystem::Report().empty());
+}
+
+TEST_F(ControlsTest, DraggingAListScrollsItInsteadOfTapping) {
+    const Ref<Node> root = Build(R"(<Scroll id="list" size="400"><Column><Repeat count="10">
+        <Tap id="row{i}" size="400 100"/></Repeat></Column></Scroll>)");
+    const Ref<ScrollView> list = root->Find<ScrollView>("list");
+    EXPECT_FALSE(OnScreen("row5"));
+    TapAt(MIDDLE - Vec2(0, 250));
+
+    Drag(MIDDLE, MIDDLE + Vec2(0, 180));
+    const float atRelease = list->Offset();
+    EXPECT_NEAR(atRelease, 180, 20);
+    RunFor(3);
+    EXPECT_GT(list->Offset(), atRelease + 100);
+    EXPECT_LE(list->Offset(), 600.5f);
+    EXPECT_TRUE(log.empty());
+
+    Input::FeedWheel({0, -20});
+    RunFrame();
+    EXPECT_EQ(list->NormalizedPosition(), 1);
+    Tap("row9");
+    EXPECT_THAT(log, ElementsAre("row9"));
+
+    list->CentreOn(root->Find("row4"));
+    EXPECT_EQ(OnScreen("row4")->rect.Center(), MIDDLE);
+}
+
+TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {
+    const Ref<Node> root = Build(R"(<TabBar id="tabs"><Tab id="a" on="true">A</Tab>
+        <Tab id="b"><Text id="mark" when="on">!</Text></Tab></TabBar>)");
+    for (const Ref<Toggle>& toggle : root->GetAllInChildren<Toggle>()) {
+        toggle->changed.Add(root.Get(),
+                            [=, this](bool on) { log.push_back(toggle->node->name + (on ? "+" : "-")); });
+    }
+    EXPECT_FALSE(OnScreen("mark"));
+
+    Tap("b");
+    Tap("b");
+    EXPECT_TRUE(OnScreen("mark"));
+    root->Find<Toggle>("a")->SetOn(true);
+    root->Find<Toggle>("b")->ShowOn(true);
+
+    EXPECT_THAT(log, ElementsAre("a-", "b+", "b-", "a+"));
+    EXPECT_EQ(root->Find<ToggleGroup>("tabs")->SelectedIndex(), 1);
+}
+
+TEST_F(ControlsTest, ASliderFollowsThePointerAndAProgressBarIgnoresIt) {
+    const Ref<Node> root = Build(R"(<Slider id="slider" w="456" max="10"/>
+        <Tap id="card" at="top" size="400 100"><ProgressBar id="bar" value="0.25"/></Tap>)");
+    Drag(MIDDLE, MIDDLE + Vec2(100, 300));
+    EXPECT_FLOAT_EQ(root->Find<Slider>("slider")->Value(), 7.5f);
+
+    Tap("card");
+    EXPECT_THAT(log, ElementsAre("card"));
+    EXPECT_FLOAT_EQ(root->Find<Widget>("bar/fill")->Size().x, 98);
+}
+
+TEST_F(ControlsTest, AnInputEditsWholeCharactersAndSubmitsOnce) {
+    const Ref<Node> root = Build(R"(<Input id="name" limit="5">old</Input>)");
+    root->Find<InputField>("name")->submitted.Add(root.Get(),
+                                                  [&](const std::string& text) { log.push_back(text); });
+
+    Type("ignored");
+    Tap("name");
+    Type("Zoë");
+    Press(Key::Backspace);
+    Application::clipboard = "\nrro and more";
+    Input::FeedKey(Key::Control, true);
+    Press(Key::V);
+    Input::FeedKey(Key::Control, false);
+    Press(Key::Return);
+    TapAt({10, 10});
+
+    Tap("name");
+    Type("<b>");
+    TapAt({10, 10});
+
+    EXPECT_THAT(log, ElementsAre("Zorro", "<b>"));
+    EXPECT_EQ(TextOf("name"), "<b>");
+}
+
+TEST_F(ControlsTest, APopUpClosesInRealTimeUnlessReopened) {
+    const Ref<Node> root = Build(R"(<Tap id="page"/><PopUp id="popUp" title="HI"/>)");
+    const Ref<Transition> popUp = root->Find<Transition>("popUp");
+    Time::SetScale(0);
+    RunFor(SETTLING_TIME);
+    EXPECT_FALSE(CanTap("page"));
+
+    popUp->CloseAndHide();
+    RunFor(0.1f);
+    popUp->SetOpen(true);
+    RunFor(SETTLING_TIME);
+    EXPECT_TRUE(CanTap("close"));
+
+    popUp->CloseAndHide();
+    EXPECT_FALSE(CanTap("close"));
+    RunFor(SETTLING_TIME);
+    EXPECT_FALSE(popUp->IsActive());
+    EXPECT_TRUE(CanTap("page"));
+}
+
+}  // namespace
+}  // namespace engine

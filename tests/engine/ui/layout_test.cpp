@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "engine/host/application.h"
+#include "engine/ui/layout_document.h"
+#include "support/ui_test.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+
+class LayoutTest : public support::UiTest {
+protected:
+    ~LayoutTest() override { Application::screenSize = {1920, 1080}; }
+
+    static Ref<Node> Build(const std::string& body) { return BuildLayout("<Layout>" + body + "</Layout>"); }
+
+    /// x, y, width, height, from the top left.
+    static Vec4 PlaceOf(Ref<Node> node) {
+        node->Require<Widget>()->LayOut();
+        const Area area = node->Require<Widget>()->CanvasArea();
+        return glm::round(Vec4(area.min, area.Size()));
+    }
+};
+
+TEST_F(LayoutTest, PlacesAWidget) {
+    const struct {
+        const char* body;
+        Vec4 place;
+    } CASES[] = {
+        {R"(<Box id="a" size="200 100"/>)", {860, 490, 200, 100}},
+        {R"(<Box id="a" size="50% 100" at="bottom-right" x="48" y="10%"/>)", {912, 872, 960, 100}},
+        {R"(<Group pad="10 20"><Box id="a" margin="1 2 3 4"/></Group>)", {24, 11, 1874, 1056}},
+        {R"(<Box id="a" aspect="1"/>)", {420, 0, 1080, 1080}},
+        {R"(<Box id="a" h="100" max-w="400"/>)", {760, 490, 400, 100}},
+        {R"(<Row size="*" gap="10"><Box w="100"/><Box/><Box id="a" w="2*"/></Row>)", {720, 0, 1200, 1080}},
+        {R"(<Row id="a" gap="10" pad="5"><Box size="50"/><Box size="90" active="false"/><Box size="30"/></Row>)",
+         {910, 510, 100, 60}},
+        {R"(<Column size="*" items="top-left"><Box size="50"/><Box id="a" size="50" at="right"/></Column>)",
+         {1870, 50, 50, 50}},
+        {R"(<Row size="200" pad="50"><Box size="10"/><Box id="a" float="true"/></Row>)",
+         {860, 440, 200, 200}},
+        {R"(<Grid w="340" at="top-left" gap="10" items="top-left"><Repeat count="3"><Box size="100"/></Repeat>
+            <Box id="a" size="100"/></Grid>)",
+         {0, 110, 100, 100}},
+        {R"(<Grid size="*" columns="4" items="top"><Box h="80"/><Box id="a" h="80"/></Grid>)",
+         {480, 0, 480, 80}},
+        {R"(<Box id="a" size="200 100" scale="2" rotate="90"/>)", {860, 340, 200, 400}},
+    };
+    for (const auto& [body, place] : CASES) {
+        const Vec4 found = PlaceOf(Build(body)->Find("a"));
+        EXPECT_EQ(found, place) << body << " is at " << found.x << " " << found.y << " " << found.z << " "
+                                << found.w;
+    }
+}
+
+TEST_F(LayoutTest, ScalesByHeightAndMovesWithItsNode) {
+    Application::screenSize = {720, 540};
+    const Ref<Node> box = Build(R"(<Box id="a" size="100" at="top-right"/>)")->Find("a");
+    const Ref<Widget> widget = box->Require<Widget>();
+    EXPECT_EQ(widget->ScreenRect().min, Vec2(670, 490));
+
+    box->SetLocalPosition({-20, -40, 0});
+    EXPECT_EQ(widget->ScreenRect().min, Vec2(660, 470));
+
+    widget->MoveToPixel({100, 200});
+    EXPECT_EQ(widget->ScreenRect().Center(), Vec2(100, 200));
+    EXPECT_EQ(widget->ToLocal({110, 205}), Vec2(20, 10));
+}
+
+TEST_F(LayoutTest, ComponentsTakeParametersSlotsAndOverrides) {
+    const Ref<Node> root = Build(R"(
+        <Component is="Tile" note="">
+          <Column pt="20"><Text id="name">{text}</Text><Text id="note" if="{note}">{note}</Text>
+            <Group id="foot"><Slot name="foot"/></Group></Column>
+        </Component>
+        <Repeat count="2"><Tile id="tile{i}">No. {n}</Tile></Repeat>
+        <Tile id="last" note="new" pt="50" active="false">{0}<Box id="mark" slot="foot"/></Tile>)");
+
+    EXPECT_EQ(root->Find<Text>("tile1/name")->Value(), "No. 2");
+    EXPECT_FALSE(root->TryFind("tile1/note"));
+    EXPECT_EQ(root->Find<Text>("last/name")->Value(), "{0}");
+    EXPECT_EQ(root->Find<Text>("last/note")->format.size, 50);
+    EXPECT_TRUE(root->TryFind("last/foot/mark"));
+
+    const Ref<Node> last = root->Find("last");
+    last->Find<Text>("note")->Set("changed");
+    const Ref<Node> copy = Clone(last);
+    EXPECT_TRUE(copy->IsActive());
+    EXPECT_EQ(copy->Find<Text>("note")->Value(), "new");
+    ClearClones(last);
+    EXPECT_FALSE(copy);
+    EXPECT_TRUE(last && root->TryFind("tile0"));
+}
+
+TEST_F(LayoutTest, AMistakeNamesItsLineAndLeavesNothingBehind) {
+    const std::pair<const char*, const char*> CASES[] = {
+        {"<Bocks/>", "unknown element <Bocks>"},
+        {R"(<Box colour="red"/>)", "unknown attribute \"colour\""},
+        {R"(<Button w="wide"/>)", "w=\"wide\": it must be a number"},
+        {R"(<Box fill="mauve"/>)", "no colour \"mauve\""},
+        {R"(<Box style="grand"/>)", "no style \"grand\""},
+        {R"(<Box controller="Nobody"/>)", "unknown controller \"Nobody\""},
+        {R"(<Include file="nowhere.xml"/>)", "cannot read layouts/nowhere.xml"},
+        {R"(<Component is="Loop"><Loop/></Component><Loop/>)", "contains itself"},
+        {"<Box>", "mismatch"},
+    };
+    for (const auto& [body, message] : CASES) {
+        EXPECT_THAT([&] { Build(std::string("<Button/>\n") + body); },
+                    testing::ThrowsMessage<LayoutError>(AllOf(HasSubstr(":2: "), HasSubstr(message))));
+    }
+    EXPECT_TRUE(Canvas::InOrder().empty());
+}
+
+TEST_F(LayoutTest, TextWrapsThenShrinksToItsBox) {
+    const TextFormat format{.size = 40};
+    const float oneLine = MeasureText("caught at deep midwicket", format).x;
+
+    const TextBlock wrapped = SetText("caught at deep midwicket", format, {oneLine - 5, 200});
+    EXPECT_EQ(wrapped.lines, 2);
+    EXPECT_EQ(wrapped.fontSize, 40);
+
+    const TextBlock squeezed = SetText("caught at deep midwicket", format, {oneLine / 2, 40});
+    EXPECT_LT(squeezed.fontSize, 30);
+    EXPECT_LE(squeezed.size.x, oneLine / 2 + 1);
+
+    const Ref<Node> root = Build(R"(<Button id="b" w="240">AN EXTRAORDINARILY LONG LABEL</Button>)");
+    EXPECT_LE(root->Find<Widget>("label")->Size().x, 160);
+}
+
+TEST_F(LayoutTest, ColourTagsApplyUnlessTheTextIsLiteral) {
+    const TextBlock block = SetText("a<COLOR=#FF000080>b[color=gold]c[/color]d</color>e", {}, {500, 50});
+    ASSERT_EQ(block.glyphs.size(), 5u);
+    EXPECT_EQ(block.glyphs[1].color, Color::FromBytes(255, 0, 0, 128));
+    EXPECT_EQ(block.glyphs[2].color, ThemeColor("gold"));
+    EXPECT_EQ(block.glyphs[3].color, block.glyphs[1].color);
+    EXPECT_FALSE(block.glyphs[4].color);
+
+    EXPECT_EQ(PlainText("1 < 2 > 0 [x] <color=nope>"), "1 < 2 > 0 [x] <color=nope>");
+    EXPECT_EQ(SetText("<color=red>", {.literal = true}, {500, 50}).glyphs.size(), 11u);
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8("é₹🏏\xE2\x82")), "é₹🏏\uFFFD");
+}
+
+TEST_F(LayoutTest, ManyButtonsShareAFewBatchesButNeverChangeTheirOrder) {
+    Build(R"(<Grid size="*" gap="16"><Repeat count="40"><Button>GO</Button></Repeat></Grid>)");
+    RunFrame();
+    EXPECT_EQ(UiSystem::Paint(0, 0).Batches().size(), 2u);
+
+    Build(R"(<Button>ON TOP</Button>)");
+    EXPECT_EQ(UiSystem::Paint(0, 0).Batches().size(), 4u);
+}
+
+}  // namespace
+}  // namespace engine
