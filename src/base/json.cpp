@@ -3,9 +3,13 @@
 namespace base {
 namespace {
 
-// Copying and printing a value recurse, so depth is bounded before one is ever built.
-bool IsNestedTooDeep(std::string_view text) {
+constexpr int MAX_JSON_MEMBERS = 2048;
+
+// Copying and printing a value recurse, and an object finds its members one by one, so depth and width are
+// bounded before a value is ever built.
+bool IsTooDeepOrWide(std::string_view text) {
     int depth = 0;
+    std::array<int, MAX_JSON_DEPTH + 1> members = {};
     bool inString = false;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -16,8 +20,11 @@ bool IsNestedTooDeep(std::string_view text) {
             inString = true;
         } else if (c == '[' || c == '{') {
             if (++depth > MAX_JSON_DEPTH) return true;
+            members[depth] = 0;
         } else if (c == ']' || c == '}') {
-            --depth;
+            depth = std::max(depth - 1, 0);
+        } else if (c == ':' && ++members[depth] > MAX_JSON_MEMBERS) {
+            return true;
         }
     }
     return false;
@@ -26,7 +33,7 @@ bool IsNestedTooDeep(std::string_view text) {
 }  // namespace
 
 std::optional<Json> ParseJson(std::string_view text) {
-    if (IsNestedTooDeep(text)) return std::nullopt;
+    if (IsTooDeepOrWide(text)) return std::nullopt;
     Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded()) return std::nullopt;
     return value;

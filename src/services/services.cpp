@@ -43,8 +43,13 @@ Services::~Services() {
 }
 
 void Services::Pump() {
-    clients->link.Pump();
-    clients->relay.Update();
+    if (clients->relay.IsInBackground()) {
+        clients->relay.CheckBackgroundTimeout();
+        clients->link.Exchange();
+    } else {
+        clients->link.Pump();
+        clients->relay.Update();
+    }
 }
 
 void Services::Settle() {

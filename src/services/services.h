@@ -40,6 +40,7 @@ public:
     /// Returns once the server has all that was sent, and all that it held for us has arrived. Delivers
     /// nothing.
     void Settle();
+    /// In the background Pump keeps the connection going, and what arrives waits for the return.
     void SetInBackground(bool inBackground);
 
     Backend& GetBackend();

@@ -123,7 +123,6 @@ struct Notice {
         PropertiesChanged,
         Event,
         RemoteCall,
-        /// The client makes this one up itself.
         ConnectionLost,
     };
 

@@ -98,7 +98,6 @@ void RelayClient::CheckBackgroundTimeout() {
 }
 
 void RelayClient::Update() {
-    CheckBackgroundTimeout();
     if (IsConnected() && clock.SteadySeconds() >= nextPing) MeasurePing();
     // One at a time: a listener may leave the room or start a scene load.
     while (!holding && !notices.empty()) {

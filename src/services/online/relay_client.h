@@ -39,6 +39,8 @@ public:
     void SetBackgroundTimeout(float seconds) override { backgroundTimeout = seconds; }
 
     void SetInBackground(bool inBackground);
+    bool IsInBackground() const { return inBackgroundSince.has_value(); }
+    void CheckBackgroundTimeout();
     void Update();
 
 private:
@@ -48,7 +50,6 @@ private:
     /// Forgets the room, and whatever is still on its way from it.
     void StartNewStay();
     void Lose();
-    void CheckBackgroundTimeout();
     void MeasurePing();
     void Deliver(const Notice& notice);
     void DeliverPlayerNews(Notice::Kind kind, const RelayPlayer& player);

@@ -61,6 +61,8 @@ public:
                                     const std::string& bearer);
 
     bool IsUp() const { return up; }
+    /// Moves bytes and delivers nothing.
+    void Exchange();
     void Pump();
     void Settle();
 
@@ -84,7 +86,6 @@ private:
     };
 
     void Send(std::string_view message);
-    void Exchange();
     bool WebCallsHaveEnded();
     /// Keeps bytes moving until `done`. False when the server takes too long, in real time.
     bool WaitUntil(base::FunctionRef<bool()> done);

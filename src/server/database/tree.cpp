@@ -1,0 +1,112 @@
+#include "server/database/tree.h"
+
+#include "base/json.h"
+#include "base/strings.h"
+#include "server/database/sql.h"
+#include "server/session.h"
+
+namespace server {
+namespace {
+
+using base::Json;
+
+constexpr size_t MAX_PATH_LENGTH = 512;
+constexpr size_t MAX_PATH_DEPTH = 12;
+
+Keys KeysOf(const std::string& path) {
+    std::optional<Keys> keys = SplitPath(path);
+    Require(keys.has_value(), "malformed path");
+    return std::move(*keys);
+}
+
+/// Everything below a path sorts between these two, because '0' follows '/'.
+std::string FirstBelow(const std::string& path) {
+    return path + '/';
+}
+
+std::string PastLastBelow(const std::string& path) {
+    return path + '0';
+}
+
+Json ParseRow(const std::string& text) {
+    return base::ParseJson(text).value_or(Json());
+}
+
+void Put(Json& node, std::span<const std::string> keys, const Json& value) {
+    if (keys.empty()) {
+        node = value;
+    } else if (!value.is_null()) {
+        if (!node.is_object()) node = Json::object();
+        Put(node[keys.front()], keys.subspan(1), value);
+    } else if (node.contains(keys.front())) {
+        Put(node[keys.front()], keys.subspan(1), value);
+        if (keys.size() == 1) node.erase(keys.front());
+    }
+}
+
+}  // namespace
+
+std::optional<Keys> SplitPath(std::string_view path) {
+    if (path.size() > MAX_PATH_LENGTH) return std::nullopt;
+    Keys keys = base::Split(path, "/");
+    if (keys.size() > MAX_PATH_DEPTH || !std::ranges::all_of(keys, base::IsPlainKey)) return std::nullopt;
+    return keys;
+}
+
+struct Tree::Row {
+    std::string path;
+    Json value;
+    /// From the row down to the node that was asked for.
+    std::span<const std::string> rest;
+};
+
+Tree::Tree(Sql& sql) : sql(sql) {
+    sql.Run("CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY, json TEXT NOT NULL)");
+}
+
+std::optional<Tree::Row> Tree::RowHolding(const Keys& keys) {
+    for (size_t depth = 1; depth <= keys.size(); ++depth) {
+        const std::string path = base::Join(std::span(keys).first(depth), "/");
+        if (const auto row = sql.First("SELECT json FROM nodes WHERE path = ?", {path})) {
+            return Row{path, ParseRow(row->Text(0)), std::span(keys).subspan(depth)};
+        }
+    }
+    return std::nullopt;
+}
+
+Json Tree::Get(const std::string& path) {
+    const Keys keys = KeysOf(path);
+    if (const std::optional<Row> row = RowHolding(keys)) {
+        const Json* node = &row->value;
+        for (const std::string& key : row->rest) node = &base::Member(*node, key);
+        return *node;
+    }
+    Json assembled;
+    for (const Sql::Row& row :
+         sql.All("SELECT path, json FROM nodes WHERE path > ? AND path < ? ORDER BY path",
+                 {FirstBelow(path), PastLastBelow(path)})) {
+        Put(assembled, base::Split(row.Text(0).substr(path.size() + 1), "/"), ParseRow(row.Text(1)));
+    }
+    return assembled;
+}
+
+void Tree::Set(const std::string& path, const Json& value) {
+    const Keys keys = KeysOf(path);
+    sql.Transaction([&] {
+        Row row = RowHolding(keys).value_or(Row{path});
+        Put(row.value, row.rest, value);
+        sql.Run("DELETE FROM nodes WHERE path > ? AND path < ?", {FirstBelow(path), PastLastBelow(path)});
+        if (row.value.is_null()) {
+            sql.Run("DELETE FROM nodes WHERE path = ?", {row.path});
+        } else {
+            sql.Run("REPLACE INTO nodes VALUES (?, ?)", {row.path, base::JsonText(row.value)});
+        }
+    });
+    changes.push_back(path);
+}
+
+std::vector<std::string> Tree::TakeChanges() {
+    return std::exchange(changes, {});
+}
+
+}  // namespace server

@@ -1,0 +1,99 @@
+#include "server/hub.h"
+
+#include "base/strings.h"
+
+namespace server {
+namespace {
+
+constexpr const char* DATABASE_FILE = "cricket.db";
+constexpr const char* CLOCK_OFFSET = "clock.offset";
+
+base::Path DatabaseFileIn(const base::Path& folder) {
+    std::filesystem::create_directories(folder);
+    return folder / DATABASE_FILE;
+}
+
+}  // namespace
+
+Hub::Hub(Settings hubSettings)
+    : settings(std::move(hubSettings)),
+      sql(DatabaseFileIn(settings.dataFolder)),
+      tree(sql),
+      random(settings.randomSeed) {
+    sql.Run("CREATE TABLE IF NOT EXISTS memory (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    Reload();
+}
+
+void Hub::OnRequest(std::string_view op, Access access, RequestHandler handler) {
+    requests[std::string(op)] = {access, std::move(handler)};
+}
+
+void Hub::AdvanceClock(base::TimeSpan span) {
+    clockOffset = clockOffset + span;
+    Remember(CLOCK_OFFSET, std::to_string(clockOffset.milliseconds));
+}
+
+std::string Hub::Recall(const std::string& name) {
+    const auto row = sql.First("SELECT value FROM memory WHERE name = ?", {name});
+    return row ? row->Text(0) : "";
+}
+
+void Hub::Remember(const std::string& name, const std::string& value) {
+    sql.Run("REPLACE INTO memory VALUES (?, ?)", {name, value});
+}
+
+bool Hub::IsBanned(const std::string& deviceIdOrUid) {
+    return base::IsPlainKey(deviceIdOrUid) && tree.Get("bannedDevices/" + deviceIdOrUid) == "yes";
+}
+
+std::vector<Session*> Hub::SessionsOf(const std::string& uid) {
+    std::vector<Session*> found;
+    for (auto& [id, session] : sessions) {
+        if (session.IsSignedIn() && session.uid == uid) found.push_back(&session);
+    }
+    return found;
+}
+
+std::vector<Session*> Hub::SessionsAt(const std::string& pushToken) {
+    std::vector<Session*> found;
+    for (auto& [id, session] : sessions) {
+        if (session.IsSignedIn() && session.pushToken == pushToken) found.push_back(&session);
+    }
+    return found;
+}
+
+void Hub::Notify(wire::ConnectionId to, std::string_view op, base::Json body) {
+    outbox.emplace_back(to, wire::Frame{.op = std::string(op), .body = std::move(body)});
+}
+
+bool Hub::Push(std::span<Session* const> to, const wire::PushMessage& message) {
+    for (const Session* session : to) Notify(session->id, wire::op::PUSH, message);
+    return !to.empty();
+}
+
+void Hub::Update() {
+    const bool isFirst = !std::exchange(hasStarted, true);
+    if (sql.ChangedElsewhere() || isFirst) Reload();
+    if (isFirst) started();
+    ticked();
+    committed();
+}
+
+void Hub::Reload() {
+    clockOffset = {base::ParseInt64(Recall(CLOCK_OFFSET)).value_or(0)};
+    reloaded();
+}
+
+void RequireCaller(const Session& caller, const base::Json& payload, std::string_view member) {
+    Require(base::TextMember(payload, member) == caller.uid, "that is not the signed-in user");
+}
+
+int NumberArgument(const std::string& text, int least) {
+    const std::optional<int> number = base::ParseInt(text);
+    if (!number || *number < least) {
+        throw Refusal(fmt::format("\"{}\" is not a whole number of {} or more", text, least));
+    }
+    return *number;
+}
+
+}  // namespace server

@@ -1,0 +1,151 @@
+// What the modules share: storage, the clock, the sessions, and the tables of requests, forms and commands.
+// A feature is a Module that registers itself here in its constructor; modules.cpp lists them.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/clock.h"
+#include "base/event.h"
+#include "base/files.h"
+#include "base/json.h"
+#include "base/random.h"
+#include "server/database/sql.h"
+#include "server/database/tree.h"
+#include "server/session.h"
+#include "wire/protocol.h"
+
+namespace server {
+
+struct Settings {
+    base::Path dataFolder;
+    base::Path seedFolder = base::AssetsFolder() / "seed";
+    /// What the geolocation probe answers.
+    std::string countryCode = "IN";
+    /// Inside one player's game, where nobody else can be waited for.
+    bool embedded = false;
+    uint64_t randomSeed = 0;
+    const base::Clock* clock = &base::WallClock();
+};
+
+enum class Access {
+    Anyone,
+    /// Signed in and not banned.
+    User,
+};
+
+using Arguments = std::span<const std::string>;
+
+struct Command {
+    /// Such as "UID AMOUNT [TITLE]". The number of arguments is checked against it.
+    std::string usage;
+    std::string help;
+    /// Returns what to print. Runs in the operator's process: it can change storage, but sees no session.
+    std::function<std::string(Arguments)> run;
+};
+
+class Hub {
+public:
+    using RequestHandler = std::function<base::Json(Session& caller, const base::Json& body)>;
+    using FormHandler = std::function<void(const std::string& uid, const wire::Form& form)>;
+
+    struct Request {
+        Access access;
+        RequestHandler handle;
+    };
+
+    explicit Hub(Settings settings);
+
+    /// A callable is a request of that name.
+    void OnRequest(std::string_view op, Access access, RequestHandler handler);
+
+    /// For a request whose body is a record. What the method returns, if anything, is the answer.
+    template <class Owner, class Answer, base::record::Record Message>
+    void OnRequest(Access access, Owner* owner, Answer (Owner::*method)(Session&, const Message&)) {
+        OnRequest(Message::OP, access, [owner, method](Session& caller, const base::Json& body) {
+            const std::optional<Message> message = base::FromJson<Message>(body);
+            Require(message.has_value(), "malformed request");
+            if constexpr (std::is_void_v<Answer>) {
+                (owner->*method)(caller, *message);
+                return base::Json();
+            } else {
+                return base::ToJson((owner->*method)(caller, *message));
+            }
+        });
+    }
+
+    /// A form post by a signed-in user. A Refusal becomes an HTTP error.
+    void OnForm(const std::string& name, FormHandler handler) { forms[name] = std::move(handler); }
+    void OnCommand(const std::string& name, Command command) { commands[name] = std::move(command); }
+
+    /// The wall clock, plus whatever the operator has moved it on.
+    base::DateTime Now() const { return settings.clock->UtcNow() + clockOffset; }
+    double SteadySeconds() const { return settings.clock->SteadySeconds(); }
+    void AdvanceClock(base::TimeSpan span);
+
+    /// Small values that outlive a restart. Empty when never set.
+    std::string Recall(const std::string& name);
+    void Remember(const std::string& name, const std::string& value);
+
+    bool IsBanned(const std::string& deviceIdOrUid);
+    std::vector<Session*> SessionsOf(const std::string& uid);
+    /// The signed-in connections at that address. A token says where, never who: check their `uid`.
+    std::vector<Session*> SessionsAt(const std::string& pushToken);
+
+    void Notify(wire::ConnectionId to, std::string_view op, base::Json body);
+    /// False when nobody is there. Nothing is kept for later.
+    bool Push(std::span<Session* const> to, const wire::PushMessage& message);
+
+    /// Lets every module catch up with the clock and with the operator.
+    void Update();
+
+    const Settings settings;
+    Sql sql;
+    Tree tree;
+    /// Apart from the game's, which an embedded server must not disturb.
+    base::RandomSource random;
+
+    std::map<wire::ConnectionId, Session> sessions;
+    std::map<std::string, Request, std::less<>> requests;
+    std::map<std::string, FormHandler> forms;
+    std::map<std::string, Command> commands;
+    /// Each may keep a user out of a named relay room.
+    std::vector<std::function<bool(const std::string& uid, const std::string& room)>> roomGuards;
+    std::vector<std::pair<wire::ConnectionId, wire::Frame>> outbox;
+
+    /// Once, when clients start to be served. Not in the operator's tool.
+    base::Event<> started;
+    /// At the start, and whenever the operator has written: drop whatever is cached.
+    base::Event<> reloaded;
+    /// Many times a second, so keep it cheap.
+    base::Event<> ticked;
+    /// After each request and tick, when its writes are on disk.
+    base::Event<> committed;
+    base::Event<Session&> signedIn;
+    /// Also when the connection drops or another user signs in on it. The session still names the user.
+    base::Event<Session&> signingOut;
+    base::Event<Session&> disconnected;
+
+private:
+    void Reload();
+
+    base::TimeSpan clockOffset;
+    bool hasStarted = false;
+};
+
+class Module : public base::Tracked {
+protected:
+    explicit Module(Hub& hub) : hub(hub) {}
+
+    Hub& hub;
+};
+
+/// Refuses unless that member of a callable's payload names the caller.
+void RequireCaller(const Session& caller, const base::Json& payload, std::string_view member = "userId");
+/// A command's argument as a whole number from `least` up, or a Refusal.
+int NumberArgument(const std::string& text, int least = 0);
+
+}  // namespace server

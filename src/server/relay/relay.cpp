@@ -1,0 +1,210 @@
+// Brings two players together in a room and passes on what they say, in order.
+// It knows nothing of cricket and keeps nothing on disk: a room lasts as long as someone is in it.
+
+#include <list>
+
+#include "server/auth/users.h"
+#include "server/modules.h"
+#include "server/relay/room_filter.h"
+
+namespace server {
+namespace {
+
+namespace relay = wire::relay;
+using Kind = relay::Notice::Kind;
+
+constexpr size_t PLAYERS_PER_ROOM = 2;
+constexpr size_t LONGEST_NAME = 128;
+/// Room for a squad of eleven whole card records.
+constexpr size_t MAX_PAYLOAD_BYTES = 96 * 1024;
+
+template <class Payload>
+void RequireSmall(const Payload& payload) {
+    Require(base::ToJsonText(payload).size() <= MAX_PAYLOAD_BYTES, "too large");
+}
+
+class Relay final : public Module {
+public:
+    explicit Relay(Hub& hub) : Module(hub) {
+        hub.OnRequest(Access::User, this, &Relay::Connect);
+        // The rest need a seat, which only Connect gives.
+        hub.OnRequest(Access::Anyone, this, &Relay::Leave);
+        hub.OnRequest(Access::Anyone, this, &Relay::JoinLobby);
+        hub.OnRequest(Access::Anyone, this, &Relay::JoinRandom);
+        hub.OnRequest(Access::Anyone, this, &Relay::CreateRoom);
+        hub.OnRequest(Access::Anyone, this, &Relay::JoinOrCreate);
+        hub.OnRequest(Access::Anyone, this, &Relay::SetProperties);
+        hub.OnRequest(Access::Anyone, this, &Relay::PassEvent);
+        hub.OnRequest(Access::Anyone, this, &Relay::PassCall);
+        hub.signingOut.Add(this, [this](Session& session) {
+            if (seats.contains(session.id)) Tell(SeatOf(session), {.kind = Kind::ConnectionLost});
+            Unseat(session);
+        });
+    }
+
+private:
+    struct Room;
+
+    struct Seat {
+        wire::ConnectionId connection;
+        int stay;
+        std::string version;
+        relay::Player player;
+        std::string lobby;
+        Room* room = nullptr;
+    };
+
+    struct Room {
+        std::string version;
+        std::string name;
+        /// None for a private room.
+        std::optional<std::string> lobby;
+        relay::Properties properties;
+        /// Oldest first: the first is the master.
+        std::vector<Seat*> members;
+        int lastPlayerId = 0;
+
+        bool IsFull() const { return members.size() >= PLAYERS_PER_ROOM; }
+    };
+
+    void Connect(Session& caller, const relay::Connect& request) {
+        RequireSmall(request);
+        Unseat(caller);
+        const relay::Player player{0, request.name, caller.uid, request.properties};
+        Tell(seats[caller.id] = {caller.id, request.stay, request.version, player},
+             {.kind = Kind::Connected});
+    }
+
+    void Leave(Session& caller, const relay::Leave& request) {
+        if (request.disconnect) return Unseat(caller);
+        Seat& seat = SeatOf(caller);
+        LeaveRoom(seat);
+        seat.lobby.clear();
+        seat.stay = request.stay;
+    }
+
+    void JoinLobby(Session& caller, const relay::JoinLobby& request) {
+        Require(request.lobby.size() <= LONGEST_NAME, "too large");
+        Seat& seat = RoomlessSeatOf(caller);
+        seat.lobby = request.lobby;
+        Tell(seat, {.kind = Kind::LobbyJoined});
+    }
+
+    void JoinRandom(Session& caller, const relay::JoinRandom& request) {
+        Seat& seat = RoomlessSeatOf(caller);
+        const std::optional<RoomFilter> filter = RoomFilter::Parse(request.filter);
+        const auto found = std::ranges::find_if(rooms, [&](const Room& room) {
+            return filter && room.version == seat.version && room.lobby == seat.lobby && !room.IsFull() &&
+                   filter->Admits(room.properties);
+        });
+        if (found == rooms.end()) return Tell(seat, {.kind = Kind::RandomJoinFailed});
+        // To the back of the queue, so that a room that turns its joiners away does not get them all.
+        rooms.splice(rooms.end(), rooms, found);
+        Enter(seat, *found);
+    }
+
+    void CreateRoom(Session& caller, const relay::CreateRoom& request) {
+        RequireSmall(request);
+        Seat& seat = RoomlessSeatOf(caller);
+        Open(seat, {seat.version, NewToken(), seat.lobby, request.properties});
+    }
+
+    void JoinOrCreate(Session& caller, const relay::JoinOrCreate& request) {
+        Seat& seat = RoomlessSeatOf(caller);
+        Require(!request.room.empty() && request.room.size() <= LONGEST_NAME, "malformed room name");
+        for (const auto& admits : hub.roomGuards) Require(admits(caller.uid, request.room), "not admitted");
+
+        const auto found = std::ranges::find_if(rooms, [&](const Room& room) {
+            return room.version == seat.version && room.name == request.room;
+        });
+        if (found == rooms.end()) return Open(seat, {seat.version, request.room});
+        Require(!found->IsFull(), "the room is full");
+        Enter(seat, *found);
+    }
+
+    void SetProperties(Session& caller, const relay::SetProperties& request) {
+        Seat& seat = SeatOf(caller);
+        relay::Properties merged = seat.player.properties;
+        relay::Merge(merged, request.properties);
+        RequireSmall(merged);
+        seat.player.properties = std::move(merged);
+        const relay::Player changes{.id = seat.player.id, .properties = request.properties};
+        TellOthers(seat, {.kind = Kind::PropertiesChanged, .players = {changes}});
+    }
+
+    void PassEvent(Session& caller, const relay::Event& event) {
+        RequireSmall(event);
+        const Seat& seat = SeatOf(caller);
+        TellOthers(seat,
+                   {.kind = Kind::Event, .event = relay::Event{event.code, event.content, seat.player.id}});
+    }
+
+    void PassCall(Session& caller, const relay::RemoteCall& call) {
+        RequireSmall(call);
+        const Seat& seat = SeatOf(caller);
+        TellOthers(seat, {.kind = Kind::RemoteCall,
+                          .call = relay::RemoteCall{call.name, call.arguments, seat.player.id}});
+    }
+
+    Seat& SeatOf(const Session& session) {
+        Require(seats.contains(session.id), "not connected to the relay");
+        return seats.at(session.id);
+    }
+
+    Seat& RoomlessSeatOf(const Session& session) {
+        Seat& seat = SeatOf(session);
+        Require(!seat.room, "already in a room");
+        return seat;
+    }
+
+    void Open(Seat& creator, Room room) {
+        Tell(creator, {.kind = Kind::RoomCreated});
+        Enter(creator, rooms.emplace_back(std::move(room)));
+    }
+
+    void Enter(Seat& seat, Room& room) {
+        seat.room = &room;
+        seat.player.id = ++room.lastPlayerId;
+        room.members.push_back(&seat);
+        relay::Notice joined{.kind = Kind::RoomJoined, .room = room.name};
+        for (const Seat* member : room.members) joined.players.push_back(member->player);
+        Tell(seat, std::move(joined));
+        TellOthers(seat, {.kind = Kind::PlayerEntered, .players = {seat.player}});
+    }
+
+    void LeaveRoom(Seat& seat) {
+        if (!seat.room) return;
+        TellOthers(seat, {.kind = Kind::PlayerLeft, .players = {seat.player}});
+        std::erase(std::exchange(seat.room, nullptr)->members, &seat);
+        rooms.remove_if([](const Room& room) { return room.members.empty(); });
+    }
+
+    void Unseat(const Session& session) {
+        if (seats.contains(session.id)) LeaveRoom(seats.at(session.id));
+        seats.erase(session.id);
+    }
+
+    void Tell(const Seat& seat, relay::Notice notice) {
+        notice.stay = seat.stay;
+        hub.Notify(seat.connection, relay::Notice::OP, base::ToJson(notice));
+    }
+
+    void TellOthers(const Seat& sender, const relay::Notice& notice) {
+        if (!sender.room) return;
+        for (const Seat* member : sender.room->members) {
+            if (member != &sender) Tell(*member, notice);
+        }
+    }
+
+    std::map<wire::ConnectionId, Seat> seats;
+    /// In the order that random joins try them.
+    std::list<Room> rooms;
+};
+
+}  // namespace
+
+std::unique_ptr<Module> MakeRelay(Hub& hub) {
+    return std::make_unique<Relay>(hub);
+}
+
+}  // namespace server

@@ -1,0 +1,131 @@
+#include "server/server.h"
+
+#include "server/auth/users.h"
+#include "server/modules.h"
+
+namespace server {
+namespace {
+
+/// A connection's allowance, in small messages. A duel sends about 15 a second and a save costs about 5.
+constexpr double MESSAGE_BURST = 3000;
+constexpr double MESSAGES_PER_SECOND = 300;
+constexpr double BYTES_PER_MESSAGE = 8 * 1024;
+/// A driven game follows every frame's traffic with a sync.
+constexpr double SYNC_COST = 0.02;
+
+double CostOf(const wire::Frame& request, size_t bytes) {
+    return (request.op == wire::op::SYNC ? SYNC_COST : 1) + static_cast<double>(bytes) / BYTES_PER_MESSAGE;
+}
+
+wire::HttpResponse WebError(int status, std::string_view why) {
+    return {status, base::JsonText({{"error", why}})};
+}
+
+}  // namespace
+
+Server::Server(Settings settings, const wire::ListenOptions& listen)
+    : hub(std::move(settings)), modules(MakeModules(hub)), listener(listen, *this) {
+    hub.OnRequest(wire::op::SYNC, Access::Anyone, [this](Session&, const base::Json&) {
+        hub.Update();
+        return base::Json();
+    });
+    hub.Update();
+}
+
+Server::~Server() {
+    while (!hub.sessions.empty()) OnClosed(hub.sessions.begin()->first);
+}
+
+bool Server::Serve(std::chrono::milliseconds patience) {
+    listener.Serve(patience);
+    base::RunGuarded("server update", [&] { hub.Update(); });
+    SendOutbox();
+    return std::exchange(hasSent, false);
+}
+
+void Server::OnOpened(wire::ConnectionId id) {
+    hub.sessions[id].id = id;
+    allowances.emplace(id, RateLimit(MESSAGE_BURST, MESSAGES_PER_SECOND));
+}
+
+void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
+    const std::optional<wire::Frame> request = wire::Decode(message);
+    if (!request || !allowances.at(id).Take(hub.SteadySeconds(), CostOf(*request, message.size()))) {
+        base::LogWarning("Closing connection {}: {}", id,
+                         request ? "too many messages" : "malformed message");
+        return listener.Close(id);
+    }
+
+    wire::Frame answer{.id = request->id};
+    try {
+        answer.body = Handle(hub.sessions.at(id), *request);
+    } catch (const Refusal& refusal) {
+        answer.error = refusal.what();
+    } catch (const std::exception& failure) {
+        base::LogError("{} failed: {}", request->op, failure.what());
+        answer.error = "internal error";
+    }
+    if (answer.id != 0) hub.outbox.emplace_back(id, std::move(answer));
+    hub.committed();
+    SendOutbox();
+}
+
+base::Json Server::Handle(Session& caller, const wire::Frame& request) {
+    const auto found = hub.requests.find(request.op);
+    Require(found != hub.requests.end(), "no such function");
+    if (found->second.access == Access::User) {
+        Require(caller.IsSignedIn(), "not signed in");
+        Require(!hub.IsBanned(caller.uid), "banned");
+    }
+    return found->second.handle(caller, request.body);
+}
+
+void Server::OnClosed(wire::ConnectionId id) {
+    Session& session = hub.sessions.at(id);
+    if (session.IsSignedIn()) hub.signingOut(session);
+    hub.disconnected(session);
+    hub.sessions.erase(id);
+    allowances.erase(id);
+}
+
+wire::HttpResponse Server::OnHttp(const wire::HttpRequest& request) noexcept {
+    try {
+        if (request.isPost) return HandleForm(request);
+        if (request.path == wire::COUNTRY_PATH) {
+            return {wire::HTTP_OK, base::JsonText({{"countryCode", hub.settings.countryCode}})};
+        }
+        if (request.path == wire::PROBE_PATH) {
+            return {wire::HTTP_OK, base::JsonText({{"time", hub.Now().UnixMilliseconds()}})};
+        }
+        return WebError(wire::HTTP_NOT_FOUND, "no such page");
+    } catch (const Refusal& refusal) {
+        return WebError(wire::HTTP_FORBIDDEN, refusal.what());
+    } catch (const std::exception& failure) {
+        base::LogError("A web request failed: {}", failure.what());
+        return WebError(wire::HTTP_SERVER_ERROR, "internal error");
+    }
+}
+
+wire::HttpResponse Server::HandleForm(const wire::HttpRequest& request) {
+    const auto found = request.path.starts_with(wire::FORMS_PATH)
+                           ? hub.forms.find(request.path.substr(wire::FORMS_PATH.size()))
+                           : hub.forms.end();
+    if (found == hub.forms.end()) return WebError(wire::HTTP_NOT_FOUND, "no such function");
+    const std::optional<User> user = Users(hub).WithSession(request.bearer);
+    if (!user) return WebError(wire::HTTP_UNAUTHORIZED, "not signed in");
+    Require(!hub.IsBanned(user->uid), "banned");
+    const std::optional<wire::Form> form = wire::DecodeForm(request.body);
+    if (!form) return WebError(wire::HTTP_BAD_REQUEST, "malformed form");
+
+    found->second(user->uid, *form);
+    return {wire::HTTP_OK, "{}"};
+}
+
+void Server::SendOutbox() {
+    for (const auto& [to, frame] : std::exchange(hub.outbox, {})) {
+        listener.Send(to, wire::Encode(frame));
+        hasSent = true;
+    }
+}
+
+}  // namespace server

@@ -1,0 +1,169 @@
+#include "base/crypto.h"
+#include "base/strings.h"
+#include "support/test_server.h"
+#include "wire/socket.h"
+
+namespace {
+
+using base::Json;
+using support::Device;
+using Auth = support::ServerTest;
+
+TEST_F(Auth, ADeviceIsAlwaysTheSameGuestAndStaysSignedIn) {
+    Device& device = NewGuest();
+    const std::string uid = device.Uid();
+    EXPECT_EQ(uid.size(), 28u);
+    EXPECT_TRUE(Succeeds(Launch(device).Backend().Read("users3/" + uid)));
+
+    device.Backend().SignOut();
+    EXPECT_FALSE(Succeeds(device.Backend().Read("users3/" + uid)));
+    EXPECT_FALSE(Launch(device).Backend().CurrentUser());
+    EXPECT_EQ(SignInAsGuest(device).Uid(), uid);
+    EXPECT_NE(NewGuest().Uid(), uid);
+}
+
+TEST_F(Auth, KnowingADeviceIdIsNotEnoughToBecomeItsGuest) {
+    const std::string deviceId = NewGuest().Backend().DeviceId();
+    EXPECT_FALSE(Succeeds(NewDevice().Backend().Call("createToken", {{"text", deviceId}})));
+
+    Device& thief = devices.emplace_back();
+    base::WriteFile(thief.profile / "identity.json",
+                    Json{{"deviceId", deviceId}, {"secret", "guess"}}.dump());
+    ASSERT_EQ(Launch(thief).Backend().DeviceId(), deviceId);
+    EXPECT_FALSE(Succeeds(thief.Backend().Call("createToken", {{"text", deviceId}})));
+}
+
+TEST_F(Auth, ACustomTokenWorksOnceAndBriefly) {
+    services::Backend& backend = NewDevice().Backend();
+    const auto newToken = [&] {
+        return base::TextMember(Result(backend.Call("createToken", {{"text", backend.DeviceId()}})), "token");
+    };
+    const std::string stale = newToken();
+    Step(1, 120);
+    EXPECT_FALSE(Succeeds(backend.SignInWithCustomToken(stale)));
+    const std::string fresh = newToken();
+    EXPECT_TRUE(Succeeds(backend.SignInWithCustomToken(fresh)));
+    EXPECT_FALSE(Succeeds(backend.SignInWithCustomToken(fresh)));
+    EXPECT_TRUE(backend.CurrentUser());
+}
+
+TEST_F(Auth, BansStopCallsButLetTheGameReadItsWayToThePanel) {
+    Device& user = NewGuest();
+    Device& device = NewDevice();
+    Admin({"ban", user.Uid()});
+    Admin({"ban", device.Backend().DeviceId()});
+    EXPECT_FALSE(Succeeds(device.Backend().Call("createToken", {{"text", device.Backend().DeviceId()}})));
+    EXPECT_FALSE(Succeeds(user.Backend().Write("tournaments/test", 1)));
+    EXPECT_TRUE(Succeeds(user.Backend().Read("StoreData")));
+    EXPECT_EQ(Result(user.Backend().Read("bannedDevices/" + user.Uid())), "yes");
+    Admin({"unban", user.Uid()});
+    EXPECT_TRUE(Succeeds(user.Backend().Write("tournaments/test", 1)));
+}
+
+TEST_F(Auth, AnAccountBelongsToWhoeverHoldsItsPassword) {
+    Device& first = NewSocialUser("Asha");
+    Device& second = NewDevice();
+    services::AccountPrompt& prompt = second.services->GetAccountPrompt();
+    const auto login = second.Social().LogIn();
+    EXPECT_FALSE(Succeeds(prompt.Submit("Asha", "wrong-one", false)));
+    EXPECT_FALSE(Succeeds(prompt.Submit(" asha ", PASSWORD, true)));
+    EXPECT_FALSE(login.IsDone());
+    prompt.Cancel();
+    EXPECT_TRUE(login.IsCancelled());
+
+    EXPECT_EQ(NewSocialUser("Asha", false).Uid(), first.Uid());
+    EXPECT_EQ(Result(NewSocialUser("Bela").Social().Friends()), std::vector{first.SocialId()});
+
+    std::string stored;
+    for (const auto& file : std::filesystem::directory_iterator(data.GetPath()))
+        stored += *base::ReadFile(file);
+    for (const std::string& secret : {std::string(PASSWORD), first.Backend().CurrentUser()->session,
+                                      first.Social().CurrentToken()->token}) {
+        EXPECT_FALSE(base::Contains(stored, secret));
+    }
+}
+
+TEST_F(Auth, OnlyTheAccountItselfCanLogItsOtherDeviceOut) {
+    Device& old = NewSocialUser("Asha");
+    std::vector<services::PushMessage> pushes;
+    old.Backend().pushReceived.Add(&old, [&](const services::PushMessage& push) { pushes.push_back(push); });
+    const Json payload = {{"text", old.Backend().PushToken()}, {"fbId", old.SocialId()}};
+
+    EXPECT_FALSE(Succeeds(NewSocialUser("Bela").Backend().Call("facebookLogout", payload)));
+    EXPECT_TRUE(Succeeds(NewSocialUser("Asha", false).Backend().Call("facebookLogout", payload)));
+    Step();
+    const services::PushMessage expected = {{"msgType", "facebook-logout"}, {"fbId", old.SocialId()}};
+    EXPECT_EQ(pushes, std::vector{expected});
+}
+
+TEST_F(Auth, AnAppleTokenNeedsItsNonceAndTheNameComesOnce) {
+    Device& device = NewDevice();
+    services::AppleSignIn& apple = device.services->GetAppleSignIn();
+    const auto logIn = [&](bool create) {
+        const auto credential = apple.LogInWithNonce(base::ToHex(base::Sha256("nonce")));
+        device.services->GetAccountPrompt().Submit("Asha", PASSWORD, create);
+        return Result(credential);
+    };
+    const services::AppleCredential first = logIn(true);
+    EXPECT_EQ(first.fullName, "Asha");
+    EXPECT_FALSE(Succeeds(device.Backend().SignInWithApple(first.identityToken, "other")));
+    const services::AppleCredential second = logIn(false);
+    EXPECT_EQ(second.fullName, "");
+    EXPECT_TRUE(Succeeds(device.Backend().SignInWithApple(second.identityToken, "nonce")));
+
+    Admin({"revoke-apple", "Asha"});
+    EXPECT_EQ(Result(apple.GetCredentialState(first.user)), wire::CredentialState::Revoked);
+}
+
+TEST_F(Auth, AFormPostKnowsItsUserAndReportsARefusal) {
+    std::string heard;
+    server->GetHub().OnForm("claim", [&](const std::string& uid, const wire::Form& form) {
+        server::Require(heard.empty(), "claimed already");
+        heard = uid + form.at("score");
+    });
+    EXPECT_FALSE(Succeeds(NewDevice().Backend().PostForm("claim", {{"score", "1"}})));
+    Device& player = NewGuest();
+    EXPECT_TRUE(Succeeds(player.Backend().PostForm("claim", {{"score", "99/9"}})));
+    EXPECT_EQ(heard, player.Uid() + "99/9");
+    EXPECT_FALSE(Succeeds(player.Backend().PostForm("claim", {})));
+
+    EXPECT_EQ(Result(player.Backend().Fetch(wire::COUNTRY_PATH)), R"({"countryCode":"IN"})");
+    EXPECT_FALSE(Succeeds(player.Backend().Fetch("file:///etc/passwd")));
+}
+
+TEST_F(Auth, HostileInputCostsItsSenderTheConnectionAndNobodyElseAnything) {
+    Device& bystander = NewGuest();
+    std::string wide = "{";
+    for (int key = 0; key < 50'000; ++key) wide += fmt::format("\"{}\":0,", key);
+    const std::pair<std::string, int> attacks[] = {
+        {"not json", 1},
+        {"[1]", 1},
+        {std::string(100'000, '['), 1},
+        {wide + R"("op":"sync"})", 1},
+        {Json{{"op", "serverLog"}, {"body", std::string(2'000'000, 'x')}}.dump(), 1},
+        {R"({"op":"getServerTime"})", 5000},
+    };
+    for (const auto& [message, times] : attacks) {
+        wire::Socket socket(address);
+        for (int i = 0; i < times; ++i) socket.Send(message);
+        for (int turn = 0; turn < 100'000 && socket.GetState() != wire::Socket::State::Closed; ++turn) {
+            socket.Poll();
+            server->Serve();
+        }
+        EXPECT_EQ(socket.GetState(), wire::Socket::State::Closed) << message.substr(0, 30);
+        EXPECT_TRUE(Succeeds(bystander.Backend().Read("StoreData")));
+    }
+
+    // Bodies of the wrong shape, to everything that the server answers.
+    for (const auto& [op, request] : server->GetHub().requests) {
+        for (const Json& body :
+             {Json(), Json(7), Json::array({1}), Json{{"path", 1}, {"kind", 9}, {"userId", {}}}}) {
+            const auto answer = NewGuest().Backend().Call(op, body);
+            Succeeds(answer);
+            EXPECT_NE(answer.Error(), "internal error") << op;
+            devices.pop_back();
+        }
+    }
+}
+
+}  // namespace

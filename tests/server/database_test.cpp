@@ -1,0 +1,190 @@
+#include "support/test_server.h"
+
+namespace {
+
+using base::Json;
+using support::Device;
+using Database = support::ServerTest;
+
+Json Document(const std::string& uid, int coins = 5) {
+    return {{"onlineData", {{"myUserSaveId", uid}, {"isOnline", true}, {"nickName", ""}}},
+            {"publicData", {{"startingXiData", Json::array()}}},
+            {"privateData", {{"coins", coins}}}};
+}
+
+Json Tickets(const Json& bronze) {
+    return {{"bronzeTickets", bronze}, {"silverTickets", 0}, {"goldTickets", 0}};
+}
+
+TEST_F(Database, EachNodeIsReadOnlyByThoseItIsFor) {
+    Device& owner = NewSocialUser("Asha");
+    Device& holder = LogIn(NewDevice(), "Asha", false);
+    Device& other = NewGuest();
+    Device& stranger = NewDevice();
+    const std::string uid = owner.Uid(), social = owner.SocialId();
+    ASSERT_TRUE(Succeeds(owner.Backend().Write("facebookSaveDataId/" + social, uid)));
+
+    // The owner, the holder of the social token who is not signed in, another user, nobody.
+    const std::pair<std::string, std::string> cases[] = {
+        {"ReleaseInfoAndroid", "++++"},
+        {"bannedDevices/" + stranger.Backend().DeviceId(), "---+"},
+        {"bannedDevices/" + uid, "+---"},
+        {"InitCardData/version", "+-+-"},
+        {"StoreData", "+-+-"},
+        {"users3/" + uid, "+---"},
+        {"users3/" + uid + "/privateData/coins", "+---"},
+        {"/users3/" + uid + "/onlineData/", "+++-"},
+        {"users3/" + other.Uid() + "/onlineData", "+-+-"},
+        {"users3/" + uid + "/publicData", "+-+-"},
+        {"users3/" + uid + "/onlineData/../privateData", "----"},
+        {"facebookLink3/" + social, "++--"},
+        {"facebookSaveDataId/" + social, "+++-"},
+        {"UserTourneyTicketData/" + uid, "+---"},
+        {"userFriends/" + uid, "+---"},
+        {"tournaments/currentTournaments/public", "+-+-"},
+        {"tournaments/currentTournaments", "----"},
+        {"users3", "----"},
+        {"bannedDevices", "----"},
+        {"facebookSaveDataId", "----"},
+        {"", "----"},
+    };
+    for (const auto& [path, expected] : cases) {
+        std::string allowed;
+        for (Device* device : {&owner, &holder, &other, &stranger}) {
+            allowed += Succeeds(device->Backend().Read(path)) ? '+' : '-';
+        }
+        EXPECT_EQ(allowed, expected) << path;
+    }
+    EXPECT_TRUE(Result(stranger.Backend().Read("users3//onlineData")).is_null());
+}
+
+TEST_F(Database, OnlyTheOwnerWritesAndOnlyWhatFits) {
+    Device& owner = NewSocialUser("Asha");
+    Device& holder = LogIn(NewGuest(), "Asha", false);
+    const std::string uid = owner.Uid(), user = "users3/" + uid, tickets = "UserTourneyTicketData/" + uid;
+    const auto claiming = [](const char* field, const std::string& id) {
+        return Json{{"onlineData", {{field, id}}}};
+    };
+
+    const std::tuple<std::string, Json, bool> cases[] = {
+        {user + "/onlineData/isOnline", true, false},
+        {user, Document(uid), true},
+        {user + "/onlineData/isOnline", false, true},
+        {user + "/onlineData/isOnline", "true", false},
+        {user + "/privateData/coins", 1, false},
+        {user, claiming("myUserSaveId", holder.Uid()), false},
+        {user, claiming("myUserFacebookId", "123"), false},
+        {user, claiming("myUserTokenId", holder.Backend().PushToken()), false},
+        {user, {{"privateData", std::string(300'000, 'x')}}, false},
+        {user, nullptr, true},
+        {"facebookLink3/" + owner.SocialId(), owner.Backend().DeviceId(), true},
+        {"facebookSaveDataId/" + owner.SocialId(), holder.Uid(), false},
+        {"facebookSaveDataId/" + owner.SocialId(), uid, true},
+        {tickets + "/currentTickets", Tickets(2), true},
+        {tickets + "/currentTickets", Tickets(-1), false},
+        {tickets + "/currentTickets", Tickets("2"), false},
+        {tickets, {{"currentTickets", Tickets(2)}}, false},
+        {tickets, nullptr, true},
+        {"userFriends/" + uid, Json::object(), false},
+        {"bannedDevices/" + uid, nullptr, false},
+        {"StoreData", nullptr, false},
+        {"ReleaseInfoAndroid", nullptr, false},
+        {"InitCardData/version", 2, false},
+        {"tournaments/currentTournaments/public", nullptr, false},
+        {"tournaments/test", "1", false},
+    };
+    for (const auto& [path, value, allowed] : cases) {
+        EXPECT_FALSE(Succeeds(holder.Backend().Write(path, value))) << path;
+        EXPECT_EQ(Succeeds(owner.Backend().Write(path, value)), allowed) << path;
+    }
+    EXPECT_TRUE(Succeeds(holder.Backend().Write("tournaments/test", 1)));
+}
+
+TEST_F(Database, TheTreeIsOneValueHoweverItWasWritten) {
+    server::Tree& tree = server->GetHub().tree;
+    tree.Set("a/b/c", 1);
+    tree.Set("a/d", {{"list", Json::array()}, {"text", ""}});
+    tree.Set("a/d/e/f", "deep");
+    tree.Set("a-side", 2);
+    EXPECT_EQ(tree.Get("a").dump(), R"({"b":{"c":1},"d":{"list":[],"text":"","e":{"f":"deep"}}})");
+
+    tree.Set("a/d/e", nullptr);
+    tree.Set("a/d/missing/leaf", nullptr);
+    tree.Set("a/b", 3);
+    EXPECT_EQ(tree.Get("a").dump(), R"({"b":3,"d":{"list":[],"text":""}})");
+    EXPECT_TRUE(tree.Get("a/b/c").is_null());
+
+    tree.Set("a", nullptr);
+    EXPECT_TRUE(tree.Get("a/d").is_null());
+    EXPECT_EQ(tree.Get("a-side"), 2);
+}
+
+TEST_F(Database, AListenerFollowsItsBranchAndSeesThePlayerGo) {
+    Device& player = NewGuest();
+    Device& watcher = NewGuest();
+    const std::string user = "users3/" + player.Uid();
+    std::vector<Json> seen;
+    watcher.Backend().Listen(&watcher, user + "/onlineData",
+                             [&](const Json& value) { seen.push_back(base::Member(value, "isOnline")); });
+    watcher.Backend().Listen(&watcher, user, [](const Json&) { ADD_FAILURE() << "the save is private"; });
+    Step();
+    player.Backend().Write(user, Document(player.Uid(), 5));
+    player.Backend().Write(user, Document(player.Uid(), 6));
+    Step();
+    player.services.reset();
+    Step();
+    EXPECT_EQ(seen, (std::vector<Json>{nullptr, true, false}));
+}
+
+TEST_F(Database, ChildListenersHearTheOperator) {
+    Device& watcher = NewGuest();
+    const std::string list = "tournaments/currentTournaments/public";
+    std::string heard;
+    const auto note = [&](char what) {
+        return [&, what](const std::string& key, const Json&) { heard += what + key; };
+    };
+    Admin({"set", list + "/a", "1"});
+    watcher.Backend().ListenToChildren(&watcher, list, {note('+'), note('~'), note('-')});
+    for (const auto& [key, value] : {std::pair("b", "1"), {"a", "2"}, {"b", "null"}}) {
+        Step();
+        Admin({"set", list + "/" + key, value});
+    }
+    Step();
+    EXPECT_EQ(heard, "+a+b~a-b");
+}
+
+TEST_F(Database, AfterAnOutageTheClientSignsInListensAndSendsItsLatestSave) {
+    Device& player = NewGuest();
+    const std::string uid = player.Uid();
+    Json coins;
+    player.Backend().Listen(&player, "users3/" + uid + "/privateData/coins",
+                            [&](const Json& value) { coins = value; });
+    player.Backend().Mirror("users3/" + uid, Document(uid, 1));
+    Step();
+
+    server.reset();
+    Step();
+    player.Backend().Mirror("users3/" + uid, Document(uid, 2));
+    player.Backend().Mirror("users3/" + uid, Document(uid, 3));
+    const auto unanswered = player.Backend().Read("StoreData");
+    Step(30, 1);
+    EXPECT_TRUE(unanswered.IsFaulted());
+    EXPECT_EQ(coins, 1);
+
+    StartServer();
+    Step(5, 1);
+    EXPECT_EQ(coins, 3);
+}
+
+TEST_F(Database, TheCardDealsNeverRunOut) {
+    Device& player = NewGuest();
+    for (int days : {0, 2, 40}) {
+        clock.Skip(base::TimeSpan::FromDays(days));
+        Step();
+        const auto end =
+            base::DateTime::Parse(Result(player.Backend().Read("StoreData/expiryTime")).get<std::string>());
+        EXPECT_GT((end.value() - clock.UtcNow()).TotalHours(), 12.1);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include "server/league/league_rules.h"
+#include "support/test_server.h"
+
+namespace {
+
+using base::Json;
+using support::Device;
+
+class League : public support::ServerTest {
+protected:
+    Json Call(Device& player, std::string_view name, Json payload = Json::object()) {
+        payload["userId"] = player.Uid();
+        return Result(player.Backend().Call(name, payload));
+    }
+
+    wire::LeagueAnswer Fetch(Device& player) {
+        return base::FromJson<wire::LeagueAnswer>(Call(player, wire::GET_SCORE_CALL)).value();
+    }
+
+    wire::LeagueAnswer Push(Device& player, int score) {
+        return base::FromJson<wire::LeagueAnswer>(Call(player, wire::ADD_SCORE_CALL, {{"userScore", score}}))
+            .value();
+    }
+};
+
+TEST(LeagueRules, PlacesDecideTheNextLeague) {
+    const struct {
+        int league, rank, score, next;
+    } cases[] = {{0, 1, 100, 1}, {0, 15, 1, 1}, {0, 16, 900, 0}, {0, 1, 0, 0},  {0, 0, 0, 0},
+                 {0, 50, 0, 0},  {3, 0, 0, 2},  {3, 40, 5, 3},   {3, 41, 5, 2}, {8, 1, 900, 8}};
+    for (const auto& c : cases)
+        EXPECT_EQ(server::LeagueAfterSeason(c.league, c.rank, c.score), c.next) << c.rank;
+}
+
+TEST_F(League, ScoresAddUpAndRankTheTable) {
+    Device& first = NewGuest();
+    Device& second = NewGuest();
+    const wire::LeagueAnswer newcomer = Fetch(first);
+    EXPECT_EQ(newcomer.status, "new_user");
+    EXPECT_EQ(newcomer.leagueGameData.value().maxPlayers.size(), 9u);
+
+    first.Backend().Write("users3/" + first.Uid(),
+                          {{"onlineData", {{"nickName", "Asha"}, {"flagId", "LK"}}}});
+    Push(first, 100);
+    Push(second, 150);
+    EXPECT_EQ(Push(first, 501).status, "error");
+    EXPECT_EQ(Push(first, -1).status, "error");
+    EXPECT_FALSE(
+        Succeeds(first.Backend().Call(wire::ADD_SCORE_CALL, {{"userId", second.Uid()}, {"userScore", 1}})));
+    EXPECT_EQ(Fetch(first).userData->currentRank, 2);
+
+    const wire::LeagueAnswer answer = Push(first, 100);
+    EXPECT_EQ(answer.status, "success");
+    const wire::UserList& top = answer.currTableStatus.value().userList.at(0);
+    EXPECT_EQ(std::tie(top.nickname, top.flagId, top.score), std::tuple("Asha", "LK", "200"));
+}
+
+TEST_F(League, APromotionIsToldOnceHoweverLongThePlayerStaysAway) {
+    Device& player = NewGuest();
+    Push(player, 100);
+    Admin({"end-season"});
+    Admin({"end-season"});
+    const wire::LeagueAnswer promoted = Fetch(player);
+    EXPECT_EQ(promoted.status, "promoted");
+    EXPECT_EQ(promoted.userData->prevRank, 1);
+    EXPECT_EQ(promoted.userData->prevLeagueTable, "beginner");
+    EXPECT_EQ(promoted.userData->currentLeagueTable, "rookie");
+    EXPECT_EQ(promoted.currTableStatus->userList.at(0).score, "0");
+    EXPECT_EQ(Fetch(player).status, "success");
+
+    // One season without a score keeps the place; a whole season away loses it.
+    for (int season = 0; season < 2; ++season) {
+        clock.Skip(base::TimeSpan::FromDays(server::SEASON_DAYS));
+        Step();
+    }
+    const wire::LeagueAnswer relegated = Fetch(player);
+    EXPECT_EQ(relegated.status, "relegated");
+    EXPECT_EQ(relegated.userData->prevRank, 0);
+}
+
+TEST_F(League, EveryFillerHasAProfileWithAWholeSide) {
+    base::WriteFile(seed / "InitCardData.json",
+                    base::ReadFile(base::AssetsFolder() / "seed/InitCardData.json").value());
+    StartServer();
+    Device& player = NewGuest();
+    std::set<std::string> ids;
+    for (const wire::LeagueFiller& filler : wire::LeagueFillers()) {
+        ids.insert(filler.userId);
+        EXPECT_EQ(
+            Result(player.Backend().Read("users3/" + filler.userId + "/publicData/startingXiData")).size(),
+            11u);
+    }
+    EXPECT_EQ(ids.size(), 150u);
+}
+
+TEST_F(League, ALiveUserIsNeverTheCallerAndCannotBorrowAnotherPicture) {
+    Device& social = NewSocialUser("Asha");
+    Call(social, wire::ADD_LIVE_USER_CALL, {{"nickname", "Asha"}, {"flagId", "../x"}, {"facebookId", "123"}});
+    EXPECT_EQ(Call(social, wire::GET_LIVE_USER_CALL), (Json{{"status", "success"}}));
+    const Json profile = Call(NewGuest(), wire::GET_LIVE_USER_CALL)["liveUserData"];
+    EXPECT_EQ(profile["nickname"], "Asha");
+    EXPECT_EQ(profile["flagId"], "GO");
+    EXPECT_EQ(profile["fbId"], social.SocialId());
+}
+
+using Inbox = League;
+
+TEST_F(Inbox, GiftsWaitForTheirOwnerUntilDeleted) {
+    Device& player = NewGuest();
+    Device& other = NewGuest();
+    Admin({"send-gift", player.Uid(), "50"});
+    Admin({"send-gift", player.Uid(), "70", "Sorry"});
+    EXPECT_THROW(Admin({"send-gift", "nobody", "50"}), server::Refusal);
+    EXPECT_THROW(Admin({"send-gift", player.Uid()}), server::Refusal);
+    EXPECT_THROW(Admin({"send-link", player.Uid(), "file:///etc"}), server::Refusal);
+
+    const Json firstId = Call(player, "inboxsystem-fetchInboxData")["inboxData"][0]["id"];
+    EXPECT_TRUE(Call(other, "inboxsystem-deleteInboxData", {{"msgId", firstId}})["inboxData"].empty());
+    EXPECT_EQ(Call(player, "inboxsystem-fetchInboxData")["inboxData"].size(), 2u);
+    const Json left = Call(player, "inboxsystem-deleteInboxData", {{"msgId", firstId}})["inboxData"];
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0]["giftAmt"], 70);
+    EXPECT_EQ(left[0]["title"], "Sorry");
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include "server/relay/room_filter.h"
+#include "support/test_server.h"
+
+namespace {
+
+using namespace services;
+using support::Device;
+
+const char* const NEAR_120 = "C0 BETWEEN 110 AND 130 AND C1 BETWEEN -2 AND 1 AND C2 = '110'";
+
+RelayProperties RoomOf(int trophies, int category = 0, const char* version = "110") {
+    return {{"C0", trophies}, {"C1", category}, {"C2", version}};
+}
+
+class RelayRooms : public support::ServerTest {
+protected:
+    /// Everything that this player's relay reports is written down in `heard`.
+    Device& NewPlayer(const std::string& name, const std::string& version = "1") {
+        Device& device = NewGuest();
+        Relay& relay = device.Relay();
+        const auto note = [this, &device](const std::string& what) { heard[&device] += what + " "; };
+        relay.randomJoinFailed.Add(&device, [=] { note("failed"); });
+        relay.roomCreated.Add(&device, [=] { note("created"); });
+        relay.roomJoined.Add(&device, [=, &relay] { note("joined:" + relay.Master()->Text("name")); });
+        relay.playerEntered.Add(&device,
+                                [=](const RelayPlayer& player) { note("entered:" + player.Text("name")); });
+        relay.playerLeft.Add(&device,
+                             [=](const RelayPlayer& player) { note("left:" + player.Text("name")); });
+        relay.connectionLost.Add(&device, [=] { note("lost"); });
+        relay.eventReceived.Add(&device, [=](const RelayEvent& event) {
+            note(fmt::format("event{}:{}", event.code, event.content.text.value_or("")));
+        });
+        relay.remoteCalled.Add(
+            &device, [=](const RemoteCall& call) { note(fmt::format("{}<{}", call.name, call.sender)); });
+        relay.SetPlayerProperties({{"name", name}});
+        relay.Connect(version);
+        Step();
+        return device;
+    }
+
+    std::string Heard(Device& device) {
+        Step();
+        return std::exchange(heard[&device], {});
+    }
+
+    std::pair<Device&, Device&> Pair() {
+        Device& host = NewPlayer("host");
+        Device& guest = NewPlayer("guest");
+        host.Relay().JoinOrCreateRoom("123456");
+        guest.Relay().JoinOrCreateRoom("123456");
+        EXPECT_EQ(Heard(host), "created joined:host entered:guest ");
+        EXPECT_EQ(Heard(guest), "joined:host ");
+        return {host, guest};
+    }
+
+    std::map<Device*, std::string> heard;
+};
+
+TEST(RoomFilter, UnderstandsOneSentenceOnly) {
+    const server::RoomFilter filter = server::RoomFilter::Parse(NEAR_120).value();
+    EXPECT_TRUE(filter.Admits(RoomOf(110, -2)));
+    EXPECT_TRUE(filter.Admits(RoomOf(130, 1)));
+    for (const RelayProperties& room :
+         {RoomOf(109), RoomOf(131), RoomOf(120, 2), RoomOf(120, 0, "111"), RelayProperties()}) {
+        EXPECT_FALSE(filter.Admits(room));
+    }
+    for (const std::string& text :
+         {NEAR_120 + std::string(" OR C2 = '1'"), std::string("1 = 1"), std::string(),
+          std::string("C0 BETWEEN 1 AND 99999999999 AND C1 BETWEEN 0 AND 1 AND C2 = '1'")}) {
+        EXPECT_FALSE(server::RoomFilter::Parse(text)) << text;
+    }
+}
+
+TEST_F(RelayRooms, ARandomJoinNeedsTheSameVersionLobbyAndAFreeSeat) {
+    Device& host = NewPlayer("host");
+    host.Relay().JoinLobby("Lobby_0");
+    host.Relay().CreateRoom(RoomOf(125));
+    const std::tuple<const char*, const char*, const char*> searches[] = {{"2", "Lobby_0", "failed "},
+                                                                          {"1", "Lobby_1", "failed "},
+                                                                          {"1", "Lobby_0", "joined:host "},
+                                                                          {"1", "Lobby_0", "failed "}};
+    for (const auto& [version, lobby, expected] : searches) {
+        Device& searcher = NewPlayer("searcher", version);
+        searcher.Relay().JoinLobby(lobby);
+        searcher.Relay().JoinRandomRoom(NEAR_120);
+        EXPECT_EQ(Heard(searcher), expected);
+    }
+}
+
+TEST_F(RelayRooms, MessagesKeepTheirOrderAndCallsRunAtHomeAtOnce) {
+    auto [host, guest] = Pair();
+    EXPECT_EQ(host.Relay().OtherPlayer()->userId, guest.Uid());
+    guest.Relay().RaiseEvent(12, "squad");
+    guest.Relay().CallAll("ShowEmoji", {3});
+    EXPECT_EQ(heard[&guest], "ShowEmoji<2 ");
+    guest.Relay().SetPlayerProperties({{"stadium", 4}});
+    guest.Relay().RaiseEvent(11);
+    EXPECT_EQ(Heard(host), "event12:squad ShowEmoji<2 event11: ");
+    EXPECT_EQ(Heard(guest), "ShowEmoji<2 ");
+    EXPECT_EQ(host.Relay().OtherPlayer()->Number("stadium"), 4);
+    EXPECT_EQ(host.Relay().OtherPlayer()->Number("name", -1), -1);
+
+    Device& third = NewPlayer("third");
+    third.Relay().JoinOrCreateRoom("123456");
+    EXPECT_EQ(Heard(third), "");
+}
+
+TEST_F(RelayRooms, ALastWordArrivesAndNothingReachesWhoeverLeft) {
+    auto [host, guest] = Pair();
+    guest.Relay().RaiseEvent(99, "late");
+    guest.services->Settle();
+    host.Relay().RaiseEvent(10, "bye");
+    host.Relay().LeaveRoom();
+    host.Relay().Disconnect();
+    EXPECT_EQ(Heard(host), "");
+    EXPECT_EQ(Heard(guest), "event10:bye left:host ");
+    EXPECT_TRUE(guest.Relay().IsMaster());
+}
+
+TEST_F(RelayRooms, HeldMessagesWaitForTheNextScene) {
+    auto [host, guest] = Pair();
+    host.Relay().HoldMessages();
+    guest.Relay().RaiseEvent(1);
+    guest.services.reset();
+    EXPECT_EQ(Heard(host), "");
+    host.Relay().ReleaseMessages();
+    EXPECT_EQ(Heard(host), "event1: left:guest ");
+}
+
+TEST_F(RelayRooms, TheConnectionIsLostInTheBackgroundAndWithTheServer) {
+    auto [host, guest] = Pair();
+    guest.Relay().SetBackgroundTimeout(5);
+    guest.services->SetInBackground(true);
+    Step(4, 1);
+    EXPECT_EQ(Heard(host), "");
+    Step(2, 1);
+    EXPECT_EQ(Heard(host), "left:guest ");
+    guest.services->SetInBackground(false);
+    EXPECT_EQ(Heard(guest), "lost ");
+    EXPECT_FALSE(guest.Relay().InRoom());
+
+    server.reset();
+    EXPECT_EQ(Heard(host), "lost ");
+}
+
+TEST_F(RelayRooms, NeedsASignInAndRespectsGuards) {
+    Device& stranger = NewDevice();
+    stranger.Relay().Connect("1");
+    Step();
+    EXPECT_FALSE(stranger.Relay().IsConnected());
+
+    server->GetHub().roomGuards.push_back(
+        [](const std::string&, const std::string& room) { return room != "T1-R0"; });
+    Device& player = NewPlayer("player");
+    player.Relay().JoinOrCreateRoom("T1-R0");
+    EXPECT_EQ(Heard(player), "");
+}
+
+}  // namespace
