@@ -75,7 +75,7 @@ public:
     }
 
 private:
-    const Shape& shape;
+    const TriggerShape& shape;
     Vec3 origin;
     Vec3 scale;
     glm::mat3 axes;

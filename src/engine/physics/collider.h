@@ -44,13 +44,13 @@ struct CylinderShape {
     float bottom = 0;
     float top = 1;
 };
-using Shape = std::variant<BoxShape, SphereShape, CapsuleShape, CylinderShape>;
+using TriggerShape = std::variant<BoxShape, SphereShape, CapsuleShape, CylinderShape>;
 
 class Trigger final : public Collider {
 public:
-    explicit Trigger(Shape shape) : shape(shape) {}
+    explicit Trigger(TriggerShape shape) : shape(shape) {}
 
-    Shape shape;
+    TriggerShape shape;
 
     Bounds WorldBounds() const override;
     /// From the surface to a world point; 0 or less inside.
