@@ -1,0 +1,25 @@
+// A table of pending reminders. They can only fall due while the game runs.
+#pragma once
+
+#include <map>
+
+#include "services/notifications.h"
+
+namespace services {
+
+class NotificationsStandIn final : public Notifications {
+public:
+    void Schedule(Notification notification) override;
+    void Cancel(int id) override { pending.erase(id); }
+    void CancelAll() override { pending.clear(); }
+
+    const std::map<int, Notification>& Pending() const { return pending; }
+    /// Takes one whose time has come off the table.
+    std::optional<Notification> TakeDue();
+
+private:
+    std::map<int, Notification> pending;
+    int nextId = 1;
+};
+
+}  // namespace services
