@@ -65,6 +65,8 @@ public:
         const std::string_view name = line.substr(0, line.find(' '));
         const std::string_view argument = Trim(line.substr(name.size()));
         extras = Json::object();
+        // Another game may have had its turn since the last command.
+        session.Settle();
         std::string error;
         try {
             (this->*CommandNamed(name))(argument);

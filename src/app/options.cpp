@@ -4,6 +4,7 @@
 
 #include "app/scene_list.h"
 #include "base/strings.h"
+#include "wire/url.h"
 
 namespace app {
 namespace {
@@ -12,7 +13,6 @@ using namespace base;
 
 constexpr int SMALLEST_SIDE = 240;
 constexpr int LARGEST_SIDE = 8192;
-constexpr int LARGEST_PORT = 65535;
 
 Path DefaultProfile() {
     const char* data = std::getenv("XDG_DATA_HOME");
@@ -37,11 +37,7 @@ std::string CheckSize(const std::string& text) {
 }
 
 std::string CheckServer(const std::string& url) {
-    const std::vector<std::string> halves = Split(url, "://");
-    const size_t colon = halves.back().rfind(':');
-    const bool hasHost = halves.size() == 2 && colon != std::string::npos && colon > 0;
-    const int port = hasHost ? ParseInt(halves.back().substr(colon + 1)).value_or(0) : 0;
-    if ((halves[0] == "ws" || halves[0] == "wss") && port > 0 && port <= LARGEST_PORT) return {};
+    if (wire::ParseSocketUrl(url)) return {};
     return "expected ws://HOST:PORT or wss://HOST:PORT";
 }
 

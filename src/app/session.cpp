@@ -20,7 +20,8 @@ uint64_t FreshSeed() {
 
 }  // namespace
 
-Session::Session(const Options& options) : profile(options.profile), engine(profile.folder) {
+Session::Session(const Options& options)
+    : profile(options.profile), online(options, profile.folder), engine(profile.folder) {
     if (!Resources::Locate("layouts/theme", {".xml"})) {
         throw std::runtime_error(fmt::format("the game's assets are not in {}", AssetsFolder().string()));
     }
@@ -35,14 +36,18 @@ Session::Session(const Options& options) : profile(options.profile), engine(prof
 
 void Session::RunFrame(float realSeconds, const std::function<void()>& draw) {
     if (WallClock().IsSimulated()) WallClock().Advance(realSeconds);
+    online.services.Pump();
     if (!isMinimised) engine.RunFrame(realSeconds, draw);
 }
 
 void Session::SetMinimised(bool minimised) {
     isMinimised = minimised;
+    online.services.SetInBackground(minimised);
     engine.SetPaused(minimised);
 }
 
-void Session::Settle() {}
+void Session::Settle() {
+    online.services.Settle();
+}
 
 }  // namespace app

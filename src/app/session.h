@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "app/online.h"
 #include "app/options.h"
 #include "app/profile.h"
 #include "engine/engine.h"
@@ -25,6 +26,8 @@ public:
 
 private:
     Profile profile;
+    /// Ahead of the engine, so that the save made on the way out still reaches the server.
+    Online online;
     engine::Engine engine;
     bool isMinimised = false;
 };

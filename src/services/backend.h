@@ -45,6 +45,8 @@ public:
     virtual base::Task<BackendUser> SignInWithSocialToken(const std::string& token) = 0;
     virtual base::Task<BackendUser> SignInWithApple(const std::string& token,
                                                     const std::string& rawNonce) = 0;
+    /// Goes back, at once, to a user that this device left by signing in as another.
+    virtual void ReturnTo(const BackendUser& formerUser) = 0;
     /// Also ends every listener.
     virtual void SignOut() = 0;
 
@@ -71,6 +73,9 @@ public:
     /// The body behind an http(s) address, of limited size. An address that starts with "/" is on our own
     /// server: wire::COUNTRY_PATH answers {countryCode}, and wire::PROBE_PATH {time} in Unix milliseconds.
     virtual base::Task<std::string> Fetch(std::string_view address) = 0;
+
+    /// The invitation link that the game was opened by, if any.
+    std::string launchLink;
 
     base::Event<const PushMessage&> pushReceived;
     /// The connection was lost and is back, with the user signed in again.

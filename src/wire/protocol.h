@@ -73,7 +73,8 @@ struct Welcome {
     RECORD(Welcome, signedIn, socialLoggedIn)
 };
 
-enum class SignInKind { Anonymous, CustomToken, Social, Apple };
+/// `Resume` goes back to an earlier sign-in, by its session.
+enum class SignInKind { Anonymous, CustomToken, Social, Apple, Resume };
 
 /// Answered with a User.
 struct SignIn {

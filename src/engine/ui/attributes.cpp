@@ -199,6 +199,7 @@ const std::unordered_map<Value, Setter> SETTERS = {
     {"value", [](Node& n, Value v) { n.Require<Slider>()->SetValue(Number(v)); }},
     {"limit", [](Node& n, Value v) { n.Require<InputField>()->characterLimit = int(Number(v)); }},
     {"digits", [](Node& n, Value v) { n.Require<InputField>()->digitsOnly = Flag(v); }},
+    {"secret", [](Node& n, Value v) { n.Require<InputField>()->isSecret = Flag(v); }},
     {"axis", [](Node& n, Value v) { Ensure<ScrollView>(n).horizontal = Choose<bool>(v, {{"x", true}, {"y", false}}); }},
     {"inertia", [](Node& n, Value v) { n.Require<ScrollView>()->inertia = Flag(v); }},
     {"bar", [](Node& n, Value v) { n.Require<ScrollView>()->showsBar = Flag(v); }},

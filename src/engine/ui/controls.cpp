@@ -133,14 +133,15 @@ Ref<Text> InputField::Label() const {
 }
 
 const std::string& InputField::Value() const {
-    return Label()->Value();
+    return isSecret ? secret : Label()->Value();
 }
 
 void InputField::SetValue(std::string text) {
     allSelected = false;
     if (text == Value()) return;
     node->Find("hint")->SetActive(text.empty());
-    Label()->SetLiteral(text);
+    if (isSecret) secret = text;
+    Label()->SetLiteral(isSecret ? EncodeUtf8(std::u32string(DecodeUtf8(text).size(), U'•')) : text);
     changed(text);
 }
 
@@ -164,7 +165,7 @@ void InputField::Blur() {
 void InputField::Edit() {
     if (Input::IsKeyHeld(Key::Control)) {
         if (Input::WasKeyPressed(Key::A)) allSelected = true;
-        if (Input::WasKeyPressed(Key::C)) Application::clipboard = Value();
+        if (Input::WasKeyPressed(Key::C)) Application::clipboard = Label()->Value();
         if (Input::WasKeyPressed(Key::V)) Type(Application::clipboard);
     } else if (!Input::TypedText().empty()) {
         Type(Input::TypedText());

@@ -122,6 +122,8 @@ public:
 
     int characterLimit = 24;
     bool digitsOnly = false;
+    /// A password: shown as dots, and never copied.
+    bool isSecret = false;
     Event<const std::string&> changed;
     /// Return was pressed, or the field lost the keyboard.
     Event<const std::string&> submitted;
@@ -134,6 +136,7 @@ private:
 
     static inline Ref<InputField> focused;
     bool allSelected = false;
+    std::string secret;
 };
 
 /// Moves its one child under the pointer or the wheel, and glides on after a flick.

@@ -99,6 +99,11 @@ private:
 
     User Identify(const Session& caller, const wire::SignIn& request) {
         if (request.kind == wire::SignInKind::Anonymous) return users.FindOrCreate("anonymous:" + NewToken());
+        if (request.kind == wire::SignInKind::Resume) {
+            const std::optional<User> former = users.WithSession(request.token);
+            Require(former.has_value(), "invalid token");
+            return *former;
+        }
         if (request.kind != wire::SignInKind::Social) return RedeemTicket(caller, request);
         const std::optional<wire::Account> account = accounts.WithToken(request.token);
         Require(account.has_value(), "invalid token");
@@ -109,7 +114,9 @@ private:
     wire::User SignIn(Session& caller, const wire::SignIn& request) {
         RequireOwnDevice(caller);
         const User user = Identify(caller, request);
-        const std::string token = users.OpenSession(user.uid, caller.deviceId);
+        const std::string token = request.kind == wire::SignInKind::Resume
+                                      ? request.token
+                                      : users.OpenSession(user.uid, caller.deviceId);
         Become(caller, user);
         return {user.uid, user.displayName, user.email, token};
     }

@@ -57,6 +57,12 @@ Task<BackendUser> BackendClient::SignIn(const wire::SignIn& request) {
     return promise.GetTask();
 }
 
+void BackendClient::ReturnTo(const BackendUser& formerUser) {
+    unconfirmedSave.reset();
+    identity.SetUser(formerUser);
+    link.Tell(wire::SignIn{wire::SignInKind::Resume, formerUser.session});
+}
+
 void BackendClient::SignOut() {
     ++signOuts;
     listeners.clear();

@@ -22,6 +22,7 @@ public:
     base::Task<BackendUser> SignInWithCustomToken(const std::string& token) override;
     base::Task<BackendUser> SignInWithSocialToken(const std::string& token) override;
     base::Task<BackendUser> SignInWithApple(const std::string& token, const std::string& rawNonce) override;
+    void ReturnTo(const BackendUser& formerUser) override;
     void SignOut() override;
 
     base::Task<base::Json> Read(const std::string& path) override;

@@ -1,0 +1,200 @@
+// The game's side of the backend: the start-up chain, the server's clock, every way to sign in and out.
+// It outlives every scene. Each step of the chain starts the next; any failure ends in one error path.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/date_time.h"
+#include "base/json_fwd.h"
+#include "engine/scene/component.h"
+#include "game/data/cards.h"
+#include "game/data/save_document.h"
+#include "game/data/store_card_data.h"
+#include "game/data/tournament_ticket_data.h"
+#include "game/fwd.h"
+
+namespace wire {
+struct User;
+}
+
+namespace services {
+struct AppleCredential;
+}
+
+namespace game {
+
+enum class E_EVENT_NAME;
+
+class BackendManager2 final : public Component {
+public:
+    static inline Ref<BackendManager2> Instance;
+
+    /// What GetUserID answers while nobody is signed in.
+    static constexpr const char* NO_USER = "NULL";
+
+    // These three also work where there is no backend manager.
+
+    /// UTC, by the server, moving on in whole seconds of real time. The device's clock until the server is
+    /// heard.
+    static DateTime getServerDateTime();
+    static std::string GetUserID();
+    static std::string getMailID();
+
+    // The chain (backend_manager2.cpp, backend_manager2_gates.cpp)
+
+    void InitBackend();
+    void GameVersionIsCorrect();
+    void checkForTimeoutTimerAndStop() { routineForLoginTime.Stop(); }
+    /// The error path: signs out, forgets the player and shows the time-out pop-up.
+    void StopRoutinesAndShowErrorPage();
+    /// Into the log that the time-out pop-up can send.
+    void SendLogToServer(const std::string& message);
+    void SendLogOnFeedback();
+    void DetectCountryFallback();
+
+    // The player's document and the game's data (backend_manager2_data.cpp)
+
+    void CheckForUserData();
+    void StartWithDataFromDbForAuth();
+    void StartWithNewData();
+    void StartSaveToDbV2(const UserPlayerCardSaveDataV2& document);
+    /// Fetches the newest catalogue from the menu, behind the common waiting pop-up.
+    void UpdatePlayerSquadFromGame();
+
+    AllDataPack allDataPack;
+    float onlineDataVersion = 0;
+    /// A newer catalogue was downloaded and stored in this run.
+    bool letsDownload = false;
+    StoreCardData storeCardData;
+    bool isLoadFromOnline = false;
+    std::optional<UserPlayerCardSaveDataV2> saveDataFromOnlineV2;
+
+    // Signing in and out (backend_manager2_sign_in.cpp, _social.cpp, _account_move.cpp, _apple.cpp)
+
+    void LoginAsGuest();
+    void AnonomousLoginCheck();
+    void LoginAsFacebookAccount();
+    void FacebookLoginFromExistingUser();
+    void FacebookChosenCurrentData();
+    void FacebookChosenOnlineData();
+    void SignInWithApple(bool fromSettings);
+    void SignOutOfApple();
+    void SignOutOfCurrentAuth();
+    void LogoutToMainLogin();
+    void LogoutFromMessage(const std::string& fbId);
+
+    std::string myDeviceId;
+    /// The social login was started from the login page, not by a player who has a game going.
+    bool isNewStarting = false;
+    /// This device has just found its account taken over, so the push that says so is old news.
+    bool isLoggedOutDueToOtherFb = false;
+
+    // Social friends and presence (backend_manager2_friends.cpp)
+
+    void DisconnectTheListenersForFacebook();
+    void UserOnlineNow();
+
+    // Pushes and invitation links (backend_manager2_messages.cpp)
+
+    void StartListeningToMessaging();
+    void StopListeningToMessaging();
+    void OnDynamicLinkReceived(const std::string& link);
+    void ResetDeepLinking();
+    static std::string GetDynamicLink(const std::string& roomId);
+
+    bool isFromDeepLink = false;
+    std::string DeepLinkRoomId;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnApplicationPause(bool paused) override;
+
+    static void Report(E_EVENT_NAME event);
+    /// Logs the line, reports the event and takes the error path.
+    void Fail(const std::string& line, std::optional<E_EVENT_NAME> event = {});
+    void InitializeBackend();
+    void StartRoutineForConnectionTimeOut(float seconds = LOGIN_SECONDS);
+    Routine routineForLoginTimer(float seconds);
+    Routine GetServerTime(bool isStart);
+    void UserAuthIsPresentContinue();
+    void LoadCompleteStartGame();
+
+    Routine CheckForLatestVersion();
+    Routine CheckForBannedDevices();
+    Routine CheckForBannedDevicesPartTwo();
+    Routine DetectCountry(std::string address, std::optional<E_EVENT_NAME> event);
+
+    Routine CheckIfDbHasDataForAuth();
+    Routine ClearTicketDataForNewData();
+    Routine GetGameDataFromDb();
+    Routine ChooseCatalogue();
+    void LoadLocalAllDataPack();
+    Routine DownloadCatalogue(float version);
+    Routine DownloadTickets();
+    Routine DownloadDataFromGame();
+
+    Routine InitializeFacebook();
+    Routine CreateToken();
+    Routine FinishGuestSignIn(Task<wire::User> signIn);
+    static void TriggerLoginEventOnce(const char* preference, const char* loginType);
+    /// Nothing is saved from here until ResumeSaving, so that no account's document is overwritten unasked.
+    void HoldSaving();
+    void ResumeSaving();
+
+    Routine LogInFromLoginPage();
+    Routine CheckIfOtherFbDeviceIsInGame();
+    Routine SignInToFacebookAndReLink();
+    Routine SignUpWithFacebook();
+    void RecordSocialIdentity();
+    Routine LinkCurrentUserIdToFacebookDb(bool isSignUp);
+    Routine SendLogOutToOtherFbDevice(std::string token);
+    Routine CheckIfFacebookIdIsLinked();
+    void FailSocialSignIn();
+
+    Routine LogInFromGame();
+    void BeginAccountMove();
+    void OfferBothDocuments();
+    void AbandonAccountMove();
+    Routine GetOnlineTourneyTicketData();
+    void SendLogFacebookDataMerge(const UserPlayerCardSaveDataV2& kept,
+                                  const UserPlayerCardSaveDataV2& dropped);
+    void CompleteAccountMove();
+    Routine RemoveGuestCopies(std::shared_ptr<const wire::User> guest);
+
+    Routine PerformLoginWithAppleIdAndBackend(bool fromSettings);
+    Routine ContinueAppleFromSettings();
+    void KeepThisDeviceForApple();
+    Routine CheckAppleIdUserCredentialStatus();
+
+    Routine GetFacebookFriendData();
+    Routine GetAllFacebookDataForFbUserId(std::vector<std::string> fbUserIds);
+    void OnValueChanged(const Json& onlineData);
+
+    void OnMessageReceived(const std::map<std::string, std::string>& message);
+
+    static constexpr float LOGIN_SECONDS = 45;
+
+    RoutineHandle routineForLoginTime;
+    std::string serverLogValues;
+    DateTime serverTimeWhenHeard;
+    std::optional<double> realTimeWhenHeard;
+
+    bool isInitCompleted = false;
+    /// A login that was asked for before the chain had got far enough.
+    bool isInitFromGuest = false, isInitFromFB = false;
+
+    /// Who was playing when a social or Apple login began inside the game. Set until that move has ended.
+    std::shared_ptr<const wire::User> oldUser;
+    std::optional<int> heldPlayerPresent;
+    /// A guest's tickets on their way to an Apple account.
+    std::optional<TournamentTicketData> carriedTickets;
+
+    std::vector<int> presenceListeners;
+    std::string tempRoomId;
+};
+
+}  // namespace game

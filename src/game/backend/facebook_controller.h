@@ -1,0 +1,60 @@
+// The game's door to the social network, apart from the sign-in chain: who the player is there, and their
+// friends. It outlives every scene.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/ordered_map.h"
+#include "engine/scene/component.h"
+#include "game/data/save_document.h"
+#include "game/fwd.h"
+
+namespace game {
+
+class FacebookController final : public Component {
+public:
+    static inline Ref<FacebookController> Instance;
+
+    // These four also work where there is no controller.
+
+    static bool isFBLoggedIn();
+    /// The account's id, never the token itself. Empty while logged out.
+    static std::string GetAccessToekn();
+    static std::string getEmailID();
+    /// The picture of a social account. Fails for an id that names none, so any text from outside will do.
+    static Task<TexturePtr> FetchPicture(const std::string& socialId);
+
+    void LoginFromSettings();
+    void LoginFromPlayWithFriends();
+    /// The loader's failure panel was closed while a game was going.
+    void LoginFailed();
+    /// A login from inside the game has brought its data across.
+    void FacebookTransferComplete();
+    void LogOut();
+
+    void ShowFacebookFriendList();
+    void UpdateOnlineDataForFacebookFriend(const std::string& socialId);
+    void CloseFacebookListeners();
+    void InviteFriends();
+
+    /// For the friends pop-up, while it exists: redraw the list; redraw one friend; give up on the login.
+    Event<> friendListChanged;
+    Event<const std::string&> friendChanged;
+    Event<> friendsLoginFailed;
+
+    std::string myFbId;
+    std::string myFbNickName;
+    TexturePtr myProfilePic;
+    /// Every friend on the network; and, by social id, those who play.
+    std::vector<std::string> facebookFriendUserIds;
+    OrderedMap<std::string, FriendData> facebookFriendDataDict;
+
+private:
+    void OnCreate() override;
+    void Login(bool fromFriendsPage);
+
+    bool isLoginFromFriendsPage = false;
+};
+
+}  // namespace game

@@ -1,0 +1,44 @@
+// The plain rules behind the league's screen: league names, placings, and the rows that pad a short table.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/date_time.h"
+#include "wire/league.h"
+
+namespace game {
+
+using wire::LiveUserData;
+
+/// 0 for a name that is no league's; -1 for "promoted" and -2 for "relegated".
+int GetLeagueIndex(std::string_view name);
+
+/// The entry of a per-league list, where a negative index counts as 0. Null when the list is too short.
+template <class T>
+const T* ForLeague(const std::vector<T>& list, int leagueIndex) {
+    const size_t index = leagueIndex < 0 ? 0 : leagueIndex;
+    return index < list.size() ? &list[index] : nullptr;
+}
+
+/// "1st", "12th"; the bare number for 0 or less.
+std::string AddOrdinal(int placing);
+/// "2D : 3H : 4M : 5S"
+std::string SeasonCountdown(base::TimeSpan left);
+
+/// A row that the game makes up, never sent anywhere.
+struct UserDummyData {
+    std::string userId;
+    std::string nickname;
+    std::string flagId;
+    int profilePicId = 1;
+    int score = 0;
+};
+
+/// `count` rows to follow the real ones, with scores that fall away in bands from the lowest of theirs.
+std::vector<UserDummyData> PopulateDummydata(const std::vector<wire::UserList>& realRows, int count);
+
+/// The flag's picture; the globe for a code that another player made up.
+std::string FlagPictureOrGlobe(const std::string& flagId);
+
+}  // namespace game
