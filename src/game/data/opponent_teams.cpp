@@ -4,6 +4,12 @@
 
 namespace game {
 
+void IplPlayer::ApplyTo(PlayerCard& card) const {
+    card.captain = Captain;
+    card.wicketkeeper = wicketkeeper;
+    card.battingorder = Battingorder;
+}
+
 OppoFinalTeam_KVRLive OppoFinalTeam_KVRLive::FromText(const std::string& nameSlashLevel) {
     std::vector<std::string> pieces = base::Split(nameSlashLevel, "/");
     pieces.resize(2);

@@ -18,6 +18,9 @@ struct IplPlayer {
     std::string Captain;
     std::string wicketkeeper;
     RECORD(IplPlayer, Name, id, Battingorder, Captain, wicketkeeper)
+
+    /// Gives the card his duties and his place in this team.
+    void ApplyTo(PlayerCard& card) const;
 };
 
 struct Iplteam {

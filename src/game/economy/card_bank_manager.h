@@ -25,8 +25,8 @@ public:
 
     static inline Ref<CardBankManager> Instance;
 
-    /// Takes the packs of the downloaded catalogue, or of the built-in one. Pointers to cards end here.
-    void CardBankStart();
+    /// Takes that catalogue, and the built-in list in place of an empty one. Pointers to cards end here.
+    void CardBankStart(const AllDataPack& source);
     /// Sets the starter bat, helmet and jersey aside, so that no draw gives them, and builds the franchises.
     void SetUpInitialItems();
     void PopulateIplDatas();

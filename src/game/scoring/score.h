@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/ordered_map.h"
+#include "base/record.h"
 #include "game/data/team.h"
 #include "game/match/match_types.h"
 
@@ -23,6 +24,7 @@ public:
         int legByes = 0;
         int wide = 0;
         int noBall = 0;
+        RECORD(extras, byes, legByes, wide, noBall)
 
         int Total() const { return byes + legByes + wide + noBall; }
     };
@@ -44,6 +46,8 @@ public:
         bool isStriker = false;
         bool isCaptain = false;
         std::string wicketBy;
+        RECORD(batsman, id, name, country, runs, balls, sixes, fours, fifties, hundreds, strikeRate, isOut,
+               isPlaying, isStriker, isCaptain, wicketBy)
     };
 
     struct BowlersInfo {
@@ -59,6 +63,8 @@ public:
         float economy = 0;
         bool isBowling = false;
         int precedingBowlerId = 0;
+        RECORD(bowler, id, name, country, balls, overs, runs, wickets, maidens, economy, isBowling,
+               precedingBowlerId)
     };
 
     /// By player id, in squad order.
