@@ -1,0 +1,12 @@
+// Sounds that the match's screens ask for without knowing who plays them.
+// Each stays silent while its player does not exist.
+#pragma once
+
+namespace game::MiscManager {
+
+void PlayButtonClickSound();
+void PlayCheerLeadersMusic();
+void StartBGM();
+void StopBGM();
+
+}  // namespace game::MiscManager
