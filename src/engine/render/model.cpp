@@ -1,11 +1,10 @@
 #include "engine/render/model.h"
 
-#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
 
 #include "base/log.h"
-#include "engine/host/resources.h"
+#include "engine/host/baked_file.h"
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
 
@@ -14,67 +13,35 @@ namespace {
 
 constexpr std::string_view SIGNATURE = "model 1\n";
 
-// A model is baked on the machine that reads it, so values are stored as they lie in memory.
+const Mesh& Open(const MeshPtr& mesh) {
+    return *mesh;
+}
 
-struct ModelWriter {
-    std::string bytes{SIGNATURE};
-
-    void Raw(const void* data, size_t size) { bytes.append(static_cast<const char*>(data), size); }
-    void Count(const auto& list) {
-        const auto count = static_cast<uint32_t>(list.size());
-        Raw(&count, sizeof count);
-    }
-    const Mesh& Open(const MeshPtr& mesh) { return *mesh; }
-};
-
-struct ModelReader {
-    std::string_view bytes;
-
-    void Raw(void* data, size_t size) {
-        Require(size);
-        std::ranges::copy(bytes.substr(0, size), static_cast<char*>(data));
-        bytes.remove_prefix(size);
-    }
-    void Count(auto& list) {
-        uint32_t count = 0;
-        Raw(&count, sizeof count);
-        Require(count);
-        list.resize(count);
-    }
-    Mesh& Open(MeshPtr& mesh) {
-        const auto made = std::make_shared<Mesh>();
-        mesh = made;
-        return *made;
-    }
-    void Require(size_t size) const {
-        if (size > bytes.size()) throw std::runtime_error("it ends too soon");
-    }
-};
+Mesh& Open(MeshPtr& mesh) {
+    const auto made = std::make_shared<Mesh>();
+    mesh = made;
+    return *made;
+}
 
 /// The file's layout, for writing and reading alike.
 void Transfer(auto& file, auto& model) {
-    const auto values = [&](auto&... value) { (file.Raw(&value, sizeof value), ...); };
-    const auto list = [&](auto& items) {
-        file.Count(items);
-        file.Raw(items.data(), items.size() * sizeof *items.data());
-    };
     file.Count(model.nodes);
     for (auto& node : model.nodes) {
-        list(node.name);
-        values(node.parent, node.position, node.rotation, node.scale, node.active);
+        file.List(node.name);
+        file.Values(node.parent, node.position, node.rotation, node.scale, node.active);
     }
     file.Count(model.parts);
     for (auto& part : model.parts) {
         auto& material = part.material;
-        auto& mesh = file.Open(part.mesh);
-        values(part.node, part.castsShadow, material.tint, material.uvOffset, material.uvScale,
+        auto& mesh = Open(part.mesh);
+        file.Values(part.node, part.castsShadow, material.tint, material.uvOffset, material.uvScale,
                material.shading, material.blend, material.gloss, material.glow, material.doubleSided,
                material.groundLayer);
-        list(material.name);
-        list(part.texturePath);
-        list(part.bones);
-        list(mesh.vertices);
-        list(mesh.indices);
+        file.List(material.name);
+        file.List(part.texturePath);
+        file.List(part.bones);
+        file.List(mesh.vertices);
+        file.List(mesh.indices);
     }
 }
 
@@ -91,13 +58,8 @@ bool IsConsistent(const Model& model) {
 }
 
 std::shared_ptr<const Model> ReadModel(std::string_view path) {
-    const std::optional<Path> file = Resources::Locate(path, {".model"});
-    const std::optional<std::string> bytes = file ? ReadFile(*file) : std::nullopt;
-    if (!bytes) throw std::runtime_error("it is missing");
-    if (!bytes->starts_with(SIGNATURE)) throw std::runtime_error("it is not a model");
-
+    BakedReader reader(path, ".model", SIGNATURE);
     const auto model = std::make_shared<Model>();
-    ModelReader reader{std::string_view(*bytes).substr(SIGNATURE.size())};
     Transfer(reader, *model);
     if (!IsConsistent(*model))
         throw std::runtime_error("it refers to a node or vertex that it does not have");
@@ -107,7 +69,7 @@ std::shared_ptr<const Model> ReadModel(std::string_view path) {
 }  // namespace
 
 std::string Model::Serialize() const {
-    ModelWriter writer;
+    BakedWriter writer(SIGNATURE);
     Transfer(writer, *this);
     return writer.bytes;
 }

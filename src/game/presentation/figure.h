@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 #include "game/fwd.h"
 
@@ -51,7 +52,12 @@ public:
 
     /// On a new node, which is a root when there is no parent. It starts idling, at a phase of its own.
     static Ref<Figure> Create(Ref<Node> parent, Outfit outfit, std::string name = "Figure");
+    /// Only for Create.
     explicit Figure(Outfit outfit) : outfit(outfit) {}
+
+    /// The bat or the hands meet the ball; the ball leaves a bowler's hand.
+    static constexpr const char* CONTACT_EVENT = "AnimationClipFrame";
+    static constexpr const char* RELEASE_EVENT = "BallRelease";
 
     Ref<Animator> animator;
 
@@ -101,25 +107,20 @@ public:
     static ClipMoment CatchOf(std::string_view take);
 
 private:
-    struct Reach {
-        Vec3 point;
-        /// Which of the animator's plays it belongs to; none while it waits for a shot.
-        std::optional<int> play;
-    };
-
-    void OnBind() override;
     void Build();
+    Ref<MeshRenderer> Part(std::string_view name) const;
     void WearJersey();
-    void PaintSkin(const Looks& looks);
-    void WearHeadgear(const Looks& looks);
-    void FollowClips();
+    void WearHead(const Looks& looks);
     void BendShot();
 
     const Outfit outfit;
     Kit kit;
     bool isLeftHanded = false;
-    std::optional<Reach> reach;
+    /// In his own space.
+    std::optional<Vec3> reach;
+    Ref<Node> body;
     Ref<JerseyNamer> jerseyNamer;
+    MeshPtr bareSkin;
 };
 
 }  // namespace game

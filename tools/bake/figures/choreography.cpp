@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "../common/files.h"
+#include "bake/common/files.h"
 
 namespace bake {
 namespace {

@@ -82,6 +82,7 @@ class Poser {
             if (level < leg * leg) hips.y -= std::max(0.0f, span.y - std::sqrt(leg * leg - level));
         }
         rig[HIPS] = {hips, pelvis};
+        rig[GROUND].position = {hips.x, 0, hips.z};
 
         const quat chest = Facing(pose.Vector(CHEST_TURN));
         const quat head = Facing(pose.Vector(HEAD_TURN));

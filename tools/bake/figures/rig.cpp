@@ -39,6 +39,9 @@ const std::array<RestBone, BONE_COUNT> BONES{{
     {"bat", PALM_L, {0, 0, 0}},
     {"bat_middle", BAT, {0, -5.2f, 0.2f}},
     {"bat_tip", BAT, {0, -7.2f, 0}},
+
+    // Stays under the hips, for whatever lies on the grass beneath him.
+    {"ground", -1, {0, 0, 0}},
 }};
 
 }  // namespace

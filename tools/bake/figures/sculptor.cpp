@@ -1,12 +1,13 @@
 #include "sculptor.h"
 
+#define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/spline.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "../common/files.h"
+#include "bake/common/files.h"
 #include "engine/animation/limb.h"
 #include "words.h"
 

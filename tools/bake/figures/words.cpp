@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "../common/files.h"
+#include "bake/common/files.h"
 
 namespace bake {
 namespace {

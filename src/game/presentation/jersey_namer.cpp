@@ -1,0 +1,74 @@
+#include "game/presentation/jersey_namer.h"
+
+#include "base/strings.h"
+#include "engine/render/renderers.h"
+#include "engine/render/texture.h"
+
+namespace game {
+namespace {
+
+constexpr int TEXTURE_SIZE = 1024;
+constexpr int CHANNELS = 4;
+/// The patch on the back shows the middle half of the texture's width.
+constexpr float LETTERS_ACROSS_PATCH = 12;
+
+/// Rows count from the bottom. Row 0 of a strip is never read.
+struct Band {
+    const char* strip;
+    std::string_view glyphs;
+    int glyphWidth;
+    int glyphHeight;
+    int topRow;
+};
+
+constexpr Band NUMBER_BAND{"figures/digits", "0123456789", 172, 259, 559};
+constexpr Band NAME_BAND{"figures/letters", "ABCDEFGHIJKLMNOPQRSTUVWXYZ. ", 36, 50, 650};
+
+size_t Offset(const Bitmap& bitmap, int x, int rowFromBottom) {
+    return (size_t(bitmap.height - 1 - rowFromBottom) * bitmap.width + x) * CHANNELS;
+}
+
+void PaintBand(Bitmap& jersey, const Band& band, std::string_view text) {
+    const TexturePtr texture = Texture::Load(band.strip);
+    if (!texture) return;
+    const Bitmap& strip = texture->Pixels();
+    if (strip.width < std::ssize(band.glyphs) * band.glyphWidth || strip.height <= band.glyphHeight) return;
+
+    text = text.substr(0, TEXTURE_SIZE / band.glyphWidth);
+    int x = TEXTURE_SIZE / 2 - int(text.size()) * band.glyphWidth / 2;
+    for (const char character : text) {
+        const size_t glyph = band.glyphs.find(character);
+        for (int row = 0; glyph != std::string_view::npos && row < band.glyphHeight; ++row) {
+            std::copy_n(&strip.pixels[Offset(strip, int(glyph) * band.glyphWidth, band.glyphHeight - row)],
+                        band.glyphWidth * CHANNELS, &jersey.pixels[Offset(jersey, x, band.topRow - row)]);
+        }
+        x += band.glyphWidth;
+    }
+}
+
+}  // namespace
+
+TexturePtr JerseyNamingManager::UpdateJerseyNameTexture(std::string_view jerseyNumber, std::string_view jerseyName) {
+    Bitmap jersey{TEXTURE_SIZE, TEXTURE_SIZE, std::vector<uint8_t>(TEXTURE_SIZE * TEXTURE_SIZE * CHANNELS)};
+    PaintBand(jersey, NUMBER_BAND, jerseyNumber);
+    PaintBand(jersey, NAME_BAND, jerseyName);
+    return Texture::FromBitmap(std::move(jersey));
+}
+
+void JerseyNamer::UpdateJersey(std::string_view name, std::string_view number, bool isRightHanded,
+                               Color colorToPrint) {
+    Material& material = node->Require<MeshRenderer>()->material;
+    material.texture = JerseyNamingManager::UpdateJerseyNameTexture(number, ToUpper(name));
+    material.tint = colorToPrint;
+    squeeze = std::clamp(float(name.size()) / LETTERS_ACROSS_PATCH, 1.0f, 2.0f);
+    SetRightHanded(isRightHanded);
+    SetActive(true);
+}
+
+void JerseyNamer::SetRightHanded(bool isRightHanded) {
+    Material& material = node->Require<MeshRenderer>()->material;
+    material.uvScale.x = isRightHanded ? squeeze : -squeeze;
+    material.uvOffset.x = (1 - material.uvScale.x) / 2;
+}
+
+}  // namespace game

@@ -1,0 +1,136 @@
+// The figures: every kit and head, and every clip as a strip of frames from the side and from behind.
+// `gallery clips Loft_HookShot run` draws just those.
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "gallery.h"
+#include "game/data/game_data.h"
+#include "game/data/look_tables.h"
+#include "game/presentation/figure.h"
+
+using namespace game;
+
+namespace {
+
+constexpr int FRAMES_IN_STRIP = 10;
+constexpr size_t CLIPS_ON_PAGE = 4;
+constexpr const char* HELMETS[] = {"KVR_Titanium", "KVR_Master_Class", "KVR_Armor", "KVR_Legacy", "KVR_Pro_Guard"};
+constexpr const char* BATS[] = {"ROOKIE",   "WHALE",     "DCS",  "CM", "S2",   "SUPERNOVA", "DON",   "BULLSEYE",
+                                "RED DEVIL", "BEAT", "5G", "EPIC", "MASTER", "SPARKS", "LEGEND"};
+
+template <class List>
+std::string Cycle(const List& list, size_t index) {
+    return list[index % std::size(list)];
+}
+
+Looks LooksNumber(size_t i) {
+    return {Cycle(GameData::SKIN_TONES, i), Cycle(GameData::HAIR_STYLES, i), Cycle(GameData::FACE_STYLES, i),
+            Cycle(GameData::HAIR_COLORS, i / 2), std::to_string(i)};
+}
+
+/// From that many degrees round from straight ahead of a figure, showing so much height about the point.
+Bitmap Portrait(gallery::Studio& studio, glm::ivec2 size, Vec3 point, float height, float yaw) {
+    constexpr float FIELD_OF_VIEW = 20;
+    const Ref<Camera> camera = Node::Create("Camera")->Add<Camera>();
+    camera->clear = Camera::Clear::Color;
+    camera->background = Color::FromHex(0x6F8F7A);
+    camera->fieldOfView = FIELD_OF_VIEW;
+    camera->node->SetPosition(point + Euler(-3, yaw, 0) * AXIS_FORWARD * (height / glm::radians(FIELD_OF_VIEW)));
+    camera->node->LookAt(point);
+    Bitmap picture = studio.Shoot(size);
+    camera->node->Destroy();
+    return picture;
+}
+
+Figure::Outfit OutfitFor(const AnimationClip& clip) {
+    using enum Figure::Outfit;
+    if (clip.name.starts_with("keeper")) return Keeper;
+    if (clip.name.starts_with("umpire")) return Umpire;
+    if (clip.name == "TriggerAnim") return Mascot;
+    for (const char* start : {"Stroke", "Loft", "stance", "bat_", "non_striker", "striker", "well_left", "head_hurt",
+                              "body_hurt", "menu", "helmet", "Winner", "Normal", "Semi"}) {
+        if (clip.name.starts_with(start)) return Batsman;
+    }
+    return Fielder;
+}
+
+/// Spread over the whole clip; or, where it has an event, close about that, with the sixth frame on it.
+float FrameTime(const AnimationClip& clip, int frame) {
+    constexpr int EVENT_FRAME = 5;
+    constexpr float LONGEST_LEAD = 0.7f;
+    if (clip.events.empty()) return clip.length * float(frame) / FRAMES_IN_STRIP;
+    const float event = clip.events.front().time;
+    if (frame == FRAMES_IN_STRIP - 1) return clip.length;
+    return event + std::min(event, LONGEST_LEAD) * float(frame - EVENT_FRAME) / EVENT_FRAME * (frame > EVENT_FRAME ? 1.3f : 1);
+}
+
+void AddStrips(gallery::Studio& studio, const AnimationClip& clip, std::vector<Bitmap>& page) {
+    const Figure::Outfit outfit = OutfitFor(clip);
+    const Ref<Figure> figure = Figure::Create(nullptr, outfit);
+    if (outfit < Figure::Outfit::Umpire) {
+        figure->Dress({"DC", "DCS", "KVR_Titanium"}, LooksNumber(3));
+        figure->SetNameAndNumber("Varma", 27);
+    }
+    for (const float yaw : {75.0f, 174.0f}) {
+        for (int frame = 0; frame < FRAMES_IN_STRIP; ++frame) {
+            figure->animator->Play(clip.name, FrameTime(clip, frame) / clip.length);
+            page.push_back(Portrait(studio, {190, 210}, WithY(figure->Bone("ground")->Position(), 11), 25, yaw));
+        }
+    }
+    studio.Clear();
+}
+
+}  // namespace
+
+GALLERY_SHEET(clips) {
+    const ClipSet& set = ClipSet::Load("figures/body");
+    std::vector<std::string> names = studio.arguments;
+    for (const auto& [name, clip] : set.clips) {
+        if (studio.arguments.empty() && name == clip->name) names.push_back(name);
+    }
+    for (size_t first = 0; first < names.size(); first += CLIPS_ON_PAGE) {
+        std::vector<Bitmap> page;
+        for (size_t i = first; i < std::min(names.size(), first + CLIPS_ON_PAGE); ++i) {
+            if (const AnimationClipPtr clip = set.Find(names[i])) AddStrips(studio, *clip, page);
+        }
+        if (!page.empty()) studio.Save("clips_from_" + names[first], page, FRAMES_IN_STRIP);
+    }
+}
+
+GALLERY_SHEET(kits) {
+    std::vector<Bitmap> pictures;
+    for (size_t i = 0; const auto& [jersey, helmetColor] : GameData::KVRLIVE_HELMETCOLORCODE) {
+        const Ref<Figure> figure = Figure::Create(nullptr, Figure::Outfit::Batsman);
+        figure->Dress({jersey, Cycle(BATS, i), Cycle(HELMETS, i)}, LooksNumber(i));
+        figure->SetNameAndNumber(i % 2 ? "A. Longer Name" : "Short", int(i * 7));
+        figure->SetLeftHanded(i++ % 4 == 3);
+        for (const float yaw : {-15.0f, 170.0f}) pictures.push_back(Portrait(studio, {230, 380}, {0, 10, 0}, 21, yaw));
+        studio.Clear();
+    }
+    studio.Save("kits", pictures, 8);
+}
+
+GALLERY_SHEET(heads) {
+    std::vector<Bitmap> pictures;
+    for (size_t i = 0; i < GameData::HAIR_STYLES.size() + std::size(HELMETS); ++i) {
+        const bool isBare = i < GameData::HAIR_STYLES.size();
+        const Ref<Figure> figure = Figure::Create(nullptr, isBare ? Figure::Outfit::Fielder : Figure::Outfit::Batsman);
+        figure->Dress({"MI", "ROOKIE", Cycle(HELMETS, i)}, LooksNumber(i));
+        for (const float yaw : {15.0f, 110.0f}) {
+            pictures.push_back(Portrait(studio, {220, 250}, figure->Head()->Position() + AXIS_UP * 0.7f, 4.6f, yaw));
+        }
+        studio.Clear();
+    }
+    studio.Save("heads", pictures, 8);
+}
+
+GALLERY_SHEET(outfits) {
+    using enum Figure::Outfit;
+    std::vector<Bitmap> pictures;
+    for (const Figure::Outfit outfit : {Batsman, Fielder, Keeper, Umpire, Mascot}) {
+        const Ref<Figure> figure = Figure::Create(nullptr, outfit);
+        if (outfit < Umpire) figure->Dress({"RCB", "MASTER", "KVR_Titanium"}, LooksNumber(size_t(outfit) + 2));
+        for (const float yaw : {10.0f, 125.0f}) pictures.push_back(Portrait(studio, {380, 680}, {0, 10, 0}, 21, yaw));
+        studio.Clear();
+    }
+    studio.Save("outfits", pictures, 5);
+}
