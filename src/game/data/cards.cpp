@@ -8,12 +8,6 @@
 namespace game {
 namespace {
 
-/// A grade from outside that is none of the four counts as common.
-size_t IndexOf(CardLevel grade) {
-    const auto index = static_cast<size_t>(grade);
-    return index < GRADE_COUNT ? index : 0;
-}
-
 int EntryForLevel(const std::vector<int>& table, int level) {
     return level >= 1 && level < MAX_CARD_LEVEL && level <= std::ssize(table) ? table[level - 1] : 0;
 }
@@ -25,6 +19,11 @@ int UnlockCardConfig::CardsNeededAt(int level) const {
 }
 int UnlockCardConfig::CoinsNeededAt(int level) const {
     return EntryForLevel(coinsForNextLevelUpgrade, level);
+}
+
+size_t IndexOf(CardLevel grade) {
+    const auto index = static_cast<size_t>(grade);
+    return index < GRADE_COUNT ? index : 0;
 }
 
 int BaseLevelOf(CardLevel grade) {

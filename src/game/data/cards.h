@@ -148,6 +148,21 @@ struct UpgradeTables {
     RECORD(UpgradeTables, player, bat, helmet, jersey)
 };
 
+inline const Card& CardOf(const UserPlayerCard& owned) {
+    return *owned.playerCard;
+}
+inline const Card& CardOf(const UserBatCard& owned) {
+    return owned.batCard;
+}
+inline const Card& CardOf(const UserHelmetCard& owned) {
+    return owned.myCard;
+}
+inline const Card& CardOf(const UserJerseyCard& owned) {
+    return owned.myCard;
+}
+
+/// For tables by grade. A grade from outside that is none of the four counts as Common.
+size_t IndexOf(CardLevel grade);
 /// The level at which a grade has its minimum skills: 1, 5, 8 or 10.
 int BaseLevelOf(CardLevel grade);
 /// Skills rise in a straight line from the base level to the top level, and are not clamped.

@@ -115,8 +115,9 @@ PREFERENCE_KEY(MP_OPPO_FB_ID);
 PREFERENCE_KEY(MP_OPPO_BACKEND_USERID);
 PREFERENCE_KEY(MP_OPPO_PROFILEPIC_ID);
 
-/// Absent until this device has a squad to save; 1 during the first run, 2 after it.
+/// Absent until this device has a squad to save, and then one of the two values.
 inline constexpr const char* PLAYER_PRESENT = "player_present";
+inline constexpr int IN_FIRST_RUN = 1, PAST_FIRST_RUN = 2;
 
 #undef PREFERENCE_KEY
 

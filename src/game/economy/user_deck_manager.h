@@ -20,6 +20,8 @@
 
 namespace game {
 
+class BackendManager2;
+
 /// All that a reset clears and a save document fills.
 struct UserState {
     static constexpr int KIT_BAG_SLOTS = 4;
@@ -119,7 +121,7 @@ public:
     /// `keepStarterItems` is for the first run, whose starter bat and jersey have already been drawn.
     void ResetAllMyData(bool keepStarterItems = false);
 
-    // Start-up (user_deck_manager_load.cpp)
+    // Start-up (user_deck_manager_start.cpp, user_deck_manager_load.cpp)
 
     void StartLoad();
     void LoadSaveDataV2(const UserPlayerCardSaveDataV2& document);
@@ -266,7 +268,8 @@ private:
     void OnApplicationPause(bool isPaused) override;
     void OnApplicationQuit() override;
 
-    void LoadUser();
+    void LoadUser(Ref<BackendManager2> backend);
+    void ForgetCards();
     void LoadOwnedCards(const UserPlayerCardSaveDataV2& document);
     void MendSquad();
     void PutRightHanderFirst();
@@ -275,8 +278,6 @@ private:
     void ApplyLoss(const RoomInfo& room, int score);
     bool HasPass() const;
     Routine LoadSceneAfterInitialse();
-
-    bool _isUserSaveLoadInstanceNotNull = false;
 };
 
 }  // namespace game

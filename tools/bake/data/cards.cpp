@@ -65,14 +65,14 @@ void SetSkillRanges(PlayerCard& card, const Row& row) {
     card.bow_tech_swing = range(card.bowlingskill * bowls.swing);
 }
 
-Card CardOf(const Row& row) {
+Card CommonFields(const Row& row) {
     const CardLevel grade = Grade(row.at("grade"));
     const int level = row.contains("rank") ? Number(row.at("rank")) : BaseLevelOf(grade);
     return {row.at("id"), row.at("name"), grade, level, Number(row.at("weight"))};
 }
 
 PlayerCard PlayerCardOf(const Row& row) {
-    PlayerCard card{CardOf(row)};
+    PlayerCard card{CommonFields(row)};
     card.country = row.at("country");
     card.captain = YesNo(false);
     card.wicketkeeper = YesNo(row.at("keeper") != NONE);
@@ -109,11 +109,11 @@ AllDataPack Catalogue(const Sources& sources) {
     for (const Row& row : sources.Table("equipment.txt")) {
         const std::string& kind = row.at("kind");
         if (kind == "bat") {
-            pack.myBatCardPack.batCards.push_back({CardOf(row), row.at("texture")});
+            pack.myBatCardPack.batCards.push_back({CommonFields(row), row.at("texture")});
         } else if (kind == "helmet") {
-            pack.myHelmetCardPack.helmetCards.push_back({CardOf(row), row.at("texture")});
+            pack.myHelmetCardPack.helmetCards.push_back({CommonFields(row), row.at("texture")});
         } else if (kind == "jersey") {
-            pack.myJerseyCardPack.jerseyCards.push_back({CardOf(row), row.at("texture")});
+            pack.myJerseyCardPack.jerseyCards.push_back({CommonFields(row), row.at("texture")});
         } else {
             throw std::runtime_error("'" + kind + "' is no kind of equipment");
         }
