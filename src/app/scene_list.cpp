@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "engine/scene/scenes.h"
+#include "game/presentation/presentation_scenes.h"
 #include "game/scene_names.h"
 #include "game/shell/boot_scenes.h"
 
@@ -20,6 +21,13 @@ constexpr Scene SCENES[] = {
     {scenes::BOOT, BuildBootScene},
 
     {scenes::SPLASH, BuildSplashScene},
+
+    {scenes::STADIUMS[0], [] { BuildStadiumScene(0); }},
+    {scenes::STADIUMS[1], [] { BuildStadiumScene(1); }},
+    {scenes::STADIUMS[2], [] { BuildStadiumScene(2); }},
+    {scenes::STADIUMS[3], [] { BuildStadiumScene(3); }},
+    {scenes::STADIUMS[4], [] { BuildStadiumScene(4); }},
+    {scenes::STADIUMS[5], [] { BuildStadiumScene(5); }},
 };
 
 }  // namespace

@@ -28,7 +28,7 @@ constexpr Attribute ATTRIBUTES[] = {
 
 /// Finer cells than this share of a mesh's radius would save next to nothing, and coarser would lose its
 /// shape.
-constexpr float FINEST_CELL = 1 / 48.0f;
+constexpr float FINEST_CELL = 1 / 32.0f;
 constexpr float COARSEST_CELL = 1 / 3.0f;
 
 }  // namespace

@@ -9,7 +9,7 @@ std::vector<uint32_t> Simplify(const Mesh& mesh, float cellSize) {
         uint32_t vertex;
         float reach;
     };
-    std::map<std::array<int, 4>, Cluster> clusters;
+    std::map<std::array<int, 5>, Cluster> clusters;
     std::vector<const Cluster*> clusterOf;
     for (uint32_t i = 0; i < mesh.vertices.size(); ++i) {
         const Vertex& vertex = mesh.vertices[i];
@@ -17,9 +17,10 @@ std::vector<uint32_t> Simplify(const Mesh& mesh, float cellSize) {
         // The front and back of a thin plate stay apart, and the outermost vertex stands for the rest, so
         // that nothing shrinks inside what it covers.
         const int facing = vertex.normal.z >= 0;
+        const int hue = vertex.color[0] / 64 * 16 + vertex.color[1] / 64 * 4 + vertex.color[2] / 64;
         const float reach = glm::dot(vertex.position / cellSize - cell - 0.5f, vertex.normal);
         const std::array key{static_cast<int>(cell.x), static_cast<int>(cell.y), static_cast<int>(cell.z),
-                             facing};
+                             facing, hue};
         Cluster& cluster = clusters.try_emplace(key, Cluster{i, reach}).first->second;
         if (reach > cluster.reach) cluster = {i, reach};
         clusterOf.push_back(&cluster);

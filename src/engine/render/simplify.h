@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// Merges the vertices that share a cube of that size and face roughly the same way, and drops the triangles
-/// that collapse.
+/// Merges the vertices that share a cube of that size and are roughly alike in facing and colour, and drops
+/// the triangles that collapse.
 std::vector<uint32_t> Simplify(const Mesh& mesh, float cellSize);
 
 }  // namespace engine

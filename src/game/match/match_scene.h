@@ -36,6 +36,7 @@ class StrikeController;
 class StumpController;
 class TutorialController;
 class VisualJoystickController;
+class WinningCelebration;
 
 struct MatchScene {
     /// The parent of everything that stands on the ground, at the origin.
@@ -80,6 +81,7 @@ struct MatchScene {
     Ref<DugoutManager> dugoutManager;
     Ref<BowlerIntroCutScene> bowlerIntroCutScene;
     Ref<BatsmanEnterCutScene> batsmanEnterCutScene;
+    Ref<WinningCelebration> winningCelebration;
 
     // AddDuel
     Ref<MultiplayerGameManager> mpGameManager;

@@ -11,6 +11,11 @@ namespace game {
 
 class MultiplayerGameManager final : public Component {
 public:
+    /// Two or more sixes in a row.
+    static inline bool isOnFire = false;
+    /// The player's score, the opponent's and the overs, for the stadium's boards.
+    static inline Event<const std::string&, const std::string&, const std::string&> onLEDScoreUpdateCallBack;
+
     /// The curtain opens only once this is set.
     bool isDataSyncStart = false;
     bool isResultShown = false;

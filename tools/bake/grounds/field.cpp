@@ -69,7 +69,8 @@ void LaySquare(const Pen& pen, const GroundStyle& style) {
         pen.Sheet(1, 6, [&](float u, float v) {
             Corner corner =
                 GrassCorner(style, {(strip + u - 0.5f) * world::PITCH_WIDTH, 0, (v - 0.5f) * LENGTH}, 0);
-            corner.colour = glm::mix(corner.colour, Rgb(0xC4C46A), strip % 2 == 0 ? 0.18f : 0.32f);
+            corner.colour = glm::mix(corner.colour, Rgb(0xC4C46A), strip % 2 == 0 ? 0.06f : 0.3f);
+            corner.colour = Shade(corner.colour, strip % 2 == 0 ? 0.93f : 1.03f);
             return corner;
         });
     }

@@ -50,6 +50,18 @@ void RaiseScreen(Modeller& model, const GroundStyle& style, const std::string& p
     model.AddPart(name, {.parent = part, .position = middle, .rotation = {0, angle, 0}});
 }
 
+/// On the grass in front of the stands, square of the wicket on either side.
+void RaiseHuts(Modeller& model, const GroundStyle& style) {
+    const auto hut = [&](const std::string& part, const std::string& front, float angle, vec2 size) {
+        const Pen pen = model.Draw(part, "Paint").At(Polar(angle, {STANDS_RADIUS - 8, 0}), angle);
+        pen.Box({}, {size.x + 4, size.y + 20, 12}, style.Tint("wall"));
+        pen.Box({0, size.y + 20, 0}, {size.x + 10, 2, 18}, style.Tint("accent"));
+        pen.With(model.Draw(part, front)).At({0, size.y / 2 + 18, -6.5f}).Panel(size);
+    };
+    hut("CommentaryBox", "Boxes", 90, {64, 14});
+    hut("OldScoreBoard", "OldScoreBoard", 270, {60, 30});
+}
+
 }  // namespace
 
 void ModelFittings(Modeller& model, const GroundStyle& style) {
@@ -57,6 +69,7 @@ void ModelFittings(Modeller& model, const GroundStyle& style) {
     constexpr float SCREEN_ANGLE = 27;
     constexpr float TOWER_ANGLES[] = {-37, 37, 90};
     constexpr float FIREWORK_ANGLES[] = {-50, -14, 14, 50, 90};
+    RaiseHuts(model, style);
     int fireworks = 0;
     for (int end = 0; end < 2; ++end) {
         const float turn = 180.0f * end;

@@ -50,6 +50,8 @@ private:
         Add("wicket.model", [] { return ExportModel(ModelWicket()); });
         Add("ball.model", [] { return ExportModel(ModelBall()); });
         Add("mascot.model", [] { return ExportModel(ModelMascot()); });
+        Add("dugout.model", [] { return ExportModel(ModelDugout()); });
+        Add("cup.model", [] { return ExportModel(ModelCup()); });
         Add("turf.png", PaintTurf);
         Add("pitch.png", PaintPitch);
         AddDrawing("boards", "boards", {2048, 384});
@@ -57,6 +59,8 @@ private:
         AddDrawing("sponsor", "sponsor", {512, 256});
         AddDrawing("lamps", "lamps", {128, 128});
         AddDrawing("glow", "glow", {128, 128});
+        AddDrawing("spark", "spark", {32, 32});
+        AddDrawing("rain", "rain", {960, 540});
         AddDrawing("score_board", "score_board", {512, 288});
         AddDrawing("led_four", "led", {512, 288}, {{"word", "FOUR!"}, {"colour", "#1668E3"}});
         AddDrawing("led_six", "led", {512, 288}, {{"word", "SIX!"}, {"colour", "#8A24E0"}});
@@ -84,6 +88,7 @@ private:
         AddDrawing(name + "/boxes", "boxes", {256, 48}, style.Cells());
         AddDrawing(name + "/windows", "windows", {128, 128}, style.Cells());
         AddDrawing(name + "/pavilion", "pavilion", {256, 256}, style.Cells());
+        AddDrawing(name + "/old_score_board", "old_score_board", {256, 128}, style.Cells());
         AddDrawing(name + "/welcome", "welcome", {512, 288}, style.Cells());
     }
 

@@ -28,12 +28,14 @@ const std::map<std::string, Recipe> RECIPES{
     {"Crowd", {{.glow = 0.55f}, "/watching_0"}},
     {"Boxes", {{.glow = 0.8f}, "/boxes"}},
     {"Pavilion", {{.glow = 0.6f}, "/pavilion"}},
+    {"OldScoreBoard", {{.glow = 0.8f}, "/old_score_board"}},
     {"Windows", {{.glow = 0.25f}, "/windows"}},
     {"Lamps", {{.shading = Shading::Unlit}, "grounds/lamps"}},
     {"Glow", {{.shading = Shading::Unlit, .blend = Blend::Additive}, "grounds/glow"}},
     {"Land", {}},
     {"Sky", {{.shading = Shading::Sky}, "/sky"}},
     {"Prop", {{.shading = Shading::Figure, .gloss = 0.25f}, "", true}},
+    {"Gold", {{.shading = Shading::Figure, .gloss = 1, .glow = 0.2f}, "", true}},
     {"Ball", {{.shading = Shading::Figure, .gloss = 0.5f, .glow = 0.45f}, "grounds/ball_white"}},
 };
 

@@ -139,7 +139,7 @@ std::string PaintSky(const GroundStyle& style) {
 
     return Paint(recipe, {3072, 512}, [=](vec2 uv) {
         const float up = 1 - uv.y;
-        Colour sky = glm::mix(horizon, middle, glm::smoothstep(0.08f, 0.46f, up));
+        Colour sky = glm::mix(horizon, middle, glm::smoothstep(-0.12f, 0.42f, up));
         sky = glm::mix(sky, zenith, glm::smoothstep(0.3f, 0.9f, up));
         // Clouds crowd together towards the horizon; one is lit where there is less cloud just above it.
         const vec2 at{uv.x * CELLS_ROUND, 5.5f * std::log(up + 0.22f) + shift + 20};
@@ -147,7 +147,7 @@ std::string PaintSky(const GroundStyle& style) {
         const float density = Fractal(at, 6, CELLS_ROUND) - thinning;
         const float above = Fractal(at + vec2(0.06f, 0.2f), 4, CELLS_ROUND) - thinning;
         const Colour cloud = glm::mix(shadow, lit, glm::smoothstep(-0.1f, 0.07f, density - above));
-        const float cover = glm::smoothstep(clear, clear + 0.09f, density) * glm::smoothstep(0.02f, 0.3f, up);
+        const float cover = glm::smoothstep(clear, clear + 0.09f, density) * glm::smoothstep(0.0f, 0.14f, up);
         return glm::mix(sky, cloud, 0.94f * cover);
     });
 }

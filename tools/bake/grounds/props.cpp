@@ -87,6 +87,41 @@ Modeller ModelBall() {
     return model;
 }
 
+Modeller ModelDugout() {
+    constexpr float WIDTH = 92;
+    Modeller model;
+    const Pen shelter = model.Draw("Shelter", "Paint");
+    shelter.Box({0, 0, -12}, {WIDTH, 25, 1}, Shade(SHIRT, 0.6f));
+    shelter.Box({0, 25, -4}, {WIDTH + 4, 1.5f, 19}, WHITE);
+    shelter.Box({0, 0, -9}, {WIDTH - 4, 5, 5}, GOLD);
+    for (float side : {-1.0f, 1.0f}) shelter.Box({side * WIDTH / 2, 0, -5}, {1, 25, 15}, SHIRT);
+    return model;
+}
+
+Modeller ModelCup() {
+    constexpr int HANDLE_STEPS = 6;
+    Modeller model;
+    const Pen cup = model.Draw("Trophy", "Gold");
+    cup.Lathe({{0, -1.6f}, {1, -1.6f}, {1, -1}}, 14, INK);
+    cup.Lathe({{0.9f, -1},
+               {0.3f, -0.6f},
+               {0.3f, 0.7f},
+               {1.1f, 1.4f},
+               {1.5f, 2.6f},
+               {1.6f, 3.8f},
+               {0.6f, 4.3f},
+               {0, 4.9f}},
+              16, GOLD);
+    for (float side : {-1.0f, 1.0f}) {
+        const auto at = [side](int step) {
+            const float turn = glm::radians(180.0f * step / HANDLE_STEPS);
+            return vec3(side * (1.3f + 1.2f * std::sin(turn)), 2.6f - std::cos(turn), 0);
+        };
+        for (int step = 0; step < HANDLE_STEPS; ++step) cup.Beam(at(step), at(step + 1), 0.25f, GOLD);
+    }
+    return model;
+}
+
 Modeller ModelMascot() {
     constexpr float HIPS = 28;
     Modeller model;

@@ -18,6 +18,7 @@ constexpr int ROWS_A_TIER = 10;
 constexpr float BOXES_HEIGHT = 22;
 constexpr float FASCIA_HEIGHT = 15;
 constexpr float OVERHANG = 14;
+constexpr float PARAPET = 12;
 constexpr float ROOF_CLEARANCE = 40;
 constexpr float ROOF_REACH = 135;
 constexpr Colour CONCRETE{0.74f, 0.75f, 0.78f, 1};
@@ -89,7 +90,7 @@ public:
         }
         const vec2 top = TierAt(tiers - 1).back;
         if (kind == 'P') return ModelPavilion(top);
-        ModelBackWall(top, roofed ? ROOF_CLEARANCE : 8);
+        ModelBackWall(top, roofed ? ROOF_CLEARANCE : PARAPET);
         roofed ? ModelRoof(top + vec2(4, ROOF_CLEARANCE)) : ModelFlag(angles[0], top);
     }
 
@@ -148,7 +149,9 @@ private:
 
     void ModelBackWall(vec2 foot, float height) {
         const vec2 top = foot + vec2(0, height);
-        paint.Band(angles, foot, top, Shade(accent, 0.62f), Shade(accent, 0.4f));
+        const vec2 rail = foot + vec2(0, PARAPET);
+        paint.Band(angles, foot, rail, accent);
+        if (height > PARAPET) Draw("Boxes").Band(angles, rail, top, Shade(WHITE, 0.8f), Shade(WHITE, 0.55f));
         Draw("Windows").Band(angles, top, {foot.x, 0}, wall, wall, {{0, top.y / 120}, {1, 0}});
     }
 
