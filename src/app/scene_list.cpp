@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "engine/scene/scenes.h"
+#include "game/match/match_scene.h"
 #include "game/presentation/presentation_scenes.h"
 #include "game/scene_names.h"
 #include "game/shell/boot_scenes.h"
@@ -22,6 +23,7 @@ constexpr Scene SCENES[] = {
 
     {scenes::SPLASH, BuildSplashScene},
 
+    {scenes::GAME, BuildGameScene},
     {scenes::STADIUMS[0], [] { BuildStadiumScene(0); }},
     {scenes::STADIUMS[1], [] { BuildStadiumScene(1); }},
     {scenes::STADIUMS[2], [] { BuildStadiumScene(2); }},

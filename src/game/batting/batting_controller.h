@@ -39,6 +39,8 @@ public:
     static inline int touchDirection = 0;
 
     Parts parts;
+    /// The outcome may take one edge an over.
+    bool isNickAllowed = true;
 
     // The innings.
 

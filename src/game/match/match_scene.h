@@ -35,6 +35,7 @@ class SoundManager;
 class StrikeController;
 class StumpController;
 class TutorialController;
+class Umpire;
 class VisualJoystickController;
 class WinningCelebration;
 
@@ -58,6 +59,8 @@ struct MatchScene {
     Ref<TutorialController> tutorialController;
     Ref<PauseMenu> pauseMenu;
     Ref<ScoreBoard> scoreBoard;
+    Ref<Umpire> umpire;
+    Ref<Umpire> legUmpire;
 
     // AddFieldingSide
     Ref<FielderController> fielderController;

@@ -55,7 +55,8 @@ public:
                                            BallPath::GROUND_HEIGHT, world::STUMPS_Z - STUMPS_BERTH / 2}
                                     : At(std::min(distance * SKIM_SHARE, LONGEST_SKIM));
         const float skim = glm::distance(touchdown, world::STRIKER);
-        return {{touchdown, skim / speed}, RollTo(At(distance), distance - skim, speed)};
+        return {{touchdown, std::max(skim / speed, SHORTEST_SKIM_TIME)},
+                RollTo(At(distance), distance - skim, speed)};
     }
 
     /// Carries to `pitch`, hops `hops` times with each hop shorter and lower, then rolls to a stop.
@@ -113,6 +114,8 @@ private:
 
     static constexpr float SKIM_SHARE = 0.35f;
     static constexpr float LONGEST_SKIM = 120;
+    /// A waypoint counts as reached a step early, and the steps of a quicker leg would cut the corner.
+    static constexpr float SHORTEST_SKIM_TIME = 0.1f;
     static constexpr float HOP_SHARE = 0.55f;
     static constexpr float BOUNCE_DRAG = 0.75f;
     static constexpr float CATCH_HEIGHT = 12;

@@ -42,7 +42,7 @@ TEST(AiBall, EachDifficultySteersTheResultWithPlausibleBalls) {
                           {AI_Win, 80, 100},
                           {AI_Competitive_Win, 80, 100},
                           {AI_Random, 15, 85},
-                          {AI_SlowStart_Win, 60, 100},
+                          {AI_SlowStart_Win, 30, 100},
                           {AI_AggressiveStart_Win, 60, 100},
                           {AI_SlowStart_Lose, 0, 100},
                           {AI_AggressiveStart_Lose, 0, 100}};

@@ -1,0 +1,66 @@
+#include "game/match/match_scene.h"
+
+#include "engine/ui/layout.h"
+#include "game/data/xml_game_players.h"
+#include "game/match/ball.h"
+#include "game/match/ball_indicator.h"
+#include "game/match/batting_conseqence_parcer.h"
+#include "game/match/detectors.h"
+#include "game/match/match_manager.h"
+#include "game/match/six_distance_meter.h"
+#include "game/match/strike_controller.h"
+#include "game/match/stump_controller.h"
+#include "game/match/world.h"
+
+namespace game {
+namespace {
+
+MatchScene current;
+
+void AddBall(MatchScene& scene) {
+    scene.ball = Ball::Create(scene.gameScene);
+    scene.ball->pathEnded.Add(scene.matchManager.Get(), &MatchManager::KVRLive_BallCaughtByFielder);
+
+    const Ref<Node> marks = LoadLayout("match/ball_marks");
+    scene.ballIndicator = marks->Add<BallIndicator>(scene.ball, marks->Find("ballIndicator"));
+    scene.ball->ballIndicator = scene.ballIndicator;
+    scene.sixDistanceMeter = marks->Add<SixDistanceMeter>(scene.ball, marks->Find("sixDistance"));
+}
+
+void AddBoundary(MatchScene& scene) {
+    const Ref<Node> field = scene.gameScene->AddChild("Boundary");
+    field->Add<Trigger>(CylinderShape{world::ROPE_RADIUS, world::PLAY_FLOOR, world::PLAY_CEILING})
+        ->layerMask = LayerMask(Ball::LAYER);
+    field->Add<Boundary>()->crossed.Add(scene.matchManager.Get(), &MatchManager::BallReachedBoundary);
+}
+
+}  // namespace
+
+const MatchScene& CurrentMatch() {
+    return current;
+}
+
+void BuildGameScene() {
+    MatchScene& scene = current = {};
+    scene.gameScene = Node::Create("GameScene");
+
+    const Ref<Node> match = Node::Create("Match");
+    const Ref<Node> hud = LoadLayout("match/hud");
+    scene.gameUI.push_back(hud);
+    scene.matchManager = match->Add<MatchManager>(match->Add<XMLGamePlayers>(), hud);
+    scene.strikeController = match->AddChild("Strike")->Add<StrikeController>();
+    match->Add<BattingConseqenceParcer>();
+
+    AddBall(scene);
+    AddBoundary(scene);
+    scene.stumpController = StumpController::Create(scene.gameScene, scene.ball);
+
+    AddScoring(scene);
+    AddFieldingSide(scene);
+    AddBowlingSide(scene);
+    AddBattingSide(scene);
+    AddPresentation(scene);
+    AddDuel(scene);
+}
+
+}  // namespace game

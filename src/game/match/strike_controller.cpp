@@ -1,0 +1,210 @@
+#include "game/match/strike_controller.h"
+
+#include "engine/render/renderers.h"
+#include "engine/render/texture.h"
+#include "game/batting/ai_batsman.h"
+#include "game/batting/batsman.h"
+#include "game/batting/batting_controller.h"
+#include "game/batting/shot_indicator.h"
+#include "game/bowling/bowler.h"
+#include "game/bowling/bowling_controller.h"
+#include "game/data/game_data.h"
+#include "game/economy/user_deck_manager.h"
+#include "game/fielding/fielder_controller.h"
+#include "game/match/ball.h"
+#include "game/match/bot_shot.h"
+#include "game/match/match_manager.h"
+#include "game/match/six_distance_meter.h"
+#include "game/online/multiplayer_game_manager.h"
+#include "game/platform/my_plugin_manager.h"
+#include "game/presentation/audio/commentry_manager.h"
+#include "game/presentation/audio/sound_manager.h"
+#include "game/scoring/score_controller.h"
+
+namespace game {
+namespace {
+
+using enum StrikeResult;
+
+constexpr int MAX_ULTRAEDGE_USECOUNT = 2;
+
+constexpr float SPARKS_TIME = 0.3f;
+constexpr float SPARKS_SIZE = 9;
+constexpr Color SPARKS_COLOR = Color::FromHex(0xFFE9A0);
+
+std::optional<Comment> ShotComment(StrikeResult result, std::string_view shot) {
+    if (IsFour(result))
+        return shot == "Stroke_CoverDrive" ? Comment::StrokeCoverDrive : Comment::StrokeOnDrive;
+    if (IsSix(result) && shot == "Loft_HelicopterShot") return Comment::LoftHelicopter;
+    if (IsSix(result) && shot == "Loft_HookShot") return Comment::LoftHook;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void StrikeController::OnCreate() {
+    sparks = node->AddChild("Sparks")->Add<SpriteRenderer>(Texture::Load("UI/Fx/sparkle"), Vec2(0));
+    sparks->blend = Blend::Additive;
+    sparks->facesCamera = true;
+    sparks->SetActive(false);
+}
+
+void StrikeController::Ready() {
+    ballPlayed = false;
+    reachNoted = false;
+    current = {};
+}
+
+StrikeResult StrikeController::HandlePlayerStrike(Ball& ball, Vec3 strikePosition, float shotAngle,
+                                                  bool isLoft, ActionTime actionTime,
+                                                  const std::string& animationName) {
+    lastShotAnimName = animationName;
+    scene.matchManager->difficulty = GameData::DIFF_EASY;
+
+    ShotOutcome shot = DecidePlayerShot(actionTime, isLoft);
+    current =
+        PathChooser(OutFieldDestinations, shotAngle, shot.isLoft, 0).KVRLive_GetBallPathForAngle(shot.result);
+    isWrongDirection = IsWrongDirection(shotAngle, scene.bowlingController->Pitch().x);
+    if (isWrongDirection) PlayedWrongWay();
+    if (!current.path) shot.result = bp_unconnected;
+    Conclude(shot.result);
+
+    if (IsPlayed(shot.result)) ThrowBall(ball, strikePosition, shotAngle);
+    if (current.path) scene.mpGameManager->ShowScoreBoard(false);
+    scene.sixDistanceMeter->isShowSixController = true;
+    if (!isWrongDirection) ShowTimingHint(shot);
+
+    hitThisOver.sixes += IsSix(shot.result);
+    hitThisOver.fours += IsFour(shot.result);
+    if (RunsOf(shot.result) == 0) {
+        scene.soundManager->PlayWicketSound();
+    } else if (GameData::battingParticleEnabled) {
+        StartRoutine(ShowSparks(strikePosition));
+        scene.mpGameManager->ShowOppoAndPlayerCards(false);
+    }
+    return shot.result;
+}
+
+ShotOutcome StrikeController::DecidePlayerShot(ActionTime actionTime, bool isLoft) {
+    const ScoreController& book = *scene.scoreController;
+    // An over whose first ball is not struck keeps the counts of the over before.
+    if (book.BallsCompletePerOver() == 1) hitThisOver = {};
+
+    const StrikeSituation situation{scene.battingController->GetStriker()->GetProfile().levelNo,
+                                    scene.bowlingController->GetBowler()->GetProfile().levelNo,
+                                    UserDeckManager::Instance->TotalMatches, hitThisOver};
+    const ShotOutcome shot = DecideShot(ForgiveTiming(actionTime, situation.totalMatches), isLoft, situation);
+
+    if (GameData::isGamePlay_FTUE)
+        return book.TotalOversComplete() == 0 ? ScriptLesson(shot, book.BallsCompletePerOver()) : shot;
+    const bool superOver = scene.matchManager->GetCurrentMatchFormat() == GameData::MULTIPLAYER_SCORE &&
+                           scene.mpGameManager->isSuperOver();
+    return superOver ? LimitRuns(shot, scene.mpGameManager->OutcomeForSuperOver()) : shot;
+}
+
+void StrikeController::PlayedWrongWay() {
+    current.path = nullptr;
+    scene.matchManager->SetWrongDirectionText("Wrong Direction");
+    MyPluginManager& plugins = *MyPluginManager::instance;
+    if (plugins.DoubleRunsEnabled) plugins.powerUpEnabledOnWrongDirection = true;
+}
+
+void StrikeController::ShowTimingHint(const ShotOutcome& shot) {
+    if (!GameData::isGamePlay_FTUE) {
+        scene.shotIndicator->ShowIndicator(TimingHint(shot));
+    } else if (const int ball = scene.scoreController->BallsCompletePerOver(); ball == 1 || ball == 2) {
+        scene.shotIndicator->ShowIndicator(ball == 1 ? ActionTime::Good : ActionTime::Perfect);
+    }
+}
+
+StrikeResult StrikeController::HandleBotStrike(Ball& ball, Vec3 strikePosition, float shotAngle,
+                                               StrikeResult planned, const std::string& animationName,
+                                               bool isLoft) {
+    lastShotAnimName = animationName;
+    BattingController& batting = *scene.battingController;
+    Batsman& striker = *batting.GetStriker();
+    const BotSituation situation{.planned = planned,
+                                 .targetRuns = striker.AI()->GetCurrentTargetRun(),
+                                 .shotAngle = shotAngle,
+                                 .isLoft = isLoft,
+                                 .quotaOver = batting.IsCurrentBatsmanQuotaOver(
+                                     striker.Id(), scene.scoreController->GetBatsmanScore(striker.Id()).runs),
+                                 .freeHit = scene.matchManager->IsFreeHit(),
+                                 .runsNeeded = scene.scoreController->RunsNeeded(),
+                                 .bouncers = batting.GetBouncersCount(),
+                                 .spin = batting.IsSpinBowling(),
+                                 .length = batting.GetCurrentBallLength()};
+    BotShot shot = DecideBotShot(situation, OutFieldDestinations, SurveyField());
+    if (TakeEdge(ball)) shot = {bp_nick};
+    current = shot.choice;
+    Conclude(shot.result);
+
+    if (current.path && IsPlayed(shot.result)) {
+        ThrowBall(ball, strikePosition, shotAngle);
+        if (current.outcome == 1 || current.outcome == 2) striker.AI()->MakeRuns(current.outcome);
+    }
+    return shot.result;
+}
+
+FieldSurvey StrikeController::SurveyField() const {
+    const Ref<FielderController> field = scene.fielderController;
+    return {[field](float angle) { return field->IsInfielderInAngle(angle); },
+            [field](float angle) { return field->IsOutfielderInAngle(angle); }, field->GetOutfieldersCount(),
+            scene.bowlingController->GetBowlingSide(), scene.matchManager->IsFreeHit()};
+}
+
+bool StrikeController::TakeEdge(const Ball& ball) {
+    const Batsman& striker = *scene.battingController->GetStriker();
+    if (scene.matchManager->IsMultiplayerMode() || !scene.battingController->isNickAllowed ||
+        ultraEdgeUseCount >= MAX_ULTRAEDGE_USECOUNT || !scene.bowlingController->IsNickEligibleBall() ||
+        !CanBeEdged(lastShotAnimName, striker.IsLeftHand(), striker.node->Position().x, ball.Position().x)) {
+        return false;
+    }
+    ++ultraEdgeUseCount;
+    scene.battingController->isNickAllowed = false;
+    return true;
+}
+
+void StrikeController::Conclude(StrikeResult result) {
+    lastBallResult = result;
+    if (const auto comment = ShotComment(result, lastShotAnimName)) scene.commentryManager->Play(*comment);
+}
+
+void StrikeController::PlaySpecialBallpath(Ball& ball, BallPath::BallpathType type, Vec3 from) {
+    const auto special = std::ranges::find(specialBallpaths, type, &BallPath::ballPathType);
+    if (special != specialBallpaths.end()) {
+        current.path = &*special;
+        if (!ball.IsHolded()) ball.FollowBallPath(*special, PlayerType::Batsman, from, true);
+    }
+    scene.fielderController->UnAttendBall();
+}
+
+void StrikeController::ThrowBall(Ball& ball, Vec3 from, float shotAngle) {
+    ballPlayed = true;
+    if (ball.IsHolded()) return;
+    strike.strikePosition = from;
+    lastShotAngle = shotAngle;
+    ball.FollowBallPath(*current.path, PlayerType::Batsman, from, true);
+}
+
+void StrikeController::NoteReach(const Ball& ball) {
+    if (!std::exchange(reachNoted, true)) strike.ballMaxReachPoint = ball.Position();
+}
+
+void StrikeController::SetBallComplete(int runs) {
+    strike.runs = runs;
+    if (ballPlayed) strikeInfos.push_back(strike);
+}
+
+Routine StrikeController::ShowSparks(Vec3 position) {
+    sparks->node->SetPosition(position);
+    sparks->SetActive(true);
+    for (float age = 0; age < 1; age += Time::Delta() / SPARKS_TIME) {
+        sparks->size = Vec2(SPARKS_SIZE * Lerp(0.3f, 1.0f, std::sqrt(age)));
+        sparks->color = SPARKS_COLOR.WithAlpha(1 - age);
+        co_await NextFrame();
+    }
+    sparks->SetActive(false);
+}
+
+}  // namespace game

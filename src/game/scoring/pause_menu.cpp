@@ -1,0 +1,92 @@
+#include "game/scoring/pause_menu.h"
+
+#include "engine/host/preferences.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/layout.h"
+#include "game/data/game_data.h"
+#include "game/data/look_tables.h"
+#include "game/match/match_manager.h"
+#include "game/scene_names.h"
+#include "game/scoring/auto_score_menu.h"
+#include "game/shell/misc_manager.h"
+
+namespace game {
+
+REGISTER_CONTROLLER(PauseMenu);
+
+void PauseMenu::OnBind() {
+    OnClick("resume", &PauseMenu::Resume);
+    OnClick("restart", &PauseMenu::Restart);
+    OnClick("exit", &PauseMenu::SaveAndExit);
+    OnClick("autoScore", [this] {
+        Show(false);
+        FindOfType<AutoScoreMenu>()->Show(true);
+    });
+    BindCards(team1);
+    BindCards(team2);
+    autoPlayButton->changed.Add(this, [this](bool on) { scene.matchManager->PlayerAutoPlay(on); });
+}
+
+void PauseMenu::BindCards(const Side& side) {
+    side.cards->Find<Button>("batting")->clicked.Add(
+        this, [this, &side] { scene.matchManager->ShowScoreBoard(side.teamId, StepAside()); });
+    side.cards->Find<Button>("bowling")->clicked.Add(
+        this, [this, &side] { scene.matchManager->ShowBowlerViewer(side.teamId, StepAside()); });
+}
+
+void PauseMenu::SetTeams(const Team& first, const Team& second) {
+    for (const auto& [side, team] : {std::pair{&team1, &first}, {&team2, &second}}) {
+        side->teamId = team->id;
+        side->flag->SetPicture(team->flag);
+        side->name->SetLiteral(team->country);
+    }
+}
+
+void PauseMenu::Show(bool show) {
+    Time::SetScale(show ? 0 : GameData::DEFAULT_TIME_SCALE);
+    scene.matchManager->EnableGameUI(!show);
+    if (show) Refresh();
+    SetActive(show);
+}
+
+void PauseMenu::Refresh() {
+    using namespace GameData;
+    const MatchManager& match = *scene.matchManager;
+    const int level =
+        std::clamp(Preferences::GetInt(PREFS_MATCH_DIFFICULTY, DIFF_EASY), DIFF_EASY, DIFF_HARD) - DIFF_EASY;
+    txtDifficulty->Set(fmt::format("DIFFICULTY LEVEL: {}", DIFFICULTY_NAMES[level]));
+    txtDifficulty->color = std::array{COLOR_GREEN, COLOR_ORANGE, COLOR_RED}[level];
+    saveAndExitButton->interactable = match.CurrentGameStatus() == GameStatus::GameStarted;
+
+    team1.score->Set(match.GetBattingTeamScoreText());
+    team2.score->Set(match.GetCurrentInnings() == MatchInnings::Second ? match.GetBowlingTeamScoreText()
+                                                                       : "0/0");
+    for (const Side* side : {&team1, &team2})
+        side->cards->SetActive(match.GetCurrentMatchFormat() != CHALLENGES);
+}
+
+void PauseMenu::Resume() {
+    MiscManager::PlayButtonClickSound();
+    Show(false);
+}
+
+/// The match has no ground without the loading scene, which picks its stadium.
+void PauseMenu::Restart() {
+    MiscManager::PlayButtonClickSound();
+    Time::SetScale(GameData::DEFAULT_TIME_SCALE);
+    Scenes::Load(scenes::LOADING_MATCH);
+}
+
+void PauseMenu::SaveAndExit() {
+    Time::SetScale(GameData::DEFAULT_TIME_SCALE);
+    scene.matchManager->SaveMatchAndExit();
+}
+
+/// Makes way for another screen, with the match still frozen. Answers the way back.
+std::function<void()> PauseMenu::StepAside() {
+    MiscManager::PlayButtonClickSound();
+    SetActive(false);
+    return [this] { Show(true); };
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+// The pause menu of the single-player formats: both scores, the scorecards, auto-play, and the ways out.
+// The game clock stands still while it, or a screen opened from it, is up.
+#pragma once
+
+#include "engine/ui/widgets.h"
+#include "game/data/team.h"
+#include "game/match/match_scene.h"
+
+namespace game {
+
+class PauseMenu final : public Component {
+public:
+    bool IsOpen() const { return IsActiveSelf(); }
+    void Show(bool show);
+    /// The batting side first.
+    void SetTeams(const Team& first, const Team& second);
+    /// The switch may be flipped only between balls.
+    void EnableAutoPlay(bool enable) { autoPlayButton->interactable = enable; }
+    void ResetAutoPlay() { autoPlayButton->ShowOn(false); }
+
+private:
+    struct Side {
+        explicit Side(const std::string& id)
+            : flag(id + "/flag"), name(id + "/name"), score(id + "/score"), cards(id + "/cards") {}
+
+        Bound<Image> flag;
+        Bound<Text> name;
+        Bound<Text> score;
+        Bound<Node> cards;
+        std::string teamId;
+    };
+
+    void OnBind() override;
+    void BindCards(const Side& side);
+    void Refresh();
+    void Resume();
+    void Restart();
+    void SaveAndExit();
+    std::function<void()> StepAside();
+
+    const MatchScene& scene = CurrentMatch();
+    Side team1{"team1"};
+    Side team2{"team2"};
+    Bound<Text> txtDifficulty{"difficulty"};
+    Bound<Toggle> autoPlayButton{"autoPlay"};
+    Bound<Button> saveAndExitButton{"exit"};
+};
+
+}  // namespace game
