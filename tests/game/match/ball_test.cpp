@@ -1,0 +1,130 @@
+#include "game/match/ball.h"
+
+#include "engine/render/renderers.h"
+#include "game/match/ball_path.h"
+#include "game/match/detectors.h"
+#include "game/match/stump.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+class BallInFlight : public support::EngineTest {
+protected:
+    /// The nearest the ball comes to the point.
+    float Approach(Vec3 point, float seconds) {
+        frameTime = Time::FIXED_STEP;
+        float nearest = INFINITY;
+        for (; seconds > 0; seconds -= frameTime) {
+            RunFrame();
+            nearest = std::min(nearest, glm::distance(ball->Position(), point));
+        }
+        return nearest;
+    }
+
+    Ref<Node> ground = Node::Create("ground");
+    Ref<Ball> ball = Ball::Create(ground);
+};
+
+TEST_F(BallInFlight, AThrowVisitsEachDestinationAndThenFliesOn) {
+    const Vec3 first{60, 3, 0};
+    const Vec3 second{60, 10, 50};
+    for (auto throwIt : {&Ball::Throw, &Ball::FakeThrow}) {
+        ball->Stop();
+        ball->SetPosition({0, 10, 0});
+        ball->SetGroundPitchCount(0);
+        ball->SetDestination(first, 0.6f);
+        ball->AddDestination(second, 0.5f);
+        ball->Reset();
+        (*ball.*throwIt)(PlayerType::Fielder);
+        EXPECT_LT(Approach(first, 0.7f), 2.5f);
+        EXPECT_LT(Approach(second, 0.5f), 2.5f);
+        RunFor(1);
+        EXPECT_GT(ball->Position().z, 70);
+        EXPECT_GT(ball->GroundPitchCount(), 0);
+    }
+}
+
+TEST_F(BallInFlight, OnlyAStruckBallReportsTheEndOfItsPath) {
+    int ends = 0;
+    ball->pathEnded.Add(ball.Get(), [&] { ++ends; });
+    BallPath path(std::vector{BallWaypointTarget{.position = {0, 0, 50}, .isStraightPath = true}});
+    for (bool struck : {false, true}) {
+        ball->FollowBallPath(path, PlayerType::Batsman, {0, 5, 0}, struck);
+        RunFor(2);
+        EXPECT_EQ(ends, struck ? 1 : 0);
+        EXPECT_EQ(ball->IsHolded(), struck);
+    }
+}
+
+TEST_F(BallInFlight, ATracedRouteEndsOnThePlaneOfItsEndPoint) {
+    const Ref<LineRenderer> line = ground->Add<LineRenderer>();
+    const Ref<Node> end = ground->AddChild("end", {0, 0, 30});
+    end->SetLocalRotation(Euler(0, 180, 0));
+    bool reached = false;
+    BallPath path = BallPath::FielderThrow();
+    path.SetLastWaypoint({0, 5, 100});
+    ball->FollowBallPath(path, PlayerType::Fielder, {0, 5, 0}, false);
+    ball->SetTraceRouteRenderer(line);
+    ball->SetTraceRouteEndPoint(end, [&] { reached = true; });
+    ball->EnableTraceRoute(true);
+    RunFor(1);
+    EXPECT_TRUE(reached && ball->IsStopped());
+    EXPECT_NEAR(line->points.back().z, 30, 0.01f);
+}
+
+TEST_F(BallInFlight, StumpsNoticeAFlyingBallOnceAndACarriedOneNever) {
+    const Ref<Stump> stump = Stump::Create(ground, StumpLocation::Upper);
+    int hits = 0;
+    stump->hit.Add(stump.Get(), [&](Stump& hit, Ball&) {
+        ++hits;
+        hit.PlayStumpHitType(StumpHitType::FastBall);
+    });
+    const Vec3 before{0, 3, 80};
+    const Vec3 behind{0, 3, 120};
+    for (Vec3 place : {before, behind}) {
+        ball->node->SetPosition(place);
+        RunFor(0.1f);
+    }
+    EXPECT_EQ(hits, 0);
+
+    BallPath path(
+        std::vector{BallWaypointTarget{.position = behind, .reachTime = 0.1f, .isStraightPath = true}});
+    for (int pass = 0; pass < 2; ++pass) {
+        ball->FollowBallPath(path, PlayerType::Bowler, before, false);
+        RunFor(0.15f);
+    }
+    EXPECT_EQ(hits, 1);
+    EXPECT_TRUE(stump->IsGlowing());
+    stump->Reset();
+    RunFor(1);
+    EXPECT_FALSE(stump->IsGlowing());
+}
+
+TEST_F(BallInFlight, ABatsmanIsInsideTheCreaseUntilHisLastPartLeaves) {
+    const Ref<Node> volume = ground->AddChild("crease");
+    volume->Add<Trigger>(BoxShape{Vec3(10)});
+    const Ref<CreaseDetector> crease = volume->Add<CreaseDetector>();
+    const auto addPart = [&](std::string tag) {
+        const Ref<Node> part = ground->AddChild(tag);
+        part->tag = tag;
+        part->layer = CreaseDetector::BATSMAN_LAYER;
+        part->Add<Body>(1.0f);
+        return part;
+    };
+    const Ref<Node> body = addPart("body");
+    const Ref<Node> bat = addPart("bat");
+    const auto move = [&](Ref<Node> part, float z) {
+        part->SetPosition({0, 0, z});
+        RunFor(1);
+        return crease->IsBatsmanInside();
+    };
+    EXPECT_TRUE(move(body, 20));
+    EXPECT_FALSE(move(bat, 20));
+    EXPECT_TRUE(move(bat, 0));
+    EXPECT_TRUE(move(body, 0));
+    EXPECT_NEAR(crease->BatsmanEnterTime(), 2, 0.05f);
+}
+
+}  // namespace
+}  // namespace game
