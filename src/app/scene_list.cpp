@@ -5,6 +5,7 @@
 #include "game/presentation/presentation_scenes.h"
 #include "game/scene_names.h"
 #include "game/shell/boot_scenes.h"
+#include "game/shell/menu_scenes.h"
 
 namespace app {
 namespace {
@@ -22,6 +23,8 @@ constexpr Scene SCENES[] = {
     {scenes::BOOT, BuildBootScene},
 
     {scenes::SPLASH, BuildSplashScene},
+    {scenes::LOADING_MATCH, BuildLoadingMatchScene},
+    {scenes::LOADING_HOME, BuildLoadingHomeScene},
 
     {scenes::GAME, BuildGameScene},
     {scenes::STADIUMS[0], [] { BuildStadiumScene(0); }},

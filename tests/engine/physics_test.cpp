@@ -15,7 +15,7 @@ private:
 
 class PhysicsTest : public support::EngineTest {
 protected:
-    static Ref<Trigger> NewTrigger(std::string name, Vec3 position, Shape shape) {
+    static Ref<Trigger> NewTrigger(std::string name, Vec3 position, TriggerShape shape) {
         return Node::Create(std::move(name), position)->Add<Trigger>(shape);
     }
 

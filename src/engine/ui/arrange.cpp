@@ -97,7 +97,10 @@ Plan PlanAnchored(const Widget& parent, Room room) {
     }
     Plan plan{CellsOf(parent)};
     for (Cell& cell : plan.cells) {
-        const Vec2 size = Measure(*cell.widget, offered);
+        // A fraction is of the view even where it scrolls: three pages are 300 % wide.
+        const bool paged =
+            parent.scroll && cell.widget->placement.size[parent.scroll->Axis()].unit == Unit::Fraction;
+        const Vec2 size = Measure(*cell.widget, paged ? room : offered);
         // Content that has to scroll starts at the near edge, wherever it is anchored.
         const Vec2 space = parent.scroll ? glm::max(room.size, size) : room.size;
         cell.area = Anchor(*cell.widget, size, {{}, space}, usualAnchor);

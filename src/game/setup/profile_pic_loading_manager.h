@@ -1,6 +1,5 @@
 // A player's face, wherever one is shown: a built-in avatar, or else a picture from the social network.
-// It goes on the kit's Avatar, `<Avatar controller="ProfilePicLoadingManager"/>`, whose picture it hides when
-// it has none.
+// It goes on the kit's Avatar, which shows a silhouette when there is neither.
 #pragma once
 
 #include <string>
@@ -10,9 +9,14 @@
 
 namespace game {
 
-/// 0 stands for the social picture; the ids from 14 to 21 and above 46 stand for nothing.
+/// In place of an avatar id: use the social network's picture.
+constexpr int SOCIAL_PICTURE_ID = 0;
+constexpr int LAST_AVATAR_ID = 46;
+
+/// The ids from 14 to 21 name no avatar.
 bool IsAvatarId(int id);
-std::string AvatarPicture(int id);
+/// Null for a guest.
+TexturePtr OwnSocialPicture();
 
 class ProfilePicLoadingManager final : public Component {
 public:
@@ -29,7 +33,6 @@ public:
 
 private:
     void Show(TexturePtr texture, int avatarId);
-    void HandleResultProfilePhoto(TexturePtr picture);
 
     Bound<Image> facebookProfilePic{"picture"};
     std::string myFbId;

@@ -20,7 +20,7 @@ public:
     void Pick() { picked->SetActive(true); }
     void ResetColor() { picked->SetActive(false); }
 
-    /// With the row's place in the batting order. A row that nobody listens to takes no taps.
+    /// With the row's place in the batting order.
     Event<int> Clicked;
 
 private:
@@ -31,6 +31,9 @@ private:
     Bound<Image> playerTypeImg{"role"};
     int myStartIndex = 0;
 };
+
+/// Draws the eleven that the squad page is editing.
+void ShowWorkingEleven(const std::vector<Ref<SingleStartingXiController>>& rows);
 
 /// "112/165": the sum of the card levels against that of eleven cards at the top level.
 std::string StrengthText(int strength);

@@ -23,7 +23,6 @@ enum class BackLayer {
     /// Waits and reveals that the key cannot cut short. Until the first run is over, it stops here too.
     Busy,
     Message,
-    NoInternet,
     CrossPromotion,
     Quit,
     Subscription,

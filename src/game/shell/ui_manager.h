@@ -88,6 +88,8 @@ public:
     void BackPressedFromModesPanel();
     void ShowSelectRoomTypePopup(bool enable);
     void EnterPlayRooms();
+    /// In the first run the player cannot leave the room in the middle.
+    void ShowRooms(bool isFtue);
     void BackPressedFromPlayPanel();
     void IPLPlayButtonPressed();
     void OpenIplMode();
@@ -176,12 +178,20 @@ private:
     void StartReturningUser();
     void RunDailyChecks();
     void CountPlayDay();
+    void CheckLeagueNews();
     bool FollowDeepLink();
     void ConsiderUpgradeHint();
     void SetUpWatachVideoCoins();
     void AddCoinsAfterVideoComplete(const std::string& placementID);
 
+    void InviteNow();
+    void OnSocialMediaClick();
+    void ShowSocialButtons(bool shown);
+    void OpenCrossPromotionGame();
+    void LoginWithFaceBook();
+    void ShowDummyLogginInGuest();
     void ShowLoginHintOnce();
+
     void ChoosePublicRoom();
     void CreatePrivateRoom();
     void ShowJoinRoomPopup(bool enable);
@@ -191,6 +201,8 @@ private:
     void FtueSetUp();
 
     Bound<Node> panelLoadingCards{"loadingCards"}, quitPanel{"quit"};
+    Bound<Node> inviteMessagePopUp{"invite"}, crossPromotionPopup{"crossPromotion"};
+    Bound<Node> ftue_playerProfilePanel{"naming"}, ftue_playerListPanel{"firstSquad"};
     Bound<UIMessagePopUp> uiMessagePopUp{"message"};
     Bound<Node> panelLoginMessage{"loginMessage"}, panelDummyGuestLogin{"guestMessage"};
     Bound<Node> notEnoughCoinPanel{"notEnoughCoins"}, notEnoughCashPanel{"notEnoughCash"};

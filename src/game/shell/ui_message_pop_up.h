@@ -38,11 +38,9 @@ private:
     void OnSpecialButtonClickOpenCardsShop();
     void ShowRequiredGrade(const std::string& description);
 
-    Bound<Node> obj_Message1{"stacked"}, obj_Message2{"sideBySide"};
     Bound<Node> obj_CloseButton{"close"}, obj_Specialbutton{"special"};
     Bound<Button> obj_OKButton{"ok"};
-    Bound<Text> txt_MessageDescription1{"stacked/description"},
-        txt_MessageDescription2{"sideBySide/description"};
+    Bound<Text> txt_MessageDescription1{"stacked"}, txt_MessageDescription2{"sideBySide"};
     Bound<Text> txt_Title{"title"};
     BoundList<Node> obj_ImageForPopUp{"pictures"};
     Ref<UiManager> uiManager;

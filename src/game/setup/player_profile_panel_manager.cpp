@@ -1,0 +1,134 @@
+#include "game/setup/player_profile_panel_manager.h"
+
+#include <numeric>
+
+#include "engine/host/application.h"
+#include "engine/ui/layout.h"
+#include "game/backend/backend_manager2.h"
+#include "game/shell/back_key.h"
+#include "game/shell/menu_shorthand.h"
+#include "game/shell/ui_manager.h"
+
+namespace game {
+namespace {
+
+using namespace menu;
+
+constexpr float TOAST_TIME = 2;
+
+int Sum(const std::vector<int>& counts) {
+    return std::reduce(counts.begin(), counts.end());
+}
+
+}  // namespace
+
+REGISTER_CONTROLLER(PlayerProfilePanelManager);
+
+bool IsAcceptableNickName(std::string_view name) {
+    return DecodeUtf8(name).size() > 1 && name.find_first_not_of(' ') != name.npos;
+}
+
+int WinPercentage(int wins, int matches) {
+    return matches == 0 ? 0 : int(float(wins) / float(matches) * 100);
+}
+
+void PlayerProfilePanelManager::OnBind() {
+    nickNameText->submitted.Add(this, &PlayerProfilePanelManager::PlayerNickNameChanged);
+    flagSelectionPanel->picked.Add(this, &PlayerProfilePanelManager::FlagChanged);
+    node->Find<ToggleGroup>("tabs")->selected.Add(this, &PlayerProfilePanelManager::ShowPage);
+    OnClick("flag", [this] { flagSelectionPanel->SetActive(true); });
+    OnClick("copy", &PlayerProfilePanelManager::CopyToClipBoard);
+    OnClick("close", &PlayerProfilePanelManager::ClosePanel);
+    AnswerBackKey(BackLayer::Profile, node, [this] { ClosePanel(); });
+}
+
+void PlayerProfilePanelManager::OnCreate() {
+    obj_Avatars.resize(LAST_AVATAR_ID + 1);
+    for (int id = SOCIAL_PICTURE_ID; id <= LAST_AVATAR_ID; ++id) {
+        if (id != SOCIAL_PICTURE_ID && !IsAvatarId(id)) continue;
+        const Ref<Node> choice = Clone(avatarTemplate);
+        choice->name = fmt::format("avatar{}", id);
+        obj_Avatars[id] = choice->Require<Toggle>();
+        obj_Avatars[id]->changed.Add(this, [this, id](bool on) {
+            if (!on) return;
+            Deck().selectedProfilePic = id;
+            OnProfilePicChanged();
+        });
+    }
+}
+
+void PlayerProfilePanelManager::OnEnable() {
+    flagSelectionPanel->SetActive(false);
+    toast->SetActive(false);
+    FillUpData();
+    ShowPage(INFO_PAGE);
+}
+
+void PlayerProfilePanelManager::FillUpData() {
+    const UserDeckManager& deck = Deck();
+    const std::pair<const char*, std::string> figures[] = {
+        {"matches", fmt::format("{}/{}", deck.TotalWins, deck.TotalMatches)},
+        {"winRate", fmt::format("{}%", WinPercentage(deck.TotalWins, deck.TotalMatches))},
+        {"highestStreak", std::to_string(deck.HighestStreak)},
+        {"currentStreak", std::to_string(deck.CurrentStreak)},
+        {"coinsEarned", std::to_string(deck.TotalCoinsEarned)},
+        {"bestScore", std::to_string(deck.BestScore)},
+        {"cups", fmt::format("{}/{}", Sum(deck.TournamentsWinInLeague), Sum(deck.TournamentsPlayedInLeague))},
+    };
+    for (const auto& [id, text] : figures) node->Find(id)->Find<Text>("value")->Set(text);
+
+    nickNameText->SetValue(deck.NickName);
+    flagImg->SetPicture(FlagPicture(deck.FlagId));
+    if (!deck.noBackend) userIdText->Set("User Id: " + BackendManager2::GetUserID());
+    obj_MainProfilePic->SetUpPicture();
+}
+
+void PlayerProfilePanelManager::ShowPage(int page) {
+    tabs[page]->ShowOn(true);
+    ShowOnly(pages, page);
+    if (page != AVATAR_PAGE) return;
+    for (int id = 0; const Ref<Toggle>& choice : obj_Avatars) {
+        if (choice) {
+            choice->ShowOn(id == Deck().selectedProfilePic);
+            choice->node->GetInChildren<ProfilePicLoadingManager>()->SetUpPictureFromTexture(
+                OwnSocialPicture(), id);
+        }
+        ++id;
+    }
+}
+
+void PlayerProfilePanelManager::PlayerNickNameChanged(const std::string& newNickName) {
+    if (IsAcceptableNickName(newNickName)) Deck().ChangeNickName(newNickName);
+    FillUpData();
+}
+
+void PlayerProfilePanelManager::FlagChanged(const std::string& flagId) {
+    Deck().ChangeFlagId(flagId);
+    FillUpData();
+}
+
+void PlayerProfilePanelManager::OnProfilePicChanged() {
+    obj_MainProfilePic->SetUpPicture();
+    UiManager::Find()->userProfilePicManager->SetUpPicture();
+}
+
+void PlayerProfilePanelManager::CopyToClipBoard() {
+    Application::clipboard = BackendManager2::GetUserID();
+    StopAllRoutines();
+    StartRoutine(ShowToastMsg("USER ID COPIED..."));
+}
+
+Routine PlayerProfilePanelManager::ShowToastMsg(std::string msg) {
+    ToastText->Set(std::move(msg));
+    toast->SetActive(true);
+    co_await Seconds(TOAST_TIME);
+    toast->SetActive(false);
+}
+
+void PlayerProfilePanelManager::ClosePanel() {
+    Click();
+    flagSelectionPanel->SetActive(false);
+    myAnimator->CloseAndHide();
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+// The player's own page: nickname, flag, record and user id, and a second page of avatars to choose from.
+// It opens on the first page, with everything read afresh.
+#pragma once
+
+#include "engine/ui/widgets.h"
+#include "game/setup/flag_picker.h"
+#include "game/setup/profile_pic_loading_manager.h"
+
+namespace game {
+
+/// At least two characters, and not only blanks.
+bool IsAcceptableNickName(std::string_view name);
+int WinPercentage(int wins, int matches);
+
+class PlayerProfilePanelManager final : public Component {
+public:
+    void ClosePanel();
+
+private:
+    enum Page { INFO_PAGE, AVATAR_PAGE };
+
+    void OnBind() override;
+    void OnCreate() override;
+    void OnEnable() override;
+    void FillUpData();
+    void ShowPage(int page);
+    void PlayerNickNameChanged(const std::string& newNickName);
+    void FlagChanged(const std::string& flagId);
+    void OnProfilePicChanged();
+    void CopyToClipBoard();
+    Routine ShowToastMsg(std::string msg);
+
+    Bound<Transition> myAnimator{""};
+    Bound<InputField> nickNameText{"nickname"};
+    Bound<Image> flagImg{"flag/picture"};
+    Bound<FlagPicker> flagSelectionPanel{"flagPicker"};
+    Bound<Text> userIdText{"userId"}, ToastText{"toast/label"};
+    Bound<Node> toast{"toast"}, avatarTemplate{"avatars/choice"};
+    Bound<ProfilePicLoadingManager> obj_MainProfilePic{"portrait"};
+    BoundList<Toggle> tabs{"tabs"};
+    BoundList<Node> pages{"pages"};
+    /// By avatar id; absent where an id names no avatar.
+    std::vector<Ref<Toggle>> obj_Avatars;
+};
+
+}  // namespace game

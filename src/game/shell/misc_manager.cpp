@@ -1,0 +1,24 @@
+#include "game/shell/misc_manager.h"
+
+#include "game/presentation/audio/bgm_manager.h"
+#include "game/presentation/audio/sfx_manager.h"
+
+namespace game::MiscManager {
+
+void PlayButtonClickSound() {
+    if (SFXManager::instance) SFXManager::instance->PlayButton();
+}
+
+void PlayCheerLeadersMusic() {
+    if (BGMManager::instance) BGMManager::instance->PlayCheerLeadersMusic();
+}
+
+void StartBGM() {
+    if (BGMManager::instance) BGMManager::instance->PlayGameIntroLoop();
+}
+
+void StopBGM() {
+    if (BGMManager::instance) BGMManager::instance->StopMusic();
+}
+
+}  // namespace game::MiscManager

@@ -1,0 +1,102 @@
+#include "game/shell/settings_panel_manager.h"
+
+#include "engine/host/application.h"
+#include "engine/host/preferences.h"
+#include "engine/ui/layout.h"
+#include "game/backend/backend_manager2.h"
+#include "game/backend/facebook_controller.h"
+#include "game/backend/main_loader_ui_manager.h"
+#include "game/presentation/audio/sound_switch.h"
+#include "game/shell/back_key.h"
+#include "game/shell/menu_shorthand.h"
+#include "game/shell/quality_settings_for_game.h"
+
+namespace game {
+namespace {
+
+using namespace menu;
+using Graphics = QualitySettingsForGame;
+
+/// In the order of the toggles.
+constexpr std::array LEVELS{Graphics::LOW, Graphics::MEDIUM, Graphics::HIGH, Graphics::VERY_HIGH};
+
+}  // namespace
+
+REGISTER_CONTROLLER(SettingsPanelManager);
+
+void SettingsPanelManager::OnBind() {
+    sound->changed.Add(this, [](bool on) {
+        on ? MenuAudioManager::Instance->AudioOn() : MenuAudioManager::Instance->AudioOff();
+    });
+    node->Find<ToggleGroup>("quality")->selected.Add(
+        this, [](int index) { Graphics::SetQualityValue(LEVELS.at(index)); });
+    fbButtonObj->clicked.Add(this, &SettingsPanelManager::FacebookLogin);
+    signInWithAppleButton->clicked.Add(this, &SettingsPanelManager::AppleLogin);
+    OnClick("disclaimer", [] {
+        Click();
+        Plugins().OnDisclaimerClick();
+    });
+    OnClick("privacy", [] {
+        Click();
+        Plugins().OnEULACLick();
+    });
+    OnClick("feedback", [] { Plugins().SendEmail("DXN FEEDBACK FROM SETTINGS "); });
+    OnClick("restore", [] { Plugins().OnRestoreClick(); });
+    OnClick("credits", [this] { obj_CreditsPage->SetActive(true); });
+    OnClick("creditsPage/close", [this] { obj_CreditsPage->SetActive(false); });
+    OnClick("close", &SettingsPanelManager::ClosePanel);
+    AnswerBackKey(BackLayer::Credits, obj_CreditsPage, [this] { obj_CreditsPage->SetActive(false); });
+    AnswerBackKey(BackLayer::Settings, node, [this] { ClosePanel(); });
+}
+
+void SettingsPanelManager::OnEnable() {
+    sound->ShowOn(IsSoundOn());
+    ShowAccount();
+    versionCheck->Set("version : " + Application::version);
+    SetToggleProperty();
+}
+
+void SettingsPanelManager::ShowAccount() {
+    const bool onFacebook = FacebookController::isFBLoggedIn();
+    const bool onApple = !onFacebook && Deck().isAppleUser;
+    signInWithFacebook->SetActive(!onApple);
+    fbText->Set(onFacebook ? "SYNCED WITH FACEBOOK." : "LOGIN WITH FACEBOOK");
+    fbButtonObj->SetLabel(onFacebook ? "Log out" : "Log In");
+    signInWithAppleButton->SetActive(onApple || (!onFacebook && Application::GetPlatform() == Platform::IOS));
+    signInWithAppleButton->SetLabel(onApple ? "SIGN OUT" : "SIGN IN WITH APPLE");
+}
+
+void SettingsPanelManager::SetToggleProperty() {
+    const int stored = Preferences::GetInt(Graphics::QUALITY_KEY);
+    const int current = stored == Graphics::LOW + 1 ? Graphics::LOW : stored;
+    const int ceiling = Preferences::GetInt(Graphics::MAX_OPTIONS_KEY);
+    const bool limited = ceiling == Graphics::LOW || ceiling == Graphics::MEDIUM;
+    for (size_t i = 0; i < LEVELS.size(); ++i) {
+        qualityToggles[i]->ShowOn(LEVELS[i] == current);
+        qualityToggles[i]->SetActive(!limited || LEVELS[i] <= ceiling);
+    }
+}
+
+void SettingsPanelManager::FacebookLogin() {
+    FacebookController& facebook = *FacebookController::Instance;
+    FacebookController::isFBLoggedIn() ? facebook.LogOut() : facebook.LoginFromSettings();
+    ClosePanel();
+}
+
+void SettingsPanelManager::AppleLogin() {
+    if (Deck().isAppleUser) {
+        BackendManager2::Instance->SignOutOfApple();
+    } else {
+        MainLoaderUIManager::Instance->ShowLoaderUi();
+        MainLoaderUIManager::Instance->ShowLoadingPage(true);
+        BackendManager2::Instance->SignInWithApple(true);
+    }
+    ClosePanel();
+}
+
+void SettingsPanelManager::ClosePanel() {
+    Click();
+    if (!obj_CreditsPage->IsActive()) myAnimator->CloseAndHide();
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+// The home page's carousel of offers. It turns its pages by itself, and snaps to one when the player lets go.
+// Its first page is the subscription pass.
+#pragma once
+
+#include "engine/ui/widgets.h"
+#include "game/fwd.h"
+
+namespace game {
+
+/// From 0. The limits lie early, so that a short swipe is enough to turn a page.
+int CarouselPageAt(float position);
+
+class UIAnimationHandler final : public Component {
+private:
+    void OnBind() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnPointerDown();
+    void OnPointerUp();
+    Routine Turn(std::optional<float> snapTo);
+    void Glide(float position, float seconds);
+    void MoveTo(float position);
+
+    Bound<ScrollView> scrollbar{"pages"};
+    BoundList<Node> pageIndicator{"dots"};
+    Bound<Button> vipSubscription{"vipPass"}, vipBuyButton{"vipPass/buy"};
+    Bound<Text> cashCount{"cashCount"}, silverTicketCount{"silverCount"}, goldTicketCount{"goldCount"};
+};
+
+}  // namespace game

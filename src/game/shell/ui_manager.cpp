@@ -1,0 +1,137 @@
+// The menu's life in its scene, the home page and the top panel.
+#include "game/shell/ui_manager.h"
+
+#include "base/random.h"
+#include "engine/host/application.h"
+#include "engine/host/preferences.h"
+#include "engine/input/input.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/widgets.h"
+#include "game/backend/backend_manager2.h"
+#include "game/data/game_data.h"
+#include "game/setup/flag_picker.h"
+#include "game/setup/profile_pic_loading_manager.h"
+#include "game/setup/starting_xi_ui_manager.h"
+#include "game/setup/starting_xi_ui_manager_ipl.h"
+#include "game/setup/swapping_player_panel_manager.h"
+#include "game/shell/back_key.h"
+#include "game/shell/menu_shorthand.h"
+
+namespace game {
+
+using namespace menu;
+
+REGISTER_CONTROLLER(UiManager);
+
+UiManager::UiManager() = default;
+
+Ref<UiManager> UiManager::Find() {
+    return FindOfType<UiManager>();
+}
+
+void UiManager::OnBind() {
+    BindHomePanels();
+    BindRoomEntry();
+    BindNotEnough();
+    AnswerBackKey(BackLayer::Home, node, [this] { quitPanel->SetActive(true); });
+}
+
+void UiManager::OnCreate() {
+    ResetUiState();
+}
+
+void UiManager::OnEnable() {
+    currentUserLocation = UILoc::mainpage;
+
+    const auto showIn = [this](Event<int>& changed, std::string_view pill) {
+        changed.Add(this,
+                    [label = topPanel->Find(pill)->Find<Text>("amount")](int total) { label->Set(total); });
+    };
+    showIn(Deck().UpdateCoins, "coins");
+    showIn(Deck().UpdateGems, "cash");
+    showIn(Deck().UpdateTrophies, "trophies");
+    Deck().UpdateKitBags.Add(this, &UiManager::UpdateKitBagSlots);
+    Deck().UpdateUserProfile.Add(this, &UiManager::UpdateUserProfileTopPanel);
+    MyPluginManager::OnRewardedAdsCompleteEvent.Add(this, &UiManager::AddCoinsAfterVideoComplete);
+}
+
+void UiManager::OnDisable() {
+    MyPluginManager::OnRewardedAdsCompleteEvent.Remove(this);
+    if (!UserDeckManager::Instance) return;
+    Deck().UpdateCoins.Remove(this);
+    Deck().UpdateGems.Remove(this);
+    Deck().UpdateTrophies.Remove(this);
+    Deck().UpdateKitBags.Remove(this);
+    Deck().UpdateUserProfile.Remove(this);
+}
+
+void UiManager::OnUpdate() {
+    if (Input::WasKeyReleased(BACK_KEY) && !isInFtueFlow) OnBackButtonClick();
+}
+
+void UiManager::OnApplicationPause(bool paused) {
+    if (!paused) UpdateKitBagSlots();
+}
+
+void UiManager::OnBackButtonClick() {
+    PressBackKey(Deck().isFtueComplete ? BackLayer::Home : BackLayer::Busy);
+}
+
+void UiManager::ResetUiState() {
+    GameData::isGamePlay_FTUE = false;
+    GameData::isConnectToAI = false;
+    GameData::friendsRoomName.clear();
+    GameData::friendsUserId.clear();
+    GameData::friendsUserProfilePicID = 0;
+
+    if (!Deck().startWithFtue) SetSelectedObjectsForUICharacter();
+    if (iplPanel->IsActive()) Preferences::SetInt(GameData::PREFS_KVR_NEW_MODE_IPL, 0);
+    for (const Bound<Node>* page : {&playModesPanel, &playRoomsPanel, &iplPanel, &tournamentsPanel,
+                                    &settingsPanel, &playerProfilePanel}) {
+        (*page)->SetActive(false);
+    }
+    HideCardsPanels();
+    ResetKitBagPanels();
+    ShowHomePanels(true);
+    topPanel->SetActive(true);
+}
+
+void UiManager::OpenMainScreen() {
+    if (FollowDeepLink()) return;
+
+    isPlayButtonKitOpening = false;
+    ShowHomePanels(true);
+    topPanel->SetActive(true);
+    HideCardsPanels();
+    swappingPlayersPopUpPanel->SetActive(false);
+    currentUserLocation = UILoc::mainpage;
+    CheckForCardPop();
+    ConsiderUpgradeHint();
+}
+
+void UiManager::ConsiderUpgradeHint() {
+    constexpr int MOST_LOSSES_BEFORE_HINT = 3;
+    if (std::exchange(isCheckCompleted, true)) return;
+    const bool keepsLosing = Deck().SessionLossStreak >= RandomInt(1, MOST_LOSSES_BEFORE_HINT + 1);
+    if (keepsLosing && cardsInfoPop->IsActive() && !isInFtueFlow)
+        ShowMessagePopUp(UI_MESSAGE_TYPE::UpgradePlayer);
+}
+
+void UiManager::UpdateUserProfileTopPanel() {
+    homePanels->Find<Text>("version")->Set(fmt::format("V {}  ", Application::version));
+    homePanels->Find<Text>("userId")->Set(BackendManager2::GetUserID());
+    homePanels->Find<Text>("profile/nickname")->Set(Deck().NickName);
+    homePanels->Find<Image>("profile/flag")->SetPicture(FlagPicture(Deck().FlagId));
+}
+
+bool UiManager::IsInternetAvailable() {
+    if (MyPluginManager::CheckInternet()) return true;
+    ShowMessagePopUp(UI_MESSAGE_TYPE::NoInternet);
+    return false;
+}
+
+void UiManager::ShowMessagePopUp(UI_MESSAGE_TYPE type, const std::string& description) {
+    uiMessagePopUp->ShowMessagePopUp(type, description);
+}
+
+}  // namespace game
