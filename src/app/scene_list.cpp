@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "engine/scene/scenes.h"
+#include "game/backend/main_loader_ui_manager.h"
 #include "game/match/match_scene.h"
 #include "game/presentation/presentation_scenes.h"
 #include "game/scene_names.h"
@@ -21,6 +22,7 @@ struct Scene {
 // Boot, loader and main menu are scenes 0, 1 and 2. The order of the rest is free.
 constexpr Scene SCENES[] = {
     {scenes::BOOT, BuildBootScene},
+    {scenes::LOADER, BuildLoaderScene},
 
     {scenes::SPLASH, BuildSplashScene},
     {scenes::LOADING_MATCH, BuildLoadingMatchScene},

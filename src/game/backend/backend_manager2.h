@@ -20,13 +20,14 @@ namespace wire {
 struct User;
 }
 
-namespace services {
-struct AppleCredential;
-}
-
 namespace game {
 
 enum class E_EVENT_NAME;
+
+/// Number by number, so that 1.3.10 is older than 1.4. None unless both are digits and dots.
+std::optional<bool> IsOlderVersion(std::string_view version, std::string_view than);
+/// The text between the last "=" of an invitation and the next "/", once it is out of any wrapping link.
+std::string RoomIdInLink(std::string_view link);
 
 class BackendManager2 final : public Component {
 public:
@@ -94,6 +95,8 @@ public:
 
     // Social friends and presence (backend_manager2_friends.cpp)
 
+    /// Loads the friends who are new since start-up, and has the list redrawn.
+    void UpdateFacebookFriendListAndData();
     void DisconnectTheListenersForFacebook();
     void UserOnlineNow();
 
@@ -114,7 +117,9 @@ private:
     void OnApplicationPause(bool paused) override;
 
     static void Report(E_EVENT_NAME event);
-    /// Logs the line, reports the event and takes the error path.
+    /// Logs the line and reports the event.
+    void Note(const std::string& line, std::optional<E_EVENT_NAME> event);
+    /// The same, and takes the error path.
     void Fail(const std::string& line, std::optional<E_EVENT_NAME> event = {});
     void InitializeBackend();
     void StartRoutineForConnectionTimeOut(float seconds = LOGIN_SECONDS);
@@ -131,7 +136,7 @@ private:
     Routine CheckIfDbHasDataForAuth();
     Routine ClearTicketDataForNewData();
     Routine GetGameDataFromDb();
-    Routine ChooseCatalogue();
+    Routine ChooseCatalogue(float serverVersion);
     void LoadLocalAllDataPack();
     Routine DownloadCatalogue(float version);
     Routine DownloadTickets();
@@ -146,6 +151,8 @@ private:
     void ResumeSaving();
 
     Routine LogInFromLoginPage();
+    /// Takes whichever road the account's link to a device calls for.
+    Routine FollowSocialLink(std::string linkedDeviceId);
     Routine CheckIfOtherFbDeviceIsInGame();
     Routine SignInToFacebookAndReLink();
     Routine SignUpWithFacebook();
@@ -153,12 +160,13 @@ private:
     Routine LinkCurrentUserIdToFacebookDb(bool isSignUp);
     Routine SendLogOutToOtherFbDevice(std::string token);
     Routine CheckIfFacebookIdIsLinked();
-    void FailSocialSignIn();
+    void FailSocialSignIn(const std::string& line, std::optional<E_EVENT_NAME> event = {});
 
     Routine LogInFromGame();
     void BeginAccountMove();
     void OfferBothDocuments();
     void AbandonAccountMove();
+    Routine KeepCurrentData();
     Routine GetOnlineTourneyTicketData();
     void SendLogFacebookDataMerge(const UserPlayerCardSaveDataV2& kept,
                                   const UserPlayerCardSaveDataV2& dropped);
@@ -168,10 +176,14 @@ private:
     Routine PerformLoginWithAppleIdAndBackend(bool fromSettings);
     Routine ContinueAppleFromSettings();
     void KeepThisDeviceForApple();
+    void TakeOnlineDataForApple();
     Routine CheckAppleIdUserCredentialStatus();
 
     Routine GetFacebookFriendData();
-    Routine GetAllFacebookDataForFbUserId(std::vector<std::string> fbUserIds);
+    Routine RefreshFacebookFriendData();
+    /// False when the network would not say, and the player has been logged out for it.
+    bool HandleResultFriendsList(const Task<std::vector<std::string>>& friends);
+    Routine GetAllFacebookDataForFbUserId(bool isStartUp);
     void OnValueChanged(const Json& onlineData);
 
     void OnMessageReceived(const std::map<std::string, std::string>& message);

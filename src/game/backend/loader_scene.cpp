@@ -1,0 +1,31 @@
+#include "engine/ui/layout.h"
+#include "game/backend/backend_manager2.h"
+#include "game/backend/facebook_controller.h"
+#include "game/backend/leader_board_manager.h"
+#include "game/backend/main_loader_ui_manager.h"
+#include "game/backend/user_save_load_manager.h"
+#include "game/economy/card_bank_manager.h"
+#include "game/economy/user_deck_manager.h"
+#include "game/platform/my_plugin_manager.h"
+#include "game/presentation/audio/menu_audio_manager.h"
+#include "game/shell/quality_settings_for_game.h"
+
+namespace game {
+
+void BuildLoaderScene() {
+    AddPlatformServices();
+    CreateAudioManagers();
+    LoadLayout("backend/loader");
+
+    // A node each, because a second copy of a manager destroys the node that it is on.
+    Node::Create("CardBank")->Add<CardBankManager>();
+    Node::Create("UserSaveLoad")->Add<UserSaveLoadManager>();
+    const Ref<Node> deck = Node::Create("UserDeck");
+    deck->Add<UserDeckManager>();
+    deck->Add<QualitySettingsForGame>();
+    Node::Create("Facebook")->Add<FacebookController>();
+    Node::Create("LeaderBoard")->Add<LeaderBoardManager>();
+    Node::Create("Backend")->Add<BackendManager2>();
+}
+
+}  // namespace game

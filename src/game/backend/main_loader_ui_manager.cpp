@@ -1,0 +1,238 @@
+#include "game/backend/main_loader_ui_manager.h"
+
+#include "engine/host/application.h"
+#include "engine/host/preferences.h"
+#include "engine/input/input.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/widgets.h"
+#include "game/backend/backend_manager2.h"
+#include "game/backend/facebook_controller.h"
+#include "game/data/game_data.h"
+#include "game/data/remote_notices.h"
+#include "game/economy/user_deck_manager.h"
+#include "game/platform/my_plugin_manager.h"
+#include "game/shell/back_key.h"
+#include "game/shell/ui_manager.h"
+#include "services/social_login.h"
+
+namespace game {
+namespace {
+
+constexpr float DOT_TIME = 0.25f;
+constexpr int DOT_STATES = 3;
+
+struct Phrase {
+    float from;
+    const char* text;
+};
+
+constexpr Phrase LOADING_PHRASES[] = {
+    {0, "Initializing"}, {0.1f, "Fetching Your Cards"}, {0.5f, "Players are Warming Up"}};
+
+BackendManager2& Backend() {
+    return *BackendManager2::Instance;
+}
+
+}  // namespace
+
+REGISTER_CONTROLLER(MainLoaderUIManager);
+
+MainLoaderUIManager::MainLoaderUIManager() = default;
+
+void MainLoaderUIManager::OnBind() {
+    OnClick("noInternet/retry", [this] {
+        ShowLoadingPage(true);
+        Backend().InitBackend();
+    });
+    OnClick("update/update", [] {
+        MyPluginManager::instance->OpenPlayStore();
+        Application::Quit();
+    });
+    OnClick("update/close", &MainLoaderUIManager::CloseUpdatePanel);
+    OnClick("banned/quit", [] {
+        Backend().SignOutOfCurrentAuth();
+        Application::Quit();
+    });
+
+    OnClick("login/guest", &MainLoaderUIManager::ClickedOnPlayAsGuest);
+    OnClick("login/facebook", [this] {
+        ShowLoadingPage(true);
+        Backend().LoginAsFacebookAccount();
+    });
+    OnClick("login/apple", [] { Backend().SignInWithApple(false); });
+
+    OnClick("dataChoice/online", [] { Backend().StartWithDataFromDbForAuth(); });
+    OnClick("dataChoice/fresh", [] { Backend().StartWithNewData(); });
+    OnClick("accountChoice/current/keep", [this] {
+        ShowLoadingPage(false);
+        Backend().FacebookChosenCurrentData();
+    });
+    OnClick("accountChoice/online/keep", [this] {
+        ShowLoadingPage(false);
+        Backend().FacebookChosenOnlineData();
+    });
+
+    OnClick("loginFailed/ok", &MainLoaderUIManager::CloseFacebookFailPanel);
+    OnClick("loggedOut/ok", &MainLoaderUIManager::ShowMainLoginPage);
+    OnClick("timeOut/ok", &MainLoaderUIManager::CloseErrorPopUp);
+    OnClick("timeOut/feedback", &MainLoaderUIManager::FeedbackForTimeOutPopUp);
+}
+
+void MainLoaderUIManager::OnCreate() {
+    if (!BecomeSingleton(Instance)) return;
+    AnswerBackKey(BackLayer::Loader, mainCanvasObj, [this] { OnBackClick(); });
+    ShowLoadingPage(true);
+    StartRoutine(MoveDots());
+}
+
+void MainLoaderUIManager::OnUpdate() {
+    // Where there is a menu, it passes the key on.
+    if (IsShown() && Input::WasKeyPressed(Key::Escape) && !UiManager::Find()) OnBackClick();
+}
+
+void MainLoaderUIManager::ShowLoaderUi() {
+    mainCanvasObj->SetActive(true);
+    ShowPanel(nullptr);
+}
+
+void MainLoaderUIManager::CloseLoaderUi() {
+    ShowPanel(nullptr);
+    mainCanvasObj->SetActive(false);
+}
+
+void MainLoaderUIManager::ShowPanel(Ref<Node> shown) {
+    for (const Ref<Node>& panel : panels) panel->SetActive(panel == shown);
+}
+
+void MainLoaderUIManager::WaitAt(Ref<Node> panel) {
+    Backend().checkForTimeoutTimerAndStop();
+    mainCanvasObj->SetActive(true);
+    ShowPanel(panel);
+}
+
+void MainLoaderUIManager::ShowLoadingPage(bool resetBar) {
+    ShowPanel(loadingPanel);
+    txt_TipsText->Set(GameData::getRandomLoadingText());
+    if (resetBar) SetLoadingBarSlider(0);
+}
+
+void MainLoaderUIManager::SetLoadingBarSlider(float value) {
+    for (const Phrase& phrase : LOADING_PHRASES) {
+        if (value >= phrase.from) loadingStringValue = phrase.text;
+    }
+    txt_loadingString->Set(loadingStringValue);
+    loadingBarSlider->SetValue(value);
+}
+
+Routine MainLoaderUIManager::MoveDots() {
+    for (int dots = 0;; dots = (dots + 1) % DOT_STATES) {
+        co_await Seconds(DOT_TIME);
+        txt_loadingString->Set(loadingStringValue + std::string(dots, '.'));
+    }
+}
+
+void MainLoaderUIManager::ShowNoInternetPanel() {
+    WaitAt(noInternetPanel);
+}
+
+void MainLoaderUIManager::ShowUpdatePanel(const LatestUpdateInfo& info) {
+    WaitAt(updatePanel);
+    updateInfoText->SetLiteral(info.infoText);
+    updateCloseButtonObj->SetActive(info.forcedUpdate != "yes");
+}
+
+void MainLoaderUIManager::CloseUpdatePanel() {
+    ShowLoadingPage(false);
+    Backend().GameVersionIsCorrect();
+}
+
+void MainLoaderUIManager::ShowBannedPanel() {
+    WaitAt(bannedPanel);
+}
+
+void MainLoaderUIManager::ShowMainLoginPage() {
+    const bool hasApple = Application::GetPlatform() == Platform::IOS;
+    signInWithAppleButton->SetActive(hasApple);
+    socialLoginMessage->Set(fmt::format(
+        "for best experience you can choose login with {}. play as a guest you may lose your data.",
+        hasApple ? "apple or facebook" : "facebook"));
+    WaitAt(mainLoginPanel);
+    showLoginPopup = !FacebookController::isFBLoggedIn();
+}
+
+void MainLoaderUIManager::ClickedOnPlayAsGuest() {
+    ShowLoadingPage(true);
+    showLoginPopup = true;
+    Preferences::SetInt(GameData::LOGGEDIN_AFTER_FTUE, 0);
+    Backend().LoginAsGuest();
+}
+
+void MainLoaderUIManager::ShowDataChoicePanel() {
+    WaitAt(dataChoicePanel);
+}
+
+void MainLoaderUIManager::ShowFacebookDataChoicePanel(int onlineTrophies, int onlineCoins,
+                                                      int currentTrophies, int currentCoins) {
+    const std::pair<const char*, int> counts[] = {{"online/trophies/amount", onlineTrophies},
+                                                  {"online/coins/amount", onlineCoins},
+                                                  {"current/trophies/amount", currentTrophies},
+                                                  {"current/coins/amount", currentCoins}};
+    for (const auto& [path, count] : counts)
+        facebookDataChoicePanel->Find<Text>(path)->Set(std::to_string(count));
+    WaitAt(facebookDataChoicePanel);
+}
+
+void MainLoaderUIManager::ShowFacebookFailPanel() {
+    WaitAt(facebookLinkFailPanel);
+}
+
+void MainLoaderUIManager::CloseFacebookFailPanel() {
+    if (Backend().isNewStarting) return ShowMainLoginPage();
+    FacebookController::Instance->LoginFailed();
+    CloseLoaderUi();
+}
+
+void MainLoaderUIManager::ShowLoggedOutPanel(bool isApple) {
+    UserDeckManager::Instance->ticketData = {};
+    Preferences::DeleteKey(GameData::PLAYER_PRESENT);
+    Backend().SignOutOfCurrentAuth();
+    services::TheSocialLogin().LogOut();
+    UserDeckManager::Instance->ResetAllMyData();
+    Backend().StopListeningToMessaging();
+
+    txt_logOutTitle->Set(isApple ? "Apple Signout" : "Facebook Logout");
+    txt_logOutMessage->Set(isApple ? "You have been signed out from Apple"
+                                   : "You have been logged out from Facebook");
+    WaitAt(loggedOutPopUpPanel);
+}
+
+void MainLoaderUIManager::ShowTimeOutPopUp(bool isLoadingProblem) {
+    isLoadingError = isLoadingProblem;
+    mainCanvasObj->SetActive(true);
+    obj_ErrorPopUp->SetActive(true);
+}
+
+void MainLoaderUIManager::CloseErrorPopUp() {
+    obj_ErrorPopUp->SetActive(false);
+    ShowMainLoginPage();
+}
+
+void MainLoaderUIManager::FeedbackForTimeOutPopUp() {
+    MyPluginManager::instance->SendEmail(isLoadingError ? "DXN FEEDBACK FROM LOADING ERROR "
+                                                        : "DXN FEEDBACK FROM LOGIN ERROR ");
+    Backend().SendLogOnFeedback();
+}
+
+void MainLoaderUIManager::OnBackClick() {
+    if (obj_ErrorPopUp->IsActive()) {
+        CloseErrorPopUp();
+    } else if (updateCloseButtonObj->IsActive()) {
+        CloseUpdatePanel();
+    } else if (facebookLinkFailPanel->IsActive()) {
+        CloseFacebookFailPanel();
+    } else {
+        services::TheAccountPrompt().Cancel();
+    }
+}
+
+}  // namespace game
