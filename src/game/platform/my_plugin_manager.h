@@ -18,7 +18,8 @@ struct AdValue;
 namespace game {
 
 /// For the loader scene: creates the hub with its waiting pop-up, Purchaser, MobileAdManager, GpgsManager,
-/// OfferAgentManager, TournamentTicketSyncManager and the stand-ins' sheets. Later calls do nothing.
+/// OfferAgentManager, TournamentTicketSyncManager, IapMessageManager and the stand-ins' sheets. Later calls
+/// do nothing.
 void AddPlatformServices();
 
 /// How the player came across a product.
