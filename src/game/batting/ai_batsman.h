@@ -14,11 +14,10 @@ class Fielder;
 
 class AIBatsman final : public Component {
 public:
-    explicit AIBatsman(Ref<Batsman> batsman);
+    explicit AIBatsman(Ref<Batsman> batsman) : batsman(batsman) {}
 
     bool IsAutoPlay() const { return enableAutoPlay; }
     void SetAutoPlay(bool enable) { enableAutoPlay = enable; }
-    Ref<Batsman> GetBatsman() const { return batsman; }
     /// His share is used up and wickets are still due: only now can he be caught.
     bool QuotaExpired() const { return quotaExpired; }
     int GetCurrentTargetRun() const { return curTargetRun; }

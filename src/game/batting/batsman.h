@@ -97,7 +97,6 @@ public:
     bool CanReRun() const;
     void CancelRun();
     bool CanCancelRun() const;
-    void IdleFromRun();
     /// The stumps he must reach.
     StumpLocation TargetStump() const;
     /// Squared, from the tip of his bat to the crease of those stumps.
@@ -113,9 +112,6 @@ public:
     void LeaveStage();
     void LeaveStageForCrease(float fadeTime);
     void Carry(Ref<Node> prop);
-    void StartDRS();
-    void AppealDRS();
-    void StopDRS();
 
 private:
     /// Where he was before a cut scene borrowed him.
@@ -141,16 +137,18 @@ private:
     void OnUpdate() override;
 
     void Dress();
-    void Mirror();
+    void RestorePose();
+    std::string ChooseStance() const;
     void StandAt(Destination end);
     std::string_view WaitingClip() const;
     void EnableHitDetectors(bool enable);
     void Shuffle();
 
     void LoadShots();
-    void Swing(const PlayProperty& shot);
+    Routine Swing(PlayProperty shot);
     void BattingAnimationTrigger(const std::string& animationName);
     bool MayLeaveBall() const;
+    void LeaveBallWhenNear();
     void LeaveBall(float fadeTime);
 
     Vec3 ReachPoint(Destination end) const;

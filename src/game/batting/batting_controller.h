@@ -69,8 +69,8 @@ public:
 
     // The pair.
 
-    Ref<Batsman> GetStriker() const { return striker; }
-    Ref<Batsman> GetNonStriker() const { return nonStriker; }
+    Ref<Batsman> GetStriker() const;
+    Ref<Batsman> GetNonStriker() const { return PartnerOf(GetStriker()); }
     Ref<Batsman> GetBatsman(int index) const { return index == 1 ? parts.batsman1 : parts.batsman2; }
     void SetStriker(Ref<Batsman> batsman);
     void SetNonStriker(Ref<Batsman> batsman);
@@ -86,6 +86,7 @@ public:
     float GetCurBatsmanConfidence() const;
     int GetBatsmanRuns(int id) const;
     bool IsCurrentBatsmanQuotaOver(int id, int runs) const;
+    bool IsFirstBall() const;
     bool IsOverComplete() const { return isOverComplete; }
 
     // One ball, in the order of play.
@@ -95,8 +96,7 @@ public:
     void SetBattingPower(const Player& bowler);
     void StartBatting() { thisBall.isBatsmanReady = true; }
     void SetBatsmanNotReady() { thisBall.isBatsmanReady = false; }
-    void BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length, BowlingType type,
-                                            bool freeHit);
+    void BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length, bool freeHit);
     void BallDelivered();
     void Strike(Batsman& batsman, Vec3 hitPosition, ActionTime actionTime, PlayType playType, float shotAngle,
                 const std::string& animationName);
@@ -136,7 +136,8 @@ public:
     void CancelRun();
     bool CanCancelRun() const;
     void BatsmanReachedCrease();
-    void PlayIdleForBatsmen();
+    /// The ball is dead and its runs are known: the pair goes back to the ends it had.
+    void CallOffRunning();
     bool IsRunMade() const { return thisBall.isRunMade; }
     /// Runs completed on this ball, and runs started.
     int RunsTaken() const { return thisBall.runsTaken; }
@@ -190,7 +191,6 @@ private:
         Vec3 pitch{0};
         Vec3 target{0};
         BallLength length = BallLength::UnKnown;
-        BowlingType bowlingType = BowlingType::RightArmFast;
     };
 
     struct ThisBall {
@@ -214,6 +214,9 @@ private:
     Ref<Batsman> WithId(int id) const;
     Ref<Batsman> WithIdOrNonStriker(int id) const;
     Ref<CreaseDetector> CreaseAt(StumpLocation end) const;
+    void StageBoth(std::string_view clip);
+    void ReturnBothToCrease(float fadeTime);
+    void WalkOff(int id, std::string_view clip);
     void MarkUserBatsman();
     void ShowTimingOfMiss();
 
@@ -229,7 +232,6 @@ private:
     int playerControlledBatsmanId = -1;
     Team battingTeam;
     Ref<Batsman> striker;
-    Ref<Batsman> nonStriker;
 
     Delivery delivery;
     ThisBall thisBall;

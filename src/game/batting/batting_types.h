@@ -2,6 +2,9 @@
 // striker moves and which shot he plays.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "game/match/match_types.h"
 
 namespace game {
@@ -15,62 +18,36 @@ enum class BatsmanMood { Shame, Frustrated, Proud };
 /// A step of a swipe, or of the striker shuffling in his crease.
 enum class SwipeTouch { Begin, End, Up, Down, Right, Left };
 
+// clang-format off
+#define PLAY_TYPES(X) \
+    X(None) X(Stroke_FrontFootDefence) X(Stroke_BackFootDefence) \
+    X(Stroke_BackFootFrontPush) X(Stroke_LegGlance) X(Stroke_LateCut) \
+    X(Stroke_SquareCut) X(Stroke_SweepShot) X(Stroke_StraightDrive) \
+    X(Stroke_CoverDrive) X(Stroke_OffDrive) X(Stroke_OnDrive) \
+    X(Stroke_MidWicketPush) X(Stroke_UpperCut) X(Stroke_UpperPullShot) \
+    X(Stroke_LowerPullShot) X(Stroke_ReverseSweep) X(Stroke_Scoop) \
+    X(Stroke_Escape) X(Stroke_BackFootStraightDrive) X(Stroke_SquareDrive) \
+    X(Stroke_WideSquareCut) X(Stroke_LoftedSquareCut) X(Stroke_LoftedThirdManGlance) \
+    X(Loft_LoftedStraightDrive) X(Loft_FrontFootDefence) X(Loft_LoftedOnDrive) \
+    X(Loft_LoftedOffDrive) X(Loft_LoftedUpperCoverDrive) X(Loft_LoftedLowerCoverDrive) \
+    X(Loft_OnSideSlog) X(Loft_HelicopterShot) X(Loft_HookShot) \
+    X(Loft_DownTheTrackStraight) X(Loft_ReverseSweep) X(Loft_BackFootDefence) \
+    X(Loft_LateCut) X(Loft_SweepShot) X(Loft_UpperCut) \
+    X(Loft_Scoop) X(Loft_DownTheTrackOff) X(Loft_DownTheTrackOn) \
+    X(Loft_LoftedSweepShot) X(Loft_LoftedPullShot) X(Loft_SquareSlog) \
+    X(Loft_LoftedSquareCut) X(Loft_LoftedThirdManGlance) X(Stroke_LegSideFlick) \
+    X(Stroke_SlipEdge) X(Loft_UnorthodoxFineLeg) X(Loft_DownTheTrackFrontFootDefence) \
+    X(Loft_GolfShotOffSide) X(Loft_GolfShotLegSide) X(Loft_UnorthodoxLongOn)
+// clang-format on
+
 /// The shots. Whether one counts as lofted is the shot table's business, not the prefix's.
 enum class PlayType {
-    None,
-    Stroke_FrontFootDefence,
-    Stroke_BackFootDefence,
-    Stroke_BackFootFrontPush,
-    Stroke_LegGlance,
-    Stroke_LateCut,
-    Stroke_SquareCut,
-    Stroke_SweepShot,
-    Stroke_StraightDrive,
-    Stroke_CoverDrive,
-    Stroke_OffDrive,
-    Stroke_OnDrive,
-    Stroke_MidWicketPush,
-    Stroke_UpperCut,
-    Stroke_UpperPullShot,
-    Stroke_LowerPullShot,
-    Stroke_ReverseSweep,
-    Stroke_Scoop,
-    Stroke_Escape,
-    Stroke_BackFootStraightDrive,
-    Stroke_SquareDrive,
-    Stroke_WideSquareCut,
-    Stroke_LoftedSquareCut,
-    Stroke_LoftedThirdManGlance,
-    Loft_LoftedStraightDrive,
-    Loft_FrontFootDefence,
-    Loft_LoftedOnDrive,
-    Loft_LoftedOffDrive,
-    Loft_LoftedUpperCoverDrive,
-    Loft_LoftedLowerCoverDrive,
-    Loft_OnSideSlog,
-    Loft_HelicopterShot,
-    Loft_HookShot,
-    Loft_DownTheTrackStraight,
-    Loft_ReverseSweep,
-    Loft_BackFootDefence,
-    Loft_LateCut,
-    Loft_SweepShot,
-    Loft_UpperCut,
-    Loft_Scoop,
-    Loft_DownTheTrackOff,
-    Loft_DownTheTrackOn,
-    Loft_LoftedSweepShot,
-    Loft_LoftedPullShot,
-    Loft_SquareSlog,
-    Loft_LoftedSquareCut,
-    Loft_LoftedThirdManGlance,
-    Stroke_LegSideFlick,
-    Stroke_SlipEdge,
-    Loft_UnorthodoxFineLeg,
-    Loft_DownTheTrackFrontFootDefence,
-    Loft_GolfShotOffSide,
-    Loft_GolfShotLegSide,
-    Loft_UnorthodoxLongOn,
+#define AS_VALUE(name) name,
+    PLAY_TYPES(AS_VALUE)
+#undef AS_VALUE
 };
+
+/// A shot's clip has the shot's name.
+std::optional<PlayType> PlayTypeNamed(std::string_view name);
 
 }  // namespace game

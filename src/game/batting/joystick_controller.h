@@ -18,6 +18,8 @@ public:
     void Reset();
     /// A press that comes too soon does not use up the ball's shot.
     void ShotButtonPressed(float shotAngle);
+    /// Seen from behind the batsman, the right of the screen is -x.
+    static Vec2 OnTheGround(Vec2 stick);
 
 private:
     void OnUpdate() override;

@@ -15,7 +15,7 @@ public:
     void ShowIndicator(ActionTime actionTime);
 
     bool IsTimingShown() const { return isTimingShown; }
-    float MarkerPosition() const { return marker->LocalPosition().x; }
+    float MarkerPosition() const;
 
 private:
     void OnEnable() override;

@@ -18,6 +18,7 @@ public:
 
 private:
     void OnBind() override;
+    void OnUpdate() override;
     void PlayShot();
 
     Bound<Node> controls{"controls"};
@@ -26,7 +27,6 @@ private:
     Bound<Button> stroke{"stroke"};
     /// A mouse cannot hold the stick and press a button, so the last aim stands after the stick is let go.
     float shotAngle = 0;
-    void OnUpdate() override;
 };
 
 }  // namespace game

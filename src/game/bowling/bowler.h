@@ -44,11 +44,6 @@ public:
     void CutSceneEnd();
 
 private:
-    struct Pose {
-        Vec3 position{0};
-        Quat rotation = NO_ROTATION;
-    };
-
     void OnBind() override;
 
     std::string DeliveryClip() const;
@@ -56,7 +51,6 @@ private:
     Ref<Node> BowlingHand() const;
     void TakeBall(Ref<Node> hand);
     void Perform(std::string_view clip);
-    void TakeStage(const Pose& pose, std::string_view clip);
 
     Routine ReleaseBall(Vec3 pitch, Ref<CatchPoint> target, bool noBall);
     Routine PauseForLesson();
@@ -69,7 +63,6 @@ private:
     Ref<Bowling> bowling;
     BowlingSide side = BowlingSide::Left;
     Vec3 ballReleasePoint{0};
-    Pose beforeCutScene;
     RoutineHandle release;
     RoutineHandle walkBack;
 };

@@ -10,17 +10,12 @@
 
 namespace game {
 
-class BowlerMatchUp;
-class BowlerSelectorItem;
-
 class BowlerSelector final : public Component {
 public:
     using BOWLER_SELECTOR_CALLBACK = std::function<void(const Player&)>;
 
     /// Raised when both picks are in; the stadium turns round for the new over.
     static inline Event<> OnRotateGroundCallBack;
-
-    BowlerSelector();
 
     void Reset();
     /// `team` bowls at the user. Unless `displayOnly`, one of its first four bowlers is picked for it.
@@ -50,7 +45,8 @@ private:
     void OnBind() override;
 
     Attack& Listed() { return isOwnTeamListed ? ownTeam : bowlingTeam; }
-    void FillRows(bool enableSelection);
+    void FillRows();
+    void ShowWaiting(bool isWaiting);
     void ItemSelected(int row);
     bool IsFirstLessonOver() const;
     Routine CountDown();
@@ -58,7 +54,8 @@ private:
 
     const MatchScene& scene = CurrentMatch();
     Bound<Node> item{"item"};
-    Bound<BowlerMatchUp> matchUp;
+    Bound<Node> matchUp{"matchUp"};
+    Bound<Text> txtOverallEffectiveness{"matchUp/strength"};
     Bound<Image> flag{"flag"};
     Bound<Text> country{"country"};
     Bound<Button> okButton{"ok"};
@@ -67,11 +64,12 @@ private:
     Bound<Image> timer_ProgressBar{"countdown/bar"};
     Bound<Node> obj_SyncData{"waiting"};
     Bound<Node> txt_Ftue{"lessonHint"};
-    std::vector<Ref<BowlerSelectorItem>> rows;
+    std::vector<Ref<Node>> rows;
 
     Attack bowlingTeam;
     Attack ownTeam;
     bool isOwnTeamListed = false;
+    bool mayChoose = false;
     bool isViewer = false;
     /// By player id: the score book knows nothing of the overs bowled on the other device.
     std::map<int, int> ownOvers;

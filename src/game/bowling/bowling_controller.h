@@ -12,6 +12,7 @@
 
 namespace game {
 
+class BallSpeedLabel;
 class Bowler;
 class Bowling;
 class BowlingDirectionPointer;
@@ -41,6 +42,7 @@ public:
         Ref<BowlingDirectionPointer> directionPointer;
         Ref<BowlingOptionSelector> optionSelector;
         Ref<BowlingSpeedIndicator> speedIndicator;
+        Ref<BallSpeedLabel> speedLabel;
         Ref<BowlingSideController> leftSide;
         Ref<BowlingSideController> rightSide;
     };

@@ -8,18 +8,7 @@
 namespace game {
 namespace {
 
-struct LengthZone {
-    float sqrRange;
-    BallLength pace;
-    BallLength spin;
-};
-
-constexpr LengthZone LENGTH_ZONES[] = {
-    {113, BallLength::Yorker, BallLength::Good},     {920, BallLength::Full, BallLength::Full},
-    {2000, BallLength::Good, BallLength::Good},      {3000, BallLength::Short, BallLength::Short},
-    {6000, BallLength::VeryShort, BallLength::Good},
-};
-
+constexpr glm::vec3 RELEASE_POINT{4, 20, -88};
 constexpr float LEG_SIDE_LIMIT = 3;
 constexpr float SWING_AMOUNT = 5;
 
@@ -29,6 +18,10 @@ bool MayLabel(PitchDirection direction, float side) {
 }
 
 }  // namespace
+
+glm::vec3 ReleasePointOn(BowlingSide side) {
+    return {side == BowlingSide::Left ? -RELEASE_POINT.x : RELEASE_POINT.x, RELEASE_POINT.y, RELEASE_POINT.z};
+}
 
 BallLength LengthOf(glm::vec3 pitch, glm::vec3 crease, bool isSpin) {
     if (pitch.z >= crease.z) return BallLength::UnKnown;

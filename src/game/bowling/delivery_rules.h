@@ -12,6 +12,22 @@
 
 namespace game {
 
+/// Up to that squared distance from the batsman's crease.
+struct LengthZone {
+    float sqrRange;
+    BallLength pace;
+    BallLength spin;
+};
+
+inline constexpr LengthZone LENGTH_ZONES[] = {
+    {113, BallLength::Yorker, BallLength::Good},     {920, BallLength::Full, BallLength::Full},
+    {2000, BallLength::Good, BallLength::Good},      {3000, BallLength::Short, BallLength::Short},
+    {6000, BallLength::VeryShort, BallLength::Good},
+};
+
+/// Where the ball leaves the hand of any bowler on that side.
+glm::vec3 ReleasePointOn(BowlingSide side);
+
 /// `UnKnown` behind the crease and in the bowler's own half. Spin is never a yorker nor very short.
 BallLength LengthOf(glm::vec3 pitch, glm::vec3 crease, bool isSpin);
 

@@ -43,10 +43,9 @@ public:
     void Ready();
     void BallPlayed();
     void MoveToStump();
-    /// He stops where he is; a backup man also shows that he has given the ball up.
     void Stand();
     void GiveUp();
-    void Watch(Ref<Node> target);
+    void Watch(Vec3 point);
     void UmpireDecision(bool isOut);
     void StopFielderCoroutines();
 
@@ -74,7 +73,7 @@ private:
 
     void OnBind() override;
 
-    void Dress();
+    void ReturnToPosition();
     void ReadyToKeep();
     void Face(Vec3 point, float share = 1);
     bool IsSettled(StumpLocation end) const;

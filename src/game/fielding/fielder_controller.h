@@ -84,9 +84,12 @@ public:
     void StartDRS();
     void AppealDRS();
     void StopDRS();
-    void Appeal(Ref<Node> target);
+    void Appeal(Vec3 target);
 
 private:
+    void OnStart() override;
+
+    void Place(const FieldingProfile& profile, bool isLeftHandStriker);
     void SelectBowler(const Player& profile);
     void SetFieldForBall();
     bool IsTimeToThinkAgain() const;

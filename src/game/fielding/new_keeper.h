@@ -13,12 +13,14 @@ class Fielder;
 /// One point under `holder` for each row of the keeper's table; none when the table cannot be read.
 void AddCatchPoints(Ref<Node> holder);
 
+/// Starts the point's take so that the gloves close as the ball gets to the waypoint.
+void TakeInTime(Animator& keeper, const BallWaypointTarget& waypoint, const CatchPoint& point);
+
 class NewKeeper final : public Component {
 public:
     void Reset() { ballPlayed = false; }
     /// He will not be taking this one.
     void BallPlayed() { ballPlayed = true; }
-    /// Starts the point's take so that the gloves close as the ball gets to the waypoint.
     void CatchBall(const BallWaypointTarget& waypoint, const CatchPoint& point);
 
 private:

@@ -1,0 +1,294 @@
+#include "game/batting/batting_controller.h"
+
+#include "game/batting/ai_batsman.h"
+#include "game/batting/ai_batting_controller.h"
+#include "game/batting/batsman.h"
+#include "game/batting/batsman_selector.h"
+#include "game/batting/confidence_meter.h"
+#include "game/batting/shot_indicator.h"
+#include "game/bowling/bowling_controller.h"
+#include "game/data/game_data.h"
+#include "game/data/xml_game_players.h"
+#include "game/fielding/fielder_controller.h"
+#include "game/match/ball.h"
+#include "game/match/match_manager.h"
+#include "game/match/strike_controller.h"
+#include "game/online/multiplayer_game_manager.h"
+#include "game/presentation/audio/sound_manager.h"
+#include "game/scoring/score_controller.h"
+
+namespace game {
+namespace {
+
+constexpr float USER_RUN_SPEED = 45;
+/// Two computer batsmen do not run in step.
+constexpr float COMPUTER_RUN_SPEEDS[] = {43, 48};
+
+}  // namespace
+
+void BattingController::ChooseTeam(TeamRole userRole) {
+    team = userRole;
+}
+
+void BattingController::FetchPlayers(XMLGamePlayers& gamePlayers, TeamRole userRole) {
+    battingTeam =
+        userRole == TeamRole::Bowling ? gamePlayers.GetMyOpponentTeam() : gamePlayers.GetMyCurrentTeam();
+}
+
+void BattingController::StartInnings() {
+    parts.ai->StartInnings();
+}
+
+void BattingController::SetMode(Mode newMode) {
+    mode = newMode;
+    if (mode == Mode::AIPartner) parts.ai->UpdatePredictionResults();
+}
+
+void BattingController::SetControlType(ControlType type) {
+    controlType = type;
+    const bool isComputer = type == ControlType::Auto;
+    for (int index = 0; const Ref<Batsman>& batsman : Pair()) {
+        batsman->SetRunningSpeed(isComputer ? COMPUTER_RUN_SPEEDS[index++] : USER_RUN_SPEED);
+        batsman->AI()->SetAutoPlay(isComputer);
+    }
+    parts.ai->SetScoresToBatsmen();
+}
+
+void BattingController::SelectBatsman(bool enableSelection) {
+    SelectBatsman(enableSelection, scene.matchManager->IsPlayerTeamBatting());
+}
+
+void BattingController::SelectBatsman(bool enableSelection, bool enableManualSelection) {
+    parts.selector->InitializeBatsmenSelectionScreen(scene.scoreController->GetTeam(battingTeam.id),
+                                                     enableManualSelection, enableSelection);
+    parts.selector->Show(true);
+}
+
+void BattingController::BatsmenSelected(const Player& strikerProfile, const Player& nonStrikerProfile) {
+    for (const Ref<Batsman>& batsman : Pair()) {
+        batsman->SetProfile(batsman->IsNonStriker() ? nonStrikerProfile : strikerProfile);
+    }
+    scene.matchManager->BatsmenSelected(strikerProfile, nonStrikerProfile);
+    if (scene.matchManager->GetCurrentMatchFormat() == GameData::MY_CAREER_MATCH) {
+        SetMode(Mode::AIPartner);
+        ConfigureAIPartner(MatchManager::GetCareerBatsmanId());
+    }
+    parts.ai->BatsmenSelected();
+}
+
+void BattingController::NewBatsmanSelected(const Player& profile) {
+    for (const Ref<Batsman>& batsman : Pair()) {
+        if (!scene.scoreController->GetScore().IsBatsmanOut(batsman->Id())) continue;
+        batsman->SetProfile(profile);
+        scene.matchManager->NewBatsmanSelected(profile, PartnerOf(batsman)->GetProfile());
+        parts.ai->NewBatsmanSelected(*batsman);
+        break;
+    }
+    parts.ai->UpdatePredictionResults();
+}
+
+void BattingController::ConfigureAIPartner(int userBatsmanId) {
+    playerControlledBatsmanId = userBatsmanId;
+    if (const Ref<Batsman> user = WithId(userBatsmanId)) PartnerOf(user)->AI()->SetAutoPlay(true);
+}
+
+void BattingController::OverComplete() {
+    if (mode == Mode::StrikerOnly) return;
+    if (std::exchange(thisBall.mustRestoreBatsmen, false)) RestoreBatsmen();
+    SwapBatsmen();
+    isOverComplete = isNickAllowed = true;
+    scene.strikeController->OverComplete();
+}
+
+void BattingController::InningsComplete() {
+    scene.strikeController->InningsComplete();
+}
+
+void BattingController::SetShadows() {
+    for (const Ref<Batsman>& batsman : Pair()) batsman->DecideOnFakeShadow();
+}
+
+Ref<Batsman> BattingController::PartnerOf(Ref<Batsman> batsman) const {
+    return batsman == parts.batsman1 ? parts.batsman2 : parts.batsman1;
+}
+
+Ref<Batsman> BattingController::WithId(int id) const {
+    for (const Ref<Batsman>& batsman : Pair()) {
+        if (batsman->Id() == id) return batsman;
+    }
+    return nullptr;
+}
+
+Ref<Batsman> BattingController::GetStriker() const {
+    return striker ? striker : parts.batsman1;
+}
+
+void BattingController::SetStriker(Ref<Batsman> batsman) {
+    striker = batsman;
+    scene.matchManager->SetStriker(batsman->Id());
+}
+
+void BattingController::SetNonStriker(Ref<Batsman> batsman) {
+    scene.matchManager->SetNonStriker(batsman->Id());
+}
+
+void BattingController::SetStrikerAndNonStriker() {
+    for (const Ref<Batsman>& batsman : Pair()) batsman->Ready();
+}
+
+void BattingController::SwapBatsmen() {
+    for (const Ref<Batsman>& batsman : Pair()) batsman->SwapDestinations();
+    scene.mpGameManager->SetPlayersData(GetStriker()->GetProfile(), GetNonStriker()->GetProfile());
+}
+
+void BattingController::SwapBatsmenForKVRLive() {
+    SwapBatsmen();
+    SetStrikerAndNonStriker();
+}
+
+void BattingController::RestoreBatsmen() {
+    for (const Ref<Batsman>& batsman : Pair()) batsman->RestoreDestination();
+}
+
+void BattingController::BowlerSideChanged(BowlingSide side) {
+    if (std::exchange(bowlingSide, side) == side) return;
+    for (const Ref<Batsman>& batsman : Pair()) batsman->UpdateSide(side);
+}
+
+void BattingController::PlayStrikerIdleAnim() {
+    GetStriker()->PlayStrikerIdleAnim();
+}
+
+void BattingController::ImproveStrikerConfidence() {
+    scene.confidenceMeter->IncrementBatsmanConfidence();
+}
+
+float BattingController::GetCurBatsmanConfidence() const {
+    return scene.confidenceMeter->GetStrikerConfidence();
+}
+
+int BattingController::GetBatsmanRuns(int id) const {
+    return scene.scoreController->GetBatsmanScore(id).runs;
+}
+
+bool BattingController::IsCurrentBatsmanQuotaOver(int id, int runs) const {
+    return parts.ai->IsCurrentBatsmanQuotaOver(id, runs);
+}
+
+bool BattingController::IsFirstBall() const {
+    return scene.scoreController->BallsComplete() == 0;
+}
+
+bool BattingController::IsSpinBowling() const {
+    return scene.fielderController->IsSpinBowling();
+}
+
+int BattingController::GetBouncersCount() const {
+    return scene.bowlingController->GetBouncersCount();
+}
+
+void BattingController::Reset() {
+    isActionTimeSet = false;
+    for (const Ref<Batsman>& batsman : Pair()) batsman->Reset();
+}
+
+void BattingController::Ready() {
+    if (thisBall.mustRestoreBatsmen || (mode == Mode::StrikerOnly && thisBall.isRunMade)) RestoreBatsmen();
+    thisBall = {};
+    scene.strikeController->Ready();
+    SetStrikerAndNonStriker();
+    isOverComplete = false;
+
+    if (controlType != ControlType::Manual) return;
+    if (mode == Mode::AIPartner) MarkUserBatsman();
+    if (!GetStriker()->AI()->IsAutoPlay()) scene.matchManager->EnableVisualJoystick();
+}
+
+void BattingController::MarkUserBatsman() {
+    using enum Batsman::BatsmanMarkerType;
+    const bool isUserOnStrike = GetStriker()->Id() == playerControlledBatsmanId;
+    GetStriker()->SetBatsmanMarker(isUserOnStrike ? GREEN : RED);
+    GetNonStriker()->SetBatsmanMarker(isUserOnStrike ? RED : GREEN);
+}
+
+void BattingController::SetBattingPower(const Player& bowler) {
+    for (const Ref<Batsman>& batsman : Pair()) batsman->SetBatsmenPowerBasedOnBowlerPower(bowler);
+}
+
+void BattingController::BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length,
+                                                           bool freeHit) {
+    delivery = {pitch, target, length};
+    GetStriker()->AI()->BowlerDecidedBallPitchAndDirection(pitch, target, length, freeHit);
+}
+
+void BattingController::BallDelivered() {
+    thisBall.isDelivered = true;
+    for (const Ref<Batsman>& batsman : Pair()) batsman->BallDelivered();
+}
+
+void BattingController::Strike(Batsman& batsman, Vec3 hitPosition, ActionTime actionTime, PlayType playType,
+                               float shotAngle, const std::string& animationName) {
+    if (thisBall.isBodyHit) return;
+    Ball& ball = *scene.ball;
+    StrikeController& outcome = *scene.strikeController;
+    const bool isLoft = IsLofted(playType);
+    ballStrikePoint = ball.Position();
+    ball.SetGroundPitchCount(0);
+
+    const AIBatsman& ai = *batsman.AI();
+    thisBall.strikeResult =
+        ai.IsAutoPlay()
+            ? outcome.HandleBotStrike(ball, hitPosition, shotAngle, ai.GetStrikeResult(), animationName,
+                                      isLoft)
+            : outcome.HandlePlayerStrike(ball, hitPosition, shotAngle, isLoft, actionTime, animationName);
+    lastShotAngle = shotAngle;
+    scene.matchManager->BallPlayed(isLoft, shotAngle, thisBall.strikeResult,
+                                   outcome.GetCurrentBallpath(), outcome.GetCurrentBallpathAngle());
+}
+
+void BattingController::BallMissed() {
+    scene.fielderController->SetBallMissedByBatsman(true);
+    ShowTimingOfMiss();
+    scene.soundManager->PlayWicketSound();
+}
+
+void BattingController::BallLeft() {
+    scene.matchManager->BallLeftByBatsman();
+    ShowTimingOfMiss();
+    scene.soundManager->PlayWicketSound();
+}
+
+void BattingController::BatsmanHitByBall(Ball& ball, Vec3 impactPoint) {
+    thisBall.isBodyHit = thisBall.isFaced = true;
+    ballImpactPoint = impactPoint;
+    scene.matchManager->BallBodyHit_KVRLive();
+    ShowTimingOfMiss();
+    scene.strikeController->PlaySpecialBallpath(ball, BallPath::BallpathType::Bodyhit, impactPoint);
+}
+
+void BattingController::ShowTimingOfMiss() {
+    if (!isActionTimeSet || scene.strikeController->isWrongDirection) return;
+    scene.shotIndicator->ShowIndicator(ShownAfterMiss(GetStriker()->GetSelectedShot().actionTime));
+}
+
+void BattingController::BallFaced() {
+    thisBall.isFaced = true;
+    for (const Ref<Batsman>& batsman : Pair()) batsman->BallFaced();
+}
+
+void BattingController::BallCaughtByFielder(Fielder& fielder, Ball& ball) {
+    GetStriker()->AI()->BallCaughtByFielder(fielder);
+    scene.strikeController->BallCaughtByFielder(ball);
+}
+
+void BattingController::BallReachedBoundary(Ball& ball) {
+    thisBall.mustRestoreBatsmen = thisBall.isBoundary = true;
+    GetStriker()->AI()->StopRunning();
+    scene.strikeController->BallReachedBoundary(ball);
+}
+
+void BattingController::SetBallComplete(int runs) {
+    scene.strikeController->SetBallComplete(runs);
+}
+
+}  // namespace game

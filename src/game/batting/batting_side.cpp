@@ -1,0 +1,77 @@
+// Builds the batting side of the match scene: the two batsmen, the creases, and the controls and meters.
+#include "engine/ui/layout.h"
+#include "game/batting/ai_batsman.h"
+#include "game/batting/ai_batting_controller.h"
+#include "game/batting/batsman.h"
+#include "game/batting/batsman_selector.h"
+#include "game/batting/batting_controller.h"
+#include "game/batting/batting_controls.h"
+#include "game/batting/confidence_meter.h"
+#include "game/batting/confidence_meter_ui.h"
+#include "game/batting/joystick_controller.h"
+#include "game/batting/shot_indicator.h"
+#include "game/batting/visual_joystick_controller.h"
+#include "game/match/ball.h"
+#include "game/match/detectors.h"
+#include "game/match/world.h"
+#include "game/presentation/figure.h"
+
+namespace game {
+namespace {
+
+constexpr uint32_t BATSMEN = LayerMask(CreaseDetector::BATSMAN_LAYER);
+constexpr Vec3 CREASE_SIZE{80, 40, 40};
+constexpr float LIMB_RADIUS = 1;
+
+Ref<CreaseDetector> AddCrease(Node& side, float creaseZ) {
+    const Ref<Node> crease =
+        side.AddChild("Crease", {0, 0, creaseZ + std::copysign(CREASE_SIZE.z / 2, creaseZ)});
+    crease->layer = CreaseDetector::BATSMAN_LAYER;
+    crease->Add<Trigger>(BoxShape{CREASE_SIZE})->layerMask = BATSMEN;
+    return crease->Add<CreaseDetector>();
+}
+
+/// A part of him that the creases notice.
+void AddLimb(Node& bone, std::string_view tag) {
+    const Ref<Node> limb = bone.AddChild("Limb");
+    limb->tag = tag;
+    limb->layer = CreaseDetector::BATSMAN_LAYER;
+    limb->Add<Body>(LIMB_RADIUS)->layerMask = BATSMEN;
+}
+
+Ref<Batsman> AddBatsman(Ref<Node> side, Batsman::Destination end) {
+    const Ref<Figure> figure = Figure::Create(side, Figure::Outfit::Batsman);
+    AddLimb(*figure->node, "body");
+    const Ref<Batsman> batsman = figure->node->Add<Batsman>(end);
+    figure->node->Add<AIBatsman>(batsman);
+    return batsman;
+}
+
+}  // namespace
+
+void AddBattingSide(MatchScene& scene) {
+    const Ref<Node> side = scene.gameScene->AddChild("Batting");
+    const Ref<Node> hud = LoadLayout("match/batting_hud");
+    const Ref<Node> selection = LoadLayout("match/batsman_selector");
+    scene.gameUI.push_back(hud);
+
+    const Ref<BattingController> batting = scene.battingController = side->Add<BattingController>();
+    batting->parts = {
+        .batsman1 = AddBatsman(side, Batsman::Destination::StrikerPoint),
+        .batsman2 = AddBatsman(side, Batsman::Destination::NonStrikerPoint),
+        .ai = side->Add<AIBattingController>(),
+        .selector = selection->GetInChildren<BatsmanSelector>(),
+        .controls = hud->GetInChildren<BattingControls>(),
+        .strikerCrease = AddCrease(*side, world::CREASE_Z),
+        .nonStrikerCrease = AddCrease(*side, -world::CREASE_Z),
+    };
+    batting->parts.controls->onPressed.Add(batting.Get(), &BattingController::PlayShot_KVRLive);
+
+    scene.shotIndicator = hud->GetInChildren<ShotIndicator>();
+    scene.confidenceMeter = side->Add<ConfidenceMeter>(hud->GetInChildren<ConfidenceMeterUI>());
+    scene.joystickController = side->Add<JoystickController>(batting);
+    scene.visualJoystickController = hud->GetInChildren<VisualJoystickController>();
+    scene.visualJoystickController->joystickController = scene.joystickController;
+}
+
+}  // namespace game

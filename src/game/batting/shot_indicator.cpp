@@ -1,0 +1,72 @@
+#include "game/batting/shot_indicator.h"
+
+#include "base/random.h"
+#include "engine/ui/layout.h"
+#include "game/data/game_data.h"
+
+namespace game {
+namespace {
+
+struct Reading {
+    float markerX;
+    std::string_view verdict;
+};
+
+/// By `ActionTime`.
+constexpr Reading READINGS[] = {
+    {57, "[color=red]TOO EARLY[/color]"},
+    {38, "[color=orange]EARLY[/color]"},
+    {17, "[color=gold]GOOD[/color]"},
+    {0, "[color=green]PERFECT![/color]"},
+    {-41, "[color=orange]LATE[/color]"},
+    {-57, "[color=red]TOO LATE[/color]"},
+    {0, ""},
+};
+
+/// So many good shots in ten are drawn on the early side of perfect, the rest here.
+constexpr int GOOD_EARLY_IN_TEN = 6;
+constexpr float GOOD_LATE_X = -20;
+
+/// The layout draws the bar this many times the size of the readings.
+constexpr float BAR_MAGNIFICATION = 4;
+constexpr float ZONE_HEIGHT_SCALE = 0.85f;
+
+constexpr float ON_SHOW_TIME = 3;
+constexpr float EXIT_TIME = 0.5f;
+
+}  // namespace
+
+REGISTER_CONTROLLER(ShotIndicator);
+
+void ShotIndicator::OnEnable() {
+    isTimingShown = false;
+    bg->SetOpen(false);
+}
+
+void ShotIndicator::SetVariableTimeFactorBasedOnBatsmanPower(float factor) {
+    variableTimer->SetLocalScale({factor, ZONE_HEIGHT_SCALE, 1});
+}
+
+float ShotIndicator::MarkerPosition() const {
+    return marker->LocalPosition().x / BAR_MAGNIFICATION;
+}
+
+void ShotIndicator::ShowIndicator(ActionTime actionTime) {
+    if (std::exchange(isTimingShown, true)) return;
+    const Reading& reading = READINGS[static_cast<int>(actionTime)];
+    const bool isGoodButLate =
+        actionTime == ActionTime::Good && !GameData::isGamePlay_FTUE && RandomInt(0, 10) >= GOOD_EARLY_IN_TEN;
+    marker->SetLocalPosition({(isGoodButLate ? GOOD_LATE_X : reading.markerX) * BAR_MAGNIFICATION, 0, 0});
+    verdict->Set(std::string(reading.verdict));
+    StartRoutine(Present());
+}
+
+Routine ShotIndicator::Present() {
+    bg->SetOpen(true);
+    co_await Seconds(ON_SHOW_TIME);
+    bg->SetOpen(false);
+    co_await Seconds(EXIT_TIME);
+    isTimingShown = false;
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+// The coloured bands of the five lengths, which fade in on the pitch while the player drags the marker.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/fwd.h"
+
+namespace game {
+
+class BallLengthIndicator final : public Component {
+public:
+    /// True fades the bands out.
+    void Fade(bool fade) { wantedAlpha = fade ? 0 : 1; }
+
+private:
+    void OnBind() override;
+    void OnUpdate() override;
+
+    std::vector<Ref<SpriteRenderer>> bands;
+    float alpha = 0;
+    float wantedAlpha = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+// The speed gun: it slides in as the ball leaves the hand, and out again by itself.
+#pragma once
+
+#include "engine/ui/widgets.h"
+#include "game/fwd.h"
+
+namespace game {
+
+class BallSpeedLabel final : public Component {
+public:
+    void Show(float kmph);
+
+private:
+    void OnEnable() override { panel->SetOpen(false); }
+    Routine Present();
+
+    Bound<Transition> panel{"panel"};
+    Bound<Text> speed{"speed"};
+};
+
+}  // namespace game

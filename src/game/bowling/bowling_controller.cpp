@@ -1,0 +1,202 @@
+#include "game/bowling/bowling_controller.h"
+
+#include "engine/host/preferences.h"
+#include "game/batting/batsman.h"
+#include "game/batting/batting_controller.h"
+#include "game/bowling/ball_speed_label.h"
+#include "game/bowling/before_ball_comment.h"
+#include "game/bowling/bowler.h"
+#include "game/bowling/bowler_selector.h"
+#include "game/bowling/bowling.h"
+#include "game/bowling/bowling_direction_pointer.h"
+#include "game/bowling/bowling_side_controller.h"
+#include "game/bowling/bowling_speed_indicator.h"
+#include "game/bowling/delivery_rules.h"
+#include "game/bowling/pitch_indicator.h"
+#include "game/data/game_data.h"
+#include "game/data/xml_game_players.h"
+#include "game/fielding/catch_point.h"
+#include "game/match/ball.h"
+#include "game/match/match_manager.h"
+#include "game/match/world.h"
+#include "game/presentation/audio/commentry_manager.h"
+#include "game/presentation/audio/sound_manager.h"
+#include "game/presentation/cameras/bowler_camera.h"
+#include "game/presentation/cameras/camera_manager.h"
+#include "game/scoring/ball_information_panel.h"
+#include "game/scoring/score_controller.h"
+
+namespace game {
+namespace {
+
+/// By `MatchOvers`: a fifth of the innings, and at least one.
+constexpr int OVERS_PER_BOWLER[] = {10, 4, 3, 2, 1, 1, 1, 1, 1};
+
+}  // namespace
+
+int BowlingController::SetMatchOvers(MatchOvers oversType) {
+    return maxBowlerOvers = OVERS_PER_BOWLER[static_cast<int>(oversType)];
+}
+
+void BowlingController::ChooseTeam(TeamRole userRole) {
+    team = userRole;
+    ShowSideControls();
+}
+
+void BowlingController::FetchPlayers(XMLGamePlayers& gamePlayers, TeamRole userRole) {
+    bowlingTeam = userRole == TeamRole::Bowling ? gamePlayers.GetMyCurrentTeam() : gamePlayers.GetMyOpponentTeam();
+}
+
+void BowlingController::SelectBowler() {
+    const ScoreController& score = *scene.scoreController;
+    BowlerSelector& selector = *scene.bowlerSelector;
+    selector.Reset();
+    scene.soundManager->PlayBowlerSelectorSound();
+    selector.InitializeBowlerSelectionScreen(score.GetTeam(bowlingTeam.id), score.BowlerId(), !IsAIBowling(),
+                                             IfAlive([this](const Player& profile) { BowlerSelected(profile); }), false);
+    selector.InitializeBowlerSelectionScreenKVRLive(score.GetTeam(scene.battingController->GetTeamName()));
+    selector.Show(true);
+}
+
+void BowlingController::BowlerSelected(const Player& profile) {
+    scene.bowlerSelector->Show(false);
+    SetBowlerProfile(profile);
+    scene.matchManager->BowlerSelected(profile, GetBowlingType(), false);
+}
+
+/// The opponent may hand the ball to anyone: a man who does not bowl copies the last bowler.
+void BowlingController::SetBowlerProfile(const Player& profile) {
+    const BowlingType type = BowlingTypeOf(profile.bowlingStyle, profile.bowlingType).value_or(GetBowlingType());
+    parts.bowler->SetBowling(parts.styles[static_cast<int>(type)]);
+}
+
+BowlingType BowlingController::GetBowlingType() const {
+    const Ref<Bowling> style = parts.bowler->GetBowling();
+    return style ? style->GetBowlingType() : BowlingType::RightArmMediumFast;
+}
+
+void BowlingController::UpdateBowlerProfile(const Player& profile) { scene.scoreController->UpdateProfile(bowlingTeam.id, profile); }
+
+void BowlingController::OverComplete() {
+    bowlingRecords.clear();
+    overCounts = {};
+    bouncerCount = 0;
+    SelectBowler();
+}
+
+void BowlingController::Reset() { parts.bowler->Reset(); }
+
+void BowlingController::Ready() {
+    isNoBall = false;
+    parts.bowler->Ready();
+    TakeSideForStriker();
+    SetBowlerInitPos();
+}
+
+void BowlingController::TakeSideForStriker() {
+    BowlingSideChanged(scene.battingController->GetStriker()->IsLeftHand() ? BowlingSide::Right : BowlingSide::Left);
+}
+
+void BowlingController::BowlingSideChanged(BowlingSide side) {
+    bowlingSide = side;
+    ShowSideControls();
+    parts.directionPointer->SetBallReleasePoint(ReleasePointOn(side));
+    parts.bowler->UpdatePosition(side);
+    scene.matchManager->BowlerSideChanged(side);
+}
+
+/// A player who bowls is offered the side he is not on.
+void BowlingController::ShowSideControls() {
+    parts.leftSide->Enable(!IsAIBowling() && bowlingSide != BowlingSide::Left);
+    parts.rightSide->Enable(!IsAIBowling() && bowlingSide != BowlingSide::Right);
+}
+
+void BowlingController::SetBowlerInitPos() { parts.bowler->SetBowlingInitPos(); }
+
+void BowlingController::StartBowling() {
+    scene.cameraManager->EnableBowlerCamera();
+    lastBowling = parts.bowler->GetBowling();
+    parts.speedIndicator->Show(false);
+    if (controlType == ControlType::Manual) {
+        StartManualBowling();
+    } else {
+        StartRoutine(AutoBowl());
+    }
+    if (Preferences::GetInt(GameData::PREFS_COMMENTARY_LANG, GameData::COMM_ENGLISH) == GameData::COMM_ENGLISH) {
+        DecideOntheBeforeBowlingCommentary();
+    }
+}
+
+void BowlingController::DecideOntheBeforeBowlingCommentary() {
+    const MatchManager& match = *scene.matchManager;
+    const ScoreController& score = *scene.scoreController;
+    const Bowler& bowler = *parts.bowler;
+    const int id = bowler.GetProfile().id;
+    const int wickets = std::ranges::count(score.GetBallInformationPanel().GeBallInfoItems(), "W",
+                                           [](const auto& cell) { return cell->GetText(); });
+    const auto comment = BeforeBallComment(
+        {.oversComplete = score.TotalOversComplete(), .balls = score.BallsCompletePerOver(), .runs = score.RunsPerOver(),
+         .wickets = wickets, .strikerRuns = match.GetStrikerPlayerScoreInfo().runs, .isFreeHit = match.IsFreeHit(),
+         .isRaining = match.IsRaining()},
+        {.isCaptain = bowler.GetProfile().isCaptain, .isTopWicketTaker = match.GetTopWicketTakerId(bowlingTeam.id) == id,
+         .isMostEconomical = match.GetTopEconomicalBowlerId(bowlingTeam.id) == id, .isAllRounder = bowler.IsAllRounder(),
+         .isPartTimer = bowler.IsPartTimeBowler(), .isSpinner = bowler.IsSpinBowler()});
+    if (comment) scene.commentryManager->Play(*comment);
+}
+
+void BowlingController::Aim(Vec3 pitchPoint, PitchDirection direction) {
+    pitch = pitchPoint;
+    ballLength = LengthOf(pitch, {0, 0, world::CREASE_Z}, IsSpin(GetBowlingType()));
+    target = parts.directionPointer->GetCatchPoint(pitch, ballLength, direction);
+    parts.pitchIndicator->SetLocation(pitch);
+}
+
+void BowlingController::RunIn(bool noBall) { parts.bowler->Bowl(pitch, target, noBall); }
+
+void BowlingController::PlayCameraMove() { scene.cameraManager->GetBowlerCamera()->PlayBowlingAnimation(GetBowlingType(), bowlingSide); }
+
+void BowlingController::BowlerDecidedBallPitchAndDirection() {
+    parts.pitchIndicator->FixPitchLocation();
+    scene.matchManager->BowlerDecidedBallPitchAndDirection(pitch, target->Position(), ballLength);
+}
+
+void BowlingController::BallDelivered(bool noBall) {
+    isNoBall = noBall;
+    parts.speedIndicator->Show(false);
+    scene.matchManager->BallDelivered(noBall, *lastBowling);
+    parts.speedLabel->Show(GetLastBallSpeed());
+}
+
+float BowlingController::GetLastBallSpeed() const { return lastBowling->Style().fastestBallInKmph * lastBowling->SpeedPercentage(); }
+
+void BowlingController::BallFaced() { parts.pitchIndicator->Enable(false); }
+
+void BowlingController::SetBallComplete(int ballNumber, BallType ballType) {
+    if (ballType != BallType::GoodBall) return;
+    bowlingRecords.try_emplace(ballNumber, BowlingRecord{pitch, target, parts.bowler->BallReleasePoint()});
+}
+
+void BowlingController::Bowled() { parts.bowler->Bowled(); }
+
+void BowlingController::RebowlLastBall(float delay) {
+    rebowl.Stop();
+    rebowl = StartRoutine(Rebowl(delay));
+}
+
+Routine BowlingController::Rebowl(float delay) {
+    Ball& ball = *scene.ball;
+    ball.node->SetParent(scene.gameScene);
+    ball.Enable(true);
+    ball.Stop();
+    ball.SetPosition(parts.bowler->BallReleasePoint());
+    co_await Seconds(delay);
+    lastBowling->Bowl(ball, pitch, target);
+}
+
+void BowlingController::CutSceneBowlerWarmUpBegin(Ref<Node> place) { parts.bowler->CutSceneBowlerWarmUpBegin(place); }
+
+void BowlingController::CutSceneBowlerWarmUpEnd() { parts.bowler->CutSceneEnd(); }
+
+void BowlingController::CutSceneBowlerSledgingBatsmanBegin() { parts.bowler->CutSceneBowlerSledgingBatsmanBegin(); }
+
+}  // namespace game

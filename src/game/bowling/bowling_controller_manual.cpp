@@ -1,0 +1,49 @@
+// The player's own deliveries: he picks a variation, then a spot and a line, then stops the speed meter.
+#include "game/bowling/bowling.h"
+#include "game/bowling/bowling_controller.h"
+#include "game/bowling/bowling_option_selector.h"
+#include "game/bowling/bowling_speed_indicator.h"
+#include "game/bowling/pitch_indicator.h"
+#include "game/data/utility.h"
+#include "game/presentation/cameras/bowler_camera.h"
+#include "game/presentation/cameras/camera_manager.h"
+
+namespace game {
+namespace {
+
+constexpr float CAMERA_MOVE_DELAY = 0.5f;
+
+}  // namespace
+
+void BowlingController::StartManualBowling() {
+    parts.pitchIndicator->ShowIndicator(true);
+    scene.cameraManager->GetBowlerCamera()->FocusPitchTargetSelection();
+    parts.optionSelector->Offer(lastBowling->GetBowlingOptions(), [this](DeliveryOption option) { BowlingOptionSelected(option); });
+}
+
+void BowlingController::BowlingOptionSelected(DeliveryOption option) {
+    lastBowling->SelectBowlingOption(option);
+    SetBowlerInitPos();
+
+    PitchIndicator& marker = *parts.pitchIndicator;
+    marker.SetManualBowlingDirections(lastBowling->GetDirections());
+    marker.Enable(true);
+    marker.AutoSelectLocation(false);
+    marker.SetPitchSelectedCallback([this](Vec3 point, PitchDirection direction) { ManualBowlingPitchAndDirectionSelected(point, direction); });
+    parts.speedIndicator->Show(true);
+    parts.speedIndicator->ResetSlider();
+}
+
+void BowlingController::ManualBowlingPitchAndDirectionSelected(Vec3 pitchPoint, PitchDirection direction) {
+    Aim(pitchPoint, direction);
+    if (IsBouncerBall() || (ballLength == BallLength::Good && IsSpin(GetBowlingType()))) ++bouncerCount;
+    parts.speedIndicator->StartManualMeter([this](float ratio, bool noBall) { BowlingSpeed(ratio, noBall); });
+}
+
+void BowlingController::BowlingSpeed(float ratio, bool noBall) {
+    lastBowling->SetSpeedRatio(ratio);
+    RunIn(noBall);
+    Utility::InvokeLater(this, [this] { PlayCameraMove(); }, CAMERA_MOVE_DELAY);
+}
+
+}  // namespace game

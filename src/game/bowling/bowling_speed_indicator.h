@@ -1,0 +1,37 @@
+// The meter that sets the pace of the player's delivery. It fills and empties until he lifts his finger; the top of
+// it is a no-ball.
+#pragma once
+
+#include "engine/ui/widgets.h"
+#include "game/fwd.h"
+
+namespace game {
+
+class BowlingSpeedIndicator final : public Component {
+public:
+    using CALLBACK = std::function<void(float ratio, bool noBall)>;
+
+    /// The layout's red zone begins here too.
+    static constexpr float NO_BALL_VALUE = 0.9f;
+
+    void Show(bool show) { SetActive(show); }
+    void ResetSlider();
+    void StartManualMeter(CALLBACK onStopped);
+    /// Fills by itself, for show, to where a computer bowler has set his pace.
+    void SetAutoMeter(float stopValue);
+    void StopMeter();
+    float Ratio() const { return Clamp01(bar->fill / NO_BALL_VALUE); }
+
+private:
+    void OnBind() override;
+    Routine Swing();
+    Routine FillTo(float value);
+    Routine FillAfterDelay(float value);
+
+    Bound<Button> touchPad{"meterPad"};
+    Bound<Image> bar{"bar"};
+    CALLBACK callback;
+    RoutineHandle meter;
+};
+
+}  // namespace game

@@ -1,0 +1,149 @@
+#include "game/bowling/pitch_indicator.h"
+
+#include "base/random.h"
+#include "engine/input/input.h"
+#include "engine/render/renderers.h"
+#include "engine/render/texture.h"
+#include "engine/ui/widgets.h"
+#include "game/bowling/ball_length_indicator.h"
+#include "game/data/utility.h"
+
+namespace game {
+namespace {
+
+constexpr float HEIGHT = 0.1f;
+constexpr Vec3 WANDER_SPOTS[] = {{-5, HEIGHT, 70}, {3, HEIGHT, 66}, {-2, HEIGHT, 58}, {4, HEIGHT, 52}, {-5, HEIGHT, 47}, {1, HEIGHT, 42}};
+constexpr Bounds PITCH_BOUNDS{{-10, 0, 14}, {10, 1, 80}};
+
+constexpr float WANDER_SPEED = 30;
+constexpr float FIX_PITCH_SPEED = 100;
+constexpr float PITCH_SELECTION_TOUCH_SENSITIVITY = 7;
+/// A shorter touch only moves the marker.
+constexpr float PITCH_SELECTION_MIN_TIME = 0.5f;
+constexpr float CALLBACK_DELAY = 0.1f;
+constexpr float ARROW_TIME_GAP = 0.3f;
+
+/// A part of the marker eases between two sizes, by whether the marker is on the move.
+struct Breathing {
+    float idle;
+    float moving;
+    float speed;
+};
+
+constexpr Breathing GROUND_INDICATOR{1, 2, 2};
+constexpr Breathing VISUAL_INDICATOR{0, 1, 5};
+
+/// The pitch is seen at a low angle from either end, which would flatten a round mark to a line.
+constexpr Vec2 MARK_SIZE{4.6f, 12};
+constexpr Color MARK_COLOR = Color::FromHex(0x1E78FF);
+constexpr float POINTER_SIZE = 5;
+constexpr Vec2 ARROW_SIZE{2.5f, 9};
+constexpr float ARROW_SPREAD = 14;
+
+void Breathe(Node& part, const Breathing& sizes, bool isMoving) {
+    part.SetLocalScale(Lerp(part.LocalScale(), Vec3(isMoving ? sizes.moving : sizes.idle), sizes.speed * Time::Delta()));
+}
+
+void PaintOnGround(Node& parent, std::string_view picture, Vec2 size, Color color, Vec3 at) {
+    const Ref<Node> paint = parent.AddChild("Paint", at);
+    paint->SetLocalRotation(Euler(90, 180, 0));
+    paint->Add<SpriteRenderer>(Texture::Load(picture), size)->color = color;
+}
+
+}  // namespace
+
+void PitchIndicator::OnBind() {
+    BuildMarker();
+    touchPad->pressed.Add(this, &PitchIndicator::Pressed);
+    touchPad->dragged.Add(this, &PitchIndicator::Dragged);
+    touchPad->released.Add(this, &PitchIndicator::Released);
+}
+
+void PitchIndicator::BuildMarker() {
+    node->SetPosition(WANDER_SPOTS[0]);
+    groundIndicator = node->AddChild("Ground");
+    PaintOnGround(*groundIndicator, "UI/Fx/pitch_mark", MARK_SIZE, MARK_COLOR, {0, HEIGHT, 0});
+
+    visualIndicator = node->AddChild("Pointer", {0, POINTER_SIZE, 0});
+    visualIndicator->Add<SpriteRenderer>(Texture::Load("UI/Arrow"), Vec2(POINTER_SIZE))->facesCamera = true;
+
+    for (int step = -2; step <= 2; ++step) {
+        const Ref<Node> arrow = arrows.emplace_back(node->AddChild("Arrow"));
+        arrow->SetLocalRotation(Euler(0, step * ARROW_SPREAD, 0));
+        PaintOnGround(*arrow, "UI/Arrow", ARROW_SIZE, colors::WHITE, {0, 2 * HEIGHT, MARK_SIZE.y});
+        arrow->SetActive(false);
+    }
+}
+
+void PitchIndicator::OnUpdate() {
+    Breathe(*groundIndicator, GROUND_INDICATOR, indicatorMoving);
+    Breathe(*visualIndicator, VISUAL_INDICATOR, indicatorMoving);
+}
+
+void PitchIndicator::OnDisable() {
+    if (touchPad) touchPad->SetActive(false);
+}
+
+void PitchIndicator::AutoSelectLocation(bool isComputer) {
+    indicatorMoving = isComputer;
+    fixPitchLocation = false;
+    touchPad->SetActive(!isComputer);
+    ShowOnly(arrows, -1);
+    if (!isComputer) node->SetPosition(Random().Pick(WANDER_SPOTS));
+    StopAllRoutines();
+    StartRoutine(isComputer ? Wander() : SweepArrow());
+}
+
+Routine PitchIndicator::Wander() {
+    const auto stepTowards = [this](Vec3 spot, float speed) {
+        node->SetPosition(MoveTowards(node->Position(), spot, speed * Time::Delta()));
+        return node->Position() == spot;
+    };
+    for (Vec3 spot = Random().Pick(WANDER_SPOTS); !fixPitchLocation; co_await NextFrame()) {
+        if (stepTowards(spot, WANDER_SPEED)) spot = Random().Pick(WANDER_SPOTS);
+    }
+    while (!stepTowards(pitchLocation, FIX_PITCH_SPEED)) co_await NextFrame();
+    indicatorMoving = false;
+}
+
+void PitchIndicator::SetManualBowlingDirections(std::vector<Direction> directions) {
+    manualBowlingDirections = std::move(directions);
+    directionPointer = std::min<int>(directionPointer, manualBowlingDirections.size() - 1);
+}
+
+/// It lingers for two steps on the last line, and for one on the first.
+Routine PitchIndicator::SweepArrow() {
+    const int last = manualBowlingDirections.size() - 1;
+    for (bool isGoingLeft = false;; co_await Seconds(ARROW_TIME_GAP)) {
+        directionPointer += isGoingLeft ? -1 : 1;
+        isGoingLeft = isGoingLeft ? directionPointer > 0 : directionPointer > last;
+        directionPointer = std::clamp(directionPointer, 0, last);
+        const int direction = static_cast<int>(manualBowlingDirections[directionPointer]);
+        ShowOnly(arrows, direction);
+        ShowOnly(meterArrows->Children(), direction);
+    }
+}
+
+void PitchIndicator::Pressed() {
+    pressTime = Time::Now();
+    lastTouch = Input::PointerPosition();
+    indicatorMoving = true;
+    ballLengthIndicator->Fade(false);
+}
+
+void PitchIndicator::Dragged(Vec2 pixel) {
+    const Vec2 slide = (pixel - std::exchange(lastTouch, pixel)) * Time::Delta() * PITCH_SELECTION_TOUCH_SENSITIVITY;
+    const Vec3 candidate = node->Position() + Vec3(slide.x, 0, slide.y);
+    if (PITCH_BOUNDS.Contains(candidate)) node->SetPosition(candidate);
+}
+
+void PitchIndicator::Released() {
+    indicatorMoving = false;
+    ballLengthIndicator->Fade(true);
+    if (Time::Now() - pressTime <= PITCH_SELECTION_MIN_TIME) return;
+    touchPad->SetActive(false);
+    StopAllRoutines();
+    Utility::InvokeLater(this, [this] { pitchSelectedCallback(node->Position(), manualBowlingDirections[directionPointer]); }, CALLBACK_DELAY);
+}
+
+}  // namespace game

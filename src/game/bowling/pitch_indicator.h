@@ -1,0 +1,64 @@
+// The marker where the ball will pitch. For the computer it wanders, then flies to the spot as the bowler sets
+// off. A player drags it while an arrow sweeps through the lines he may bowl, and lets go to fix both.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/bowling/bowling_types.h"
+#include "game/fwd.h"
+
+namespace game {
+
+class BallLengthIndicator;
+
+class PitchIndicator final : public Component {
+public:
+    using Direction = PitchDirection;
+    using PITCH_AND_DIRECTION_SELECTED_CALLBACK = std::function<void(Vec3, Direction)>;
+
+    /// The children of `meterArrows` repeat the direction on the speed meter.
+    PitchIndicator(Ref<BallLengthIndicator> lengths, Ref<Button> touchPad, Ref<Node> meterArrows)
+        : ballLengthIndicator(lengths), touchPad(touchPad), meterArrows(meterArrows) {}
+
+    void Enable(bool enable) { SetActive(enable); }
+    /// The pointer that stands over the marker.
+    void ShowIndicator(bool show) { visualIndicator->SetActive(show); }
+    /// Starts a choice: the computer's, or the player's.
+    void AutoSelectLocation(bool isComputer);
+
+    void SetLocation(Vec3 point) { pitchLocation = point; }
+    void FixPitchLocation() { fixPitchLocation = true; }
+
+    void SetManualBowlingDirections(std::vector<Direction> directions);
+    void SetPitchSelectedCallback(PITCH_AND_DIRECTION_SELECTED_CALLBACK callback) { pitchSelectedCallback = std::move(callback); }
+
+private:
+    void OnBind() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+
+    void BuildMarker();
+    Routine Wander();
+    Routine SweepArrow();
+    void Pressed();
+    void Dragged(Vec2 pixel);
+    void Released();
+
+    Ref<BallLengthIndicator> ballLengthIndicator;
+    Ref<Button> touchPad;
+    Ref<Node> meterArrows;
+    Ref<Node> groundIndicator;
+    Ref<Node> visualIndicator;
+    std::vector<Ref<Node>> arrows;
+
+    bool indicatorMoving = false;
+    bool fixPitchLocation = false;
+    Vec3 pitchLocation{0};
+
+    std::vector<Direction> manualBowlingDirections{Direction::Straight};
+    int directionPointer = 0;
+    float pressTime = 0;
+    Vec2 lastTouch{0};
+    PITCH_AND_DIRECTION_SELECTED_CALLBACK pitchSelectedCallback;
+};
+
+}  // namespace game

@@ -1,0 +1,189 @@
+#include "game/fielding/fielder_controller.h"
+
+#include "game/bowling/bowling.h"
+#include "game/data/xml_game_players.h"
+#include "game/fielding/catch_point.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/new_keeper.h"
+#include "game/match/ball.h"
+#include "game/match/match_manager.h"
+
+namespace game {
+namespace {
+
+/// From when the ball reaches the keeper until it counts as taken. By then a stump ball has long hit the stumps.
+constexpr float PACE_TAKE_TIME = 0.75f;
+constexpr float SPIN_TAKE_TIME = 0.5f;
+
+constexpr float OVERTHROW_SQR_RANGE = 1000;
+
+/// Hands the side's players to the fielders in order, and its keeper to the last.
+void HandOut(const Team& team, const std::vector<Ref<Fielder>>& fielders, void (Fielder::*become)(const Player&)) {
+    Player keeper;
+    std::size_t slot = 0;
+    for (const Player& player : team.players) {
+        if (player.isWicketKeeper && !keeper.isWicketKeeper) {
+            keeper = player;
+        } else if (slot + 1 < fielders.size()) {
+            (*fielders[slot++].*become)(player);
+        } else if (!keeper.isWicketKeeper) {
+            keeper = player;
+        }
+    }
+    (*fielders.back().*become)(keeper);
+}
+
+}  // namespace
+
+std::span<const Ref<Fielder>> FielderController::NineFielders() const {
+    return std::span(parts.fielders).subspan(1, parts.fielders.size() - 2);
+}
+
+void FielderController::ChooseTeam() {
+    for (const Ref<Fielder>& fielder : parts.fielders) fielder->ChooseTeam();
+}
+
+void FielderController::AssignFaceToPlayers(XMLGamePlayers& squads, TeamRole userRole) {
+    HandOut(userRole == TeamRole::Bowling ? squads.GetMyCurrentTeam() : squads.GetMyOpponentTeam(), parts.fielders, &Fielder::SetProfile);
+}
+
+void FielderController::AssignPlayers(XMLGamePlayers& squads, const Player& bowlerProfile, TeamRole userRole) {
+    AssignFaceToPlayers(squads, userRole);
+    SelectBowler(bowlerProfile);
+}
+
+void FielderController::AssignCostumeToTeam(const Team& team) { HandOut(team, parts.fielders, &Fielder::SetProfileAndCostume); }
+
+/// The figure that bowls is always the same one: the two players swap figures.
+void FielderController::SelectBowler(const Player& profile) {
+    const auto owner = std::ranges::find(parts.fielders, profile.id, [](const auto& fielder) { return fielder->GetProfile().id; });
+    if (owner == parts.fielders.end() || *owner == GetBowler()) return;
+    (*owner)->SetProfile(GetBowler()->GetProfile());
+    GetBowler()->SetProfile(profile);
+}
+
+void FielderController::Enable(bool enable) {
+    SetActive(enable);
+    GetBowler()->SetActive(enable);
+}
+
+void FielderController::SetShadows() {
+    for (const Ref<Fielder>& fielder : parts.fielders) fielder->DecideOnFakeShadow();
+}
+
+void FielderController::Reset() { parts.newKeeper->Reset(); }
+
+void FielderController::Ready() {
+    ballPlayed = isBallMissedByBatsman = false;
+    SetFieldForBall();
+    for (const Ref<Fielder>& fielder : parts.fielders) fielder->Ready();
+    CancelOverThrowCheck();
+    Reset();
+}
+
+void FielderController::BallDelivered(Bowling& bowling) {
+    const float untilGloves = bowling.GetBallPath().GetLastWaypointTarget().BallArrivalTimeRemaining() - bowling.Target()->CatchFrameTime();
+    StartRoutine(TakeBallLeft(untilGloves + (isSpinBowling ? SPIN_TAKE_TIME : PACE_TAKE_TIME)));
+}
+
+/// The match ignores this take if the ball has already hit the stumps or the batsman.
+Routine FielderController::TakeBallLeft(float delay) {
+    co_await Seconds(delay);
+    if (!ballPlayed) scene.matchManager->BallCaughtByFielder(*GetKeeper(), *scene.ball);
+}
+
+void FielderController::BallPlayed(bool isLoft, float shotAngle, StrikeResult result, const BallPath* path, float ballAngle) {
+    if (!IsPlayed(result)) return;
+    lastShot = {shotAngle, isLoft};
+    ballPlayed = true;
+    for (const Ref<Fielder>& fielder : parts.fielders) fielder->BallPlayed();
+    if (path) PlanBackups(*path, ballAngle);
+    UnAttendBall();
+}
+
+void FielderController::PlanBackups(const BallPath& path, float ballAngle) {
+    std::vector nearest(NineFielders().begin(), NineFielders().end());
+    std::ranges::sort(nearest, {}, [&](const Ref<Fielder>& fielder) {
+        return std::pair(std::abs(fielder->FieldingAngle() - ballAngle), fielder->node->SiblingIndex());
+    });
+    using enum BallPath::BallpathType;
+    switch (path.ballPathType) {
+        case Dot:
+        case Single:
+        case Double:
+        case Catch: backupFielders = {nearest[1], GetBowler(), GetKeeper()}; break;
+        case Four: backupFielders = {nearest[0], nearest[1], GetBowler(), GetKeeper()}; break;
+        case Sixer: backupFielders = {nearest[0], GetBowler(), GetKeeper()}; break;
+        case Defense: backupFielders = {GetKeeper()}; break;
+        default: backupFielders = {};
+    }
+}
+
+void FielderController::UnAttendBall() { parts.newKeeper->BallPlayed(); }
+
+void FielderController::HandleOverThrow(Vec3 destination, Fielder& thrower) {
+    CancelOverThrowCheck();
+    overThrowCheck = StartRoutine(CheckOverThrow(destination, &thrower));
+}
+
+Routine FielderController::CheckOverThrow(Vec3 destination, Ref<Fielder> thrower) {
+    const auto beyond = [this, destination] { return scene.ball->Position() - destination; };
+    co_await Until([&] { return glm::dot(thrower->node->Position() - destination, beyond()) <= 0; });
+    co_await Until([&] { return SqrMagnitude(beyond()) >= OVERTHROW_SQR_RANGE; });
+    scene.matchManager->OverThrow();
+}
+
+void FielderController::OverThrow() {
+    GetBowler()->MoveToStump();
+    GetKeeper()->MoveToStump();
+}
+
+void FielderController::StumpHit() {
+    backupFielders.clear();
+    for (const Ref<Fielder>& fielder : parts.fielders) fielder->Stand();
+}
+
+void FielderController::StopFielding() {
+    for (const Ref<Fielder>& fielder : std::exchange(backupFielders, {})) fielder->GiveUp();
+}
+
+void FielderController::WicketCelebrate() {
+    for (const Ref<Fielder>& fielder : parts.fielders) fielder->ChangeState(FielderState::Idle);
+}
+
+void FielderController::WicketByFielder(const Fielder& catcher) {
+    StopFielding();
+    for (const Ref<Fielder>& fielder : parts.fielders) {
+        if (fielder != &catcher) fielder->ChangeState(FielderState::Idle);
+    }
+}
+
+void FielderController::DisableBall() { GetKeeper()->HoldBall(); }
+
+void FielderController::StopAllCouroutinesOfActiveFielders() {
+    for (const Ref<Fielder>& fielder : NineFielders()) fielder->StopFielderCoroutines();
+}
+
+/// The captain asks for a review; with none named, the keeper does.
+Ref<Fielder> FielderController::Reviewer() const {
+    const auto captain = std::ranges::find_if(parts.fielders, [](const auto& fielder) { return fielder->GetProfile().isCaptain; });
+    return captain == parts.fielders.end() ? GetKeeper() : *captain;
+}
+
+void FielderController::StartDRS() {
+    for (const Ref<Fielder>& fielder : {GetBowler(), GetKeeper(), Reviewer()}) fielder->StartDRS();
+}
+
+void FielderController::AppealDRS() { Reviewer()->AppealDRS(); }
+
+void FielderController::StopDRS() {
+    for (const Ref<Fielder>& fielder : {GetBowler(), GetKeeper(), Reviewer()}) fielder->StopDRS();
+}
+
+void FielderController::Appeal(Vec3 target) {
+    for (const Ref<Fielder>& fielder : parts.fielders) {
+        if (fielder->IsInField()) fielder->Watch(target);
+    }
+}
+
+}  // namespace game

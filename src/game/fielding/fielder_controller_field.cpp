@@ -1,0 +1,82 @@
+// Setting the field: which settings an over allows, and when the captain changes to another.
+#include "base/random.h"
+#include "game/batting/batsman.h"
+#include "game/batting/batting_controller.h"
+#include "game/bowling/bowling_types.h"
+#include "game/fielding/field_settings.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/fielder_controller.h"
+#include "game/match/match_manager.h"
+#include "game/scoring/score_controller.h"
+
+namespace game {
+namespace {
+
+/// Degrees either side of his place that a man covers.
+constexpr float INFIELDER_REACH = 3;
+constexpr float OUTFIELDER_REACH = 9;
+constexpr float SLIP_REACH = 9;
+
+constexpr int BOUNDARY_RUNS = 4;
+
+}  // namespace
+
+/// The cameras see the ground long before the first field is set.
+void FielderController::OnStart() { Place(FieldSettings().back(), false); }
+
+void FielderController::OverComplete(BowlingType bowlingType, MatchOvers oversType, int oversComplete) {
+    selectableFieldingProfiles = SelectableProfiles(FieldSettings(), FieldingRules(), bowlingType, oversType, oversComplete);
+    if (selectableFieldingProfiles.empty()) LogError("Error: Fielding profile not give for BowlingType:{}", NameOf(bowlingType));
+    isSpinBowling = IsSpin(bowlingType);
+}
+
+void FielderController::InningsComplete() {
+    lastShot.reset();
+    selectedFieldingProfileIndex = 0;
+}
+
+void FielderController::SelectFieldingProfile(int index) {
+    if (index < 0 || index >= std::ssize(selectableFieldingProfiles)) return;
+    selectedFieldingProfileIndex = index;
+    fieldingProfile = selectableFieldingProfiles[index];
+    Place(*fieldingProfile, scene.battingController->GetStriker()->IsLeftHand());
+}
+
+void FielderController::Place(const FieldingProfile& profile, bool isLeftHandStriker) {
+    std::vector places = profile.inFieldLocations;
+    places.insert(places.end(), profile.outFieldLocations.begin(), profile.outFieldLocations.end());
+    for (std::size_t i = 0; i < std::min(places.size(), NineFielders().size()); ++i) {
+        NineFielders()[i]->TakePosition(places[i], isLeftHandStriker);
+    }
+}
+
+void FielderController::SetFieldForBall() {
+    if (scene.matchManager->IsAITeamBatting()) return SelectFieldingProfile(selectedFieldingProfileIndex);
+    const std::vector<int> candidates = DeepestProfiles(selectableFieldingProfiles);
+    if (candidates.empty() || !IsTimeToThinkAgain()) return;
+    if (!lastShot) return SelectFieldingProfile(Random().Pick(candidates));
+
+    const float line = scene.battingController->GetStriker()->IsLeftHand() ? 360 - lastShot->angle : lastShot->angle;
+    SelectFieldingProfile(ProfileCovering(selectableFieldingProfiles, candidates, line, lastShot->isLoft));
+}
+
+/// A change of striker alone is no reason: the field then stays as it stands, unmirrored.
+bool FielderController::IsTimeToThinkAgain() const {
+    const ScoreController& score = *scene.scoreController;
+    return !fieldingProfile || score.BallsCompletePerOver() == 0 || score.RunsPerBall() >= BOUNDARY_RUNS ||
+           IsNearMilestone(score.GetBatsmanScore(scene.battingController->GetStriker()->Id()).runs);
+}
+
+bool FielderController::IsFielderInAngle(FieldPosition kind, float angle, float tolerance) const {
+    return std::ranges::any_of(parts.fielders, [&](const Ref<Fielder>& fielder) {
+        return fielder->GetFieldPosition() == kind && std::abs(fielder->FieldingAngle() - angle) <= tolerance;
+    });
+}
+
+bool FielderController::IsInfielderInAngle(float angle) const { return IsFielderInAngle(FieldPosition::Infield, angle, INFIELDER_REACH); }
+
+bool FielderController::IsOutfielderInAngle(float angle) const { return IsFielderInAngle(FieldPosition::Outfield, angle, OUTFIELDER_REACH); }
+
+bool FielderController::IsSlipfielderInAngle(float angle) const { return IsFielderInAngle(FieldPosition::Slip, angle, SLIP_REACH); }
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "game/fielding/new_keeper.h"
+
+#include "engine/animation/animator.h"
+#include "game/data/utility.h"
+#include "game/fielding/catch_point.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/keeper_catch_animations_xml.h"
+#include "game/match/ball.h"
+#include "game/match/ball_path.h"
+#include "game/match/match_manager.h"
+
+namespace game {
+
+void AddCatchPoints(Ref<Node> holder) {
+    const auto table = KeeperCatchAnimationsXML::AnimationDetails::Load();
+    if (!table) return;
+    for (const auto& take : table->animations) {
+        const auto& [x, y, z] = take.catch_position;
+        holder->AddChild(take.animation_name, {x, y, z})->Add<CatchPoint>(take.animation_name, take.catch_frame_time, take.ball_length);
+    }
+}
+
+void TakeInTime(Animator& keeper, const BallWaypointTarget& waypoint, const CatchPoint& point) {
+    Utility::InvokeLater(&keeper, [&keeper, take = point.AnimationName()] { keeper.Play(take, 0); },
+                         waypoint.BallArrivalTimeRemaining() - point.CatchFrameTime());
+}
+
+void NewKeeper::OnBind() {
+    keeper = node->Require<Fielder>();
+    animator = node->Require<Animator>();
+    animator->onEvent.Add(this, [this](const AnimationEvent& event) {
+        if (event.name == "AnimationClipFrame") AnimationClipFrame();
+    });
+    AddCatchPoints(node->AddChild("CatchPoints"));
+}
+
+void NewKeeper::CatchBall(const BallWaypointTarget& waypoint, const CatchPoint& point) { TakeInTime(*animator, waypoint, point); }
+
+void NewKeeper::AnimationClipFrame() {
+    if (ballPlayed) return;
+    keeper->HoldBall();
+    scene.matchManager->BallCaughtByFielder(*keeper, *scene.ball);
+}
+
+}  // namespace game
