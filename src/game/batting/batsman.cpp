@@ -2,11 +2,13 @@
 
 #include "engine/animation/animator.h"
 #include "engine/host/preferences.h"
+#include "engine/physics/collider.h"
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
 #include "game/batting/ai_batsman.h"
 #include "game/batting/batting_controller.h"
 #include "game/data/game_data.h"
+#include "game/match/ball.h"
 #include "game/match/detectors.h"
 #include "game/match/world.h"
 #include "game/presentation/figure.h"

@@ -1,4 +1,5 @@
 // Builds the batting side of the match scene: the two batsmen, the creases, and the controls and meters.
+#include "engine/physics/collider.h"
 #include "engine/ui/layout.h"
 #include "game/batting/ai_batsman.h"
 #include "game/batting/ai_batting_controller.h"

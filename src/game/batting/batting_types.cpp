@@ -4,13 +4,18 @@
 
 namespace game {
 
-std::optional<PlayType> PlayTypeNamed(std::string_view name) {
-#define AS_TEXT(value) #value,
+std::span<const std::string_view> PlayTypeNames() {
+#define AS_TEXT(name) #name,
     static constexpr std::string_view NAMES[] = {PLAY_TYPES(AS_TEXT)};
 #undef AS_TEXT
-    const auto found = std::ranges::find(NAMES, name);
-    if (found == std::end(NAMES)) return std::nullopt;
-    return static_cast<PlayType>(found - NAMES);
+    return NAMES;
+}
+
+std::optional<PlayType> PlayTypeNamed(std::string_view name) {
+    const auto names = PlayTypeNames();
+    const auto found = std::ranges::find(names, name);
+    if (found == names.end()) return std::nullopt;
+    return static_cast<PlayType>(found - names.begin());
 }
 
 }  // namespace game

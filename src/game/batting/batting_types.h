@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "game/match/match_types.h"
@@ -47,7 +48,8 @@ enum class PlayType {
 #undef AS_VALUE
 };
 
-/// A shot's clip has the shot's name.
+/// By value, from `None`. A shot's clip has the shot's name.
+std::span<const std::string_view> PlayTypeNames();
 std::optional<PlayType> PlayTypeNamed(std::string_view name);
 
 }  // namespace game

@@ -40,7 +40,6 @@ void Bowler::OnBind() {
     fielder = node->Require<Fielder>();
     figure = node->Require<Figure>();
     animator = figure->animator;
-    animator->applyRootMotion = true;
     animator->onEvent.Add(this, [this](const AnimationEvent& event) {
         if (event.name == "MoveCharacterToTargetPoint") walkBack = StartRoutine(WalkBack());
     });

@@ -61,7 +61,7 @@ bool BowlerSelector::IsFirstLessonOver() const {
 void BowlerSelector::InitializeBowlerSelectionScreen(const Score::Team& team, int lastBowlerId, bool enableSelection,
                                                      BOWLER_SELECTOR_CALLBACK callback, bool displayOnly) {
     scene.cameraManager->EnableCutSceneCamera();
-    scene.cameraManager->GetCutSceneCamera()->GroundCompleteView();
+    scene.cameraManager->GetCutSceneCamera().GroundCompleteView();
     bowlerSelectorCallback = std::move(callback);
     isViewer = displayOnly;
     isOwnTeamListed = false;

@@ -153,7 +153,7 @@ void BowlingController::Aim(Vec3 pitchPoint, PitchDirection direction) {
 
 void BowlingController::RunIn(bool noBall) { parts.bowler->Bowl(pitch, target, noBall); }
 
-void BowlingController::PlayCameraMove() { scene.cameraManager->GetBowlerCamera()->PlayBowlingAnimation(GetBowlingType(), bowlingSide); }
+void BowlingController::PlayCameraMove() { scene.cameraManager->GetBowlerCamera().PlayBowlingAnimation(GetBowlingType(), bowlingSide); }
 
 void BowlingController::BowlerDecidedBallPitchAndDirection() {
     parts.pitchIndicator->FixPitchLocation();

@@ -45,7 +45,7 @@ Routine BowlingController::AutoBowl() {
         lastBowling->pace.speed = LESSON_SPEED;
     }
     Aim(spot.PitchFor(scene.battingController->GetStriker()->IsLeftHand()), delivery.direction);
-    LogInfo("{}, {}", spot.name, NameOf(delivery.direction));
+    LogInfo("{}, {}", spot.name, game::NameOf(delivery.direction));
 
     co_await Seconds(WAIT_AT_THE_MARK);
     RunIn(false);

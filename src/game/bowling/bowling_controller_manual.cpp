@@ -17,7 +17,7 @@ constexpr float CAMERA_MOVE_DELAY = 0.5f;
 
 void BowlingController::StartManualBowling() {
     parts.pitchIndicator->ShowIndicator(true);
-    scene.cameraManager->GetBowlerCamera()->FocusPitchTargetSelection();
+    scene.cameraManager->GetBowlerCamera().FocusPitchTargetSelection();
     parts.optionSelector->Offer(lastBowling->GetBowlingOptions(), [this](DeliveryOption option) { BowlingOptionSelected(option); });
 }
 

@@ -35,7 +35,6 @@ constexpr Breathing VISUAL_INDICATOR{0, 1, 5};
 
 /// The pitch is seen at a low angle from either end, which would flatten a round mark to a line.
 constexpr Vec2 MARK_SIZE{4.6f, 12};
-constexpr Color MARK_COLOR = Color::FromHex(0x1E78FF);
 constexpr float POINTER_SIZE = 5;
 constexpr Vec2 ARROW_SIZE{2.5f, 9};
 constexpr float ARROW_SPREAD = 14;
@@ -44,10 +43,10 @@ void Breathe(Node& part, const Breathing& sizes, bool isMoving) {
     part.SetLocalScale(Lerp(part.LocalScale(), Vec3(isMoving ? sizes.moving : sizes.idle), sizes.speed * Time::Delta()));
 }
 
-void PaintOnGround(Node& parent, std::string_view picture, Vec2 size, Color color, Vec3 at) {
+void PaintOnGround(Node& parent, std::string_view picture, Vec2 size, Vec3 at) {
     const Ref<Node> paint = parent.AddChild("Paint", at);
     paint->SetLocalRotation(Euler(90, 180, 0));
-    paint->Add<SpriteRenderer>(Texture::Load(picture), size)->color = color;
+    paint->Add<SpriteRenderer>(Texture::Load(picture), size);
 }
 
 }  // namespace
@@ -62,7 +61,7 @@ void PitchIndicator::OnBind() {
 void PitchIndicator::BuildMarker() {
     node->SetPosition(WANDER_SPOTS[0]);
     groundIndicator = node->AddChild("Ground");
-    PaintOnGround(*groundIndicator, "UI/Fx/pitch_mark", MARK_SIZE, MARK_COLOR, {0, HEIGHT, 0});
+    PaintOnGround(*groundIndicator, "UI/Fx/pitch_mark", MARK_SIZE, {0, HEIGHT, 0});
 
     visualIndicator = node->AddChild("Pointer", {0, POINTER_SIZE, 0});
     visualIndicator->Add<SpriteRenderer>(Texture::Load("UI/Arrow"), Vec2(POINTER_SIZE))->facesCamera = true;
@@ -70,7 +69,7 @@ void PitchIndicator::BuildMarker() {
     for (int step = -2; step <= 2; ++step) {
         const Ref<Node> arrow = arrows.emplace_back(node->AddChild("Arrow"));
         arrow->SetLocalRotation(Euler(0, step * ARROW_SPREAD, 0));
-        PaintOnGround(*arrow, "UI/Arrow", ARROW_SIZE, colors::WHITE, {0, 2 * HEIGHT, MARK_SIZE.y});
+        PaintOnGround(*arrow, "UI/Arrow", ARROW_SIZE, {0, 2 * HEIGHT, MARK_SIZE.y});
         arrow->SetActive(false);
     }
 }

@@ -71,8 +71,7 @@ void Fielder::ReturnToPosition() {
     node->SetPosition(initPosition);
     Face(world::STRIKER);
     ChangeState(State::Fielding);
-    // Each starts at a point of the loop of his own, or the ring would sway like a chorus line.
-    animator->Play(IsInField() ? "field_ready" : "idle", fieldingAngle / 360);
+    animator->Play(IsInField() ? "field_ready" : "idle");
 }
 
 void Fielder::Ready() {

@@ -26,7 +26,7 @@ void FielderController::OnStart() { Place(FieldSettings().back(), false); }
 
 void FielderController::OverComplete(BowlingType bowlingType, MatchOvers oversType, int oversComplete) {
     selectableFieldingProfiles = SelectableProfiles(FieldSettings(), FieldingRules(), bowlingType, oversType, oversComplete);
-    if (selectableFieldingProfiles.empty()) LogError("Error: Fielding profile not give for BowlingType:{}", NameOf(bowlingType));
+    if (selectableFieldingProfiles.empty()) LogError("Error: Fielding profile not give for BowlingType:{}", game::NameOf(bowlingType));
     isSpinBowling = IsSpin(bowlingType);
 }
 

@@ -13,9 +13,6 @@ namespace {
 /// A batsman who has been in his ground for longer than this is not about to run.
 constexpr float MAX_BATSMAN_CREASE_REACH_TIME = 0.5f;
 constexpr float LONGEST_HOLD = 0.35f;
-/// From the start of each throwing clip to the release.
-constexpr float SHORT_WIND_UP = 0.45f;
-constexpr float LONG_WIND_UP = 0.7f;
 constexpr float TURN_SPEED = 10;
 
 struct ThrowBand {
@@ -76,7 +73,8 @@ Routine Fielder::Throw(Vec3 target) {
     ChangeState(State::Idle);
     HoldBall();
     animator->Play(IsInField() ? "throw_short" : "throw_long", 0);
-    for (const float end = Time::Now() + (IsInField() ? SHORT_WIND_UP : LONG_WIND_UP); Time::Now() < end; co_await NextFrame()) {
+    const float releaseTime = animator->Clip()->FindEvent("ThrowAnimationClipFrame")->time;
+    for (const float end = Time::Now() + releaseTime; Time::Now() < end; co_await NextFrame()) {
         Face(target, TURN_SPEED * Time::Delta());
     }
     Face(target);

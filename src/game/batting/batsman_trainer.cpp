@@ -1,0 +1,117 @@
+#include "game/batting/batsman_trainer.h"
+
+#include "engine/animation/animator.h"
+#include "engine/host/application.h"
+#include "engine/input/input.h"
+#include "game/batting/batting_types.h"
+#include "game/batting/shot_timing.h"
+#include "game/batting/trainer_stage.h"
+#include "game/data/game_data.h"
+#include "game/match/ball.h"
+#include "game/match/world.h"
+#include "game/presentation/figure.h"
+
+namespace game {
+namespace {
+
+using BatsmanShotAnimationsXML::ShotDetails;
+
+/// The moment of contact is held in slow motion, for so many game seconds.
+constexpr float SLOW_MOTION = 0.01f;
+constexpr float AUTO_FREEZE_TIME = 0.02f;
+constexpr float MANUAL_FREEZE_TIME = 0.1f;
+
+constexpr float PREDICTION_SQR_RANGE = 1000;
+
+Vec3 GrabPointOf(const Figure& batsman, std::string_view clip) { return batsman.node->TransformPoint(Figure::StrikeOf(clip).point); }
+
+}  // namespace
+
+void BuildBattingTrainerScene() {
+    const Ref<Figure> batsman = Figure::Create(nullptr, Figure::Outfit::Batsman);
+    batsman->node->SetPose(world::STRIKER, {0, world::STRIKER_YAW, 0});
+    batsman->Dress({}, {});
+    BuildTrainerStage("trainers/batting", world::STRIKER)->Add<BatsmanTrainer>(batsman, Node::Create("BallShooter")->Add<BallShooter>());
+}
+
+void BatsmanTrainer::OnBind() {
+    OnClick("measure", [this] { Begin(Action::Predict); });
+    OnClick("autoTrial", [this] { Begin(Action::AutoTrial); });
+    OnClick("manualTrial", [this] { Begin(Action::ManualTrial); });
+    batsman->animator->onEvent.Add(this, [this](const AnimationEvent& event) { strikeFrames += event.name == "AnimationClipFrame"; });
+}
+
+void BatsmanTrainer::Begin(Action newAction) {
+    StopAllRoutines();
+    Time::SetScale(GameData::DEFAULT_TIME_SCALE);
+    batsman->animator->speed = 1;
+    action = newAction;
+    shots = ShotDetails::Load().value_or(ShotDetails{}).shots;
+    if (action == Action::None) return;
+    StartRoutine(action == Action::Predict ? Predict() : action == Action::AutoTrial ? AutoTrial() : ManualTrial());
+}
+
+void BatsmanTrainer::Finish(std::string message) {
+    action = Action::None;
+    status->SetLiteral(std::move(message));
+}
+
+Wait BatsmanTrainer::StrikeFrame() {
+    return Until([this, before = strikeFrames] { return strikeFrames > before; });
+}
+
+Routine BatsmanTrainer::Predict() {
+    ShotDetails table;
+    for (const std::string_view clip : PlayTypeNames().subspan(1)) {
+        status->Set(std::string(clip));
+        const float start = Time::Now();
+        batsman->animator->Play(clip, 0);
+        co_await StrikeFrame();
+        table.shots.push_back({std::string(clip), Time::Now() - start});
+    }
+    const Path file = Application::profileFolder / BatsmanShotAnimationsXML::XML_FILE;
+    Finish((table.Save(file) ? "Saved " : "Could not save ") + file.string());
+}
+
+void BatsmanTrainer::Shoot(const Shot& shot) {
+    status->Set(shot.animation_name);
+    ballShooter->SetTarget(GrabPointOf(*batsman, shot.animation_name));
+    ballShooter->FakeShoot();
+}
+
+Routine BatsmanTrainer::PlayAtBall(Shot shot, float freezeTime) {
+    const Ball& ball = ballShooter->GetBall();
+    const float flightTime = ball.GetBallTargetPosition(GrabPointOf(*batsman, shot.animation_name), PREDICTION_SQR_RANGE).time;
+    const SwingStart start = FitSwing(flightTime - (Time::Now() - ball.ThrowTime()), shot.shot_frame_time);
+    if (start.delay > 0) co_await Seconds(start.delay);
+    batsman->animator->speed = start.speed;
+    batsman->animator->Play(shot.animation_name, 0);
+    co_await StrikeFrame();
+
+    batsman->animator->speed = 1;
+    Time::SetScale(SLOW_MOTION);
+    const float end = Time::Now() + freezeTime;
+    co_await Until([end] { return Time::Now() >= end || Input::WasKeyPressed(Key::Space); });
+    Time::SetScale(GameData::DEFAULT_TIME_SCALE);
+}
+
+Routine BatsmanTrainer::AutoTrial() {
+    for (const Shot& shot : shots) {
+        Shoot(shot);
+        co_await PlayAtBall(shot, AUTO_FREEZE_TIME);
+    }
+    Finish("Every shot has been played.");
+}
+
+Routine BatsmanTrainer::ManualTrial() {
+    status->Set("Space fires a ball, and a click plays the next shot.");
+    for (const Shot& shot : shots) {
+        co_await Until([] { return Input::WasKeyPressed(Key::Space); });
+        Shoot(shot);
+        co_await Until([] { return Input::WasPointerPressed(); });
+        co_await PlayAtBall(shot, MANUAL_FREEZE_TIME);
+    }
+    Finish("Every shot has been played.");
+}
+
+}  // namespace game

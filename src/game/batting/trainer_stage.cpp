@@ -1,0 +1,45 @@
+#include "game/batting/trainer_stage.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/layout.h"
+#include "game/bowling/delivery_rules.h"
+#include "game/data/game_data.h"
+#include "game/match/ball.h"
+#include "game/presentation/ambience/ground.h"
+
+namespace game {
+namespace {
+
+constexpr Vec3 PITCH_POINT{-2, 0.1f, 40};
+constexpr float LEG_TIME = 0.7f;
+
+constexpr Vec3 CAMERA_OFFSET{-34, 12, -22};
+constexpr Vec3 WAIST{0, 9, 0};
+
+}  // namespace
+
+void BallShooter::OnBind() { ball = Ball::Create(node); }
+
+Ball& BallShooter::FakeShoot() {
+    ball->Stop();
+    ball->node->SetParent(node);
+    ball->RemoveAllDestinations();
+    ball->SetPosition(ReleasePointOn(BowlingSide::Left));
+    ball->AddDestination(PITCH_POINT, LEG_TIME);
+    ball->AddDestination(target, LEG_TIME);
+    ball->Reset();
+    ball->EnableTrail(true);
+    ball->FakeThrow(PlayerType::Bowler);
+    return *ball;
+}
+
+Ref<Node> BuildTrainerStage(std::string_view layout, Vec3 subject) {
+    Time::SetScale(GameData::DEFAULT_TIME_SCALE);
+    BuildGround(0);
+    const Ref<Node> camera = Node::Create("Camera", subject + CAMERA_OFFSET);
+    camera->LookAt(subject + WAIST);
+    camera->Add<Camera>();
+    return LoadLayout(layout);
+}
+
+}  // namespace game

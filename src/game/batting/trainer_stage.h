@@ -1,0 +1,28 @@
+// What the batting and keeper trainers share: a ground, a camera, a row of buttons, and a ball machine.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/fwd.h"
+
+namespace game {
+
+class Ball;
+
+/// Fires scripted balls from the bowler's end, through one pitch point to a target.
+class BallShooter final : public Component {
+public:
+    void SetTarget(Vec3 point) { target = point; }
+    Ball& FakeShoot();
+    Ball& GetBall() const { return *ball; }
+
+private:
+    void OnBind() override;
+
+    Ref<Ball> ball;
+    Vec3 target{0};
+};
+
+/// A ground seen from beside `subject`, under the given layout. Answers the layout's root.
+Ref<Node> BuildTrainerStage(std::string_view layout, Vec3 subject);
+
+}  // namespace game
