@@ -2,6 +2,8 @@
 
 #include "engine/scene/scenes.h"
 #include "game/backend/main_loader_ui_manager.h"
+#include "game/batting/batsman_trainer.h"
+#include "game/fielding/keeper_trainer.h"
 #include "game/match/match_scene.h"
 #include "game/presentation/presentation_scenes.h"
 #include "game/scene_names.h"
@@ -35,6 +37,9 @@ constexpr Scene SCENES[] = {
     {scenes::STADIUMS[3], [] { BuildStadiumScene(3); }},
     {scenes::STADIUMS[4], [] { BuildStadiumScene(4); }},
     {scenes::STADIUMS[5], [] { BuildStadiumScene(5); }},
+
+    {"BattingTrainer", BuildBattingTrainerScene},
+    {"KeeperTrainer", BuildKeeperTrainerScene},
 };
 
 }  // namespace

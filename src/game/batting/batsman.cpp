@@ -30,7 +30,7 @@ constexpr float RING_HEIGHT = 0.2f;
 
 struct HitVolume {
     BodyPart part;
-    Shape shape;
+    TriggerShape shape;
 };
 
 // In his stance, where the leg side is -x. They leave the stumps open, and the lane down the leg side too.

@@ -1,6 +1,5 @@
 #include "game/bowling/bowler_pick.h"
 
-#include <cmath>
 #include <optional>
 
 #include "base/random.h"
@@ -28,10 +27,6 @@ int PickBestBowler(std::span<const BowlerCandidate> candidates) {
         if (!best || candidates[row].profile.gradeVal >= candidates[*best].profile.gradeVal) best = row;
     }
     return best ? *best : base::RandomInt(0, std::ssize(candidates));
-}
-
-int EffectivePercent(float share) {
-    return std::isnan(share) ? 50 : static_cast<int>(share * 100);
 }
 
 }  // namespace game

@@ -23,7 +23,4 @@ int PickFreshBowler(std::span<const BowlerCandidate> candidates, int lastBowlerI
 /// The best card among those who have not bowled, the later on a tie; with no such man, anyone.
 int PickBestBowler(std::span<const BowlerCandidate> candidates);
 
-/// The bowler's share of a contest as a whole percentage. Two players without the skill are even.
-int EffectivePercent(float share);
-
 }  // namespace game

@@ -50,8 +50,7 @@ public:
 
     void Ready();
     /// `target` is the position of the delivery's catch point.
-    void BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length,
-                                            BowlingType bowlingType);
+    void BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length);
     void BallDelivered(bool noball, Bowling& bowling);
     void BallPlayed(bool isLoft, float shotAngle, StrikeResult result, BallPath* path, float pathAngle);
     void BallMissedByBatsman();

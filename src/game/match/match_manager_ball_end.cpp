@@ -121,7 +121,9 @@ void MatchManager::KVRLive_BallCaughtByFielder() {
     } else if (runs >= 2) {
         scene.soundManager->PlayFourSound();
     }
-    if (runs <= 3) AddRuns(runs);
+    // A computer pair has been running them meanwhile.
+    if (runs <= 3) AddRuns(runs - scene.battingController->RunsTaken());
+    scene.battingController->CallOffRunning();
     BookExtra();
     EndBall(PATH_END_DELAY, WithExtra(BallResult::None), [this, runs] {
         if (runs % 2 == 1) scene.battingController->SwapBatsmenForKVRLive();

@@ -7,6 +7,7 @@
 #include "game/batting/joystick_controller.h"
 #include "game/bowling/bowler.h"
 #include "game/bowling/bowling_controller.h"
+#include "game/bowling/delivery_rules.h"
 #include "game/data/game_data.h"
 #include "game/data/utility.h"
 #include "game/fielding/fielder_controller.h"
@@ -30,9 +31,6 @@ constexpr float BOWLER_CAMERA_DELAY = 0.5f;
 constexpr float FOLLOW_AT_ONCE = 0.01f;
 constexpr float FOLLOW_STROKE_DELAY = 0.2f;
 constexpr float FOLLOW_LOFT_DELAY = 0.6f;
-
-/// The batsmen plan for no line further down the leg side than this.
-constexpr float LEG_SIDE_LIMIT = 3;
 
 /// The named comment on a shot, which goes with the remark on its runs.
 std::optional<Comment> CommentOn(StrikeResult result) {
@@ -111,11 +109,10 @@ void MatchManager::StartPlay() {
     Utility::InvokeLater(this, [this] { EnableBowlerCam(); }, BOWLER_CAMERA_DELAY);
 }
 
-void MatchManager::BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length,
-                                                      BowlingType bowlingType) {
+void MatchManager::BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length) {
     const bool leftHanded = scene.battingController->GetStriker()->IsLeftHand();
-    target.x = leftHanded ? std::max(target.x, -LEG_SIDE_LIMIT) : std::min(target.x, LEG_SIDE_LIMIT);
-    scene.battingController->BowlerDecidedBallPitchAndDirection(pitch, target, length, bowlingType, freeHit);
+    target = BoundOnLegSide(target, leftHanded);
+    scene.battingController->BowlerDecidedBallPitchAndDirection(pitch, target, length, freeHit);
 }
 
 void MatchManager::BallDelivered(bool noball, Bowling& bowling) {

@@ -36,6 +36,12 @@ public:
     void ShowIntroSequence(const Score::Team& userTeam, const Score::Team& oppnTeam);
     void EndIntroSequence();
 
+    // Choosing the bowlers.
+    bool CheckInternet();
+    bool isLastOver() const;
+    void SelectedBowler(const Player& bowler);
+    void UpdateAIBolwerData(const Player& bowler);
+
     // The score cards.
     void EnableGameUI(bool enable);
     void ShowScoreBoard(bool show);
@@ -66,6 +72,11 @@ public:
     // The lesson.
     void ShowBasicInstruction();
     void ShowTimingIns(int ballOfOver);
+    /// Points at the button to press; nothing once the three hands have been shown.
+    void SetHandInstruction();
+    void ResetInGameIns();
+    bool IsHandShowing() const;
+    bool AreHandsUsedUp() const;
 
     // The result.
     void CheckForResult_KVRLive();

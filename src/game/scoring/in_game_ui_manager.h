@@ -16,9 +16,9 @@ public:
 
     /// `callback` starts the over once the overlay has closed.
     void ShowSelectedData(PLAYER_STAT_SHOWN callback, const Player& selectedBowler, const Player& oppoBowler);
+    const Player& OpponentBatsman(int battingOrder) const;
 
 private:
-    const Player& OpponentBatsman(int battingOrder) const;
     Routine HoldOverlay(PLAYER_STAT_SHOWN callback, float skillValuePlayer, float skillValueOppo);
 
     const MatchScene& scene = CurrentMatch();
