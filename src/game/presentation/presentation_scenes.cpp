@@ -7,6 +7,7 @@
 #include "game/presentation/ambience/character_animation.h"
 #include "game/presentation/ambience/firework.h"
 #include "game/presentation/ambience/stadium_manager.h"
+#include "game/presentation/ambience/stadium_props.h"
 #include "game/presentation/ambience/uv_scrolling_dynamic_adboard.h"
 #include "game/presentation/audio/commentry_manager.h"
 #include "game/presentation/audio/sound_manager.h"
@@ -21,9 +22,14 @@
 namespace game {
 
 void BuildStadium(int room) {
+    constexpr float CLOUD_DRIFT = 0.15f;
     const Ground ground = BuildGround(room);
     const std::vector<Ref<Node>> fireworks = ground.scenery->Find("Fireworks")->Children();
     for (int seed = 0; const Ref<Node>& firework : fireworks) Firework::SetUp(*firework, ++seed);
+
+    for (const Ref<Node>& flare : ground.scenery->Find("Flares")->Children())
+        FlareAnimationHandler::Light(*flare);
+    ground.scenery->Find("Sky")->Add<AutoRotate>(CLOUD_DRIFT);
 
     const Ref<Node> stadium = Node::Create("Stadium");
     stadium->Add<StadiumManager>(ground.scenery);

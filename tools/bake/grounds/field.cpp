@@ -116,7 +116,7 @@ void ChalkRing(const Pen& pen) {
 
 /// Drawn long, so that they look square from a low camera.
 void PaintSponsors(const Pen& pen) {
-    for (float yaw : {0.0f, 180.0f}) pen.At({}, yaw).At({0, 0, 235}).Patch({90, 100});
+    for (float yaw : {0.0f, 180.0f}) pen.At({}, yaw).At({0, 0, -235}).Patch({90, 100});
 }
 
 void LayRope(const Pen& cushions) {

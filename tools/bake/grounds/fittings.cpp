@@ -13,7 +13,7 @@ constexpr Colour CASING{0.09f, 0.11f, 0.2f, 1};
 
 void RaiseFloodlight(Modeller& model, const GroundStyle& style, float angle) {
     constexpr float DISTANCE = 960;
-    constexpr float HEIGHT = 440;
+    constexpr float HEIGHT = 385;
     constexpr vec2 HEAD{104, 64};
     const Pen tower = model.Draw("Stands", "Paint").At(Polar(angle, {DISTANCE, 0}), angle);
     if (style.Text("floodlights") == "masts") {
@@ -69,14 +69,21 @@ void ModelFittings(Modeller& model, const GroundStyle& style) {
     constexpr float SCREEN_ANGLE = 27;
     constexpr float TOWER_ANGLES[] = {-37, 37, 90};
     constexpr float FIREWORK_ANGLES[] = {-50, -14, 14, 50, 90};
+    constexpr float FLARE_ANGLES[] = {62, 118};
     RaiseHuts(model, style);
     int fireworks = 0;
+    int flares = 0;
     for (int end = 0; end < 2; ++end) {
         const float turn = 180.0f * end;
         RaiseScreen(model, style, "Screens", fmt::format("ScoreBoard{}", end + 1), turn + SCREEN_ANGLE);
         RaiseScreen(model, style, "Screens", fmt::format("LedBoard{}", end + 1), turn - SCREEN_ANGLE);
         for (float angle : TOWER_ANGLES) {
             if (style.Text("floodlights") != "roof") RaiseFloodlight(model, style, turn + angle);
+        }
+        model.AddPart("Flares", {});
+        for (float angle : FLARE_ANGLES) {
+            model.AddPart(fmt::format("Flare{}", ++flares),
+                          {.parent = "Flares", .position = Polar(turn + angle, {STANDS_RADIUS + 20, 40})});
         }
         model.AddPart("Fireworks", {});
         for (float angle : FIREWORK_ANGLES) {

@@ -13,10 +13,12 @@ using glm::vec3;
 
 constexpr float PI = glm::pi<float>();
 
-/// `paint` is plain and `glass` has windows.
+/// One pen for each material: plain, with windows, with arches, and craggy.
 struct Site {
     Pen paint;
     Pen glass;
+    Pen arches;
+    Pen rock;
 };
 
 void LotusTower(const Site& site) {
@@ -41,7 +43,7 @@ void Gateway(const Site& site) {
     const Colour stone = Rgb(0xE0B070);
     for (float side : {-1.0f, 1.0f}) {
         site.paint.Box({side * 135, 0, 0}, {110, 560, 150}, stone);
-        site.paint.Box({side * 265, 0, 0}, {150, 520, 130}, Shade(stone, 0.9f));
+        site.arches.Box({side * 265, 0, 0}, {150, 520, 130}, WHITE, 260);
         site.paint.TwoSidedFace({{side * 80, 450, -74}, {side * 80, 562, -74}, {0, 562, -74}}, stone);
         for (float x : {105.0f, 180.0f}) {
             const Pen turret = site.paint.At({side * x, 0, x > 150 ? -70 : 70});
@@ -49,8 +51,8 @@ void Gateway(const Site& site) {
             turret.Lathe({{22, 716}, {29, 738}, {16, 762}, {1, 795}}, 8, Rgb(0xF6DDB0));
         }
     }
-    site.paint.Box({0, 560, 0}, {380, 80, 150}, stone);
-    site.paint.Box({0, 590, 0}, {410, 12, 180}, Rgb(0xF6DDB0));
+    site.arches.Box({0, 560, 0}, {380, 80, 150}, WHITE, 160);
+    site.paint.Box({0, 640, 0}, {410, 12, 180}, Rgb(0xF6DDB0));
 }
 
 void CableBridge(const Site& site) {
@@ -151,20 +153,22 @@ void Mountain(const Pen& pen, vec2 halfSize, float height, float flatTop) {
         const float slope = std::min(v / 0.92f, 1.0f);
         const float out =
             glm::mix(1.0f, flatTop, slope) * (1 + 0.2f * gullies) * std::min(1.0f, (1.001f - v) / 0.08f);
-        const float rise = 0.55f * slope + 0.45f * std::pow(slope, 5.0f);
-        const Colour rock = Shade(Rgb(0xA08C7A), 1 + 1.1f * gullies);
-        const Colour scrub = Shade(Rgb(0x4E8A45), 1 + 0.8f * gullies);
+        const float rise =
+            (0.62f * slope + 0.38f * std::pow(slope, 7.0f)) * (0.93f + 0.14f * Noise({u * 16, 3}, 16));
+        const Colour rock = Shade(Rgb(0xB09274), 1 + 1.1f * gullies);
+        const Colour scrub = Shade(Rgb(0x3E8A38), 1 + 0.8f * gullies);
         return Corner{Polar(-360 * u, {out, rise}) * vec3(halfSize.x, height, halfSize.y),
-                      glm::mix(scrub, rock, glm::smoothstep(0.55f, 0.75f, rise + 0.4f * gullies))};
+                      glm::mix(scrub, rock, glm::smoothstep(0.55f, 0.75f, rise + 0.4f * gullies)),
+                      {u * 14, rise * 2}};
     });
 }
 
 void FlatMountain(const Site& site) {
-    Mountain(site.paint, {2000, 700}, 1000, 0.5f);
+    Mountain(site.rock, {2700, 800}, 1060, 0.42f);
 }
 
 void Peak(const Site& site) {
-    Mountain(site.paint, {1000, 700}, 1080, 0.03f);
+    Mountain(site.rock, {1500, 900}, 1050, 0.05f);
 }
 
 void Spire(const Site& site) {
@@ -226,7 +230,8 @@ void ModelLandmarks(Modeller& model, const GroundStyle& style) {
         if (landmark.ground != style.Text("name")) continue;
         const Pen paint =
             model.Draw("City", "Paint").At(Polar(landmark.angle, {landmark.distance, 0}), landmark.angle);
-        landmark.model({paint, paint.With(model.Draw("City", "Windows"))});
+        const auto in = [&](const char* material) { return paint.With(model.Draw("City", material)); };
+        landmark.model({paint, in("Windows"), in("Pavilion"), in("Rock")});
     }
 }
 

@@ -54,6 +54,7 @@ private:
         Add("cup.model", [] { return ExportModel(ModelCup()); });
         Add("turf.png", PaintTurf);
         Add("pitch.png", PaintPitch);
+        Add("rock.png", PaintRock);
         AddDrawing("boards", "boards", {2048, 384});
         AddDrawing("cushions", "cushions", {256, 48});
         AddDrawing("sponsor", "sponsor", {512, 256});

@@ -32,6 +32,7 @@ const std::map<std::string, Recipe> RECIPES{
     {"Windows", {{.glow = 0.25f}, "/windows"}},
     {"Lamps", {{.shading = Shading::Unlit}, "grounds/lamps"}},
     {"Glow", {{.shading = Shading::Unlit, .blend = Blend::Additive}, "grounds/glow"}},
+    {"Rock", {{.glow = 0.25f}, "grounds/rock"}},
     {"Land", {}},
     {"Sky", {{.shading = Shading::Sky}, "/sky"}},
     {"Prop", {{.shading = Shading::Figure, .gloss = 0.25f}, "", true}},
@@ -58,6 +59,7 @@ std::string ExportModel(const Modeller& source, const std::string& groundFolder)
         const int parent = part.parent.empty() ? -1 : std::ranges::find(names, part.parent) - names.begin();
         model.nodes.push_back({names[node], parent, part.position, engine::Euler(part.rotation)});
         for (const auto& [materialName, geometry] : part.meshes) {
+            if (geometry.indices.empty()) continue;
             Recipe recipe = RECIPES.at(materialName);
             recipe.material.name = materialName;
             model.parts.push_back(

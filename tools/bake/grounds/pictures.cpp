@@ -128,6 +128,17 @@ std::string PaintPitch() {
     });
 }
 
+std::string PaintRock() {
+    return Paint("rock", {512, 512}, [](vec2 uv) {
+        constexpr int CELLS = 8;
+        const auto height = [](vec2 at) { return std::abs(Fractal(at * vec2(2, 1), 5, CELLS) - 0.5f); };
+        const vec2 at = uv * static_cast<float>(CELLS);
+        const float facing = height(at + vec2(0.04f, 0.02f)) - height(at);
+        const float strata = Noise(at * vec2(1, 6), CELLS) - 0.5f;
+        return Colour(vec3(0.74f + 2.6f * facing + 0.14f * strata), 1);
+    });
+}
+
 std::string PaintSky(const GroundStyle& style) {
     constexpr int CELLS_ROUND = 26;
     const Colour zenith = style.Tint("zenith"), middle = style.Tint("sky"), horizon = style.Tint("horizon");

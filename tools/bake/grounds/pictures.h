@@ -18,6 +18,7 @@ inline constexpr float SKY_ELEVATION = 48;
 /// Nearly white, to be tinted by the meshes.
 std::string PaintTurf();
 std::string PaintPitch();
+std::string PaintRock();
 
 std::string PaintSky(const GroundStyle& style);
 

@@ -48,9 +48,9 @@ void ModelCity(Modeller& model, const GroundStyle& style) {
     Dice dice(style.Seed());
     for (int i = 0; i < BUILDINGS; ++i) {
         const float angle = (i + dice.Between(0, 0.8f)) * 360 / BUILDINGS;
-        const float distance = dice.Between(1500, 2500);
         // The view straight down the ground is left to the landmarks.
         const float clearing = glm::smoothstep(0.25f, 0.6f, std::abs(std::sin(glm::radians(angle))));
+        const float distance = dice.Between(glm::mix(2300.0f, 1500.0f, clearing), 2600);
         const float tallest = style.Number("cityHeight") * glm::mix(0.55f, 1.0f, clearing) * distance / 2000;
         const vec3 size{dice.Between(90, 160), tallest * dice.Between(0.4f, 1), dice.Between(90, 140)};
         const Colour colour = Rgb(dice.Pick(WALLS)) * style.Tint("city");

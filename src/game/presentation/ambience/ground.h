@@ -16,7 +16,7 @@ constexpr std::array<std::string_view, 6> GROUND_NAMES = {"colombo", "mumbai",  
 struct Ground {
     /// Where its own pictures are, with the closing slash.
     std::string folder;
-    /// Holds the parts "Pitch", "People", "Screens" and "Fireworks".
+    /// Holds the parts "Pitch", "People", "Sky", "Screens", "Flares" and "Fireworks".
     Ref<Node> scenery;
     /// The sun for each end. Only the first is on.
     std::array<Ref<Node>, 2> lights;

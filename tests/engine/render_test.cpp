@@ -1,0 +1,159 @@
+#include "engine/host/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/model.h"
+#include "engine/render/renderer.h"
+#include "engine/render/renderers.h"
+#include "engine/render/simplify.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec2 SCREEN{80, 40};
+
+/// In the x-y plane, facing -z, made of `cells` by `cells` squares that all follow bone 0.
+MeshPtr Square(float size, int cells = 1) {
+    const auto mesh = std::make_shared<Mesh>();
+    for (int y = 0; y <= cells; ++y) {
+        for (int x = 0; x <= cells; ++x) {
+            const Vec2 place = (Vec2(x, y) / static_cast<float>(cells) - 0.5f) * size;
+            mesh->vertices.push_back({.position = {place, 0}, .normal = -AXIS_FORWARD, .weights = {255}});
+            const uint32_t low = y * (cells + 1) + x, high = low + cells + 1;
+            if (x < cells && y < cells)
+                mesh->indices.insert(mesh->indices.end(), {low, high, high + 1, low, high + 1, low + 1});
+        }
+    }
+    return mesh;
+}
+
+class RenderTest : public support::EngineTest {
+protected:
+    RenderTest() {
+        Application::screenSize = SCREEN;
+        camera->clear = Camera::Clear::Color;
+    }
+    ~RenderTest() override { std::filesystem::remove(ModelFile()); }
+
+    static Ref<MeshRenderer> AddSquare(Vec3 position, Color color, float size = 4) {
+        return Node::Create("square", position)
+            ->Add<MeshRenderer>(Square(size), Material{.tint = color, .shading = Shading::Unlit});
+    }
+
+    Color ColorAt(Vec3 point) const {
+        const Vec2 pixel = glm::floor(Vec2(camera->WorldToScreen(point)));
+        const std::vector<uint8_t> bytes = Renderer::Capture({pixel, pixel + 1.0f}).pixels;
+        return Color::FromBytes(bytes.at(0), bytes.at(1), bytes.at(2));
+    }
+
+    /// A name of this test's own, since models are shared by path and tests run side by side.
+    static std::string ModelPath() {
+        return fmt::format("test_{}", testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    static Path ModelFile() { return AssetsFolder() / (ModelPath() + ".model"); }
+
+    Ref<Camera> camera = Node::Create("camera", {0, 0, -20})->Add<Camera>();
+};
+
+TEST_F(RenderTest, ScreenAndWorldAgreeForBothKindsOfCamera) {
+    camera->node->SetPose({3, 9, -30}, {12, 20, 5});
+    const Vec3 point{16, 4, 2};
+    for (bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        const Vec3 screen = camera->WorldToScreen(point);
+        const Ray ray = camera->ScreenToRay(Vec2(screen));
+        EXPECT_LT(glm::length(glm::cross(ray.direction, point - ray.origin)), 0.01f);
+        EXPECT_GT(screen.x, SCREEN.x / 2) << "it lies to the camera's right";
+    }
+}
+
+TEST_F(RenderTest, AMirroredMeshKeepsItsFrontAndATurnedOneShowsNothing) {
+    AddSquare({-12, 5, 0}, colors::RED);
+    AddSquare({0, -5, 0}, colors::GREEN)->node->SetLocalScale({-1, 1, 1});
+    AddSquare({12, 5, 0}, colors::BLUE)->node->SetRotation(Euler(0, 180, 0));
+
+    EXPECT_EQ(ColorAt({-12, 5, 0}), colors::RED);
+    EXPECT_EQ(ColorAt({0, -5, 0}), colors::GREEN);
+    EXPECT_EQ(ColorAt({12, 5, 0}), colors::BLACK);
+}
+
+TEST_F(RenderTest, ADeeperCameraLaysOnlyItsOwnLayersOverThePicture) {
+    AddSquare({0, 0, 0}, colors::RED, 20);
+    AddSquare({0, 0, 10}, colors::GREEN)->node->layer = 20;
+    camera->layerMask = 1;
+    const Ref<Camera> overlay = camera->node->Add<Camera>();
+    overlay->clear = Camera::Clear::DepthOnly;
+    overlay->layerMask = 1 << 20;
+    overlay->depth = 1;
+
+    EXPECT_EQ(ColorAt({0, 0, 0}), colors::GREEN);
+    EXPECT_EQ(ColorAt({7, 0, 0}), colors::RED);
+}
+
+TEST_F(RenderTest, OverlappingShadowsDarkenTheGroundOnce) {
+    camera->node->SetPose({0, 30, 0}, {90, 0, 0});
+    Node::Create("sun")->Add<Light>()->node->SetRotation(Euler(45, 90, 0));
+    const auto addFlat = [](Vec3 position, float size) {
+        const Ref<MeshRenderer> square = AddSquare(position, colors::WHITE, size);
+        square->node->SetRotation(Euler(90, 0, 0));
+        square->castsShadow = position.y > 0;
+    };
+    addFlat({0, 0, 0}, 100);
+    addFlat({0, 10, 0}, 4);
+    const Color once = ColorAt({10, 0, 0});
+    addFlat({2, 8, 0}, 4);
+
+    EXPECT_LT(once.r, 0.7f);
+    EXPECT_EQ(ColorAt({10, 0, 0}), once);
+    EXPECT_EQ(ColorAt({-10, 0, 0}), colors::WHITE);
+}
+
+TEST_F(RenderTest, PixelsWrittenToATextureShowInTheNextFrame) {
+    const TexturePtr texture = Texture::Decode(EncodePng({1, 1, {255, 0, 0, 255}}));
+    AddSquare({0, 0, 0}, colors::WHITE)->material.texture = texture;
+    EXPECT_EQ(ColorAt({0, 0, 0}), colors::RED);
+
+    texture->EditPixels().pixels = {0, 0, 255, 255};
+    EXPECT_EQ(ColorAt({0, 0, 0}), colors::BLUE);
+    EXPECT_FALSE(Texture::Decode("not a picture"));
+}
+
+TEST_F(RenderTest, AStoredSkinFollowsItsBoneFromTheRestPose) {
+    const Model model{
+        {{"body"}, {"bone", 0, {5, 0, 0}}},
+        {{0, Square(4), {.name = "skin", .tint = colors::RED, .shading = Shading::Unlit}, "", {1}}}};
+    ASSERT_TRUE(WriteFile(ModelFile(), model.Serialize()));
+    const Ref<Node> figure = Instantiate(ModelPath());
+    EXPECT_EQ(ColorAt({0, 0, 0}), colors::RED);
+
+    figure->Find("bone")->SetLocalPosition({15, 0, 0});
+    FindMaterials(*figure, "skin").at(0)->tint = colors::GREEN;
+    Instantiate(ModelPath());
+    EXPECT_EQ(ColorAt({10, 0, 0}), colors::GREEN);
+    EXPECT_EQ(ColorAt({0, 0, 0}), colors::RED) << "each instance has its own materials";
+}
+
+TEST_F(RenderTest, ADamagedModelIsAFaultAndNoCrash) {
+    const std::string whole = Model{{{"body"}}, {{0, Square(1)}}}.Serialize();
+    const std::string strayNode = Model{{{"body"}}, {{7, Square(1)}}}.Serialize();
+    for (const std::string& bytes : {whole.substr(0, whole.size() - 3), strayNode, std::string("hello")}) {
+        ASSERT_TRUE(WriteFile(ModelFile(), bytes));
+        EXPECT_EQ(Instantiate(ModelPath())->ChildCount(), 0);
+        ++expectedFaults;
+    }
+}
+
+TEST(Simplify, DropsMostTrianglesAndKeepsMostOfTheSurface) {
+    const MeshPtr mesh = Square(40, 40);
+    const std::vector<uint32_t> indices = Simplify(*mesh, 4);
+    float area = 0;
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        const auto corner = [&](int which) { return mesh->vertices[indices[i + which]].position; };
+        area -= glm::cross(corner(1) - corner(0), corner(2) - corner(0)).z / 2;
+    }
+    EXPECT_LT(indices.size(), mesh->indices.size() / 10);
+    EXPECT_GT(area, 0.8f * 40 * 40);
+}
+
+}  // namespace
+}  // namespace engine
