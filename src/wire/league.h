@@ -20,6 +20,9 @@ constexpr std::string_view ADD_LIVE_USER_CALL = "matchmaking-addNewUser";
 constexpr std::array<std::string_view, 9> LEAGUE_NAMES = {
     "beginner", "rookie", "talented", "pro", "starplayer", "master", "legendary", "unbeatable", "god"};
 
+/// The bottom of a full table, in every league but the lowest.
+constexpr int RELEGATION_PLACES = 10;
+
 struct UserData {
     std::string currentLeagueTable;
     std::string currentTableId;

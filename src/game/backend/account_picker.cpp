@@ -40,8 +40,7 @@ class AccountPicker final : public Component {
         for (const wire::Account& each : accounts) {
             const Ref<Node> row = Clone(account);
             row->Find<Text>("accountName")->SetLiteral(each.name);
-            row->Find<Image>("picture")->SetPicture(
-                AvatarPicture(IsAvatarId(each.picture) ? each.picture : 1));
+            row->Find<ProfilePicLoadingManager>("avatar")->SetUpPictureFromTexture(nullptr, each.picture);
             row->Require<Button>()->clicked.Add(this, [this, chosen = each.name] {
                 name->SetValue(chosen);
                 password->Focus();

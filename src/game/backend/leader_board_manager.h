@@ -40,7 +40,7 @@ public:
 
     // Live users (leader_board_manager_live_users.cpp)
 
-    /// The profile fetched last, if any, and starts fetching the next. Its flag and name are safe to show.
+    /// The profile fetched last, if any, and starts fetching the next. Another player wrote it.
     std::optional<LiveUserData> GetLiveUserData();
     void AssignLiveUserData();
     /// Of the profile handed out last, else the first avatar.

@@ -1,6 +1,5 @@
 // One real player's name, flag and picture, fetched ahead so that dressing a computer opponent never waits.
 
-#include "base/strings.h"
 #include "engine/host/preferences.h"
 #include "engine/render/texture.h"
 #include "game/backend/backend_manager2.h"
@@ -46,7 +45,6 @@ Routine LeaderBoardManager::GetNewLiveUserData() {
     if (!answer.liveUserData) co_return;
 
     liveUserData = *answer.liveUserData;
-    liveUserData.flagId = Split(FlagPictureOrGlobe(liveUserData.flagId), "/").back();
     if (liveUserData.nickname.empty()) co_return LogWarning("Live user data returned null from server..");
 
     TexturePtr picture;

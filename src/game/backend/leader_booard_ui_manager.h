@@ -59,7 +59,8 @@ private:
     Bound<Node> panel_promotedObj{"promoted"}, panel_relegatedObj{"relegated"};
     Bound<Text> season_day{"season/countdown"};
     Bound<ScrollView> list{"table/list"};
-    Bound<Node> leaderBoardListItemTemplate{"table/row"}, promotedObj{"promotionLine"};
+    Bound<Node> leaderBoardListItemTemplate{"table/row"}, promotedObj{"promotionLine"},
+        relegatedObj{"relegationLine"};
 
     Ref<Node> ownRow;
     RoutineHandle timer, scroll, retry;

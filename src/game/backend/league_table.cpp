@@ -4,7 +4,6 @@
 
 #include "base/random.h"
 #include "base/strings.h"
-#include "engine/host/resources.h"
 
 namespace game {
 namespace {
@@ -35,6 +34,14 @@ int GetLeagueIndex(std::string_view name) {
     if (name == "relegated") return -2;
     const auto found = std::ranges::find(wire::LEAGUE_NAMES, name);
     return found == wire::LEAGUE_NAMES.end() ? 0 : static_cast<int>(found - wire::LEAGUE_NAMES.begin());
+}
+
+std::string LeagueTitle(std::string_view name) {
+    return name.empty() || GetLeagueIndex(name) < 0 ? "START NOW!" : ToUpper(name);
+}
+
+std::string LeagueBadge(int leagueIndex) {
+    return fmt::format("UI/Leagues/{}", std::max(leagueIndex, 0));
 }
 
 std::string AddOrdinal(int placing) {
@@ -70,11 +77,6 @@ std::vector<UserDummyData> PopulateDummydata(const std::vector<wire::UserList>& 
         rows.push_back({person.userId, name, person.flagId, picture, bands[band]});
     }
     return rows;
-}
-
-std::string FlagPictureOrGlobe(const std::string& flagId) {
-    const std::string picture = "UI/Flags/New/" + flagId;
-    return IsPlainKey(flagId) && engine::Resources::Locate(picture, {".png"}) ? picture : "UI/Flags/New/GO";
 }
 
 }  // namespace game

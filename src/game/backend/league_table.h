@@ -14,6 +14,10 @@ using wire::LiveUserData;
 /// 0 for a name that is no league's; -1 for "promoted" and -2 for "relegated".
 int GetLeagueIndex(std::string_view name);
 
+/// In capitals; "START NOW!" for a player who is in none.
+std::string LeagueTitle(std::string_view name);
+std::string LeagueBadge(int leagueIndex);
+
 /// The entry of a per-league list, where a negative index counts as 0. Null when the list is too short.
 template <class T>
 const T* ForLeague(const std::vector<T>& list, int leagueIndex) {
@@ -37,8 +41,5 @@ struct UserDummyData {
 
 /// `count` rows to follow the real ones, with scores that fall away in bands from the lowest of theirs.
 std::vector<UserDummyData> PopulateDummydata(const std::vector<wire::UserList>& realRows, int count);
-
-/// The flag's picture; the globe for a code that another player made up.
-std::string FlagPictureOrGlobe(const std::string& flagId);
 
 }  // namespace game

@@ -130,6 +130,9 @@ public:
     /// Shows the opening screen in place of the home page and the top panel.
     void ShowResultsOfKitBagOpening(const KitBagOpeningResult& result, bool isFtue = false);
 
+    /// Draws that bag and opens it at once.
+    void OpenKitBagWithKitId(const std::string& kitId);
+
     bool isInKitBagResults = false;
 
     // The squad page

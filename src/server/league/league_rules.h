@@ -9,7 +9,6 @@
 namespace server {
 
 constexpr int TABLE_SIZE = 50;
-constexpr int RELEGATION_PLACES = 10;
 constexpr int SEASON_DAYS = 7;
 
 struct LeagueTerms {
@@ -31,7 +30,7 @@ constexpr std::array<LeagueTerms, wire::LEAGUE_NAMES.size()> LEAGUES = {{
 
 /// `rank` counts from 1, and is 0 for a player who never came during the season.
 constexpr int LeagueAfterSeason(int league, int rank, int score) {
-    if (rank == 0 || rank > TABLE_SIZE - RELEGATION_PLACES) return league > 0 ? league - 1 : league;
+    if (rank == 0 || rank > TABLE_SIZE - wire::RELEGATION_PLACES) return league > 0 ? league - 1 : league;
     return score > 0 && rank <= LEAGUES[league].promotionPlaces ? league + 1 : league;
 }
 
