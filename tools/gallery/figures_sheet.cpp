@@ -2,9 +2,12 @@
 // `gallery clips Loft_HookShot run` draws just those.
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/model.h"
 #include "gallery.h"
 #include "game/data/game_data.h"
 #include "game/data/look_tables.h"
+#include "game/match/world.h"
+#include "game/presentation/ambience/ground.h"
 #include "game/presentation/figure.h"
 
 using namespace game;
@@ -12,7 +15,7 @@ using namespace game;
 namespace {
 
 constexpr int FRAMES_IN_STRIP = 10;
-constexpr size_t CLIPS_ON_PAGE = 4;
+constexpr size_t CLIPS_ON_PAGE = 3;
 constexpr const char* HELMETS[] = {"KVR_Titanium", "KVR_Master_Class", "KVR_Armor", "KVR_Legacy", "KVR_Pro_Guard"};
 constexpr const char* BATS[] = {"ROOKIE",   "WHALE",     "DCS",  "CM", "S2",   "SUPERNOVA", "DON",   "BULLSEYE",
                                 "RED DEVIL", "BEAT", "5G", "EPIC", "MASTER", "SPARKS", "LEGEND"};
@@ -73,7 +76,7 @@ void AddStrips(gallery::Studio& studio, const AnimationClip& clip, std::vector<B
     for (const float yaw : {75.0f, 174.0f}) {
         for (int frame = 0; frame < FRAMES_IN_STRIP; ++frame) {
             figure->animator->Play(clip.name, FrameTime(clip, frame) / clip.length);
-            page.push_back(Portrait(studio, {190, 210}, WithY(figure->Bone("ground")->Position(), 11), 25, yaw));
+            page.push_back(Portrait(studio, {190, 230}, WithY(figure->Bone("ground")->Position(), 10.7f), 23, yaw));
         }
     }
     studio.Clear();
@@ -133,4 +136,37 @@ GALLERY_SHEET(outfits) {
         studio.Clear();
     }
     studio.Save("outfits", pictures, 5);
+}
+
+/// The striker as the player sees him: waiting, then meeting balls that are not where the shots were keyed.
+GALLERY_SHEET(crease) {
+    struct Ball {
+        const char* shot;
+        Vec3 position;
+    };
+    constexpr Ball BALLS[] = {{"Loft_LoftedOffDrive", {-7, 2, 85}},  {"Loft_LoftedSquareCut", {-10, 5, 87}},
+                              {"Loft_LoftedOnDrive", {2, 7, 85}},    {"Loft_LoftedPullShot", {2.5f, 7, 85}},
+                              {"Loft_HookShot", {-1, 16, 85}}};
+    constexpr glm::ivec2 SIZE{640, 720};
+
+    BuildGround(std::ssize(GROUND_NAMES) - 1);
+    Instantiate("grounds/wicket")->SetPosition(world::UPPER_STUMPS);
+    const Ref<Camera> camera = Node::Create("Camera")->Add<Camera>();
+    camera->node->SetPose(world::DUEL_VIEW.position, world::DUEL_VIEW.rotation);
+    camera->fieldOfView = world::DUEL_VIEW.fieldOfView;
+    const Ref<Figure> striker = Figure::Create(nullptr, Figure::Outfit::Batsman);
+    striker->node->SetPose(world::STRIKER, {0, world::STRIKER_YAW, 0});
+    striker->Dress({"CSK", "DCS", "KVR_Titanium"}, LooksNumber(0));
+    striker->SetNameAndNumber("Varma", 27);
+    striker->animator->Play("stance_2", 0.55f);
+
+    std::vector<Bitmap> pictures{studio.Shoot(SIZE)};
+    const Ref<Node> ball = Instantiate("grounds/ball");
+    for (const auto& [shot, position] : BALLS) {
+        ball->SetPosition(position);
+        striker->ReachFor(position);
+        striker->animator->Play(shot, Figure::StrikeOf(shot).time / striker->animator->ClipLength(shot));
+        pictures.push_back(studio.Shoot(SIZE));
+    }
+    studio.Save("crease", pictures, 3);
 }

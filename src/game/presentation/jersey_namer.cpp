@@ -9,8 +9,8 @@ namespace {
 
 constexpr int TEXTURE_SIZE = 1024;
 constexpr int CHANNELS = 4;
-/// The patch on the back shows the middle half of the texture's width.
-constexpr float LETTERS_ACROSS_PATCH = 12;
+/// The patch on the back shows only the middle of the texture's width.
+constexpr float LETTERS_ACROSS_PATCH = 10;
 
 /// Rows count from the bottom. Row 0 of a strip is never read.
 struct Band {
@@ -60,7 +60,7 @@ void JerseyNamer::UpdateJersey(std::string_view name, std::string_view number, b
     Material& material = node->Require<MeshRenderer>()->material;
     material.texture = JerseyNamingManager::UpdateJerseyNameTexture(number, ToUpper(name));
     material.tint = colorToPrint;
-    squeeze = std::clamp(float(name.size()) / LETTERS_ACROSS_PATCH, 1.0f, 2.0f);
+    squeeze = std::clamp(float(name.size()) / LETTERS_ACROSS_PATCH, 1.0f, float(TEXTURE_SIZE) / NAME_BAND.glyphWidth / LETTERS_ACROSS_PATCH);
     SetRightHanded(isRightHanded);
     SetActive(true);
 }

@@ -20,6 +20,8 @@ constexpr vec3 GRIP_AXIS{0, -0.55f, 0.83f};
 constexpr float WRIST_GIVE = 0.55f;
 /// From shoulder to palm with the arm all but straight and the wrist cocked.
 constexpr float GRIP_REACH = 6.2f;
+/// The bat skims the grass rather than dig into it.
+constexpr float TOE_CLEARANCE = 0.1f;
 constexpr float HEEL_LENGTH = 2.2f;
 constexpr float SHRUG_DEGREES = 24;
 constexpr float HUNCH_DEGREES = 20;
@@ -187,6 +189,7 @@ class Poser {
 
     vec3 HandleWithinReach() {
         vec3 handle = pose.Vector(BAT_AT);
+        handle.y = std::max(handle.y, TOE_CLEARANCE - (rig[BAT].rotation * RestOffset(BAT_TIP)).y);
         for (int round = 0; round < SETTLING_ROUNDS; ++round) {
             for (const Side side : {RIGHT, LEFT}) {
                 const vec3 shoulder = ShoulderReachingFor(side, handle + GripOffset(side));

@@ -23,6 +23,7 @@ using Grid = std::vector<std::vector<SkinVertex>>;
 
 constexpr float WELD_DISTANCE = 1e-3f;
 constexpr float GOLDEN_ANGLE = 137.508f;
+constexpr float TUFT_TIP = 0.12f;
 constexpr int TUBE_ROWS_PER_SPAN = 2;
 /// A dome's rim curls in by this share, which gives hair and helmets their thickness.
 constexpr float RIM_CURL = 0.14f;
@@ -346,13 +347,14 @@ class Sculptor {
         const int count = int(words.Number());
         const float polar = words.Number();
         const float width = words.Number();
+        const float thickness = words.Number();
         const float length = words.Number();
         const vec3 lean = words.Vector();
         for (int i = 0; i < count; ++i) {
             vec3 unit = OnSphere(GOLDEN_ANGLE * float(i), polar * std::sqrt((float(i) + 0.5f) / float(count)));
             unit = glm::normalize(unit * vec3(width, 1, 1));
             const vec3 root = centre + radii * unit * (1 - RIM_CURL);
-            Add(Rod(4, {0.3f, 0.03f}, {root, root + glm::normalize(unit + lean) * length}));
+            Add(Rod(4, {thickness, thickness * TUFT_TIP}, {root, root + glm::normalize(unit + lean) * length}));
         }
     }
 

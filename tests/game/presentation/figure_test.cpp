@@ -1,0 +1,191 @@
+#include "game/presentation/figure.h"
+
+#include <pugixml.hpp>
+
+#include "engine/animation/animator.h"
+#include "engine/host/resources.h"
+#include "engine/render/renderers.h"
+#include "engine/render/texture.h"
+#include "game/presentation/jersey_namer.h"
+#include "support/engine_test.h"
+
+using namespace game;
+
+namespace {
+
+class FigureTest : public support::EngineTest {
+protected:
+    static std::vector<std::string> ClipsStartingWith(std::initializer_list<std::string_view> starts) {
+        std::vector<std::string> names;
+        for (const auto& [name, clip] : ClipSet::Load("figures/body").clips) {
+            if (std::ranges::any_of(starts, [&](auto start) { return name.starts_with(start); })) names.push_back(name);
+        }
+        return names;
+    }
+    static std::vector<std::string> Shots() { return ClipsStartingWith({"Stroke_", "Loft_"}); }
+
+    /// Calls `look` on every frame of the clip.
+    void PlayThrough(const std::string& clip, const std::function<void()>& look) {
+        animator->Play(clip, 0);
+        for (float time = 0; time < animator->ClipLength(clip) - frameTime; time += frameTime) {
+            look();
+            RunFrame();
+        }
+    }
+
+    float FurthestHandFromHandle() const {
+        constexpr float HALF_HANDLE = 1;
+        float furthest = 0;
+        for (const Ref<Node>& hand : {figure->LeftHand(), figure->RightHand()}) {
+            const Vec3 palm = figure->Bone("bat")->InverseTransformPoint(hand->Position());
+            furthest = std::max(furthest, glm::distance(palm, Vec3(0, std::clamp(palm.y, -HALF_HANDLE, HALF_HANDLE), 0)));
+        }
+        return furthest;
+    }
+
+    const Material& MaterialNamed(std::string_view name) const { return *FindMaterials(*figure->node, name).at(0); }
+
+    Ref<Figure> figure = Figure::Create(nullptr, Figure::Outfit::Batsman);
+    Ref<Animator> animator = figure->animator;
+};
+
+TEST_F(FigureTest, InEveryShotTheHandsHoldTheHandleAndTheBatClearsGroundAndHead) {
+    ASSERT_EQ(Shots().size(), 53);
+    for (const std::string& shot : Shots()) {
+        float slip = 0, lowest = 100, nearestToHead = 100;
+        PlayThrough(shot, [&] {
+            slip = std::max(slip, FurthestHandFromHandle());
+            lowest = std::min(lowest, figure->BatTip().y);
+            const Vec3 skull = figure->Bone("bat")->InverseTransformPoint(figure->Head()->TransformPoint(AXIS_UP));
+            nearestToHead = std::min(nearestToHead, glm::distance(skull, Vec3(0, std::clamp(skull.y, -7.2f, 1.5f), 0)));
+        });
+        EXPECT_LT(slip, 0.25f) << shot;
+        EXPECT_GT(lowest, -0.2f) << shot;
+        EXPECT_GT(nearestToHead, 1.3f) << shot;
+    }
+}
+
+TEST_F(FigureTest, NoFootSinksOrSlidesInAShotOrADelivery) {
+    constexpr float ON_THE_GROUND = 0.04f;
+    for (const std::string& clip : ClipsStartingWith({"Stroke_", "Loft_", "g_bwl_", "stance_"})) {
+        for (const char* name : {"toe_l", "toe_r"}) {
+            const Ref<Node> toe = figure->Bone(name);
+            std::optional<Vec3> planted;
+            float lowest = 100, slide = 0;
+            PlayThrough(clip, [&] {
+                const Vec3 now = toe->Position();
+                lowest = std::min(lowest, now.y);
+                planted = now.y < ON_THE_GROUND ? std::optional(planted.value_or(now)) : std::nullopt;
+                if (planted) slide = std::max(slide, glm::distance(now, *planted));
+            });
+            EXPECT_NEAR(lowest, 0, 0.1f) << clip << " " << name;
+            EXPECT_LT(slide, 0.3f) << clip << " " << name;
+        }
+    }
+}
+
+TEST_F(FigureTest, TheTimingTableAgreesWithEveryShotsOneEvent) {
+    pugi::xml_document table;
+    ASSERT_TRUE(table.load_string(Resources::LoadText("batting_animations").value_or("").c_str()));
+    std::map<std::string, float> rows;
+    for (const pugi::xml_node shot : table.child("batting_shot_animations").child("shots")) {
+        EXPECT_TRUE(rows.emplace(shot.child_value("animation_name"), shot.child("shot_frame_time").text().as_float()).second);
+    }
+
+    std::map<std::string, float> heard;
+    animator->onEvent.Add(figure.Get(), [&](const AnimationEvent& event) {
+        EXPECT_TRUE(heard.emplace(event.argument, animator->ClipTime()).second);
+        EXPECT_LT(glm::distance(figure->BatHitPoint(), Figure::StrikeOf(event.argument).point), 0.4f) << event.argument;
+    });
+    for (const std::string& shot : Shots()) PlayThrough(shot, [] {});
+    EXPECT_EQ(heard, rows);
+}
+
+TEST_F(FigureTest, TheBallLeavesFromAStraightArmOverhead) {
+    const std::vector<std::string> deliveries = ClipsStartingWith({"g_bwl_"});
+    ASSERT_EQ(deliveries.size(), 16);
+    for (const std::string& delivery : deliveries) {
+        SCOPED_TRACE(delivery);
+        const ClipMoment release = Figure::ReleaseOf(delivery);
+        const Ref<Node> hand = delivery.starts_with("g_bwl_right") ? figure->RightHand() : figure->LeftHand();
+        std::vector<std::string> events;
+        animator->onEvent.Clear();
+        animator->onEvent.Add(figure.Get(), [&](const AnimationEvent& event) {
+            events.push_back(event.name);
+            if (event.name != Figure::RELEASE_EVENT) return;
+            EXPECT_LT(glm::distance(hand->Position(), release.point), 0.3f);
+        });
+        figure->node->SetPosition(Vec3(0));
+        animator->Play(delivery);
+        ASSERT_TRUE(RunUntil([&] { return animator->CurrentClip() != delivery; }, 10));
+
+        EXPECT_EQ(events, (std::vector<std::string>{Figure::RELEASE_EVENT, "MoveCharacterToTargetPoint"}));
+        EXPECT_GE(release.time, 1.5f);
+        EXPECT_NEAR(release.point.y, 20.5f, 1.5f);
+        // He pulls up beyond the crease, on the side away from the stumps.
+        const Vec3 runOn = figure->node->Position() - release.point;
+        EXPECT_GT(runOn.z, 0);
+        EXPECT_EQ(runOn.x < 0, delivery.ends_with("_left") || delivery.ends_with("_left_v1"));
+    }
+}
+
+TEST_F(FigureTest, ReachingPutsTheBatOnTheBallForEitherHandAndLastsOneShot) {
+    const Vec3 OFFSETS[] = {{5, 0, -2}, {-5, 1, 1}, {2, -2, 0}, {0, 3, -2}};
+    figure->node->SetPose({0, 0, 88}, {0, 180, 0});
+    Vec3 ball;
+    animator->onEvent.Add(figure.Get(), [&](const AnimationEvent& event) {
+        EXPECT_LT(glm::distance(figure->BatHitPoint(), ball), 1) << event.argument;
+        EXPECT_LT(FurthestHandFromHandle(), 0.3f) << event.argument;
+    });
+    for (int i = 0; const std::string& shot : Shots()) {
+        figure->SetLeftHanded(++i % 3 == 0);
+        const Vec3 keyed = figure->node->TransformPoint(Figure::StrikeOf(shot).point);
+        ball = figure->node->TransformPoint(Figure::StrikeOf(shot).point + OFFSETS[i % std::size(OFFSETS)]);
+        ball.y = std::max(ball.y, 1.5f);
+        figure->ReachFor(ball);
+        for (int attempt = 0; attempt < 2; ++attempt, ball = keyed) {
+            animator->Play(shot);
+            RunFor(0.5f);
+            animator->Play("stance_1");
+        }
+    }
+}
+
+TEST_F(FigureTest, IdsThatAreNotKnownGetTheDefaultKit) {
+    figure->Dress({"MI", "RED DEVIL", "KVR_Armor"}, {});
+    figure->SetLeftHanded(true);
+    EXPECT_EQ(MaterialNamed("clothes").texture->Name(), "LiveJerseys/MI/gencostume_lh");
+    EXPECT_EQ(MaterialNamed("willow").texture->Name(), "NewBats/RED DEVIL");
+
+    figure->Dress({"../UI", "../UI/Logo", "?"}, {"?", "?", "?", "?", ""});
+    EXPECT_EQ(MaterialNamed("pads").texture->Name(), "LiveJerseys/default/legpad");
+    EXPECT_EQ(MaterialNamed("willow").texture->Name(), "NewBats/ROOKIE");
+}
+
+TEST_F(FigureTest, LetteringIsCentredInItsBandsAndNeverOverruns) {
+    // The box round all that is painted, with rows counted from the bottom.
+    const auto inked = [](std::string_view number, std::string_view name) {
+        const TexturePtr texture = JerseyNamingManager::UpdateJerseyNameTexture(number, name);
+        Rect box{Vec2(1024), Vec2(-1)};
+        for (int pixel = 0; pixel < 1024 * 1024; ++pixel) {
+            if (texture->Pixels().pixels[pixel * 4 + 3] == 0) continue;
+            const Vec2 at(pixel % 1024, 1023 - pixel / 1024);
+            box = {glm::min(box.min, at), glm::max(box.max, at)};
+        }
+        return box;
+    };
+    const auto fills = [](Rect ink, Rect band) {
+        return band.Contains(ink.min) && band.Contains(ink.max) && ink.Size().x > band.Size().x / 2;
+    };
+    EXPECT_TRUE(fills(inked("7", ""), {{426, 301}, {598, 560}}));
+    EXPECT_TRUE(fills(inked("", "AB"), {{476, 601}, {548, 651}}));
+    EXPECT_TRUE(fills(inked("1234567", std::string(40, 'W')), {{0, 301}, {1024, 651}}));
+    EXPECT_EQ(inked("x", " 9\xC3\xA9").max, Vec2(-1));
+
+    figure->SetNameAndNumber("Varma", 7);
+    EXPECT_GT(MaterialNamed("lettering").uvScale.x, 0);
+    figure->SetLeftHanded(true);
+    EXPECT_LT(MaterialNamed("lettering").uvScale.x, 0);
+}
+
+}  // namespace
