@@ -9,7 +9,7 @@ std::vector<uint32_t> Simplify(const Mesh& mesh, float cellSize) {
         uint32_t vertex;
         float reach;
     };
-    std::map<std::array<int, 5>, Cluster> clusters;
+    std::map<std::array<int, 6>, Cluster> clusters;
     std::vector<const Cluster*> clusterOf;
     for (uint32_t i = 0; i < mesh.vertices.size(); ++i) {
         const Vertex& vertex = mesh.vertices[i];
@@ -19,8 +19,9 @@ std::vector<uint32_t> Simplify(const Mesh& mesh, float cellSize) {
         const int facing = vertex.normal.z >= 0;
         const int hue = vertex.color[0] / 64 * 16 + vertex.color[1] / 64 * 4 + vertex.color[2] / 64;
         const float reach = glm::dot(vertex.position / cellSize - cell - 0.5f, vertex.normal);
+        // Nor do bones mix: a hand that hangs by a thigh at rest is far from it in play.
         const std::array key{static_cast<int>(cell.x), static_cast<int>(cell.y), static_cast<int>(cell.z),
-                             facing, hue};
+                             facing, hue, static_cast<int>(vertex.bones[0])};
         Cluster& cluster = clusters.try_emplace(key, Cluster{i, reach}).first->second;
         if (reach > cluster.reach) cluster = {i, reach};
         clusterOf.push_back(&cluster);

@@ -66,6 +66,7 @@ TexturePtr PaintSkin(const Looks& looks, Color helmet) {
     PaintLayer(canvas, "base", SKIN_COLORS[GameData::getSkinToneID(looks.skinTone)]);
     if (beard >= 0) PaintLayer(canvas, fmt::format("beard_{}", beard), hair);
     PaintLayer(canvas, fmt::format("face_{}", FaceNumber(looks.face)), colors::WHITE);
+    if (GameData::getHairStyleID(looks.hairStyle) >= 0) PaintLayer(canvas, "scalp", hair);
     PaintLayer(canvas, "hair", hair);
     PaintLayer(canvas, "helmet", helmet);
     return Texture::FromBitmap(std::move(canvas));

@@ -13,6 +13,9 @@ using namespace game;
 
 namespace {
 
+constexpr float HALF_HANDLE = 1.3f;
+constexpr float BLADE_LENGTH = 7.2f;
+
 class FigureTest : public support::EngineTest {
 protected:
     static std::vector<std::string> ClipsStartingWith(std::initializer_list<std::string_view> starts) {
@@ -33,14 +36,14 @@ protected:
         }
     }
 
+    /// From the bat's axis, between the top of the handle and that far below its middle.
+    float DistanceFromBat(Vec3 point, float bottom) const {
+        const Vec3 local = figure->Bone("bat")->InverseTransformPoint(point);
+        return glm::distance(local, AXIS_UP * std::clamp(local.y, bottom, HALF_HANDLE));
+    }
     float FurthestHandFromHandle() const {
-        constexpr float HALF_HANDLE = 1;
-        float furthest = 0;
-        for (const Ref<Node>& hand : {figure->LeftHand(), figure->RightHand()}) {
-            const Vec3 palm = figure->Bone("bat")->InverseTransformPoint(hand->Position());
-            furthest = std::max(furthest, glm::distance(palm, Vec3(0, std::clamp(palm.y, -HALF_HANDLE, HALF_HANDLE), 0)));
-        }
-        return furthest;
+        return std::max(DistanceFromBat(figure->LeftHand()->Position(), -HALF_HANDLE),
+                        DistanceFromBat(figure->RightHand()->Position(), -HALF_HANDLE));
     }
 
     const Material& MaterialNamed(std::string_view name) const { return *FindMaterials(*figure->node, name).at(0); }
@@ -49,19 +52,35 @@ protected:
     Ref<Animator> animator = figure->animator;
 };
 
-TEST_F(FigureTest, InEveryShotTheHandsHoldTheHandleAndTheBatClearsGroundAndHead) {
+TEST_F(FigureTest, InEveryShotTheHandsHoldTheHandleAndTheBatClearsGroundAndBody) {
     ASSERT_EQ(Shots().size(), 53);
     for (const std::string& shot : Shots()) {
-        float slip = 0, lowest = 100, nearestToHead = 100;
+        float slip = 0, lowest = 100, clearance = 100;
         PlayThrough(shot, [&] {
             slip = std::max(slip, FurthestHandFromHandle());
             lowest = std::min(lowest, figure->BatTip().y);
-            const Vec3 skull = figure->Bone("bat")->InverseTransformPoint(figure->Head()->TransformPoint(AXIS_UP));
-            nearestToHead = std::min(nearestToHead, glm::distance(skull, Vec3(0, std::clamp(skull.y, -7.2f, 1.5f), 0)));
+            for (const char* bone : {"head", "chest", "spine"}) {
+                const Vec3 core = figure->Bone(bone)->TransformPoint(AXIS_UP);
+                clearance = std::min(clearance, DistanceFromBat(core, -BLADE_LENGTH));
+            }
         });
         EXPECT_LT(slip, 0.25f) << shot;
         EXPECT_GT(lowest, -0.2f) << shot;
-        EXPECT_GT(nearestToHead, 1.3f) << shot;
+        EXPECT_GT(clearance, 1.3f) << shot;
+    }
+}
+
+TEST_F(FigureTest, NoLimbFlipsOverInAnyClip) {
+    constexpr float FASTEST_DEGREES_PER_SECOND = 3500;
+    for (const auto& [name, clip] : ClipSet::Load("figures/body").clips) {
+        for (const AnimationTrack& track : clip->tracks) {
+            for (size_t i = 1; i < track.rotations.size(); ++i) {
+                const auto &from = track.rotations[i - 1], &to = track.rotations[i];
+                const float turn = 2 * std::acos(Clamp01(std::abs(glm::dot(from.value, to.value))));
+                EXPECT_LT(glm::degrees(turn) / (to.time - from.time), FASTEST_DEGREES_PER_SECOND)
+                    << name << " " << track.node << " at " << to.time;
+            }
+        }
     }
 }
 

@@ -18,7 +18,8 @@ constexpr float GRIP_SPREAD = 0.55f;
 /// A handle lies across the palm on the slant, towards the thumb; a wrist gives only so much to line it up.
 constexpr vec3 GRIP_AXIS{0, -0.55f, 0.83f};
 constexpr float WRIST_GIVE = 0.55f;
-/// From shoulder to palm with the arm all but straight and the wrist cocked.
+/// From shoulder to palm with the wrist cocked: with the arm folded as far as it goes, and all but straight.
+constexpr float GRIP_CRAMP = 3;
 constexpr float GRIP_REACH = 6.2f;
 /// The bat skims the grass rather than dig into it.
 constexpr float TOE_CLEARANCE = 0.1f;
@@ -192,9 +193,10 @@ class Poser {
         handle.y = std::max(handle.y, TOE_CLEARANCE - (rig[BAT].rotation * RestOffset(BAT_TIP)).y);
         for (int round = 0; round < SETTLING_ROUNDS; ++round) {
             for (const Side side : {RIGHT, LEFT}) {
-                const vec3 shoulder = ShoulderReachingFor(side, handle + GripOffset(side));
-                const vec3 near = engine::KeepWithin(handle, shoulder - GripOffset(side), GRIP_REACH);
-                handle = glm::mix(handle, near, pose[On(side, GRIP)]);
+                const vec3 palm = handle + GripOffset(side);
+                const vec3 arm = palm - ShoulderReachingFor(side, palm);
+                const float span = glm::length(arm);
+                handle += arm * ((std::clamp(span, GRIP_CRAMP, GRIP_REACH) / span - 1) * pose[On(side, GRIP)]);
             }
         }
         return handle;
