@@ -22,6 +22,7 @@ using Weights = std::array<float, BONE_COUNT>;
 using Grid = std::vector<std::vector<SkinVertex>>;
 
 constexpr float WELD_DISTANCE = 1e-3f;
+constexpr float FUSING_DISTANCE = 1.2f;
 constexpr float GOLDEN_ANGLE = 137.508f;
 constexpr float TUFT_TIP = 0.12f;
 constexpr int TUBE_ROWS_PER_SPAN = 2;
@@ -138,7 +139,7 @@ class Sculptor {
             {"shape", &Sculptor::Open},   {"include", &Sculptor::Include}, {"on", &Sculptor::Bind},
             {"colour", &Sculptor::Colour}, {"uv", &Sculptor::Region},       {"pair", &Sculptor::Pair},
             {"single", &Sculptor::Single}, {"loft", &Sculptor::Loft},       {"tube", &Sculptor::Tube},
-            {"ball", &Sculptor::Ball},     {"dome", &Sculptor::Dome},
+            {"ball", &Sculptor::Ball},     {"dome", &Sculptor::Dome}, {"fuse", &Sculptor::Fuse},
         };
         while (!words.AtEnd()) {
             const std::string word = words.Word();
@@ -340,6 +341,23 @@ class Sculptor {
             return centre + radii * unit * (row > rows ? 1 - RIM_CURL : 1 + lumps * lump);
         }));
         while (words.Accept("tufts")) Tufts(centre, radii);
+    }
+
+    /// Shades the pieces that meet about a point, and about its twin, as if they were one surface.
+    void Fuse() {
+        const vec3 centre = words.Vector();
+        const float radius = words.Number();
+        const std::vector<SkinVertex> before = shape->vertices;
+        for (SkinVertex& vertex : shape->vertices) {
+            const vec3 onRight(std::abs(vertex.position.x), vertex.position.y, vertex.position.z);
+            const float share = 1 - glm::smoothstep(radius / 2, radius, glm::distance(onRight, centre));
+            vec3 sum(0);
+            for (const SkinVertex& other : before) {
+                const float nearness = 1 - glm::distance(other.position, vertex.position) / FUSING_DISTANCE;
+                if (nearness > 0 && glm::dot(other.normal, vertex.normal) > 0) sum += other.normal * nearness;
+            }
+            vertex.normal = glm::normalize(glm::mix(vertex.normal, glm::normalize(sum), share));
+        }
     }
 
     /// Spikes spread evenly over a dome's crown, no further out than `width` from the parting.
