@@ -48,7 +48,6 @@ Figure::Outfit OutfitFor(const AnimationClip& clip) {
     using enum Figure::Outfit;
     if (clip.name.starts_with("keeper")) return Keeper;
     if (clip.name.starts_with("umpire")) return Umpire;
-    if (clip.name == "TriggerAnim") return Mascot;
     for (const char* start : {"Stroke", "Loft", "stance", "bat_", "non_striker", "striker", "well_left", "head_hurt",
                               "body_hurt", "menu", "helmet", "Winner", "Normal", "Semi"}) {
         if (clip.name.starts_with(start)) return Batsman;
@@ -69,7 +68,7 @@ float FrameTime(const AnimationClip& clip, int frame) {
 void AddStrips(gallery::Studio& studio, const AnimationClip& clip, std::vector<Bitmap>& page) {
     const Figure::Outfit outfit = OutfitFor(clip);
     const Ref<Figure> figure = Figure::Create(nullptr, outfit);
-    if (outfit < Figure::Outfit::Umpire) {
+    if (outfit != Figure::Outfit::Umpire) {
         figure->Dress({"DC", "DCS", "KVR_Titanium"}, LooksNumber(3));
         figure->SetNameAndNumber("Varma", 27);
     }
@@ -129,13 +128,13 @@ GALLERY_SHEET(heads) {
 GALLERY_SHEET(outfits) {
     using enum Figure::Outfit;
     std::vector<Bitmap> pictures;
-    for (const Figure::Outfit outfit : {Batsman, Fielder, Keeper, Umpire, Mascot}) {
+    for (const Figure::Outfit outfit : {Batsman, Fielder, Keeper, Umpire}) {
         const Ref<Figure> figure = Figure::Create(nullptr, outfit);
-        if (outfit < Umpire) figure->Dress({"RCB", "MASTER", "KVR_Titanium"}, LooksNumber(size_t(outfit) + 2));
+        if (outfit != Umpire) figure->Dress({"RCB", "MASTER", "KVR_Titanium"}, LooksNumber(size_t(outfit) + 2));
         for (const float yaw : {10.0f, 125.0f}) pictures.push_back(Portrait(studio, {380, 680}, {0, 10, 0}, 21, yaw));
         studio.Clear();
     }
-    studio.Save("outfits", pictures, 5);
+    studio.Save("outfits", pictures, 4);
 }
 
 /// The striker as the player sees him: waiting, then meeting balls that are not where the shots were keyed.

@@ -20,7 +20,7 @@ struct OutfitInfo {
 /// In the order of Figure::Outfit.
 constexpr OutfitInfo OUTFITS[] = {
     {"figures/batsman", "menu_idle"},  {"figures/fielder", "idle"}, {"figures/keeper", "idle"},
-    {"figures/umpire", "umpire_idle"}, {"figures/mascot", "idle"},
+    {"figures/umpire", "umpire_idle"},
 };
 
 /// Steps by the golden ratio, which keeps any number of phases well apart and costs the match no random draw.

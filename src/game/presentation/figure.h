@@ -1,4 +1,4 @@
-// A person on screen: batsman, fielder, keeper, umpire, menu character or mascot. It builds the body under
+// A person on screen: batsman, fielder, keeper, umpire or menu character. It builds the body under
 // its node, dresses it, and puts an Animator with every clip of docs/figures.md on the same node.
 #pragma once
 
@@ -48,7 +48,7 @@ struct ClipMoment {
 
 class Figure final : public Component {
 public:
-    enum class Outfit { Batsman, Fielder, Keeper, Umpire, Mascot };
+    enum class Outfit { Batsman, Fielder, Keeper, Umpire };
 
     /// On a new node, which is a root when there is no parent. It starts idling, at a phase of its own.
     static Ref<Figure> Create(Ref<Node> parent, Outfit outfit, std::string name = "Figure");

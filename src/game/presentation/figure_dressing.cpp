@@ -178,7 +178,7 @@ void Figure::WearHead(const Looks& looks) {
     skin->material.texture =
         PaintSkin(looks, KitColor(GameData::KVRLIVE_HELMETCOLORCODE, kit.jersey, DEFAULT_HELMET_COLOR));
 
-    const int style = outfit == Outfit::Mascot ? -1 : GameData::getHairStyleID(looks.hairStyle);
+    const int style = GameData::getHairStyleID(looks.hairStyle);
     const bool isCovered = outfit == Outfit::Batsman || outfit == Outfit::Umpire;
     const MeshPtr hair = style < 0 ? nullptr : Headwear(isCovered ? "hair_nape" : fmt::format("hair_{}", style));
     skin->mesh = WithHair(bareSkin, hair);

@@ -48,7 +48,6 @@ const Outfit OUTFITS[] = {
     {"fielder", {Clothes(PLAIN_JERSEY), Skin({"skin", "hands"})}},
     {"keeper", {Clothes(PLAIN_JERSEY), Skin({"skin"}), Pads("keeping_gear")}},
     {"umpire", {Clothes("umpirecostumes/odi_1"), Skin({"skin", "hands", "sun_hat"})}},
-    {"mascot", {Clothes("LiveJerseys/mascot/gencostume_rh"), Skin({"mascot"})}},
 };
 
 uint8_t ToByte(float share) {

@@ -28,7 +28,7 @@ constexpr float SHRUG_DEGREES = 24;
 constexpr float HUNCH_DEGREES = 20;
 constexpr float FIST_DEGREES = 105;
 /// Wrist, palm and shoulder each depend on the others; this many rounds settle them.
-constexpr int SETTLING_ROUNDS = 8;
+constexpr int SETTLING_ROUNDS = 12;
 
 quat Turn(vec3 axis, float degrees) {
     return glm::angleAxis(glm::radians(degrees), axis);
@@ -182,7 +182,8 @@ class Poser {
         for (int round = 0; round < SETTLING_ROUNDS; ++round) {
             PoseLimb(On(side, UPPER_ARM_L), wrist, pole, -1);
             PoseHand(side);
-            wrist = palm - rig[On(side, HAND_L)].rotation * RestOffset(On(side, PALM_L));
+            // Half steps: with the arm nearly straight, whole ones would swing to and fro.
+            wrist = glm::mix(wrist, palm - rig[On(side, HAND_L)].rotation * RestOffset(On(side, PALM_L)), 0.5f);
         }
     }
 
