@@ -16,9 +16,11 @@ namespace {
 
 constexpr int FRAMES_IN_STRIP = 10;
 constexpr size_t CLIPS_ON_PAGE = 3;
-constexpr const char* HELMETS[] = {"KVR_Titanium", "KVR_Master_Class", "KVR_Armor", "KVR_Legacy", "KVR_Pro_Guard"};
-constexpr const char* BATS[] = {"ROOKIE",   "WHALE",     "DCS",  "CM", "S2",   "SUPERNOVA", "DON",   "BULLSEYE",
-                                "RED DEVIL", "BEAT", "5G", "EPIC", "MASTER", "SPARKS", "LEGEND"};
+constexpr const char* HELMETS[] = {"KVR_Titanium", "KVR_Master_Class", "KVR_Armor", "KVR_Legacy",
+                                   "KVR_Pro_Guard"};
+constexpr const char* BATS[] = {"ROOKIE",    "WHALE", "DCS",      "CM",        "S2",
+                                "SUPERNOVA", "DON",   "BULLSEYE", "RED DEVIL", "BEAT",
+                                "5G",        "EPIC",  "MASTER",   "SPARKS",    "LEGEND"};
 
 template <class List>
 std::string Cycle(const List& list, size_t index) {
@@ -37,7 +39,8 @@ Bitmap Portrait(gallery::Studio& studio, glm::ivec2 size, Vec3 point, float heig
     camera->clear = Camera::Clear::Color;
     camera->background = Color::FromHex(0x6F8F7A);
     camera->fieldOfView = FIELD_OF_VIEW;
-    camera->node->SetPosition(point + Euler(-3, yaw, 0) * AXIS_FORWARD * (height / glm::radians(FIELD_OF_VIEW)));
+    camera->node->SetPosition(point +
+                              Euler(-3, yaw, 0) * AXIS_FORWARD * (height / glm::radians(FIELD_OF_VIEW)));
     camera->node->LookAt(point);
     Bitmap picture = studio.Shoot(size);
     camera->node->Destroy();
@@ -48,8 +51,8 @@ Figure::Outfit OutfitFor(const AnimationClip& clip) {
     using enum Figure::Outfit;
     if (clip.name.starts_with("keeper")) return Keeper;
     if (clip.name.starts_with("umpire")) return Umpire;
-    for (const char* start : {"Stroke", "Loft", "stance", "bat_", "non_striker", "striker", "well_left", "head_hurt",
-                              "body_hurt", "menu", "helmet", "Winner", "Normal", "Semi"}) {
+    for (const char* start : {"Stroke", "Loft", "stance", "bat_", "non_striker", "striker", "well_left",
+                              "head_hurt", "body_hurt", "menu", "helmet", "Winner", "Normal", "Semi"}) {
         if (clip.name.starts_with(start)) return Batsman;
     }
     return Fielder;
@@ -62,7 +65,8 @@ float FrameTime(const AnimationClip& clip, int frame) {
     if (clip.events.empty()) return clip.length * float(frame) / FRAMES_IN_STRIP;
     const float event = clip.events.front().time;
     if (frame == FRAMES_IN_STRIP - 1) return clip.length;
-    return event + std::min(event, LONGEST_LEAD) * float(frame - EVENT_FRAME) / EVENT_FRAME * (frame > EVENT_FRAME ? 1.3f : 1);
+    return event + std::min(event, LONGEST_LEAD) * float(frame - EVENT_FRAME) / EVENT_FRAME *
+                       (frame > EVENT_FRAME ? 1.3f : 1);
 }
 
 void AddStrips(gallery::Studio& studio, const AnimationClip& clip, std::vector<Bitmap>& page) {
@@ -75,10 +79,32 @@ void AddStrips(gallery::Studio& studio, const AnimationClip& clip, std::vector<B
     for (const float yaw : {75.0f, 174.0f}) {
         for (int frame = 0; frame < FRAMES_IN_STRIP; ++frame) {
             figure->animator->Play(clip.name, FrameTime(clip, frame) / clip.length);
-            page.push_back(Portrait(studio, {190, 230}, WithY(figure->Bone("ground")->Position(), 10.7f), 23, yaw));
+            page.push_back(
+                Portrait(studio, {190, 230}, WithY(figure->Bone("ground")->Position(), 10.7f), 23, yaw));
         }
     }
     studio.Clear();
+}
+
+/// The other fourteen, all in view: the most that figures can cost a frame.
+void AddTheOthers() {
+    using enum Figure::Outfit;
+    constexpr int FIELDERS = 9;
+    size_t count = 0;
+    const auto add = [&](Figure::Outfit outfit, Vec3 place, const char* clip, float share) {
+        const Ref<Figure> figure = Figure::Create(nullptr, outfit);
+        figure->node->SetPosition(place);
+        figure->animator->Play(clip, share);
+        if (outfit == Umpire) return;
+        figure->Dress({outfit == Batsman ? "CSK" : "RCB", "DCS", ""}, LooksNumber(++count));
+        figure->SetNameAndNumber("Name", int(count));
+    };
+    add(Batsman, {12, 0, -88}, "non_striker_idle_left", 0);
+    add(Fielder, {-5, 0, -88}, "g_bwl_right_arm_fast_left_v1", 0.45f);
+    add(Keeper, {-50, 0, -20}, "keeper_fast_ready", 0);
+    for (const float x : {0.0f, 70.0f}) add(Umpire, {x, 0, -115}, "umpire_idle", 0);
+    for (int i = 0; i < FIELDERS; ++i)
+        add(Fielder, {float(i) * 32 - 140, 0, -200}, "field_ready", float(i) / FIELDERS);
 }
 
 }  // namespace
@@ -105,7 +131,8 @@ GALLERY_SHEET(kits) {
         figure->Dress({jersey, Cycle(BATS, i), Cycle(HELMETS, i)}, LooksNumber(i));
         figure->SetNameAndNumber(i % 2 ? "A. Longer Name" : "Short", int(i * 7));
         figure->SetLeftHanded(i++ % 4 == 3);
-        for (const float yaw : {-15.0f, 170.0f}) pictures.push_back(Portrait(studio, {230, 380}, {0, 10, 0}, 21, yaw));
+        for (const float yaw : {-15.0f, 170.0f})
+            pictures.push_back(Portrait(studio, {230, 380}, {0, 10, 0}, 21, yaw));
         studio.Clear();
     }
     studio.Save("kits", pictures, 8);
@@ -115,10 +142,12 @@ GALLERY_SHEET(heads) {
     std::vector<Bitmap> pictures;
     for (size_t i = 0; i < GameData::HAIR_STYLES.size() + std::size(HELMETS); ++i) {
         const bool isBare = i < GameData::HAIR_STYLES.size();
-        const Ref<Figure> figure = Figure::Create(nullptr, isBare ? Figure::Outfit::Fielder : Figure::Outfit::Batsman);
+        const Ref<Figure> figure =
+            Figure::Create(nullptr, isBare ? Figure::Outfit::Fielder : Figure::Outfit::Batsman);
         figure->Dress({"MI", "ROOKIE", Cycle(HELMETS, i)}, LooksNumber(i));
         for (const float yaw : {15.0f, 110.0f}) {
-            pictures.push_back(Portrait(studio, {220, 250}, figure->Head()->Position() + AXIS_UP * 0.7f, 4.6f, yaw));
+            pictures.push_back(
+                Portrait(studio, {220, 250}, figure->Head()->Position() + AXIS_UP * 0.7f, 4.6f, yaw));
         }
         studio.Clear();
     }
@@ -130,8 +159,10 @@ GALLERY_SHEET(outfits) {
     std::vector<Bitmap> pictures;
     for (const Figure::Outfit outfit : {Batsman, Fielder, Keeper, Umpire}) {
         const Ref<Figure> figure = Figure::Create(nullptr, outfit);
-        if (outfit != Umpire) figure->Dress({"RCB", "MASTER", "KVR_Titanium"}, LooksNumber(size_t(outfit) + 2));
-        for (const float yaw : {10.0f, 125.0f}) pictures.push_back(Portrait(studio, {380, 680}, {0, 10, 0}, 21, yaw));
+        if (outfit != Umpire)
+            figure->Dress({"RCB", "MASTER", "KVR_Titanium"}, LooksNumber(size_t(outfit) + 2));
+        for (const float yaw : {10.0f, 125.0f})
+            pictures.push_back(Portrait(studio, {380, 680}, {0, 10, 0}, 21, yaw));
         studio.Clear();
     }
     studio.Save("outfits", pictures, 4);
@@ -143,8 +174,10 @@ GALLERY_SHEET(crease) {
         const char* shot;
         Vec3 position;
     };
-    constexpr Ball BALLS[] = {{"Loft_LoftedOffDrive", {-7, 2, 85}},  {"Loft_LoftedSquareCut", {-10, 5, 87}},
-                              {"Loft_LoftedOnDrive", {2, 7, 85}},    {"Loft_LoftedPullShot", {2.5f, 7, 85}},
+    constexpr Ball BALLS[] = {{"Loft_LoftedOffDrive", {-7, 2, 85}},
+                              {"Loft_LoftedSquareCut", {-10, 5, 87}},
+                              {"Loft_LoftedOnDrive", {2, 7, 85}},
+                              {"Loft_LoftedPullShot", {2.5f, 7, 85}},
                               {"Loft_HookShot", {-1, 16, 85}}};
     constexpr glm::ivec2 SIZE{640, 720};
 
@@ -158,6 +191,8 @@ GALLERY_SHEET(crease) {
     striker->Dress({"CSK", "DCS", "KVR_Titanium"}, LooksNumber(0));
     striker->SetNameAndNumber("Varma", 27);
     striker->animator->Play("stance_2", 0.55f);
+
+    AddTheOthers();
 
     std::vector<Bitmap> pictures{studio.Shoot(SIZE)};
     const Ref<Node> ball = Instantiate("grounds/ball");

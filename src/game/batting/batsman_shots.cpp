@@ -98,7 +98,7 @@ Routine Batsman::Swing(PlayProperty shot) {
     if (start.delay > 0) co_await Seconds(start.delay);
 
     animator->speed = start.speed;
-    animator->Play(shot.animation, 0);
+    animator->Play(shot.animation);
     // He goes after a ball that he has read. One that he has not passes the bat where the clip swings it.
     if (IsWrongDirection(selectedShot.shotAngle, scene.bowlingController->Pitch().x)) co_return;
     if (SqrDistance(arrival.position, selectedShot.hitPosition) >= GRAB_SQR_RANGE) co_return;
