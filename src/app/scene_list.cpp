@@ -25,6 +25,7 @@ struct Scene {
 constexpr Scene SCENES[] = {
     {scenes::BOOT, BuildBootScene},
     {scenes::LOADER, BuildLoaderScene},
+    {scenes::MAIN_MENU, BuildMainMenuScene},
 
     {scenes::SPLASH, BuildSplashScene},
     {scenes::LOADING_MATCH, BuildLoadingMatchScene},

@@ -217,6 +217,7 @@ const std::unordered_map<Value, Setter> SETTERS = {
     {"blink", [](Node& n, Value v) { Frame(n).motion.blink = Number(v); }},
 
     {"order", [](Node& n, Value v) { if (const auto canvas = n.Get<Canvas>()) canvas->order = int(Number(v)); }},
+    {"solid", ReadElsewhere},
     {"controller", ReadElsewhere},
 };
 // clang-format on

@@ -38,6 +38,12 @@ const Widget* Enter(const Node& node, Pen& pen) {
     return pen.alpha > 0 ? widget : nullptr;
 }
 
+bool HidesEverything(const Widget& widget) {
+    if (!widget.blocks || !widget.element || widget.element->Value("solid") != "true") return false;
+    const Area screen{{}, Canvas::Extent()};
+    return widget.CanvasArea().Grown(0.5f).Within(screen) == screen;
+}
+
 class CanvasPainter {
 public:
     DrawList list{Canvas::PixelsPerUnit()};
@@ -53,6 +59,7 @@ public:
 
         Pen own = pen;
         own.transform = pen.transform * widget->toCanvas;
+        if (own.alpha >= 1 && HidesEverything(*widget)) list = DrawList(Canvas::PixelsPerUnit());
         if (widget->image) widget->image->Paint(list, own, widget->extent, sunk);
         if (widget->text) PaintText(*widget, own);
 

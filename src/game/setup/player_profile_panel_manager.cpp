@@ -14,8 +14,6 @@ namespace {
 
 using namespace menu;
 
-constexpr float TOAST_TIME = 2;
-
 int Sum(const std::vector<int>& counts) {
     return std::reduce(counts.begin(), counts.end());
 }
@@ -114,15 +112,7 @@ void PlayerProfilePanelManager::OnProfilePicChanged() {
 
 void PlayerProfilePanelManager::CopyToClipBoard() {
     Application::clipboard = BackendManager2::GetUserID();
-    StopAllRoutines();
-    StartRoutine(ShowToastMsg("USER ID COPIED..."));
-}
-
-Routine PlayerProfilePanelManager::ShowToastMsg(std::string msg) {
-    ToastText->Set(std::move(msg));
-    toast->SetActive(true);
-    co_await Seconds(TOAST_TIME);
-    toast->SetActive(false);
+    toast->Show("USER ID COPIED...");
 }
 
 void PlayerProfilePanelManager::ClosePanel() {

@@ -5,6 +5,7 @@
 #include "engine/ui/widgets.h"
 #include "game/setup/flag_picker.h"
 #include "game/setup/profile_pic_loading_manager.h"
+#include "game/shell/pop_up.h"
 
 namespace game {
 
@@ -28,14 +29,14 @@ private:
     void FlagChanged(const std::string& flagId);
     void OnProfilePicChanged();
     void CopyToClipBoard();
-    Routine ShowToastMsg(std::string msg);
 
     Bound<Transition> myAnimator{""};
     Bound<InputField> nickNameText{"nickname"};
     Bound<Image> flagImg{"flag/picture"};
     Bound<FlagPicker> flagSelectionPanel{"flagPicker"};
-    Bound<Text> userIdText{"userId"}, ToastText{"toast/label"};
-    Bound<Node> toast{"toast"}, avatarTemplate{"avatars/choice"};
+    Bound<Text> userIdText{"userId"};
+    Bound<PopUp> toast{"toast"};
+    Bound<Node> avatarTemplate{"avatars/choice"};
     Bound<ProfilePicLoadingManager> obj_MainProfilePic{"portrait"};
     BoundList<Toggle> tabs{"tabs"};
     BoundList<Node> pages{"pages"};
