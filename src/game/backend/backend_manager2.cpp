@@ -18,10 +18,7 @@ void BackendManager2::OnCreate() {
     if (!BecomeSingleton(Instance)) return;
     myDeviceId = TheBackend().DeviceId();
     serverTimeWhenHeard = WallClock().UtcNow();
-    // The server marks a player offline when the connection drops.
-    TheBackend().reconnected.Add(this, [this] {
-        if (Deck().isOnline) UserOnlineNow();
-    });
+    TheBackend().reconnected.Add(this, [this] { StartRoutine(CatchUpAfterOutage()); });
 }
 
 void BackendManager2::OnStart() {
@@ -31,6 +28,14 @@ void BackendManager2::OnStart() {
 void BackendManager2::OnApplicationPause(bool paused) {
     if (!paused && realTimeWhenHeard && services::TheDevice().IsNetworkReachable())
         StartRoutine(GetServerTime(false));
+}
+
+/// Meanwhile the server has marked the player offline, and a push about another device would have been lost.
+Routine BackendManager2::CatchUpAfterOutage() {
+    if (Deck().isOnline) UserOnlineNow();
+    if (!TheSocialLogin().IsLoggedIn() || Loader().IsShown()) co_return;
+    const std::string linkedDeviceId = TextOf(co_await TheBackend().Read(LinkPath()));
+    if (!linkedDeviceId.empty() && linkedDeviceId != myDeviceId) LogoutToMainLogin();
 }
 
 void BackendManager2::InitBackend() {

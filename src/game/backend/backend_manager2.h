@@ -121,6 +121,7 @@ private:
     void Note(const std::string& line, std::optional<E_EVENT_NAME> event);
     /// The same, and takes the error path.
     void Fail(const std::string& line, std::optional<E_EVENT_NAME> event = {});
+    Routine CatchUpAfterOutage();
     void InitializeBackend();
     void StartRoutineForConnectionTimeOut(float seconds = LOGIN_SECONDS);
     Routine routineForLoginTimer(float seconds);

@@ -67,6 +67,8 @@ void LeaderBooardUiManager::OnStart() {
 }
 
 void LeaderBooardUiManager::CheckForPromotionAndRelegation() {
+    // The first run asks again when its tutorial is over.
+    if (UiManager::Find()->isInFtueFlow) return;
     if (std::ranges::any_of(newsWaitsFor, [](const Ref<Node>& panel) { return panel && panel->IsActive(); }))
         return;
     if (!LeaderBoardManager::Instance) return finished();
