@@ -46,7 +46,7 @@ AudioClipPtr AudioClip::TryLoad(std::string_view path) {
     const std::optional<Path> file = Resources::Locate(path, {".wav"});
     if (!file) return nullptr;
     const std::shared_ptr<AudioClip> clip = ParseWave(ReadFile(*file).value_or(""));
-    if (clip) clip->name = file->stem();
+    if (clip) clip->name = path;
     return loaded[std::string(path)] = clip;
 }
 

@@ -9,6 +9,7 @@
 #include "game/match/ball.h"
 #include "game/match/stump_controller.h"
 #include "game/match/world.h"
+#include "game/presentation/cameras/fielder_body_camera.h"
 #include "game/presentation/figure.h"
 
 namespace game {
@@ -28,16 +29,23 @@ constexpr float SETTLE_TIME = 0.3f;
 
 Fielder::Fielder(PlayerType kind)
     : player(kind),
-      fieldPos(IsBowler() ? FieldPosition::Bowler : IsKeeper() ? FieldPosition::Keeper : FieldPosition::Infield) {}
+      fieldPos(IsBowler()   ? FieldPosition::Bowler
+               : IsKeeper() ? FieldPosition::Keeper
+                            : FieldPosition::Infield) {}
 
 void Fielder::OnBind() {
     figure = node->Require<Figure>();
     animator = figure->animator;
+    bodyCamera = FielderBodyCamera::Create(node);
 }
 
-Ref<Node> Fielder::LookTarget() const { return figure->Head(); }
+Ref<Node> Fielder::LookTarget() const {
+    return figure->Head();
+}
 
-Vec3 Fielder::GetBallThrowTarget() const { return node->TransformPoint(THROW_TARGET); }
+Vec3 Fielder::GetBallThrowTarget() const {
+    return node->TransformPoint(THROW_TARGET);
+}
 
 void Fielder::SetProfile(const Player& profile) {
     playerProfile = profile;
@@ -46,14 +54,19 @@ void Fielder::SetProfile(const Player& profile) {
     ChooseTeam();
 }
 
-void Fielder::ChooseTeam() { figure->DressAsOpponentFielder(playerProfile); }
+void Fielder::ChooseTeam() {
+    figure->DressAsOpponentFielder(playerProfile);
+}
 
 void Fielder::SetProfileAndCostume(const Player& profile) {
     SetProfile(profile);
-    figure->WearCostume(GameData::CostumeFolder(profile.teamType) + profile.teamId + "/" + GameData::CostumeName(profile.teamType, false));
+    figure->WearCostume(GameData::CostumeFolder(profile.teamType) + profile.teamId + "/" +
+                        GameData::CostumeName(profile.teamType, false));
 }
 
-void Fielder::DecideOnFakeShadow() { figure->DecideOnFakeShadow(); }
+void Fielder::DecideOnFakeShadow() {
+    figure->DecideOnFakeShadow();
+}
 
 void Fielder::Face(Vec3 point, float share) {
     const Vec3 feet = node->Position();
@@ -75,6 +88,7 @@ void Fielder::ReturnToPosition() {
 }
 
 void Fielder::Ready() {
+    FielderBodyCamera::isCamActive = false;
     DecideOnFakeShadow();
     StopFielderCoroutines();
     if (IsKeeper()) {
@@ -90,9 +104,12 @@ void Fielder::Ready() {
 void Fielder::ReadyToKeep() {
     const bool isSpin = scene.fielderController->IsSpinBowling();
     const float offSide = scene.battingController->GetStriker()->IsLeftHand() ? -1 : 1;
-    node->SetPose((isSpin ? KEEPER_TO_SPIN : KEEPER_TO_PACE) * Vec3(offSide, 1, 1), {0, world::STRIKER_YAW, 0});
+    node->SetPose((isSpin ? KEEPER_TO_SPIN : KEEPER_TO_PACE) * Vec3(offSide, 1, 1),
+                  {0, world::STRIKER_YAW, 0});
     scene.stumpController->SetStumpGaurd(StumpLocation::Upper, isSpin ? this : nullptr);
-    animator->Play(isSpin ? "keeper_slow_ready" : Utility::Probablity(0, WAVE_ONE_IN) ? "keeper_fast_wave_ready" : "keeper_fast_ready");
+    animator->Play(isSpin                                ? "keeper_slow_ready"
+                   : Utility::Probablity(0, WAVE_ONE_IN) ? "keeper_fast_wave_ready"
+                                                         : "keeper_fast_ready");
 }
 
 void Fielder::BallPlayed() {
@@ -152,8 +169,12 @@ void Fielder::LeaveStage() {
     animator->Play("idle");
 }
 
-void Fielder::StartDRS() { TakeStage("talk"); }
+void Fielder::StartDRS() {
+    TakeStage("talk");
+}
 
-void Fielder::AppealDRS() { animator->Play(IsKeeper() ? "appeal_both_arms" : "appeal"); }
+void Fielder::AppealDRS() {
+    animator->Play(IsKeeper() ? "appeal_both_arms" : "appeal");
+}
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 namespace game {
 
+class FielderBodyCamera;
 class Figure;
 
 class Fielder final : public IPlayer {
@@ -83,6 +84,7 @@ private:
     const MatchScene& scene = CurrentMatch();
     Ref<Figure> figure;
     Ref<Animator> animator;
+    Ref<FielderBodyCamera> bodyCamera;
     PlayerType player;
     Player playerProfile;
     FieldPosition fieldPos;

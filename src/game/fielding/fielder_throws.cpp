@@ -5,11 +5,13 @@
 #include "game/fielding/fielder_controller.h"
 #include "game/match/ball.h"
 #include "game/match/stump_controller.h"
+#include "game/presentation/cameras/fielder_body_camera.h"
 #include "game/presentation/figure.h"
 
 namespace game {
 namespace {
 
+constexpr float THROW_CLOSE_UP_FOV = 65;
 /// A batsman who has been in his ground for longer than this is not about to run.
 constexpr float MAX_BATSMAN_CREASE_REACH_TIME = 0.5f;
 constexpr float LONGEST_HOLD = 0.35f;
@@ -42,7 +44,8 @@ void Fielder::HoldBall() {
 
 bool Fielder::IsSettled(StumpLocation end) const {
     const BattingController& batting = *scene.battingController;
-    return batting.BatsmanInsideCrease(end) && Time::Now() - batting.BatsmanCreaseEnterTime(end) > MAX_BATSMAN_CREASE_REACH_TIME;
+    return batting.BatsmanInsideCrease(end) &&
+           Time::Now() - batting.BatsmanCreaseEnterTime(end) > MAX_BATSMAN_CREASE_REACH_TIME;
 }
 
 void Fielder::WaitToRunOut(bool enableOverThrow) {
@@ -59,7 +62,8 @@ Routine Fielder::DoRunOut(bool enableOverThrow) {
 }
 
 void Fielder::FielderThrowBallToStump(bool enableOverthrow) {
-    const Vec3 target = scene.stumpController->GetStumpTarget(StumpLocation::Lower, node->Position(), enableOverthrow);
+    const Vec3 target =
+        scene.stumpController->GetStumpTarget(StumpLocation::Lower, node->Position(), enableOverthrow);
     ThrowToTarget(target);
     scene.fielderController->HandleOverThrow(target, *this);
 }
@@ -73,6 +77,9 @@ Routine Fielder::Throw(Vec3 target) {
     ChangeState(State::Idle);
     HoldBall();
     animator->Play(IsInField() ? "throw_short" : "throw_long", 0);
+    if (!IsInField() && RandomInt(0, 10) <= 4) {
+        bodyCamera->SetPosition(FielderBodyCamera::CamPosition::back_close, THROW_CLOSE_UP_FOV, false);
+    }
     const float releaseTime = animator->Clip()->FindEvent("ThrowAnimationClipFrame")->time;
     for (const float end = Time::Now() + releaseTime; Time::Now() < end; co_await NextFrame()) {
         Face(target, TURN_SPEED * Time::Delta());

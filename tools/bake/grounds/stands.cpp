@@ -157,10 +157,11 @@ private:
 
     void ModelRoof(vec2 eaves) {
         constexpr float EDGE = 6;
+        const float reach = std::min(ROOF_REACH, eaves.x - STANDS_RADIUS);
         const Roof& roof = ROOFS.at(style.Text("roof"));
         const Colour colour = style.Tint(index % 2 == 0 ? "roofColour" : "roofStripe");
         const auto at = [&](float u, float out) {
-            return Across(u, eaves + vec2(-ROOF_REACH * out, roof.shape(2 * u - 1, out)));
+            return Across(u, eaves + vec2(-reach * out, roof.shape(2 * u - 1, out)));
         };
         paint.Sheet(roof.columns, roof.rows, [&](float u, float v) { return Corner{at(u, 1 - v), colour}; });
         // Daylight comes through the cloth, so the underside keeps its own brightness.
@@ -174,7 +175,7 @@ private:
         paint.Beam(Across(0, eaves - vec2(8, ROOF_CLEARANCE)), at(0, 0.6f), 3, wall);
         paint.Beam(at(0, 0), at(0, 1), 3, wall);
         if (style.Text("floodlights") == "roof") return ModelRoofLamps(at(0.5f, 1));
-        if (index % 2 == 0) ModelFlag(angles[0], eaves + vec2(-ROOF_REACH, roof.shape(1, 1)));
+        if (index % 2 == 0) ModelFlag(angles[0], eaves + vec2(-reach, roof.shape(1, 1)));
     }
 
     void ModelRoofLamps(vec3 lip) {
