@@ -10,11 +10,17 @@
 
 namespace game {
 
+class KitBagDropPanelManager;
+class KitBagPopUpManager;
+class KitBagSlotUiManager;
+class PlayerUpgradePopUpManager;
 class ProfilePicLoadingManager;
+class SquadPage;
 class StartingXiUiManager;
 class StartingXIUIManagerIPL;
 class SwappingPlayerPanelManager;
 struct KitBagOpeningResult;
+struct PlayerCard;
 struct UserPlayerCard;
 
 /// The screen that was opened last.
@@ -119,7 +125,7 @@ public:
     void FtuePlayerListCompleted();
     void FTUE2_FirstKitbagOpeningOver();
 
-    // Kit bags
+    // Kit bags (economy/ui_manager_kit_bags.cpp)
 
     void UpdateKitBagSlots();
     void OpenAnyKibagBasedOnConditions();
@@ -127,17 +133,31 @@ public:
     void ResetKitBagPanels();
     /// The free and the achievement bag.
     void SetUpRewardKitBags();
-    /// Shows the opening screen in place of the home page and the top panel.
+    void UnlockKitSlot(int slotId);
+    void KitSlotReadyToOpen(int slotId);
+    /// The three ways to open a slot's bag: when it is ready, for a video, and for cash.
+    void KitSlotOpened(int slotId);
+    void OpenKitBagWithAds(int slotId);
+    void KitSlotOpeningWithGems(int slotId);
+    /// A bag that takes no slot: bought, won as a prize, or free.
+    void OpenKitBagWithKitId(const std::string& kitId);
+    /// The opening screen covers the whole menu.
     void ShowResultsOfKitBagOpening(const KitBagOpeningResult& result, bool isFtue = false);
 
-    /// Draws that bag and opens it at once.
-    void OpenKitBagWithKitId(const std::string& kitId);
+    void KitBagOpeningOver(bool wasFirstBag);
 
+    BoundList<KitBagSlotUiManager> kitBagSlotUiManagers{"home/kitBagSlots"};
+    Bound<KitBagPopUpManager> kitBagPopUp{"kitBagPopUp"};
+    Bound<KitBagDropPanelManager> kitBagResultPanel{"kitBagOpening"};
     bool isInKitBagResults = false;
+    /// After the opening screen has closed.
+    Event<> kitBagOpeningEnded;
 
-    // The squad page
+    // The squad page (economy/ui_manager_squad.cpp)
 
     void OpenCardsPanelFromHome(const std::string& source);
+    /// The same, but an edit of the eleven that is under way goes on.
+    void OpenCardsPanel(const std::string& source);
     void CloseCardsPanel();
     /// Hides the page, its pop-ups and its figure, and commits nothing.
     void HideCardsPanels();
@@ -147,9 +167,17 @@ public:
     void UpgradeCard(UserPlayerCard* card, bool isFromSwap, bool isFirstPlayer);
     void RefreshPlayerCardPanel();
     void OpenPlayerUpgradePanelForStartingEleven(int startingIndex);
+    void OpenUncollectedCard(PlayerCard* card);
+    void OpenSwappingPlayersPanel(UserPlayerCard* card);
+    /// It takes effect when the page closes.
+    void MakePlayerCaptain(UserPlayerCard* card);
     void CheckForCardPop();
     void SetSelectedObjectsForUICharacter();
+    /// "bat" or "helmet".
+    void PlaySelectionAnimation(std::string_view piece);
 
+    Bound<SquadPage> cardsPanel{"squadPage"};
+    Bound<PlayerUpgradePopUpManager> playerUpgradePopUpManager{"playerPopUp"};
     Bound<Node> cardsInfoPop{"home/squad/upgrades"};
     Bound<Text> cardsInfoPopText{"home/squad/upgrades/label"};
     Bound<StartingXiUiManager> startingXiUiManager{"startingEleven"};
