@@ -17,7 +17,7 @@ constexpr Reading READINGS[] = {
     {57, "[color=red]TOO EARLY[/color]"},
     {38, "[color=orange]EARLY[/color]"},
     {17, "[color=gold]GOOD[/color]"},
-    {0, "[color=green]PERFECT![/color]"},
+    {0, "[color=green]PERFECT[/color]"},
     {-41, "[color=orange]LATE[/color]"},
     {-57, "[color=red]TOO LATE[/color]"},
     {0, ""},
