@@ -28,9 +28,9 @@ PitchTargets Joined(PitchTargets first, const PitchTargets& second) {
     return first;
 }
 
-// The leg side is a narrow lane: inside x = 1.6 a ball hits the stumps, and it never carries beyond 3. So the
-// leg-side targets differ only in length and, like the stump balls, never list `Straight`, which a pace
-// bowler would turn into `Right_2`.
+// The lines are chosen for the camera behind the batsman. Every leg-side target touches his outline, which takes a
+// wider line the shorter it is, and every other one is clear of him. A stump ball pitches just far enough out to be an
+// off-side ball for either hand. It never lists `Straight`, which a pace bowler would turn into `Right_2`.
 
 void AddPaceTargets(BowlingStyle& style) {
     const Directions seam = {Left_1, Right_1};
@@ -41,10 +41,10 @@ void AddPaceTargets(BowlingStyle& style) {
         At("Short_Off", -4.5f, 40, seam),
     };
     style.LegSideBallWithoutHittingStump = {
-        At("HalfVolley_Leg", 1.9f, 70, {Right_1}),
-        At("Full_Leg", 1.8f, 62, {Right_1}),
-        At("Good_Leg", 1.7f, 52, {Right_1}),
-        At("Short_Leg", 1.6f, 41, {Right_1}),
+        At("HalfVolley_Leg", 2.4f, 70, {Right_1}),
+        At("Full_Leg", 3, 62, {Right_1}),
+        At("Good_Leg", 3.8f, 52, {Right_1}),
+        At("Short_Leg", 4.8f, 41, {Right_1}),
     };
     style.randomOffsidePitchTargets =
         Joined(style.offSideBallWithoutHittingStump, {
@@ -55,18 +55,18 @@ void AddPaceTargets(BowlingStyle& style) {
                                                      });
     style.randomLegsidePitchTargets =
         Joined(style.LegSideBallWithoutHittingStump, {
-                                                         At("Yorker_Leg", 2, 79, {Right_1}),
-                                                         At("Bouncer_Leg", 1.5f, 31, {Right_1}),
+                                                         At("Yorker_Leg", 2.2f, 79, {Right_1}),
+                                                         At("Bouncer_Leg", 5.4f, 31, {Right_1}),
                                                      });
     style.bowledPitchTargets = {
-        At("Yorker_Stumps", -0.5f, 79, {Right_1}),
-        At("HalfVolley_Stumps", -0.6f, 72, {Right_1}),
-        At("Full_Stumps", -0.8f, 64, {Right_1}),
+        At("Yorker_Stumps", -1.1f, 79, {Right_1}),
+        At("HalfVolley_Stumps", -1.1f, 72, {Right_1}),
+        At("Full_Stumps", -1.1f, 64, {Right_1}),
     };
     style.lessonPitchTargets = {
         At("Lesson_Off", -4, 62, {Right_1}),
-        At("Lesson_Leg", 1.8f, 60, {Right_1}),
-        At("Lesson_Stumps", -0.8f, 64, {Right_1}),
+        At("Lesson_Leg", 3, 60, {Right_1}),
+        At("Lesson_Stumps", -1.1f, 64, {Right_1}),
     };
 }
 
@@ -79,9 +79,9 @@ void AddSpinTargets(BowlingStyle& style, const Directions& turn, const PitchTarg
         At("Good_Off", -5.2f, 54, turn),
     };
     style.LegSideBallWithoutHittingStump = {
-        At("Flighted_Leg", 1.8f, 72, {Straight}),
-        At("Full_Leg", 1.7f, 64, {Straight}),
-        At("Good_Leg", 1.6f, 57, {Straight}),
+        At("Flighted_Leg", 2.4f, 72, {Straight}),
+        At("Full_Leg", 2.9f, 64, {Straight}),
+        At("Good_Leg", 3.4f, 57, {Straight}),
     };
     style.randomOffsidePitchTargets =
         Joined(style.offSideBallWithoutHittingStump, {
@@ -90,8 +90,8 @@ void AddSpinTargets(BowlingStyle& style, const Directions& turn, const PitchTarg
                                                      });
     style.randomLegsidePitchTargets = Joined(style.LegSideBallWithoutHittingStump, {wrongUn});
     style.bowledPitchTargets = {
-        At("Flighted_Stumps", -0.6f, 73, {Straight, Right_1}),
-        At("Full_Stumps", -0.7f, 66, {Straight, Right_1}),
+        At("Flighted_Stumps", -1.1f, 71, {Straight, Right_1}),
+        At("Full_Stumps", -1.1f, 66, {Straight, Right_1}),
     };
 }
 
@@ -138,7 +138,7 @@ BowlingStyle MakeStyle(BowlingType type, const Pace& pace, DeliveryOption firstO
     const Directions& away = isLeftArm ? right : left;
     if (&pace == &OFF_SPIN) {
         style.directions = Variations(firstOption, {in, {Straight}, away, any, away, any});
-        AddSpinTargets(style, in, At("Full_Doosra", 1.7f, 60, {Straight}));
+        AddSpinTargets(style, in, At("Full_Doosra", 3.2f, 60, {Straight}));
     } else if (&pace == &LEG_SPIN) {
         style.directions = Variations(firstOption, {away, {Straight}, in, any, any});
         AddSpinTargets(style, away, At("Full_Googly", 5, 60, in));

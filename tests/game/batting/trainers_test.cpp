@@ -1,0 +1,82 @@
+#include "engine/scene/scenes.h"
+#include "game/batting/batsman_trainer.h"
+#include "game/batting/trainer_stage.h"
+#include "game/fielding/keeper_catch_animations_xml.h"
+#include "game/fielding/keeper_trainer.h"
+#include "game/match/ball.h"
+#include "game/presentation/figure.h"
+#include "support/ui_test.h"
+
+namespace game {
+namespace {
+
+class Trainers : public support::UiTest {
+protected:
+    void Open(void (*build)()) {
+        Scenes::Register("Trainer", build);
+        Scenes::Load("Trainer");
+        RunFor(SETTLING_TIME);
+    }
+
+    bool AwaitStatus(std::string_view words) {
+        return RunUntil([&] { return FindNamed("status")->Require<Text>()->Value().find(words) != std::string::npos; }, 240);
+    }
+
+    /// A measurement is as exact as a frame.
+    static constexpr float FRAME = 0.02f;
+};
+
+TEST_F(Trainers, MeasuringTheShotsGivesTheBuiltInTable) {
+    using BatsmanShotAnimationsXML::ShotDetails;
+    Open(BuildBattingTrainerScene);
+    Tap("measure");
+    ASSERT_TRUE(AwaitStatus("Saved"));
+    const auto measured = ShotDetails::Load(profile / BatsmanShotAnimationsXML::XML_FILE).value().shots;
+    const auto builtIn = ShotDetails::Load().value().shots;
+    ASSERT_EQ(measured.size(), builtIn.size());
+    for (const auto& shot : builtIn) {
+        const auto same = std::ranges::find(measured, shot.animation_name, &ShotDetails::Shot::animation_name);
+        ASSERT_NE(same, measured.end()) << shot.animation_name;
+        EXPECT_NEAR(same->shot_frame_time, shot.shot_frame_time, FRAME) << shot.animation_name;
+    }
+}
+
+TEST_F(Trainers, InATrialTheBatMeetsTheBall) {
+    Open(BuildBattingTrainerScene);
+    const auto gapAtContact = [&] {
+        EXPECT_TRUE(RunUntil([] { return Time::Scale() < 1; }, 5));
+        return glm::distance(FindOfType<Figure>()->BatHitPoint(), FindOfType<Ball>()->Position());
+    };
+    Tap("autoTrial");
+    for (int shot = 0; shot < 5; ++shot) {
+        EXPECT_LT(gapAtContact(), 6);
+        ASSERT_TRUE(RunUntil([] { return Time::Scale() > 1; }, 3));
+    }
+
+    Tap("manualTrial");
+    Press(Key::Space);
+    TapAt({10, 10});
+    EXPECT_LT(gapAtContact(), 6);
+}
+
+TEST_F(Trainers, TheKeeperIsMeasuredAndTakesATestBall) {
+    using KeeperCatchAnimationsXML::AnimationDetails;
+    Open(BuildKeeperTrainerScene);
+    Tap("measure");
+    ASSERT_TRUE(AwaitStatus("Saved"));
+    const auto measured = AnimationDetails::Load(profile / KeeperCatchAnimationsXML::XML_FILE).value().animations;
+    const auto builtIn = AnimationDetails::Load().value().animations;
+    for (const auto& take : builtIn) {
+        const auto same = std::ranges::find(measured, take.animation_name, &AnimationDetails::AnimationInfo::animation_name);
+        ASSERT_NE(same, measured.end()) << take.animation_name;
+        EXPECT_EQ(same->ball_length, take.ball_length);
+        EXPECT_NEAR(same->catch_frame_time, take.catch_frame_time, FRAME);
+        EXPECT_NEAR(same->catch_position.y, take.catch_position.y, 2) << take.animation_name;
+    }
+
+    Tap("testCatch");
+    EXPECT_TRUE(RunUntil([] { return FindOfType<Ball>()->IsHolded(); }, 3));
+}
+
+}  // namespace
+}  // namespace game
