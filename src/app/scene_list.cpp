@@ -6,6 +6,7 @@
 #include "game/fielding/keeper_trainer.h"
 #include "game/match/match_scene.h"
 #include "game/presentation/presentation_scenes.h"
+#include "game/online/lobby/mp_score_mode_manager.h"
 #include "game/scene_names.h"
 #include "game/shell/boot_scenes.h"
 #include "game/shell/menu_scenes.h"
@@ -41,6 +42,7 @@ constexpr Scene SCENES[] = {
 
     {"BattingTrainer", BuildBattingTrainerScene},
     {"KeeperTrainer", BuildKeeperTrainerScene},
+    {scenes::MATCHMAKING, BuildMatchmakingScene},
 };
 
 }  // namespace

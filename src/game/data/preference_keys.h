@@ -114,6 +114,7 @@ PREFERENCE_KEY(MP_OPPO_SQUAD);
 PREFERENCE_KEY(MP_OPPO_FB_ID);
 PREFERENCE_KEY(MP_OPPO_BACKEND_USERID);
 PREFERENCE_KEY(MP_OPPO_PROFILEPIC_ID);
+PREFERENCE_KEY(PREFS_MP_MINIMIZED_TIME);
 
 /// Absent until this device has a squad to save, and then one of the two values.
 inline constexpr const char* PLAYER_PRESENT = "player_present";

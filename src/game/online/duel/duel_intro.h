@@ -1,0 +1,22 @@
+// The versus screen before the first ball: both captains in their kits, and each side's five best cards.
+#pragma once
+
+#include "game/online/duel/player_badge.h"
+#include "game/online/versus_stage.h"
+
+namespace game {
+
+class DuelIntro final : public Component {
+public:
+    void Show(const Team& userTeam, const Team& opponentTeam);
+    void Hide();
+
+private:
+    void ShowOccasion();
+
+    Bound<Text> stadiumName{"stadium"}, currentRound{"round"};
+    BoundList<PlayerBadge> userTop5Cards{"player/top5"}, oppnTop5Cards{"opponent/top5"};
+    Ref<VersusStage> stage;
+};
+
+}  // namespace game

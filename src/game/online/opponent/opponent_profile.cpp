@@ -1,0 +1,77 @@
+#include "game/online/opponent/opponent_profile.h"
+
+#include "base/strings.h"
+#include "engine/host/preferences.h"
+#include "engine/host/resources.h"
+#include "game/data/game_data.h"
+#include "game/data/look_tables.h"
+#include "game/online/player_properties.h"
+#include "game/setup/profile_pic_loading_manager.h"
+
+namespace game {
+namespace {
+
+constexpr size_t LONGEST_NAME = 24;
+constexpr size_t LONGEST_ID = 64;
+constexpr int MOST_TROPHIES = 9'999'999;
+
+void KeepListed(std::string& id, std::span<const char* const> known) {
+    if (std::ranges::count(known, id) == 0) id = known.front();
+}
+
+void KeepPlain(std::string& id) {
+    if (!IsPlainKey(id) || id.size() > LONGEST_ID) id.clear();
+}
+
+}  // namespace
+
+std::string KnownFlagOrGlobe(const std::string& code) {
+    return IsPlainKey(code) && Resources::Locate("UI/Flags/New/" + code, {".png"}) ? code : "GO";
+}
+
+OpponentProfile OpponentProfile::OfPeer(const services::RelayPlayer& peer) {
+    OpponentProfile profile{
+        .name = peer.Text(KVRLIVE_USERNAME),
+        .flag = peer.Text(KVRLIVE_FLAG),
+        .trophies = peer.Number(KVRLIVE_TROPHY),
+        .jersey = peer.Text(KVRLIVE_JERSEY),
+        .bat = peer.Text(KVRLIVE_BAT),
+        .helmet = peer.Text(KVRLIVE_HELMET),
+        .captainId = peer.Text(KVRLIVE_CAPTAIN),
+        .avatarId = peer.Number(KVRLIVE_PROFILEPIC_ID),
+        .facebookId = peer.Text(KVRLIVE_FACEBOOK_ID),
+        .userId = peer.Text(KVRLIVE_USER_ID),
+    };
+    profile.MakeSafe();
+    return profile;
+}
+
+void OpponentProfile::MakeSafe() {
+    name = std::string(FirstCharacters(name, LONGEST_NAME));
+    flag = KnownFlagOrGlobe(flag);
+    trophies = std::clamp(trophies, 0, MOST_TROPHIES);
+    // The colour table also knows the franchises' jerseys.
+    if (!GameData::KVRLIVE_HELMETCOLORCODE.contains(jersey)) jersey = JERSEY_IDS.front();
+    KeepListed(bat, BAT_IDS);
+    KeepListed(helmet, HELMET_IDS);
+    KeepPlain(captainId);
+    KeepPlain(facebookId);
+    KeepPlain(userId);
+    if (!IsAvatarId(avatarId)) avatarId = 0;
+}
+
+void OpponentProfile::Store() const {
+    using namespace GameData;
+    Preferences::SetString(MP_OPPO_NAME, name);
+    Preferences::SetString(MP_OPPO_FLAG, flag);
+    Preferences::SetString(MP_OPPO_TROPHY, std::to_string(trophies));
+    Preferences::SetString(MP_OPPO_JERSEY, jersey);
+    Preferences::SetString(MP_OPPO_BAT, bat);
+    Preferences::SetString(MP_OPPO_HELMET, helmet);
+    Preferences::SetString(MP_OPPO_CAPTAINID, captainId);
+    Preferences::SetInt(MP_OPPO_PROFILEPIC_ID, avatarId);
+    Preferences::SetString(MP_OPPO_FB_ID, facebookId);
+    Preferences::SetString(MP_OPPO_BACKEND_USERID, userId);
+}
+
+}  // namespace game
