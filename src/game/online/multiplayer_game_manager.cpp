@@ -22,7 +22,9 @@
 
 namespace game {
 
-void AddDuel(MatchScene& scene) { scene.mpGameManager = Node::Create("Duel")->Add<MultiplayerGameManager>(); }
+void AddDuel(MatchScene& scene) {
+    scene.mpGameManager = Node::Create("Duel")->Add<MultiplayerGameManager>();
+}
 
 MultiplayerGameManager::MultiplayerGameManager()
     : hud(LoadLayout("online/duel_hud")->Require<DuelHud>()),
@@ -37,16 +39,16 @@ MultiplayerGameManager::MultiplayerGameManager()
 }
 
 void MultiplayerGameManager::OnBind() {
-    winningCelebrationScript = WinningCelebration::Create(node);
-    winningCelebrationScript->obj_MPUI = hud->node;
-    winningCelebrationScript->obj_GamePlayEmoji = chat->node;
+    scene.winningCelebration->obj_MPUI = hud->node;
+    scene.winningCelebration->obj_GamePlayEmoji = chat->node;
 
     chat->Follow(score);
     resultPage->computerLeft.Add(chat.Get(), &DuelChat::SilenceComputer);
     lesson->skipped.Add(this, [this] {
         if (!std::exchange(isResultShown, true)) ShowResultPage(true);
     });
-    obj_ConnectionLostPopUP->Find<Button>("ok")->clicked.Add(this, &MultiplayerGameManager::OnConnectionLostOkClick);
+    obj_ConnectionLostPopUP->Find<Button>("ok")->clicked.Add(
+        this, &MultiplayerGameManager::OnConnectionLostOkClick);
     services::TheRelay().eventReceived.Add(this, &MultiplayerGameManager::OnEventHandler);
 }
 
@@ -63,7 +65,8 @@ void MultiplayerGameManager::OnStart() {
     if (IsTournamentMatch()) {
         const std::string& roomId = UserDeckManager::Instance->TourneyRoomId;
         hud->node->Find<Text>("tournament/id")->SetLiteral(roomId.substr(0, roomId.find('-')));
-        hud->node->Find<Text>("tournament/round")->Set(fmt::format("TOURNAMENT - {}", NameOf(CurrentStage())));
+        hud->node->Find<Text>("tournament/round")
+            ->Set(fmt::format("TOURNAMENT - {}", game::NameOf(CurrentStage())));
         hud->node->Find("tournament")->SetActive(true);
     }
     ReportStart();
@@ -71,7 +74,9 @@ void MultiplayerGameManager::OnStart() {
 
 void MultiplayerGameManager::ReportStart() const {
     MyPluginManager& platform = *MyPluginManager::instance;
-    const char* kind = !IsAgainstHuman() ? "BOT MATCH" : IsFriendMatch() ? "FRIENDS MATCH" : "REAL MATCH - RANDOM OPPONENT";
+    const char* kind = !IsAgainstHuman() ? "BOT MATCH"
+                       : IsFriendMatch() ? "FRIENDS MATCH"
+                                         : "REAL MATCH - RANDOM OPPONENT";
     platform.SendEventData(E_EVENT_NAME::Match_Connection_Data,
                            {kind, GameData::isRematch ? "Rematch = True" : "Rematch = False"});
 
@@ -120,7 +125,9 @@ void MultiplayerGameManager::EnableGameUI(bool enable) {
     chat->SetActive(true);
 }
 
-void MultiplayerGameManager::ShowScoreBoard(bool show) { hud->ShowScoreBoard(show); }
+void MultiplayerGameManager::ShowScoreBoard(bool show) {
+    hud->ShowScoreBoard(show);
+}
 
 void MultiplayerGameManager::ShowOppoAndPlayerCards(bool show) {
     hud->ShowOppoAndPlayerCards(show);
@@ -131,7 +138,9 @@ void MultiplayerGameManager::SetPlayersData(const Player& striker, const Player&
     hud->SetPlayersData(striker, nonStriker);
 }
 
-void MultiplayerGameManager::ShowBatsmenData(const Player& batsman) { hud->ShowBatsmenData(batsman); }
+void MultiplayerGameManager::ShowBatsmenData(const Player& batsman) {
+    hud->ShowBatsmenData(batsman);
+}
 
 void MultiplayerGameManager::SetOppoBowlerData(const Player& bowler) {
     score.totalOvers = Preferences::GetInt(GameData::PREFS_MATCH_OVERS, GameData::QUICKMATCH_OVERS[1]);
@@ -140,20 +149,38 @@ void MultiplayerGameManager::SetOppoBowlerData(const Player& bowler) {
     hud->UpdateOvers(score);
 }
 
-void MultiplayerGameManager::ShowPowerUp() { doubleRuns->ShowPowerUp(); }
-void MultiplayerGameManager::HidePowerUp() { doubleRuns->HidePowerUp(); }
-void MultiplayerGameManager::PowerUpUsedSucessFul() { doubleRuns->PowerUpUsedSucessFul(); }
-bool MultiplayerGameManager::AiUsedPowerup() { return doubleRuns->AiUsedPowerup(); }
+void MultiplayerGameManager::ShowPowerUp() {
+    doubleRuns->ShowPowerUp();
+}
+void MultiplayerGameManager::HidePowerUp() {
+    doubleRuns->HidePowerUp();
+}
+void MultiplayerGameManager::PowerUpUsedSucessFul() {
+    doubleRuns->PowerUpUsedSucessFul();
+}
+bool MultiplayerGameManager::AiUsedPowerup() {
+    return doubleRuns->AiUsedPowerup();
+}
 
 void MultiplayerGameManager::ShowBasicInstruction() {
     ShowGroundOverview();
     lesson->ShowBasicInstruction();
 }
 
-void MultiplayerGameManager::SetHandInstruction() { lesson->SetHandInstruction(); }
-void MultiplayerGameManager::ResetInGameIns() { lesson->ResetInGameIns(); }
-void MultiplayerGameManager::ShowTimingIns(int ballOfOver) { lesson->ShowTimingIns(ballOfOver); }
-bool MultiplayerGameManager::IsHandShowing() const { return lesson->IsHandShowing(); }
-bool MultiplayerGameManager::AreHandsUsedUp() const { return lesson->AreHandsUsedUp(); }
+void MultiplayerGameManager::SetHandInstruction() {
+    lesson->SetHandInstruction();
+}
+void MultiplayerGameManager::ResetInGameIns() {
+    lesson->ResetInGameIns();
+}
+void MultiplayerGameManager::ShowTimingIns(int ballOfOver) {
+    lesson->ShowTimingIns(ballOfOver);
+}
+bool MultiplayerGameManager::IsHandShowing() const {
+    return lesson->IsHandShowing();
+}
+bool MultiplayerGameManager::AreHandsUsedUp() const {
+    return lesson->AreHandsUsedUp();
+}
 
 }  // namespace game

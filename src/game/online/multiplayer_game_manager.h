@@ -1,7 +1,9 @@
 // The duel around the user's innings, and the match's only door to the opponent. `AddDuel` creates it.
-// Against a human the two devices move in lockstep: a ball is shown, and the next is bowled, once both sides have it.
+// Against a human the two devices move in lockstep: a ball is shown, and the next is bowled, once both sides
+// have it.
 #pragma once
 
+#include "engine/scene/component.h"
 #include "game/match/match_scene.h"
 #include "game/online/duel/duel_protocol.h"
 #include "game/online/duel/duel_rules.h"
@@ -15,7 +17,6 @@ class DuelHud;
 class DuelIntro;
 class DuelLesson;
 class ResultPage;
-class WinningCelebration;
 
 class MultiplayerGameManager final : public Component {
 public:
@@ -129,7 +130,6 @@ private:
     Ref<DuelLesson> lesson;
     Ref<DuelChat> chat;
     Ref<ResultPage> resultPage;
-    Ref<WinningCelebration> winningCelebrationScript;
     Ref<Node> obj_connectionLost;
     Ref<Node> obj_ConnectionLostPopUP;
 

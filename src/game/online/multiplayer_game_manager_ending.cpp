@@ -1,5 +1,5 @@
-// How a duel ends: by the scores, or because one side has gone. There is no reconnecting, and nothing announces a
-// departure: it shows as silence.
+// How a duel ends: by the scores, or because one side has gone. There is no reconnecting, and nothing
+// announces a departure: it shows as silence.
 #include "base/clock.h"
 #include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
@@ -74,7 +74,8 @@ bool MultiplayerGameManager::CheckInternet() {
 
 void MultiplayerGameManager::OnApplicationPause(bool paused) {
     const DateTime now = WallClock().LocalNow();
-    const std::optional<DateTime> left = DateTime::Parse(Preferences::GetString(GameData::PREFS_MP_MINIMIZED_TIME));
+    const std::optional<DateTime> left =
+        DateTime::Parse(Preferences::GetString(GameData::PREFS_MP_MINIMIZED_TIME));
     Preferences::SetString(GameData::PREFS_MP_MINIMIZED_TIME, paused ? now.ToString() : "");
     if (paused) return;
 
@@ -89,8 +90,9 @@ void MultiplayerGameManager::OnApplicationPause(bool paused) {
 
 void MultiplayerGameManager::ShowConnectionLostPopUP(bool isOppoLost) {
     if (std::exchange(isResultShown, true)) return;
-    MyPluginManager::instance->SendEventData(E_EVENT_NAME::Match_Disconnected,
-                                             DescribeMatch(isOppoLost ? "isOpponentLeft_True" : "isOpponentLeft_False"));
+    MyPluginManager::instance->SendEventData(
+        E_EVENT_NAME::Match_Disconnected,
+        DescribeMatch(isOppoLost ? "isOpponentLeft_True" : "isOpponentLeft_False"));
     isOppoLostConnection = isOppoLost;
     isDisconnectionPopUpShown = true;
     ShowOnly(obj_ConnectionLostPopUP->Find("causes")->Children(), isOppoLost ? 1 : 0);
@@ -129,7 +131,8 @@ void MultiplayerGameManager::CheckForResult_KVRLive() {
 Routine MultiplayerGameManager::ShowResultAfterDelay(bool won) {
     Send(DuelEvent::displayResultEvent);
     MyPluginManager::instance->TransactionLoader(true, "Please Wait, Loading Results...");
-    for (int left = SECONDS_TO_WAIT_FOR_RESULTS; left > 0 && !isOpponentResultShown; --left) co_await RealSeconds(1);
+    for (int left = SECONDS_TO_WAIT_FOR_RESULTS; left > 0 && !isOpponentResultShown; --left)
+        co_await RealSeconds(1);
     MyPluginManager::instance->TransactionLoader(false);
 
     if (!isOpponentResultShown) isOppoLostConnection = isDisconnectionPopUpShown = true;
@@ -141,13 +144,14 @@ void MultiplayerGameManager::ShowWinningAniamtion(bool won) {
     int celebration = score.Lead() < CLOSE_WIN ? 1 : 0;
     if (IsTournamentMatch()) {
         using enum E_EVENT_NAME;
-        constexpr std::array COMPLETIONS{Tournament_GroupStage_MatchComplete, Tournament_SemiFinal_MatchComplete,
-                                         Tournament_Final_MatchComplete};
+        constexpr std::array COMPLETIONS{Tournament_GroupStage_MatchComplete,
+                                         Tournament_SemiFinal_MatchComplete, Tournament_Final_MatchComplete};
         celebration = static_cast<int>(CurrentStage());
-        MyPluginManager::instance->SendEventData(COMPLETIONS[celebration], {won ? "isWon = True" : "isWon = False"});
+        MyPluginManager::instance->SendEventData(COMPLETIONS[celebration],
+                                                 {won ? "isWon = True" : "isWon = False"});
     }
     if (!won) return ShowResultPage(false);
-    winningCelebrationScript->OnShowWinning(celebration, [this] { ShowResultPage(true); });
+    scene.winningCelebration->OnShowWinning(celebration, [this] { ShowResultPage(true); });
 }
 
 void MultiplayerGameManager::ShowResultPage(bool won) {
@@ -167,6 +171,8 @@ void MultiplayerGameManager::ShowResultPage(bool won) {
     chat->SetActive(true);
 }
 
-bool MultiplayerGameManager::IsResultShown() const { return resultPage->IsActive(); }
+bool MultiplayerGameManager::IsResultShown() const {
+    return resultPage->IsActive();
+}
 
 }  // namespace game

@@ -73,7 +73,6 @@ Routine InGameUIManager::HoldOverlay(PLAYER_STAT_SHOWN callback, float skillValu
     scene.mpGameManager->SetBowlerStrategicValues(static_cast<int>(skillValuePlayer),
                                                   static_cast<int>(skillValueOppo));
     scene.mpGameManager->ShowScoreBoard(true);
-    scene.mpGameManager->SetArrowButtonVisibility(true);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/data/utility.h"
 #include "game/online/lobby/match_preferences.h"
 #include "game/presentation/audio/commentry_manager.h"
+#include "game/scoring/score.h"
 
 namespace game {
 namespace {
@@ -79,7 +80,8 @@ void DuelScoreCard::AnimateScoreObjects(int runs, int sixDistance) {
 
 void DuelHud::OnBind() {
     OnClick("opponent/avatar", [this] {
-        if (!IsAgainstHuman() && ++opponentProfileTaps == TAPS_FOR_FRAME_RATE) node->Find("fps")->SetActive(true);
+        if (!IsAgainstHuman() && ++opponentProfileTaps == TAPS_FOR_FRAME_RATE)
+            node->Find("fps")->SetActive(true);
     });
 }
 
@@ -148,13 +150,17 @@ void DuelHud::ShowOppoAndPlayerCards(bool show) {
 
 void DuelHud::ShowBatsmenData(const Player& batsman) {
     newBatsman->SetCardDetails(batsman);
-    const std::array skills{batsman.bat_Fast, batsman.bat_Medium, batsman.bat_Slow, batsman.bat_Spin, batsman.bat_Swing};
-    for (size_t i = 0; i < skills.size(); ++i) newBatsmanSkills[i]->GetInChildren<Slider>()->SetValue(skills[i] / 100);
+    const std::array skills{batsman.bat_Fast, batsman.bat_Medium, batsman.bat_Slow, batsman.bat_Spin,
+                            batsman.bat_Swing};
+    for (size_t i = 0; i < skills.size(); ++i)
+        newBatsmanSkills[i]->GetInChildren<Slider>()->SetValue(skills[i] / 100);
     anim_BatsmenData->SetOpen(true);
     CancelInvoke(&DuelHud::HideBatsmenData);
     Invoke(&DuelHud::HideBatsmenData, NEW_BATSMAN_TIME);
 }
 
-void DuelHud::HideBatsmenData() { anim_BatsmenData->SetOpen(false); }
+void DuelHud::HideBatsmenData() {
+    anim_BatsmenData->SetOpen(false);
+}
 
 }  // namespace game

@@ -40,7 +40,7 @@ void DuelIntro::ShowOccasion() {
     using enum E_EVENT_NAME;
     constexpr std::array STARTS{Tournament_GroupStageMatch_Start, Tournament_SemiFinalMatch_Start,
                                 Tournament_FinalMatch_Start};
-    currentRound->Set(NameOf(CurrentStage()));
+    currentRound->Set(game::NameOf(CurrentStage()));
     MyPluginManager::instance->SendEventData(STARTS[static_cast<size_t>(CurrentStage())]);
 }
 

@@ -28,9 +28,13 @@ constexpr float NOTICE_DELAY = 1;
 constexpr float PULSE = 0.05f;
 constexpr size_t LONGEST_CARD_NAME = 28;
 
-const char* ProductOf(CardLevel grade) { return ProductIds::IAP_CARDDEALS[static_cast<size_t>(grade)]; }
+const char* ProductOf(CardLevel grade) {
+    return ProductIds::IAP_CARDDEALS[static_cast<size_t>(grade)];
+}
 
-std::string Highlighted(const std::string& name) { return "<Color=Yellow>" + ToUpper(name) + "</Color>"; }
+std::string Highlighted(const std::string& name) {
+    return "<Color=Yellow>" + ToUpper(name) + "</Color>";
+}
 
 /// A peer's text goes into a line that reads colour tags.
 std::string WithoutMarkup(const std::string& name) {
@@ -66,11 +70,13 @@ void RematchDeals::OnBind() {
 
 void RematchDeals::OnShowRematchDeals() {
     for (size_t tile = 0; tile < offered.size(); ++tile) {
-        const PlayerCard* card = offered[tile] = DrawUserDeal(DEAL_GRADES[tile], UserDeckManager::Instance->MyStartingXi);
+        const PlayerCard* card = offered[tile] =
+            DrawUserDeal(DEAL_GRADES[tile], UserDeckManager::Instance->MyStartingXi);
         tiles[tile]->SetActive(card != nullptr);
         if (!card) continue;
         obj_RematchPopUp->SetActive(true);
-        tiles[tile]->GetInChildren<PlayerBadge>()->SetCardDetails(PlayerFromCard(*card, card->cur_level, 1, USER_TEAM_ID));
+        tiles[tile]->GetInChildren<PlayerBadge>()->SetCardDetails(
+            PlayerFromCard(*card, card->cur_level, 1, USER_TEAM_ID));
         tiles[tile]->Find<Text>("role")->Set(RoleOf(*card) == PlayerCardType::Bowler ? "BOWLER" : "BATSMAN");
         ShowPrices(*tiles[tile], ProductOf(DEAL_GRADES[tile]));
     }
@@ -85,7 +91,7 @@ void RematchDeals::Pulse(size_t firstTile) {
 
 void RematchDeals::OnRematchPurchaseClick(size_t tile) {
     if (std::exchange(isPlayerPurchase, true)) return;
-    const std::string grade = NameOf(DEAL_GRADES[tile]);
+    const std::string grade = game::NameOf(DEAL_GRADES[tile]);
     const std::string notice = offered[tile]->jerseyname + "/true/" + grade;
     Send(DuelEvent::rematchDealDataCode, notice);
 
@@ -99,12 +105,14 @@ void RematchDeals::OnRematchPurchaseClick(size_t tile) {
 
 void RematchDeals::PurchaseSucceeded(const std::string& sku) {
     if (sku != _inappID) return;
-    PlayerCard* card = offered.at(IndexIn(ProductIds::IAP_CARDDEALS, sku) - static_cast<int>(DEAL_GRADES.front()));
+    PlayerCard* card =
+        offered.at(IndexIn(ProductIds::IAP_CARDDEALS, sku) - static_cast<int>(DEAL_GRADES.front()));
     Grant(card);
     isPlayerPurchased = true;
     GameData::aI_DIFFICULTY = AI_DIFFICULTY::AI_Competitive_Lose;
-    MyPluginManager::instance->SendEventData(E_EVENT_NAME::Rematch_Offer_Success,
-                                             {card->name, fmt::format("Grade:{}", NameOf(card->card_grade))});
+    MyPluginManager::instance->SendEventData(
+        E_EVENT_NAME::Rematch_Offer_Success,
+        {card->name, fmt::format("Grade:{}", game::NameOf(card->card_grade))});
     Close();
     StartRoutine(EndPurchase(true));
 }
@@ -137,7 +145,7 @@ void RematchDeals::OnDealNotice(const std::string& notice) {
     if (!isOppoPurchase) return;
 
     const std::string name = WithoutMarkup(fields[0]);
-    if (fields.size() > 2) return Suggest(name, fields[2] == NameOf(CardLevel::Legendary));
+    if (fields.size() > 2) return Suggest(name, fields[2] == game::NameOf(CardLevel::Legendary));
     rematchDealOpponentDescription->Set("Your Opponent is likely to purchase " + name + " card");
 }
 
@@ -147,8 +155,9 @@ void RematchDeals::Suggest(const std::string& opponentsCard, bool isLegendary) {
     std::string news = fmt::format("YOUR OPPONENT IS TRYING TO PURCHASE {} CARD TO DEFEAT YOU",
                                    legend ? Highlighted(opponentsCard) : opponentsCard);
     if (legend) {
-        news += fmt::format("\nBUYING {}{} CAN BE A GOOD STRATEGY.", epic ? Highlighted(epic->jerseyname) + " OR " : "",
-                            Highlighted(legend->jerseyname));
+        news +=
+            fmt::format("\nBUYING {}{} CAN BE A GOOD STRATEGY.",
+                        epic ? Highlighted(epic->jerseyname) + " OR " : "", Highlighted(legend->jerseyname));
     }
     rematchDealOpponentDescription->Set(news);
     Pulse(!legend ? tiles.size() : epic ? EPIC_TILE : LEGEND_TILE);
@@ -160,7 +169,8 @@ void RematchDeals::ShowAIIsSelectingCard() {
     if (!card) return;
     Suggest(card->jerseyname, card->card_grade == CardLevel::Legendary);
     isAIPurchased = Chance(60);
-    if (isAIPurchased) GameData::_AIPurchasedCards.push_back(fmt::format("{}/{}", card->jerseyname, card->cur_level));
+    if (isAIPurchased)
+        GameData::_AIPurchasedCards.push_back(fmt::format("{}/{}", card->jerseyname, card->cur_level));
 }
 
 }  // namespace game
