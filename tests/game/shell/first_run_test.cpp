@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "game/platform/my_plugin_manager.h"
+#include "support/menu_test.h"
+
+namespace game {
+namespace {
+
+using FirstRunTest = support::MenuTest;
+
+TEST_F(FirstRunTest, GrantsANamedSquadAndStartsOneOverInTheFirstRoom) {
+    Launch();
+    EXPECT_FALSE(Preferences::HasKey(GameData::PLAYER_PRESENT));
+    TapThroughKitBag();
+
+    EXPECT_THAT(Deck().NickName, testing::MatchesRegex("GUEST_[0-9]{6}"));
+    EXPECT_EQ(Deck().Coins, Deck().storeCardData.ftueKitBagReward.coins);
+    EXPECT_EQ(Deck().MyPlayerCards.size(), 15u);
+    EXPECT_TRUE(Deck().HasSquad());
+    EXPECT_EQ(Deck().initialBatCardId, Deck().startingBatCard->batCard.id);
+
+    PressBack();
+    EXPECT_FALSE(Shows("quit"));
+    Tap("firstSquad/continue");
+    EXPECT_EQ(Scenes::CurrentName(), scenes::MATCHMAKING);
+    EXPECT_EQ(Preferences::GetInt(GameData::PREFS_MATCH_OVERS), 1);
+    EXPECT_EQ(Preferences::GetString(GameData::S_CUR_USERNAME), Deck().NickName);
+}
+
+TEST_F(FirstRunTest, ANameTooShortFromThePlatformAccountMustBeReplaced) {
+    Launch();
+    Deck().isAppleUser = true;
+    Preferences::SetString(MyPluginManager::AppleIdName, "Q");
+    TapThroughKitBag();
+    EXPECT_EQ(TextOf("naming/panel/body/warning"), "Please enter a longer nickname!");
+    EXPECT_TRUE(Deck().MyPlayerCards.empty());
+
+    Tap("flag");
+    Tap("AU");
+    Tap("name");
+    Type("Quinn");
+    Tap("confirm");
+
+    EXPECT_EQ(Deck().NickName, "Quinn");
+    for (const UserPlayerCard& card : Deck().MyPlayerCards) {
+        if (card.playerCard->card_grade == CardLevel::Rare) EXPECT_EQ(card.playerCard->country, "AUS");
+    }
+    EXPECT_TRUE(CanTap("continue"));
+}
+
+TEST_F(FirstRunTest, TheFirstWinLeadsThroughTheTutorialBag) {
+    Launch();
+    TapThroughKitBag();
+    Deck().startWithFtue = false;
+    Deck().startWithFtue2 = Deck().isFtue1_Complete = true;
+    ReenterMenu();
+    const int coins = Deck().Coins;
+    EXPECT_FALSE(CanTap("home/play"));
+
+    Tap("highlight/bag");
+    Tap("startTimer/panel/body/start");
+    for (const char* left : {"3s", "2s", "1s"}) {
+        EXPECT_EQ(TextOf("bag/timer"), left);
+        Tap("highlight/bag");
+        EXPECT_FALSE(Menu().isInKitBagResults);
+        RunFor(1 - SETTLING_TIME - 0.05f);
+    }
+    Tap("highlight/bag");
+    TapThroughKitBag();
+
+    EXPECT_THAT(Deck().Coins - coins, testing::AllOf(testing::Ge(40), testing::Le(59)));
+    const int total = Deck().Coins;
+    Launch();
+    EXPECT_EQ(Deck().Coins, total);
+    CloseGreetings();
+    PressBack();
+    EXPECT_TRUE(Shows("quit"));
+}
+
+TEST_F(FirstRunTest, EveryTourEndsAtTheRoomsUnlessItIsSkipped) {
+    ReachHome();
+    const auto begin = [this](const std::string& tour) {
+        Tap("topPanel/settings");
+        Tap("tours");
+        Tap("tourChoice/panel/body/" + tour);
+    };
+    UserPlayerCard& opener = *Deck().MyStartingXi[0];
+    const int level = opener.properties.currentLevel;
+    opener.properties.currentCardsForNextLevel = Bank().playerUpgradeConfig.CardsNeededAt(level);
+    Deck().AddCoins(Bank().playerUpgradeConfig.CoinsNeededAt(level));
+
+    for (const char* tour : {"cards", "upgrade", "equipment"}) {
+        begin(tour);
+        for (int step = 0; step < 20 && Shows("tour"); ++step) Tap("spotlight");
+        EXPECT_TRUE(Shows("rooms")) << tour;
+    }
+    EXPECT_EQ(opener.properties.currentLevel, level + 1);
+
+    begin("cards");
+    PressBack();
+    EXPECT_TRUE(CanTap("home/play"));
+}
+
+}  // namespace
+}  // namespace game
