@@ -17,8 +17,9 @@
 #include "game/fwd.h"
 
 namespace wire {
+struct ChallengeChannel;
 struct User;
-}
+}  // namespace wire
 
 namespace game {
 
@@ -99,6 +100,29 @@ public:
     void UpdateFacebookFriendListAndData();
     void DisconnectTheListenersForFacebook();
     void UserOnlineNow();
+    /// Both end in the friends pop-up, with an empty record when there is none to be had.
+    void FetchPublicDataOfDeviceIdForDetailPage(const std::string& fbUserId);
+    void FetchPublicDataOfUserFriendForDetailPage(const std::string& gameFriendUserId);
+
+    // Notices to social friends (backend_manager2_notices.cpp)
+
+    void SendOnlineNotificationsToFacebookFriends();
+    void SendTournamentNotificationsToFacebookFriends(const std::string& tourneyName);
+    /// Once a run for each friend.
+    void PokeFriendToComeOnline(const std::string& friendName, const std::string& friendToken);
+    bool CheckIsFriendAlreadyPoked(const std::string& friendToken) const;
+
+    // The calls of a challenge (backend_manager2_challenges.cpp). A friend is addressed by push token.
+
+    void FacebookFriendSendInvite(const std::string& friendTokenId, const std::string& friendFacebookUserId,
+                                  int room);
+    void GameFriendSendInvite(const std::string& friendTokenId, const std::string& gameFriendUserId,
+                              int room);
+    void CancelTheChallengeInvite(const std::string& friendTokenId);
+    void CancelTheChallengeGameFriendInvite(const std::string& friendTokenId);
+    void FacebookInviteResponse(bool accepted, const std::string& roomName, const std::string& friendTokenId);
+    void GameFriendInviteResponse(bool accepted, const std::string& roomName,
+                                  const std::string& friendTokenId);
 
     // Pushes and invitation links (backend_manager2_messages.cpp)
 
@@ -187,7 +211,13 @@ private:
     Routine GetAllFacebookDataForFbUserId(bool isStartUp);
     void OnValueChanged(const Json& onlineData);
 
-    void OnMessageReceived(const std::map<std::string, std::string>& message);
+    Routine SendInvite(const wire::ChallengeChannel& channel, std::string friendToken);
+    Routine CancelInvite(const wire::ChallengeChannel& channel, std::string friendToken);
+
+    using PushMessage = std::map<std::string, std::string>;
+    void OnMessageReceived(const PushMessage& message);
+    void OnInviteReply(const PushMessage& message, bool isGameFriend);
+    Routine AnnounceTournamentRound(PushMessage message);
 
     static constexpr float LOGIN_SECONDS = 45;
 
@@ -207,7 +237,14 @@ private:
     std::optional<TournamentTicketData> carriedTickets;
 
     std::vector<int> presenceListeners;
+    std::vector<std::string> _pokeFriend;
     std::string tempRoomId;
+
+    /// The user's challenge stands, and its answer is awaited.
+    bool isChallengeSent = false;
+    bool isChallengeCancelled = false;
+    std::string challengedFacebookUsedId, challengedGameFriendUserId;
+    int challengedRoomId = 0;
 };
 
 }  // namespace game
