@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "engine/engine.h"
+#include "engine/host/application.h"
 #include "engine/scene/component.h"
 
 namespace support {
@@ -18,6 +19,7 @@ protected:
     EngineTest() {
         base::WallClock().Simulate(base::DateTime({.year = 2030, .month = 6, .day = 1, .hour = 12}));
         base::Random().Seed(1);
+        engine::Application::screenSize = {1920, 1080};
         engine.emplace(profile.GetPath());
     }
 
