@@ -4,6 +4,7 @@
 #include "game/batting/ai_batting_controller.h"
 #include "game/batting/batsman.h"
 #include "game/batting/batsman_selector.h"
+#include "game/batting/batting_controls.h"
 #include "game/batting/confidence_meter.h"
 #include "game/batting/shot_indicator.h"
 #include "game/bowling/bowling_controller.h"
@@ -51,6 +52,7 @@ void BattingController::SetControlType(ControlType type) {
         batsman->SetRunningSpeed(isComputer ? COMPUTER_RUN_SPEEDS[index++] : USER_RUN_SPEED);
         batsman->AI()->SetAutoPlay(isComputer);
     }
+    parts.controls->SetActive(!isComputer);
     parts.ai->SetScoresToBatsmen();
 }
 

@@ -24,6 +24,10 @@ constexpr uint32_t BATSMEN = LayerMask(CreaseDetector::BATSMAN_LAYER);
 constexpr Vec3 CREASE_SIZE{80, 40, 40};
 constexpr float LIMB_RADIUS = 1;
 
+/// Bones, with the tags that the creases know them by.
+constexpr std::pair<std::string_view, std::string_view> LIMBS[] = {
+    {"ground", "body"}, {"bat_tip", "bat"}, {"hand_l", "leftArm"}, {"hand_r", "rightArm"}, {"foot_l", "leftLeg"}, {"foot_r", "rightLeg"}};
+
 Ref<CreaseDetector> AddCrease(Node& side, float creaseZ) {
     const Ref<Node> crease =
         side.AddChild("Crease", {0, 0, creaseZ + std::copysign(CREASE_SIZE.z / 2, creaseZ)});
@@ -42,7 +46,7 @@ void AddLimb(Node& bone, std::string_view tag) {
 
 Ref<Batsman> AddBatsman(Ref<Node> side, Batsman::Destination end) {
     const Ref<Figure> figure = Figure::Create(side, Figure::Outfit::Batsman);
-    AddLimb(*figure->node, "body");
+    for (const auto& [bone, tag] : LIMBS) AddLimb(*figure->Bone(bone), tag);
     const Ref<Batsman> batsman = figure->node->Add<Batsman>(end);
     figure->node->Add<AIBatsman>(batsman);
     return batsman;

@@ -2,6 +2,7 @@
 #include "game/bowling/bowling.h"
 #include "game/bowling/bowling_controller.h"
 #include "game/bowling/bowling_option_selector.h"
+#include "game/bowling/bowling_side_controller.h"
 #include "game/bowling/bowling_speed_indicator.h"
 #include "game/bowling/pitch_indicator.h"
 #include "game/data/utility.h"
@@ -23,6 +24,8 @@ void BowlingController::StartManualBowling() {
 
 void BowlingController::BowlingOptionSelected(DeliveryOption option) {
     lastBowling->SelectBowlingOption(option);
+    parts.leftSide->Enable(false);
+    parts.rightSide->Enable(false);
     SetBowlerInitPos();
 
     PitchIndicator& marker = *parts.pitchIndicator;

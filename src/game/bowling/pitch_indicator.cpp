@@ -36,7 +36,7 @@ constexpr Breathing VISUAL_INDICATOR{0, 1, 5};
 /// The pitch is seen at a low angle from either end, which would flatten a round mark to a line.
 constexpr Vec2 MARK_SIZE{4, 12};
 constexpr float POINTER_SIZE = 5;
-constexpr Vec2 ARROW_SIZE{2.5f, 9};
+constexpr Vec2 ARROW_SIZE{4, 14};
 constexpr float ARROW_SPREAD = 14;
 
 void Breathe(Node& part, const Breathing& sizes, bool isMoving) {
