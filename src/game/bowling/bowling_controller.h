@@ -76,6 +76,7 @@ public:
     Ref<Bowler> GetBowler() const { return parts.bowler; }
     BowlingType GetBowlingType() const;
     int GetBouncersCount() const { return bouncerCount; }
+    int StumpBallCount() const { return overCounts.stumpBallCount; }
     /// The legal balls of this over, by ball number.
     const std::map<int, BowlingRecord>& BowlingRecords() const { return bowlingRecords; }
 

@@ -25,7 +25,7 @@ constexpr float LONGEST_TRAIL = 0.3f;
 constexpr float TRAIL_WIDTH = 0.6f;
 
 /// A far ball is drawn larger than life, so that it never covers less of the screen's height than this.
-constexpr float LEAST_SCREEN_SHARE = 0.013f;
+constexpr float LEAST_SCREEN_SHARE = 0.017f;
 constexpr float SHADOW_HEIGHT = 0.15f;
 constexpr float SHADOW_SIZE = 1.8f;
 
@@ -67,7 +67,7 @@ Ref<Ball> Ball::Create(Ref<Node> parent) {
 
     ball->ballObject = Instantiate("grounds/ball", node);
     ball->trailRenderer = ball->ballObject->Add<TrailRenderer>();
-    ball->trailRenderer->color = Color::FromHex(0xFFF3B0).WithAlpha(0.6f);
+    ball->trailRenderer->color = Color::FromHex(0xFFF3B0).WithAlpha(0.8f);
     ball->objTrailEffects1 = AddFlame(*ball->ballObject, 4, 0.55f, Color::FromHex(0xFF5A14).WithAlpha(0.7f));
     ball->objTrailEffects2 = AddFlame(*ball->ballObject, 2, 0.35f, Color::FromHex(0xFFE04A));
 

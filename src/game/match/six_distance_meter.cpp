@@ -10,7 +10,6 @@ namespace {
 // Metres a second.
 constexpr float SLOW_COUNT = 21;
 constexpr float FAST_COUNT = 47;
-constexpr Vec3 BELOW_THE_BALL{0, -10, 0};
 
 }  // namespace
 
@@ -36,7 +35,7 @@ void SixDistanceMeter::OnLateUpdate() {
     if (!isShowSix) return;
     // Once the ball is down among the crowd, the figure stays where it was.
     const Ref<Camera> camera = Camera::Main();
-    if (camera && target->Height() > 0) PlaceOver(*label, *camera, target->DrawnPosition() + BELOW_THE_BALL);
+    if (camera && target->Height() > 0) PlaceOver(*label, *camera, target->DrawnPosition());
     count = std::min(count + Time::Delta() * speedOfSix, distance);
     if (count < 1) return;
     sixDistancePlayer = static_cast<int>(count);

@@ -38,7 +38,8 @@ void PauseMenu::SetTeams(const Team& first, const Team& second) {
     for (const auto& [side, team] : {std::pair{&team1, &first}, {&team2, &second}}) {
         side->teamId = team->id;
         side->flag->SetPicture(team->flag);
-        side->name->SetLiteral(team->country);
+        side->flag->SetActive(!team->flag.empty());
+        side->name->SetLiteral(team->country.empty() ? team->id : team->country);
     }
 }
 

@@ -39,8 +39,9 @@ void ScoreBoard::Initialize(const Score::Team& side, int innings) {
     const std::string ordinal = Utility::NumberToName(innings);
     topPanelInnings->Set(ordinal.empty() ? "" : ordinal + " Innings");
     topPanelScore->Set(fmt::format("{}-{} ({})", runs, wickets, overs));
-    topPanelCountry->SetLiteral(side.team.country);
+    topPanelCountry->SetLiteral(side.team.country.empty() ? side.team.id : side.team.country);
     topPanelFlag->SetPicture(side.team.flag);
+    topPanelFlag->SetActive(!side.team.flag.empty());
 }
 
 void ScoreBoard::AddRow(const Score::BatsmanScore& line) {

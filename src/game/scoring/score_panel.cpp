@@ -17,6 +17,7 @@ REGISTER_CONTROLLER(ScorePanel);
 void ScorePanel::SetTeam(const Team& side) {
     team->Set(side.id);
     flag->SetPicture(side.flag);
+    flag->SetActive(!side.flag.empty());
 }
 
 void ScorePanel::SetInnings(MatchInnings innings) {

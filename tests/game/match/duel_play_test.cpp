@@ -1,0 +1,207 @@
+#include "game/fielding/catch_point.h"
+#include "game/match/six_distance_meter.h"
+#include "game/match/stump_controller.h"
+#include "game/platform/my_plugin_manager.h"
+#include "game/presentation/ambience/character_animation.h"
+#include "game/scoring/ai_scoring.h"
+#include "support/match_test.h"
+
+namespace game {
+namespace {
+
+class DuelPlay : public support::MatchTest {
+protected:
+    /// The next ball goes where a bowler could only wish: it is put on the stumps as it is released.
+    void BowlHimOut() {
+        ASSERT_TRUE(AwaitRelease());
+        scene.stumpController->StumpHit(scene.stumpController->UpperStump(), *scene.ball);
+    }
+
+    /// Keeps the computer's total level with the user's until the next ball, or the end.
+    void LevelTheScores() {
+        ASSERT_TRUE(RunUntil([&] { return scene.aiScoring->totalBall == Book().BallsComplete(); }));
+        scene.aiScoring->totalScore = Book().RunsTaken();
+        AwaitNextBall();
+    }
+};
+
+TEST_F(DuelPlay, TheLessonFreezesThreeBallsForAFourASixAndAWicket) {
+    Load({.matchesPlayed = 0, .lesson = true});
+    const auto playFrozenBall = [&](Key ignored, Key wanted) {
+        ASSERT_TRUE(AwaitRelease());
+        const float released = Time::Now();
+        ASSERT_TRUE(RunUntil([] { return Time::Scale() == 0; }, 2));
+        EXPECT_NEAR(Time::Now() - released, 0.85f, 0.04f);
+        Press(ignored);
+        EXPECT_EQ(Time::Scale(), 0);
+        Press(wanted);
+        ASSERT_TRUE(AwaitNextBall());
+    };
+    playFrozenBall(Key::Left, Key::Right);
+    EXPECT_EQ(Book().RunsTaken(), 4);
+    playFrozenBall(Key::Right, Key::Left);
+    EXPECT_EQ(Book().RunsTaken(), 10);
+    EXPECT_GE(SixDistanceMeter::sixDistancePlayer, 99);
+    playFrozenBall(Key::Right, Key::Left);
+    EXPECT_EQ(std::pair(Book().RunsTaken(), Book().Wickets()), std::pair(5, 1));
+    EXPECT_TRUE(IsPlayed(Hit(PERFECT)));
+}
+
+TEST_F(DuelPlay, APerfectShotIsASixAndTheOtherButtonIsTheWrongDirection) {
+    Load({});
+    ASSERT_TRUE(AwaitRelease());
+    EXPECT_EQ(Swing(WithTheLine(), PERFECT), StrikeResult::bp6_flat);
+    EXPECT_EQ(TextOf("verdict"), "PERFECT");
+    ASSERT_TRUE(AwaitNextBall());
+    EXPECT_EQ(Book().RunsTaken(), 6);
+    EXPECT_GE(SixDistanceMeter::sixDistancePlayer, 67);
+    EXPECT_LE(SixDistanceMeter::sixDistancePlayer, 72);
+
+    ASSERT_TRUE(AwaitRelease());
+    EXPECT_EQ(Swing(AcrossTheLine(), PERFECT), StrikeResult::bp_unconnected);
+    RunFor(SETTLING_TIME);
+    EXPECT_EQ(TextOf("wrongDirection/label"), "Wrong Direction");
+    EXPECT_FALSE(OnScreen("verdict"));
+    ASSERT_TRUE(AwaitNextBall());
+    EXPECT_EQ(Book().BallsComplete(), 2);
+}
+
+TEST_F(DuelPlay, BeingBowledCostsFiveAndBringsInNumberThree) {
+    Load({});
+    BowlHimOut();
+    ASSERT_TRUE(AwaitNextBall());
+    EXPECT_EQ(std::pair(Book().RunsTaken(), Book().Wickets()), std::pair(-5, 1));
+    EXPECT_EQ(Striker().Id(), Batsmen()[2].id);
+    EXPECT_TRUE(IsSix(Hit(PERFECT)));
+}
+
+TEST_F(DuelPlay, AnOddRunBringsTheLeftHanderOnStrike) {
+    Load({});
+    Batsmen()[1].battingStyle = "Left";
+    ASSERT_TRUE(AwaitNextBall());
+    const BowlingSide side = scene.bowlingController->GetBowlingSide();
+    while (Book().RunsTaken() % 2 == 0 && Book().BallsComplete() < 5) Hit(LATE);
+    EXPECT_EQ(Striker().Id(), Batsmen()[1].id);
+    EXPECT_LT(Striker().node->LocalScale().x, 0);
+    EXPECT_NE(scene.bowlingController->GetBowlingSide(), side);
+    EXPECT_TRUE(IsSix(Hit(PERFECT)));
+}
+
+TEST_F(DuelPlay, DoubleRunsLastOneBallAndDoubleAWicketOffTheWrongButton) {
+    Load({});
+    bool& armed = MyPluginManager::instance->DoubleRunsEnabled;
+    ASSERT_TRUE(AwaitRelease());
+    armed = true;
+    Swing(WithTheLine(), PERFECT);
+    ASSERT_TRUE(RunUntil([] { return FindOfType<CharacterAnimation>()->IsMascotShowing(); }));
+    ASSERT_TRUE(AwaitRelease());
+    EXPECT_EQ(Book().RunsTaken(), 12);
+    EXPECT_FALSE(armed);
+
+    armed = true;
+    Swing(AcrossTheLine(), PERFECT);
+    scene.stumpController->StumpHit(scene.stumpController->UpperStump(), *scene.ball);
+    ASSERT_TRUE(AwaitNextBall());
+    EXPECT_EQ(Book().RunsTaken(), 2);
+    EXPECT_FALSE(armed);
+}
+
+TEST_F(DuelPlay, ALevelScoreAddsAnOverAndAManOutOffTheLastBallDoesNotBatIt) {
+    Load({.overs = 1});
+    for (int ball = 0; ball < 5; ++ball) Hit(PERFECT);
+    const int dismissed = Striker().Id();
+    BowlHimOut();
+    LevelTheScores();
+    ASSERT_FALSE(IsOver());
+    EXPECT_EQ(Book().TotalOvers(), 2);
+    EXPECT_NE(Striker().Id(), dismissed);
+    EXPECT_NE(scene.battingController->GetNonStriker()->Id(), dismissed);
+    EXPECT_TRUE(IsPlayed(Hit(PERFECT)));
+}
+
+TEST_F(DuelPlay, AllOutEndsTheInningsEvenWhenLevel) {
+    Load({.overs = 1, .wickets = 1});
+    for (int ball = 0; ball < 5; ++ball) Hit(PERFECT);
+    BowlHimOut();
+    LevelTheScores();
+    EXPECT_TRUE(IsOver());
+}
+
+TEST_F(DuelPlay, TheLastManOutLeavesNobodyToWaitFor) {
+    Load({.overs = 5});
+    for (int wicket = 0; wicket < MAX_WICKETS; ++wicket) BowlHimOut();
+    EXPECT_FALSE(AwaitNextBall());
+    EXPECT_EQ(Book().RunsTaken(), -50);
+}
+
+struct Attack {
+    const char* arm;
+    const char* kind;
+    int framesPerSecond;
+};
+
+class EveryBowler : public support::MatchTest, public testing::WithParamInterface<Attack> {
+protected:
+    EveryBowler() {
+        frameTime = 1.0f / static_cast<float>(GetParam().framesPerSecond);
+        Load({.overs = 5});
+        for (Player& bowler : Bowlers()) {
+            bowler.bowlingStyle = GetParam().arm;
+            bowler.bowlingType = GetParam().kind;
+            bowler.levelNo = 8;
+        }
+        for (Player& batsman : Batsmen())
+            batsman.battingStyle = batsman.battingOrder % 2 == 0 ? "Left" : "Right";
+    }
+
+    std::string Delivery() const {
+        const Vec3 pitch = scene.bowlingController->Pitch();
+        const Vec3 target = scene.bowlingController->Target()->Position();
+        return fmt::format("pitching at {:.1f}, {:.1f} for {:.1f}, {:.1f} to a {}-hander", pitch.x, pitch.z,
+                           target.x, target.y, Striker().GetProfile().battingStyle);
+    }
+};
+
+TEST_P(EveryBowler, AWellTimedTapAlwaysConnectsAndBooksItsRuns) {
+    for (int ball = 1; AwaitRelease(); ++ball) {
+        SCOPED_TRACE(Delivery());
+        const int before = Book().RunsTaken();
+        const StrikeResult result = Swing(WithTheLine(), RandomFloat(42, 79));
+        EXPECT_TRUE(IsPlayed(result));
+        AwaitNextBall();
+        EXPECT_EQ(Book().RunsTaken() - before, RunsOf(result));
+        ASSERT_EQ(Book().BallsComplete(), ball);
+    }
+}
+
+TEST_P(EveryBowler, ABallThatIsLeftIsNeverAWideAndAStumpBallBowlsHim) {
+    int stumpBalls = 0;
+    for (int ball = 1; AwaitRelease(); ++ball) {
+        SCOPED_TRACE(Delivery());
+        const int wickets = Book().Wickets();
+        const bool aimed = scene.bowlingController->StumpBallCount() > stumpBalls;
+        stumpBalls = Book().IsNewOver() ? 0 : scene.bowlingController->StumpBallCount();
+        AwaitNextBall();
+        EXPECT_TRUE(!aimed || Book().Wickets() > wickets);
+        ASSERT_EQ(Book().BallsComplete(), ball);
+    }
+    EXPECT_GT(Book().Wickets(), 0);
+    EXPECT_EQ(Book().RunsTaken(), -5 * Book().Wickets());
+}
+
+std::vector<Attack> AllAttacks() {
+    std::vector<Attack> attacks;
+    for (const char* arm : {"Right", "Left"}) {
+        for (const char* kind : {"fast", "medfast", "offspin", "legspin"}) {
+            for (int rate : {30, 70}) attacks.push_back({arm, kind, rate});
+        }
+    }
+    return attacks;
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryBowler, testing::ValuesIn(AllAttacks()), [](const auto& run) {
+    return fmt::format("{}_{}_{}", run.param.arm, run.param.kind, run.param.framesPerSecond);
+});
+
+}  // namespace
+}  // namespace game

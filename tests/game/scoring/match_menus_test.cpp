@@ -1,0 +1,128 @@
+#include "game/data/preference_utility.h"
+#include "game/scoring/auto_score_menu.h"
+#include "game/scoring/ball_information_panel.h"
+#include "game/scoring/umpire.h"
+#include "support/match_test.h"
+
+namespace game {
+namespace {
+
+class MatchMenus : public support::MatchTest {
+protected:
+    void Begin(int overs) {
+        Load({.format = GameData::ASIA_CUP, .overs = overs});
+        ASSERT_TRUE(AwaitNextBall());
+        RunFor(SETTLING_TIME);
+    }
+
+    static bool Shows(std::string_view text) {
+        return std::ranges::any_of(UiSystem::Report(),
+                                   [&](const WidgetReport& widget) { return widget.text == text; });
+    }
+
+    std::string ThisOver() const {
+        std::string cells;
+        for (const auto& cell : Book().GetBallInformationPanel().GeBallInfoItems())
+            cells += cell->GetText() + " ";
+        return cells;
+    }
+};
+
+TEST_F(MatchMenus, TheScorecardOpensOverTheFrozenMatchAndReturnsToThePauseMenu) {
+    Begin(5);
+    Hit(PERFECT);
+    RunFor(SETTLING_TIME);
+    EXPECT_EQ(TextOf("runsWickets"), "6-0");
+    Tap("pause");
+    const float pausedAt = Time::Now();
+    EXPECT_EQ(TextOf("difficulty"), "DIFFICULTY LEVEL: MEDIUM");
+    EXPECT_EQ(TextOf("team1/score"), "6/0 in 0.1 Overs");
+    EXPECT_EQ(TextOf("team2/score"), "0/0");
+    EXPECT_FALSE(CanTap("autoScore"));
+
+    Tap("team1/cards/batting");
+    for (const char* text :
+         {"NOT OUT", "1st Innings", "6 - 0 in 0.1 Overs", "600.0", "0 ([B]0, [LB]0, [W]0, [NB]0)"})
+        EXPECT_TRUE(Shows(text)) << text;
+    RunFor(6);
+    Tap("close");
+    Tap("team2/cards/bowling");
+    Tap("ok");
+    EXPECT_EQ(Time::Now(), pausedAt);
+    Tap("resume");
+    EXPECT_TRUE(IsSix(Hit(PERFECT)));
+}
+
+TEST_F(MatchMenus, TheOverStripGrowsForExtrasAndShrinksForTheNextOver) {
+    Begin(5);
+    Time::SetScale(0);
+    for (auto [runs, type] :
+         {std::pair{1, RunType::Wide}, {1, RunType::NoBall}, {4, RunType::Byes}, {-5, RunType::Secured}}) {
+        Book().AddRuns(runs, type);
+        Book().Reset();
+    }
+    Book().Reset();
+    Book().Reset();
+    Book().AddFours(RunType::Secured);
+    Book().AddSixers(RunType::Secured);
+    EXPECT_EQ(ThisOver(), "Wd Nb 4 -5 - - 4 ");
+
+    Book().AddBalls(BALLS_PER_OVER);
+    Book().OverComplete();
+    Book().OverComplete();
+    EXPECT_EQ(ThisOver(), "- - - - - - ");
+    EXPECT_EQ(Book().GetBowlerInfo().at(Book().BowlerId()).overs, 1);
+}
+
+TEST_F(MatchMenus, AFiftyIsNoticedOnceEvenIfAPenaltyTakesItBack) {
+    Begin(5);
+    const auto notices = [&](int runs) {
+        Book().AddRuns(runs, RunType::Secured);
+        return Book().HasBatsmanReachedRuns();
+    };
+    EXPECT_FALSE(notices(49));
+    EXPECT_TRUE(notices(4));
+    EXPECT_FALSE(notices(-5));
+    EXPECT_FALSE(notices(50));
+    EXPECT_TRUE(notices(2));
+    const auto& line = Book().GetBatsmanScore(Striker().Id());
+    EXPECT_EQ(std::pair(line.fifties, line.hundreds), std::pair(0, 1));
+}
+
+TEST_F(MatchMenus, AnAutoScoreIsQuotedButTakesNoCoins) {
+    EXPECT_EQ(AutoScorePrice(0), 0);
+    Begin(5);
+    PreferenceUtility::AddCoins(1000);
+    const int coins = PreferenceUtility::GetCurrentCoins();
+    FindOfType<AutoScoreMenu>()->Show(true);
+    RunFor(SETTLING_TIME);
+    EXPECT_FALSE(CanTap("fiveOvers"));
+    Tap("completeInnings");
+    EXPECT_EQ(TextOf("question"), "ARE YOU READY TO SPEND 580 COINS FOR THIS AUTOSCORE?");
+    Tap("pay");
+    EXPECT_TRUE(Shows("Autoscore is queued!"));
+    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), coins);
+    EXPECT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
+}
+
+TEST_F(MatchMenus, TheUmpireRunsSquareAndGivesOnlyHisLatestSignals) {
+    Load({.format = GameData::ASIA_CUP});
+    Umpire& umpire = *scene.umpire;
+    umpire.BatsmanRunning();
+    ASSERT_TRUE(RunUntil([&] { return umpire.CurrentState() == Umpire::State::Ready; }, 5));
+    EXPECT_LT(umpire.node->Position().x, -50);
+
+    std::string heard;
+    umpire.ShowSignal([&] { heard += "first"; }, 0, {Umpire::Signal::Out});
+    RunFor(1);
+    umpire.ShowSignal([&] { heard += "second"; }, 0, {Umpire::Signal::NoBall, Umpire::Signal::Sixer});
+    RunFor(3);
+    EXPECT_EQ(heard, "");
+    RunFor(1);
+    EXPECT_EQ(heard, "second");
+    EXPECT_EQ(Umpire::CostumeFor(GameData::MY_CAREER_MATCH, "STATE", true), "test");
+    EXPECT_EQ(Umpire::CostumeFor(GameData::MY_CAREER_MATCH, "U19", true), "odi_2");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,119 @@
+// The fixture for tests that play a match: a user with his first squad against the computer.
+// It bats as a player does, by the arrow keys, at a chosen distance before the bounce.
+#pragma once
+
+#include "game/batting/batsman.h"
+#include "game/batting/batting_controller.h"
+#include "game/bowling/bowling_controller.h"
+#include "game/data/xml_game_players.h"
+#include "game/match/ball.h"
+#include "game/match/match_manager.h"
+#include "game/scoring/score_controller.h"
+#include "support/menu_test.h"
+
+namespace support {
+
+class MatchTest : public MenuTest {
+protected:
+    // Distances before the bounce that are perfect, good and late for evenly matched players.
+    static constexpr float PERFECT = 45;
+    static constexpr float GOOD = 65;
+    static constexpr float LATE = 25;
+
+    struct Setup {
+        int format = game::GameData::QUICK_MATCH;
+        int overs = 2;
+        int wickets = game::MAX_WICKETS;
+        /// From here on nobody's timing is helped, and bowlers use all their deliveries.
+        int matchesPlayed = 10;
+        bool lesson = false;
+    };
+
+    /// Loads the match. Both elevens are then even, right-handed and of pace, and may be edited until play
+    /// begins.
+    void Load(const Setup& setup) {
+        using namespace game;
+        ReachHome();
+        Deck().TotalMatches = setup.matchesPlayed;
+        GameData::isGamePlay_FTUE = setup.lesson;
+        GameData::aI_DIFFICULTY = AI_DIFFICULTY::AI_Lose;
+        Preferences::SetInt(GameData::PREFS_MATCH_FORMAT, setup.format);
+        Preferences::SetInt(GameData::PREFS_MATCH_OVERS, setup.overs);
+        Preferences::SetInt(MatchManager::PP_TOTAL_WICKETS, setup.wickets);
+        Preferences::SetInt(GameData::PREFS_MATCH_DIFFICULTY, GameData::DIFF_MEDIUM);
+        Preferences::SetString(GameData::MP_OPPO_CAPTAINID, Bank().myPlayerCardPack.playerCards.front().id);
+
+        Scenes::Load(scenes::STADIUMS[0]);
+        RunFor(0.1f);
+        for (auto* side : {&Batsmen(), &Bowlers()}) {
+            for (Player& player : *side) MakeOrdinary(player);
+        }
+    }
+
+    game::MatchManager& Match() const { return *scene.matchManager; }
+    game::ScoreController& Book() const { return *scene.scoreController; }
+    std::vector<game::Player>& Batsmen() const { return Match().GetGamePlayer().GetMyCurrentTeamPlayers(); }
+    std::vector<game::Player>& Bowlers() const { return Match().GetGamePlayer().GetMyOpponentTeamPlayers(); }
+    game::Batsman& Striker() const { return *scene.battingController->GetStriker(); }
+    bool IsOver() const { return Match().CurrentGameStatus() == game::GameStatus::GameEnded; }
+
+    /// Confirms whatever stands in the way. False when the innings ended first.
+    bool AwaitState(game::BallState state) {
+        int frame = 0;
+        const bool came = RunUntil([&] {
+            if (++frame % 20 == 0) ConfirmScreens();
+            return IsOver() || (Match().CurrentState() == state &&
+                                Match().CurrentGameStatus() == game::GameStatus::GameStarted);
+        });
+        EXPECT_TRUE(came) << "the match is stuck after " << Book().BallsComplete() << " balls";
+        return came && !IsOver();
+    }
+    bool AwaitRelease() { return AwaitState(game::BallState::BallDelivered); }
+    bool AwaitNextBall() { return AwaitState(game::BallState::Ready); }
+
+    float BeforeBounce() const { return scene.bowlingController->Pitch().z - scene.ball->Position().z; }
+    engine::Key WithTheLine() const {
+        return scene.bowlingController->Pitch().x < 1 ? engine::Key::Right : engine::Key::Left;
+    }
+    engine::Key AcrossTheLine() const {
+        return WithTheLine() == engine::Key::Left ? engine::Key::Right : engine::Key::Left;
+    }
+
+    /// For the ball in flight. Returns once the bat has met it or it has gone by.
+    game::StrikeResult Swing(engine::Key side, float beforeBounce) {
+        EXPECT_TRUE(RunUntil([&] { return BeforeBounce() <= beforeBounce; }, 3));
+        engine::Input::FeedKey(side, true);
+        RunFrame();
+        engine::Input::FeedKey(side, false);
+        EXPECT_TRUE(RunUntil([&] { return Match().CurrentState() != game::BallState::BallDelivered; }, 5));
+        return scene.battingController->LastStrikeResult();
+    }
+
+    /// The next ball, played on its own side and followed until the one after is ready.
+    game::StrikeResult Hit(float beforeBounce) {
+        if (!AwaitRelease()) return game::StrikeResult::bp_none;
+        const game::StrikeResult result = Swing(WithTheLine(), beforeBounce);
+        AwaitNextBall();
+        return result;
+    }
+
+    const game::MatchScene& scene = game::CurrentMatch();
+
+private:
+    static void MakeOrdinary(game::Player& player) {
+        player.levelNo = 1;
+        player.battingStyle = player.bowlingStyle = "Right";
+        player.bowlingType = "fast";
+        player.bat_Fast = player.bat_Medium = player.bat_Slow = player.bat_Spin = player.bat_Swing =
+            player.bow_Fast = 60;
+        player.bow_Medium = player.bow_Slow = player.bow_Spin = player.bow_Swing = 0;
+    }
+
+    void ConfirmScreens() {
+        for (const engine::WidgetReport& widget : engine::UiSystem::Report()) {
+            if (widget.tappable && widget.path.ends_with("/ok")) return TapAt(widget.rect.Center());
+        }
+    }
+};
+
+}  // namespace support
