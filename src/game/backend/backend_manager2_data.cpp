@@ -5,6 +5,7 @@
 #include "game/data/built_in_data.h"
 #include "game/data/save_file.h"
 #include "game/social/tournament_ticket_sync_manager.h"
+#include "game/store/iap_message_manager.h"
 
 namespace game {
 
@@ -41,6 +42,7 @@ void BackendManager2::CheckForUserData() {
     }
     LeaderBoardManager::Instance->GetScore();
     LeaderBoardManager::Instance->AssignLiveUserData();
+    IapMessageManager::Instance->FetchMessages();
 }
 
 Routine BackendManager2::CheckIfDbHasDataForAuth() {

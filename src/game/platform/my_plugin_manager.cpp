@@ -1,7 +1,10 @@
 #include "game/platform/my_plugin_manager.h"
 
+#include <ranges>
+
 #include "base/clock.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/widgets.h"
 #include "game/backend/backend_manager2.h"
 #include "game/economy/user_deck_manager.h"
 #include "game/platform/mobile_ad_manager.h"
@@ -100,6 +103,15 @@ void MyPluginManager::Remind(const std::string& title, const std::string& messag
 
 void MyPluginManager::CancelNotificationBasedOnID(int id) {
     services::TheNotifications().Cancel(id);
+}
+
+bool MyPluginManager::TakeBackKey() {
+    for (const Ref<Node>& layer : node->Children() | std::views::reverse) {
+        if (!layer->IsActiveSelf() || !layer->Require<Widget>()->blocks) continue;
+        if (const Ref<Node> close = layer->TryFind("close")) close->Require<Button>()->clicked();
+        return true;
+    }
+    return false;
 }
 
 void MyPluginManager::Enable2XRuns() {

@@ -94,6 +94,10 @@ public:
     void TransactionLoader(bool show, const std::string& text = {});
     Bound<Node> obj_CommonLoadingPopUp{"waiting"};
 
+    /// True while a cover, an ad or one of the phone's sheets lies over the game. A sheet that can be closed
+    /// is.
+    bool TakeBackKey();
+
     // Sharing, rating and links (my_plugin_manager_links.cpp)
 
     void ShareGame();

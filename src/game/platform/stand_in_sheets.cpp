@@ -41,7 +41,7 @@ class AdSheet final : public Component {
 
     void OnBind() override {
         ThePhone().ads.shown.Add(this, &AdSheet::Show);
-        OnClick("close", [this] {
+        OnClick("leave", [this] {
             SetActive(false);
             ThePhone().ads.Close(secondsLeft == 0);
         });
@@ -68,7 +68,7 @@ class AdSheet final : public Component {
 
     Bound<Text> status{"status"};
     Bound<Slider> progress{"progress"};
-    Bound<Button> close{"close"};
+    Bound<Button> close{"leave"};
     float secondsLeft = 0;
     bool hasReward = false;
     bool wasOver = false;

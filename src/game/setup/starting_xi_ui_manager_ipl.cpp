@@ -131,7 +131,7 @@ void StartingXIUIManagerIPL::WatchAdToPlayIPL() {
     Click();
     ShowTeam();
     if (Deck().isIplModeFree()) return UiManager::Find()->CloseIplPanelAndProceedToLobby();
-    Plugins().ShowAdNetworkRewardedVideo(PLAY_PLACEMENT);
+    UiManager::Find()->ShowSubscriptionPanel(PLAY_PLACEMENT);
 }
 
 void StartingXIUIManagerIPL::WatchVideoSucessProceedToPlay(const std::string& id) {

@@ -21,6 +21,13 @@
 #include "game/setup/swapping_player_panel_manager.h"
 #include "game/shell/back_key.h"
 #include "game/shell/menu_shorthand.h"
+#include "game/store/daily_objectives_manager.h"
+#include "game/store/daily_rewards_handler.h"
+#include "game/store/daily_watch_video_reward_handler.h"
+#include "game/store/iap_message_ui_manager.h"
+#include "game/store/offer_panel_manager.h"
+#include "game/store/starter_pack_handler.h"
+#include "game/store/store_panel_manager.h"
 
 namespace game {
 
@@ -37,7 +44,7 @@ Ref<UiManager> UiManager::Find() {
 void UiManager::OnBind() {
     BindHomePanels();
     BindRoomEntry();
-    BindNotEnough();
+    BindStore();
     AnswerBackKey(BackLayer::Home, node, [this] { quitPanel->SetActive(true); });
 }
 
@@ -79,6 +86,7 @@ void UiManager::OnApplicationPause(bool paused) {
 }
 
 void UiManager::OnBackButtonClick() {
+    if (Plugins().TakeBackKey()) return;
     PressBackKey(Deck().isFtueComplete ? BackLayer::Home : BackLayer::Busy);
 }
 
@@ -95,6 +103,9 @@ void UiManager::ResetUiState() {
                                     &settingsPanel, &playerProfilePanel}) {
         (*page)->SetActive(false);
     }
+    storePanel->SetActive(false);
+    storePlayerPopUpManager->SetActive(false);
+    starterPackHandler->CloseStarterPack();
     HideCardsPanels();
     ResetKitBagPanels();
     ShowHomePanels(true);
@@ -111,6 +122,7 @@ void UiManager::OpenMainScreen() {
     swappingPlayersPopUpPanel->SetActive(false);
     currentUserLocation = UILoc::mainpage;
     CheckForCardPop();
+    RefreshHomeOffers();
     ConsiderUpgradeHint();
 }
 

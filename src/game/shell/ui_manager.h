@@ -2,6 +2,8 @@
 // It sits on the root of "layouts/menu/main_menu.xml"; its operations are spread over files by topic.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -10,18 +12,27 @@
 
 namespace game {
 
+class DailyObjectivesManager;
+class DailyRewardsHandler;
+class DailyWatchVideoRewardHandler;
+class IapMessageUiManager;
 class KitBagDropPanelManager;
 class KitBagPopUpManager;
 class KitBagSlotUiManager;
+class OfferPanelManager;
 class PlayerUpgradePopUpManager;
 class ProfilePicLoadingManager;
 class SquadPage;
-class StartingXiUiManager;
+class StarterPackHandler;
 class StartingXIUIManagerIPL;
+class StartingXiUiManager;
+class StorePanelManager;
 class SwappingPlayerPanelManager;
 struct KitBagOpeningResult;
 struct PlayerCard;
+struct PlayerCard;
 struct UserPlayerCard;
+enum class StoreSection;
 
 /// The screen that was opened last.
 enum class UILoc {
@@ -184,13 +195,49 @@ public:
     Bound<StartingXIUIManagerIPL> startingXiUiManagerIPL{"leagueMode"};
     Bound<SwappingPlayerPanelManager> swappingPlayersPopUpPanel{"swapPanel"};
 
-    // Running short (ui_manager_not_enough.cpp)
+    // The store, and running short (store/ui_manager_store.cpp)
 
+    void VisitCardStore();
+    void VisitKitBagStore();
+    void VisitCashStore();
+    void VisitCoinStore();
+    void VisitTicketStore();
+    void StorePanelClosed();
+    bool isInStorePage() const;
     void OpenNotEnoughCoins();
+    /// An offer that was too dear comes back once the player has been to the store.
     void OpenNotEnoughCash(bool fromOffer);
+    void OpenNotEnoughTickets();
+    /// Offers the smallest coin pack that would cover the room's fee.
+    void NotEnoughCoinsInRoomSelection(int roomIndex);
+    void ShowBuyCashIapOnMenuButtonClick();
     void CloseNotEnoughPanels();
+    /// With a placement, the pass is offered beside the video and the cash that would do instead.
+    void ShowSubscriptionPanel(const std::string& placementId);
+    void OnSubscriptionBuyClick();
 
-    bool isFromOffers = false;
+    Bound<StorePanelManager> storePanel{"storePanel"};
+    Bound<PlayerUpgradePopUpManager> storePlayerPopUpManager{"storePlayerPopUp"};
+
+    // Offers and dailies (store/ui_manager_offers.cpp)
+
+    void CheckForSpecialOfferPopUp();
+    /// Offers go by the names of "game/store/home_offer_choice.h".
+    void ShowOffersInHomePage(const std::string& offer);
+    /// For a player who lacks that room's fee: a combo pack if one is on offer, else the plain panel.
+    void OfferCoinsForRoom(int roomIndex);
+    void OnCloseOffersPopUp();
+    bool IsOffersPopUpOpen() const;
+
+    Bound<OfferPanelManager> offerPanelManager{"cardDeals"};
+    Bound<StarterPackHandler> starterPackHandler{"starterPack"};
+
+    // A squad that a tournament turns away (store/ui_manager_tournament_shop.cpp)
+
+    /// `kitBag` is 0 for the supreme bag, 1 for the ultimate and 2 for the VIP.
+    void ShowNotEnoughCardsForTournament(int kitBag, bool checkStarterPack);
+    void ShowPurchaseCardForTournament(PlayerCard* card, const std::string& description);
+    void OpenBoughtKitBag(const std::string& kitId);
 
 private:
     void OnBind() override;
@@ -203,7 +250,9 @@ private:
 
     void BindHomePanels();
     void BindRoomEntry();
-    void BindNotEnough();
+    void BindStore();
+    void BindOffers();
+    void BindTournamentShop();
 
     void StartNewUser();
     void StartReturningUser();
@@ -231,16 +280,51 @@ private:
 
     void FtueSetUp();
 
+    /// What one of the menu's own pop-ups sells.
+    struct Sale {
+        std::string productId;
+        std::function<void()> grant;
+    };
+    /// Prices the pop-up's "buy" button, and shows the pop-up.
+    void Sell(Node& popUp, Sale sale);
+    void SellCard(Node& popUp, PlayerCard* card, int slot, std::function<void()> afterwards);
+    void OnOffersPurchaseClick(const Sale& sale);
+    void PurchaseSucceeded(const std::string& productId);
+    void AddCoinsPressed();
+    void AddCashPressed();
+    void OpenStorePanel(StoreSection section);
+
+    void RunDailyOffers();
+    bool IsDailyPopUpOpen() const;
+    void RefreshHomeOffers();
+    void SetScrollAdsData();
+    void setNewUICost();
+    void OnMenuIapClick();
+    void OnComboScrollAdClick();
+    void RaiseOffersPopUp();
+
+    void OnUpgradePlayerForTournamentClick();
+    void OnKitBagOpenSuccessForTournamentPurchase();
+    void LeaveTournamentShop();
+
     Bound<Node> panelLoadingCards{"loadingCards"}, quitPanel{"quit"};
     Bound<Node> inviteMessagePopUp{"invite"}, crossPromotionPopup{"crossPromotion"};
     Bound<Node> ftue_playerProfilePanel{"naming"}, ftue_playerListPanel{"firstSquad"};
     Bound<UIMessagePopUp> uiMessagePopUp{"message"};
     Bound<Node> panelLoginMessage{"loginMessage"}, panelDummyGuestLogin{"guestMessage"};
-    Bound<Node> notEnoughCoinPanel{"notEnoughCoins"}, notEnoughCashPanel{"notEnoughCash"};
+    Bound<Node> tournamentShop{"tournamentShop"}, tournamentCardShop{"tournamentCardShop"};
+    Bound<Transition> obj_OffersPanel{"offers"};
+    Bound<DailyRewardsHandler> dailyRewardsHandler{"dailyRewards"};
+    Bound<DailyObjectivesManager> dailyObjectivesManager{"objectivesPanel"};
+    Bound<DailyWatchVideoRewardHandler> dailyWatchVideoRewardHandler{"welcomeBack"};
+    Bound<IapMessageUiManager> iapMessageUiManager{"inboxPanel"};
     Bound<Node> PanelRoomType{"roomType"}, CreateOrJoinPopup{"createOrJoin"}, JoinRoomPoup{"joinRoom"};
     Bound<Node> WrongRoomIDIndication{"joinRoom/wrongId"};
     Bound<InputField> ipJoinRoomId{"joinRoom/roomId"};
 
+    std::optional<Sale> pendingSale;
+    bool isFromOffers = false;
+    bool isFromTournamentStore = false;
     bool isCheckCompleted = false;
     bool isSocialMediaOpen = false;
     bool isIplModeSelected = false;

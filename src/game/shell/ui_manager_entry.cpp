@@ -17,6 +17,7 @@
 #include "game/shell/menu_shorthand.h"
 #include "game/shell/quality_settings_for_game.h"
 #include "game/shell/ui_manager.h"
+#include "game/store/daily_watch_video_reward_handler.h"
 #include "services/device.h"
 
 namespace game {
@@ -78,6 +79,7 @@ void UiManager::InitialStart() {
     // A link would take a newcomer out of the first run.
     if (Deck().startWithFtue || Deck().startWithFtue2) BackendManager2::Instance->ResetDeepLinking();
     Deck().startWithFtue ? StartNewUser() : StartReturningUser();
+    RefreshHomeOffers();
     CountPlayDay();
 }
 
@@ -119,7 +121,8 @@ void UiManager::StartReturningUser() {
 }
 
 void UiManager::RunDailyChecks() {
-    if (FacebookController::isFBLoggedIn() &&
+    RunDailyOffers();
+    if (!dailyWatchVideoRewardHandler->IsActiveSelf() && FacebookController::isFBLoggedIn() &&
         IsInviteDue(Deck().TotalMatches, Deck().facebookFriendsRewardsClaimedCount)) {
         ShowInviteMessagePopUp(true);
     }

@@ -209,7 +209,7 @@ void UiManager::CloseIplPanelAndProceedToLobby() {
 
 void UiManager::PlayEnterInRoom(int roomIndex, bool checkForPopUp) {
     tempRoomIndex = roomIndex;
-    if (Deck().Coins < Bank().allRoomsData.roomInfos.at(roomIndex).entryFee) return OpenNotEnoughCoins();
+    if (Deck().Coins < Bank().allRoomsData.roomInfos.at(roomIndex).entryFee) return OfferCoinsForRoom(roomIndex);
     if (checkForPopUp && !isIplModeSelected && IsTeamTooWeakFor(roomIndex)) {
         return ShowMessagePopUp(UI_MESSAGE_TYPE::PlayModeLowTeamStrength);
     }

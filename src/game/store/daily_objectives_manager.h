@@ -1,0 +1,37 @@
+// Four objectives a day, each paying cash, or twice that after a video. The result page records the progress;
+// this makes each day's set, works out the fourth, and pays.
+#pragma once
+
+#include <string>
+
+#include "base/date_time.h"
+#include "engine/ui/widgets.h"
+#include "game/data/user_store_state.h"
+#include "game/fwd.h"
+
+namespace game {
+
+/// Replaces a set that is 24 hours old, completes the fourth objective, and answers when the set runs out.
+DateTime RefreshObjectives(UserDailyObjectivesData& objectives, DateTime localNow);
+
+class DailyObjectivesManager final : public Component {
+public:
+    /// Opens the panel, unless the menu opened by itself and there is nothing left to earn.
+    void CheckDailyObjectives(bool fromMenu);
+    static bool HasClaimableObjective();
+    static void ScheduleObjectiveNotifications();
+
+private:
+    void OnBind() override;
+    void OnUpdate() override;
+    void UpdateUI();
+    void Claim(int objective, bool isDoubled);
+    void CloseObjectivePanel();
+
+    BoundList<Node> rows{"rows"};
+    Bound<Text> objectiveCountDownTime{"countdown"};
+    DateTime nextClaimDateTime;
+    bool isOpenFromMenu = false;
+};
+
+}  // namespace game
