@@ -43,6 +43,7 @@ protected:
 
     void TapThroughKitBag() {
         ASSERT_TRUE(RunUntil([this] {
+            if (CanTap("decline")) Tap("decline");
             if (Menu().isInKitBagResults) TapAt({960, 540});
             return !Menu().isInKitBagResults;
         }));

@@ -26,6 +26,7 @@ class AccountPicker final : public Component {
     void Open(wire::Provider provider) {
         title->Set(provider == wire::Provider::Apple ? "SIGN IN WITH APPLE" : "LOGIN WITH FACEBOOK");
         problem->Set("");
+        name->SetValue("");
         ShowAccounts({});
         SetActive(true);
         name->Focus();

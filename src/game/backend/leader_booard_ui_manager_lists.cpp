@@ -22,7 +22,7 @@ constexpr float RETRY_SECONDS = 4;
 constexpr float SCROLL_SECONDS = 0.8f;
 constexpr int MEDALS = 3;
 constexpr int LAST_FALLBACK_AVATAR = 12;
-constexpr const char* OWN_ROW_STYLE = "gold";
+constexpr const char* OWN_ROW_STYLE = "blue";
 
 void ShowPicture(Ref<ProfilePicLoadingManager> avatar, const wire::UserList& player) {
     const int id =

@@ -1,0 +1,80 @@
+#include "game/backend/backend_manager2.h"
+#include "game/backend/leader_board_manager.h"
+#include "game/backend/leader_booard_ui_manager.h"
+#include "server/admin/admin.h"
+#include "support/menu_test.h"
+
+namespace game {
+namespace {
+
+class LeagueScreen : public support::MenuTest {
+protected:
+    /// Three matches in, with one win on the board.
+    void SetUp() override {
+        ReachHome();
+        Preferences::SetInt("ShowedLeaderBoard", 1);
+        Deck().TotalMatches = 3;
+        LeaderBoardManager::Instance->UpdateUserScoreInLeaderboard(100);
+        RunFor(1);
+    }
+
+    void Admin(const std::vector<std::string>& words) {
+        server::RunAdminCommand({profile / "server"}, words);
+    }
+
+    /// Backs out of whatever greets the player ahead of the league's news.
+    void RelaunchUntil(const std::string& button) {
+        Launch();
+        for (int press = 0; press < 5 && !CanTap(button); ++press) PressBack();
+    }
+
+    static LeaderBooardUiManager& Screen() { return *FindOfType<LeaderBooardUiManager>(); }
+};
+
+TEST_F(LeagueScreen, ShowsTheTableFromTheNextLaunch) {
+    Tap("home/league");
+    EXPECT_TRUE(CanTap("firstTime/ok"));
+
+    Admin({"end-season", "184000"});
+    Launch();
+    CloseGreetings();
+    EXPECT_EQ(TextOf("home/league/label"), "BEGINNER");
+    Tap("home/league");
+    EXPECT_TRUE(TextOf("countdown").starts_with("2D : 3H : 6M : ")) << TextOf("countdown");
+
+    std::vector<Ref<Node>> rows = Screen().node->Find("table/row")->Parent()->Children();
+    std::erase_if(rows, [](const Ref<Node>& row) { return !row->IsActive(); });
+    ASSERT_EQ(rows.size(), 51u);
+    EXPECT_EQ(rows[15]->name, "promotionLine");
+    EXPECT_EQ(rows[0]->Find<Text>("playerName")->Value(), Deck().NickName);
+    EXPECT_EQ(rows[0]->Find<Text>("score")->Value(), "100");
+
+    Tracked listener;
+    std::vector<std::string> chosen;
+    Screen().playerChosen.Add(&listener,
+                              [&](const CurrentOnlineData& player) { chosen.push_back(player.nickName); });
+    for (int row : {0, 1}) TapAt(rows[row]->Require<Widget>()->ScreenRect().Center());
+    RunFor(1);
+    EXPECT_EQ(chosen, std::vector{rows[1]->Find<Text>("playerName")->Value()});
+}
+
+TEST_F(LeagueScreen, APromotionPaysItsKitBagOnce) {
+    Admin({"end-season"});
+    RelaunchUntil("leagueOver/panel/body/ok");
+    EXPECT_EQ(TextOf("placing"), "YOU COMPLETED 1st");
+    Tap("leagueOver/panel/body/ok");
+    EXPECT_EQ(TextOf("promoted/panel/body/name"), "ROOKIE");
+
+    const int coins = Deck().Coins;
+    Tap("promoted/panel/body/ok");
+    EXPECT_TRUE(Menu().isInKitBagResults);
+    TapThroughKitBag();
+    EXPECT_GT(Deck().Coins, coins);
+
+    Launch();
+    EXPECT_FALSE(LeaderBoardManager::Instance->isPromoted);
+    EXPECT_FALSE(Screen().IsOpen());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "journeys/game.h"
+
+namespace journeys {
+namespace {
+
+using namespace base;
+
+void ReachHomePage(Game& game) {
+    game.WaitForScene("SceneMainMenu");
+    game.RunUntil(
+        [&] {
+            game.Run(1);
+            if (game.CanTap("home/play")) return true;
+            game.PressBack();
+            return false;
+        },
+        "the home page");
+}
+
+void LogIn(Game& game, const char* button) {
+    game.Tap("body/name");
+    game.Do("type Asha");
+    game.Tap("body/password");
+    game.Do("type long-hop");
+    EXPECT_FALSE(game.Shows("long-hop"));
+    game.Screenshot("account_picker");
+    game.Tap(button);
+}
+
+/// Plays up to the first squad. The operator then skips the rest of the first run in the online copy.
+void BecomeGuestWithOnlineSave(const Path& profile, const Server& server) {
+    Game game(profile, {"--server", server.Url()});
+    game.Tap("login/guest");
+    game.RunUntil(
+        [&] {
+            game.Do("tap 640 200");
+            return FileExists(profile / "user_save.kvr");
+        },
+        "the first squad");
+    const std::string user = "users3/" + game.TextOf("home/userId");
+    game.Quit();
+    server.Admin({"set", user + "/privateData/isFtue1Complete", "true"});
+    server.Admin({"set", user + "/privateData/isFtueComplete", "true"});
+    server.Admin({"set", user + "/privateData/coins", "777"});
+    RemoveFile(profile / "user_save.kvr");
+    RemoveFile(profile / "preferences.json");
+}
+
+TEST(Account, AGuestRestoresAndMovesASaveAndAnotherDeviceTakesItOver) {
+    const TempFolder folder;
+    const Server server(folder / "server");
+    BecomeGuestWithOnlineSave(folder / "first", server);
+
+    Game first(folder / "first", {"--server", server.Url()});
+    first.WaitForText("WELCOME BACK!");
+    first.Run(1);
+    first.Screenshot("data_choice");
+    first.Tap("body/online");
+    ReachHomePage(first);
+    EXPECT_EQ(first.TextOf("topPanel/coins/amount"), "777");
+
+    first.Tap("topPanel/settings");
+    first.Tap("facebookAccount/login");
+    LogIn(first, "create");
+    ReachHomePage(first);
+    EXPECT_EQ(first.TextOf("home/profile/nickname"), "Asha");
+
+    Game second(folder / "second", {"--server", server.Url()});
+    second.partner = &first;
+    second.Tap("login/facebook");
+    LogIn(second, "signIn");
+    ReachHomePage(second);
+    EXPECT_EQ(second.TextOf("topPanel/coins/amount"), "777");
+    EXPECT_TRUE(first.Shows("You have been logged out from Facebook"));
+
+    // And back again, with the first device's menu still loaded.
+    second.partner = nullptr;
+    first.partner = &second;
+    first.Tap("loggedOut/panel/body/ok");
+    first.Tap("login/facebook");
+    LogIn(first, "signIn");
+    first.RunUntil([&] { return second.Shows("You have been logged out from Facebook"); }, "the hand-over");
+    ReachHomePage(first);
+    EXPECT_EQ(first.TextOf("topPanel/coins/amount"), "777");
+}
+
+}  // namespace
+}  // namespace journeys
