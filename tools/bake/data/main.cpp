@@ -2,7 +2,9 @@
 #include <fmt/format.h>
 
 #include "bake/common/baker.h"
+#include "bake/common/svg.h"
 #include "bake/data/content.h"
+#include "base/strings.h"
 #include "game/data/qrvn_encrypt.h"
 #include "game/data/store_packs.h"
 #include "game/data/xml_encryption.h"
@@ -58,6 +60,23 @@ void BakeXml(const Sources& sources, const PlayerCardPack& players, const std::f
     write("batting_conseq_kvr2_v170a", ShotConsequences(sources));
 }
 
+void BakeFlags(const Sources& sources, const Folders& folders) {
+    constexpr int WIDTH = 128, HEIGHT = 96;
+    const std::string drawing = ReadFile(folders.source / "data/team_flag.svg");
+    std::vector<Job> jobs;
+    for (const Row& team : sources.Table("teams.txt")) {
+        jobs.push_back([&, team] {
+            const std::string flag = RenderSvg(FillTemplate(drawing, team), WIDTH, HEIGHT);
+            for (const std::string& type : Words(team.at("types"))) {
+                WriteIfChanged(
+                    folders.output / "sprites/teamtypes" / base::ToLower(type) / (team.at("id") + ".png"),
+                    flag);
+            }
+        });
+    }
+    RunInParallel(jobs);
+}
+
 }  // namespace
 }  // namespace bake
 
@@ -67,5 +86,6 @@ int main(int argc, char** argv) {
         const game::AllDataPack catalogue = bake::Catalogue(sources);
         bake::BakeJson(sources, catalogue, folders.output);
         bake::BakeXml(sources, catalogue.myPlayerCardPack, folders.output);
+        bake::BakeFlags(sources, folders);
     });
 }
