@@ -134,6 +134,26 @@ TEST_F(DuelPlay, TheLastManOutLeavesNobodyToWaitFor) {
     EXPECT_EQ(Book().RunsTaken(), -50);
 }
 
+TEST_F(DuelPlay, WildTappingNeverStallsTheMatchOrLosesCountOfTheScore) {
+    Load({.overs = 10});
+    for (Player& bowler : Bowlers()) {
+        bowler.bowlingType = Random().Pick(std::array{"fast", "medfast", "offspin", "legspin"});
+        bowler.levelNo = 10;
+    }
+    for (Player& batsman : Batsmen()) batsman.battingStyle = Random().Pick(std::array{"Left", "Right"});
+
+    for (int ball = 1; AwaitRelease(); ++ball) {
+        const int before = Book().RunsTaken() + 5 * Book().Wickets();
+        RunFor(RandomFloat(0, 1.4f));
+        for (int tap = 0; tap < 3; ++tap) Press(Random().Pick(std::array{Key::Left, Key::Right}));
+        const StrikeResult result = scene.battingController->LastStrikeResult();
+        AwaitNextBall();
+        ASSERT_EQ(Book().BallsComplete(), ball);
+        ASSERT_EQ(Book().RunsTaken() + 5 * Book().Wickets() - before, RunsOf(result)) << "ball " << ball;
+    }
+    EXPECT_TRUE(IsOver());
+}
+
 struct Attack {
     const char* arm;
     const char* kind;
