@@ -2,6 +2,7 @@
 // and reads what the screen says.
 #pragma once
 
+#include "base/strings.h"
 #include "engine/input/input.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_system.h"
@@ -12,11 +13,16 @@ namespace support {
 
 class UiTest : public EngineTest {
 protected:
-    /// The topmost widget on screen whose path ends in these ids.
+    /// The topmost widget on screen of that id. "quit/stay" is a "stay" anywhere inside a "quit".
     static std::optional<engine::WidgetReport> OnScreen(const std::string& ids) {
+        const std::vector<std::string> wanted = base::Split(ids, "/");
         std::optional<engine::WidgetReport> found;
         for (const engine::WidgetReport& widget : engine::UiSystem::Report()) {
-            if (("/" + widget.path).ends_with("/" + ids)) found = widget;
+            const std::vector<std::string> path = base::Split(widget.path, "/");
+            size_t matched = 0;
+            for (const std::string& step : path)
+                matched += matched < wanted.size() && step == wanted[matched];
+            if (matched == wanted.size() && path.back() == wanted.back()) found = widget;
         }
         return found;
     }

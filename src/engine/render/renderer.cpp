@@ -79,8 +79,9 @@ public:
 
         std::vector<Camera*> cameras = Roster<Camera>::Members();
         std::ranges::stable_sort(cameras, {}, &Camera::depth);
-        // Whatever lies under a camera that fills the screen is never seen.
-        int nextOrder = INT_MIN;
+        // Whatever lies under a solid page, or under a camera that fills the screen, is never seen.
+        int nextOrder = UiSystem::CoveringOrder().value_or(INT_MIN);
+        std::erase_if(cameras, [&](const Camera* camera) { return camera->depth <= nextOrder; });
         if (const auto cover = std::find_if(cameras.rbegin(), cameras.rend(), FillsTheScreen);
             cover != cameras.rend()) {
             nextOrder = (*cover)->depth;

@@ -44,6 +44,18 @@ bool HidesEverything(const Widget& widget) {
     return widget.CanvasArea().Grown(0.5f).Within(screen) == screen;
 }
 
+float Fade(const Widget& widget) {
+    return (1 - widget.motion.blink * Blink()) * (widget.transition ? widget.transition->Progress() : 1);
+}
+
+bool HoldsSolidCover(const Node& node) {
+    Pen pen;
+    const Widget* widget = Enter(node, pen);
+    if (!widget || pen.alpha * Fade(*widget) < 1) return false;
+    return HidesEverything(*widget) ||
+           std::ranges::any_of(node.ChildNodes(), [](const auto& child) { return HoldsSolidCover(*child); });
+}
+
 class CanvasPainter {
 public:
     DrawList list{Canvas::PixelsPerUnit()};
@@ -52,8 +64,7 @@ public:
     void Paint(const Node& node, Pen pen) {
         const Widget* widget = Enter(node, pen);
         if (!widget) return;
-        pen.alpha *=
-            (1 - widget->motion.blink * Blink()) * (widget->transition ? widget->transition->Progress() : 1);
+        pen.alpha *= Fade(*widget);
         pen.grey |= widget->grey;
         const float sunk = widget->control ? ShowState(*widget, pen) : 0;
 
@@ -128,7 +139,8 @@ public:
     std::string Visit(const Node& node, Pen pen, std::string path) {
         const Widget* widget = Enter(node, pen);
         if (!widget) return "";
-        std::string text = widget->text ? widget->text->Shown() : "";
+        const bool isRead = widget->text && widget->text->format.font != "glyphs";
+        std::string text = isRead ? widget->text->Shown() : "";
         const bool listed = widget->control || !text.empty();
         const bool named = !widget->element || widget->element->hasId || node.name != widget->element->name;
         if (listed || named) path = Unique(path.empty() ? node.name : path + "/" + node.name);
@@ -176,6 +188,15 @@ DrawList UiSystem::Paint(int lowestOrder, int highestOrder) {
         painter.Paint(*canvas->node, {.clip = {{}, Canvas::Extent()}});
     }
     return std::move(painter.list);
+}
+
+std::optional<int> UiSystem::CoveringOrder() {
+    ArrangeCanvases();
+    std::optional<int> order;
+    for (const Canvas* canvas : Canvas::InOrder()) {
+        if (HoldsSolidCover(*canvas->node)) order = canvas->order;
+    }
+    return order;
 }
 
 bool UiSystem::IsPointerOverUi() {

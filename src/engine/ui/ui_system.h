@@ -30,6 +30,8 @@ public:
     static void DispatchInput();
     /// The canvases whose order lies in this range, ends included.
     static DrawList Paint(int lowestOrder, int highestOrder);
+    /// The order of the highest canvas that hides all beneath it, if one does.
+    static std::optional<int> CoveringOrder();
 
     static bool IsPointerOverUi();
     static std::vector<WidgetReport> Report();

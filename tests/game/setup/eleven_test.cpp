@@ -65,6 +65,7 @@ TEST_F(ElevenTest, AnUnbalancedElevenIsNeitherSavedNorLeft) {
     EXPECT_EQ(TextOf("batsmen/count"), "2/3");
     PressBack();
     PressBack();
+    Tap("composition/ok");
     EXPECT_TRUE(Shows("startingEleven"));
     EXPECT_FALSE(CanTap("startingEleven/done"));
     EXPECT_EQ(SavedOrder(), balanced);

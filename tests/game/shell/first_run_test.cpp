@@ -32,7 +32,7 @@ TEST_F(FirstRunTest, ANameTooShortFromThePlatformAccountMustBeReplaced) {
     Deck().isAppleUser = true;
     Preferences::SetString(MyPluginManager::AppleIdName, "Q");
     TapThroughKitBag();
-    EXPECT_EQ(TextOf("naming/panel/body/warning"), "Please enter a longer nickname!");
+    EXPECT_EQ(TextOf("naming/warning"), "Please enter a longer nickname!");
     EXPECT_TRUE(Deck().MyPlayerCards.empty());
 
     Tap("flag");
@@ -58,7 +58,7 @@ TEST_F(FirstRunTest, TheFirstWinLeadsThroughTheTutorialBag) {
     EXPECT_FALSE(CanTap("home/play"));
 
     Tap("highlight/bag");
-    Tap("startTimer/panel/body/start");
+    Tap("startTimer/start");
     for (const char* left : {"3s", "2s", "1s"}) {
         EXPECT_EQ(TextOf("bag/timer"), left);
         Tap("highlight/bag");
@@ -82,7 +82,7 @@ TEST_F(FirstRunTest, EveryTourEndsAtTheRoomsUnlessItIsSkipped) {
     const auto begin = [this](const std::string& tour) {
         Tap("topPanel/settings");
         Tap("tours");
-        Tap("tourChoice/panel/body/" + tour);
+        Tap("tourChoice/" + tour);
     };
     UserPlayerCard& opener = *Deck().MyStartingXi[0];
     const int level = opener.properties.currentLevel;

@@ -24,7 +24,7 @@ protected:
 
     void Join(std::string_view roomId) {
         Menu().node->Find<InputField>("roomId")->SetValue(std::string(roomId));
-        Tap("joinRoom/panel/body/enter");
+        Tap("joinRoom/enter");
     }
 };
 
@@ -57,7 +57,7 @@ TEST_F(MainMenuTest, IdleBagsOnlyDelayPlayButFullSlotsStopIt) {
     Deck().AddNewKitBag("P01");
     Deck().AddNewKitBag("P01");
     Tap("home/play");
-    EXPECT_EQ(TextOf("message/panel/title"), "Start Kitbag Timer");
+    EXPECT_EQ(TextOf("message/title"), "Start Kitbag Timer");
     PressBack();
     EXPECT_TRUE(Shows("modes"));
     PressBack();
@@ -66,8 +66,8 @@ TEST_F(MainMenuTest, IdleBagsOnlyDelayPlayButFullSlotsStopIt) {
     Deck().AddNewKitBag("P01");
     Tap("home/play");
     PressBack();
-    EXPECT_EQ(TextOf("message/panel/title"), "Kitbag slots are full");
-    Tap("message/panel/body/ok");
+    EXPECT_EQ(TextOf("message/title"), "Kitbag slots are full");
+    Tap("message/ok");
     EXPECT_FALSE(Shows("message") || Shows("modes"));
 }
 
@@ -85,8 +85,8 @@ TEST_F(MainMenuTest, ARoomChecksTheFeeAndWarnsAWeakTeam) {
     Deck().Coins = fee;
     Menu().PlayEnterInRoom(3, true);
     RunFor(SETTLING_TIME);
-    EXPECT_EQ(TextOf("message/panel/title"), "Team Strength is weak");
-    Tap("message/panel/close");
+    EXPECT_EQ(TextOf("message/title"), "Team Strength is weak");
+    Tap("message/close");
 
     EXPECT_TRUE(IsMatchmaking());
     EXPECT_EQ(Preferences::GetInt(GameData::str_KVRLive_LastRoomPlayed), 3);
