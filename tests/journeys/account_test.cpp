@@ -59,7 +59,9 @@ TEST(Account, AGuestRestoresAndMovesASaveAndAnotherDeviceTakesItOver) {
     first.Screenshot("data_choice");
     first.Tap("body/online");
     ReachHomePage(first);
-    EXPECT_EQ(first.TextOf("topPanel/coins/amount"), "777");
+    // The day's reward comes on top of the restored coins.
+    const std::string coins = first.TextOf("topPanel/coins/amount");
+    EXPECT_GE(std::stoi(coins), 777);
 
     first.Tap("topPanel/settings");
     first.Tap("facebookAccount/login");
@@ -72,7 +74,7 @@ TEST(Account, AGuestRestoresAndMovesASaveAndAnotherDeviceTakesItOver) {
     second.Tap("login/facebook");
     LogIn(second, "signIn");
     ReachHomePage(second);
-    EXPECT_EQ(second.TextOf("topPanel/coins/amount"), "777");
+    EXPECT_EQ(second.TextOf("topPanel/coins/amount"), coins);
     EXPECT_TRUE(first.Shows("You have been logged out from Facebook"));
 
     // And back again, with the first device's menu still loaded.
@@ -83,7 +85,7 @@ TEST(Account, AGuestRestoresAndMovesASaveAndAnotherDeviceTakesItOver) {
     LogIn(first, "signIn");
     first.RunUntil([&] { return second.Shows("You have been logged out from Facebook"); }, "the hand-over");
     ReachHomePage(first);
-    EXPECT_EQ(first.TextOf("topPanel/coins/amount"), "777");
+    EXPECT_EQ(first.TextOf("topPanel/coins/amount"), coins);
 }
 
 }  // namespace

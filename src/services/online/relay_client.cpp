@@ -26,6 +26,7 @@ void RelayClient::SetPlayerProperties(const RelayProperties& changes) {
 
 void RelayClient::Connect(const std::string& version) {
     StartNewStay();
+    holding = false;
     state = State::Connecting;
     link.Request(relay::Connect{stay, version, local.name, local.properties})
         .Then(this, [this, thisStay = stay](const base::Task<base::Json>& answer) {
