@@ -28,9 +28,10 @@ PitchTargets Joined(PitchTargets first, const PitchTargets& second) {
     return first;
 }
 
-// The lines are chosen for the camera behind the batsman. Every leg-side target touches his outline, which takes a
-// wider line the shorter it is, and every other one is clear of him. A stump ball pitches just far enough out to be an
-// off-side ball for either hand. It never lists `Straight`, which a pace bowler would turn into `Right_2`.
+// The lines are chosen for the camera behind the batsman. Every leg-side target touches his outline, which
+// takes a wider line the shorter it is, and every other one is clear of him. A stump ball pitches just far
+// enough out to be an off-side ball for either hand. It never lists `Straight`, which a pace bowler would
+// turn into `Right_2`.
 
 void AddPaceTargets(BowlingStyle& style) {
     const Directions seam = {Left_1, Right_1};
@@ -41,10 +42,10 @@ void AddPaceTargets(BowlingStyle& style) {
         At("Short_Off", -4.5f, 40, seam),
     };
     style.LegSideBallWithoutHittingStump = {
-        At("HalfVolley_Leg", 2.4f, 70, {Right_1}),
-        At("Full_Leg", 3, 62, {Right_1}),
-        At("Good_Leg", 3.8f, 52, {Right_1}),
-        At("Short_Leg", 4.8f, 41, {Right_1}),
+        At("HalfVolley_Leg", 2.1f, 70, {Right_1}),
+        At("Full_Leg", 2.5f, 62, {Right_1}),
+        At("Good_Leg", 3.2f, 52, {Right_1}),
+        At("Short_Leg", 4.1f, 41, {Right_1}),
     };
     style.randomOffsidePitchTargets =
         Joined(style.offSideBallWithoutHittingStump, {
@@ -55,8 +56,8 @@ void AddPaceTargets(BowlingStyle& style) {
                                                      });
     style.randomLegsidePitchTargets =
         Joined(style.LegSideBallWithoutHittingStump, {
-                                                         At("Yorker_Leg", 2.2f, 79, {Right_1}),
-                                                         At("Bouncer_Leg", 5.4f, 31, {Right_1}),
+                                                         At("Yorker_Leg", 2, 79, {Right_1}),
+                                                         At("Bouncer_Leg", 4.7f, 31, {Right_1}),
                                                      });
     style.bowledPitchTargets = {
         At("Yorker_Stumps", -1.1f, 79, {Right_1}),
@@ -65,7 +66,7 @@ void AddPaceTargets(BowlingStyle& style) {
     };
     style.lessonPitchTargets = {
         At("Lesson_Off", -4, 62, {Right_1}),
-        At("Lesson_Leg", 3, 60, {Right_1}),
+        At("Lesson_Leg", 2.6f, 60, {Right_1}),
         At("Lesson_Stumps", -1.1f, 64, {Right_1}),
     };
 }
@@ -79,9 +80,9 @@ void AddSpinTargets(BowlingStyle& style, const Directions& turn, const PitchTarg
         At("Good_Off", -5.2f, 54, turn),
     };
     style.LegSideBallWithoutHittingStump = {
-        At("Flighted_Leg", 2.4f, 72, {Straight}),
-        At("Full_Leg", 2.9f, 64, {Straight}),
-        At("Good_Leg", 3.4f, 57, {Straight}),
+        At("Flighted_Leg", 2.1f, 72, {Straight}),
+        At("Full_Leg", 2.4f, 64, {Straight}),
+        At("Good_Leg", 2.9f, 57, {Straight}),
     };
     style.randomOffsidePitchTargets =
         Joined(style.offSideBallWithoutHittingStump, {
@@ -138,7 +139,7 @@ BowlingStyle MakeStyle(BowlingType type, const Pace& pace, DeliveryOption firstO
     const Directions& away = isLeftArm ? right : left;
     if (&pace == &OFF_SPIN) {
         style.directions = Variations(firstOption, {in, {Straight}, away, any, away, any});
-        AddSpinTargets(style, in, At("Full_Doosra", 3.2f, 60, {Straight}));
+        AddSpinTargets(style, in, At("Full_Doosra", 2.6f, 60, {Straight}));
     } else if (&pace == &LEG_SPIN) {
         style.directions = Variations(firstOption, {away, {Straight}, in, any, any});
         AddSpinTargets(style, away, At("Full_Googly", 5, 60, in));

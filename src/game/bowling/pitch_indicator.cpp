@@ -12,7 +12,8 @@ namespace game {
 namespace {
 
 constexpr float HEIGHT = 0.1f;
-constexpr Vec3 WANDER_SPOTS[] = {{-5, HEIGHT, 70}, {3, HEIGHT, 66}, {-2, HEIGHT, 58}, {4, HEIGHT, 52}, {-5, HEIGHT, 47}, {1, HEIGHT, 42}};
+constexpr Vec3 WANDER_SPOTS[] = {{-5, HEIGHT, 70}, {3, HEIGHT, 66},  {-2, HEIGHT, 58},
+                                 {4, HEIGHT, 52},  {-5, HEIGHT, 47}, {1, HEIGHT, 42}};
 constexpr Bounds PITCH_BOUNDS{{-10, 0, 14}, {10, 1, 80}};
 
 constexpr float WANDER_SPEED = 30;
@@ -34,13 +35,14 @@ constexpr Breathing GROUND_INDICATOR{1, 2, 2};
 constexpr Breathing VISUAL_INDICATOR{0, 1, 5};
 
 /// The pitch is seen at a low angle from either end, which would flatten a round mark to a line.
-constexpr Vec2 MARK_SIZE{4, 12};
+constexpr Vec2 MARK_SIZE{4.6f, 12};
 constexpr float POINTER_SIZE = 5;
 constexpr Vec2 ARROW_SIZE{4, 14};
 constexpr float ARROW_SPREAD = 14;
 
 void Breathe(Node& part, const Breathing& sizes, bool isMoving) {
-    part.SetLocalScale(Lerp(part.LocalScale(), Vec3(isMoving ? sizes.moving : sizes.idle), sizes.speed * Time::Delta()));
+    part.SetLocalScale(
+        Lerp(part.LocalScale(), Vec3(isMoving ? sizes.moving : sizes.idle), sizes.speed * Time::Delta()));
 }
 
 void PaintOnGround(Node& parent, std::string_view picture, Vec2 size, Vec3 at) {
@@ -131,7 +133,8 @@ void PitchIndicator::Pressed() {
 }
 
 void PitchIndicator::Dragged(Vec2 pixel) {
-    const Vec2 slide = (pixel - std::exchange(lastTouch, pixel)) * Time::Delta() * PITCH_SELECTION_TOUCH_SENSITIVITY;
+    const Vec2 slide =
+        (pixel - std::exchange(lastTouch, pixel)) * Time::Delta() * PITCH_SELECTION_TOUCH_SENSITIVITY;
     const Vec3 candidate = node->Position() + Vec3(slide.x, 0, slide.y);
     if (PITCH_BOUNDS.Contains(candidate)) node->SetPosition(candidate);
 }
@@ -142,7 +145,9 @@ void PitchIndicator::Released() {
     if (Time::Now() - pressTime <= PITCH_SELECTION_MIN_TIME) return;
     touchPad->SetActive(false);
     StopAllRoutines();
-    Utility::InvokeLater(this, [this] { pitchSelectedCallback(node->Position(), manualBowlingDirections[directionPointer]); }, CALLBACK_DELAY);
+    Utility::InvokeLater(
+        this, [this] { pitchSelectedCallback(node->Position(), manualBowlingDirections[directionPointer]); },
+        CALLBACK_DELAY);
 }
 
 }  // namespace game
