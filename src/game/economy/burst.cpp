@@ -8,7 +8,7 @@ namespace {
 
 constexpr float BURST_TIME = 0.9f;
 constexpr float PUNCH_TIME = 0.35f;
-constexpr float NEAREST_SPARK = 300, FARTHEST_SPARK = 620;
+constexpr float SPARK_START = 190, NEAREST_SPARK = 380, FARTHEST_SPARK = 720;
 constexpr float SPARK_FALL = 90;
 constexpr float SPARK_SPIN = 200;
 /// Stepping by this spreads any number of values evenly, and leaves the game's random draws alone.
@@ -40,7 +40,7 @@ void Burst::Show(float progress) {
     for (float turn = 0, variety = 0; const Ref<Widget>&spark : sparks) {
         turn += 2 * PI / static_cast<float>(sparks.size());
         variety = std::fmod(variety + GOLDEN_RATIO, 1.0f);
-        const float reach = Lerp(NEAREST_SPARK, FARTHEST_SPARK, variety) * spread;
+        const float reach = Lerp(SPARK_START, Lerp(NEAREST_SPARK, FARTHEST_SPARK, variety), spread);
         spark->alpha = Clamp01(2 - 2 * progress);
         spark->node->SetLocalPosition(
             {std::cos(turn) * reach, std::sin(turn) * reach - SPARK_FALL * progress * progress, 0});

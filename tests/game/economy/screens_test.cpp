@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "support/store_test.h"
+
+namespace game {
+namespace {
+
+using Item = KitBagSlotItemType;
+using testing::HasSubstr;
+
+class EconomyScreens : public support::StoreTest {
+protected:
+    static constexpr const char* THREE_HOUR_BAG = "P02";
+    static constexpr float REVEAL_TIME = 2.5f;
+
+    static KitBagSlotStatus Status(int slot) { return Deck().KitBagSlotStatusAtSlot(slot); }
+    static void SetCash(int cash) { Deck().AddCash(cash - Deck().Cash); }
+    static void SetCoins(int coins) { Deck().AddCoins(coins - Deck().Coins); }
+
+    void TapScreen(float wait) {
+        TapAt({960, 540});
+        RunFor(wait);
+    }
+
+    void Relaunch(double hoursLater = 0) {
+        ComeBackAfter(hoursLater);
+        CloseGreetings();
+    }
+};
+
+TEST_F(EconomyScreens, ABagsTimerIsCutByVideosAndRunsOnWhileTheGameIsClosed) {
+    Deck().AddNewKitBag(THREE_HOUR_BAG);
+    EXPECT_THAT(TextOf("slot0/locked"), HasSubstr("3h"));
+    Touch("slot0/locked");
+    EXPECT_EQ(Says("kitBagPopUp/price"), "60");
+    Touch("kitBagPopUp/startTimer");
+    ASSERT_TRUE(RunUntil([] { return Says("kitBagPopUp/timer/time") == "2h:59m:59s"; }, 2));
+    EXPECT_EQ(Says("kitBagPopUp/skipTimer/label"), "SKIP 1 hr");
+
+    Watch("kitBagPopUp/skipTimer");
+    EXPECT_THAT(Says("kitBagPopUp/timer/time"), testing::StartsWith("1h:59m:"));
+    Relaunch(2);
+    ASSERT_EQ(Status(0), KitBagSlotStatus::Ready);
+    Touch("slot0/ready");
+    EXPECT_TRUE(Menu().isInKitBagResults);
+    EXPECT_EQ(Status(0), KitBagSlotStatus::Empty);
+}
+
+TEST_F(EconomyScreens, ASecondTimerNeedsAVideoAndTheLastHourOpensForOne) {
+    Deck().AddNewKitBag(THREE_HOUR_BAG);
+    Deck().AddNewKitBag("P01");
+    Touch("slot0/locked");
+    Touch("kitBagPopUp/startTimer");
+    PressBack();
+
+    Touch("slot1/locked");
+    EXPECT_FALSE(Shows("kitBagPopUp/openNow") || Shows("kitBagPopUp/startTimer"));
+    Watch("kitBagPopUp/unlockParallel");
+    EXPECT_EQ(std::pair(Status(0), Status(1)),
+              std::pair(KitBagSlotStatus::Running, KitBagSlotStatus::Running));
+    EXPECT_EQ(Says("kitBagPopUp/skipTimer/label"), "OPEN NOW");
+    Watch("kitBagPopUp/skipTimer");
+    EXPECT_TRUE(Menu().isInKitBagResults);
+    EXPECT_EQ(std::pair(Status(0), Status(1)), std::pair(KitBagSlotStatus::Running, KitBagSlotStatus::Empty));
+}
+
+TEST_F(EconomyScreens, OpeningForCashTakesExactlyThePriceOrNothing) {
+    Deck().AddNewKitBag(THREE_HOUR_BAG);
+    SetCash(59);
+    Touch("slot0/locked");
+    Touch("kitBagPopUp/openNow");
+    EXPECT_EQ(Menu().currentUserLocation, UILoc::notEnoughCash);
+    EXPECT_EQ(std::pair(Deck().Cash, Status(0)), std::pair(59, KitBagSlotStatus::Locked));
+
+    PressBack();
+    SetCash(60);
+    Touch("slot0/locked");
+    Touch("kitBagPopUp/openNow");
+    EXPECT_EQ(std::pair(Deck().Cash, Status(0)), std::pair(0, KitBagSlotStatus::Empty));
+}
+
+TEST_F(EconomyScreens, EveryDropIsGrantedOnceWhetherWatchedOrSkipped) {
+    const int coins = Deck().Coins;
+    const PlayerCard& star = *Bank().GetCardByGrade(CardLevel::Legendary).front();
+    const BatCard& bestBat = Bank().myBatCardPack.batCards.back();
+    const std::string starId = star.id, batId = bestBat.id;
+    Menu().ShowResultsOfKitBagOpening(
+        {"VK01",
+         {
+             {.itemType = Item::Coins, .itemQuantity = 100},
+             {Item::Card, CardType::PlayerCard, CardLevel::Legendary, starId, 3},
+             {Item::Card, CardType::PlayerCard, CardLevel::Common, "none", 3},
+             {Item::Card, CardType::BatCard, CardLevel::Legendary, batId, 99},
+             {.itemType = Item::CoinReward, .itemQuantity = 20},
+             {.itemType = Item::CoinReward, .itemQuantity = 7},
+         }});
+    TapScreen(0.1f);
+    TapScreen(0.1f);
+    EXPECT_EQ(Says("drop0/amount"), "+100");
+
+    TapScreen(REVEAL_TIME);
+    EXPECT_TRUE(Shows("kitBagOpening/card/new"));
+    EXPECT_EQ(Says("details/progress/label"),
+              fmt::format("3/{}", Bank().playerUpgradeConfig.CardsNeededAt(star.cur_level)));
+    TapScreen(0.1f);
+    TapScreen(REVEAL_TIME);
+    EXPECT_TRUE(Shows("details/unlocked"));
+
+    TapScreen(REVEAL_TIME);
+    TapScreen(0.1f);
+    PressBack();
+    Watch("details/watchVideo");
+    TapScreen(REVEAL_TIME);
+    Touch("details/decline");
+    TapScreen(0.1f);
+    EXPECT_FALSE(Menu().isInKitBagResults);
+    EXPECT_EQ(Deck().Coins, coins + 120);
+
+    Relaunch();
+    EXPECT_EQ(Deck().PlayerCardWithId(starId)->properties.currentCardsForNextLevel, 3);
+    EXPECT_EQ(Deck().startingBatCard->batCard.id, batId) << "a better bat is taken up at once";
+}
+
+TEST_F(EconomyScreens, TheFreeBagComesEveryTwoHoursAndTheSixesBagAtThirty) {
+    EXPECT_FALSE(Shows("freeBag/open") || Shows("sixesBag/open"));
+    Deck().AchievementEventProgressValue = 30;
+    Deck().SaveData();
+    Relaunch(2);
+    for (const char* bag : {"freeBag/open", "sixesBag/open"}) {
+        Touch(bag);
+        ASSERT_TRUE(Menu().isInKitBagResults) << bag;
+        ASSERT_TRUE(RunUntil([&] {
+            Shows("details/decline") ? Touch("details/decline") : TapScreen(0.1f);
+            return !Menu().isInKitBagResults;
+        }));
+    }
+    Relaunch();
+    EXPECT_FALSE(Shows("freeBag/open"));
+    EXPECT_EQ(Says("sixesBag/sixes/label"), "0/30");
+}
+
+TEST_F(EconomyScreens, AnUpgradeNeedsEveryCoinAndEveryCopy) {
+    UserPlayerCard& card = **std::ranges::find(Deck().MyStartingXi, 1,
+                                               [](auto* owned) { return owned->properties.currentLevel; });
+    const int price = Bank().playerUpgradeConfig.CoinsNeededAt(1);
+    const int needed = Bank().playerUpgradeConfig.CardsNeededAt(1);
+    const float skill = card.skillProps.bt_perf_fast;
+    Deck().AddPlayerCardToDeck(card.playerCard, 6);
+    SetCoins(price - 1);
+    Menu().OpenMainScreen();
+    EXPECT_EQ(Says("home/squad/upgrades"), "1");
+
+    Touch("home/squad");
+    Touch(At("playerCards/owned")->Child(1));
+    EXPECT_EQ(Says("playerPopUp/title"), "PLAYER DETAILS");
+    EXPECT_EQ(Says("playerPopUp/copies"), fmt::format("7 / {}", needed));
+    Touch("playerPopUp/upgrade");
+    EXPECT_EQ(Menu().currentUserLocation, UILoc::notEnoughCoin);
+    EXPECT_EQ(card.properties.currentLevel, 1);
+
+    PressBack();
+    SetCoins(price);
+    Touch("playerPopUp/upgrade");
+    EXPECT_EQ(
+        std::tuple(Deck().Coins, card.properties.currentLevel, card.properties.currentCardsForNextLevel),
+        std::tuple(0, 2, 7 - needed));
+    EXPECT_GT(card.skillProps.bt_perf_fast, skill);
+    EXPECT_TRUE(Shows("playerPopUp/levelUp"));
+
+    SetCoins(1'000'000);
+    Bank().playerUpgradeConfig.cardsForNextLevelUpgrade[1] = 200;
+    card.properties.currentCardsForNextLevel = 199;
+    Menu().UpgradeCard(&card, false, true);
+    EXPECT_EQ(card.properties.currentLevel, 2);
+}
+
+TEST_F(EconomyScreens, ANewCaptainAndHelmetAreKept) {
+    const std::string captainId =
+        Deck().MyStartingXi[10]->playerCard->id == Deck().userCaptainCard->playerCard->id
+            ? Deck().MyStartingXi[9]->playerCard->id
+            : Deck().MyStartingXi[10]->playerCard->id;
+    const HelmetCard helmet = Bank().myHelmetCardPack.helmetCards.back();
+    Deck().AddHelmetCardToDeck(helmet, 99);
+
+    Touch("home/squad");
+    Menu().OpenPlayerUpgradePanelForStartingEleven(Deck().PlayerPosInStartingEleven(captainId));
+    RunFor(SETTLING_TIME);
+    Touch("playerPopUp/makeCaptain");
+    PressBack();
+    Touch("squadPage/helmets");
+    Touch(At("otherCards/unlocked")->Children().back());
+    PressBack();
+    EXPECT_TRUE(CanTap("home/play"));
+
+    Relaunch();
+    EXPECT_EQ(Deck().userCaptainCard->playerCard->id, captainId);
+    EXPECT_EQ(Deck().startingHelmetCard->myCard.id, helmet.id);
+}
+
+}  // namespace
+}  // namespace game
