@@ -16,6 +16,9 @@ namespace {
 constexpr float GRAIN_PIXELS[] = {4, 2.6f, 1.4f};
 /// A shadow is only an outline, so it can be rougher.
 constexpr float SHADOW_GRAIN = 2;
+/// Pixels across, below which a thing is not worth a draw call.
+constexpr float SMALLEST_MESH = 1.5f;
+constexpr float SMALLEST_SHADOW = 7;
 /// Shadows are lit by the sky alone, which makes them blue.
 constexpr Vec3 SHADOW_COLOR{0.01f, 0.05f, 0.13f};
 /// Lower than this, shadows would reach across the whole scene.
@@ -173,17 +176,18 @@ void Painter3D::Gather(const MeshRenderer& renderer) {
 
     const bool isFigure = material.shading == Shading::Figure && renderer.minScreenSize == 0;
     const float pixel = view.HeightAt(centre) / pixelHeight;
+    const float pixelsAcross = 2 * mesh.radius * pose.scale / pixel;
     const float grain = isFigure ? pixel * GRAIN_PIXELS[static_cast<int>(Renderer::quality)] / pose.scale : 0;
     const auto add = [&](Stage stage, float rank, float roughness) {
         items.push_back({stage, rank, &renderer, &pose, roughness});
     };
 
     if (material.shading == Shading::Sky) return add(Stage::Sky, 0, 0);
-    if (renderer.castsShadow && lighting.shadowStrength > 0 && centre.y > 0 && radius > pixel &&
-        CanSee(centre - toSun * centre.y / toSun.y, radius / toSun.y)) {
+    if (renderer.castsShadow && lighting.shadowStrength > 0 && centre.y > 0 &&
+        pixelsAcross > SMALLEST_SHADOW && CanSee(centre - toSun * centre.y / toSun.y, radius / toSun.y)) {
         add(Stage::Shadow, 0, grain * SHADOW_GRAIN);
     }
-    if (!CanSee(centre, radius)) return;
+    if (pixelsAcross < SMALLEST_MESH || !CanSee(centre, radius)) return;
     if (material.groundLayer > 0) return add(Stage::Ground, static_cast<float>(material.groundLayer), 0);
     // A decal, such as the name on a shirt, would sink into its neighbour if it were simplified.
     IsClear(material.blend) ? add(Stage::Clear, -distance, 0) : add(Stage::Solid, distance + radius, grain);

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 /// A ribbon thinner than this share of the screen would break up into dots.
-constexpr float THINNEST_RIBBON = 0.004f;
+constexpr float THINNEST_RIBBON = 0.009f;
 
 Vertex Corner(Vec3 position, Vec2 uv, Color color) {
     const auto byte = [](float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); };

@@ -116,7 +116,7 @@ void ChalkRing(const Pen& pen) {
 
 /// Drawn long, so that they look square from a low camera.
 void PaintSponsors(const Pen& pen) {
-    for (float yaw : {0.0f, 180.0f}) pen.At({}, yaw).At({0, 0, -235}).Patch({90, 100});
+    for (float yaw : {0.0f, 180.0f}) pen.At({}, yaw).At({0, 0, -315}).Patch({90, 100});
 }
 
 void LayRope(const Pen& cushions) {
@@ -144,12 +144,12 @@ void RaiseBoards(const Pen& boards, const Pen& frame, const GroundStyle& style) 
     }
 }
 
-/// Dark, as they are for a white ball.
+/// Dark, for a white ball, and in front of the boards, so that nothing moves behind the bowler's arm.
 void RaiseSightScreens(const Pen& pen, const GroundStyle& style) {
-    constexpr vec3 SIZE{112, 52, 4};
+    constexpr vec3 SIZE{136, 64, 4};
     constexpr int SLATS = 8;
     for (float yaw : {0.0f, 180.0f}) {
-        const Pen screen = pen.At({}, yaw).At({0, 0, STANDS_RADIUS - 10});
+        const Pen screen = pen.At({}, yaw).At({0, 0, BOARDS_RADIUS - 8});
         screen.Box({}, SIZE, style.Tint("wall"));
         for (int slat = 0; slat < SLATS; ++slat) {
             const float width = (SIZE.x - 4) / SLATS;

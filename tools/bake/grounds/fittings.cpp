@@ -66,7 +66,6 @@ void RaiseHuts(Modeller& model, const GroundStyle& style) {
 
 void ModelFittings(Modeller& model, const GroundStyle& style) {
     // Both ends look alike, as the batsman faces each in turn.
-    constexpr float SCREEN_ANGLE = 27;
     constexpr float TOWER_ANGLES[] = {-37, 37, 90};
     constexpr float FIREWORK_ANGLES[] = {-50, -14, 14, 50, 90};
     constexpr float FLARE_ANGLES[] = {62, 118};

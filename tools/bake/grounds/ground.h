@@ -27,6 +27,8 @@ private:
 
 /// Far enough out to leave the broadcast camera in the open.
 inline constexpr float STANDS_RADIUS = 690;
+/// A big screen stands this many degrees to either side of each end.
+inline constexpr float SCREEN_ANGLE = 27;
 
 /// The perimeter boards' picture has three rows; a mesh shows the middle one, and the game slides the others
 /// in.

@@ -91,7 +91,9 @@ public:
         const vec2 top = TierAt(tiers - 1).back;
         if (kind == 'P') return ModelPavilion(top);
         ModelBackWall(top, roofed ? ROOF_CLEARANCE : PARAPET);
-        roofed ? ModelRoof(top + vec2(4, ROOF_CLEARANCE)) : ModelFlag(angles[0], top);
+        if (roofed) return ModelRoof(top + vec2(4, ROOF_CLEARANCE));
+        const float fromEnd = std::abs(std::remainder(angles[0], 180.0f));
+        if (std::abs(fromEnd - SCREEN_ANGLE) > 10) ModelFlag(angles[0], top);
     }
 
 private:

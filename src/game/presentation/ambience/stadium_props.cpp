@@ -9,15 +9,16 @@ namespace game {
 
 void FlareAnimationHandler::Light(Node& node) {
     constexpr float PUFFS_A_SECOND = 7;
-    const Ref<ParticleSystem> smoke =
-        node.Add<ParticleSystem>(ParticleStyle{.texture = Texture::Load("grounds/glow"),
-                                               .blend = Blend::Alpha,
-                                               .colors = {Color::FromHex(0xFF5A3C), Color::FromHex(0xFF9A3C)},
-                                               .size = 34,
-                                               .lifetime = {1.5f, 2.5f},
-                                               .speed = {14, 26},
-                                               .spread = 18},
-                                 PUFFS_A_SECOND);
+    const Ref<ParticleSystem> smoke = node.Add<ParticleSystem>(
+        ParticleStyle{
+            .texture = Texture::Load("grounds/glow"),
+            .blend = Blend::Alpha,
+            .colors = {Color::FromHex(0xFF8CD0).WithAlpha(0.6f), Color::FromHex(0xFFD6F0).WithAlpha(0.6f)},
+            .size = 34,
+            .lifetime = {1.5f, 2.5f},
+            .speed = {14, 26},
+            .spread = 18},
+        PUFFS_A_SECOND);
     smoke->SetEnabled(false);
     node.Add<FlareAnimationHandler>(smoke);
 }

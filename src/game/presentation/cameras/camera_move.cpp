@@ -1,8 +1,18 @@
 #include "game/presentation/cameras/camera_move.h"
 
 #include "engine/scene/tween.h"
+#include "game/presentation/figure.h"
 
 namespace game {
+namespace {
+
+/// A clip may carry a player some way from his node.
+Vec3 FeetOf(const Node& subject) {
+    const Ref<Figure> figure = subject.Get<Figure>();
+    return figure ? figure->Bone("ground")->Position() : subject.Position();
+}
+
+}  // namespace
 
 CameraMove::Mark CameraMove::At(float time) const {
     const float share =
@@ -15,16 +25,21 @@ void Dolly::Play(const CameraMove& newMove, Ref<Node> newSubject) {
     move = newMove;
     subject = newSubject;
     startTime = Time::Now();
-    facing.reset();
+    anchor.reset();
 }
 
 void Dolly::OnLateUpdate() {
     if (!move) return;
-    if (!facing) facing = subject ? ToEuler(subject->Rotation()).y : 0;
-    const Vec3 feet = subject ? subject->Position() : Vec3(0);
+    // The camera lags a little, so that it follows a stride without swaying to it.
+    constexpr float CATCH_UP_RATE = 3;
+    const Vec3 feet = subject ? FeetOf(*subject) : Vec3(0);
+    if (!anchor) anchor = Anchor{feet, subject ? ToEuler(subject->Rotation()).y : 0};
+    anchor->position = Lerp(anchor->position, feet, CATCH_UP_RATE * Time::Delta());
+
     const CameraMove::Mark mark = move->At(Time::Now() - startTime);
-    node->SetPosition(feet + Euler(0, *facing + mark.angle, 0) * Vec3(0, mark.height, mark.distance));
-    node->LookAt(feet + AXIS_UP * mark.aim);
+    node->SetPosition(anchor->position +
+                      Euler(0, anchor->facing + mark.angle, 0) * Vec3(0, mark.height, mark.distance));
+    node->LookAt(anchor->position + AXIS_UP * mark.aim);
 }
 
 }  // namespace game

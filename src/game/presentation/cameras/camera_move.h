@@ -33,6 +33,11 @@ public:
     void Stop() { move.reset(); }
 
 private:
+    struct Anchor {
+        Vec3 position;
+        float facing;
+    };
+
     void OnLateUpdate() override;
 
     std::optional<CameraMove> move;
@@ -40,7 +45,7 @@ private:
     float startTime = 0;
     /// Taken at the end of the move's first frame, once the scene has staged its players. The camera then
     /// travels with the subject, but does not turn with him.
-    std::optional<float> facing;
+    std::optional<Anchor> anchor;
 };
 
 }  // namespace game

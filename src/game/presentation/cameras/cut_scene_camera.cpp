@@ -18,8 +18,8 @@ enum class Subject { Ground, Striker, Bowler, Dugout };
 
 constexpr CameraMove INTRO[] = {{{-38, 44, 7, 10.5f}, {-8, 30, 12, 12}, 4.6f},
                                 {{40, 27, 15, 13}, {10, 38, 9, 11}, 4.6f}};
-constexpr CameraMove CELEBRATION[] = {{{-50, 52, 6, 11}, {-18, 40, 9, 12}, 4.6f},
-                                      {{48, 38, 13, 12}, {16, 48, 7, 12}, 4.6f}};
+constexpr CameraMove CELEBRATION[] = {{{-28, 50, 6, 11}, {-4, 38, 9, 12}, 4.6f},
+                                      {{26, 36, 13, 12}, {2, 44, 7, 12}, 4.6f}};
 constexpr CameraMove RELAXING[] = {{{-12, 50, 5, 9}, {42, 35, 9, 10}, 7.5f},
                                    {{70, 34, 10, 10.5f}, {14, 46, 5, 9}, 7.5f}};
 constexpr CameraMove ROUND_THE_GROUND[] = {{{-25, 620, 170, 85}, {335, 620, 170, 85}, 110, true}};

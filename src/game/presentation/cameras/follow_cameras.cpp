@@ -12,12 +12,13 @@
 namespace game {
 namespace {
 
-// The chase's places. Those to one side are given for the right-hand button, which is -x on the ground.
-constexpr Vec3 CHASE_REST{0, 52, 250};
-constexpr Vec3 MIDDLE_PITCH{0, 46, 130};
-constexpr Vec3 SIDE_FOCUS{-50, 40, 150};
-constexpr Vec3 LEG_UMPIRE_BEHIND{-110, 34, 150};
-constexpr Vec3 LEG_UMPIRE_IN_FRONT{-110, 34, 10};
+// The chase's places, high enough to show the ball against the grass for most of its way.
+// Those to one side are given for the right-hand button, which is -x on the ground.
+constexpr Vec3 CHASE_REST{0, 110, 330};
+constexpr Vec3 MIDDLE_PITCH{0, 150, 290};
+constexpr Vec3 SIDE_FOCUS{90, 130, 320};
+constexpr Vec3 LEG_UMPIRE_BEHIND{-120, 90, 130};
+constexpr Vec3 LEG_UMPIRE_IN_FRONT{-120, 90, 60};
 
 constexpr float SWOOP_FOV = 20;
 constexpr float GLIDE_FOV = 30;

@@ -30,9 +30,9 @@ private:
 enum class ChasePattern {
     /// Stays at the resting point.
     None = -1,
-    /// Swoops over the pitch.
+    /// Climbs, in line with the pitch.
     MiddlePitch,
-    /// Swoops out to the side that was tapped.
+    /// Swings out, to look across the pitch towards the side that was tapped.
     Side,
     /// Sets off from the bowler-end camera's own place, and glides after the ball.
     LegUmpire

@@ -15,7 +15,7 @@ namespace {
 constexpr float BOWLER_INTRO_TIME = 3;
 constexpr float TAIL_TIME = 1;
 /// Near the top of his run, with open grass in front of him for the camera.
-constexpr Vec3 WARM_UP_PLACE{0, 0, -195};
+constexpr Vec3 WARM_UP_PLACE{0, 0, -180};
 
 }  // namespace
 

@@ -37,12 +37,16 @@ constexpr Celebration CELEBRATIONS[] = {
     {"YOU ARE QUALIFIED FOR SEMI-FINALS !",
      Figure::Outfit::Batsman,
      "Normal",
-     {{-55, 50, 5, 12}, {12, 39, 8, 12.5f}, 6.5f}},
+     {{-55, 54, 5, 13}, {12, 43, 8, 13.5f}, 6.5f}},
     {"YOU ARE QUALIFIED FOR FINALS !",
      Figure::Outfit::Batsman,
      "Semi",
-     {{60, 34, 16, 13}, {-14, 42, 6, 12.5f}, 7.5f}},
-    {"YOU ARE A CHAMPION !", Figure::Outfit::Fielder, "Cup", {{-30, 32, 9, 14}, {14, 46, 4, 15}, 10}, true},
+     {{60, 40, 16, 14}, {-14, 45, 6, 13.5f}, 7.5f}},
+    {"YOU ARE A CHAMPION !", Figure::Outfit::Fielder, "Cup", {{-30, 40, 9, 13}, {14, 50, 4, 14}, 10}, true},
+};
+
+class HeldUpright final : public Component {
+    void OnLateUpdate() override { node->SetRotation(NO_ROTATION); }
 };
 
 bool IsTournament() {
@@ -95,7 +99,7 @@ Routine WinningCelebration::Celebrate(int id, CUP_CELEBRATION_COMPLETE callBack)
         figure->DressAsUser();
         figure->animator->SetTrigger(celebration.trigger);
     }
-    if (celebration.liftsTheCup) Instantiate("grounds/cup", figure->RightHand());
+    if (celebration.liftsTheCup) Instantiate("grounds/cup", figure->RightHand())->Add<HeldUpright>();
     objFireworks->SetActive(celebration.liftsTheCup);
 
     co_await Seconds(isKnown ? celebration.move.seconds : EMPTY_TIME);

@@ -1,0 +1,199 @@
+#include "engine/render/camera.h"
+#include "engine/ui/layout.h"
+#include "game/batting/swipe_controller.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/fielder_controller.h"
+#include "game/online/multiplayer_game_manager.h"
+#include "game/presentation/cameras/bowler_camera.h"
+#include "game/presentation/cameras/camera_manager.h"
+#include "game/presentation/cameras/cut_scene_camera.h"
+#include "game/presentation/cameras/fielder_camera_controller.h"
+#include "game/presentation/cameras/follow_cameras.h"
+#include "game/presentation/cutscenes/bowler_intro_cut_scene.h"
+#include "game/presentation/cutscenes/curtain.h"
+#include "game/presentation/cutscenes/dressing_room_squad_item.h"
+#include "game/presentation/cutscenes/dugout_manager.h"
+#include "game/presentation/cutscenes/fielding_poses.h"
+#include "game/presentation/cutscenes/winning_celebration.h"
+#include "game/presentation/figure.h"
+#include "support/match_test.h"
+
+namespace game {
+namespace {
+
+TEST(ChasePattern, OnlyBoundariesAreChasedAndStraightOnesNeverFromTheSide) {
+    using enum StrikeResult;
+    const struct {
+        StrikeResult result;
+        float angle;
+        double firstDraw;
+        ChasePattern expected;
+    } CASES[] = {
+        {bp1_rolling, 100, 0, ChasePattern::None},     {bp4_oneboune, 100, 49, ChasePattern::LegUmpire},
+        {bp4_oneboune, 140, 1, ChasePattern::Side},    {bp6_flat, 210, 0, ChasePattern::MiddlePitch},
+        {bp6_tower, 211, 19, ChasePattern::LegUmpire}, {bp6_tower, 211, 20, ChasePattern::Side},
+    };
+    for (const auto& each : CASES) {
+        Random().Seed(1);
+        Random().Script({each.firstDraw, 1});
+        EXPECT_EQ(ChooseChasePattern(each.result, each.angle), each.expected)
+            << each.angle << " " << each.firstDraw;
+    }
+}
+
+TEST(FieldingPoses, BowlerAndKeeperSwapCheersWithFiveAndEleven) {
+    EXPECT_EQ(CheerNumbers(11, 3, 8), (std::vector{1, 2, 5, 4, 3, 6, 7, 11, 9, 10, 8}));
+    EXPECT_EQ(CheerNumbers(11, 1, 11), (std::vector{5, 2, 3, 4, 1, 6, 7, 8, 9, 10, 11}));
+}
+
+TEST(Bench, TheLastMenOutFillThePaddedUpPlacesWhenThereAreAny) {
+    const auto paddedUp = [](int sideSize, int out) {
+        std::vector<Player> side;
+        Score::BatsmenScores lines;
+        for (int id = 1; id <= sideSize; ++id) {
+            side.push_back({.id = id});
+            lines[id] = {.id = id, .isOut = id <= out};
+        }
+        std::vector<int> ids;
+        for (const Player& player : ChooseBench(side, lines, out + 1, out + 2).paddedUp)
+            ids.push_back(player.id);
+        return ids;
+    };
+    EXPECT_EQ(paddedUp(11, 1), (std::vector{4, 5}));
+    EXPECT_EQ(paddedUp(11, 8), (std::vector{11, 8}));
+    EXPECT_EQ(paddedUp(11, 9), (std::vector{9, 8}));
+    EXPECT_EQ(paddedUp(3, 0), std::vector{3});
+}
+
+class Broadcast : public support::MatchTest {
+protected:
+    CameraManager& Cameras() const { return *scene.cameraManager; }
+
+    static bool IsInFrame(Vec3 point) {
+        const Vec3 pixel = Camera::Main()->WorldToScreen(point);
+        return pixel.z > 0 && Camera::Main()->PixelRect().Contains(Vec2(pixel));
+    }
+    static bool IsWholeInFrame(const Node& player) {
+        return IsInFrame(player.Position() + AXIS_UP * 3.0f) &&
+               IsInFrame(player.Position() + AXIS_UP * 19.0f);
+    }
+};
+
+TEST_F(Broadcast, TheCurtainWaitsForTheDuelAndTheIntroductionFramesAndNamesTheBowler) {
+    Load({});
+    ASSERT_TRUE(AwaitNextBall());
+    scene.curtain->Shut(Curtain::EventType::None);
+    scene.mpGameManager->isDataSyncStart = false;
+    scene.curtain->Open(Curtain::EventType::Four);
+    EXPECT_TRUE(scene.curtain->IsClosed());
+    scene.mpGameManager->isDataSyncStart = true;
+    scene.curtain->Open(Curtain::EventType::Four);
+    EXPECT_FALSE(scene.curtain->IsClosed());
+
+    int abandoned = 0, finished = 0;
+    scene.bowlerIntroCutScene->StartBowlerIntroScene("", Bowlers()[0], [&] { ++abandoned; });
+    scene.bowlerIntroCutScene->StartBowlerIntroScene("", Bowlers()[0], [&] { ++finished; });
+    RunFor(1);
+    EXPECT_EQ(TextOf("caption/style"), "RIGHT ARM FAST BOWLER");
+    EXPECT_TRUE(IsWholeInFrame(*scene.fielderController->GetBowler()->node));
+    RunFor(3.9f / GameData::DEFAULT_TIME_SCALE - 1);
+    EXPECT_EQ(finished, 0);
+    RunFor(0.2f);
+    EXPECT_EQ(std::pair(abandoned, finished), std::pair(0, 1));
+}
+
+TEST_F(Broadcast, ASixIsFollowedInEitherViewAndThenTheStrikerIsShown) {
+    Load({});
+    for (int view : {GameData::BATSMAN_PRO_CAM, GameData::BATSMAN_BROADCAST_CAM}) {
+        Preferences::SetInt(GameData::PREFS_BATSMAN_CAM_ID, view);
+        ASSERT_TRUE(AwaitRelease());
+        EXPECT_TRUE(IsWholeInFrame(*Striker().node));
+        EXPECT_EQ(SwipeController::ReverseAngle, view == GameData::BATSMAN_PRO_CAM);
+        ASSERT_TRUE(IsSix(Swing(WithTheLine(), PERFECT)));
+        RunFor(1);
+        EXPECT_EQ(Camera::Main(), Cameras().GetFielderCamera().InUse().GetCamera());
+        EXPECT_TRUE(IsInFrame(scene.ball->Position()));
+        if (view != GameData::BATSMAN_PRO_CAM) break;
+
+        ASSERT_TRUE(
+            RunUntil([&] { return Camera::Main() == Cameras().GetCutSceneCamera().GetCamera(); }, 15));
+        RunFor(1);
+        EXPECT_TRUE(IsWholeInFrame(*Striker().node));
+    }
+}
+
+TEST_F(Broadcast, ALaterSwitchDropsTheDelayedFollowView) {
+    Load({});
+    ASSERT_TRUE(AwaitRelease());
+    Cameras().DelayEnableFielderCamera(0.3f);
+    RunFor(0.1f);
+    Cameras().EnableStumpsHitCamera(Vec3(0));
+    RunFor(0.4f);
+    EXPECT_EQ(Camera::Main(), Cameras().GetStumpHitsCamera().GetCamera());
+    EXPECT_EQ(Cameras().CurrentActiveCamera(), Cameras().GetBowlerCamera().GetCamera());
+}
+
+TEST_F(Broadcast, EveryShotAndPoseHasItsContentAndTheSideComesBack) {
+    Load({});
+    ASSERT_TRUE(AwaitNextBall());
+    Time::SetScale(0);
+    for (int shot = 0; shot <= static_cast<int>(CutSceneCamera::Shot::CommentaryFocusHindi); ++shot) {
+        Cameras().GetCutSceneCamera().Play(static_cast<CutSceneCamera::Shot>(shot));
+    }
+
+    const FieldingPoses poses(*scene.fielderController);
+    const Node& fielder = *scene.fielderController->NineFielders()[3]->node;
+    const Vec3 place = fielder.Position();
+    poses.CutSceneFieldersCheeringBegin();
+    EXPECT_NE(fielder.Position(), place);
+    poses.CutSceneFieldersCheeringEnd();
+    EXPECT_EQ(fielder.Position(), place);
+
+    using P = FieldingPoses;
+    for (auto pose :
+         {&P::CutSceneFieldersRelaxingBegin, &P::CutSceneFieldersEntryBegin, &P::CutSceneFieldersGaurdOfHonor,
+          &P::CutSceneFieldersRetireBatsmanExit, &P::CutSceneFieldersExitNeutralBegin, &P::CutSceneHandShake,
+          &P::CutSceneFieldersCapPresentation, &P::CutSceneBikeRideCeleb,
+          &P::CutSceneFieldersReactingToSledging}) {
+        (poses.*pose)();
+    }
+    poses.CutSceneFieldersCupCelebration([] { return Node::Create("trophy"); });
+    EXPECT_TRUE(FindNamed("Cup"));
+    poses.CutSceneFieldersDressingRoomSad();
+    EXPECT_FALSE(FindNamed("Cup"));
+
+    for (auto reaction : {DugoutPlayers::Reaction::Watch, DugoutPlayers::Reaction::Win}) {
+        scene.dugoutManager->ShowDugout(true, reaction);
+        EXPECT_EQ(scene.dugoutManager->node->GetAllInChildren<Figure>().size(), 9u);
+    }
+    scene.dugoutManager->ShowDugout(false, DugoutPlayers::Reaction::NA);
+    EXPECT_EQ(scene.dugoutManager->node->ChildCount(), 0);
+    EXPECT_TRUE(LoadLayout("match/dressing_room_squad_item")->GetInChildren<DressingRoomSquadItem>());
+}
+
+TEST_F(Broadcast, TheWinScreenLastsItsTimeAndSpeaksOnlyInATournament) {
+    using Mode = GameData::KVRLive_MatchMode;
+    Load({});
+    const struct {
+        int id;
+        Mode mode;
+        float seconds;
+        const char* text;
+    } CASES[] = {{0, Mode::RandomOpponent, 6.5f, ""},
+                 {1, Mode::TournamentLocal, 7.5f, "YOU ARE QUALIFIED FOR FINALS !"},
+                 {2, Mode::TournamentPlayer, 10, "YOU ARE A CHAMPION !"},
+                 {3, Mode::RandomOpponent, 5, ""}};
+    for (const auto& each : CASES) {
+        GameData::matchMode = each.mode;
+        const float start = Time::Now();
+        bool isDone = false;
+        scene.winningCelebration->OnShowWinning(each.id, [&] { isDone = true; });
+        EXPECT_EQ(FindNamed("nextRound")->Get<Text>()->Value(), each.text);
+        ASSERT_TRUE(RunUntil([&] { return isDone; }));
+        EXPECT_NEAR(Time::Now() - start, each.seconds, 0.05f);
+        EXPECT_FALSE(scene.winningCelebration->IsActive());
+    }
+}
+
+}  // namespace
+}  // namespace game
