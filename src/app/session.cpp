@@ -7,6 +7,7 @@
 #include "engine/host/application.h"
 #include "engine/host/resources.h"
 #include "engine/scene/scenes.h"
+#include "game/backend/main_loader_ui_manager.h"
 #include "game/scene_names.h"
 
 namespace app {
@@ -16,6 +17,16 @@ using namespace engine;
 
 uint64_t FreshSeed() {
     return std::hash<std::string>{}(SecureRandomBytes(sizeof(uint64_t)));
+}
+
+/// It is the menu that takes the loader's screen down, so its stand-in must do the same.
+void OpenInPlaceOfMenu(const std::string& scene) {
+    static const Tracked forever;
+    Scenes::RedirectOnce(std::string(game::scenes::MAIN_MENU), scene);
+    Scenes::loaded.Add(&forever, [scene](const std::string& loaded) {
+        if (loaded == scene && game::MainLoaderUIManager::Instance)
+            game::MainLoaderUIManager::Instance->CloseLoaderUi();
+    });
 }
 
 }  // namespace
@@ -30,7 +41,7 @@ Session::Session(const Options& options)
     Random().Seed(options.seed.value_or(options.drive ? 1 : FreshSeed()));
 
     RegisterScenes();
-    if (!options.scene.empty()) Scenes::RedirectOnce(std::string(game::scenes::MAIN_MENU), options.scene);
+    if (!options.scene.empty()) OpenInPlaceOfMenu(options.scene);
     Scenes::Load(game::scenes::BOOT);
 }
 
