@@ -13,7 +13,13 @@ protected:
     /// Long enough for a stand-in to answer and for any cover to lift.
     static constexpr float ANSWER_TIME = 2;
 
-    void SetUp() override { ReachHome(); }
+    void SetUp() override {
+        ReachHome();
+        // The first match, which was skipped, is what records it. Without it there are no combo offers.
+        Deck().firstInstallVersion = game::GameData::APP_VERSION;
+        ReenterMenu();
+        CloseGreetings();
+    }
 
     static game::MyPluginManager& Hub() { return *game::MyPluginManager::instance; }
 

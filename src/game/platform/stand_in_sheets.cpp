@@ -111,14 +111,16 @@ class ShareSheet final : public Component {
         ThePhone().device.shareAsked.Add(this, &ShareSheet::Show);
         OnClick("close", [this] { SetActive(false); });
         OnClick("copy", [this] {
-            Application::clipboard = text->Value();
+            Application::clipboard = sharedText;
             SetActive(false);
         });
     }
 
     void Show(const services::Shared& shared) {
         subject->SetLiteral(shared.subject);
-        text->SetLiteral(shared.text);
+        sharedText = shared.text;
+        // A link is one long word, and would shrink the whole message to fit.
+        text->SetLiteral(ReplaceAll(ReplaceAll(sharedText, "?", "?\n"), "&", "\n&"));
         attachment->SetActive(!shared.file.empty());
         file->SetLiteral(shared.file);
         picture->SetPicture(shared.file.empty() ? nullptr
@@ -129,6 +131,7 @@ class ShareSheet final : public Component {
     Bound<Text> subject{"subject"}, text{"text"}, file{"file"};
     Bound<Node> attachment{"attachment"};
     Bound<Image> picture{"picture"};
+    std::string sharedText;
 };
 
 class LinkSheet final : public Component {

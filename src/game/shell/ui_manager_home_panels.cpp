@@ -23,6 +23,8 @@ constexpr const char* COINS_PLACEMENT = "earn_coins";
 }  // namespace
 
 void UiManager::BindHomePanels() {
+    Plugins().reporterEnableButton = homePanels->Find("reporter");
+    OnClick("home/reporter", [] { Plugins().OnReporterEnableClicked(); });
     OnClick("home/profile", &UiManager::OpenPlayerProfilePanel);
     OnClick("topPanel/settings", &UiManager::OpenSettingsPanel);
     OnClick("home/squad", [this] { OpenCardsPanelFromHome("Menu"); });

@@ -96,6 +96,10 @@ bool IsCardPack(int index) {
     return index >= COMBO_PACKS;
 }
 
+CardLevel CardPackGrade(int index) {
+    return CARD_PACKS[index - COMBO_PACKS].grade;
+}
+
 const char* ComboProduct(int index) {
     return IsCardPack(index) ? CARD_PACKS[index - COMBO_PACKS].productId
                              : ProductIds::IAP_NEW_COMBO_PACK[index];

@@ -18,6 +18,7 @@ bool IsComboLive(int index);
 
 const char* ComboProduct(int index);
 bool IsCardPack(int index);
+CardLevel CardPackGrade(int index);
 /// "Combo_1" for index 0: its name among the home page's offers.
 std::string ComboOfferName(int index);
 

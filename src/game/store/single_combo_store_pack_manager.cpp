@@ -38,10 +38,13 @@ void SingleComboStorePackManager::Show(int index) {
     const StoreNewComboOffer& offer = Config().newComboOffer.at(index);
     const std::string productId = ComboProduct(index);
     const bool isCardPack = IsCardPack(index);
-    ShowOnly(backgrounds, !isCardPack ? 0 : productId == ProductIds::IAP_ALL_EPIC_PACK ? 1 : 2);
+    ShowOnly(backgrounds, !isCardPack ? 0 : CardPackGrade(index) == CardLevel::Epic ? 1 : 2);
     title->Set(offer.packName);
     buyButton->SetLabel(PriceOf(productId));
 
+    promise->SetActive(isCardPack);
+    if (isCardPack)
+        promise->Set(fmt::format("Every {} player, including", game::NameOf(CardPackGrade(index))));
     currencies->SetActive(!isCardPack);
     coins->Set(offer.coinValue);
     cash->Set(offer.cashValue);

@@ -24,7 +24,7 @@ private:
     void ShowCards(const StoreNewComboOffer& offer);
 
     Bound<Text> title{"title"}, countdown{"countdown"}, coins{"coins/amount"}, cash{"cash/amount"},
-        cardCount{"cardCount"};
+        cardCount{"cardCount"}, promise{"promise"};
     Bound<Text> oldPriceText{"oldPrice/label"}, discountText{"discount/label"};
     Bound<Node> currencies{"currencies"}, oldPrice{"oldPrice"}, discount{"discount"}, cardTemplate{"card"};
     BoundList<Node> backgrounds{"backgrounds"};

@@ -44,6 +44,8 @@ private:
         hub.sql.Transaction([&] {
             hub.tree.Set(node, *value);
             hub.Remember("seed." + node, digest);
+            // The file's own date lies far ahead, for a game that has no server to roll it.
+            if (node == "StoreData") OpenDealsUntil(NextDealsEnd());
         });
     }
 

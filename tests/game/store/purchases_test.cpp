@@ -146,6 +146,8 @@ TEST_F(Purchases, AKitOfferComesBackAfterATripToTheStore) {
 }
 
 TEST_F(Purchases, CardDealsSellForVideosMoneyAndThenCash) {
+    // The first squad may hold the Rare card that is on sale.
+    Deck().storeCardData.allCards[0].id = Bank().GetCardByGrade(CardLevel::Legendary).front()->id;
     const SingleStoreCardData byVideo = Config().allCards[0], byMoney = Config().allCards[1];
     Touch(Tile(StoreSection::Cards, 0)->Find("video"));
     Watch("storePlayerPopUp/watchVideo", "cancel");
@@ -155,7 +157,10 @@ TEST_F(Purchases, CardDealsSellForVideosMoneyAndThenCash) {
     }
     EXPECT_EQ(CopiesOf(byVideo.id), JUST_FOUND);
 
-    Touch(At("storePanel/tiles")->Child(1)->Find("buy"));
+    ReenterMenu();
+    CloseGreetings();
+    Touch("home/deals");
+    Touch(At("cardDeals/cards")->Child(1)->Find("buy"));
     Purchase(At("storePlayerPopUp/buyWithMoney"));
     Launch();
     CloseGreetings();
@@ -244,12 +249,13 @@ TEST_F(Purchases, ATournamentsMissingCardIsSoldAndLeadsToTheSquad) {
     RunFor(SETTLING_TIME);
     PressBack();
 
+    const size_t owned = Deck().MyPlayerCards.size();
     PlayerCard* legend = Bank().GetCardByGrade(CardLevel::Legendary).back();
     Menu().ShowPurchaseCardForTournament(legend, "You need a legend.");
     RunFor(SETTLING_TIME);
     Purchase(At("tournamentCardShop/buy"));
     EXPECT_EQ(CopiesOf(legend->id), JUST_FOUND);
-    EXPECT_EQ(CopiesOf(Config().allCards[0].id), -1);
+    EXPECT_EQ(Deck().MyPlayerCards.size(), owned + 1);
     EXPECT_TRUE(Shows("startingEleven"));
 }
 

@@ -24,7 +24,7 @@ TEST_F(Rewards, TheCalendarPaysOnceADayHoweverOftenBackIsPressed) {
     EXPECT_EQ(Deck().Cash, cash + Deck().storeCardData.dailyRewardValues[1].rewardValue);
     EXPECT_EQ(Deck().userDailyRewardGameData.claimedDaysCount, 2);
     RunFor(4);
-    EXPECT_EQ(Says("claimed/note"), "COME BACK TOMORROW TO COLLECT YOUR REWARD");
+    EXPECT_EQ(Says("calendar/claimed/note"), "COME BACK TOMORROW TO COLLECT YOUR REWARD");
 
     ComeBackAfter(23);
     EXPECT_FALSE(Shows("calendar"));
