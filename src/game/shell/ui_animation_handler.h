@@ -24,7 +24,8 @@ private:
     Bound<ScrollView> scrollbar{"pages"};
     BoundList<Node> pageIndicator{"dots"};
     Bound<Button> vipSubscription{"vipPass"}, vipBuyButton{"vipPass/buy"};
-    Bound<Text> cashCount{"cashCount"}, silverTicketCount{"silverCount"}, goldTicketCount{"goldCount"};
+    Bound<Text> cashCount{"vipPass/cashCount"}, silverTicketCount{"silverCount"},
+        goldTicketCount{"goldCount"};
 };
 
 }  // namespace game

@@ -26,7 +26,8 @@ REGISTER_CONTROLLER(ResultOffers);
 size_t TightestCoinPack(std::span<const NotEnoughCoinsStoreData> packs, int shortfall) {
     std::optional<size_t> best;
     for (size_t i = 0; i < packs.size(); ++i) {
-        if (packs[i].coinReward >= shortfall && (!best || packs[i].coinReward <= packs[*best].coinReward)) best = i;
+        if (packs[i].coinReward >= shortfall && (!best || packs[i].coinReward <= packs[*best].coinReward))
+            best = i;
     }
     return best.value_or(0);
 }
@@ -48,7 +49,7 @@ void ResultOffers::OnBind() {
 }
 
 void ResultOffers::OnUpdate() {
-    if (!Input::WasKeyReleased(BACK_KEY)) return;
+    if (!Input::WasKeyReleased(BACK_KEY) || MyPluginManager::instance->TakeBackKey()) return;
     if (obj_RatePopUp->IsActive()) {
         obj_RatePopUp->SetActive(false);
     } else {
