@@ -1,23 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "journeys/game.h"
+#include "journeys/roads.h"
 
 namespace journeys {
 namespace {
 
 using namespace base;
-
-void ReachHomePage(Game& game) {
-    game.WaitForScene("SceneMainMenu");
-    game.RunUntil(
-        [&] {
-            game.Run(1);
-            if (game.CanTap("home/play")) return true;
-            game.PressBack();
-            return false;
-        },
-        "the home page");
-}
 
 void LogIn(Game& game, const char* button) {
     game.Tap("body/name");
@@ -29,29 +17,10 @@ void LogIn(Game& game, const char* button) {
     game.Tap(button);
 }
 
-/// Plays up to the first squad. The operator then skips the rest of the first run in the online copy.
-void BecomeGuestWithOnlineSave(const Path& profile, const Server& server) {
-    Game game(profile, {"--server", server.Url()});
-    game.Tap("login/guest");
-    game.RunUntil(
-        [&] {
-            game.Do("tap 640 200");
-            return FileExists(profile / "user_save.kvr");
-        },
-        "the first squad");
-    const std::string user = "users3/" + game.TextOf("home/userId");
-    game.Quit();
-    server.Admin({"set", user + "/privateData/isFtue1Complete", "true"});
-    server.Admin({"set", user + "/privateData/isFtueComplete", "true"});
-    server.Admin({"set", user + "/privateData/coins", "777"});
-    RemoveFile(profile / "user_save.kvr");
-    RemoveFile(profile / "preferences.json");
-}
-
 TEST(Account, AGuestRestoresAndMovesASaveAndAnotherDeviceTakesItOver) {
     const TempFolder folder;
     const Server server(folder / "server");
-    BecomeGuestWithOnlineSave(folder / "first", server);
+    MakeGuestWithOnlineSave(folder / "first", server, {.matches = 0, .coins = 777});
 
     Game first(folder / "first", {"--server", server.Url()});
     first.WaitForText("WELCOME BACK!");

@@ -18,6 +18,15 @@ std::vector<std::string> Command(std::string_view program, std::vector<std::stri
     return words;
 }
 
+bool IsNamed(const std::string& path, std::string_view name) {
+    std::vector<std::string> ids = Split(path, "/");
+    for (std::string& id : ids) id = id.substr(0, id.find('['));
+    const std::vector<std::string> wanted = Split(name, "/");
+    auto next = wanted.begin();
+    for (size_t i = 0; i + 1 < ids.size() && next + 1 != wanted.end(); ++i) next += ids[i] == *next;
+    return next + 1 == wanted.end() && ids.back() == *next;
+}
+
 }  // namespace
 
 Game::Game(const Path& profile, const std::vector<std::string>& options)
@@ -77,7 +86,7 @@ std::vector<SeenWidget> Game::Widgets() {
 std::optional<SeenWidget> Game::Find(std::string_view name) {
     std::optional<SeenWidget> found;
     for (const SeenWidget& widget : Widgets()) {
-        if (widget.text != name && !("/" + widget.path).ends_with(fmt::format("/{}", name))) continue;
+        if (widget.text != name && !IsNamed(widget.path, name)) continue;
         if (widget.tappable) return widget;
         if (!found) found = widget;
     }

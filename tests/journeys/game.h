@@ -37,7 +37,8 @@ public:
     void WaitForScene(std::string_view scene, float limitSeconds = 60);
     void WaitForText(std::string_view text, float limitSeconds = 60);
 
-    /// A widget is named by the end of its path, such as "quit/stay", or by its whole text.
+    /// A widget is named by ids along its path, ending with its own, such as "quit/stay", or by its whole
+    /// text.
     std::optional<SeenWidget> Find(std::string_view widget);
     std::string TextOf(std::string_view widget);
     bool CanTap(std::string_view widget);
@@ -54,6 +55,7 @@ public:
     /// Draws the screen, and keeps the picture in <build>/screenshots.
     Json Screenshot(std::string_view name);
 
+    [[noreturn]] void Fail(std::string_view why);
     void Quit();
     void Kill();
 
@@ -61,8 +63,6 @@ public:
     Game* partner = nullptr;
 
 private:
-    [[noreturn]] void Fail(std::string_view why);
-
     Process process;
     std::string scenes;
     double time = 0;

@@ -30,8 +30,13 @@ TEST(Launch, WhatStopsTheGameIsSaidInOneLine) {
         {{"--profile", folder / "new"}, 1, "display"},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> command{
-            "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", ProgramFolder() / "cricket"};
+        std::vector<std::string> command{"env",
+                                         "-u",
+                                         "DISPLAY",
+                                         "-u",
+                                         "WAYLAND_DISPLAY",
+                                         "XDG_RUNTIME_DIR=" + folder.GetPath().string(),
+                                         ProgramFolder() / "cricket"};
         command.insert(command.end(), c.options.begin(), c.options.end());
         Process game(command, Process::Errors::Captured);
         const std::string line = game.ReadLine().value_or("");

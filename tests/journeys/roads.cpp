@@ -1,0 +1,146 @@
+#include "journeys/roads.h"
+
+#include "base/strings.h"
+
+namespace journeys {
+namespace {
+
+using namespace base;
+
+constexpr int FRAMES_PER_STEP = 7;
+constexpr float RELEASE_Z = -80;
+constexpr float PITCH_HALF_WIDTH = 15;
+/// How far before the bounce a key is pressed; it counts a frame later.
+constexpr float PERFECT_DISTANCE = 48;
+constexpr float LATE_DISTANCE = 28;
+
+}  // namespace
+
+void ReachHomePage(Game& game) {
+    game.WaitForScene(MENU);
+    game.RunUntil(
+        [&] {
+            game.Run(1);
+            if (game.CanTap("home/play")) return true;
+            game.CanTap("ad/leave") ? game.Tap("ad/leave") : game.PressBack();
+            return false;
+        },
+        "the home page");
+}
+
+std::string MakeGuestWithOnlineSave(const Path& profile, const Server& server, const Career& career) {
+    Game game(profile, {"--server", server.Url()});
+    game.Tap("login/guest");
+    game.RunUntil(
+        [&] {
+            game.Do("tap 640 200");
+            return FileExists(profile / "user_save.kvr");
+        },
+        "the first squad");
+    const std::string userId = game.TextOf("home/userId");
+    game.Quit();
+
+    const std::pair<const char*, Json> edits[] = {
+        {"privateData/isFtue1Complete", true},    {"privateData/isFtueComplete", true},
+        {"privateData/coins", career.coins},      {"publicData/totalMatches", career.matches},
+        {"onlineData/trophies", career.trophies},
+    };
+    for (const auto& [path, value] : edits)
+        server.Admin({"set", fmt::format("users3/{}/{}", userId, path), JsonText(value)});
+    RemoveFile(profile / "user_save.kvr");
+    RemoveFile(profile / "preferences.json");
+    return userId;
+}
+
+Veteran::Veteran(const Path& profile, const Server& server, const Career& career, int seed)
+    : Veteran(MakeGuestWithOnlineSave(profile, server, career), profile, server, seed) {}
+
+Veteran::Veteran(std::string id, const Path& profile, const Server& server, int seed)
+    : Game(profile, {"--server", server.Url(), "--seed", std::to_string(seed)}), userId(std::move(id)) {
+    Tap("body/online", 30);
+    ReachHomePage(*this);
+}
+
+int CoinsOf(Game& game) {
+    return ParseInt(ReplaceAll(game.TextOf("topPanel/coins/amount"), ",", "")).value();
+}
+
+void OpenRooms(Game& game, const std::string& kind) {
+    game.Tap("home/play");
+    game.Run(0.5f);
+    for (const char* close : {"message/close", "socialPopUp/close"}) {
+        if (!game.CanTap(close)) continue;
+        game.Tap(close);
+        game.Run(0.5f);
+    }
+    game.Tap("modes/online");
+    game.Tap(kind == "public" ? "choice/public" : "choice/private");
+    if (kind == "create") {
+        game.Tap("createOrJoin/create");
+    } else if (kind != "public") {
+        game.Tap("createOrJoin/join");
+        game.Tap("joinRoom/roomId");
+        game.Do("type " + kind);
+        game.Tap("joinRoom/enter");
+    }
+}
+
+void Batter::Step() {
+    constexpr int STEPS_PER_LOOK = 5;
+    if (confirmsBowler && ++steps % STEPS_PER_LOOK == 0 && game.CanTap("bowlerSelector/ok"))
+        game.Tap("bowlerSelector/ok");
+
+    for (int frame = 0; frame < FRAMES_PER_STEP;) {
+        const int frames = Watch() ? 1 : FRAMES_PER_STEP - frame;
+        game.Do(fmt::format("run {}", frames / 70.0));
+        frame += frames;
+    }
+}
+
+bool Batter::Watch() {
+    const Json position = game.Do("ball").at("position");
+    if (position.is_null() || position[2] < RELEASE_Z) {
+        flight.clear();
+        hasSwung = false;
+        return false;
+    }
+    const Point now{position[0], position[1], position[2]};
+    if (hasSwung || style == Style::Leave || std::abs(now.x) > PITCH_HALF_WIDTH) return false;
+    if (!flight.empty() && now.z <= flight.back().z) return false;
+    flight.push_back(now);
+    if (flight.size() < 3) return true;
+
+    // Its height is a parabola in z, through the first, the middle and the latest sighting.
+    const Point first = flight.front();
+    const Point middle = flight[flight.size() / 2];
+    const float early = (middle.y - first.y) / (middle.z - first.z);
+    const float recent = (now.y - middle.y) / (now.z - middle.z);
+    const float curve = (recent - early) / (now.z - first.z);
+    const float slope = recent + curve * (now.z - middle.z);
+    const float toBounce = 2 * now.y / (std::sqrt(slope * slope - 4 * curve * now.y) - slope);
+    if (!(toBounce <= (style == Style::Perfect ? PERFECT_DISTANCE : LATE_DISTANCE))) return true;
+
+    const float pitchX = now.x + (now.x - first.x) / (now.z - first.z) * toBounce;
+    game.Do(pitchX < 1 ? "key Right" : "key Left");
+    hasSwung = true;
+    return false;
+}
+
+void PlayUntil(std::initializer_list<Batter*> batters, const std::function<bool()>& condition,
+               std::string_view what, float limitSeconds) {
+    constexpr int STEPS_PER_CHECK = 3;
+    Game& lead = (*batters.begin())->game;
+    const double deadline = lead.Time() + limitSeconds;
+    while (!condition()) {
+        if (lead.Time() > deadline) lead.Fail(fmt::format("played {} s without {}", limitSeconds, what));
+        for (int step = 0; step < STEPS_PER_CHECK; ++step) {
+            for (Batter* batter : batters) batter->Step();
+        }
+    }
+}
+
+void PlayToResult(std::initializer_list<Batter*> batters) {
+    PlayUntil(batters, [&] { return std::ranges::all_of(batters, &Batter::HasResult); }, "a result");
+}
+
+}  // namespace journeys

@@ -1,0 +1,76 @@
+// The stretches of the game that many journeys travel: making a player, getting home, and batting.
+#pragma once
+
+#include "journeys/game.h"
+
+namespace journeys {
+
+constexpr std::string_view MENU = "SceneMainMenu";
+constexpr std::string_view MATCHMAKING = "SceneTeamSel_MP_ScoreMode";
+constexpr std::string_view MATCH = "GameScene";
+
+/// Backs out of whatever greets the player on the way in.
+void ReachHomePage(Game& game);
+
+/// What the operator writes into a new guest's online save, in place of playing that far.
+struct Career {
+    int matches = 3;
+    int coins = 5000;
+    int trophies = 0;
+};
+
+/// Leaves a profile whose next start offers that online save. Gives the user's id.
+std::string MakeGuestWithOnlineSave(const Path& profile, const Server& server, const Career& career = {});
+
+/// A game at the home page of such a guest.
+class Veteran : public Game {
+public:
+    Veteran(const Path& profile, const Server& server, const Career& career = {}, int seed = 1);
+
+    std::string userId;
+
+private:
+    Veteran(std::string userId, const Path& profile, const Server& server, int seed);
+};
+
+int CoinsOf(Game& game);
+
+/// From the home page to the row of stadiums. `kind` is "public", "create", or a private room's id to join.
+void OpenRooms(Game& game, const std::string& kind);
+
+/// Plays a match by eye, as a player does: it watches the ball, works out where it will pitch, and presses an
+/// arrow key.
+class Batter {
+public:
+    enum class Style { Perfect, Late, Leave };
+
+    explicit Batter(Game& game, Style style = Style::Perfect) : game(game), style(style) {}
+
+    /// A tenth of a second of its own game, whether or not that has a partner.
+    void Step();
+    bool HasResult() { return game.Find("result/overs").has_value(); }
+
+    Game& game;
+    Style style;
+    /// Otherwise the bowler screen's countdown does.
+    bool confirmsBowler = true;
+
+private:
+    struct Point {
+        float x, y, z;
+    };
+
+    /// Whether a delivery is on its way.
+    bool Watch();
+
+    std::vector<Point> flight;
+    bool hasSwung = false;
+    int steps = 0;
+};
+
+/// Steps them in turn.
+void PlayUntil(std::initializer_list<Batter*> batters, const std::function<bool()>& condition,
+               std::string_view what, float limitSeconds = 600);
+void PlayToResult(std::initializer_list<Batter*> batters);
+
+}  // namespace journeys
