@@ -4,6 +4,7 @@
 
 #include "base/strings.h"
 #include "engine/ui/font.h"
+#include "engine/ui/layout_document.h"
 #include "engine/ui/widgets.h"
 
 namespace engine {
@@ -105,9 +106,10 @@ void SetGradient(Node& node, Value value, bool sideways) {
     Look(node).sideways = sideways;
 }
 
+/// A component cannot be taken off again, so the element's last word on it decides.
 template <class T>
-void AddIf(Node& node, Value value) {
-    if (Flag(value)) Ensure<T>(node);
+void AddUnlessRefused(Node& node, Value value, Value attribute) {
+    if (Flag(value) && Frame(node).element->Value(attribute) != "false") Ensure<T>(node);
 }
 
 /// Read by the builder, or by another component, straight from the element.
@@ -185,10 +187,10 @@ const std::unordered_map<Value, Setter> SETTERS = {
     {"tag", [](Node& n, Value v) { n.tag = v; }},
     {"active", [](Node& n, Value v) { n.SetActive(Flag(v)); }},
     {"block", [](Node& n, Value v) { Frame(n).blocks = Flag(v); }},
-    {"tap", AddIf<Button>},
-    {"toggle", AddIf<Toggle>},
-    {"group", AddIf<ToggleGroup>},
-    {"input", AddIf<InputField>},
+    {"tap", [](Node& n, Value v) { AddUnlessRefused<Button>(n, v, "tap"); }},
+    {"toggle", [](Node& n, Value v) { AddUnlessRefused<Toggle>(n, v, "toggle"); }},
+    {"group", [](Node& n, Value v) { AddUnlessRefused<ToggleGroup>(n, v, "group"); }},
+    {"input", [](Node& n, Value v) { AddUnlessRefused<InputField>(n, v, "input"); }},
     {"enabled", [](Node& n, Value v) { n.Require<Control>()->interactable = Flag(v); }},
     {"feedback", [](Node& n, Value v) { n.Require<Control>()->givesFeedback = Flag(v); }},
     {"on", [](Node& n, Value v) { n.Require<Toggle>()->ShowOn(Flag(v)); }},

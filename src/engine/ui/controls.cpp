@@ -158,8 +158,11 @@ void InputField::Focus() {
 void InputField::Blur() {
     if (focused != this) return;
     focused = nullptr;
-    // A field that goes with its scene has no text left to submit.
-    if (node->IsAlive()) submitted(std::string(Value()));
+    submitted(std::string(Value()));
+}
+
+void InputField::OnDisable() {
+    if (focused == this) focused = nullptr;
 }
 
 void InputField::Edit() {

@@ -125,12 +125,12 @@ public:
     /// A password: shown as dots, and never copied.
     bool isSecret = false;
     Event<const std::string&> changed;
-    /// Return was pressed, or the field lost the keyboard.
+    /// Return was pressed, or the player tapped elsewhere. A field that is hidden just drops its edit.
     Event<const std::string&> submitted;
 
 private:
     void OnBind() override;
-    void OnDisable() override { Blur(); }
+    void OnDisable() override;
     void OnRelease(bool tapped) override;
     void Type(std::string_view text);
 

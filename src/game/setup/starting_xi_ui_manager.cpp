@@ -40,7 +40,8 @@ void StartingXiUiManager::OnBind() {
 }
 
 void StartingXiUiManager::OnDisable() {
-    if (!node->IsAlive() || !warningText) return;
+    // The equipment tabs hide the eleven, and must still be able to leave the page.
+    doneBtn->SetActive(isSound);
     reorder.SetOn(false);
     warningText->SetActive(false);
 }
@@ -52,9 +53,9 @@ void StartingXiUiManager::FillUpList() {
 }
 
 void StartingXiUiManager::ShowValidity() {
-    const bool sound = IsProperComposition();
-    warningText->SetActive(!sound && !reorder.IsOn());
-    doneBtn->SetActive(sound && !reorder.IsOn());
+    isSound = IsProperComposition();
+    warningText->SetActive(!isSound && !reorder.IsOn());
+    doneBtn->SetActive(isSound && !reorder.IsOn());
     shareButton->SetActive(doneBtn->IsActiveSelf());
 }
 

@@ -33,6 +33,7 @@ private:
     Bound<Node> warningText{"warning"}, shareButton{"share"};
     Bound<Node> minimumRequirementPopUp{"/composition"};
     Bound<Text> txt_StrengthOfSquad{"strength/amount"};
+    bool isSound = true;
 };
 
 }  // namespace game

@@ -55,6 +55,7 @@ void SwappingPlayerPanelManager::SecondPlayerSelected(int playerPos) {
     secondUserPlayerCard = Deck().tempStartingXI.at(playerPos);
     ShowOutgoingCard(true);
     secondPlayerPanel->SetUpPanel(secondUserPlayerCard);
+    secondPlayerPanel->makeCaptainBtn->SetActive(false);
 }
 
 void SwappingPlayerPanelManager::UpgradeInitialPlayerClicked() {

@@ -98,7 +98,9 @@ void UiManager::ResetUiState() {
     GameData::friendsUserProfilePicID = 0;
 
     if (!Deck().startWithFtue) SetSelectedObjectsForUICharacter();
-    if (iplPanel->IsActive()) Preferences::SetInt(GameData::PREFS_KVR_NEW_MODE_IPL, 0);
+    // Left over from a league match, it would turn the squad button into the league page.
+    Preferences::SetInt(GameData::PREFS_KVR_NEW_MODE_IPL, 0);
+    isIplModeSelected = false;
     for (const Bound<Node>* page : {&playModesPanel, &playRoomsPanel, &iplPanel, &tournamentsPanel,
                                     &settingsPanel, &playerProfilePanel}) {
         (*page)->SetActive(false);

@@ -99,7 +99,7 @@ bool UiManager::FollowDeepLink() {
         OpenIplMode();
         return true;
     }
-    // A league mode left over from the last match would refuse the longer id.
+    // The league mode would refuse the longer id.
     SetLeagueMode(false);
     ShowSelectRoomTypePopup(true);
     CreateOrJoinPopup->SetActive(true);
@@ -209,7 +209,8 @@ void UiManager::CloseIplPanelAndProceedToLobby() {
 
 void UiManager::PlayEnterInRoom(int roomIndex, bool checkForPopUp) {
     tempRoomIndex = roomIndex;
-    if (Deck().Coins < Bank().allRoomsData.roomInfos.at(roomIndex).entryFee) return OfferCoinsForRoom(roomIndex);
+    if (Deck().Coins < Bank().allRoomsData.roomInfos.at(roomIndex).entryFee)
+        return OfferCoinsForRoom(roomIndex);
     if (checkForPopUp && !isIplModeSelected && IsTeamTooWeakFor(roomIndex)) {
         return ShowMessagePopUp(UI_MESSAGE_TYPE::PlayModeLowTeamStrength);
     }

@@ -94,8 +94,9 @@ TEST_F(ElevenTest, ANewBattingOrderOutlastsTheGame) {
     Tap("row9");
     Tap("row5");
     EXPECT_FALSE(CanTap("startingEleven/done"));
-    Tap("startingEleven/reorder");
-    Tap("startingEleven/done");
+    Tap("kinds/bats");
+    PressBack();
+    EXPECT_TRUE(CanTap("home/play"));
 
     Launch();
     EXPECT_EQ(SavedOrder(), order);
