@@ -17,6 +17,7 @@ using namespace store;
 using Goods = RewardKind::Goods;
 using State = SingleDailyRewardHandler::State;
 
+constexpr float ICON_SCALE_ON_CARD = 0.72f;
 constexpr float FANFARE_DELAY = 0.1f;
 constexpr float PRIZE_TIME = 4;
 constexpr float CLOSE_DELAY = 0.75f;
@@ -35,6 +36,7 @@ void SingleDailyRewardHandler::SetUpDailyRewardData(const DailyRewardData& row, 
     const RewardKind* kind = KindOf(row);
     const bool isCard = kind && kind->goods == Goods::Card;
     icon->SetPicture(kind ? kind->picture : "");
+    icon->node->SetLocalScale(Vec3(isCard ? ICON_SCALE_ON_CARD : 1));
     cardFrame->SetPicture(
         isCard ? fmt::format("UI/Cards/CardGrade/grade_{}", std::clamp(row.rewardGrade, 1, GRADE_COUNT))
                : "");
