@@ -158,6 +158,10 @@ struct Attack {
     const char* arm;
     const char* kind;
     int framesPerSecond;
+
+    friend std::ostream& operator<<(std::ostream& out, const Attack& attack) {
+        return out << attack.arm << "_" << attack.kind << "_" << attack.framesPerSecond;
+    }
 };
 
 class EveryBowler : public support::MatchTest, public testing::WithParamInterface<Attack> {
@@ -219,9 +223,7 @@ std::vector<Attack> AllAttacks() {
     return attacks;
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryBowler, testing::ValuesIn(AllAttacks()), [](const auto& run) {
-    return fmt::format("{}_{}_{}", run.param.arm, run.param.kind, run.param.framesPerSecond);
-});
+INSTANTIATE_TEST_SUITE_P(, EveryBowler, testing::ValuesIn(AllAttacks()), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace game
