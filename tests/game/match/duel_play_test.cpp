@@ -192,6 +192,10 @@ TEST_P(EveryBowler, AWellTimedTapAlwaysConnectsAndBooksItsRuns) {
         const int before = Book().RunsTaken();
         const StrikeResult result = Swing(WithTheLine(), RandomFloat(42, 79));
         EXPECT_TRUE(IsPlayed(result));
+        if (scene.bowlingController->GetBowlingType() == BowlingType::RightArmFast) {
+            EXPECT_GE(scene.bowlingController->GetLastBallSpeed(), 127.75f);
+            EXPECT_LE(scene.bowlingController->GetLastBallSpeed(), 150.31f);
+        }
         AwaitNextBall();
         EXPECT_EQ(Book().RunsTaken() - before, RunsOf(result));
         ASSERT_EQ(Book().BallsComplete(), ball);

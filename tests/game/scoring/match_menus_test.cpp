@@ -53,6 +53,23 @@ TEST_F(MatchMenus, TheScorecardOpensOverTheFrozenMatchAndReturnsToThePauseMenu) 
     EXPECT_TRUE(IsSix(Hit(PERFECT)));
 }
 
+TEST_F(MatchMenus, RestartBeginsAgainOnAGroundAndExitGoesHome) {
+    Begin(5);
+    Hit(PERFECT);
+    Tap("pause");
+    const Ref<MatchManager> abandoned = scene.matchManager;
+    Tap("restart");
+    ASSERT_TRUE(RunUntil([&] { return !abandoned && scene.matchManager; }));
+    ASSERT_TRUE(AwaitNextBall());
+    EXPECT_EQ(Scenes::LoadedNames().size(), 2u);
+    EXPECT_EQ(Book().RunsTaken(), 0);
+
+    Tap("pause");
+    Tap("exit");
+    EXPECT_TRUE(RunUntil([] { return Scenes::CurrentName() == scenes::MAIN_MENU; }));
+    EXPECT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
+}
+
 TEST_F(MatchMenus, TheOverStripGrowsForExtrasAndShrinksForTheNextOver) {
     Begin(5);
     Time::SetScale(0);
