@@ -77,6 +77,11 @@ void FeedStick(const SDL_ControllerAxisEvent& event) {
     Input::FeedAxis(axis, std::abs(value) < STICK_DEAD_ZONE ? 0 : pointsDown ? -value : value);
 }
 
+/// Asked before SDL is, whose search for a display has its own things to say about finding none.
+bool IsDisplayNamed() {
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+}
+
 /// With no display SDL falls back on a driver that shows nothing, and the game would seem to hang.
 bool HasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -152,7 +157,8 @@ Window::Window(const WindowOptions& options) : devices(std::make_unique<Devices>
     // With two games on one desktop, the click that moves the focus is also a shot.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (!options.offscreen && !HasDisplay())) {
+    if ((!options.offscreen && !IsDisplayNamed()) || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
+        (!options.offscreen && !HasDisplay())) {
         throw std::runtime_error(
             "cannot open a window: there is no display (is DISPLAY or WAYLAND_DISPLAY set?)");
     }

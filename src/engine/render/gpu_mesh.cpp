@@ -30,6 +30,8 @@ constexpr Attribute ATTRIBUTES[] = {
 /// shape.
 constexpr float FINEST_CELL = 1 / 32.0f;
 constexpr float COARSEST_CELL = 1 / 3.0f;
+/// A mesh this small is cheap already, and is often something thin that would collapse to nothing.
+constexpr size_t FEWEST_TRIANGLES = 300;
 
 }  // namespace
 
@@ -66,7 +68,8 @@ GpuMesh::GpuMesh(const MeshPtr& mesh) : source(mesh) {
 }
 
 int GpuMesh::Draw(float grain) {
-    grain = std::min(grain, radius * COARSEST_CELL);
+    const MeshPtr mesh = source.lock();
+    grain = mesh->indices.size() / 3 < FEWEST_TRIANGLES ? 0 : std::min(grain, radius * COARSEST_CELL);
     const float cell = grain > radius * FINEST_CELL ? std::exp2(std::floor(2 * std::log2(grain)) / 2) : 0;
     const auto [entry, isNew] = versions.try_emplace(cell);
     Version& version = entry->second;
@@ -74,7 +77,6 @@ int GpuMesh::Draw(float grain) {
     vertices.Bind();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, version.indices);
     if (isNew) {
-        const MeshPtr mesh = source.lock();
         const std::vector<uint32_t> indices = cell == 0 ? mesh->indices : Simplify(*mesh, cell);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof indices[0], indices.data(),
                      GL_STATIC_DRAW);

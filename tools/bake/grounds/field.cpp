@@ -114,9 +114,9 @@ void ChalkRing(const Pen& pen) {
     }
 }
 
-/// Drawn long, so that they look square from a low camera.
+/// Drawn long, so that they look square from a low camera, and off to one side of the bowler's run.
 void PaintSponsors(const Pen& pen) {
-    for (float yaw : {0.0f, 180.0f}) pen.At({}, yaw).At({0, 0, -315}).Patch({90, 100});
+    for (float yaw : {0.0f, 180.0f}) pen.At({}, yaw).At({125, 0, -250}).Patch({90, 100});
 }
 
 void LayRope(const Pen& cushions) {

@@ -67,7 +67,7 @@ void RaiseHuts(Modeller& model, const GroundStyle& style) {
 void ModelFittings(Modeller& model, const GroundStyle& style) {
     // Both ends look alike, as the batsman faces each in turn.
     constexpr float TOWER_ANGLES[] = {-37, 37, 90};
-    constexpr float FIREWORK_ANGLES[] = {-50, -14, 14, 50, 90};
+    constexpr float FIREWORK_ANGLES[] = {-50, -14, 14, 50, 100};
     constexpr float FLARE_ANGLES[] = {62, 118};
     RaiseHuts(model, style);
     int fireworks = 0;

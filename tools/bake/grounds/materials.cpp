@@ -29,7 +29,7 @@ const std::map<std::string, Recipe> RECIPES{
     {"Boxes", {{.glow = 0.8f}, "/boxes"}},
     {"Pavilion", {{.glow = 0.6f}, "/pavilion"}},
     {"OldScoreBoard", {{.glow = 0.8f}, "/old_score_board"}},
-    {"Windows", {{.glow = 0.25f}, "/windows"}},
+    {"Windows", {{.glow = 0.4f}, "/windows"}},
     {"Lamps", {{.shading = Shading::Unlit}, "grounds/lamps"}},
     {"Glow", {{.shading = Shading::Unlit, .blend = Blend::Additive}, "grounds/glow"}},
     {"Rock", {{.glow = 0.25f}, "grounds/rock"}},

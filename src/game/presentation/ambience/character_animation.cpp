@@ -9,6 +9,7 @@
 #include "game/data/game_data.h"
 #include "game/economy/user_deck_manager.h"
 #include "game/match/match_manager.h"
+#include "game/match/six_distance_meter.h"
 #include "game/online/multiplayer_game_manager.h"
 #include "game/presentation/ambience/mascot.h"
 #include "game/presentation/ambience/uv_scrolling_dynamic_adboard.h"
@@ -150,6 +151,8 @@ void CharacterAnimation::RotateGround() {
 void CharacterAnimation::ShowKingKongAnim() {
     if (std::exchange(animIsPlaying, true)) return;
     HoldNextBall(true);
+    // Its label would hang in the air wherever the ball came down.
+    if (const Ref<SixDistanceMeter> meter = CurrentMatch().sixDistanceMeter) meter->HideSixDistance();
     kingKongCamera->node->SetLocalPosition(Random().Pick(MASCOT_VIEWPOINTS));
     kingKongCamera->node->LookAt(kingKong->node->Position() + AXIS_UP * Mascot::HEIGHT * 0.62f);
     kingKong->SetActive(true);

@@ -13,8 +13,8 @@ constexpr float SUN_YAWS[] = {125, 235};
 
 /// The cells of the ground's style that are about light.
 struct Weather {
-    std::string sun, sunHeight, fill, bounce, horizon;
-    RECORD(Weather, sun, sunHeight, fill, bounce, horizon)
+    std::string sun, sunHeight, fill, bounce, haze;
+    RECORD(Weather, sun, sunHeight, fill, bounce, haze)
 };
 
 }  // namespace
@@ -29,7 +29,7 @@ Ground BuildGround(int room) {
     const Lighting lighting{.sun = color(weather->sun),
                             .fill = color(weather->fill),
                             .bounce = color(weather->bounce),
-                            .horizon = color(weather->horizon)};
+                            .horizon = color(weather->haze)};
     for (int end = 0; Ref<Node> & light : ground.lights) {
         light = Node::Create("Sun");
         light->SetRotation(Euler(std::stof(weather->sunHeight), SUN_YAWS[end], 0));

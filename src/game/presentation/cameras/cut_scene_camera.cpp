@@ -18,8 +18,8 @@ enum class Subject { Ground, Striker, Bowler, Dugout };
 
 constexpr CameraMove INTRO[] = {{{-38, 44, 7, 10.5f}, {-8, 30, 12, 12}, 4.6f},
                                 {{40, 27, 15, 13}, {10, 38, 9, 11}, 4.6f}};
-constexpr CameraMove CELEBRATION[] = {{{-28, 50, 6, 11}, {-4, 38, 9, 12}, 4.6f},
-                                      {{26, 36, 13, 12}, {2, 44, 7, 12}, 4.6f}};
+constexpr CameraMove CELEBRATION[] = {{{55, 48, 6, 11}, {24, 38, 9, 12}, 4.6f},
+                                      {{22, 36, 13, 12}, {48, 44, 7, 12}, 4.6f}};
 constexpr CameraMove RELAXING[] = {{{-12, 50, 5, 9}, {42, 35, 9, 10}, 7.5f},
                                    {{70, 34, 10, 10.5f}, {14, 46, 5, 9}, 7.5f}};
 constexpr CameraMove ROUND_THE_GROUND[] = {{{-25, 620, 170, 85}, {335, 620, 170, 85}, 110, true}};
@@ -96,7 +96,14 @@ Ref<CutSceneCamera> CutSceneCamera::Create(Ref<Node> parent) {
 
 void CutSceneCamera::Play(Shot shot) {
     const ShotPlan& plan = *std::ranges::find(SHOTS, shot, &ShotPlan::shot);
-    dolly->Play(Random().Pick(plan.moves), NodeOf(plan.subject, scene));
+    const Ref<Node> subject = NodeOf(plan.subject, scene);
+    CameraMove move = Random().Pick(plan.moves);
+    // The non-striker stands across the stumps from the bowler, so the bowler is filmed from his own side.
+    if (shot == Shot::BowlerWicketCelebration && subject->Position().x * subject->Right().x < 0) {
+        move.from.angle = -move.from.angle;
+        move.to.angle = -move.to.angle;
+    }
+    dolly->Play(move, subject);
     camera->node->SetLocalPosition(AXIS_UP * plan.lift);
     camera->node->SetLocalRotation(NO_ROTATION);
     camera->fieldOfView = plan.fov;
