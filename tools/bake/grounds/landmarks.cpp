@@ -92,7 +92,8 @@ void HarbourBridge(const Site& site) {
 }
 
 void SailHall(const Site& site) {
-    site.paint.Box({}, {1000, 300, 260}, Rgb(0xD9B99B));
+    site.glass.Box({}, {1000, 280, 260}, Rgb(0xF2D6B8), 150);
+    site.paint.Box({0, 280, 0}, {1040, 20, 290}, WHITE);
     const auto sail = [&](float x, float height, float facing) {
         site.paint.At({x, 300, 0}, 90 * facing).Sheet(8, 5, [&](float u, float v) {
             const float out = 1 - v * v;
