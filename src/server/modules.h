@@ -17,6 +17,9 @@ std::unique_ptr<Module> MakeSupport(Hub& hub);
 std::unique_ptr<Module> MakeLeague(Hub& hub);
 std::unique_ptr<Module> MakeLiveUsers(Hub& hub);
 std::unique_ptr<Module> MakeRelay(Hub& hub);
+std::unique_ptr<Module> MakeGameFriends(Hub& hub);
+std::unique_ptr<Module> MakeChallenges(Hub& hub);
+std::unique_ptr<Module> MakeNotices(Hub& hub);
 std::unique_ptr<Module> MakeInbox(Hub& hub);
 std::unique_ptr<Module> MakeOperatorCommands(Hub& hub);
 

@@ -78,6 +78,8 @@ public:
     std::string launchLink;
 
     base::Event<const PushMessage&> pushReceived;
+    /// By `msgType`, the latest push that came while nobody was listening.
+    std::map<std::string, PushMessage> unheardPushes;
     /// The connection was lost and is back, with the user signed in again.
     base::Event<> reconnected;
 };

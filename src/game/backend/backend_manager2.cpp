@@ -110,6 +110,7 @@ void BackendManager2::LoadCompleteStartGame() {
     Deck().SetUserDeviceId(myDeviceId);
     Report(Loading_16);
     Loader().SetLoadingBarSlider(progress::COMPLETE);
+    SendOnlineNotificationsToFacebookFriends();
     Deck().StartLoad();
 }
 

@@ -4,6 +4,7 @@
 #include "game/backend/chain.h"
 #include "game/backend/leader_board_manager.h"
 #include "game/backend/user_save_load_manager.h"
+#include "game/social/game_friends_controller.h"
 
 namespace game {
 
@@ -97,6 +98,8 @@ void BackendManager2::SendLogFacebookDataMerge(const UserPlayerCardSaveDataV2& k
 void BackendManager2::CompleteAccountMove() {
     StartRoutine(RemoveGuestCopies(std::exchange(oldUser, nullptr)));
     Deck().UserBusyStatusChange(false);
+    GameFriendsController::Instance->GetUserFriendData();
+    SendOnlineNotificationsToFacebookFriends();
     LeaderBoardManager::Instance->GetScore();
     Loader().SetLoadingBarSlider(progress::GAME_DATA);
     FacebookController::Instance->FacebookTransferComplete();

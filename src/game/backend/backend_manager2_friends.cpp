@@ -4,6 +4,9 @@
 #include "game/backend/chain.h"
 #include "game/setup/profile_pic_loading_manager.h"
 #include "game/shell/ui_manager.h"
+#include "game/social/facebook_pop_up_ui_manager.h"
+#include "game/social/friend_rules.h"
+#include "game/social/friends.h"
 
 namespace game {
 
@@ -14,10 +17,6 @@ namespace {
 /// A record that still says online after this long without a save is not believed, or is reported.
 constexpr TimeSpan DOUBT_AFTER = TimeSpan::FromHours(1);
 constexpr TimeSpan REPORT_AFTER = TimeSpan::FromMinutes(30);
-
-TimeSpan SinceLastSave(const CurrentOnlineData& record) {
-    return WallClock().UtcNow() - DateTime::Parse(record.lastOnlineDateTime).value_or(DateTime());
-}
 
 }  // namespace
 
@@ -93,7 +92,7 @@ Routine BackendManager2::GetAllFacebookDataForFbUserId(bool isStartUp) {
              Loading_FBOnlineFriendsDataError);
         std::optional<CurrentOnlineData> record = RecordOf<CurrentOnlineData>(read);
         if (!record) continue;
-        if (isStartUp && SinceLastSave(*record) > DOUBT_AFTER) record->isOnline = false;
+        if (isStartUp && SinceLastSave(*record, WallClock().UtcNow()) > DOUBT_AFTER) record->isOnline = false;
         social.facebookFriendDataDict[socialId].onlineData = *record;
     }
     if (isStartUp) Report(Loading_29);
@@ -107,7 +106,7 @@ Routine BackendManager2::GetAllFacebookDataForFbUserId(bool isStartUp) {
 void BackendManager2::OnValueChanged(const Json& onlineData) {
     const std::optional<CurrentOnlineData> record = FromJson<CurrentOnlineData>(onlineData);
     if (!record) return;
-    if (record->isOnline && SinceLastSave(*record) > REPORT_AFTER) {
+    if (record->isOnline && SinceLastSave(*record, WallClock().UtcNow()) > REPORT_AFTER) {
         TheBackend().Call("makeOffline", {{"text", record->myUserSaveId}, {"push", true}});
     }
     if (FriendData* known =
@@ -123,6 +122,19 @@ void BackendManager2::DisconnectTheListenersForFacebook() {
 
 void BackendManager2::UserOnlineNow() {
     if (TheBackend().CurrentUser()) TheBackend().Write(UserPath() + "/onlineData/isOnline", true);
+}
+
+void BackendManager2::FetchPublicDataOfDeviceIdForDetailPage(const std::string& fbUserId) {
+    FetchPublicData(FriendWithId(fbUserId, false).onlineData.myUserSaveId).Then([fbUserId](const auto& record) {
+        if (const auto popUp = FindOfType<FacebookPopUpUiManager>()) popUp->FriendDataIsReady(fbUserId, record.Result());
+    });
+}
+
+void BackendManager2::FetchPublicDataOfUserFriendForDetailPage(const std::string& gameFriendUserId) {
+    FetchPublicData(gameFriendUserId).Then([gameFriendUserId](const auto& record) {
+        if (const auto popUp = FindOfType<FacebookPopUpUiManager>())
+            popUp->GameFriendDataIsReady(gameFriendUserId, record.Result());
+    });
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/host/settings.h"
 #include "game/backend/chain.h"
 #include "game/data/remote_notices.h"
+#include "game/social/game_friends_controller.h"
 
 namespace game {
 
@@ -69,6 +70,7 @@ Routine BackendManager2::CheckForBannedDevicesPartTwo() {
 
     Loader().SetLoadingBarSlider(progress::NOT_BANNED);
     Report(Loading_15);
+    GameFriendsController::Instance->GetUserFriendData();
     StartRoutine(DetectCountry(Settings::Get("country_service"), Loading_3));
     LoadCompleteStartGame();
 }

@@ -3,10 +3,36 @@
 #include "base/strings.h"
 #include "game/backend/chain.h"
 #include "game/data/game_data.h"
+#include "game/shell/ui_manager.h"
+#include "services/notifications.h"
+#include "wire/friends.h"
 
 namespace game {
 
 using namespace chain;
+
+namespace {
+
+constexpr const char* ROUND_START = "tournament-round-start";
+/// News of a round waits for the menu no longer than a round can be entered.
+constexpr int ROUND_NEWS_SECONDS = 300;
+
+std::string ValueOf(const services::PushMessage& message, const std::string& key) {
+    return message.contains(key) ? message.at(key) : "";
+}
+
+bool IsInFirstRun() {
+    const Ref<UiManager> menu = UiManager::Find();
+    return menu && menu->isInFtueFlow;
+}
+
+/// As a phone shows a push that is meant for the player and not for the game.
+void ShowAsNotification(const services::PushMessage& message) {
+    services::TheNotifications().Schedule(
+        {.title = ValueOf(message, "title"), .text = ValueOf(message, "body"), .fireTime = WallClock().LocalNow()});
+}
+
+}  // namespace
 
 std::string RoomIdInLink(std::string_view link) {
     // A shared invitation carries the real address as its "link" parameter, with others after it.
@@ -21,6 +47,9 @@ std::string RoomIdInLink(std::string_view link) {
 void BackendManager2::StartListeningToMessaging() {
     StopListeningToMessaging();
     TheBackend().pushReceived.Add(this, &BackendManager2::OnMessageReceived);
+    // The server tells of an open round on signing in, long before the game has loaded.
+    const auto unheard = std::exchange(TheBackend().unheardPushes, {});
+    if (unheard.contains(ROUND_START)) OnMessageReceived(unheard.at(ROUND_START));
 }
 
 void BackendManager2::StopListeningToMessaging() {
@@ -28,9 +57,28 @@ void BackendManager2::StopListeningToMessaging() {
 }
 
 void BackendManager2::OnMessageReceived(const services::PushMessage& message) {
-    const auto type = message.find("msgType");
-    if (type == message.end()) return;
-    if (type->second == "facebook-logout" && message.contains("fbId")) LogoutFromMessage(message.at("fbId"));
+    const std::string type = ValueOf(message, "msgType");
+    if (type.empty()) return ShowAsNotification(message);
+    if (type == "facebook-logout" && message.contains("fbId")) LogoutFromMessage(message.at("fbId"));
+    if (type == ROUND_START && message.contains("tournamentId")) StartRoutine(AnnounceTournamentRound(message));
+
+    FacebookController& social = *FacebookController::Instance;
+    for (const wire::ChallengeChannel* channel : wire::CHALLENGE_CHANNELS) {
+        if (type == channel->invitePush && !IsInFirstRun()) {
+            social.IncomingChallenge(ValueOf(message, "challengerFbId"), ValueOf(message, "roomId"), channel->isGameFriend);
+        }
+        if (type == channel->cancelPush) social.IncomingChallengeCancelled();
+        if (type == channel->replyPush) OnInviteReply(message, channel->isGameFriend);
+    }
+}
+
+Routine BackendManager2::AnnounceTournamentRound(PushMessage message) {
+    for (int waited = 0; !UiManager::Find(); ++waited) {
+        if (waited == ROUND_NEWS_SECONDS) co_return;
+        co_await RealSeconds(1);
+    }
+    if (IsInFirstRun() || ValueOf(message, "userId") != GetUserID()) co_return;
+    UiManager::Find()->OpenTournamentRoundReady(message.at("tournamentId"));
 }
 
 void BackendManager2::OnDynamicLinkReceived(const std::string& link) {

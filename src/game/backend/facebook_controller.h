@@ -38,6 +38,19 @@ public:
     void CloseFacebookListeners();
     void InviteFriends();
 
+    // Challenges (facebook_controller_challenges.cpp)
+
+    void SendInviteForFriendIndex(const std::string& friendId, int room, bool isGameFriend);
+    void FriendChallengeRequestSentSuccess();
+    void FriendChallengeRequestSentFailure();
+    void FriendGameReplyNo();
+    void FriendChallengeCancelled();
+    /// Changes nothing outside the menu, nor for a stranger or a room that is none.
+    void IncomingChallenge(const std::string& challengerId, const std::string& roomId, bool isGameFriend);
+    void IncomingChallengeCancelled();
+    void InviteReplyYes();
+    void InviteReplyNo();
+
     /// For the friends pop-up, while it exists: redraw the list; redraw one friend; give up on the login.
     Event<> friendListChanged;
     Event<const std::string&> friendChanged;
@@ -55,6 +68,13 @@ private:
     void Login(bool fromFriendsPage);
 
     bool isLoginFromFriendsPage = false;
+
+    bool isChallengerGameFriend = false;
+    std::string challengeSentFriendTokenId;
+    /// Only the latest challenge that came in is held.
+    bool isInviteReceivedGameFriend = false;
+    std::string inviteReceivedFbId;
+    int invitedRoomIndex = 0;
 };
 
 }  // namespace game

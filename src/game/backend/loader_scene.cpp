@@ -9,6 +9,7 @@
 #include "game/platform/my_plugin_manager.h"
 #include "game/presentation/audio/menu_audio_manager.h"
 #include "game/shell/quality_settings_for_game.h"
+#include "game/social/game_friends_controller.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void BuildLoaderScene() {
     deck->Add<UserDeckManager>();
     deck->Add<QualitySettingsForGame>();
     Node::Create("Facebook")->Add<FacebookController>();
+    Node::Create("GameFriends")->Add<GameFriendsController>();
     Node::Create("LeaderBoard")->Add<LeaderBoardManager>();
     Node::Create("Backend")->Add<BackendManager2>();
 }

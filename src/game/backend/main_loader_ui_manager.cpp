@@ -199,6 +199,7 @@ void MainLoaderUIManager::ShowLoggedOutPanel(bool isApple) {
     services::TheSocialLogin().LogOut();
     UserDeckManager::Instance->ResetAllMyData();
     Backend().StopListeningToMessaging();
+    FacebookController::Instance->IncomingChallengeCancelled();
 
     txt_logOutTitle->Set(isApple ? "Apple Signout" : "Facebook Logout");
     txt_logOutMessage->Set(isApple ? "You have been signed out from Apple"

@@ -1,33 +1,22 @@
 #include "game/setup/player_profile_panel_manager.h"
 
-#include <numeric>
-
 #include "engine/host/application.h"
 #include "engine/ui/layout.h"
 #include "game/backend/backend_manager2.h"
 #include "game/shell/back_key.h"
 #include "game/shell/menu_shorthand.h"
 #include "game/shell/ui_manager.h"
+#include "game/backend/user_save_load_manager.h"
+#include "game/setup/career_figures.h"
 
 namespace game {
-namespace {
 
 using namespace menu;
-
-int Sum(const std::vector<int>& counts) {
-    return std::reduce(counts.begin(), counts.end());
-}
-
-}  // namespace
 
 REGISTER_CONTROLLER(PlayerProfilePanelManager);
 
 bool IsAcceptableNickName(std::string_view name) {
     return DecodeUtf8(name).size() > 1 && name.find_first_not_of(' ') != name.npos;
-}
-
-int WinPercentage(int wins, int matches) {
-    return matches == 0 ? 0 : int(float(wins) / float(matches) * 100);
 }
 
 void PlayerProfilePanelManager::OnBind() {
@@ -64,17 +53,7 @@ void PlayerProfilePanelManager::OnEnable() {
 
 void PlayerProfilePanelManager::FillUpData() {
     const UserDeckManager& deck = Deck();
-    const std::pair<const char*, std::string> figures[] = {
-        {"matches", fmt::format("{}/{}", deck.TotalWins, deck.TotalMatches)},
-        {"winRate", fmt::format("{}%", WinPercentage(deck.TotalWins, deck.TotalMatches))},
-        {"highestStreak", std::to_string(deck.HighestStreak)},
-        {"currentStreak", std::to_string(deck.CurrentStreak)},
-        {"coinsEarned", std::to_string(deck.TotalCoinsEarned)},
-        {"bestScore", std::to_string(deck.BestScore)},
-        {"cups", fmt::format("{}/{}", Sum(deck.TournamentsWinInLeague), Sum(deck.TournamentsPlayedInLeague))},
-    };
-    for (const auto& [id, text] : figures) node->Find(id)->Find<Text>("value")->Set(text);
-
+    ShowCareerFigures(node, UserSaveLoadManager::Instance->ConvertSaveDataToObject().publicData);
     nickNameText->SetValue(deck.NickName);
     flagImg->SetPicture(FlagPicture(deck.FlagId));
     if (!deck.noBackend) userIdText->Set("User Id: " + BackendManager2::GetUserID());

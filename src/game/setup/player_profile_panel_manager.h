@@ -11,7 +11,6 @@ namespace game {
 
 /// At least two characters, and not only blanks.
 bool IsAcceptableNickName(std::string_view name);
-int WinPercentage(int wins, int matches);
 
 class PlayerProfilePanelManager final : public Component {
 public:

@@ -28,6 +28,7 @@
 #include "game/store/offer_panel_manager.h"
 #include "game/store/starter_pack_handler.h"
 #include "game/store/store_panel_manager.h"
+#include "game/social/facebook_pop_up_ui_manager.h"
 
 namespace game {
 
@@ -102,12 +103,13 @@ void UiManager::ResetUiState() {
     Preferences::SetInt(GameData::PREFS_KVR_NEW_MODE_IPL, 0);
     isIplModeSelected = false;
     for (const Bound<Node>* page : {&playModesPanel, &playRoomsPanel, &iplPanel, &tournamentsPanel,
-                                    &settingsPanel, &playerProfilePanel}) {
+                                    &settingsPanel, &playerProfilePanel, &facebookChallengeInvitePanel, &playerDetailPage}) {
         (*page)->SetActive(false);
     }
     storePanel->SetActive(false);
     storePlayerPopUpManager->SetActive(false);
     starterPackHandler->CloseStarterPack();
+    facebookPopUpUiManager->Close();
     HideCardsPanels();
     ResetKitBagPanels();
     ShowHomePanels(true);

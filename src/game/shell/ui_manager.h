@@ -21,6 +21,7 @@ class KitBagPopUpManager;
 class KitBagSlotUiManager;
 class OfferPanelManager;
 class PlayerUpgradePopUpManager;
+class FacebookPopUpUiManager;
 class ProfilePicLoadingManager;
 class SquadPage;
 class StarterPackHandler;
@@ -28,7 +29,9 @@ class StartingXIUIManagerIPL;
 class StartingXiUiManager;
 class StorePanelManager;
 class SwappingPlayerPanelManager;
+struct CurrentOnlineData;
 struct KitBagOpeningResult;
+struct RoomInfo;
 struct PlayerCard;
 struct PlayerCard;
 struct UserPlayerCard;
@@ -93,10 +96,14 @@ public:
     void WatchVideoForCoins();
     void EnableWhatsapp();
     void ShowInviteMessagePopUp(bool isShow);
+    void InviteNow();
+    void OpenFacebookInvitePanel(const CurrentOnlineData& challenger, const RoomInfo& room);
     void ShowLoginMessage();
     void CloseLoginMesssage();
 
     Bound<Node> settingsPanel{"settingsPanel"}, playerProfilePanel{"profilePanel"};
+    Bound<Node> facebookChallengeInvitePanel{"challengeBanner"}, playerDetailPage{"playerDetail"};
+    Bound<FacebookPopUpUiManager> facebookPopUpUiManager{"friends"};
 
     // The way into a match (ui_manager_room_entry.cpp)
 
@@ -264,7 +271,6 @@ private:
     void SetUpWatachVideoCoins();
     void AddCoinsAfterVideoComplete(const std::string& placementID);
 
-    void InviteNow();
     void OnSocialMediaClick();
     void ShowSocialButtons(bool shown);
     void OpenCrossPromotionGame();

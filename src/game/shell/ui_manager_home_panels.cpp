@@ -12,6 +12,7 @@
 #include "game/shell/menu_shorthand.h"
 #include "game/shell/ui_manager.h"
 #include "services/device.h"
+#include "game/social/friend_invite_manager.h"
 
 namespace game {
 namespace {
@@ -132,6 +133,11 @@ void UiManager::InviteNow() {
         fmt::format("{} {}", Settings::Get("invite_text"), GameData::URL_SHORTEN_PLAYSTORE);
     services::TheDevice().OpenUrl(Settings::Get("link_invite_send") + PercentEncode(invitation));
     ShowInviteMessagePopUp(false);
+}
+
+void UiManager::OpenFacebookInvitePanel(const CurrentOnlineData& challenger, const RoomInfo& room) {
+    facebookChallengeInvitePanel->SetActive(true);
+    facebookChallengeInvitePanel->Require<FriendInviteManager>()->SetUp(challenger, room);
 }
 
 void UiManager::OnSocialMediaClick() {

@@ -35,10 +35,9 @@ private:
     void OnBind() override;
 
     void OpenEmpty();
-    Routine FetchAndShow(CurrentOnlineData player, std::string documentPath, bool fromLeaderBoard);
+    Routine FetchAndShow(CurrentOnlineData player, std::string folder, bool fromLeaderBoard);
     void ShowUI(const CurrentOnlineData& player, const UserPublicData& record, bool fromLeaderBoard);
-    void ShowRecord(const CurrentOnlineData& player, const UserPublicData& record);
-    void ShowStatistics(const UserPublicData& record);
+    void ShowRecord(const CurrentOnlineData& player, const UserPublicData& record, bool withRivalry);
     void ShowElevens(const UserPublicData& record);
     void ShowHeadToHead(const std::string& theirId, const UserPublicData& record, const std::string& ownId);
 

@@ -2,9 +2,13 @@
 // Left set, it would mislead friends and, together with `isBusy`, lock a social account to a dead device.
 
 #include "server/modules.h"
+#include "server/social/friendship.h"
 
 namespace server {
 namespace {
+
+/// A game that is in play saves far more often than this.
+constexpr base::TimeSpan STALE_AFTER = base::TimeSpan::FromMinutes(30);
 
 class Presence final : public Module {
 public:
@@ -16,6 +20,7 @@ public:
         hub.signingOut.Add(this, [this, &hub](Session& session) {
             if (hub.SessionsOf(session.uid).size() == 1) MarkOffline(session.uid);
         });
+        hub.OnRequest("makeOffline", Access::User, std::bind_front(&Presence::OnReportedStale, this));
         // Whoever is listed now was connected when the server was killed.
         hub.started.Add(this, [this, &hub] {
             for (const Sql::Row& row : hub.sql.All("SELECT uid FROM connected_users"))
@@ -24,10 +29,24 @@ public:
     }
 
 private:
+    base::Json OnReportedStale(Session& caller, const base::Json& payload) {
+        const std::string uid = base::TextMember(payload, "text");
+        Require(AreFriends(hub, FriendKind::Social, caller.uid, uid), "that is no friend of yours");
+        const std::string lastSave = base::TextMember(hub.tree.Get(RecordPath(uid)), "lastOnlineDateTime");
+        if (hub.Now() - base::DateTime::Parse(lastSave).value_or(base::DateTime()) > STALE_AFTER) ClearFlag(uid);
+        return base::Json::object();
+    }
+
+    static std::string RecordPath(const std::string& uid) { return "users3/" + uid + "/onlineData"; }
+
+    void ClearFlag(const std::string& uid) {
+        const std::string flag = RecordPath(uid) + "/isOnline";
+        if (hub.tree.Get(flag) == true) hub.tree.Set(flag, false);
+    }
+
     void MarkOffline(const std::string& uid) {
         hub.sql.Transaction([&] {
-            const std::string flag = "users3/" + uid + "/onlineData/isOnline";
-            if (hub.tree.Get(flag) == true) hub.tree.Set(flag, false);
+            ClearFlag(uid);
             hub.sql.Run("DELETE FROM connected_users WHERE uid = ?", {uid});
         });
     }

@@ -124,6 +124,7 @@ void BackendClient::OnNotice(const wire::Frame& notice) {
         for (const auto& entry : notice.body.items()) {
             message[entry.key()] = base::TextMember(notice.body, entry.key());
         }
+        if (!pushReceived.HasListeners()) unheardPushes[base::TextMember(notice.body, "msgType")] = message;
         pushReceived(message);
     } else if (notice.op == wire::op::CHANGED) {
         const auto found = listeners.find(static_cast<ListenerId>(base::IntMember(notice.body, "listener")));

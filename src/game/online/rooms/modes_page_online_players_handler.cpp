@@ -9,6 +9,10 @@
 #include "game/online/dice.h"
 #include "game/shell/back_key.h"
 #include "services/social_login.h"
+#include "game/backend/facebook_controller.h"
+#include "game/shell/ui_manager.h"
+#include "game/social/facebook_pop_up_ui_manager.h"
+#include "game/social/friend_rules.h"
 
 namespace game {
 namespace {
@@ -65,6 +69,10 @@ void ModesPageOnlinePlayersHandler::OnCalculateOnlinePlayer() {
 
 void ModesPageOnlinePlayersHandler::UpdateFriendsOnlineData() {
     const bool isLoggedIn = services::TheSocialLogin().IsLoggedIn();
+    const auto count = std::ranges::count_if(FacebookController::Instance->facebookFriendDataDict, [](const auto& entry) {
+        return PresenceAt(entry.second.onlineData, BackendManager2::getServerDateTime()) != Presence::Offline;
+    });
+    onlineFriends->Set(fmt::format("friends online : {}", count));
     onlineFriends->SetActive(isLoggedIn);
     onlineFriends_Login->SetActive(!isLoggedIn);
 }
@@ -85,7 +93,7 @@ void ModesPageOnlinePlayersHandler::OnPWFButtonClick() {
     if (UserDeckManager::Instance->isAppleUser) {
         obj_ApplePWFPopUp->SetActive(true);
     } else if (services::TheSocialLogin().IsLoggedIn()) {
-        friendsRequested();
+        UiManager::Find()->facebookPopUpUiManager->FriendButtonClicked();
     } else {
         ShowFBConnectPopUp();
     }
@@ -102,7 +110,7 @@ void ModesPageOnlinePlayersHandler::ShowFBConnectPopUp() {
 // The login itself is offered inside the friends pop-up.
 void ModesPageOnlinePlayersHandler::OnFBEnterClick() {
     obj_FacebookPopUp->SetActive(false);
-    friendsRequested();
+    UiManager::Find()->facebookPopUpUiManager->FriendButtonClicked();
 }
 
 }  // namespace game

@@ -16,9 +16,6 @@ public:
     /// By room, as of the last time that the page was shown.
     static inline std::vector<int> _onlinePlayersCount;
 
-    /// The player wants the friends pop-up, on its social tab.
-    Event<> friendsRequested;
-
 private:
     void OnBind() override;
     void OnEnable() override;

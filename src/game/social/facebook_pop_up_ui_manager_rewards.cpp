@@ -1,0 +1,76 @@
+// Coins for having social friends in the game. One reward is on offer at a time.
+
+#include "game/economy/economy_reports.h"
+#include "game/shell/back_key.h"
+#include "game/shell/menu_shorthand.h"
+#include "game/social/facebook_pop_up_ui_manager.h"
+#include "game/social/friend_rules.h"
+
+namespace game {
+
+using namespace menu;
+
+namespace {
+
+constexpr const char* COUNT_PREFIX = "FriendsCount_";
+constexpr Band COUNT_BANDS[] = {
+    {-1, E_EVENT_NAME::PWF_FriendsData},
+    {2, E_EVENT_NAME::FriendsCount_GreaterOrEqual3},
+    {9, E_EVENT_NAME::FriendsCount_GreaterOrEqual10},
+    {24, E_EVENT_NAME::FriendsCount_GreaterOrEqual25},
+};
+
+int FriendCount() {
+    return static_cast<int>(FacebookController::Instance->facebookFriendDataDict.size());
+}
+
+std::optional<int> RewardOnOffer() {
+    return ClaimableReward(Deck().facebookFriendsRewardsClaimedCount, FriendCount());
+}
+
+}  // namespace
+
+void FacebookPopUpUiManager::BindRewards() {
+    for (int index = 0; const FriendReward& terms : FRIEND_REWARDS) {
+        const Ref<Node> reward = rewards.at(index++);
+        reward->Find<Text>("coins")->Set(terms.coins);
+        reward->Find<Text>("needs")->Set(fmt::format("{} FRIENDS", terms.friendsNeeded));
+        reward->Find<Button>("claim")->clicked.Add(this, [this, index] { OnFriendsRewardClaim(index); });
+    }
+    OnClick("/friendsReward/claim", [this] { OnFriendsRewardClaim(iCurrentClaimIndex); });
+    OnClick("/friendsReward/close", &FacebookPopUpUiManager::CloseAutoClaim);
+    AnswerBackKey(BackLayer::FriendsReward, obj_AutoClaimFriendsReward, [this] { CloseAutoClaim(); });
+}
+
+void FacebookPopUpUiManager::SetFriendsRewardsRegion() {
+    rewardsPanel->Find<Text>("count")->Set(fmt::format("FRIENDS\n{}", FriendCount()));
+    ReportBands(COUNT_BANDS, COUNT_PREFIX, FriendCount());
+
+    const std::optional<int> onOffer = RewardOnOffer();
+    for (int index = 0; const Ref<Node>& reward : rewards) {
+        reward->Find("claim")->SetActive(++index == onOffer);
+        reward->Find("tick")->SetActive(index <= Deck().facebookFriendsRewardsClaimedCount);
+    }
+    if (onOffer) OpenClaimPopUp(*onOffer);
+}
+
+void FacebookPopUpUiManager::OpenClaimPopUp(int index) {
+    if (!Deck().isFacebookAccount) return;
+    iCurrentClaimIndex = index;
+    obj_AutoClaimFriendsReward->Find<Text>("coins")->Set(FRIEND_REWARDS.at(index - 1).coins);
+    obj_AutoClaimFriendsReward->SetActive(true);
+}
+
+void FacebookPopUpUiManager::OnFriendsRewardClaim(int index) {
+    CloseAutoClaim();
+    if (index != RewardOnOffer()) return;
+    const int coins = FRIEND_REWARDS.at(index - 1).coins;
+    reports::Send(E_EVENT_NAME::PWF_Claimed,
+                  {fmt::format("FriendsClaimedIndex_{}", index), fmt::format("{}{}", COUNT_PREFIX, FriendCount())});
+    Deck().facebookFriendsRewardsClaimedCount = index;
+    Deck().AddCoins(coins);
+    reports::CoinsGained(coins, "FriendsRewardClaim", "FriendsRewardClaimPage");
+    SetFriendsRewardsRegion();
+}
+
+}  // namespace game
