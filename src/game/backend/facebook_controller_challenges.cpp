@@ -6,6 +6,7 @@
 #include "game/shell/menu_shorthand.h"
 #include "game/shell/ui_manager.h"
 #include "game/social/facebook_pop_up_ui_manager.h"
+#include "game/social/friend_rules.h"
 #include "game/social/friends.h"
 
 namespace game {
@@ -79,9 +80,11 @@ void FacebookController::IncomingChallengeCancelled() {
 
 void FacebookController::InviteReplyYes() {
     const Ref<UiManager> menu = UiManager::Find();
-    if (Deck().Coins < Bank().allRoomsData.roomInfos.at(invitedRoomIndex).entryFee) return menu->OpenNotEnoughCoins();
+    if (Deck().Coins < Bank().allRoomsData.roomInfos.at(invitedRoomIndex).entryFee)
+        return menu->OpenNotEnoughCoins();
 
-    const CurrentOnlineData& challenger = FriendWithId(inviteReceivedFbId, isInviteReceivedGameFriend).onlineData;
+    const CurrentOnlineData& challenger =
+        FriendWithId(inviteReceivedFbId, isInviteReceivedGameFriend).onlineData;
     const std::string gameRoomName = PrivateRoomName(Deck().myUserDeviceId, challenger.myUserSaveId);
     Invoke("accept", ACCEPTANCE_DELAY,
            std::bind_front(Answer, isInviteReceivedGameFriend, true, gameRoomName, challenger.myUserTokenId));

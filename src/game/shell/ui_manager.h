@@ -128,6 +128,7 @@ public:
     void OpenTournaments();
     void CloseTournaments();
     void OpenTournmentDetails(const std::string& tournamentId);
+    void OpenTournamentRoundReady(const std::string& tournamentId);
 
     Bound<Node> playModesPanel{"modes"}, playRoomsPanel{"rooms"}, iplPanel{"leagueMode"};
     Bound<Node> tournamentsPanel{"tournaments"};
