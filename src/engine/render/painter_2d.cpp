@@ -141,12 +141,11 @@ void Painter2D::UploadGlyphs() {
                     atlas.Texels().data());
 }
 
-void Painter2D::UploadVertices(const DrawList& list) {
+void Painter2D::UploadVertices(const std::vector<DrawBatch>& batches, size_t vertexCount) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.VertexCount() * sizeof(DrawVertex)), nullptr,
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount * sizeof(DrawVertex)), nullptr, GL_STREAM_DRAW);
     GLintptr offset = 0;
-    for (const DrawBatch& batch : list.Batches()) {
+    for (const DrawBatch& batch : batches) {
         const auto bytes = GLsizeiptr(batch.vertices.size() * sizeof(DrawVertex));
         glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, batch.vertices.data());
         offset += bytes;
@@ -154,7 +153,8 @@ void Painter2D::UploadVertices(const DrawList& list) {
 }
 
 int Painter2D::Draw(const DrawList& list, int widthPixels, int heightPixels) {
-    if (list.Batches().empty()) return 0;
+    const std::vector<DrawBatch> batches = list.Batches();
+    if (batches.empty()) return 0;
     const Vec2 pixels(widthPixels, heightPixels);
 
     glViewport(0, 0, widthPixels, heightPixels);
@@ -166,23 +166,23 @@ int Painter2D::Draw(const DrawList& list, int widthPixels, int heightPixels) {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray);
     UploadGlyphs();
-    UploadVertices(list);
+    UploadVertices(batches, list.VertexCount());
 
     GLint first = 0;
-    for (const DrawBatch& batch : list.Batches()) {
-        const GLuint program = programs[size_t(batch.brush)];
+    for (const DrawBatch& batch : batches) {
+        const GLuint program = programs[size_t(batch.state.brush)];
         glUseProgram(program);
         glUniform2f(glGetUniformLocation(program, "canvas"), pixels.x / pixels.y * CANVAS_HEIGHT,
                     CANVAS_HEIGHT);
-        glBindTexture(GL_TEXTURE_2D, batch.texture ? batch.texture->Handle() : glyphTexture);
-        Scissor(batch.clip, pixels);
+        glBindTexture(GL_TEXTURE_2D, batch.state.texture ? batch.state.texture->Handle() : glyphTexture);
+        Scissor(batch.state.clip, pixels);
         glDrawArrays(GL_TRIANGLES, first, GLsizei(batch.vertices.size()));
         first += GLint(batch.vertices.size());
     }
 
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
-    return int(list.Batches().size());
+    return int(batches.size());
 }
 
 }  // namespace engine

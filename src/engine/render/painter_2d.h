@@ -20,7 +20,7 @@ public:
 
 private:
     void UploadGlyphs();
-    void UploadVertices(const DrawList& list);
+    void UploadVertices(const std::vector<DrawBatch>& batches, size_t vertexCount);
 
     std::array<unsigned, BRUSH_COUNT> programs{};
     unsigned vertexArray = 0;

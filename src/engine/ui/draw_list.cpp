@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 
-// A plain rectangle this large is worth a draw call of its own with the cheapest brush.
-constexpr float FLAT_AREA = 400 * 400;
+// A shape this large is worth a draw call with the cheapest brush, and a search for what it hides.
+constexpr float LARGE_AREA = 400 * 400;
 constexpr float SHINE_STRENGTH = 0.55f;
 // An outline hangs a little low, which lifts the letters off the picture behind.
 constexpr float OUTLINE_DROP = 0.45f;
@@ -53,10 +53,10 @@ std::vector<Vec2> Visible(Area area, Portion portion) {
 }
 
 template <class MakeVertex>
-void AddFan(DrawBatch& batch, const std::vector<Vec2>& points, MakeVertex vertexAt) {
+void AddFan(DrawBatch& item, const std::vector<Vec2>& points, MakeVertex vertexAt) {
     const DrawVertex hub = vertexAt(points[0]);
     for (size_t i = 2; i < points.size(); ++i) {
-        batch.vertices.insert(batch.vertices.end(), {hub, vertexAt(points[i - 1]), vertexAt(points[i])});
+        item.vertices.insert(item.vertices.end(), {hub, vertexAt(points[i - 1]), vertexAt(points[i])});
     }
 }
 
@@ -68,22 +68,51 @@ Vec2 FractionOf(const Area& area, Vec2 point) {
 
 size_t DrawList::VertexCount() const {
     size_t count = 0;
-    for (const DrawBatch& batch : batches) count += batch.vertices.size();
+    for (const Item& item : items) count += item.vertices.size();
     return count;
 }
 
-DrawBatch* DrawList::BatchFor(const Pen& pen, const Area& area, Brush brush, const Texture* texture) {
+Area SolidPart(const Pen& pen, const Shape& shape) {
+    // A rounded corner reaches three tenths of its radius in along the diagonal.
+    constexpr float CORNER_REACH = 0.3f, SOFT_EDGE = 2;
+    if (std::min({pen.alpha, shape.from.a, shape.to.a}) < 1 || shape.blur > 0) return {};
+    const Vec4 radii = shape.radii;
+    const float radius = std::min(std::max({radii.x, radii.y, radii.z, radii.w}), shape.area.Size().y / 2);
+    return shape.area.Grown(-radius * CORNER_REACH - SOFT_EDGE);
+}
+
+std::vector<DrawBatch> DrawList::Batches() const {
+    std::vector<DrawBatch> batches;
+    std::vector<std::vector<Area>> drawnIn;
+    for (const Item& item : items) {
+        const auto isUnder = [&](const Area& earlier) { return earlier.Overlaps(item.bounds); };
+        size_t chosen = batches.size();
+        for (size_t i = batches.size(); i-- > 0;) {
+            if (batches[i].state == item.state) chosen = i;
+            if (std::ranges::any_of(drawnIn[i], isUnder)) break;
+        }
+        if (chosen == batches.size()) {
+            batches.push_back({item.state});
+            drawnIn.emplace_back();
+        }
+        std::ranges::copy(item.vertices, std::back_inserter(batches[chosen].vertices));
+        drawnIn[chosen].push_back(item.bounds);
+    }
+    return batches;
+}
+
+DrawList::Item* DrawList::NewItem(const Pen& pen, const Area& area, Brush brush, const Texture* texture) {
     const Area bounds = pen.transform.Bounds(area).Within(pen.clip);
     if (bounds.Empty() || area.Empty() || pen.alpha <= 0) return nullptr;
+    return &items.emplace_back(Item{{{brush, texture, pen.clip}}, bounds});
+}
 
-    DrawBatch* chosen = nullptr;
-    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
-        if (batch->brush == brush && batch->texture == texture && batch->clip == pen.clip) chosen = &*batch;
-        if (std::ranges::any_of(batch->items, [&](const Area& item) { return item.Overlaps(bounds); })) break;
-    }
-    if (!chosen) chosen = &batches.emplace_back(DrawBatch{brush, texture, pen.clip});
-    chosen->items.push_back(bounds);
-    return chosen;
+void DrawList::DropItemsUnder(const Pen& pen, const Shape& shape) {
+    const Area solid = SolidPart(pen, shape);
+    const bool upright = pen.transform.x.y == 0 && pen.transform.y.x == 0;
+    if (!upright || solid.Empty() || solid.Size().x * solid.Size().y < LARGE_AREA) return;
+    const Area hidden = pen.transform.Bounds(solid).Within(pen.clip);
+    std::erase_if(items, [&](const Item& item) { return item.bounds.Within(hidden) == item.bounds; });
 }
 
 DrawVertex DrawList::StartVertex(const Pen& pen, const Shape& shape) const {
@@ -99,33 +128,42 @@ void DrawList::AddShape(const Pen& pen, const Shape& shape, Portion portion) {
     DrawVertex vertex = StartVertex(pen, shape);
     const Vec2 size = shape.area.Size();
     const bool flat = shape.radii == Vec4(0) && shape.rim == 0 && shape.blur == 0 && !shape.shine &&
-                      size.x * size.y >= FLAT_AREA;
+                      size.x * size.y >= LARGE_AREA;
     const Area covered = flat ? shape.area : shape.area.Grown(0.5f / vertex.tuning.x);
-    DrawBatch* batch = BatchFor(pen, covered, flat ? Brush::Flat : Brush::Shape);
-    if (!batch) return;
+    if (portion.amount >= 1) DropItemsUnder(pen, shape);
+    Item* item = NewItem(pen, covered, flat ? Brush::Flat : Brush::Shape);
+    if (!item) return;
 
     vertex.tuning = {vertex.tuning.x, shape.rim, shape.shine.value_or(0), shape.shine ? SHINE_STRENGTH : 0};
     vertex.edge = Premultiplied(shape.rimColor, pen);
     const Vec4 from = Premultiplied(shape.from, pen), to = Premultiplied(shape.to, pen);
-    AddFan(*batch, Visible(covered, portion), [&](Vec2 point) {
+    const auto vertexAt = [&](Vec2 point) {
         vertex.position = pen.transform(point);
         vertex.local = point - shape.area.Centre();
         vertex.color = glm::mix(from, to, FractionOf(covered, point)[shape.sideways ? 0 : 1]);
         return vertex;
-    });
+    };
+    const Area hole = shape.hole.Within(covered);
+    if (hole.Empty()) return AddFan(*item, Visible(covered, portion), vertexAt);
+
+    const std::vector<Vec2> outer = Corners(covered), inner = Corners(hole);
+    for (size_t side = 0; side < outer.size(); ++side) {
+        const size_t next = (side + 1) % outer.size();
+        AddFan(*item, {outer[side], outer[next], inner[next], inner[side]}, vertexAt);
+    }
 }
 
 void DrawList::AddPicture(const Pen& pen, const Shape& shape, const Texture& texture, const Area& uv,
                           Portion portion) {
     if (portion.amount <= 0) return;
     const Brush brush = shape.radii == Vec4(0) ? Brush::Picture : Brush::RoundedPicture;
-    DrawBatch* batch = BatchFor(pen, shape.area, brush, &texture);
-    if (!batch) return;
+    Item* item = NewItem(pen, shape.area, brush, &texture);
+    if (!item) return;
 
     DrawVertex vertex = StartVertex(pen, shape);
     vertex.tuning.y = pen.grey;
     vertex.color = Premultiplied(shape.from, pen);
-    AddFan(*batch, Visible(shape.area, portion), [&](Vec2 point) {
+    AddFan(*item, Visible(shape.area, portion), [&](Vec2 point) {
         vertex.position = pen.transform(point);
         vertex.local = point - shape.area.Centre();
         vertex.uv = uv.min + uv.Size() * FractionOf(shape.area, point);
@@ -141,8 +179,8 @@ void DrawList::AddText(const Pen& pen, const TextBlock& text, Color color, const
         const Area quad = glyph.font->SpriteOf(glyph.character).quad.Grown(-GlyphAtlas::SPREAD);
         if (!quad.Empty()) ink = ink.Joined({glyph.pen + quad.min * size, glyph.pen + quad.max * size});
     }
-    DrawBatch* batch = BatchFor(pen, ink.Grown(outline.width), Brush::Glyph);
-    if (!batch) return;
+    Item* item = NewItem(pen, ink.Grown(outline.width), Brush::Glyph);
+    if (!item) return;
 
     const float fieldSpan = 2 * GlyphAtlas::SPREAD * size;
     const auto addGlyphs = [&](float thicken, auto colorOf) {
@@ -153,7 +191,7 @@ void DrawList::AddText(const Pen& pen, const TextBlock& text, Color color, const
             if (sprite.uv.Empty()) continue;
             const Vec2 origin = glyph.pen + Vec2(0, thicken * OUTLINE_DROP);
             vertex.color = Premultiplied(colorOf(glyph), pen);
-            AddFan(*batch, Corners(sprite.quad), [&](Vec2 point) {
+            AddFan(*item, Corners(sprite.quad), [&](Vec2 point) {
                 vertex.position = pen.transform(origin + point * size);
                 vertex.uv = sprite.uv.min + sprite.uv.Size() * FractionOf(sprite.quad, point);
                 return vertex;

@@ -1,5 +1,5 @@
 // What the interface looks like this frame, as batches of triangles. Needs no window.
-// An item joins an earlier batch of its kind whenever nothing drawn since lies under it.
+// An item that a panel hides is dropped, and the rest share batches wherever that cannot change the picture.
 #pragma once
 
 #include <optional>
@@ -27,11 +27,17 @@ struct DrawVertex {
     Vec4 edge;
 };
 
-struct DrawBatch {
+/// What two items must have in common to be drawn in one call.
+struct DrawState {
     Brush brush;
     const Texture* texture;
     Area clip;
-    std::vector<Area> items;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+struct DrawBatch {
+    DrawState state;
     std::vector<DrawVertex> vertices;
 };
 
@@ -62,6 +68,7 @@ struct Shape {
     Color rimColor;
     float blur = 0;
     std::optional<float> shine;  ///< How far right of the centre a glint crosses.
+    Area hole;                   ///< Left out, because something solid will lie over it.
 };
 
 struct Outline {
@@ -79,16 +86,25 @@ public:
                     Portion portion = {});
     void AddText(const Pen& pen, const TextBlock& text, Color color, const Outline& outline);
 
-    const std::vector<DrawBatch>& Batches() const { return batches; }
+    /// An item joins the earliest batch of its kind that nothing drawn since, and under it, comes after.
+    std::vector<DrawBatch> Batches() const;
     size_t VertexCount() const;
 
 private:
+    struct Item : DrawBatch {
+        Area bounds;
+    };
+
     /// Null when the item cannot be seen.
-    DrawBatch* BatchFor(const Pen& pen, const Area& area, Brush brush, const Texture* texture = nullptr);
+    Item* NewItem(const Pen& pen, const Area& area, Brush brush, const Texture* texture = nullptr);
+    void DropItemsUnder(const Pen& pen, const Shape& shape);
     DrawVertex StartVertex(const Pen& pen, const Shape& shape) const;
 
     float pixelsPerUnit;
-    std::vector<DrawBatch> batches;
+    std::vector<Item> items;
 };
+
+/// The part of a shape that nothing shows through; empty when there is none.
+Area SolidPart(const Pen& pen, const Shape& shape);
 
 }  // namespace engine

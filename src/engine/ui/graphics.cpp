@@ -91,6 +91,9 @@ void Image::PaintSurface(DrawList& list, Pen pen, Vec2 size, float sunk) const {
     const Portion portion{fill, sweep};
     const Area whole{{0, sunk}, size};
     const Area face{whole.min, size - Vec2(0, look.lip - sunk)};
+    Shape shape{face,          look.radii, look.from * color,     look.to * color,
+                look.sideways, look.rim,   look.rimColor * color, look.blur};
+    const Area hidden = fill >= 1 ? SolidPart(pen, shape) : Area();
 
     if (look.shadow > 0) {
         const Area cast =
@@ -98,13 +101,15 @@ void Image::PaintSurface(DrawList& list, Pen pen, Vec2 size, float sunk) const {
         list.AddShape(pen, {.area = cast,
                             .radii = look.radii + look.shadow / 2,
                             .from = look.glow.value_or(SHADOW.WithAlpha(SHADOW.a * color.a)),
-                            .blur = 2 * look.shadow});
+                            .blur = 2 * look.shadow,
+                            .hole = hidden});
     }
-    if (look.lip > 0) list.AddShape(pen, {whole, look.radii, look.lipColor * color}, portion);
+    if (look.lip > 0)
+        list.AddShape(pen,
+                      {.area = whole, .radii = look.radii, .from = look.lipColor * color, .hole = hidden},
+                      portion);
     if (look.from.a <= 0 && look.to.a <= 0 && look.rim <= 0) return;
 
-    Shape shape{face,          look.radii, look.from * color,     look.to * color,
-                look.sideways, look.rim,   look.rimColor * color, look.blur};
     if (look.shine) {
         const float reach = size.x / 2 + size.y / 4 + SHINE_OVERSHOOT;
         shape.shine =

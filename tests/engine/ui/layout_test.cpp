@@ -148,6 +148,11 @@ TEST_F(LayoutTest, ManyButtonsShareAFewBatchesButNeverChangeTheirOrder) {
 
     Build(R"(<Button>ON TOP</Button>)");
     EXPECT_EQ(UiSystem::Paint(0, 0).Batches().size(), 4u);
+
+    Build(R"(<Box fill="navy/99" margin="-8"/>)");
+    EXPECT_EQ(UiSystem::Paint(0, 0).Batches().size(), 5u);
+    Build(R"(<Box fill="navy" margin="-8"/>)");
+    EXPECT_LE(UiSystem::Paint(0, 0).Batches().size(), 1u);
 }
 
 }  // namespace
