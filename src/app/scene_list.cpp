@@ -3,10 +3,11 @@
 #include "engine/scene/scenes.h"
 #include "game/backend/main_loader_ui_manager.h"
 #include "game/batting/batsman_trainer.h"
+#include "game/data/check.h"
 #include "game/fielding/keeper_trainer.h"
 #include "game/match/match_scene.h"
-#include "game/presentation/presentation_scenes.h"
 #include "game/online/lobby/mp_score_mode_manager.h"
+#include "game/presentation/presentation_scenes.h"
 #include "game/scene_names.h"
 #include "game/shell/boot_scenes.h"
 #include "game/shell/menu_scenes.h"
@@ -42,6 +43,7 @@ constexpr Scene SCENES[] = {
 
     {"BattingTrainer", BuildBattingTrainerScene},
     {"KeeperTrainer", BuildKeeperTrainerScene},
+    {"StylePreview", BuildStylePreviewScene},
     {scenes::MATCHMAKING, BuildMatchmakingScene},
 };
 

@@ -4,6 +4,7 @@
 #include "game/backend/leader_board_manager.h"
 #include "game/backend/main_loader_ui_manager.h"
 #include "game/backend/user_save_load_manager.h"
+#include "game/data/preference_utility.h"
 #include "game/economy/card_bank_manager.h"
 #include "game/economy/user_deck_manager.h"
 #include "game/platform/my_plugin_manager.h"
@@ -17,6 +18,10 @@ void BuildLoaderScene() {
     AddPlatformServices();
     CreateAudioManagers();
     LoadLayout("backend/loader");
+
+    const Ref<Node> preferences = Node::Create("Preferences");
+    preferences->Add<KVRGamePrefs>();
+    preferences->Add<ResetSessionPrefs>();
 
     // A node each, because a second copy of a manager destroys the node that it is on.
     Node::Create("CardBank")->Add<CardBankManager>();

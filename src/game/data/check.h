@@ -1,39 +1,33 @@
-// A development aid that tries skin, hair and beard on one model, from three groups of toggles.
-// The model turns while the pointer is held.
+// A development scene that tries every skin, hair style and beard on one figure: `--scene StylePreview`.
+// The figure turns while the pointer is held.
 #pragma once
 
-#include <functional>
+#include <span>
 #include <string>
-#include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/ui/widgets.h"
 #include "game/fwd.h"
+#include "game/presentation/figure.h"
 
 namespace game {
 
+void BuildStylePreviewScene();
+
 class Check final : public Component {
 public:
-    /// One of the three looks. `names` is at least as long as `toggles`.
-    struct Choice {
-        Ref<Text> label;
-        std::vector<Ref<Toggle>> toggles;
-        std::vector<std::string> names;
-        /// Dresses the model in the look of that index.
-        std::function<void(int)> apply;
-        int id = 0;
-    };
-
-    Choice skin, hair, face;
-    Ref<Node> transToRotate;
-
-    void SetSkinTone() { Apply(skin, "SKIN : "); }
-    void SetHair() { Apply(hair, "HAIR : "); }
-    void Setface() { Apply(face, "FACE : "); }
+    void SetSkinTone();
+    void SetHair();
+    void Setface();
 
 private:
+    void OnBind() override;
     void OnStart() override;
     void OnUpdate() override;
-    static void Apply(Choice& choice, const char* caption);
+    void Apply(std::string_view group, const char* caption, std::span<const char* const> names,
+               std::string& look);
+
+    Ref<Figure> figure;
+    Looks looks;
 };
 
 }  // namespace game

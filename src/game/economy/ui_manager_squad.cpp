@@ -19,10 +19,6 @@ void UiManager::OpenCardsPanelFromHome(const std::string& source) {
     if (Preferences::GetInt(GameData::PREFS_KVR_NEW_MODE_IPL) == 1) return OpenIplMode();
     Deck().StartingElevenEditingStart();
     cardsPanel->playerCardsUiManager->ForgetFilter();
-    OpenCardsPanel(source);
-}
-
-void UiManager::OpenCardsPanel(const std::string& source) {
     cardsPageSource = source;
     ShowHomePanels(false);
     cardsPanel->Show(CardType::PlayerCard);

@@ -175,8 +175,6 @@ public:
     // The squad page (economy/ui_manager_squad.cpp)
 
     void OpenCardsPanelFromHome(const std::string& source);
-    /// The same, but an edit of the eleven that is under way goes on.
-    void OpenCardsPanel(const std::string& source);
     void CloseCardsPanel();
     /// Hides the page, its pop-ups and its figure, and commits nothing.
     void HideCardsPanels();
