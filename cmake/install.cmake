@@ -1,0 +1,13 @@
+# `cmake --install`: the two programs, the baked assets where AssetsFolder looks for them, and a desktop entry.
+
+install(TARGETS cricket cricket-server DESTINATION bin)
+install(DIRECTORY ${baked_assets}/ DESTINATION share/cricket/assets REGEX "/assets/(layouts|tables)$" EXCLUDE)
+install(DIRECTORY assets/layouts assets/tables DESTINATION share/cricket/assets)
+install(FILES ${baked_assets}/UI/Icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME dxn-cricket.png)
+install(FILES README.md DESTINATION share/doc/cricket)
+
+# The entry names the program by its full path, which is only known once the prefix is.
+install(CODE "
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/dxn-cricket.desktop.in ${CMAKE_BINARY_DIR}/dxn-cricket.desktop @ONLY)
+")
+install(FILES ${CMAKE_BINARY_DIR}/dxn-cricket.desktop DESTINATION share/applications)
