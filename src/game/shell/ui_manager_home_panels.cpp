@@ -13,6 +13,7 @@
 #include "game/shell/ui_manager.h"
 #include "services/device.h"
 #include "game/social/friend_invite_manager.h"
+#include "game/social/friend_reward_tiles.h"
 
 namespace game {
 namespace {
@@ -122,9 +123,7 @@ void UiManager::EnableWhatsapp() {
 }
 
 void UiManager::ShowInviteMessagePopUp(bool isShow) {
-    for (int friends = 0; const Ref<Node>& reward : inviteMessagePopUp->Find("rewards")->Children()) {
-        reward->Find("tick")->SetActive(++friends <= Deck().facebookFriendsRewardsClaimedCount);
-    }
+    ShowFriendRewards(inviteMessagePopUp->Find("rewards"));
     inviteMessagePopUp->SetActive(isShow);
 }
 

@@ -67,7 +67,7 @@ private:
     void CloseChallengeUI();
 
     Bound<ToggleGroup> tabs{"tabs"};
-    BoundList<Node> lists{"lists"}, rewards{"rewards/prizes"};
+    BoundList<Node> lists{"lists"};
     Bound<Node> loading{"loading"}, rewardsPanel{"rewards"}, roomChooser{"challengeRooms"};
     Bound<Button> editButton{"edit"};
     Bound<Node> obj_AutoClaimFriendsReward{"/friendsReward"}, challengeSentWaitingPanel{"/challengeWait"};

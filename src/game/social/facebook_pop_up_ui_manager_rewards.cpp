@@ -5,6 +5,7 @@
 #include "game/shell/menu_shorthand.h"
 #include "game/social/facebook_pop_up_ui_manager.h"
 #include "game/social/friend_rules.h"
+#include "game/social/friend_reward_tiles.h"
 
 namespace game {
 
@@ -31,11 +32,8 @@ std::optional<int> RewardOnOffer() {
 }  // namespace
 
 void FacebookPopUpUiManager::BindRewards() {
-    for (int index = 0; const FriendReward& terms : FRIEND_REWARDS) {
-        const Ref<Node> reward = rewards.at(index++);
-        reward->Find<Text>("coins")->Set(terms.coins);
-        reward->Find<Text>("needs")->Set(fmt::format("{} FRIENDS", terms.friendsNeeded));
-        reward->Find<Button>("claim")->clicked.Add(this, [this, index] { OnFriendsRewardClaim(index); });
+    for (int index = 1; const Ref<Button>& claim : rewardsPanel->GetAllInChildren<Button>()) {
+        claim->clicked.Add(this, [this, index = index++] { OnFriendsRewardClaim(index); });
     }
     OnClick("/friendsReward/claim", [this] { OnFriendsRewardClaim(iCurrentClaimIndex); });
     OnClick("/friendsReward/close", &FacebookPopUpUiManager::CloseAutoClaim);
@@ -47,10 +45,8 @@ void FacebookPopUpUiManager::SetFriendsRewardsRegion() {
     ReportBands(COUNT_BANDS, COUNT_PREFIX, FriendCount());
 
     const std::optional<int> onOffer = RewardOnOffer();
-    for (int index = 0; const Ref<Node>& reward : rewards) {
-        reward->Find("claim")->SetActive(++index == onOffer);
-        reward->Find("tick")->SetActive(index <= Deck().facebookFriendsRewardsClaimedCount);
-    }
+    ShowFriendRewards(rewardsPanel->Find("prizes"));
+    ShowOnly(rewardsPanel->GetAllInChildren<Button>(), onOffer.value_or(0) - 1);
     if (onOffer) OpenClaimPopUp(*onOffer);
 }
 

@@ -141,7 +141,8 @@ void NetworkManager::AdoptRoom(int roomIndex) {
 
 void NetworkManager::LoadGame(int newRoomID) {
     UserDeckManager& deck = *UserDeckManager::Instance;
-    deck.GameStartingInRoomIndex(newRoomID, false, "");
+    // A challenger arrives second, and his win must still count towards the head-to-head.
+    deck.GameStartingInRoomIndex(newRoomID, deck.isFbGame, deck.CurrentFbOpponentId);
     deck.UserBusyStatusChange(true);
     deck.MatchLose(0);
     StoreRoomTerms();
