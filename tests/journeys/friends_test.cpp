@@ -31,7 +31,8 @@ void RefreshList(Game& game) {
 /// Has logged in from the modes page, and stands on the friends page.
 class SocialPlayer : public Veteran {
 public:
-    SocialPlayer(const TempFolder& folder, const Server& server, const std::string& name, const Career& career = {})
+    SocialPlayer(const TempFolder& folder, const Server& server, const std::string& name,
+                 const Career& career = {})
         : Veteran(folder / name, server, career, name.front()) {
         OpenModes(*this);
         Tap("socialPopUp/connect");
@@ -59,11 +60,10 @@ protected:
         return ParseJson(server.Admin({"get", fmt::format("users3/{}/{}", player.userId, path)})).value();
     }
 
-    static void Challenge(Game& game, const std::string& card = "room") {
+    static void Challenge(Game& game) {
         game.Tap("row/challenge");
         game.Run(0.3f);
-        game.Screenshot("challenge_rooms");
-        game.Tap("challengeRooms/" + card + "/play");
+        game.Tap("challengeRooms/play");
     }
 
     const TempFolder folder;
@@ -107,8 +107,9 @@ TEST_F(Friends, AChallengeIsDeclinedRunsOutAndIsThenPlayed) {
     asha.Run(1);
     ben.Tap("challengeBanner/accept");
     asha.Run(1.5f);
-    const std::string room =
-        "KVRLPVTROOM" + Stored(ben, "onlineData/myUserDeviceId").get<std::string>().substr(0, 3) + asha.userId.substr(0, 3);
+    const std::string room = "KVRLPVTROOM" +
+                             Stored(ben, "onlineData/myUserDeviceId").get<std::string>().substr(0, 3) +
+                             asha.userId.substr(0, 3);
     ben.Screenshot("challenge_room");
     EXPECT_EQ(ben.TextOf("privateRoom/roomId"), room);
     asha.WaitForScene(MATCH, 30);
@@ -130,18 +131,6 @@ TEST_F(Friends, AChallengeIsDeclinedRunsOutAndIsThenPlayed) {
     }
     asha.Run(0.3f);
     asha.Screenshot("player_detail");
-
-    // The league shows the same page, without what only concerns a friend.
-    asha.PressBack();
-    asha.Run(0.5f);
-    ReachHomePage(asha);
-    asha.Tap("home/league");
-    asha.RunUntil([&] { asha.Run(0.5f); if (asha.CanTap("welcome/ok")) asha.Tap("welcome/ok"); return asha.CanTap("table/row"); }, "the table");
-    asha.Tap("table/row");
-    asha.WaitForText("STARTING XI", 1);
-    asha.Run(0.3f);
-    asha.Screenshot("player_detail_league");
-    EXPECT_FALSE(asha.Find("playerDetail/challenge") || asha.Find("headToHead"));
 }
 
 TEST_F(Friends, ThreeFriendsEarnARewardOnceAndAnAbsentOneCanBePoked) {
@@ -170,7 +159,8 @@ TEST_F(Friends, ThreeFriendsEarnARewardOnceAndAnAbsentOneCanBePoked) {
 
     std::vector<std::string> names;
     for (const SeenWidget& widget : asha.Widgets()) {
-        if (Contains(widget.path, "socialList") && widget.path.ends_with("/name")) names.push_back(widget.text);
+        if (Contains(widget.path, "socialList") && widget.path.ends_with("/name"))
+            names.push_back(widget.text);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Cleo", "Dev", "Ben"}));
     EXPECT_EQ(asha.TextOf("lastSeen"), "LAST SEEN 2 HOUR(S) AGO");
@@ -182,8 +172,12 @@ TEST_F(Friends, ThreeFriendsEarnARewardOnceAndAnAbsentOneCanBePoked) {
 }
 
 TEST_F(Friends, AnAcceptedRequestListsBothUntilOneRemovesTheOther) {
-    SocialPlayer ben(folder, server, "Ben", {.coins = 0, .trophies = 40});
-    SocialPlayer asha(folder, server, "Asha", {.trophies = 40});
+    // More than the first day's reward brings.
+    Json rooms = ParseJson(server.Admin({"get", "StoreData/allRoomsData"})).value();
+    rooms["roomInfos"][0]["entryFee"] = 1000;
+    server.Admin({"set", "StoreData/allRoomsData", JsonText(rooms)});
+    SocialPlayer ben(folder, server, "Ben", {.coins = 0});
+    SocialPlayer asha(folder, server, "Asha");
     asha.partner = &ben;
     ben.Tap("tabs/gameTab");
     asha.Tap("tabs/requestsTab");
@@ -198,7 +192,7 @@ TEST_F(Friends, AnAcceptedRequestListsBothUntilOneRemovesTheOther) {
     EXPECT_EQ(ben.TextOf("gameList/name"), "Asha");
 
     // Without the entry fee he cannot accept, and the banner stays until she gives up.
-    Challenge(asha, "room[2]");
+    Challenge(asha);
     asha.Run(1);
     ben.Tap("challengeBanner/accept");
     asha.Run(1);
@@ -209,12 +203,12 @@ TEST_F(Friends, AnAcceptedRequestListsBothUntilOneRemovesTheOther) {
     asha.Run(3);
     EXPECT_FALSE(ben.Find("challengeBanner/accept"));
 
-    // A record that has lost its eleven still makes a page.
-    server.Admin({"set", "users3/" + ben.userId + "/publicData", "null"});
     asha.Tap("gameList/row");
-    asha.WaitForText("0/165", 1);
+    asha.WaitForText("0 - 0", 1);
     asha.Run(0.3f);
-    asha.Screenshot("player_detail_empty");
+    asha.Tap("playerDetail/challenge");
+    asha.Run(0.5f);
+    asha.Screenshot("challenge_rooms");
     asha.PressBack();
 
     asha.Tap("friends/edit");

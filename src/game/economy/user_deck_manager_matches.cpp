@@ -35,6 +35,7 @@ void UserDeckManager::EnteringTournamentGame(const std::string& tournamentId, co
     CurrentTournamentOpponentId = opponentId;
     TournamentLeagueID = leagueId;
     isInTourneyGame = true;
+    isFbGame = false;
     isInGame = true;
 }
 
