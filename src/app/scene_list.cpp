@@ -11,6 +11,7 @@
 #include "game/scene_names.h"
 #include "game/shell/boot_scenes.h"
 #include "game/shell/menu_scenes.h"
+#include "game/social/tournaments/sample_result_page_manager.h"
 
 namespace app {
 namespace {
@@ -44,6 +45,7 @@ constexpr Scene SCENES[] = {
     {"BattingTrainer", BuildBattingTrainerScene},
     {"KeeperTrainer", BuildKeeperTrainerScene},
     {"StylePreview", BuildStylePreviewScene},
+    {"SampleResultPage", BuildSampleResultScene},
     {scenes::MATCHMAKING, BuildMatchmakingScene},
 };
 

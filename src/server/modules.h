@@ -20,6 +20,7 @@ std::unique_ptr<Module> MakeRelay(Hub& hub);
 std::unique_ptr<Module> MakeGameFriends(Hub& hub);
 std::unique_ptr<Module> MakeChallenges(Hub& hub);
 std::unique_ptr<Module> MakeNotices(Hub& hub);
+std::unique_ptr<Module> MakeTournaments(Hub& hub);
 std::unique_ptr<Module> MakeInbox(Hub& hub);
 std::unique_ptr<Module> MakeOperatorCommands(Hub& hub);
 

@@ -141,11 +141,16 @@ void Game::Fail(std::string_view why) {
 
 Server::Server(const Path& data, int port)
     : data(data),
-      process(Command("cricket-server", {"--data", data, "--listen", fmt::format("127.0.0.1:{}", port)})) {
+      process(std::in_place, Command("cricket-server", {"--data", data, "--listen", fmt::format("127.0.0.1:{}", port)})) {
     constexpr std::string_view GREETING = "listening on ";
-    const std::string line = process.ReadLine().value_or("");
+    const std::string line = process->ReadLine().value_or("");
     if (!line.starts_with(GREETING)) throw std::runtime_error("the server did not start: " + line);
     url = line.substr(GREETING.size());
+}
+
+std::vector<std::string> Server::GameOptions(std::vector<std::string> others) const {
+    if (process) others.insert(others.end(), {"--server", url});
+    return others;
 }
 
 int Server::Port() const {
@@ -161,8 +166,8 @@ std::string Server::Admin(const std::vector<std::string>& command) const {
 }
 
 void Server::Kill() {
-    process.Signal(SIGKILL);
-    process.Wait();
+    process->Signal(SIGKILL);
+    process->Wait();
 }
 
 }  // namespace journeys

@@ -73,6 +73,11 @@ public:
     /// Port 0 picks a free one.
     explicit Server(const Path& data, int port = 0);
 
+    /// The one that the game of that profile runs inside itself, on the game's own clock.
+    static Server Inside(const Path& profile) { return Server(profile / "server", std::nullopt); }
+
+    /// What a game is started with to use it.
+    std::vector<std::string> GameOptions(std::vector<std::string> others = {}) const;
     const std::string& Url() const { return url; }
     int Port() const;
     /// Runs one of the operator's commands, and gives what it printed.
@@ -80,8 +85,10 @@ public:
     void Kill();
 
 private:
+    Server(const Path& data, std::nullopt_t) : data(data) {}
+
     Path data;
-    Process process;
+    std::optional<Process> process;
     std::string url;
 };
 

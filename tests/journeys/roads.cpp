@@ -29,7 +29,7 @@ void ReachHomePage(Game& game) {
 }
 
 std::string MakeGuestWithOnlineSave(const Path& profile, const Server& server, const Career& career) {
-    Game game(profile, {"--server", server.Url()});
+    Game game(profile, server.GameOptions());
     game.Tap("login/guest");
     game.RunUntil(
         [&] {
@@ -56,7 +56,7 @@ Veteran::Veteran(const Path& profile, const Server& server, const Career& career
     : Veteran(MakeGuestWithOnlineSave(profile, server, career), profile, server, seed) {}
 
 Veteran::Veteran(std::string id, const Path& profile, const Server& server, int seed)
-    : Game(profile, {"--server", server.Url(), "--seed", std::to_string(seed)}), userId(std::move(id)) {
+    : Game(profile, server.GameOptions({"--seed", std::to_string(seed)})), userId(std::move(id)) {
     Tap("body/online", 30);
     ReachHomePage(*this);
 }
@@ -65,7 +65,7 @@ int CoinsOf(Game& game) {
     return ParseInt(ReplaceAll(game.TextOf("topPanel/coins/amount"), ",", "")).value();
 }
 
-void OpenRooms(Game& game, const std::string& kind) {
+void OpenModes(Game& game) {
     game.Tap("home/play");
     game.Run(0.5f);
     for (const char* close : {"message/close", "socialPopUp/close"}) {
@@ -73,6 +73,10 @@ void OpenRooms(Game& game, const std::string& kind) {
         game.Tap(close);
         game.Run(0.5f);
     }
+}
+
+void OpenRooms(Game& game, const std::string& kind) {
+    OpenModes(game);
     game.Tap("modes/online");
     game.Tap(kind == "public" ? "choice/public" : "choice/private");
     if (kind == "create") {

@@ -35,6 +35,8 @@ private:
 
 int CoinsOf(Game& game);
 
+/// From the home page.
+void OpenModes(Game& game);
 /// From the home page to the row of stadiums. `kind` is "public", "create", or a private room's id to join.
 void OpenRooms(Game& game, const std::string& kind);
 

@@ -34,6 +34,7 @@ void UserDeckManager::EnteringTournamentGame(const std::string& tournamentId, co
     CurrentPlayRoomIndex = roomIndex;
     CurrentTournamentOpponentId = opponentId;
     TournamentLeagueID = leagueId;
+    isFbGame = false;
     isInTourneyGame = true;
     isFbGame = false;
     isInGame = true;

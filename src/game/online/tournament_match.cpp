@@ -4,6 +4,7 @@
 #include "game/data/game_data.h"
 #include "game/economy/user_deck_manager.h"
 #include "services/backend.h"
+#include "wire/tournament.h"
 
 namespace game {
 
@@ -25,21 +26,25 @@ const char* NameOf(TournamentStage stage) {
     return std::array{"ROUND ONE", "SEMI FINAL", "FINAL"}[static_cast<size_t>(stage)];
 }
 
-void PostTournamentResult(const std::string& winnerId, const std::string& winnerScore,
-                          const std::string& loserScore) {
+FixtureResult CurrentFixtureResult(const std::string& winnerId, const std::string& winnerScore, const std::string& loserScore) {
     const UserDeckManager& deck = *UserDeckManager::Instance;
-    const wire::Form form{{"roomId", deck.TourneyRoomId},      {"userId", winnerId},
-                          {"userScore", winnerScore},          {"opponentScore", loserScore},
-                          {"currentRound", deck.CurrentRound}, {"envType", "public"}};
-    services::TheBackend().PostForm("tournaments-tournamentMatchOver", form).Then([](const Task<std::string>& post) {
-        if (post.Succeeded()) return LogInfo("Form upload complete!");
-        LogWarning("the tournament result was not recorded: {}", post.Error());
+    return {deck.TourneyRoomId, winnerId, winnerScore, loserScore, deck.CurrentRound};
+}
+
+Task<std::string> PostResult(const FixtureResult& result) {
+    wire::Form form = ToJson(result);
+    form["envType"] = "public";
+    const Task<std::string> post = services::TheBackend().PostForm(wire::tournament::MATCH_OVER, form);
+    post.Then([](const Task<std::string>& answer) {
+        if (answer.Succeeded()) return LogInfo("Form upload complete!");
+        LogWarning("the tournament result was not recorded: {}", answer.Error());
     });
+    return post;
 }
 
 void PostWalkOver(const std::string& winnerId) {
-    constexpr const char* WALK_OVER_SCORE = "99/9";
-    PostTournamentResult(winnerId, WALK_OVER_SCORE, WALK_OVER_SCORE);
+    using wire::tournament::WALK_OVER;
+    PostResult(CurrentFixtureResult(winnerId, WALK_OVER, WALK_OVER));
 }
 
 }  // namespace game

@@ -21,6 +21,8 @@
 #include "game/setup/swapping_player_panel_manager.h"
 #include "game/shell/back_key.h"
 #include "game/shell/menu_shorthand.h"
+#include "game/social/tournaments/tournament_ready_slider_handler.h"
+#include "game/social/tournaments/tournaments_data_manager.h"
 #include "game/store/daily_objectives_manager.h"
 #include "game/store/daily_rewards_handler.h"
 #include "game/store/daily_watch_video_reward_handler.h"
@@ -45,6 +47,7 @@ Ref<UiManager> UiManager::Find() {
 void UiManager::OnBind() {
     BindHomePanels();
     BindRoomEntry();
+    BindTournaments();
     BindStore();
     AnswerBackKey(BackLayer::Home, node, [this] { quitPanel->SetActive(true); });
 }
@@ -102,10 +105,10 @@ void UiManager::ResetUiState() {
     // Left over from a league match, it would turn the squad button into the league page.
     Preferences::SetInt(GameData::PREFS_KVR_NEW_MODE_IPL, 0);
     isIplModeSelected = false;
-    for (const Bound<Node>* page : {&playModesPanel, &playRoomsPanel, &iplPanel, &tournamentsPanel,
-                                    &settingsPanel, &playerProfilePanel, &facebookChallengeInvitePanel, &playerDetailPage}) {
+    for (const Bound<Node>* page : {&playModesPanel, &playRoomsPanel, &iplPanel, &settingsPanel, &playerProfilePanel, &facebookChallengeInvitePanel, &playerDetailPage}) {
         (*page)->SetActive(false);
     }
+    tournamentsPanel->SetActive(false);
     storePanel->SetActive(false);
     storePlayerPopUpManager->SetActive(false);
     starterPackHandler->CloseStarterPack();

@@ -29,6 +29,8 @@ class StartingXIUIManagerIPL;
 class StartingXiUiManager;
 class StorePanelManager;
 class SwappingPlayerPanelManager;
+class TournamentReadySliderHandler;
+class TournamentsDataManager;
 struct CurrentOnlineData;
 struct KitBagOpeningResult;
 struct RoomInfo;
@@ -125,17 +127,24 @@ public:
     /// The first step of every online match. The caller has chosen the room.
     void LoadGame();
     void SavePrefsForGameScene();
-    void OpenTournaments();
-    void CloseTournaments();
-    void OpenTournmentDetails(const std::string& tournamentId);
-    void OpenTournamentRoundReady(const std::string& tournamentId);
 
     Bound<Node> playModesPanel{"modes"}, playRoomsPanel{"rooms"}, iplPanel{"leagueMode"};
-    Bound<Node> tournamentsPanel{"tournaments"};
     /// The Play button stopped at a kit bag, so the end of its opening goes on to the squad page.
     bool isPlayButtonKitOpening = false;
     /// Where the squad page leads when it closes: "Play", "Tournament", or else home.
     std::string cardsPageSource;
+
+    // Tournaments (social/tournaments/ui_manager_tournaments.cpp)
+
+    void OpenTournaments();
+    void CloseTournaments();
+    void OpenTournmentDetails(const std::string& tournamentId);
+    /// Raises the banner, unless the player is looking at those fixtures already.
+    void OpenTournamentRoundReady(const std::string& tournamentId);
+    void CloseTournamentRoundReadyPopUp();
+
+    Bound<TournamentsDataManager> tournamentsPanel{"tournaments"};
+    Bound<TournamentReadySliderHandler> tournamentRoundStartPopUp{"roundBanner"};
 
     // The first run (ui_manager_first_run.cpp)
 
@@ -256,6 +265,7 @@ private:
 
     void BindHomePanels();
     void BindRoomEntry();
+    void BindTournaments();
     void BindStore();
     void BindOffers();
     void BindTournamentShop();

@@ -1,5 +1,4 @@
-// From the Play button to the matchmaking scene: modes, public and private rooms, league mode and
-// tournaments.
+// From the Play button to the matchmaking scene: modes, public and private rooms, and league mode.
 #include "base/strings.h"
 #include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
@@ -45,14 +44,10 @@ void UiManager::BindRoomEntry() {
     onLeave("close", BackLayer::CreateOrJoin, CreateOrJoinPopup,
             [this] { CreateOrJoinPopup->SetActive(false); });
     onLeave("close", BackLayer::JoinRoom, JoinRoomPoup, [this] { ShowJoinRoomPopup(false); });
-    onLeave("back", BackLayer::Tournaments, tournamentsPanel, [this] { CloseTournaments(); });
 
     OnClick("home/play", &UiManager::PlayButtonPressed);
     OnClick("modes/online", [this] { ShowSelectRoomTypePopup(true); });
     OnClick("modes/franchise", &UiManager::IPLPlayButtonPressed);
-    OnClick("modes/knockOut", [this] {
-        if (IsInternetAvailable()) OpenTournaments();
-    });
     OnClick("roomType/public", &UiManager::ChoosePublicRoom);
     OnClick("roomType/private", [this] { CreateOrJoinPopup->SetActive(true); });
     OnClick("createOrJoin/create", &UiManager::CreatePrivateRoom);
@@ -254,28 +249,6 @@ void UiManager::SavePrefsForGameScene() {
     };
     for (const auto& [key, value] : numbers) Preferences::SetInt(key, value);
     for (const auto& [key, value] : texts) Preferences::SetString(key, value);
-}
-
-void UiManager::OpenTournaments() {
-    ShowLoginHintOnce();
-    playModesPanel->SetActive(false);
-    Click();
-    tournamentsPanel->SetActive(true);
-    currentUserLocation = UILoc::tournamentList;
-}
-
-void UiManager::CloseTournaments() {
-    Click();
-    tournamentsPanel->SetActive(false);
-    playModesPanel->SetActive(true);
-}
-
-void UiManager::OpenTournmentDetails([[maybe_unused]] const std::string& tournamentId) {
-    Deck().isInTourneyGame = false;
-    ShowHomePanels(false);
-    ResetKitBagPanels();
-    tournamentsPanel->SetActive(true);
-    currentUserLocation = UILoc::tournamentFixtures;
 }
 
 }  // namespace game

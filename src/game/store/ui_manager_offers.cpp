@@ -9,6 +9,7 @@
 #include "game/economy/single_player_card_ui_manager.h"
 #include "game/shell/back_key.h"
 #include "game/shell/ui_manager.h"
+#include "game/social/tournaments/tournaments_data_manager.h"
 #include "game/store/card_deals.h"
 #include "game/store/combo_offers.h"
 #include "game/store/combo_offers_manager.h"

@@ -7,6 +7,7 @@
 #include "game/economy/user_deck_manager.h"
 #include "game/online/lobby/mp_score_mode_manager.h"
 #include "services/backend.h"
+#include "wire/tournament.h"
 
 namespace game {
 namespace {
@@ -72,7 +73,7 @@ Routine MPScoreModeManager::ConnectWithTournamentAI() {
     Preferences::SetInt(PREFS_MATCH_FORMAT, QUICK_MATCH);
 
     const UserDeckManager& deck = *UserDeckManager::Instance;
-    const std::string path = fmt::format("tournaments/playerDetails/public/{}/{}/", deck.TournamentId,
+    const std::string path = fmt::format("{}/{}/", wire::tournament::BotsPath(deck.TournamentId),
                                          deck.CurrentTournamentOpponentId);
     const auto record = RecordIn<UserPublicData>(co_await TheBackend().Read(path + "publicData"));
     const auto online = RecordIn<CurrentOnlineData>(co_await TheBackend().Read(path + "onlineData"));

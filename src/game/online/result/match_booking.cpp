@@ -115,7 +115,7 @@ void ReportFixture(const DuelResult& result) {
 
     const std::string own = result.score.player.Text();
     const std::string theirs = result.score.opponent.Text();
-    PostTournamentResult(winner, result.won ? own : theirs, result.won ? theirs : own);
+    PostResult(CurrentFixtureResult(winner, result.won ? own : theirs, result.won ? theirs : own));
 }
 
 int StoredCount(const char* key) { return ParseInt(Preferences::GetString(key)).value_or(0); }

@@ -103,7 +103,7 @@ void SingleMyMatchUiManager::SendUserReady() {
     TheBackend()
         .Call(SET_READY, {{"tournamentId", Record().tournamentId},
                           {"currentRound", ROUND_NAMES[Stage()]},
-                          {"playerSide", NameOf(myPlayerSide)},
+                          {"playerSide", tournament::NameOf(myPlayerSide)},
                           {"matchName", MATCH_KEYS[matchIndex]},
                           {"push", true},
                           {"envType", ENVIRONMENT}})

@@ -1,6 +1,5 @@
 #include "game/social/tournaments/tournament_rules.h"
 
-#include "base/date_time.h"
 #include "base/json.h"
 #include "base/strings.h"
 

@@ -2,10 +2,10 @@
 // the list runs and how its figures read.
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
+#include "base/date_time.h"
 #include "game/fwd.h"
 #include "wire/tournament.h"
 

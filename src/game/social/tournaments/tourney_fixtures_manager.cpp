@@ -133,7 +133,7 @@ void TourneyFixturesManager::UpdateFixtureTableUI() {
         if (match < FIRST_SEMI_FINAL) continue;
         const std::optional<Prize> consolation = myTourneyData.PrizeFor(match == FINAL ? Rank::RunnerUp : Rank::SemiFinalist);
         for (const Side each : SIDES)
-            ShowPrize(*view->Find(fmt::format("prize{}", NameOf(each))), fixture.Winner() == Other(each) ? consolation : std::nullopt);
+            ShowPrize(*view->Find(fmt::format("prize{}", tournament::NameOf(each))), fixture.Winner() == Other(each) ? consolation : std::nullopt);
     }
 
     const MatchData& final = myTourneyFixturesData.Finals;

@@ -1,0 +1,278 @@
+#include "base/strings.h"
+#include "server/tournaments/knockout.h"
+#include "support/test_server.h"
+
+namespace {
+
+using namespace wire::tournament;
+using base::Json;
+using server::Knockout;
+using server::Refusal;
+using support::Device;
+using Names = std::vector<std::string>;
+
+constexpr int START = 10'000;
+constexpr int WINDOW = 300, STAGE = 1200, KEPT = 86400;
+
+class KnockoutRules : public testing::Test {
+protected:
+    /// The humans are seated in order, from side A of the first match.
+    void Open(const Names& humans) {
+        terms.isShuffled = false;
+        terms.prize = terms.prize2 = "100";
+        cup = Knockout("T1", terms, schedule, START, {1, 1, 1});
+        for (const std::string& human : humans) cup.Register(human);
+    }
+
+    void At(int time) { cup.CatchUp(now = time, random); }
+    const MatchData& Match(int match) const { return cup.Fixtures().Match(match); }
+    std::string Result(int match) const {
+        return fmt::format("{} {} {}", Match(match).winner, Match(match).playerAscore, Match(match).playerBscore);
+    }
+
+    void WinAgainstBot(int match, const std::string& human) {
+        At(cup.Listing().WindowOf(StageOf(match)).start);
+        cup.Enter(match, Match(match).SideOf(human).value(), human);
+        cup.Report(match, {human, human, "20/0", "12/1"}, now + 100);
+    }
+
+    server::Schedule schedule{
+        .registrationLead = 120, .preparation = 10, .entryWindow = WINDOW, .stageLength = STAGE, .keptFor = KEPT};
+    server::TournamentTemplate terms;
+    base::RandomSource random{7};
+    Knockout cup;
+    int now = 0;
+};
+
+TEST_F(KnockoutRules, ALonePlayerIsDrawnWithBotsAndCanWinIt) {
+    Open({"ann"});
+    At(START - 120);
+    EXPECT_EQ(cup.Listing().status, status::CLOSED);
+    EXPECT_EQ(cup.Fixtures().aiRegistered.size(), 7u);
+    EXPECT_THROW(cup.Register("bob"), Refusal);
+    At(START - 1);
+    EXPECT_EQ(cup.Listing().status, status::RUNNING);
+    EXPECT_THROW(cup.Enter(0, Side::A, "ann"), Refusal);
+
+    At(START);
+    EXPECT_EQ(cup.HumansCalledToPlay(), Names{"ann"});
+    EXPECT_EQ(Match(5).status, ANNOUNCED) << "the bots have played among themselves";
+    EXPECT_EQ(Match(4).status, TBD);
+    for (const int match : {0, 4, 6}) WinAgainstBot(match, "ann");
+    EXPECT_EQ(now, START + 2 * STAGE);
+    EXPECT_EQ(cup.Listing().status, status::COMPLETED);
+    EXPECT_EQ(Result(FINAL), "A 20/0 12/1");
+
+    EXPECT_THROW(cup.ClaimPrize(PLACINGS[1], "ann"), Refusal);
+    EXPECT_THROW(cup.ClaimPrize(PLACINGS[2], Match(4).playerB), Refusal) << "there is no third prize";
+    cup.ClaimPrize(PLACINGS[0], "ann");
+    EXPECT_THROW(cup.ClaimPrize(PLACINGS[0], "ann"), Refusal);
+    At(now + KEPT);
+    EXPECT_FALSE(cup.IsForgotten());
+    At(now + 100);
+    EXPECT_TRUE(cup.IsForgotten());
+}
+
+TEST_F(KnockoutRules, TheQuickScheduleDoesNotKeepAWinnerWaiting) {
+    schedule.longestBreak = 30;
+    Open({"ann"});
+    WinAgainstBot(0, "ann");
+    EXPECT_EQ(cup.Listing().SemisStartTime, START + 130);
+    EXPECT_EQ(cup.Listing().SemisEndTime, START + 130 + WINDOW);
+    EXPECT_EQ(cup.Listing().FinalStartTime, START + 130 + STAGE);
+}
+
+TEST_F(KnockoutRules, MatchesThatAreNotPlayedOutAreAwarded) {
+    Open({"a", "b", "c", "d", "e", "f", "g"});
+    At(START);
+    cup.Enter(0, Side::B, "b");
+    cup.Enter(2, Side::B, "f");
+    cup.Enter(2, Side::A, "e");
+    cup.Enter(3, Side::A, "g");
+    EXPECT_THROW(cup.Enter(1, Side::A, "d"), Refusal);
+
+    At(START + WINDOW);
+    EXPECT_EQ(Result(0), "B DNS -");
+    EXPECT_EQ(Result(1), "A DNS DNB");
+    EXPECT_EQ(Match(2).status, PLAYING);
+    EXPECT_THROW(cup.Enter(0, Side::A, "a"), Refusal);
+
+    At(START + STAGE);
+    EXPECT_EQ(Result(2), "B DC -") << "the first to enter";
+    EXPECT_EQ(Result(3), "B DC -") << "the bot";
+    EXPECT_EQ(cup.HumansCalledToPlay(), (Names{"b", "c", "f"}));
+    EXPECT_THROW(cup.Cancel(now), Refusal);
+}
+
+TEST_F(KnockoutRules, OnlyTheFirstSoundReportOfAStartedMatchCounts) {
+    Open({"a", "b", "c"});
+    At(START);
+    cup.Enter(0, Side::A, "a");
+    EXPECT_THROW(cup.Report(0, {"a", "a", "9/0", "1/0"}, now), Refusal) << "not started";
+    cup.Enter(0, Side::B, "b");
+    const server::MatchReport unsound[] = {
+        {"c", "c", "9/0", "1/0"}, {"c", "a", "9/0", "1/0"}, {"a", "b", "9/0", "1/0"},
+        {"a", "botX", "9/0", "1/0"}, {"a", "a", "<b>", "1/0"}, {"a", "a", "9/0", "1/"},
+    };
+    for (const server::MatchReport& report : unsound) EXPECT_THROW(cup.Report(0, report, now), Refusal);
+
+    cup.Report(0, {"b", "b", "8/0", "14/1"}, now);
+    EXPECT_THROW(cup.Report(0, {"a", "a", "9/0", "1/0"}, now), Refusal);
+    EXPECT_EQ(Result(0), "B 14/1 8/0");
+
+    cup.Enter(1, Side::A, "c");
+    cup.Report(1, {"c", Match(1).playerB, WALK_OVER, WALK_OVER}, now);
+    EXPECT_EQ(Result(1), "B DC -");
+}
+
+TEST_F(KnockoutRules, TooFewHumansCancelItAndEachGetsOneTicket) {
+    terms.minHumans = 2;
+    Open({"ann"});
+    EXPECT_THROW(cup.ClaimTicket("ann"), Refusal);
+    At(START + 10 * KEPT);
+    EXPECT_EQ(cup.Listing().status, status::CANCELLED);
+    EXPECT_FALSE(cup.IsForgotten()) << "however long the server was down";
+    EXPECT_THROW(cup.ClaimTicket("bob"), Refusal);
+    cup.ClaimTicket("ann");
+    EXPECT_THROW(cup.ClaimTicket("ann"), Refusal);
+}
+
+TEST_F(KnockoutRules, TheNinthPlayerFindsItFull) {
+    Open({"a", "b", "c", "d", "e", "f", "g", "h"});
+    EXPECT_EQ(cup.Listing().status, status::FULL);
+    EXPECT_THROW(cup.Register("i"), Refusal);
+    EXPECT_EQ(cup.Listing().currentPlayers, 8);
+}
+
+class TournamentServer : public support::ServerTest {
+protected:
+    static constexpr int LEAD = 600;
+
+    void SetUp() override {
+        for (const char* file : {"StoreData.json", "InitCardData.json"})
+            base::WriteFile(seed / file, base::ReadFile(base::AssetsFolder() / "seed" / file).value());
+        StartServer();
+    }
+
+    std::string Create(const std::string& kind) { return Admin({"create-tournament", kind, std::to_string(LEAD), "in-order"}); }
+
+    void Pass(int seconds) {
+        clock.Skip(base::TimeSpan::FromSeconds(seconds));
+        Step();
+    }
+
+    std::string Register(Device& device, const std::string& id, Json extra = Json::object()) {
+        Json payload{{"tournamentId", id}, {"userId", device.Uid()}};
+        payload.update(extra);
+        return base::TextMember(Result(device.Backend().Call(REGISTER, payload)), "registration");
+    }
+
+    bool Enter(Device& device, const std::string& id, const char* side) {
+        return Succeeds(device.Backend().Call(SET_READY, {{"tournamentId", id}, {"matchName", "R0"}, {"playerSide", side}}));
+    }
+
+    Json Stored(const std::string& path) { return server->GetHub().tree.Get(path); }
+};
+
+TEST_F(TournamentServer, TheNextHoursArePublishedAndThoseNobodyEnteredAreDropped) {
+    const auto startTimes = [this] {
+        std::set<int> hours;
+        for (const Json& record : Stored(LIST_PATH)) {
+            hours.insert((record["startTime"].get<int>() % 86400) / 3600);
+            EXPECT_EQ(Stored(FixturesPath(base::TextMember(record, "tournamentId")))["Finals"].size(), 9u);
+        }
+        return hours;
+    };
+    EXPECT_EQ(startTimes(), (std::set{13, 14, 15}));
+    const size_t published = Stored(LIST_PATH).size();
+
+    Device& device = NewGuest();
+    Pass(3600 - 120);
+    StartServer();
+    EXPECT_EQ(startTimes(), (std::set{14, 15, 16}));
+    EXPECT_EQ(Stored(LIST_PATH).size(), published);
+    EXPECT_FALSE(Succeeds(Launch(device).Backend().Write(LIST_PATH, nullptr)));
+}
+
+TEST_F(TournamentServer, RefusedRegistrationsAreAnswersAndCodesStaySecret) {
+    const std::string open = Create("rookie"), closed = Create("private");
+    Device &ann = NewGuest(), &bob = NewGuest();
+    EXPECT_EQ(Register(ann, open, {{"userId", bob.Uid()}}), "that is not the signed-in user");
+    EXPECT_EQ(Register(ann, "../x"), "no such tournament");
+    EXPECT_EQ(Register(ann, open), SUCCESS);
+    EXPECT_EQ(Register(ann, open), "already registered");
+
+    EXPECT_EQ(Register(ann, closed), "wrong code") << "none has been set";
+    for (int guess = 0; guess < 10; ++guess) EXPECT_EQ(Register(bob, closed, {{"entryCode", "x"}}), "wrong code");
+    Admin({"set-entry-code", "private", "googly"});
+    EXPECT_EQ(Register(bob, closed, {{"entryCode", "googly"}}), "too many tries");
+    EXPECT_EQ(Register(ann, closed, {{"entryCode", "googly"}}), SUCCESS);
+    EXPECT_FALSE(base::Contains(base::JsonText(Stored("tournaments")) + server->GetHub().Recall("tournaments.code.private"), "googly"));
+}
+
+TEST_F(TournamentServer, PlayersAreCalledMeetAloneInTheirRoomAndReportOnce) {
+    const std::string id = Create("pro"), room = id + "-R0";
+    Device &ann = NewGuest(), &bob = NewGuest(), &eve = NewGuest();
+    int calls = 0;
+    const auto countCalls = [&] {
+        ann.Backend().pushReceived.Add(&ann, [&](const wire::PushMessage& push) {
+            calls += push.at("tournamentId") == id && push.at("userId") == ann.Uid();
+        });
+    };
+    countCalls();
+    Register(ann, id);
+    Register(bob, id);
+    const auto joins = [&](Device& device) {
+        bool isIn = false;
+        for (auto* event : {&device.Relay().roomCreated, &device.Relay().roomJoined}) event->Add(&device, [&] { isIn = true; });
+        device.Relay().Connect("1");
+        Step();
+        device.Relay().JoinOrCreateRoom(room);
+        Step();
+        for (auto* event : {&device.Relay().roomCreated, &device.Relay().roomJoined}) event->Remove(&device);
+        return isIn;
+    };
+    EXPECT_FALSE(joins(eve));
+
+    Pass(LEAD);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Stored(BotsPath(id)).size(), 6u);
+    for (const Json& bot : Stored(BotsPath(id))) {
+        const Json& eleven = bot["publicData"]["startingXiData"];
+        ASSERT_EQ(eleven.size(), 11u);
+        EXPECT_GE(11 * eleven[0]["cardProperties"]["currentLevel"].get<int>(), Stored(RecordPath(id))["minStrength"].get<int>());
+    }
+
+    StartServer();
+    Step(10, 1);
+    EXPECT_EQ(calls, 2) << "again on reconnecting";
+    EXPECT_FALSE(Enter(eve, id, "A"));
+    EXPECT_TRUE(Enter(ann, id, "A"));
+    EXPECT_TRUE(Enter(bob, id, "B"));
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(joins(ann));
+    EXPECT_FALSE(joins(eve));
+    EXPECT_TRUE(joins(bob));
+
+    const auto win = [&](Device& device) {
+        return wire::Form{{"roomId", room}, {"userId", device.Uid()}, {"userScore", "20/0"}, {"opponentScore", "3/1"}};
+    };
+    EXPECT_EQ(Result(bob.Backend().Call(MATCH_OVER_CALL, win(bob)))["msg"], SUCCESS);
+    EXPECT_FALSE(Succeeds(ann.Backend().PostForm(MATCH_OVER, win(ann))));
+
+    // Bob misses his semi-final while the server is down, and has the third prize to show for it.
+    server.reset();
+    Pass(2 * 86400);
+    StartServer();
+    EXPECT_EQ(Stored(RecordPath(id))["status"], status::COMPLETED);
+    const auto claims = [&](Device& device) {
+        return Succeeds(device.Backend().PostForm(PLACINGS[2].claimForm, {{"userId", bob.Uid()}, {"tournamentId", id}}));
+    };
+    EXPECT_FALSE(Stored(FixturesPath(id)).contains("prize3aClaimed"));
+    EXPECT_FALSE(claims(ann));
+    EXPECT_TRUE(claims(bob));
+    StartServer();
+    EXPECT_FALSE(claims(bob));
+}
+
+}  // namespace
