@@ -15,7 +15,6 @@ void OpenList(Game& game) {
     OpenModes(game);
     game.Tap("modes/knockOut");
     game.Run(2);
-    if (game.CanTap("loginMessage/close")) game.Tap("loginMessage/close");
 }
 
 void OpenListPastTheHowToPages(Game& game) {
@@ -23,6 +22,21 @@ void OpenListPastTheHowToPages(Game& game) {
     game.WaitForText("HOW TOURNAMENTS WORK");
     game.PressBack();
     game.Run(1);
+}
+
+/// An advertisement or the league's news may stand between the result page and the fixtures.
+void ReturnToFixtures(Game& game) {
+    game.Tap("buttons/tournamentHome");
+    game.WaitForScene(MENU);
+    game.RunUntil(
+        [&] {
+            game.Run(1);
+            for (const char* close : {"ad/leave", "leagueScreen/welcome/ok", "leagueScreen/screen/back"}) {
+                if (game.CanTap(close)) game.Tap(close);
+            }
+            return game.CanTap("side/share") || game.CanTap("prizeWon/collect");
+        },
+        "the fixtures");
 }
 
 /// The first word of the operator's first line about a tournament of that template.
@@ -54,7 +68,12 @@ TEST(SoloTournament, ALonePlayerBeatsThreeBotsAndCollectsOnce) {
 
     // The list is fresh after a registration has closed, so there is time for what follows.
     const std::string closing = IdOfFirst(server, "rookie");
-    game.RunUntil([&] { game.Run(5); return !game.Find(closing + "/register"); }, "a registration to close", 200);
+    game.RunUntil(
+        [&] {
+            game.Run(5);
+            return !game.Find(closing + "/register");
+        },
+        "a registration to close", 200);
     const std::string id = IdOfFirst(server, "rookie");
     const int purse = CoinsOf(game);
     game.Tap(id + "/register");
@@ -63,7 +82,12 @@ TEST(SoloTournament, ALonePlayerBeatsThreeBotsAndCollectsOnce) {
     EXPECT_EQ(CoinsOf(game), purse - ROOKIE_FEE);
     game.Screenshot("tournament_list");
 
-    game.RunUntil([&] { game.Run(2); return game.Shows("Preparing..."); }, "the draw", 200);
+    game.RunUntil(
+        [&] {
+            game.Run(2);
+            return game.Shows("Preparing...");
+        },
+        "the draw", 200);
     game.Tap("roundBanner/fold", 30);
     EXPECT_FALSE(game.Find("roundBanner/yes"));
     game.Tap("roundBanner/fold");
@@ -71,6 +95,7 @@ TEST(SoloTournament, ALonePlayerBeatsThreeBotsAndCollectsOnce) {
     game.Screenshot("tournament_banner");
     game.Tap("roundBanner/yes");
     game.WaitForText("ROUND ONE AT Colombo");
+    game.Run(0.5f);
 
     const std::pair<const char*, const char*> rounds[] = {
         {"myRound1", "YOU ARE QUALIFIED FOR SEMI-FINALS !"},
@@ -87,8 +112,7 @@ TEST(SoloTournament, ALonePlayerBeatsThreeBotsAndCollectsOnce) {
         PlayUntil({&batter}, [&] { return game.Shows(cheer) || batter.HasResult(); }, cheer);
         ASSERT_TRUE(game.Shows(cheer));
         PlayToResult({&batter});
-        game.Tap("buttons/tournamentHome");
-        game.WaitForScene(MENU);
+        ReturnToFixtures(game);
     }
 
     game.WaitForText("CHAMPION!");
@@ -125,7 +149,8 @@ protected:
     }
 
     std::string Create(const std::string& kind) {
-        return std::string(Trim(server->Admin({"create-tournament", kind, std::to_string(LEAD), "in-order"})));
+        return std::string(
+            Trim(server->Admin({"create-tournament", kind, std::to_string(LEAD), "in-order"})));
     }
     void Pass(int seconds) { server->Admin({"advance-clock", std::to_string(seconds)}); }
 
@@ -138,10 +163,13 @@ protected:
 
     /// In the online save, in place of the last man.
     void GiveAnEpicPlayer(const std::string& userId) {
-        const auto get = [&](const std::string& path) { return ParseJson(server->Admin({"get", path})).value(); };
+        const auto get = [&](const std::string& path) {
+            return ParseJson(server->Admin({"get", path})).value();
+        };
         constexpr int EPIC = 2;
         const Json cards = get("InitCardData/allDataPack/myPlayerCardPack/playerCards");
-        const Json epic = *std::ranges::find(cards, EPIC, [](const Json& card) { return IntMember(card, "card_grade"); });
+        const Json epic =
+            *std::ranges::find(cards, EPIC, [](const Json& card) { return IntMember(card, "card_grade"); });
         Json save = get("users3/" + userId);
         Json& lastMan = save["publicData"]["startingXiData"].back();
         lastMan["cardId"] = epic["id"];
@@ -219,8 +247,7 @@ TEST_F(HostedTournament, TwoHumansPlayTheirFixtureAndTheWinnerGoesOn) {
     const std::string winning = bob.TextOf("result/player/score"), losing = ann.TextOf("result/player/score");
 
     for (Game* game : {&ann, &bob}) {
-        game->Tap("buttons/tournamentHome");
-        game->WaitForText("Round One at Colombo");
+        ReturnToFixtures(*game);
         EXPECT_EQ(game->TextOf("R0/A/score"), losing);
         EXPECT_EQ(game->TextOf("R0/B/score"), winning);
         EXPECT_EQ(game->Shows("Semis at Colombo"), game == &bob);
@@ -278,9 +305,9 @@ TEST_F(HostedTournament, TheScreenCanBeLeftWhenTheServerIsGone) {
     OpenList(game);
     game.WaitForText("No Internet!");
     game.Tap("message/ok");
-    game.PressBack();
     game.Run(0.5f);
-    EXPECT_TRUE(game.CanTap("modes/knockOut"));
+    game.PressBack();
+    game.RunUntil([&] { return game.CanTap("modes/knockOut"); }, "the modes page", 1);
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST_F(Database, AListenerFollowsItsBranchAndSeesThePlayerGo) {
 
 TEST_F(Database, ChildListenersHearTheOperator) {
     Device& watcher = NewGuest();
-    const std::string list = "tournaments/currentTournaments/public";
+    const std::string list = "tournaments/playerDetails/public";
     std::string heard;
     const auto note = [&](char what) {
         return [&, what](const std::string& key, const Json&) { heard += what + key; };
