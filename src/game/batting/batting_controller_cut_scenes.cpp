@@ -81,7 +81,8 @@ void BattingController::CutSceneBatsmenExitNeutralEnd() {
 }
 
 void BattingController::CutSceneMatchWon(Ref<Node> stump) {
-    StageBoth("bat_celebrate");
+    // This side has a victory dance of its own.
+    StageBoth(battingTeam.id == "BAN" ? "bat_dance" : "bat_celebrate");
     parts.batsman1->Carry(stump);
 }
 

@@ -33,7 +33,8 @@ std::vector<BowlerCandidate> BowlersOf(const Team& team, const std::function<int
     const bool hasBowlers = std::ranges::any_of(team.players, CanBowl);
     std::vector<BowlerCandidate> bowlers;
     for (const Player& player : team.players) {
-        if (hasBowlers ? CanBowl(player) : !player.isWicketKeeper) bowlers.push_back({player, oversOf(player.id)});
+        if (hasBowlers ? CanBowl(player) : !player.isWicketKeeper)
+            bowlers.push_back({player, oversOf(player.id)});
     }
     return bowlers;
 }
@@ -48,7 +49,9 @@ void Pop(Ref<Node> widget) {
 
 REGISTER_CONTROLLER(BowlerSelector);
 
-void BowlerSelector::OnBind() { OnClick("ok", &BowlerSelector::OnOK); }
+void BowlerSelector::OnBind() {
+    OnClick("ok", &BowlerSelector::OnOK);
+}
 
 void BowlerSelector::Reset() {
     for (const Ref<Node>& row : std::exchange(rows, {})) row->Destroy();
@@ -58,10 +61,14 @@ bool BowlerSelector::IsFirstLessonOver() const {
     return GameData::isGamePlay_FTUE && scene.scoreController->TotalOversComplete() == 0;
 }
 
-void BowlerSelector::InitializeBowlerSelectionScreen(const Score::Team& team, int lastBowlerId, bool enableSelection,
-                                                     BOWLER_SELECTOR_CALLBACK callback, bool displayOnly) {
-    scene.cameraManager->EnableCutSceneCamera();
-    scene.cameraManager->GetCutSceneCamera().GroundCompleteView();
+void BowlerSelector::InitializeBowlerSelectionScreen(const Score::Team& team, int lastBowlerId,
+                                                     bool enableSelection, BOWLER_SELECTOR_CALLBACK callback,
+                                                     bool displayOnly) {
+    // The viewer opens over a paused ball, and nothing would bring that ball's camera back.
+    if (!displayOnly) {
+        scene.cameraManager->EnableCutSceneCamera();
+        scene.cameraManager->GetCutSceneCamera().GroundCompleteView();
+    }
     bowlerSelectorCallback = std::move(callback);
     isViewer = displayOnly;
     isOwnTeamListed = false;
@@ -72,7 +79,8 @@ void BowlerSelector::InitializeBowlerSelectionScreen(const Score::Team& team, in
     bowlers = BowlersOf(team.team, [&](int id) { return team.bowlersInfo.at(id).overs; });
     bowlers.resize(std::min(bowlers.size(), BOWLING_TEAM_ROWS));
     if (isViewer) {
-        const auto current = std::ranges::find(bowlers, lastBowlerId, [](const auto& row) { return row.profile.id; });
+        const auto current =
+            std::ranges::find(bowlers, lastBowlerId, [](const auto& row) { return row.profile.id; });
         bowlingTeam.chosen = current == bowlers.end() ? 0 : current - bowlers.begin();
     } else {
         // Only a pace bowler knows the lesson's balls, and its opponent lists one first.
@@ -116,14 +124,17 @@ void BowlerSelector::ItemSelected(int row) {
 
 void BowlerSelector::SetSelectedBowlerData() {
     if (rows.empty()) return;
-    for (int index = 0; const Ref<Node>& row : rows) row->Find("selected")->SetActive(index++ == Listed().chosen);
+    for (int index = 0; const Ref<Node>& row : rows)
+        row->Find("selected")->SetActive(index++ == Listed().chosen);
 
     const ScoreController& score = *scene.scoreController;
     const MultiplayerGameManager& duel = *scene.mpGameManager;
     const InGameUIManager& overlay = *scene.inGameUIManager;
     const Player& striker = isOwnTeamListed ? overlay.OpponentBatsman(duel.iOppoStrikerID) : score.Striker();
-    const Player& nonStriker = isOwnTeamListed ? overlay.OpponentBatsman(duel.iOppoNonStrikerID) : score.NonStriker();
-    txtOverallEffectiveness->Set(EffectivePercent(ShowMatchUp(*matchUp, Listed().Choice(), striker, nonStriker)));
+    const Player& nonStriker =
+        isOwnTeamListed ? overlay.OpponentBatsman(duel.iOppoNonStrikerID) : score.NonStriker();
+    txtOverallEffectiveness->Set(
+        EffectivePercent(ShowMatchUp(*matchUp, Listed().Choice(), striker, nonStriker)));
     Pop(matchUp->Find("bowler"));
 }
 
@@ -135,11 +146,14 @@ void BowlerSelector::Show(bool enable) {
     ShowWaiting(false);
     txt_Ftue->SetActive(IsFirstLessonOver());
 
-    const bool isTimed = isOwnTeamListed && !GameData::isGamePlay_FTUE;
-    countdownPanel->SetActive(isTimed);
-    if (isTimed) StartRoutine(CountDown());
-
+    countdownPanel->SetActive(isOwnTeamListed && !IsFirstLessonOver());
     if (!isOwnTeamListed) return;
+
+    // The lesson shows the clock from its second over, but never lets it run.
+    txtSelectTimer->Set(COUNT_DOWN_TIME);
+    timer_ProgressBar->fill = 1;
+    if (!GameData::isGamePlay_FTUE) StartRoutine(CountDown());
+
     if (scene.mpGameManager->isLastOver()) {
         scene.commentryManager->OnSuperOver();
     } else if (scene.scoreController->TotalOversComplete() > 0) {
@@ -187,7 +201,9 @@ void BowlerSelector::OnOK() {
     OnOppoBowlerSelected();
 }
 
-void BowlerSelector::SetOppoBowler(const Player& player) { oppoChoice = player; }
+void BowlerSelector::SetOppoBowler(const Player& player) {
+    oppoChoice = player;
+}
 
 void BowlerSelector::OnOppoBowlerSelected() {
     if (!isOkCompleted || !oppoChoice) return;
@@ -198,8 +214,9 @@ void BowlerSelector::OnOppoBowlerSelected() {
     const Player bowlerAtUser = *std::exchange(oppoChoice, std::nullopt);
 
     scene.mpGameManager->UpdateAIBolwerData(ownTeam.Choice());
-    scene.inGameUIManager->ShowSelectedData([callback = bowlerSelectorCallback, bowlerAtUser] { callback(bowlerAtUser); },
-                                            ownTeam.Choice(), bowlerAtUser);
+    scene.inGameUIManager->ShowSelectedData(
+        [callback = bowlerSelectorCallback, bowlerAtUser] { callback(bowlerAtUser); }, ownTeam.Choice(),
+        bowlerAtUser);
     RotateStadium();
 }
 

@@ -124,7 +124,9 @@ void Fielder::BallPlayed() {
 
 /// Only the clip: nothing carries him there.
 void Fielder::MoveToStump() {
-    if (IsKeeper()) animator->CrossFade("run", SETTLE_TIME);
+    animator->CrossFade("run", SETTLE_TIME);
+    stumpHitLocation =
+        scene.stumpController->GetStumpHitPosition(IsKeeper() ? StumpLocation::Upper : StumpLocation::Lower);
     ChangeState(State::MoveToStump);
 }
 

@@ -43,7 +43,9 @@ public:
 
     void Ready();
     void BallPlayed();
+    /// For the keeper and the bowler.
     void MoveToStump();
+    Vec3 StumpHitLocation() const { return stumpHitLocation; }
     void Stand();
     void GiveUp();
     void Watch(Vec3 point);
@@ -90,6 +92,7 @@ private:
     FieldPosition fieldPos;
     float fieldingAngle = 0;
     Vec3 initPosition{0};
+    Vec3 stumpHitLocation{0};
     State currentState = State::Fielding;
     std::optional<Pose> beforeCutScene;
     RoutineHandle runOut;

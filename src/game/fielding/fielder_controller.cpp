@@ -7,18 +7,26 @@
 #include "game/fielding/new_keeper.h"
 #include "game/match/ball.h"
 #include "game/match/match_manager.h"
+#include "game/match/stump_controller.h"
+#include "game/presentation/cameras/camera_manager.h"
+#include "game/presentation/cameras/match_camera.h"
 
 namespace game {
 namespace {
 
-/// From when the ball reaches the keeper until it counts as taken. By then a stump ball has long hit the stumps.
+/// From when the ball reaches the keeper until it counts as taken. By then a stump ball has long hit the
+/// stumps.
 constexpr float PACE_TAKE_TIME = 0.75f;
 constexpr float SPIN_TAKE_TIME = 0.5f;
 
 constexpr float OVERTHROW_SQR_RANGE = 1000;
 
+constexpr float BROKEN_WICKET_FOV = 30;
+constexpr float APPEAL_FOV = 10;
+
 /// Hands the side's players to the fielders in order, and its keeper to the last.
-void HandOut(const Team& team, const std::vector<Ref<Fielder>>& fielders, void (Fielder::*become)(const Player&)) {
+void HandOut(const Team& team, const std::vector<Ref<Fielder>>& fielders,
+             void (Fielder::*become)(const Player&)) {
     Player keeper;
     std::size_t slot = 0;
     for (const Player& player : team.players) {
@@ -44,19 +52,24 @@ void FielderController::ChooseTeam() {
 }
 
 void FielderController::AssignFaceToPlayers(XMLGamePlayers& squads, TeamRole userRole) {
-    HandOut(userRole == TeamRole::Bowling ? squads.GetMyCurrentTeam() : squads.GetMyOpponentTeam(), parts.fielders, &Fielder::SetProfile);
+    HandOut(userRole == TeamRole::Bowling ? squads.GetMyCurrentTeam() : squads.GetMyOpponentTeam(),
+            parts.fielders, &Fielder::SetProfile);
 }
 
-void FielderController::AssignPlayers(XMLGamePlayers& squads, const Player& bowlerProfile, TeamRole userRole) {
+void FielderController::AssignPlayers(XMLGamePlayers& squads, const Player& bowlerProfile,
+                                      TeamRole userRole) {
     AssignFaceToPlayers(squads, userRole);
     SelectBowler(bowlerProfile);
 }
 
-void FielderController::AssignCostumeToTeam(const Team& team) { HandOut(team, parts.fielders, &Fielder::SetProfileAndCostume); }
+void FielderController::AssignCostumeToTeam(const Team& team) {
+    HandOut(team, parts.fielders, &Fielder::SetProfileAndCostume);
+}
 
 /// The figure that bowls is always the same one: the two players swap figures.
 void FielderController::SelectBowler(const Player& profile) {
-    const auto owner = std::ranges::find(parts.fielders, profile.id, [](const auto& fielder) { return fielder->GetProfile().id; });
+    const auto owner = std::ranges::find(parts.fielders, profile.id,
+                                         [](const auto& fielder) { return fielder->GetProfile().id; });
     if (owner == parts.fielders.end() || *owner == GetBowler()) return;
     (*owner)->SetProfile(GetBowler()->GetProfile());
     GetBowler()->SetProfile(profile);
@@ -71,7 +84,9 @@ void FielderController::SetShadows() {
     for (const Ref<Fielder>& fielder : parts.fielders) fielder->DecideOnFakeShadow();
 }
 
-void FielderController::Reset() { parts.newKeeper->Reset(); }
+void FielderController::Reset() {
+    parts.newKeeper->Reset();
+}
 
 void FielderController::Ready() {
     ballPlayed = isBallMissedByBatsman = false;
@@ -82,7 +97,8 @@ void FielderController::Ready() {
 }
 
 void FielderController::BallDelivered(Bowling& bowling) {
-    const float untilGloves = bowling.GetBallPath().GetLastWaypointTarget().BallArrivalTimeRemaining() - bowling.Target()->CatchFrameTime();
+    const float untilGloves = bowling.GetBallPath().GetLastWaypointTarget().BallArrivalTimeRemaining() -
+                              bowling.Target()->CatchFrameTime();
     StartRoutine(TakeBallLeft(untilGloves + (isSpinBowling ? SPIN_TAKE_TIME : PACE_TAKE_TIME)));
 }
 
@@ -92,7 +108,8 @@ Routine FielderController::TakeBallLeft(float delay) {
     if (!ballPlayed) scene.matchManager->BallCaughtByFielder(*GetKeeper(), *scene.ball);
 }
 
-void FielderController::BallPlayed(bool isLoft, float shotAngle, StrikeResult result, const BallPath* path, float ballAngle) {
+void FielderController::BallPlayed(bool isLoft, float shotAngle, StrikeResult result, const BallPath* path,
+                                   float ballAngle) {
     if (!IsPlayed(result)) return;
     lastShot = {shotAngle, isLoft};
     ballPlayed = true;
@@ -119,7 +136,9 @@ void FielderController::PlanBackups(const BallPath& path, float ballAngle) {
     }
 }
 
-void FielderController::UnAttendBall() { parts.newKeeper->BallPlayed(); }
+void FielderController::UnAttendBall() {
+    parts.newKeeper->BallPlayed();
+}
 
 void FielderController::HandleOverThrow(Vec3 destination, Fielder& thrower) {
     CancelOverThrowCheck();
@@ -158,7 +177,9 @@ void FielderController::WicketByFielder(const Fielder& catcher) {
     }
 }
 
-void FielderController::DisableBall() { GetKeeper()->HoldBall(); }
+void FielderController::DisableBall() {
+    GetKeeper()->HoldBall();
+}
 
 void FielderController::StopAllCouroutinesOfActiveFielders() {
     for (const Ref<Fielder>& fielder : NineFielders()) fielder->StopFielderCoroutines();
@@ -166,7 +187,8 @@ void FielderController::StopAllCouroutinesOfActiveFielders() {
 
 /// The captain asks for a review; with none named, the keeper does.
 Ref<Fielder> FielderController::Reviewer() const {
-    const auto captain = std::ranges::find_if(parts.fielders, [](const auto& fielder) { return fielder->GetProfile().isCaptain; });
+    const auto captain = std::ranges::find_if(
+        parts.fielders, [](const auto& fielder) { return fielder->GetProfile().isCaptain; });
     return captain == parts.fielders.end() ? GetKeeper() : *captain;
 }
 
@@ -174,13 +196,27 @@ void FielderController::StartDRS() {
     for (const Ref<Fielder>& fielder : {GetBowler(), GetKeeper(), Reviewer()}) fielder->StartDRS();
 }
 
-void FielderController::AppealDRS() { Reviewer()->AppealDRS(); }
+void FielderController::AppealDRS() {
+    Reviewer()->AppealDRS();
+}
 
 void FielderController::StopDRS() {
     for (const Ref<Fielder>& fielder : {GetBowler(), GetKeeper(), Reviewer()}) fielder->StopDRS();
 }
 
-void FielderController::Appeal(Vec3 target) {
+void FielderController::Appeal(Vec3 target, AppealType type) {
+    CameraManager& cameras = *scene.cameraManager;
+    cameras.EnableStumpsHitCamera(target);
+    MatchCamera& camera = cameras.GetStumpHitsCamera();
+    if (type == AppealType::bowled || type == AppealType::runout_upper || type == AppealType::runout_lower) {
+        const StumpLocation end =
+            type == AppealType::runout_lower ? StumpLocation::Lower : StumpLocation::Upper;
+        camera.LookAt(camera.node->Position(), scene.stumpController->StumpAt(end).Position(),
+                      BROKEN_WICKET_FOV);
+    } else {
+        camera.LookAt(camera.node->Position(), target, APPEAL_FOV);
+    }
+
     for (const Ref<Fielder>& fielder : parts.fielders) {
         if (fielder->IsInField()) fielder->Watch(target);
     }

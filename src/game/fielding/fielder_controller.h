@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "game/data/team.h"
-#include "game/fielding/fielding_profile.h"
+#include "game/fielding/fielding_profile_selector.h"
 #include "game/match/ball_path.h"
 #include "game/match/match_scene.h"
 
@@ -25,6 +25,7 @@ public:
     };
 
     Parts parts;
+    FieldingProfileSelector fieldingProfileSelector;
     /// Every throw flies along this one.
     BallPath bpThrow = BallPath::FielderThrow();
 
@@ -84,7 +85,7 @@ public:
     void StartDRS();
     void AppealDRS();
     void StopDRS();
-    void Appeal(Vec3 target);
+    void Appeal(Vec3 target, AppealType type);
 
 private:
     void OnStart() override;

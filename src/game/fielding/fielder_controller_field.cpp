@@ -22,22 +22,31 @@ constexpr int BOUNDARY_RUNS = 4;
 }  // namespace
 
 /// The cameras see the ground long before the first field is set.
-void FielderController::OnStart() { Place(FieldSettings().back(), false); }
+void FielderController::OnStart() {
+    Place(FieldSettings().back(), false);
+}
 
 void FielderController::OverComplete(BowlingType bowlingType, MatchOvers oversType, int oversComplete) {
-    selectableFieldingProfiles = SelectableProfiles(FieldSettings(), FieldingRules(), bowlingType, oversType, oversComplete);
-    if (selectableFieldingProfiles.empty()) LogError("Error: Fielding profile not give for BowlingType:{}", game::NameOf(bowlingType));
+    selectableFieldingProfiles =
+        SelectableProfiles(FieldSettings(), FieldingRules(), bowlingType, oversType, oversComplete);
     isSpinBowling = IsSpin(bowlingType);
+    if (selectableFieldingProfiles.empty())
+        return LogError("Error: Fielding profile not give for BowlingType:{}", game::NameOf(bowlingType));
+    const auto [fewest, most] =
+        std::ranges::minmax(selectableFieldingProfiles, {}, &FieldingProfile::OutFieldCount);
+    fieldingProfileSelector.SetMinMaxOutFields(fewest->OutFieldCount(), most->OutFieldCount());
 }
 
 void FielderController::InningsComplete() {
     lastShot.reset();
     selectedFieldingProfileIndex = 0;
+    fieldingProfileSelector.InningsReset();
 }
 
 void FielderController::SelectFieldingProfile(int index) {
     if (index < 0 || index >= std::ssize(selectableFieldingProfiles)) return;
     selectedFieldingProfileIndex = index;
+    fieldingProfileSelector.Initialize(selectableFieldingProfiles, index);
     fieldingProfile = selectableFieldingProfiles[index];
     Place(*fieldingProfile, scene.battingController->GetStriker()->IsLeftHand());
 }
@@ -51,12 +60,16 @@ void FielderController::Place(const FieldingProfile& profile, bool isLeftHandStr
 }
 
 void FielderController::SetFieldForBall() {
-    if (scene.matchManager->IsAITeamBatting()) return SelectFieldingProfile(selectedFieldingProfileIndex);
+    if (scene.matchManager->IsAITeamBatting()) {
+        if (!fieldingProfileSelector.isManualSelection) SelectFieldingProfile(selectedFieldingProfileIndex);
+        return;
+    }
     const std::vector<int> candidates = DeepestProfiles(selectableFieldingProfiles);
     if (candidates.empty() || !IsTimeToThinkAgain()) return;
     if (!lastShot) return SelectFieldingProfile(Random().Pick(candidates));
 
-    const float line = scene.battingController->GetStriker()->IsLeftHand() ? 360 - lastShot->angle : lastShot->angle;
+    const float line =
+        scene.battingController->GetStriker()->IsLeftHand() ? 360 - lastShot->angle : lastShot->angle;
     SelectFieldingProfile(ProfileCovering(selectableFieldingProfiles, candidates, line, lastShot->isLoft));
 }
 
@@ -73,10 +86,16 @@ bool FielderController::IsFielderInAngle(FieldPosition kind, float angle, float 
     });
 }
 
-bool FielderController::IsInfielderInAngle(float angle) const { return IsFielderInAngle(FieldPosition::Infield, angle, INFIELDER_REACH); }
+bool FielderController::IsInfielderInAngle(float angle) const {
+    return IsFielderInAngle(FieldPosition::Infield, angle, INFIELDER_REACH);
+}
 
-bool FielderController::IsOutfielderInAngle(float angle) const { return IsFielderInAngle(FieldPosition::Outfield, angle, OUTFIELDER_REACH); }
+bool FielderController::IsOutfielderInAngle(float angle) const {
+    return IsFielderInAngle(FieldPosition::Outfield, angle, OUTFIELDER_REACH);
+}
 
-bool FielderController::IsSlipfielderInAngle(float angle) const { return IsFielderInAngle(FieldPosition::Slip, angle, SLIP_REACH); }
+bool FielderController::IsSlipfielderInAngle(float angle) const {
+    return IsFielderInAngle(FieldPosition::Slip, angle, SLIP_REACH);
+}
 
 }  // namespace game

@@ -20,7 +20,9 @@ void ShowCard(Node& card, const Player& player, const std::string& style, const 
 float ShowBatsman(Node& card, const Player& batsman, const Player& bowler) {
     ShowCard(card, batsman, batsman.battingStyle,
              {batsman.bat_Fast, batsman.bat_Medium, batsman.bat_Slow, batsman.bat_Spin, batsman.bat_Swing});
-    const float strength = Utility::getComparisionValueBetweenBatsmenAndBowler(bowler, batsman);
+    // Two players with no skill at all are evenly matched.
+    const float share = Utility::getComparisionValueBetweenBatsmenAndBowler(bowler, batsman);
+    const float strength = std::isnan(share) ? 0.5f : share;
     card.Find<Slider>("power")->SetValue(strength);
     card.Find<Text>("effective")->Set(fmt::format("({}% EFFECTIVE)", EffectivePercent(1 - strength)));
     return strength;
@@ -29,7 +31,7 @@ float ShowBatsman(Node& card, const Player& batsman, const Player& bowler) {
 }  // namespace
 
 int EffectivePercent(float share) {
-    return std::isnan(share) ? 50 : static_cast<int>(share * 100);
+    return static_cast<int>(share * 100);
 }
 
 void ShowPlayerCard(Node& card, const Player& player, const std::string& style) {

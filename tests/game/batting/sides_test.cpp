@@ -1,17 +1,25 @@
 // The three sides in the match scene: selection screens, meters, sticks, running, and the computer with the
 // bat.
+#include "engine/animation/animator.h"
 #include "engine/host/application.h"
+#include "engine/render/camera.h"
+#include "game/batting/ai_batsman.h"
 #include "game/batting/confidence_meter.h"
 #include "game/batting/run_ui.h"
 #include "game/batting/shot_indicator.h"
+#include "game/batting/swipe_controller.h"
 #include "game/bowling/bowler.h"
 #include "game/bowling/bowler_selector.h"
 #include "game/bowling/bowling.h"
+#include "game/bowling/bowling_side_controller.h"
+#include "game/bowling/bowling_speed_indicator.h"
 #include "game/fielding/catch_point.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_controller.h"
 #include "game/fielding/new_keeper.h"
 #include "game/match/stump_controller.h"
+#include "game/presentation/cameras/fielder_body_camera.h"
+#include "game/presentation/figure.h"
 #include "support/match_test.h"
 
 namespace game {
@@ -38,6 +46,15 @@ protected:
         Attack().StopAllRoutines();
         RunFor(1);
     }
+
+    /// The computer has the bat, and the player is asked for his first delivery.
+    void TakeTheBall() {
+        Load({.format = GameData::SUPER_OVER});
+        ASSERT_TRUE(RunUntil([&] { return CanTap("batsman0"); }));
+        Match().PlayerChooseTeam(TeamRole::Bowling, MatchInnings::First, false);
+        ASSERT_TRUE(AwaitNextBall());
+        RunFor(2);
+    }
 };
 
 TEST_F(ThreeSides, TheCountdownConfirmsTheBestCardWhoThenRests) {
@@ -52,6 +69,7 @@ TEST_F(ThreeSides, TheCountdownConfirmsTheBestCardWhoThenRests) {
     RunFor(SETTLING_TIME);
     EXPECT_EQ(TextOf("countdown/seconds"), "9");
     EXPECT_EQ(TextOf("matchUp/strength"), "50");
+    EXPECT_EQ(TextOf("batsman1/effective"), "(50% EFFECTIVE)");
     EXPECT_EQ(TextOf("bowler/name"), Batsmen()[8].name);
     EXPECT_TRUE(CanTap("bowler2"));
     EXPECT_FALSE(OnScreen("bowler3"));
@@ -69,6 +87,17 @@ TEST_F(ThreeSides, TheCountdownConfirmsTheBestCardWhoThenRests) {
     ASSERT_TRUE(AwaitRelease());
     EXPECT_NE(Book().BowlerId(), firstBowler);
     EXPECT_EQ(Attack().GetBowler()->GetProfile().id, Book().BowlerId());
+}
+
+TEST_F(ThreeSides, PlayersWithNoSkillAtAllAreEvenlyMatched) {
+    Load({});
+    for (Player& player : Batsmen()) player.bow_Fast = 0;
+    for (Player& player : Bowlers()) {
+        player.bat_Fast = player.bat_Medium = player.bat_Slow = player.bat_Spin = player.bat_Swing = 0;
+    }
+    AwaitSelection();
+    RunFor(SETTLING_TIME);
+    EXPECT_EQ(TextOf("matchUp/strength"), "50");
 }
 
 TEST_F(ThreeSides, AnOpponentsEarlyPickIsKeptEvenIfHeIsNoBowler) {
@@ -132,6 +161,65 @@ TEST_F(ThreeSides, TheOnScreenStickAimsTheShotAndAnEarlyPressWastesNothing) {
     EXPECT_NEAR(Batting().LastShotAngle(), 225, 1);
 }
 
+TEST_F(ThreeSides, AGamePadShufflesTheStrikerAndPlaysWhereItsStickSettles) {
+    Load({});
+    BowlOnlyAt(-4, 60);
+    ASSERT_TRUE(AwaitNextBall());
+    RunFor(1.5f);
+    const float guard = Striker().node->Position().x;
+    Input::FeedAxis(Axis::LeftX, 1);
+    RunFor(0.2f);
+    Input::FeedAxis(Axis::LeftX, 0);
+    EXPECT_LT(Striker().node->Position().x, guard) << "from behind him, the right of the screen is -x";
+
+    ASSERT_TRUE(AwaitRelease());
+    ASSERT_TRUE(RunUntil([&] { return BeforeBounce() <= 110; }));
+    Input::FeedAxis(Axis::RightX, 1);
+    Input::FeedAxis(Axis::RightY, 1);
+    RunFrame();
+    EXPECT_EQ(Striker().GetSelectedShot().playType, PlayType::None) << "a flick plays nothing";
+    ASSERT_TRUE(RunUntil([&] { return Match().CurrentState() != BallState::BallDelivered; }));
+    EXPECT_NEAR(Striker().GetSelectedShot().shotAngle, 225, 0.1);
+}
+
+TEST_F(ThreeSides, ASwipeIsTrackedAndMeasuredAsTheCameraSeesIt) {
+    using enum SwipeTouch;
+    Load({});
+    struct Owner final : Component {
+        void OnUpdate() override { swipes.CheckInput(); }
+        SwipeController swipes;
+    };
+    Owner& owner = *Node::Create("swipes")->Add<Owner>();
+    RunFrame();
+    std::vector<SwipeTouch> track;
+    float angle = -1;
+    owner.swipes.onTouchTrack.Add(&owner, [&](SwipeTouch touch) { track.push_back(touch); });
+    owner.swipes.onSwipeAngle.Add(&owner, [&](float measured) { angle = measured; });
+    const auto touch = [&](Vec2 at, bool isDown) {
+        Input::FeedPointerMove(Vec2(300) + at);
+        Input::FeedPointerButton(isDown);
+        RunFrame();
+    };
+    const struct {
+        Vec2 swipe;
+        bool isReversed;
+        SwipeTouch direction;
+        float angle;
+    } CASES[] = {{{50, 0}, false, Right, 90},
+                 {{-50, 0}, false, Left, 270},
+                 {{0, -50}, false, Down, 180},
+                 {{50, 0}, true, Left, 270},
+                 {{-50, 0}, true, Right, 90}};
+    for (const auto& each : CASES) {
+        SwipeController::ReverseSwipeAngle(each.isReversed);
+        touch(Vec2(0), true);
+        touch(each.swipe, true);
+        touch(each.swipe, false);
+        EXPECT_EQ(std::exchange(track, {}), (std::vector{Begin, each.direction, End}));
+        EXPECT_NEAR(angle, each.angle, 0.01);
+    }
+}
+
 TEST_F(ThreeSides, EveryRunIsCreditedOnceAndACancelledOneChangesNothing) {
     Load({});
     HoldUpPlay();
@@ -175,6 +263,41 @@ TEST_F(ThreeSides, AThrowAtTheStumpsRunsOutABatsmanWhoIsShort) {
     EXPECT_EQ(Book().Wickets(), 1);
 }
 
+TEST_F(ThreeSides, AThrowFromTheDeepGetsItsCloseUpAndAMissSendsTheGuardsBack) {
+    Load({});
+    HoldUpPlay();
+    FielderController& side = *scene.fielderController;
+    Fielder& thrower = *side.NineFielders().back();
+    ASSERT_FALSE(thrower.IsInField());
+    Random().Script({0});
+    thrower.ThrowToTarget(Vec3(60, 3, 0));
+    EXPECT_TRUE(FielderBodyCamera::isCamActive);
+    side.HandleOverThrow(glm::mix(thrower.node->Position(), Vec3(60, 3, 0), 0.5f), thrower);
+
+    ASSERT_TRUE(RunUntil([&] { return side.GetBowler()->CurrentState() == FielderState::MoveToStump; }, 6));
+    EXPECT_LT(
+        glm::distance(side.GetBowler()->StumpHitLocation(), scene.stumpController->LowerStump().Position()),
+        15);
+    EXPECT_LT(
+        glm::distance(side.GetKeeper()->StumpHitLocation(), scene.stumpController->UpperStump().Position()),
+        15);
+}
+
+TEST_F(ThreeSides, AReplayedDeliveryPitchesOnTheSameSpotAndPassesThroughTheStumps) {
+    Load({});
+    BowlOnlyAt(-4, 60);
+    ASSERT_TRUE(AwaitRelease());
+    RunFor(0.2f);
+    Match().StopAllRoutines();
+    scene.fielderController->StopAllRoutines();
+    scene.stumpController->LBWReplay(true);
+    Attack().RebowlLastBall(1);
+    RunFor(0.5f);
+    EXPECT_EQ(scene.ball->Position(), Attack().GetBowler()->BallReleasePoint());
+    EXPECT_TRUE(RunUntil([&] { return glm::distance(scene.ball->Position(), Attack().Pitch()) < 4; }, 3));
+    EXPECT_FALSE(scene.stumpController->LowerStump().IsActive());
+}
+
 TEST_F(ThreeSides, TheKeepersGlovesMeetTheBallAtItsCatchPoint) {
     Load({});
     BowlOnlyAt(-4, 54);
@@ -184,6 +307,7 @@ TEST_F(ThreeSides, TheKeepersGlovesMeetTheBallAtItsCatchPoint) {
     ASSERT_TRUE(RunUntil([&] { return scene.ball->IsHolded(); }, 3));
     EXPECT_NEAR(Time::Now(), end.ballArrivalTime, 0.04);
     EXPECT_EQ(Match().CurrentState(), BallState::BallCaught);
+    EXPECT_EQ(Striker().node->Require<Figure>()->animator->CurrentClip(), "well_left");
 }
 
 TEST_F(ThreeSides, AutoPlayBatsAnInningsAndBooksEachShotOnce) {
@@ -205,6 +329,18 @@ TEST_F(ThreeSides, AutoPlayBatsAnInningsAndBooksEachShotOnce) {
     EXPECT_GE(played, 15);
 }
 
+TEST_F(ThreeSides, ACareerPlayerBatsForHimselfAndTheComputerForHisPartner) {
+    Load({});
+    HoldUpPlay();
+    Batting().SetMode(BattingMode::AIPartner);
+    Batting().ConfigureAIPartner(Batting().GetNonStriker()->Id());
+    Match().BeginNextBall();
+    ASSERT_TRUE(AwaitRelease());
+    EXPECT_FALSE(Batting().PlayShot(180));
+    EXPECT_TRUE(RunUntil([&] { return Striker().GetSelectedShot().playType != PlayType::None; }, 3));
+    EXPECT_FALSE(Batting().GetNonStriker()->AI()->IsAutoPlay());
+}
+
 TEST_F(ThreeSides, ThePlayerPicksHisOpenersOutsideADuel) {
     Load({.format = GameData::SUPER_OVER});
     ASSERT_TRUE(RunUntil([&] { return CanTap("batsman0"); }));
@@ -217,12 +353,51 @@ TEST_F(ThreeSides, ThePlayerPicksHisOpenersOutsideADuel) {
     EXPECT_EQ(Book().NonStriker().id, Batsmen()[1].id);
 }
 
-TEST_F(ThreeSides, ThePlayerBowlsAtTheComputer) {
-    Load({.format = GameData::SUPER_OVER});
-    ASSERT_TRUE(RunUntil([&] { return CanTap("batsman0"); }));
-    Match().PlayerChooseTeam(TeamRole::Bowling, MatchInnings::First, false);
-    ASSERT_TRUE(AwaitNextBall());
+TEST_F(ThreeSides, TheBowlingCaptainIsOfferedTheOversSettingsAndAFieldSetByHandStays) {
+    TakeTheBall();
+    FielderController& side = *scene.fielderController;
+    FieldingProfileSelector& choice = side.fieldingProfileSelector;
+    const int last = std::ssize(choice.fieldingProfiles) - 1;
+    ASSERT_GT(last, 0);
+    side.SelectFieldingProfile(last);
+    EXPECT_EQ(choice.fieldingProfiles[choice.selectedProfileIndex], side.GetCurrentFieldingProfile());
+    EXPECT_GE(choice.minOutField, 2);
+    EXPECT_EQ(choice.maxOutField,
+              choice.fieldingProfiles[DeepestProfiles(choice.fieldingProfiles)[0]]->OutFieldCount());
+
+    Fielder& moved = *side.NineFielders().front();
+    const Vec3 byHand{30, 0, 70};
+    choice.isManualSelection = true;
+    moved.TakePosition({FieldPosition::Closefield, 120, byHand}, false);
+    side.Ready();
+    EXPECT_EQ(moved.node->Position(), byHand);
+    side.InningsComplete();
+    side.Ready();
+    EXPECT_NE(moved.node->Position(), byHand);
+    EXPECT_EQ(choice.selectedProfileIndex, 0);
+}
+
+TEST_F(ThreeSides, TheMeterFillsByItselfForTheComputer) {
+    Load({});
+    HoldUpPlay();
+    BowlingSpeedIndicator& meter = *Attack().parts.speedIndicator;
+    meter.Show(true);
+    meter.SetAutoMeter(0.45f);
+    RunFor(0.2f);
+    EXPECT_EQ(meter.Ratio(), 0);
+    meter.StopMeter();
     RunFor(2);
+    EXPECT_FLOAT_EQ(meter.Ratio(), 0.5f);
+}
+
+TEST_F(ThreeSides, ThePlayerBowlsAtTheComputer) {
+    TakeTheBall();
+    const BowlingSide side = Attack().GetBowlingSide();
+    const Node& otherMark =
+        *(side == BowlingSide::Left ? Attack().parts.rightSide : Attack().parts.leftSide)->node;
+    TapAt(Vec2(Camera::Main()->WorldToScreen(otherMark.Position())));
+    EXPECT_NE(Attack().GetBowlingSide(), side);
+
     Tap("option1");
     const Vec2 middle = Application::screenSize / 2.f;
     Drag(middle, middle, 10);

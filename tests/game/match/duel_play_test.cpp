@@ -1,4 +1,7 @@
+#include "game/batting/shot_indicator.h"
 #include "game/fielding/catch_point.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/fielder_controller.h"
 #include "game/match/six_distance_meter.h"
 #include "game/match/stump_controller.h"
 #include "game/platform/my_plugin_manager.h"
@@ -27,24 +30,45 @@ protected:
 
 TEST_F(DuelPlay, TheLessonFreezesThreeBallsForAFourASixAndAWicket) {
     Load({.matchesPlayed = 0, .lesson = true});
-    const auto playFrozenBall = [&](Key ignored, Key wanted) {
+    const auto playFrozenBall = [&](Key ignored, Key wanted, std::string_view hint = "") {
         ASSERT_TRUE(AwaitRelease());
         const float released = Time::Now();
         ASSERT_TRUE(RunUntil([] { return Time::Scale() == 0; }, 2));
         EXPECT_NEAR(Time::Now() - released, 0.85f, 0.04f);
+        if (!hint.empty()) EXPECT_EQ(TextOf("hint/label"), hint);
         Press(ignored);
         EXPECT_EQ(Time::Scale(), 0);
         Press(wanted);
-        ASSERT_TRUE(AwaitNextBall());
     };
-    playFrozenBall(Key::Left, Key::Right);
+    playFrozenBall(Key::Left, Key::Right, "Click Right Button if the ball is bowled towards Off-Side.");
+    ASSERT_TRUE(AwaitNextBall());
     EXPECT_EQ(Book().RunsTaken(), 4);
+    EXPECT_EQ(scene.shotIndicator->MarkerPosition(), 17);
     playFrozenBall(Key::Right, Key::Left);
+    ASSERT_TRUE(RunUntil([] { return FindOfType<CharacterAnimation>()->IsMascotShowing(); }));
+    ASSERT_TRUE(AwaitNextBall());
+    EXPECT_EQ(scene.shotIndicator->MarkerPosition(), 0);
     EXPECT_EQ(Book().RunsTaken(), 10);
     EXPECT_GE(SixDistanceMeter::sixDistancePlayer, 99);
     playFrozenBall(Key::Right, Key::Left);
+    ASSERT_TRUE(AwaitNextBall());
     EXPECT_EQ(std::pair(Book().RunsTaken(), Book().Wickets()), std::pair(5, 1));
+
+    ASSERT_TRUE(AwaitRelease());
+    EXPECT_FALSE(RunUntil([] { return Time::Scale() == 0; }, 2));
+    ASSERT_TRUE(AwaitNextBall());
     EXPECT_TRUE(IsPlayed(Hit(PERFECT)));
+}
+
+TEST_F(DuelPlay, ABlowOnTheBodyIsADotAndPlayGoesOn) {
+    Load({});
+    for (BodyPart part : {BodyPart::Head, BodyPart::Leg}) {
+        ASSERT_TRUE(AwaitRelease());
+        ASSERT_TRUE(RunUntil([&] { return BeforeBounce() <= 0; }));
+        Striker().BodyHit(*scene.ball, part, Striker().node->Position() + Vec3(0, 9, -2));
+        ASSERT_TRUE(AwaitNextBall());
+    }
+    EXPECT_EQ(std::tuple(Book().RunsTaken(), Book().Wickets(), Book().BallsComplete()), std::tuple(0, 0, 2));
 }
 
 TEST_F(DuelPlay, APerfectShotIsASixAndTheOtherButtonIsTheWrongDirection) {
@@ -80,10 +104,18 @@ TEST_F(DuelPlay, AnOddRunBringsTheLeftHanderOnStrike) {
     Batsmen()[1].battingStyle = "Left";
     ASSERT_TRUE(AwaitNextBall());
     const BowlingSide side = scene.bowlingController->GetBowlingSide();
+    const auto sides = [&] {
+        return Vec2(scene.battingController->GetNonStriker()->node->Position().x,
+                    scene.fielderController->GetKeeper()->node->Position().x);
+    };
+    ASSERT_TRUE(AwaitRelease());
+    const Vec2 forRightHander = sides();
     while (Book().RunsTaken() % 2 == 0 && Book().BallsComplete() < 5) Hit(LATE);
     EXPECT_EQ(Striker().Id(), Batsmen()[1].id);
     EXPECT_LT(Striker().node->LocalScale().x, 0);
     EXPECT_NE(scene.bowlingController->GetBowlingSide(), side);
+    ASSERT_TRUE(AwaitRelease());
+    EXPECT_EQ(glm::sign(sides()), -glm::sign(forRightHander));
     EXPECT_TRUE(IsSix(Hit(PERFECT)));
 }
 

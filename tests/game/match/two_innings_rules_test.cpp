@@ -96,6 +96,13 @@ TEST_F(TwoInningsRules, ABallOnThePadsIsOutOnlyIfItWouldHaveHit) {
     }
 }
 
+TEST_F(TwoInningsRules, AHurtBatsmanBatsOn) {
+    ASSERT_TRUE(AwaitRelease());
+    scene.ball->Hold();
+    Match().BatsmanHurt(BodyPart::Head);
+    EXPECT_EQ(Figures(), (std::array{0, 0, 1, 0}));
+}
+
 TEST_F(TwoInningsRules, TheComputerBatsOutTheInningsOnAutoPlay) {
     ASSERT_TRUE(AwaitNextBall());
     Match().PlayerAutoPlay(true);

@@ -1,9 +1,15 @@
 #include "engine/render/camera.h"
+#include "engine/render/renderers.h"
 #include "engine/ui/layout.h"
 #include "game/batting/swipe_controller.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_controller.h"
+#include "game/match/stump_controller.h"
 #include "game/online/multiplayer_game_manager.h"
+#include "game/platform/my_plugin_manager.h"
+#include "game/presentation/ambience/character_animation.h"
+#include "game/presentation/audio/commentry_manager.h"
+#include "game/presentation/audio/sound_manager.h"
 #include "game/presentation/cameras/bowler_camera.h"
 #include "game/presentation/cameras/camera_manager.h"
 #include "game/presentation/cameras/cut_scene_camera.h"
@@ -77,7 +83,77 @@ protected:
         return IsInFrame(player.Position() + AXIS_UP * 3.0f) &&
                IsInFrame(player.Position() + AXIS_UP * 19.0f);
     }
+
+    bool WasSaid(std::string_view remark) const {
+        return scene.commentryManager->LastSaid().find(remark) != std::string::npos;
+    }
+    /// Game seconds until the condition holds.
+    float TimeUntil(const std::function<bool()>& condition) {
+        const float start = Time::Now();
+        EXPECT_TRUE(RunUntil(condition, 30));
+        return Time::Now() - start;
+    }
 };
+
+TEST_F(Broadcast, ANewcomersMatchOpensInOrderAndFlattersHisBowler) {
+    Load({.matchesPlayed = 0});
+    for (Player& bowler : Bowlers()) bowler.bow_Fast = 90;
+    EXPECT_TRUE(scene.curtain->IsClosed());
+    EXPECT_TRUE(scene.soundManager->IsPlaying(SoundType::AudienceNoise));
+    std::string board;
+    for (const Ref<WorldText>& line : FindNamed("ScoreBoard1")->GetAllInChildren<WorldText>())
+        board += line->text + "|";
+    EXPECT_EQ(board, "PLAYER|OPPONENT|0/0|0/0|OVER 1 OF 2|");
+
+    EXPECT_NEAR(TimeUntil([&] { return !scene.curtain->IsClosed(); }), 3, 0.2);
+    EXPECT_TRUE(WasSaid("MatchIntro")) << scene.commentryManager->LastSaid();
+    EXPECT_EQ(Camera::Main(), Cameras().GetCutSceneCamera().GetCamera());
+
+    const Ref<Node> stadium = FindNamed("stadium");
+    TimeUntil([&] { return stadium->Forward().z < -0.99f; });
+    EXPECT_NEAR(TimeUntil([&] { return WasSaid("PlayerBowlingScoreHigh"); }), 1, 0.1);
+    EXPECT_EQ(TextOf("player/batsman1/effective"), "(50% EFFECTIVE)");
+    EXPECT_EQ(TextOf("player/bowler/hand"), "RH");
+    EXPECT_LT(std::stoi(TextOf("opponent/strength")), std::stoi(TextOf("player/strength")));
+    EXPECT_NEAR(TimeUntil([&] { return !OnScreen("player/strength"); }), 5, 0.1);
+
+    ASSERT_TRUE(AwaitRelease());
+    EXPECT_LT(glm::distance(Camera::Main()->node->Position(), Vec3(-4, 10, 125)), 0.01f);
+    ASSERT_TRUE(RunUntil([&] { return OnScreen("speedGun/speed").has_value(); }, 5));
+    EXPECT_EQ(TextOf("speedGun/speed"),
+              fmt::format("BALL SPEED: {:.2f} kmph", scene.bowlingController->GetLastBallSpeed()));
+}
+
+TEST_F(Broadcast, AFirstBallWicketIsHeardAndCelebrated) {
+    Load({});
+    ASSERT_TRUE(AwaitRelease());
+    scene.stumpController->StumpHit(scene.stumpController->UpperStump(), *scene.ball);
+    EXPECT_TRUE(scene.soundManager->IsPlaying(SoundType::StumpHit));
+    TimeUntil([&] { return WasSaid("Out"); });
+    TimeUntil([&] { return Camera::Main() == Cameras().GetCutSceneCamera().GetCamera(); });
+    RunFor(1);
+    EXPECT_TRUE(IsWholeInFrame(*scene.fielderController->GetBowler()->node));
+    ASSERT_TRUE(AwaitRelease());
+    EXPECT_EQ(TextOf("player/score"), "-5/1");
+}
+
+TEST_F(Broadcast, ADoubledFourIsNotEnoughForTheMascot) {
+    Load({});
+    int runs = 0;
+    while (runs != 4 && AwaitRelease()) {
+        MyPluginManager::instance->DoubleRunsEnabled = true;
+        const int before = Book().RunsTaken();
+        runs = RunsOf(Swing(WithTheLine(), GOOD));
+        bool hasShown = false;
+        ASSERT_TRUE(RunUntil([&] {
+            hasShown |= FindOfType<CharacterAnimation>()->IsMascotShowing();
+            return Match().CurrentState() == BallState::Ready;
+        }));
+        EXPECT_EQ(Book().RunsTaken() - before, 2 * runs);
+        EXPECT_EQ(hasShown, runs == 6);
+    }
+    EXPECT_EQ(runs, 4);
+}
 
 TEST_F(Broadcast, TheCurtainWaitsForTheDuelAndTheIntroductionFramesAndNamesTheBowler) {
     Load({});

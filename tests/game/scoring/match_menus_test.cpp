@@ -1,6 +1,11 @@
+#include "engine/audio/audio.h"
+#include "engine/render/camera.h"
+#include "engine/ui/layout.h"
 #include "game/data/preference_utility.h"
+#include "game/presentation/audio/menu_audio_manager.h"
 #include "game/scoring/auto_score_menu.h"
 #include "game/scoring/ball_information_panel.h"
+#include "game/scoring/in_game_offer_handler.h"
 #include "game/scoring/umpire.h"
 #include "support/match_test.h"
 
@@ -33,6 +38,7 @@ TEST_F(MatchMenus, TheScorecardOpensOverTheFrozenMatchAndReturnsToThePauseMenu) 
     Hit(PERFECT);
     RunFor(SETTLING_TIME);
     EXPECT_EQ(TextOf("runsWickets"), "6-0");
+    const Ref<Camera> view = Camera::Main();
     Tap("pause");
     const float pausedAt = Time::Now();
     EXPECT_EQ(TextOf("difficulty"), "DIFFICULTY LEVEL: MEDIUM");
@@ -49,6 +55,7 @@ TEST_F(MatchMenus, TheScorecardOpensOverTheFrozenMatchAndReturnsToThePauseMenu) 
     Tap("team2/cards/bowling");
     Tap("ok");
     EXPECT_EQ(Time::Now(), pausedAt);
+    EXPECT_EQ(Camera::Main(), view);
     Tap("resume");
     EXPECT_TRUE(IsSix(Hit(PERFECT)));
 }
@@ -63,6 +70,8 @@ TEST_F(MatchMenus, RestartBeginsAgainOnAGroundAndExitGoesHome) {
     ASSERT_TRUE(AwaitNextBall());
     EXPECT_EQ(Scenes::LoadedNames().size(), 2u);
     EXPECT_EQ(Book().RunsTaken(), 0);
+    for (const Ref<AudioSource>& source : MenuAudioManager::Instance->node->GetAllInChildren<AudioSource>())
+        EXPECT_FALSE(source->loop && source->IsPlaying()) << "the menu's music stops on the way to a match";
 
     Tap("pause");
     Tap("exit");
@@ -120,6 +129,19 @@ TEST_F(MatchMenus, AnAutoScoreIsQuotedButTakesNoCoins) {
     EXPECT_TRUE(Shows("Autoscore is queued!"));
     EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), coins);
     EXPECT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
+}
+
+TEST_F(MatchMenus, TheOffersOpenUnaskedOnlyOnce) {
+    Begin(5);
+    const Ref<InGameOfferHandler> offers = LoadLayout("match/offers")->GetInChildren<InGameOfferHandler>();
+    offers->ShowOffers();
+    RunFor(SETTLING_TIME);
+    EXPECT_FALSE(offers->node->Find("vipAccess")->IsActive());
+    Tap("close");
+    offers->ShowOffers();
+    EXPECT_FALSE(offers->IsActive());
+    offers->ShowPremium();
+    EXPECT_TRUE(offers->node->Find("vipAccess")->IsActive());
 }
 
 TEST_F(MatchMenus, TheUmpireRunsSquareAndGivesOnlyHisLatestSignals) {
