@@ -14,6 +14,7 @@
 #include "game/presentation/ambience/stadium_manager.h"
 #include "game/presentation/ambience/stadium_props.h"
 #include "game/presentation/ambience/uv_scrolling_dynamic_adboard.h"
+#include "game/presentation/cameras/bowler_focus_cam.h"
 #include "game/presentation/presentation_scenes.h"
 #include "support/engine_test.h"
 
@@ -125,6 +126,19 @@ TEST_F(StadiumTest, AnEmojiSwingsThroughItsFramesAndAnUnknownOneChangesNothing) 
     emoji->SetSprites(99);
     RunFor(1);
     EXPECT_TRUE(image->Picture()->Name().starts_with("emojis/3/"));
+}
+
+TEST_F(StadiumTest, TheFocusCameraFollowsAManWhoIsCarriedRound) {
+    const Ref<Node> turntable = Node::Create("turntable");
+    const Ref<Node> bowler = turntable->AddChild("bowler", {0, 0, 100});
+    const Ref<Node> lens = Node::Create("lens", {0, 20, -200});
+    const Ref<Camera> camera = AddGroundCamera(*lens);
+    turntable->Add<Rotate>();
+    lens->Add<BowlerFocusCam>(camera, bowler);
+    RunFor(0.9f);
+    EXPECT_NEAR(bowler->Position().x, 100, 1);
+    EXPECT_GT(glm::dot(lens->Forward(), glm::normalize(bowler->Position() - lens->Position())), 0.999f);
+    EXPECT_NEAR(camera->fieldOfView, 27, 0.5);
 }
 
 TEST_F(StadiumTest, SpectatorsNeverShareAPlace) {
