@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <system_error>
 
 namespace base {
 namespace {
@@ -44,6 +45,9 @@ int FaultCount() {
 void RunGuarded(std::string_view where, FunctionRef<void()> callback) {
     try {
         callback();
+    } catch (const std::system_error& failure) {
+        // The machine let us down, as with a full disk. That is no bug.
+        LogError("{}: {}", where, failure.what());
     } catch (const std::exception& failure) {
         ReportFault(fmt::format("{}: {}", where, failure.what()));
     }

@@ -16,17 +16,6 @@ protected:
         prize = room["winAmount"];
     }
 
-    /// Leaves the host waiting, and gives the room's id.
-    static std::string HostPrivateRoom(Game& host) {
-        OpenRooms(host, "create");
-        host.Tap("room/play");
-        host.Run(0.5f);
-        if (host.Shows("Team Strength is weak")) host.Tap("message/close");
-        host.WaitForText("WAITING FOR YOUR FRIEND TO CONNECT...");
-        host.Run(1);
-        return host.TextOf("privateRoom/roomId");
-    }
-
     static void Meet(Game& host, Game& guest) {
         const std::string roomId = HostPrivateRoom(host);
         host.Screenshot("private_room");

@@ -29,14 +29,16 @@ bool IsNamed(const std::string& path, std::string_view name) {
 
 }  // namespace
 
+GameEnded::GameEnded(int status, std::string_view command)
+    : std::runtime_error(fmt::format("the game ended with {} at \"{}\"", status, command)), status(status) {}
+
 Game::Game(const Path& profile, const std::vector<std::string>& options)
     : process(Command("cricket", {"--drive", "--profile", profile}, options)) {}
 
 Json Game::Try(const std::string& command) {
     process.WriteLine(command);
     const std::optional<Json> answer = ParseJson(process.ReadLine().value_or(""));
-    if (!answer)
-        throw std::runtime_error(fmt::format("the game ended with {} at \"{}\"", process.Wait(), command));
+    if (!answer) throw GameEnded(process.Wait(), command);
     scenes = TextMember(*answer, "scene");
     time = answer->at("time");
     if (IntMember(*answer, "faults") > 0) {
@@ -158,6 +160,10 @@ int Server::Port() const {
 }
 
 std::string Server::Admin(const std::vector<std::string>& command) const {
+    return RunAdminCommand(data, command);
+}
+
+std::string RunAdminCommand(const Path& data, const std::vector<std::string>& command) {
     Process admin(Command("cricket-server", {"admin", "--data", data}, command), Process::Errors::Captured);
     std::string printed;
     while (const std::optional<std::string> line = admin.ReadLine()) printed += *line + "\n";

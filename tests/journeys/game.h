@@ -10,6 +10,7 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "journeys/process.h"
+#include "wire/url.h"
 
 namespace journeys {
 
@@ -21,6 +22,14 @@ struct SeenWidget {
     std::string text;
     bool tappable = false;
     std::array<int, 4> rect{};
+};
+
+/// Thrown by a command that finds the game gone.
+struct GameEnded : std::runtime_error {
+    GameEnded(int status, std::string_view command);
+
+    /// As Process::Wait gives it.
+    int status;
 };
 
 class Game {
@@ -51,6 +60,7 @@ public:
     bool IsIn(std::string_view scene) const;
     std::vector<SeenWidget> Widgets();
     double Time() const { return time; }
+    int ProcessId() const { return process.Id(); }
 
     /// Draws the screen, and keeps the picture in <build>/screenshots.
     Json Screenshot(std::string_view name);
@@ -79,7 +89,10 @@ public:
     /// What a game is started with to use it.
     std::vector<std::string> GameOptions(std::vector<std::string> others = {}) const;
     const std::string& Url() const { return url; }
+    const Path& DataFolder() const { return data; }
+    wire::Url Address() const { return wire::ParseSocketUrl(url).value(); }
     int Port() const;
+    int ProcessId() const { return process.Id(); }
     /// Runs one of the operator's commands, and gives what it printed.
     std::string Admin(const std::vector<std::string>& command) const;
     void Kill();
@@ -91,5 +104,8 @@ private:
     std::optional<Process> process;
     std::string url;
 };
+
+/// The same as Server::Admin, for any data folder.
+std::string RunAdminCommand(const Path& data, const std::vector<std::string>& command);
 
 }  // namespace journeys

@@ -22,6 +22,8 @@ Process::Process(const std::vector<std::string>& command, Errors errors) {
     }
     if (pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // A limit on file size then makes writes fail, as a full disk does.
+        std::signal(SIGXFSZ, SIG_IGN);
         dup2(toChild[0], STDIN_FILENO);
         dup2(fromChild[1], STDOUT_FILENO);
         if (errors == Errors::Captured) dup2(fromChild[1], STDERR_FILENO);

@@ -21,6 +21,8 @@ public:
     /// None once it has closed its output.
     std::optional<std::string> ReadLine();
 
+    /// -1 once it has been waited for.
+    int Id() const { return pid; }
     void Signal(int signal);
     /// Closes its input and waits. The exit status, or minus the signal that ended it.
     int Wait();

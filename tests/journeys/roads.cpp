@@ -14,6 +14,31 @@ constexpr float PITCH_HALF_WIDTH = 15;
 constexpr float PERFECT_DISTANCE = 48;
 constexpr float LATE_DISTANCE = 28;
 
+std::string MakeGuest(const Path& profile, const std::vector<std::string>& options, const Path& serverData,
+                      const Career& career) {
+    Game game(profile, options);
+    game.Tap("login/guest");
+    game.RunUntil(
+        [&] {
+            game.Do("tap 640 200");
+            return FileExists(profile / "user_save.kvr");
+        },
+        "the first squad");
+    const std::string userId = game.TextOf("home/userId");
+    game.Quit();
+
+    const std::pair<const char*, Json> edits[] = {
+        {"privateData/isFtue1Complete", true},    {"privateData/isFtueComplete", true},
+        {"privateData/coins", career.coins},      {"publicData/totalMatches", career.matches},
+        {"onlineData/trophies", career.trophies}, {"privateData/gems", career.cash},
+    };
+    for (const auto& [path, value] : edits)
+        RunAdminCommand(serverData, {"set", fmt::format("users3/{}/{}", userId, path), JsonText(value)});
+    RemoveFile(profile / "user_save.kvr");
+    RemoveFile(profile / "preferences.json");
+    return userId;
+}
+
 }  // namespace
 
 void ReachHomePage(Game& game) {
@@ -29,27 +54,11 @@ void ReachHomePage(Game& game) {
 }
 
 std::string MakeGuestWithOnlineSave(const Path& profile, const Server& server, const Career& career) {
-    Game game(profile, server.GameOptions());
-    game.Tap("login/guest");
-    game.RunUntil(
-        [&] {
-            game.Do("tap 640 200");
-            return FileExists(profile / "user_save.kvr");
-        },
-        "the first squad");
-    const std::string userId = game.TextOf("home/userId");
-    game.Quit();
+    return MakeGuest(profile, server.GameOptions(), server.DataFolder(), career);
+}
 
-    const std::pair<const char*, Json> edits[] = {
-        {"privateData/isFtue1Complete", true},    {"privateData/isFtueComplete", true},
-        {"privateData/coins", career.coins},      {"publicData/totalMatches", career.matches},
-        {"onlineData/trophies", career.trophies},
-    };
-    for (const auto& [path, value] : edits)
-        server.Admin({"set", fmt::format("users3/{}/{}", userId, path), JsonText(value)});
-    RemoveFile(profile / "user_save.kvr");
-    RemoveFile(profile / "preferences.json");
-    return userId;
+std::string MakeGuestWithOnlineSave(const Path& profile, const Career& career) {
+    return MakeGuest(profile, {}, profile / "server", career);
 }
 
 Veteran::Veteran(const Path& profile, const Server& server, const Career& career, int seed)
@@ -87,6 +96,27 @@ void OpenRooms(Game& game, const std::string& kind) {
         game.Do("type " + kind);
         game.Tap("joinRoom/enter");
     }
+}
+
+std::string HostPrivateRoom(Game& host) {
+    OpenRooms(host, "create");
+    host.Tap("room/play");
+    host.Run(0.5f);
+    if (host.Shows("Team Strength is weak")) host.Tap("message/close");
+    host.WaitForText("WAITING FOR YOUR FRIEND TO CONNECT...");
+    host.Run(1);
+    return host.TextOf("privateRoom/roomId");
+}
+
+void MoveToNewSocialAccount(Game& game, const std::string& name) {
+    game.Tap("topPanel/settings");
+    game.Tap("facebookAccount/login");
+    game.Tap("body/name");
+    game.Do("type " + name);
+    game.Tap("body/password");
+    game.Do("type long-hop");
+    game.Tap("create");
+    ReachHomePage(game);
 }
 
 void Batter::Step() {

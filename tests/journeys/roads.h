@@ -17,10 +17,13 @@ struct Career {
     int matches = 3;
     int coins = 5000;
     int trophies = 0;
+    int cash = 0;
 };
 
 /// Leaves a profile whose next start offers that online save. Gives the user's id.
 std::string MakeGuestWithOnlineSave(const Path& profile, const Server& server, const Career& career = {});
+/// The same, on the server that the game runs inside itself.
+std::string MakeGuestWithOnlineSave(const Path& profile, const Career& career);
 
 /// A game at the home page of such a guest.
 class Veteran : public Game {
@@ -39,6 +42,10 @@ int CoinsOf(Game& game);
 void OpenModes(Game& game);
 /// From the home page to the row of stadiums. `kind` is "public", "create", or a private room's id to join.
 void OpenRooms(Game& game, const std::string& kind);
+/// Leaves the host waiting, and gives the room's id.
+std::string HostPrivateRoom(Game& host);
+/// From the home page and back to it.
+void MoveToNewSocialAccount(Game& game, const std::string& name);
 
 /// Plays a match by eye, as a player does: it watches the ball, works out where it will pitch, and presses an
 /// arrow key.

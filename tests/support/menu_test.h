@@ -26,14 +26,19 @@ protected:
     static bool Shows(std::string_view id) { return Menu().node->Find(id)->IsActive(); }
     void PressBack() { Press(engine::BACK_KEY); }
 
-    /// Ends the running game, if there is one, and runs the next as far as the menu.
-    void Launch() {
+    /// Ends the running game, if there is one, and starts the next.
+    void Start() {
         session.reset();
         app::Options options;
         options.profile = profile.GetPath();
         options.size = {1920, 1080};
         options.drive = true;
         session.emplace(options);
+    }
+
+    /// Starts, and runs as far as the menu.
+    void Launch() {
+        Start();
         ASSERT_TRUE(RunUntil([this] {
             if (CanTap("login/guest")) Tap("login/guest");
             return bool(game::UiManager::Find());

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace server {
@@ -107,7 +108,12 @@ sqlite3_stmt* Sql::Prepare(Statement statement) {
 }
 
 void Sql::Fail() const {
-    throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection));
+    const std::string what = std::string("database: ") + sqlite3_errmsg(connection);
+    switch (sqlite3_errcode(connection)) {
+        case SQLITE_FULL: throw std::system_error(make_error_code(std::errc::no_space_on_device), what);
+        case SQLITE_IOERR: throw std::system_error(make_error_code(std::errc::io_error), what);
+        default: throw std::runtime_error(what);
+    }
 }
 
 }  // namespace server

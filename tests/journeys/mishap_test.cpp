@@ -1,0 +1,250 @@
+// Kills, a full disk, and a long evening. docs/robustness.md says how to run these for longer.
+#include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <thread>
+
+#include "base/strings.h"
+#include "support/bare_client.h"
+#include "journeys/monkey.h"
+#include "journeys/roads.h"
+
+namespace journeys {
+namespace {
+
+using namespace base;
+using support::BareClient;
+
+constexpr Career RICH{.coins = 400'000, .cash = 5000};
+/// The player stays who he is.
+const std::vector<std::string> OTHER_ACCOUNTS{"acebook", "socialPopUp", "playWithFriends", "login"};
+
+/// Kills a game in the middle of its writing: after so many openings, writes and renamings of its files.
+class Assassin {
+public:
+    Assassin(int process, const Path& profile, int changes) {
+        for (const Path& folder : {profile, profile / "server"}) {
+            create_directories(folder);
+            inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MODIFY | IN_MOVED_TO);
+        }
+        thread = std::jthread([=, this] {
+            char events[4096];
+            for (int seen = 0; seen < changes && read(watch, events, sizeof events) > 0;) ++seen;
+            kill(process, SIGKILL);
+        });
+    }
+    ~Assassin() {
+        thread.join();
+        close(watch);
+    }
+
+private:
+    const int watch = inotify_init1(IN_CLOEXEC);
+    std::jthread thread;
+};
+
+/// From now on no file of that process grows past this size.
+void LimitFiles(int process, rlim_t bytes) {
+    const rlimit limit{bytes, RLIM_INFINITY};
+    ASSERT_EQ(prlimit(process, RLIMIT_FSIZE, &limit, nullptr), 0);
+}
+
+int ResidentKilobytes(const Game& game) {
+    const std::string status = ReadFile(fmt::format("/proc/{}/status", game.ProcessId())).value();
+    return std::stoi(Split(status, "VmRSS:").at(1));
+}
+
+class Mishap : public testing::Test {
+protected:
+    void PlayUntilKilled(Monkey& monkey, const Path& profile) {
+        constexpr int MOST_CHANGES = 120;
+        const Assassin assassin(monkey.GetGame().ProcessId(), profile, random.Int(1, MOST_CHANGES));
+        monkey.taboos.push_back("quit/");
+        try {
+            for (;;) monkey.Step();
+        } catch (const GameEnded& end) {
+            EXPECT_EQ(end.status, -SIGKILL);
+        }
+        monkey.taboos.pop_back();
+    }
+
+    const TempFolder folder;
+    RandomSource random{1};
+};
+
+TEST_F(Mishap, AKilledGameComesBackToTheMenuWithItsSave) {
+    const std::string userId = MakeGuestWithOnlineSave(folder.GetPath(), RICH);
+    Monkey monkey(folder.GetPath(), 1);
+    monkey.taboos = OTHER_ACCOUNTS;
+    monkey.GetGame().Tap("body/online", 30);
+    monkey.GetGame().WaitForScene(MENU);
+
+    for (int kills = TrialSize("GAME_KILLS", 4); kills > 0; --kills) {
+        PlayUntilKilled(monkey, folder.GetPath());
+        monkey.Relaunch();
+        // Every fourth time the start itself is cut short.
+        if (kills % 4 == 0) continue;
+        // Without a whole save the way there would stop to ask something.
+        monkey.GetGame().WaitForScene(MENU);
+    }
+    ReachHomePage(monkey.GetGame());
+    EXPECT_EQ(monkey.GetGame().TextOf("home/userId"), userId);
+}
+
+TEST_F(Mishap, AKilledFirstRunCanBeFinished) {
+    for (int round = TrialSize("FIRST_RUN_KILLS", 1); round > 0; --round) {
+        const Path profile = folder / std::to_string(round);
+        Monkey monkey(profile, round);
+        monkey.taboos = {"login/facebook"};
+        PlayUntilKilled(monkey, profile);
+        monkey.Relaunch();
+        monkey.FindTheWayHome();
+    }
+}
+
+TEST_F(Mishap, AKilledServerLosesNoWriteThatItAcknowledged) {
+    constexpr int WRITES_UNDER_WAY = 100;
+    int64_t written = 0;
+    int64_t acknowledged = 0;
+    for (int kills = TrialSize("SERVER_KILLS", 5); kills >= 0; --kills) {
+        Server server(folder.GetPath());
+        BareClient client(server.Address(), "writer");
+        const std::string path = "users3/" + client.uid;
+        const Json save = client.Call(wire::op::READ, {{"path", path}});
+        const int64_t kept = IntMember(Member(save, "privateData"), "coins");
+        EXPECT_GE(kept, acknowledged);
+        EXPECT_EQ(kept, IntMember(Member(save, "onlineData"), "trophies")) << "half a save";
+
+        std::map<int64_t, int64_t> coinsByRequest;
+        for (int write = 0; write < WRITES_UNDER_WAY; ++write) {
+            ++written;
+            const Json value = {{"onlineData", {{"trophies", written}}},
+                                {"privateData", {{"coins", written}, {"filler", std::string(20'000, 'x')}}}};
+            coinsByRequest[client.Send(wire::op::WRITE, {{"path", path}, {"value", value}})] = written;
+        }
+        const int64_t lastStraw = written - random.Int(0, WRITES_UNDER_WAY);
+        while (!client.IsClosed()) {
+            for (const wire::Frame& answer : client.Receive()) {
+                ASSERT_EQ(answer.error, "");
+                if (coinsByRequest.contains(answer.id)) acknowledged = coinsByRequest[answer.id];
+            }
+            if (acknowledged >= lastStraw) server.Kill();
+        }
+    }
+}
+
+TEST_F(Mishap, AGamePlaysOnWhileItsServerDiesAndReturns) {
+    std::optional<Server> server(folder / "server");
+    const int port = server->Port();
+    MakeGuestWithOnlineSave(folder / "game", *server, RICH);
+    Monkey monkey(folder / "game", 2, {"--server", server->Url()});
+    monkey.skipsTime = false;
+    monkey.GetGame().Tap("body/online", 30);
+    for (int outages = TrialSize("SERVER_OUTAGES", 2); outages > 0; --outages) {
+        monkey.PlayFor(random.Float(5, 40));
+        server->Kill();
+        monkey.PlayFor(random.Float(0, 30));
+        server.emplace(folder / "server", port);
+    }
+    monkey.FindTheWayHome();
+}
+
+TEST_F(Mishap, AFullDiskLosesNoSaveAndPlayGoesOn) {
+    MakeGuestWithOnlineSave(folder.GetPath(), RICH);
+    Monkey monkey(folder.GetPath(), 3);
+    monkey.taboos = OTHER_ACCOUNTS;
+    monkey.skipsTime = false;
+    monkey.GetGame().Tap("body/online", 30);
+    ReachHomePage(monkey.GetGame());
+    const int coins = CoinsOf(monkey.GetGame());
+
+    LimitFiles(monkey.GetGame().ProcessId(), 100);
+    monkey.taboos.push_back("quit/");
+    monkey.PlayFor(TrialSize("FULL_DISK_MINUTES", 1) * 60);
+    monkey.GetGame().Quit();
+
+    // Nor does a start on a disk that is still full.
+    monkey.Relaunch();
+    monkey.GetGame().Run(0);
+    LimitFiles(monkey.GetGame().ProcessId(), 100);
+    monkey.GetGame().Run(60);
+    monkey.GetGame().Quit();
+
+    monkey.Relaunch();
+    ReachHomePage(monkey.GetGame());
+    EXPECT_EQ(CoinsOf(monkey.GetGame()), coins);
+}
+
+TEST_F(Mishap, AServerOnAFullDiskRefusesWritesAndRecovers) {
+    const Server server(folder.GetPath());
+    BareClient client(server.Address(), "writer");
+    const std::string path = "users3/" + client.uid;
+    const auto save = [&](int coins) {
+        client.Call(wire::op::WRITE, {{"path", path}, {"value", {{"privateData", {{"coins", coins}}}}}});
+    };
+    const auto savedCoins = [&] {
+        return client.Call(wire::op::READ, {{"path", path}})["privateData"]["coins"];
+    };
+    save(1);
+    std::optional<BareClient> leaver(std::in_place, server.Address(), "leaver");
+
+    LimitFiles(server.ProcessId(), 100);
+    leaver.reset();
+    EXPECT_THROW(save(2), std::runtime_error);
+    EXPECT_EQ(savedCoins(), 1);
+
+    LimitFiles(server.ProcessId(), RLIM_INFINITY);
+    save(3);
+    EXPECT_EQ(savedCoins(), 3);
+}
+
+TEST_F(Mishap, MemoryStaysLevelMatchAfterMatch) {
+    constexpr int MATCHES_TO_SETTLE = 5;
+    const int matches = TrialSize("MATCHES_IN_A_ROW", 0);
+    if (matches <= MATCHES_TO_SETTLE) GTEST_SKIP() << "too long for every build";
+
+    MakeGuestWithOnlineSave(folder.GetPath(), RICH);
+    Monkey guide(folder.GetPath(), 1);
+    Game& game = guide.GetGame();
+    game.Tap("body/online", 30);
+    ReachHomePage(game);
+    int settled = 0;
+    int latest = 0;
+    for (int match = 1; match <= matches; ++match) {
+        OpenRooms(game, "public");
+        game.Run(1);
+        game.RunUntil(
+            [&] {
+                for (const char* button : {"message/close", "noKitBagSlots/play", "room/play"}) {
+                    if (game.CanTap(button)) game.Tap(button);
+                }
+                return game.IsIn(MATCHMAKING);
+            },
+            "the search");
+        game.WaitForScene(MATCH);
+        // Drawing takes memory too.
+        game.Run(10);
+        game.Screenshot("match_in_a_row");
+        Batter batter(game, match % 2 ? Batter::Style::Leave : Batter::Style::Perfect);
+        PlayToResult({&batter});
+        game.RunUntil(
+            [&] {
+                game.Run(1);
+                game.CanTap("buttons/home") ? game.Tap("buttons/home") : game.PressBack();
+                return game.IsIn(MENU);
+            },
+            "the menu");
+        ReachHomePage(game);
+        game.Screenshot("home_in_a_row");
+
+        latest = ResidentKilobytes(game);
+        if (match == MATCHES_TO_SETTLE) settled = latest;
+        fmt::print("after match {}: {} KB\n", match, latest);
+    }
+    EXPECT_LT(latest, settled * 1.05);
+}
+
+}  // namespace
+}  // namespace journeys
