@@ -25,7 +25,8 @@ size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t room, unsigned
     std::optional<base::Json> document = base::ParseJson({reinterpret_cast<const char*>(data), size});
     if (!document || random.Int(0, 8) == 0) return LLVMFuzzerMutate(data, size, room);
 
-    for (int changes = random.Int(1, MOST_CHANGES + 1); changes > 0; --changes) support::Scrambler(random).Scramble(*document);
+    for (int changes = random.Int(1, MOST_CHANGES + 1); changes > 0; --changes)
+        support::Scrambler(random).Scramble(*document);
     return base::JsonText(*document).copy(reinterpret_cast<char*>(data), room);
 }
 }

@@ -32,7 +32,8 @@ void ReadBalls(const std::string& text) {
     const std::optional<BallRecord> record = BallRecord::Parse(text);
     if (!record) return;
     Expect(record->striker >= 1 && record->striker <= ELEVEN, "a striker from the eleven");
-    Expect(record->sixDistances.empty() || record->sixDistances.size() >= record->balls.size(), "a distance for each ball");
+    Expect(record->sixDistances.empty() || record->sixDistances.size() >= record->balls.size(),
+           "a distance for each ball");
     Expect(BallRecord::Parse(record->ToText()).value().ToText() == record->ToText(), "the same record again");
 }
 
@@ -47,7 +48,10 @@ void Try(std::string_view input) {
     }
     if (notice.event) ReadBalls(notice.event->content.text.value_or(""));
     if (const auto& call = notice.call) {
-        MatchConditions{call->Argument(0).text.value_or(""), call->Argument(1).number.value_or(0), call->Argument(2).number.value_or(0)}.Checked().Store();
+        MatchConditions{call->Argument(0).text.value_or(""), call->Argument(1).number.value_or(0),
+                        call->Argument(2).number.value_or(0)}
+            .Checked()
+            .Store();
     }
 }
 

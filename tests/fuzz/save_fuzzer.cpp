@@ -32,7 +32,8 @@ public:
         WriteSaveFile(saves.ConvertSaveDataToObject());
         Expect(ReadSaveFile().has_value(), "what was loaded to be saved again");
 
-        if (isReplay || std::hash<std::string_view>{}(input) % INPUTS_PER_LAUNCH == 0) LookAround(file, sealed);
+        if (isReplay || std::hash<std::string_view>{}(input) % INPUTS_PER_LAUNCH == 0)
+            LookAround(file, sealed);
     }
 
 private:
@@ -46,7 +47,8 @@ private:
         frameTime = 0.1f;
         // The save of a social account stops at the loader, since nobody is logged in.
         if (!RunUntil([] { return bool(UiManager::Find()); }, 15)) return;
-        for (const char* page : {"home/squad", "home/store", "home/profile", "rail/objectives", "rail/dailyReward", "home/play"}) {
+        for (const char* page : {"home/squad", "home/store", "home/profile", "rail/objectives",
+                                 "rail/dailyReward", "home/play"}) {
             for (int presses = 0; presses < 4 && (RunFor(0.5f), !CanTap(page)); ++presses) PressBack();
             if (CanTap(page)) Tap(page);
         }

@@ -1,5 +1,6 @@
 // What clients send to the server. An input is a list of steps by two players, who are friends:
-//   {"by": 0, "op": "db.read", "body": {...}}    {"by": 1, "form": "NAME", "body": {...}}    {"wait": SECONDS}
+//   {"by": 0, "op": "db.read", "body": {...}}    {"by": 1, "form": "NAME", "body": {...}}    {"wait":
+//   SECONDS}
 // $UID0, $TOKEN0 and the like stand for their ids and push tokens. Any other input is sent as it is.
 #include "base/strings.h"
 #include "fuzz/fuzzer.h"
@@ -55,7 +56,8 @@ private:
     std::string WithNamesFilledIn(std::string text) const {
         for (size_t i = 0; i < players.size(); ++i) {
             text = ReplaceAll(text, fmt::format("$UID{}", i), players[i]->uid);
-            text = ReplaceAll(text, fmt::format("$TOKEN{}", i), wire::PushTokenFor(support::BareClient::SecretOf(NAMES[i])));
+            text = ReplaceAll(text, fmt::format("$TOKEN{}", i),
+                              wire::PushTokenFor(support::BareClient::SecretOf(NAMES[i])));
         }
         if (Contains(text, "$TOURNAMENT")) text = ReplaceAll(text, "$TOURNAMENT", NewestTournament());
         return text;
@@ -68,9 +70,11 @@ private:
 
     void Take(const Json& step) {
         support::BareClient& player = *players[IntMember(step, "by") == 1];
-        WallClock().Skip(TimeSpan::FromSeconds(std::clamp<int64_t>(IntMember(step, "wait"), 0, LONGEST_WAIT)));
+        WallClock().Skip(
+            TimeSpan::FromSeconds(std::clamp<int64_t>(IntMember(step, "wait"), 0, LONGEST_WAIT)));
         if (Member(step, "form").is_string()) return Post(player.uid, step["form"], Member(step, "body"));
-        const std::optional<wire::Frame> answer = player.Ask(TextMember(step, "op", wire::op::SYNC), Member(step, "body"));
+        const std::optional<wire::Frame> answer =
+            player.Ask(TextMember(step, "op", wire::op::SYNC), Member(step, "body"));
         Expect(!answer || answer->error != "internal error", "an answer or a refusal");
     }
 
@@ -78,7 +82,8 @@ private:
         const auto handler = server->GetHub().forms.find(name);
         if (handler == server->GetHub().forms.end()) return;
         wire::Form form;
-        for (const auto& [field, value] : body.items()) form[field] = value.is_string() ? value.get<std::string>() : JsonText(value);
+        for (const auto& [field, value] : body.items())
+            form[field] = value.is_string() ? value.get<std::string>() : JsonText(value);
         try {
             handler->second(uid, form);
         } catch (const server::Refusal&) {

@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "base/strings.h"
-#include "support/bare_client.h"
 #include "journeys/monkey.h"
 #include "journeys/roads.h"
+#include "support/bare_client.h"
 
 namespace journeys {
 namespace {

@@ -1,9 +1,9 @@
 // docs/robustness.md says how to run these for longer.
 #include <gtest/gtest.h>
 
-#include "support/bare_client.h"
 #include "journeys/monkey.h"
 #include "journeys/roads.h"
+#include "support/bare_client.h"
 #include "support/scramble.h"
 #include "wire/relay_messages.h"
 
@@ -65,12 +65,14 @@ public:
 
     void Join(const std::string& room, const std::string& publicData, bool isHonestSquad) {
         using namespace wire::relay;
-        const Properties looks{{"KVRLIVE_USERNAME", "Rogue"}, {"KVRLIVE_FLAG", "IN"}, {"KVRLIVE_TROPHY", 10},
-                               {"KVRLIVE_PROFILEPIC_ID", 1}, {"KVRLIVE_JERSEY", "MS"}, {"KVRLIVE_CAPTAIN", "1"}};
+        const Properties looks{{"KVRLIVE_USERNAME", "Rogue"}, {"KVRLIVE_FLAG", "IN"},
+                               {"KVRLIVE_TROPHY", 10},        {"KVRLIVE_PROFILEPIC_ID", 1},
+                               {"KVRLIVE_JERSEY", "MS"},      {"KVRLIVE_CAPTAIN", "1"}};
         Json squad = {{"publicData", ParseJson(publicData).value()}};
         if (!isHonestSquad) support::Scrambler(random).Scramble(squad["publicData"]["startingXiData"]);
 
-        client.Call(Connect::OP, ToJson(Connect{1, "1.3.8", "rogue", {{"KVRLIVE_SQUAD_DATA", JsonText(squad)}}}));
+        client.Call(Connect::OP,
+                    ToJson(Connect{1, "1.3.8", "rogue", {{"KVRLIVE_SQUAD_DATA", JsonText(squad)}}}));
         Garble(SetProperties::OP, ToJson(SetProperties{looks}));
         client.Call(JoinOrCreate::OP, ToJson(JoinOrCreate{room}));
     }
@@ -107,9 +109,11 @@ TEST_P(Monkeys, ARoguePeerBreaksNothing) {
     const Server server(folder / "server");
     Veteran host(folder / "host", server, {.matches = 12, .coins = 400'000}, seed);
     Rogue rogue(server, seed);
-    // With any other squad than the host's own, the bowler that he sends back is none of his, and play never starts.
+    // With any other squad than the host's own, the bowler that he sends back is none of his, and play never
+    // starts.
     const bool isHonestSquad = seed % 4 != 0;
-    rogue.Join(HostPrivateRoom(host), server.Admin({"get", fmt::format("users3/{}/publicData", host.userId)}), isHonestSquad);
+    rogue.Join(HostPrivateRoom(host), server.Admin({"get", fmt::format("users3/{}/publicData", host.userId)}),
+               isHonestSquad);
 
     Batter batter(host);
     RandomSource random(seed);

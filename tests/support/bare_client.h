@@ -13,7 +13,8 @@ namespace support {
 class BareClient {
 public:
     /// The same name is always the same guest. A server inside this process gets its turns from `wait`.
-    BareClient(const wire::Url& server, const std::string& name, std::function<void()> wait = std::this_thread::yield)
+    BareClient(const wire::Url& server, const std::string& name,
+               std::function<void()> wait = std::this_thread::yield)
         : socket(server), wait(std::move(wait)) {
         Call(wire::Hello::OP, base::ToJson(wire::Hello{name, SecretOf(name)}));
         const std::string token = base::TextMember(Call("createToken", {{"text", name}}), "token");
@@ -21,7 +22,9 @@ public:
         uid = base::TextMember(Call(wire::SignIn::OP, base::ToJson(signIn)), "uid");
     }
 
-    static std::string SecretOf(const std::string& name) { return "the long and well kept secret of " + name; }
+    static std::string SecretOf(const std::string& name) {
+        return "the long and well kept secret of " + name;
+    }
 
     /// Gives the request's id, and does not wait.
     int64_t Send(std::string_view op, base::Json body) {
