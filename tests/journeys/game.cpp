@@ -143,7 +143,8 @@ void Game::Fail(std::string_view why) {
 
 Server::Server(const Path& data, int port)
     : data(data),
-      process(std::in_place, Command("cricket-server", {"--data", data, "--listen", fmt::format("127.0.0.1:{}", port)})) {
+      process(std::in_place,
+              Command("cricket-server", {"--data", data, "--listen", fmt::format("127.0.0.1:{}", port)})) {
     constexpr std::string_view GREETING = "listening on ";
     const std::string line = process->ReadLine().value_or("");
     if (!line.starts_with(GREETING)) throw std::runtime_error("the server did not start: " + line);
@@ -160,10 +161,6 @@ int Server::Port() const {
 }
 
 std::string Server::Admin(const std::vector<std::string>& command) const {
-    return RunAdminCommand(data, command);
-}
-
-std::string RunAdminCommand(const Path& data, const std::vector<std::string>& command) {
     Process admin(Command("cricket-server", {"admin", "--data", data}, command), Process::Errors::Captured);
     std::string printed;
     while (const std::optional<std::string> line = admin.ReadLine()) printed += *line + "\n";

@@ -89,10 +89,9 @@ public:
     /// What a game is started with to use it.
     std::vector<std::string> GameOptions(std::vector<std::string> others = {}) const;
     const std::string& Url() const { return url; }
-    const Path& DataFolder() const { return data; }
     wire::Url Address() const { return wire::ParseSocketUrl(url).value(); }
     int Port() const;
-    int ProcessId() const { return process.Id(); }
+    int ProcessId() const { return process->Id(); }
     /// Runs one of the operator's commands, and gives what it printed.
     std::string Admin(const std::vector<std::string>& command) const;
     void Kill();
@@ -104,8 +103,5 @@ private:
     std::optional<Process> process;
     std::string url;
 };
-
-/// The same as Server::Admin, for any data folder.
-std::string RunAdminCommand(const Path& data, const std::vector<std::string>& command);
 
 }  // namespace journeys

@@ -75,7 +75,8 @@ protected:
 };
 
 TEST_F(Mishap, AKilledGameComesBackToTheMenuWithItsSave) {
-    const std::string userId = MakeGuestWithOnlineSave(folder.GetPath(), RICH);
+    const std::string userId =
+        MakeGuestWithOnlineSave(folder.GetPath(), Server::Inside(folder.GetPath()), RICH);
     Monkey monkey(folder.GetPath(), 1);
     monkey.taboos = OTHER_ACCOUNTS;
     monkey.GetGame().Tap("body/online", 30);
@@ -139,7 +140,7 @@ TEST_F(Mishap, AGamePlaysOnWhileItsServerDiesAndReturns) {
     std::optional<Server> server(folder / "server");
     const int port = server->Port();
     MakeGuestWithOnlineSave(folder / "game", *server, RICH);
-    Monkey monkey(folder / "game", 2, {"--server", server->Url()});
+    Monkey monkey(folder / "game", 2, server->GameOptions());
     monkey.skipsTime = false;
     monkey.GetGame().Tap("body/online", 30);
     for (int outages = TrialSize("SERVER_OUTAGES", 2); outages > 0; --outages) {
@@ -152,7 +153,7 @@ TEST_F(Mishap, AGamePlaysOnWhileItsServerDiesAndReturns) {
 }
 
 TEST_F(Mishap, AFullDiskLosesNoSaveAndPlayGoesOn) {
-    MakeGuestWithOnlineSave(folder.GetPath(), RICH);
+    MakeGuestWithOnlineSave(folder.GetPath(), Server::Inside(folder.GetPath()), RICH);
     Monkey monkey(folder.GetPath(), 3);
     monkey.taboos = OTHER_ACCOUNTS;
     monkey.skipsTime = false;
@@ -205,7 +206,7 @@ TEST_F(Mishap, MemoryStaysLevelMatchAfterMatch) {
     const int matches = TrialSize("MATCHES_IN_A_ROW", 0);
     if (matches <= MATCHES_TO_SETTLE) GTEST_SKIP() << "too long for every build";
 
-    MakeGuestWithOnlineSave(folder.GetPath(), RICH);
+    MakeGuestWithOnlineSave(folder.GetPath(), Server::Inside(folder.GetPath()), RICH);
     Monkey guide(folder.GetPath(), 1);
     Game& game = guide.GetGame();
     game.Tap("body/online", 30);

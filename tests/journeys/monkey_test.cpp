@@ -25,7 +25,7 @@ protected:
 
 /// Odd seeds start from nothing; even ones can afford everything.
 TEST_P(Monkeys, OneBreaksNothingAndAlwaysFindsTheWayHome) {
-    if (seed % 2 == 0) MakeGuestWithOnlineSave(folder.GetPath(), RICH);
+    if (seed % 2 == 0) MakeGuestWithOnlineSave(folder.GetPath(), Server::Inside(folder.GetPath()), RICH);
     Monkey monkey(folder.GetPath(), seed);
     if (seed % 2 == 0) monkey.GetGame().Tap("body/online", 30);
     while (monkey.Played() < seconds) {
@@ -41,8 +41,8 @@ TEST_P(Monkeys, TwoBreakNothingTogether) {
     std::deque<Monkey> monkeys;
     for (const std::string name : {"Asha", "Ben"}) {
         MakeGuestWithOnlineSave(folder / name, server, {.matches = 12, .coins = 400'000, .cash = 5000});
-        Monkey& monkey = monkeys.emplace_back(folder / name, seed * 100 + monkeys.size(),
-                                              std::vector<std::string>{"--server", server.Url()});
+        Monkey& monkey =
+            monkeys.emplace_back(folder / name, seed * 100 + monkeys.size(), server.GameOptions());
         monkey.skipsTime = false;
         monkey.GetGame().Tap("body/online", 30);
         ReachHomePage(monkey.GetGame());

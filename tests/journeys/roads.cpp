@@ -14,9 +14,22 @@ constexpr float PITCH_HALF_WIDTH = 15;
 constexpr float PERFECT_DISTANCE = 48;
 constexpr float LATE_DISTANCE = 28;
 
-std::string MakeGuest(const Path& profile, const std::vector<std::string>& options, const Path& serverData,
-                      const Career& career) {
-    Game game(profile, options);
+}  // namespace
+
+void ReachHomePage(Game& game) {
+    game.WaitForScene(MENU);
+    game.RunUntil(
+        [&] {
+            game.Run(1);
+            if (game.CanTap("home/play")) return true;
+            game.CanTap("ad/leave") ? game.Tap("ad/leave") : game.PressBack();
+            return false;
+        },
+        "the home page");
+}
+
+std::string MakeGuestWithOnlineSave(const Path& profile, const Server& server, const Career& career) {
+    Game game(profile, server.GameOptions());
     game.Tap("login/guest");
     game.RunUntil(
         [&] {
@@ -33,32 +46,10 @@ std::string MakeGuest(const Path& profile, const std::vector<std::string>& optio
         {"onlineData/trophies", career.trophies}, {"privateData/gems", career.cash},
     };
     for (const auto& [path, value] : edits)
-        RunAdminCommand(serverData, {"set", fmt::format("users3/{}/{}", userId, path), JsonText(value)});
+        server.Admin({"set", fmt::format("users3/{}/{}", userId, path), JsonText(value)});
     RemoveFile(profile / "user_save.kvr");
     RemoveFile(profile / "preferences.json");
     return userId;
-}
-
-}  // namespace
-
-void ReachHomePage(Game& game) {
-    game.WaitForScene(MENU);
-    game.RunUntil(
-        [&] {
-            game.Run(1);
-            if (game.CanTap("home/play")) return true;
-            game.CanTap("ad/leave") ? game.Tap("ad/leave") : game.PressBack();
-            return false;
-        },
-        "the home page");
-}
-
-std::string MakeGuestWithOnlineSave(const Path& profile, const Server& server, const Career& career) {
-    return MakeGuest(profile, server.GameOptions(), server.DataFolder(), career);
-}
-
-std::string MakeGuestWithOnlineSave(const Path& profile, const Career& career) {
-    return MakeGuest(profile, {}, profile / "server", career);
 }
 
 Veteran::Veteran(const Path& profile, const Server& server, const Career& career, int seed)

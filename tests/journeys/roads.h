@@ -22,8 +22,6 @@ struct Career {
 
 /// Leaves a profile whose next start offers that online save. Gives the user's id.
 std::string MakeGuestWithOnlineSave(const Path& profile, const Server& server, const Career& career = {});
-/// The same, on the server that the game runs inside itself.
-std::string MakeGuestWithOnlineSave(const Path& profile, const Career& career);
 
 /// A game at the home page of such a guest.
 class Veteran : public Game {
