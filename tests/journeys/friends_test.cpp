@@ -8,12 +8,6 @@ namespace {
 
 using namespace base;
 
-void OpenModes(Game& game) {
-    game.Tap("home/play");
-    game.Run(0.5f);
-    if (game.CanTap("message/close")) game.Tap("message/close");
-}
-
 /// Whoever has few friends is asked to invite more each time that the list arrives.
 void CloseInvitation(Game& game) {
     game.WaitForText("INVITE FRIENDS", 15);
