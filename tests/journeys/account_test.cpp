@@ -46,7 +46,7 @@ TEST(Account, AGuestRestoresAndMovesASaveAndAnotherDeviceTakesItOver) {
     EXPECT_EQ(second.TextOf("topPanel/coins/amount"), coins);
     EXPECT_TRUE(first.Shows("You have been logged out from Facebook"));
 
-    // And back again, with the first device's menu still loaded.
+    // And back again.
     second.partner = nullptr;
     first.partner = &second;
     first.Tap("loggedOut/panel/body/ok");

@@ -72,6 +72,14 @@ void Scenes::LoadAdditive(std::string_view name) {
     if (IsKnown(name)) state.additions.emplace_back(name);
 }
 
+void Scenes::UnloadAll() {
+    World::DestroyRoots(World::Roots::OfScenes);
+    state.loadedNames.clear();
+    state.next.clear();
+    state.framesToWait = 0;
+    state.additions.clear();
+}
+
 bool Scenes::IsLoading() {
     return !state.next.empty();
 }

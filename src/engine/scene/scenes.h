@@ -34,6 +34,11 @@ public:
 
     /// The same as Load, but over a few frames, so that a loading screen has a Progress to show.
     static void LoadWithProgress(std::string_view name);
+
+    /// Destroys every loaded scene now, and forgets any that was on its way. What is kept across scenes
+    /// stays.
+    static void UnloadAll();
+
     static bool IsLoading();
     /// 0..1
     static float Progress();

@@ -127,14 +127,8 @@ Routine BackendManager2::routineForLoginTimer(float seconds) {
 
 void BackendManager2::StopRoutinesAndShowErrorPage() {
     StopAllRoutines();
-    oldUser.reset();
-    heldPlayerPresent.reset();
-    carriedTickets.reset();
-    SignOutOfCurrentAuth();
-    Preferences::DeleteKey(GameData::PLAYER_PRESENT);
-    Deck().ResetAllMyData();
     services::TheAccountPrompt().Cancel();
-    TheSocialLogin().LogOut();
+    ForgetPlayer();
     Note("ERROR: LOADING TIME OUT ERROR", Loading_TimeOutError);
     Loader().ShowTimeOutPopUp(!isInitCompleted);
 }

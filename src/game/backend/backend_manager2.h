@@ -85,6 +85,8 @@ public:
     void SignInWithApple(bool fromSettings);
     void SignOutOfApple();
     void SignOutOfCurrentAuth();
+    /// Signs out of everything and empties the state. The save file stays, but no longer counts.
+    void ForgetPlayer();
     void LogoutToMainLogin();
     void LogoutFromMessage(const std::string& fbId);
 

@@ -97,9 +97,6 @@ Routine BackendManager2::CheckAppleIdUserCredentialStatus() {
 void BackendManager2::SignOutOfApple() {
     // At start-up the chain is still under way, and would put the login page over the panel.
     StopAllRoutines();
-    Deck().SetUserAppleAccount(false);
-    Preferences::SetInt(MyPluginManager::isAppleUser, 0);
-    Loader().ShowLoaderUi();
     Loader().ShowLoggedOutPanel(true);
 }
 

@@ -1,6 +1,9 @@
 // The door of the sign-in, the guest's way through it, and the ways back out.
 
+#include "engine/scene/scenes.h"
 #include "game/backend/chain.h"
+#include "game/scene_names.h"
+#include "services/relay.h"
 
 namespace game {
 
@@ -86,11 +89,29 @@ void BackendManager2::SignOutOfCurrentAuth() {
     if (TheBackend().CurrentUser()) TheBackend().SignOut();
 }
 
-void BackendManager2::LogoutToMainLogin() {
-    StopAllRoutines();
+void BackendManager2::ForgetPlayer() {
+    // The menu and a match hold on to the player's cards and offers, so they go first.
+    // The next sign-in loads the menu afresh.
+    if (Scenes::CurrentName() != scenes::LOADER) Scenes::UnloadAll();
+    services::TheRelay().Disconnect();
+
     oldUser.reset();
     heldPlayerPresent.reset();
-    Loader().ShowLoaderUi();
+    carriedTickets.reset();
+    Preferences::DeleteKey(GameData::PLAYER_PRESENT);
+    Preferences::SetInt(MyPluginManager::isAppleUser, 0);
+    SignOutOfCurrentAuth();
+    TheSocialLogin().LogOut();
+    StopListeningToMessaging();
+
+    Deck().ResetAllMyData();
+    Deck().SetUserAppleAccount(false);
+    Deck().ticketData = {};
+    FacebookController::Instance->myProfilePic = nullptr;
+}
+
+void BackendManager2::LogoutToMainLogin() {
+    StopAllRoutines();
     Loader().ShowLoggedOutPanel(false);
 }
 

@@ -131,6 +131,8 @@ Routine BackendManager2::SignUpWithFacebook() {
 }
 
 void BackendManager2::RecordSocialIdentity() {
+    // The account is this device's again, so the next word of a take-over is real news.
+    isLoggedOutDueToOtherFb = false;
     FacebookController& social = *FacebookController::Instance;
     social.myFbId = FacebookController::GetAccessToekn();
     social.myFbNickName = TheBackend().CurrentUser().value().displayName;

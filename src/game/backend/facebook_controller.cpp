@@ -14,16 +14,6 @@ namespace game {
 
 using services::TheSocialLogin;
 
-namespace {
-
-/// Whatever page a login or logout began on, it ends on the home page.
-void GoHome(UiManager& menu) {
-    menu.ResetUiState();
-    menu.OpenMainScreen();
-}
-
-}  // namespace
-
 void FacebookController::OnCreate() {
     Application::maySleep = false;
     BecomeSingleton(Instance);
@@ -89,15 +79,13 @@ void FacebookController::FacebookTransferComplete() {
     if (std::exchange(isLoginFromFriendsPage, false)) {
         ShowFacebookFriendList();
     } else if (menu) {
-        GoHome(*menu);
+        menu->ResetUiState();
+        menu->OpenMainScreen();
     }
 }
 
 void FacebookController::LogOut() {
-    if (const Ref<UiManager> menu = UiManager::Find()) GoHome(*menu);
-    myProfilePic = nullptr;
     UserDeckManager::Instance->FacebookLogOut();
-    MainLoaderUIManager::Instance->ShowLoaderUi();
     MainLoaderUIManager::Instance->ShowLoggedOutPanel(false);
 }
 

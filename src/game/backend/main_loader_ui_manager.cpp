@@ -9,7 +9,6 @@
 #include "game/backend/facebook_controller.h"
 #include "game/data/game_data.h"
 #include "game/data/remote_notices.h"
-#include "game/economy/user_deck_manager.h"
 #include "game/platform/my_plugin_manager.h"
 #include "game/shell/back_key.h"
 #include "game/shell/ui_manager.h"
@@ -193,14 +192,7 @@ void MainLoaderUIManager::CloseFacebookFailPanel() {
 }
 
 void MainLoaderUIManager::ShowLoggedOutPanel(bool isApple) {
-    UserDeckManager::Instance->ticketData = {};
-    Preferences::DeleteKey(GameData::PLAYER_PRESENT);
-    Backend().SignOutOfCurrentAuth();
-    services::TheSocialLogin().LogOut();
-    UserDeckManager::Instance->ResetAllMyData();
-    Backend().StopListeningToMessaging();
-    FacebookController::Instance->IncomingChallengeCancelled();
-
+    Backend().ForgetPlayer();
     txt_logOutTitle->Set(isApple ? "Apple Signout" : "Facebook Logout");
     txt_logOutMessage->Set(isApple ? "You have been signed out from Apple"
                                    : "You have been logged out from Facebook");

@@ -75,6 +75,15 @@ void KitBagDropPanelManager::OnDisable() {
     if (MenuAudioManager::Instance) MenuAudioManager::Instance->StopCardCounter();
 }
 
+/// The bag has been paid for, or has left its slot, so what is still in it is the player's.
+void KitBagDropPanelManager::OnApplicationQuit() {
+    if (!IsActive() || isFt) return;
+    const int granted = packOpenedIndex + inProgress.has_value();
+    for (const KitBagSlotResult& drop : std::span(result.kitBagSlotResults).subspan(granted))
+        GrantDrop(drop, /*mayEquip=*/false);
+    Deck().KitOpenCompleted();
+}
+
 int KitBagDropPanelManager::DropsLeft() const {
     return static_cast<int>(result.kitBagSlotResults.size()) - packOpenedIndex;
 }

@@ -16,6 +16,7 @@ private:
     void OnBind() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnApplicationQuit() override;
 
     int DropsLeft() const;
     bool IsCoinRewardUp() const;

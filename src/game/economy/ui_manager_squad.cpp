@@ -98,6 +98,8 @@ void UiManager::OpenUncollectedCard(PlayerCard* card) {
 
 void UiManager::OpenSwappingPlayersPanel(UserPlayerCard* card) {
     Click();
+    // The first match's lesson is made for the eleven as it was dealt, so a reserve is only shown.
+    if (isInFtueFlow) return playerUpgradePopUpManager->SetUpPanel(card);
     swappingPlayersPopUpPanel->SetActive(true);
     swappingPlayersPopUpPanel->SetUp(card);
     currentUserLocation = UILoc::doublePlayerPopUp;

@@ -233,6 +233,8 @@ public:
 
     bool isRewardVideoFree() const;
     bool isIplModeFree() const;
+    /// For good once "no ads" has been bought; from a pass, only while it runs.
+    bool IsAdFree() const;
     void SubscriptionPurchaseSucessFul(const Subscription& pass);
     void ResetNewOfferData();
     void SetUpKitBagOffers();

@@ -3,6 +3,7 @@
 #include "game/backend/backend_manager2.h"
 #include "game/economy/kit_bag_bank.h"
 #include "game/economy/user_deck_manager.h"
+#include "game/store/product_ids.h"
 
 namespace game {
 
@@ -16,6 +17,13 @@ bool UserDeckManager::isRewardVideoFree() const {
 }
 bool UserDeckManager::isIplModeFree() const {
     return HasPass() && ActiveSubscription->isIplFree;
+}
+
+bool UserDeckManager::IsAdFree() const {
+    const bool wasBought = std::ranges::count(inappPurchaseUserData, ProductIds::IAP_REMOVEADS,
+                                              &InAppPurchaseUserData::inappID) > 0;
+    const bool hasLapsed = ActiveSubscription && !HasPass();
+    return isNoAds == "true" && (wasBought || !hasLapsed);
 }
 
 void UserDeckManager::SubscriptionPurchaseSucessFul(const Subscription& pass) {

@@ -51,8 +51,6 @@ void UserDeckManager::StartLoad() {
         myUserFacebookId != FacebookController::Instance->myFbId) {
         LogStartUp("DEBUG : Facebook login initial start");
         backend->isLoggedOutDueToOtherFb = true;
-        ResetAllMyData();
-        MainLoaderUIManager::Instance->ShowLoaderUi();
         MainLoaderUIManager::Instance->ShowLoggedOutPanel(false);
         return;
     }

@@ -69,7 +69,7 @@ void MyPluginManager::ShowAdNetworkRewardedVideo(const std::string& placementKey
 
 void MyPluginManager::ShowAdNetworkInterstitialAd() {
     const UserDeckManager& user = *UserDeckManager::Instance;
-    if (user.isNoAds == "true" || !user.isIntersitialAdActive()) return;
+    if (user.IsAdFree() || !user.isIntersitialAdActive()) return;
     SetAdPlaying(true);
     SendEventData(E_EVENT_NAME::Interstitial_Ads_Shown);
     MobileAdManager::Instance->ShowInterstitalAd();

@@ -3,16 +3,10 @@
 #include "base/strings.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
+#include "game/economy/card_art.h"
 #include "game/economy/user_deck_manager.h"
 
 namespace game {
-namespace {
-
-/// By PlayerCardType.
-constexpr const char* ROLE_PICTURES[] = {"batsman", "bowler", "keeper", "all_rounder"};
-
-}  // namespace
-
 REGISTER_CONTROLLER(SingleStartingXiController);
 
 SingleStartingXiController::SingleStartingXiController() = default;
@@ -27,9 +21,9 @@ void SingleStartingXiController::SetUp(const PlayerCard& card, int index, int pl
     indexText->Set(index + 1);
     levelText->Set(playerLevel);
     txt_BattingSide->Set(ToLower(card.battingstyle) == "right" ? "RH" : "LH");
-    playerTypeImg->SetPicture(fmt::format("UI/Cards/Roles/{}", ROLE_PICTURES[int(RoleOf(card))]));
+    playerTypeImg->SetPicture(RoleIcon(RoleOf(card), /*isLocked=*/false));
     captainImgObj->SetActive(isCaptain);
-    Restyle(img_grade, ToLower(game::NameOf(card.card_grade)));
+    Restyle(img_grade, GradeStyle(card.card_grade));
     node->Require<Button>()->givesFeedback = Clicked.HasListeners();
     ResetColor();
 }

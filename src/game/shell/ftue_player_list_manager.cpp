@@ -25,7 +25,7 @@ void Ftue_playerListManager::OnStart() {
 
     for (size_t i = 0; const Ref<SinglePlayerCardUiManager>& tile : myPlayerCardUiManagers) {
         tile->SetActive(i < cards.size());
-        if (i < cards.size()) tile->SetUpCard(cards[i++], /*canClick=*/false);
+        if (i < cards.size()) tile->SetUpCard(cards[i++], /*canClick=*/true);
     }
 }
 

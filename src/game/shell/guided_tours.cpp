@@ -45,7 +45,6 @@ class GuidedTours final : public Component {
 
     void Begin(Routine tour) {
         choice->SetActive(false);
-        if (ui->cardsPanel->IsActive()) ui->CloseCardsPanel();
         ui->ResetUiState();
         ui->OpenMainScreen();
         SetActive(true);
@@ -99,10 +98,9 @@ class GuidedTours final : public Component {
         co_await Tapped(fmt::format("startingEleven/row{}", place + 1), "Tap a player to see his card.");
         ui->OpenPlayerUpgradePanelForStartingEleven(place);
 
-        const auto [level, held] = Deck().tempStartingXI[place]->properties;
-        const UnlockCardConfig& costs = Bank().playerUpgradeConfig;
-        if (level < MAX_CARD_LEVEL && held >= costs.CardsNeededAt(level) &&
-            Deck().Coins >= costs.CoinsNeededAt(level)) {
+        const UserPlayerCard& card = *Deck().tempStartingXI[place];
+        if (ProgressOf(card).IsReady() &&
+            Deck().Coins >= Bank().playerUpgradeConfig.CoinsNeededAt(card.properties.currentLevel)) {
             co_await Tapped("playerPopUp/upgrade", "You have the cards and the coins. Upgrade him!");
             ui->playerUpgradePopUpManager->UpgradeClicked();
             Report(E_EVENT_NAME::FTUE_UpgradeCompleted);

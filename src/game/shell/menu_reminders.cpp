@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "base/strings.h"
+#include "game/economy/card_art.h"
 #include "game/shell/menu_shorthand.h"
 
 namespace game {
@@ -32,8 +33,7 @@ const UserPlayerCard* BestUpgradableCard() {
     };
     const UserPlayerCard* best = nullptr;
     for (const UserPlayerCard& card : Deck().MyPlayerCards) {
-        const auto [level, held] = card.properties;
-        if (level == MAX_CARD_LEVEL || held < Bank().playerUpgradeConfig.CardsNeededAt(level)) continue;
+        if (!ProgressOf(card).IsReady()) continue;
         if (!best || rank(card) < rank(*best)) best = &card;
     }
     return best;

@@ -77,13 +77,15 @@ void SettingsPanelManager::SetToggleProperty() {
     }
 }
 
+// Each closes the page first, because signing out destroys it.
 void SettingsPanelManager::FacebookLogin() {
+    ClosePanel();
     FacebookController& facebook = *FacebookController::Instance;
     FacebookController::isFBLoggedIn() ? facebook.LogOut() : facebook.LoginFromSettings();
-    ClosePanel();
 }
 
 void SettingsPanelManager::AppleLogin() {
+    ClosePanel();
     if (Deck().isAppleUser) {
         BackendManager2::Instance->SignOutOfApple();
     } else {
@@ -91,7 +93,6 @@ void SettingsPanelManager::AppleLogin() {
         MainLoaderUIManager::Instance->ShowLoadingPage(true);
         BackendManager2::Instance->SignInWithApple(true);
     }
-    ClosePanel();
 }
 
 void SettingsPanelManager::ClosePanel() {

@@ -82,10 +82,7 @@ void SingleSubscriptionHandler::WatchVideo() {
 
 void SingleSubscriptionHandler::PlayWithCash() {
     CloseSubscriptionPanel();
-    const int fee = Config().FranchiseLeagueFee();
-    if (Deck().Cash < fee) return UiManager::Find()->OpenNotEnoughCash(false);
-    Deck().ReduceGems(fee);
-    UiManager::Find()->CloseIplPanelAndProceedToLobby();
+    UiManager::Find()->PlayIplWithCash();
 }
 
 void SingleSubscriptionHandler::OnPurchaseSuccess(const std::string& productId) {

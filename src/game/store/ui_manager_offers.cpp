@@ -136,7 +136,7 @@ bool UiManager::IsDailyPopUpOpen() const {
 void UiManager::RefreshHomeOffers() {
     SetScrollAdsData();
     setNewUICost();
-    homePanels->Find("noAds")->SetActive(Deck().isNoAds != "true");
+    homePanels->Find("noAds")->SetActive(!Deck().IsAdFree());
     if (SingleSubscriptionHandler::IsOwned()) {
         const Ref<Button> join = homePanels->Find<Button>("vipPass/buy");
         join->SetLabel("Owned");
@@ -174,10 +174,11 @@ void UiManager::OnComboScrollAdClick() {
 }
 
 void UiManager::OfferCoinsForRoom(int roomIndex) {
-    constexpr int LARGEST_COMBO_BY_ROOM[] = {0, 0, 1, 2, 2, 3};
+    constexpr std::array LARGEST_COMBO_BY_ROOM{0, 0, 1, 2, 2, 3};
     if (!ComboOffersManager::IsComboOfferAvailable()) return OpenNotEnoughCoins();
     const std::vector<int> live = LiveCombos(LEAST_COMBO_SECONDS);
-    const auto tooLarge = std::ranges::upper_bound(live, LARGEST_COMBO_BY_ROOM[roomIndex]);
+    const int largest = roomIndex < std::ssize(LARGEST_COMBO_BY_ROOM) ? LARGEST_COMBO_BY_ROOM[roomIndex] : 0;
+    const auto tooLarge = std::ranges::upper_bound(live, largest);
     tooLarge == live.begin() ? OpenNotEnoughCoins() : ShowOffersInHomePage(ComboOfferName(tooLarge[-1]));
 }
 

@@ -331,8 +331,16 @@ TEST_P(AccountChoice, KeepsThatGameAndTakesTheAccountOver) {
 
     Launch(otherDevice);
     EXPECT_EQ(TextOf("loggedOut/panel/body/message"), "You have been logged out from Facebook");
-    Quit();
     EXPECT_EQ(StoredCoins(account), coins);
+
+    // Having taken the account back, that device must believe the next push that says it has lost it.
+    Tap("loggedOut/panel/body/ok");
+    Tap("login/facebook");
+    LogIn("Asha", "signIn");
+    ASSERT_TRUE(IsPlaying());
+    EXPECT_EQ(Deck().Coins, coins);
+    BackendManager2::Instance->LogoutFromMessage(FacebookController::GetAccessToekn());
+    EXPECT_FALSE(IsPlaying());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, AccountChoice,

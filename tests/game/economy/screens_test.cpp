@@ -121,6 +121,19 @@ TEST_F(EconomyScreens, EveryDropIsGrantedOnceWhetherWatchedOrSkipped) {
     EXPECT_EQ(Deck().startingBatCard->batCard.id, batId) << "a better bat is taken up at once";
 }
 
+TEST_F(EconomyScreens, QuittingDuringAnOpeningLosesNothingAndDoublesNothing) {
+    const int coins = Deck().Coins;
+    const std::string starId = Bank().GetCardByGrade(CardLevel::Legendary).front()->id;
+    Menu().ShowResultsOfKitBagOpening({"VK01",
+                                       {{.itemType = Item::Coins, .itemQuantity = 100},
+                                        {Item::Card, CardType::PlayerCard, CardLevel::Legendary, starId, 3},
+                                        {.itemType = Item::CoinReward, .itemQuantity = 20}}});
+    TapScreen(0.1f);
+    Launch();
+    EXPECT_EQ(Deck().Coins, coins + 100);
+    EXPECT_TRUE(Deck().IsPlayerInMyPlayers(starId));
+}
+
 TEST_F(EconomyScreens, TheFreeBagComesEveryTwoHoursAndTheSixesBagAtThirty) {
     EXPECT_FALSE(Shows("freeBag/open") || Shows("sixesBag/open"));
     Deck().AchievementEventProgressValue = 30;

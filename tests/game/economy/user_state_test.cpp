@@ -136,10 +136,12 @@ TEST_F(UserStateTest, ThePassEndsOnItsLastDayAndDealsRenewWithTheirPeriod) {
     Deck().SaveData();
     WallClock().Skip(TimeSpan::FromDays(29));
     Launch();
-    EXPECT_TRUE(Deck().isRewardVideoFree() && Deck().isIplModeFree());
+    EXPECT_TRUE(Deck().isRewardVideoFree() && Deck().isIplModeFree() && Deck().IsAdFree());
     EXPECT_EQ(Deck().currentCashCardIndex[0], 2);
     WallClock().Skip(TimeSpan::FromDays(1));
-    EXPECT_FALSE(Deck().isRewardVideoFree() || Deck().isIplModeFree());
+    EXPECT_FALSE(Deck().isRewardVideoFree() || Deck().isIplModeFree() || Deck().IsAdFree());
+    Deck().inappPurchaseUserData.push_back({.inappID = "prefs_iap_removeads"});
+    EXPECT_TRUE(Deck().IsAdFree());
 
     Deck().storeCardData.expiryTime = WallClock().UtcNow().AddDays(1).ToString();
     Deck().ResetNewOfferData();

@@ -70,6 +70,13 @@ TEST_F(ElevenTest, AnUnbalancedElevenIsNeitherSavedNorLeft) {
     EXPECT_FALSE(CanTap("startingEleven/done"));
     EXPECT_EQ(SavedOrder(), balanced);
 
+    Tap("topPanel/settings");
+    Tap("tours");
+    Tap("tourChoice/cards");
+    PressBack();
+    EXPECT_EQ(SavedOrder(), balanced);
+
+    Tap("home/squad");
     UserPlayerCard* batsman = SignNew(PlayerCardType::Batsman);
     SwapIn(batsman, place);
     EXPECT_EQ(Deck().MyStartingXi[place], batsman);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "game/backend/backend_manager2.h"
 #include "game/platform/my_plugin_manager.h"
+#include "services/backend.h"
 #include "support/menu_test.h"
 
 namespace game {
@@ -18,6 +20,20 @@ TEST_F(FirstRunTest, GrantsANamedSquadAndStartsOneOverInTheFirstRoom) {
     EXPECT_EQ(Deck().MyPlayerCards.size(), 15u);
     EXPECT_TRUE(Deck().HasSquad());
     EXPECT_EQ(Deck().initialBatCardId, Deck().startingBatCard->batCard.id);
+
+    const auto online = services::TheBackend().Read("users3/" + BackendManager2::GetUserID());
+    ASSERT_TRUE(RunUntil([&] { return online.Succeeded(); }));
+    EXPECT_EQ(online.Result()["privateData"]["allCardData"].size(), 18u);
+    EXPECT_EQ(online.Result()["onlineData"]["nickName"], Deck().NickName);
+
+    // A Rare starter, and a reserve.
+    for (const Ref<Node>& tile : {Menu().node->Find("firstSquad/tiles")->Child(0),
+                                  Menu().node->Find("firstSquad/tiles")->Child(14)}) {
+        RunFor(1);
+        TapAt(tile->Require<Widget>()->ScreenRect().Center());
+        RunFor(SETTLING_TIME);
+        Tap("playerPopUp/close");
+    }
 
     PressBack();
     EXPECT_FALSE(Shows("quit"));

@@ -1,5 +1,6 @@
 // Everything that is sold, bought through the screen that sells it: granted once if paid, and not at all if
 // not.
+#include "game/backend/backend_manager2.h"
 #include "game/store/combo_offers.h"
 #include "game/store/purchaser.h"
 #include "game/store/starter_pack_handler.h"
@@ -224,6 +225,62 @@ TEST_F(Purchases, ThePassPaysItsGiftAndLetsTheLeagueEntryProceed) {
     Deck().TotalMatches = 50;
     Hub().ShowAdNetworkInterstitialAd();
     EXPECT_FALSE(GameData::isAdsPlaying);
+}
+
+TEST_F(Purchases, EveryPackOnTheShelvesPaysWhatItsTileSays) {
+    Settings::Set("billing_stand_in", "succeed");
+    const auto tickets = [] {
+        return Deck().ticketData.bronzeTickets + Deck().ticketData.silverTickets +
+               Deck().ticketData.goldTickets;
+    };
+    const std::pair<StoreSection, std::function<int()>> shelves[] = {
+        {StoreSection::Cash, [] { return Deck().Cash; }},
+        {StoreSection::Coins, [] { return Deck().Coins; }},
+        {StoreSection::Tickets, tickets}};
+    Deck().Cash = 100'000;
+    for (const auto& [section, held] : shelves) {
+        for (const Ref<Node>& tile : Tile(section, 0)->Parent()->Children()) {
+            const int before = held();
+            Touch(tile->Find("buy"));
+            RunFor(ANSWER_TIME);
+            EXPECT_EQ(held() - before, std::stoi(tile->Find<Text>("amount")->Value()))
+                << tile->Find<Text>("title")->Value();
+        }
+    }
+    for (const Ref<Node>& tile : Tile(StoreSection::Combos, 0)->Parent()->Children()) {
+        Touch(tile->Find("buy"));
+        RunFor(ANSWER_TIME);
+    }
+
+    const std::tuple bought(Deck().Cash, Deck().Coins, tickets(), Deck().MyPlayerCards.size());
+    Launch();
+    EXPECT_EQ(std::tuple(Deck().Cash, Deck().Coins, tickets(), Deck().MyPlayerCards.size()), bought);
+    EXPECT_TRUE(LiveCombos().empty());
+    EXPECT_EQ(Deck().inAppCount, 6 + 9 + 6);
+}
+
+TEST_F(Purchases, AnOfferedCardIsGrantedOnce) {
+    const std::string cardId = Config().allCards[1].id;
+    Menu().ShowOffersInHomePage(cardId);
+    RunFor(SETTLING_TIME);
+    Purchase(At("cardOffer/buy"), "cancel");
+    Purchase(At("cardOffer/buy"));
+    EXPECT_FALSE(Shows("offers"));
+    Launch();
+    EXPECT_EQ(CopiesOf(cardId), JUST_FOUND);
+}
+
+TEST_F(Purchases, BeingSignedOutInTheStoreLeavesNothingOpenForTheNextPlayer) {
+    Tile(StoreSection::Combos, 0);
+    BackendManager2::Instance->LogoutToMainLogin();
+    RunFor(1);
+    Tap("loggedOut/ok");
+    Tap("login/guest");
+    ASSERT_TRUE(RunUntil([] { return CanTap("dataChoice/online"); }));
+    Tap("dataChoice/online");
+    ASSERT_TRUE(RunUntil([] { return bool(UiManager::Find()); }));
+    EXPECT_FALSE(Menu().isInStorePage());
+    CloseGreetings();
 }
 
 TEST_F(Purchases, TheHomePagesOwnButtonsSellToo) {
