@@ -242,7 +242,7 @@ TEST_F(Mishap, MemoryStaysLevelMatchAfterMatch) {
 
         latest = ResidentKilobytes(game);
         if (match == MATCHES_TO_SETTLE) settled = latest;
-        fmt::print("after match {}: {} KB\n", match, latest);
+        fmt::print(stderr, "after match {}: {} KB\n", match, latest);
     }
     EXPECT_LT(latest, settled * 1.05);
 }

@@ -22,6 +22,17 @@ constexpr std::array TEXTS{"Asha",    "long-hop",  "123456",   "<color=red>%s{}"
 constexpr std::array SKIPS{30, 600, 3 * 3600, 9 * 3600, 25 * 3600, 8 * 24 * 3600};
 constexpr std::array ABSENCES{0.0f, 1.0f, 4.0f, 12.0f, 25.0f};
 
+/// The ends of the paths of the widgets on the way, the first first.
+const std::vector<std::string_view> ERRANDS[] = {
+    {"home/play", "/online", "body/public", "unlocked/play", "/ok", "buttons/rematch"},
+    {"home/play", "/knockOut", "/next", "/play", "/register", "/yes", "/enter", "/collect"},
+    {"home/squad", "/tile", "/upgrade", "/swap"},
+    {"home/play", "/playWithFriends", "/connect", "/create", "/challenge", "/play", "/accept"},
+    {"home/play", "/franchise", "content/done", "unlocked/play", "/ok", "buttons/playAgain"},
+    {"home/store"},
+};
+constexpr int TAPS_TO_GET_THERE = 10;
+
 /// The rows of a list count as one widget, or a list of 200 flags would outweigh all other screens.
 std::string KindOf(const SeenWidget& widget) {
     std::string kind = widget.path;
@@ -37,7 +48,7 @@ int TrialSize(const char* name, int usual) {
 }
 
 Monkey::Monkey(const Path& profile, int seed, std::vector<std::string> options)
-    : profile(profile), options(std::move(options)), random(seed) {
+    : profile(profile), options(std::move(options)), random(seed), errand(seed % std::size(ERRANDS)) {
     const Path diaries = ProgramFolder() / "monkeys";
     const std::string test =
         Split(testing::UnitTest::GetInstance()->current_test_info()->name(), "/").front();
@@ -61,17 +72,18 @@ void Monkey::Step() {
         void (Monkey::*act)();
     };
     constexpr Deed DEEDS[] = {
-        {610, &Monkey::TapWidget}, {70, &Monkey::TapTwice},  {80, &Monkey::TapAnywhere},
+        {580, &Monkey::TapWidget}, {70, &Monkey::TapTwice},  {80, &Monkey::TapAnywhere},
         {60, &Monkey::Drag},       {50, &Monkey::PressBack}, {70, &Monkey::PressKey},
         {30, &Monkey::Type},       {6, &Monkey::Minimise},   {6, &Monkey::SkipTime},
-        {18, &Monkey::Idle},
+        {18, &Monkey::Idle},       {30, &Monkey::Bat},
     };
     const Deed* deed = DEEDS;
-    for (int draw = random.Int(0, 1000); draw >= deed->share; ++deed) draw -= deed->share;
+    for (int draw = resolve > 0 ? 0 : random.Int(0, 1000); draw >= deed->share; ++deed) draw -= deed->share;
 
     try {
         (this->*deed->act)();
-        game->Run(random.Pick(PAUSES));
+        game->Run(resolve > 0 ? 1 : random.Pick(PAUSES));
+        resolve = std::max(resolve - 1, 0);
     } catch (const GameEnded& end) {
         if (end.status != 0) throw;
         Relaunch();
@@ -80,6 +92,11 @@ void Monkey::Step() {
 
 void Monkey::PlayFor(double seconds) {
     for (const double end = Played() + seconds; Played() < end;) Step();
+}
+
+void Monkey::TakeNextErrand() {
+    errand = (errand + 1) % std::size(ERRANDS);
+    resolve = TAPS_TO_GET_THERE;
 }
 
 void Monkey::FindTheWayHome() {
@@ -110,13 +127,26 @@ void Monkey::Tap(const SeenWidget& widget) {
     Do(fmt::format("tap {} {}", x + width / 2, y + height / 2), widget.path);
 }
 
-std::optional<SeenWidget> Monkey::ChooseWidget() {
-    std::map<std::string, std::vector<SeenWidget>> kinds;
-    for (SeenWidget& widget : game->Widgets()) {
-        const auto forbids = [&](const std::string& taboo) { return Contains(widget.path, taboo); };
-        if (widget.tappable && std::ranges::none_of(taboos, forbids)) kinds[KindOf(widget)].push_back(widget);
+const SeenWidget* Monkey::FurthestStop(const std::vector<SeenWidget>& widgets) const {
+    for (auto stop = ERRANDS[errand].rbegin(); stop != ERRANDS[errand].rend(); ++stop) {
+        for (const SeenWidget& widget : widgets) {
+            if (widget.path.ends_with(*stop)) return &widget;
+        }
     }
+    return nullptr;
+}
 
+std::optional<SeenWidget> Monkey::ChooseWidget() {
+    std::vector<SeenWidget> allowed = game->Widgets();
+    std::erase_if(allowed, [this](const SeenWidget& widget) {
+        const auto forbids = [&](const std::string& taboo) { return Contains(widget.path, taboo); };
+        return !widget.tappable || std::ranges::any_of(taboos, forbids);
+    });
+    if (const SeenWidget* stop = FurthestStop(allowed); stop && (resolve > 0 || random.Int(0, 4) == 0))
+        return *stop;
+
+    std::map<std::string, std::vector<SeenWidget>> kinds;
+    for (const SeenWidget& widget : allowed) kinds[KindOf(widget)].push_back(widget);
     const std::vector<SeenWidget>* chosen = nullptr;
     float bestClaim = -1;
     for (const auto& [kind, widgets] : kinds) {
@@ -191,6 +221,14 @@ void Monkey::SkipTime() {
 
 void Monkey::Idle() {
     game->Run(random.Float(2, 8));
+}
+
+/// Or it would never win.
+void Monkey::Bat() {
+    constexpr int STEPS = 200;
+    Batter batter(*game);
+    batter.confirmsBowler = false;
+    for (int step = 0; step < STEPS && game->IsIn(MATCH); ++step) batter.Step();
 }
 
 }  // namespace journeys

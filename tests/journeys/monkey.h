@@ -1,5 +1,6 @@
 // A player with no sense: it taps, drags, types, backs out, minimises and skips time at random.
-// It prefers what it has tapped least, which takes it everywhere. One seed always plays the same way.
+// It prefers what it has tapped least, and runs errands to the deeper places. A seed always plays the same
+// way.
 #pragma once
 
 #include <fstream>
@@ -22,6 +23,8 @@ public:
     /// One deed and a pause. A game that it has quit is started again; any other end throws.
     void Step();
     void PlayFor(double seconds);
+    /// From the home page it heads for the next of the places that chance seldom reaches.
+    void TakeNextErrand();
     /// Throws when the back key and the buttons on screen cannot get it there.
     void FindTheWayHome();
 
@@ -48,10 +51,12 @@ private:
     void Minimise();
     void SkipTime();
     void Idle();
+    void Bat();
 
     void Do(const std::string& command, std::string_view remark = "");
     void Tap(const SeenWidget& widget);
     std::optional<SeenWidget> ChooseWidget();
+    const SeenWidget* FurthestStop(const std::vector<SeenWidget>& widgets) const;
     std::string AnyPixel();
 
     Path profile;
@@ -61,6 +66,10 @@ private:
     double playedBefore = 0;
     std::map<std::string, int> taps;
     std::ofstream diary;
+
+    size_t errand;
+    /// For so many taps it sticks to its errand; after them it only leans that way.
+    int resolve = 0;
 };
 
 }  // namespace journeys

@@ -13,7 +13,8 @@ namespace {
 using namespace base;
 using support::BareClient;
 
-constexpr double SECONDS_BETWEEN_HOMECOMINGS = 150;
+/// Seconds between two homecomings. The longest sees a tournament start.
+constexpr std::array OUTINGS{30, 60, 60, 120, 300};
 constexpr Career RICH{.matches = 12, .coins = 400'000, .trophies = 2500, .cash = 5000};
 
 class Monkeys : public testing::TestWithParam<int> {
@@ -21,6 +22,7 @@ protected:
     const int seed = GetParam();
     const double seconds = 60 * TrialSize("MONKEY_MINUTES", 5);
     const TempFolder folder;
+    RandomSource random{static_cast<uint64_t>(seed)};
 };
 
 /// Odd seeds start from nothing; even ones can afford everything.
@@ -29,20 +31,21 @@ TEST_P(Monkeys, OneBreaksNothingAndAlwaysFindsTheWayHome) {
     Monkey monkey(folder.GetPath(), seed);
     if (seed % 2 == 0) monkey.GetGame().Tap("body/online", 30);
     while (monkey.Played() < seconds) {
-        monkey.PlayFor(SECONDS_BETWEEN_HOMECOMINGS);
+        monkey.PlayFor(random.Pick(OUTINGS));
         monkey.FindTheWayHome();
+        monkey.TakeNextErrand();
     }
     monkey.GetGame().Quit();
 }
 
-/// They are friends, so they can also challenge each other; each round begins in a duel between them.
+/// They are friends, so they can also challenge each other; they begin in a duel.
 TEST_P(Monkeys, TwoBreakNothingTogether) {
     const Server server(folder / "server");
     std::deque<Monkey> monkeys;
     for (const std::string name : {"Asha", "Ben"}) {
         MakeGuestWithOnlineSave(folder / name, server, {.matches = 12, .coins = 400'000, .cash = 5000});
         Monkey& monkey =
-            monkeys.emplace_back(folder / name, seed * 100 + monkeys.size(), server.GameOptions());
+            monkeys.emplace_back(folder / name, seed + 600 * monkeys.size(), server.GameOptions());
         monkey.skipsTime = false;
         monkey.GetGame().Tap("body/online", 30);
         ReachHomePage(monkey.GetGame());
@@ -52,10 +55,17 @@ TEST_P(Monkeys, TwoBreakNothingTogether) {
     Game& host = monkeys[0].GetGame();
     const std::string roomId = HostPrivateRoom(host);
     OpenRooms(monkeys[1].GetGame(), roomId);
-    const double end[] = {monkeys[0].Played() + seconds / 2, monkeys[1].Played() + seconds / 2};
-    const auto remaining = [&](int which) { return end[which] - monkeys[which].Played(); };
-    while (remaining(0) > 0) monkeys[remaining(1) > remaining(0)].Step();
-    for (Monkey& monkey : monkeys) monkey.FindTheWayHome();
+    for (double played = 0; played < seconds / 2;) {
+        const double outing = random.Pick(OUTINGS) / 2;
+        const double start[] = {monkeys[0].Played(), monkeys[1].Played()};
+        const auto elapsed = [&](int which) { return monkeys[which].Played() - start[which]; };
+        while (elapsed(0) < outing) monkeys[elapsed(1) < elapsed(0)].Step();
+        for (Monkey& monkey : monkeys) {
+            monkey.FindTheWayHome();
+            monkey.TakeNextErrand();
+        }
+        played += elapsed(0);
+    }
 }
 
 /// A mirror with cracks in it: it sends back what its opponent sent, and now and then something like it.
@@ -116,7 +126,6 @@ TEST_P(Monkeys, ARoguePeerBreaksNothing) {
                isHonestSquad);
 
     Batter batter(host);
-    RandomSource random(seed);
     std::set<std::string> scoresSeen;
     for (const double end = host.Time() + seconds / 2; host.Time() < end && !host.IsIn(MENU);) {
         for (int turn = 0; turn < 3; ++turn) {
