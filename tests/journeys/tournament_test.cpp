@@ -24,14 +24,14 @@ void OpenListPastTheHowToPages(Game& game) {
     game.Run(1);
 }
 
-/// An advertisement or the league's news may stand between the result page and the fixtures.
+/// A rating request, an advertisement or the league's news may stand between the result page and the
+/// fixtures.
 void ReturnToFixtures(Game& game) {
-    game.Tap("buttons/tournamentHome");
-    game.WaitForScene(MENU);
     game.RunUntil(
         [&] {
             game.Run(1);
-            for (const char* close : {"ad/leave", "leagueScreen/welcome/ok", "leagueScreen/screen/back"}) {
+            for (const char* close : {"rating/close", "buttons/tournamentHome", "ad/leave",
+                                      "leagueScreen/welcome/ok", "leagueScreen/screen/back"}) {
                 if (game.CanTap(close)) game.Tap(close);
             }
             return game.CanTap("side/share") || game.CanTap("prizeWon/collect");
@@ -62,6 +62,7 @@ TEST(SoloTournament, ALonePlayerBeatsThreeBotsAndCollectsOnce) {
     for (int page = 0; page < 2; ++page) {
         game.Tap("howTo/next");
         game.Run(1.1f);
+        game.Screenshot(fmt::format("tournament_how_to_{}", page + 2));
     }
     game.Tap("howTo/play");
     game.Run(1);
@@ -81,6 +82,11 @@ TEST(SoloTournament, ALonePlayerBeatsThreeBotsAndCollectsOnce) {
     EXPECT_EQ(game.TextOf(id + "/players/value"), "1/8");
     EXPECT_EQ(CoinsOf(game), purse - ROOKIE_FEE);
     game.Screenshot("tournament_list");
+    game.Tap(id + "/info");
+    game.Run(0.5f);
+    EXPECT_EQ(game.TextOf("prizeList/winner/amount"), std::to_string(ROOKIE_PRIZE));
+    game.Screenshot("tournament_prizes");
+    game.PressBack();
 
     game.RunUntil(
         [&] {
@@ -255,6 +261,26 @@ TEST_F(HostedTournament, TwoHumansPlayTheirFixtureAndTheWinnerGoesOn) {
     EXPECT_EQ(CoinsOf(ann), purse - ParseInt(ann.TextOf("myRound1/fee/amount")).value());
 }
 
+TEST_F(HostedTournament, AnOpponentWhoEntersButNeverComesGivesAWalkOver) {
+    const std::string id = Create("rookie");
+    Veteran ann(folder / "ann", *server, {}, 1), bob(folder / "bob", *server, {}, 2);
+    Register(ann, id);
+    Register(bob, id);
+    Pass(LEAD);
+    ann.Tap("myRound1/enter");
+    ann.WaitForText("WAITING FOR YOUR OPPONENT");
+    ann.Kill();
+
+    const int purse = CoinsOf(bob);
+    bob.Tap("myRound1/enter");
+    bob.WaitForText("CURRENTLY NOT ABLE TO CONNECT WITH YOUR OPPONENT", 10);
+    bob.PressBack();
+    ReturnToFixtures(bob);
+    EXPECT_EQ(bob.TextOf("R0/A/score"), "DC");
+    EXPECT_TRUE(bob.Shows("Semis at Colombo"));
+    EXPECT_EQ(CoinsOf(bob), purse);
+}
+
 TEST_F(HostedTournament, OnlyTheRightCodeOpensAPrivateOne) {
     const std::string id = Create("private");
     server->Admin({"set-entry-code", id, "googly"});
@@ -304,6 +330,7 @@ TEST_F(HostedTournament, TheScreenCanBeLeftWhenTheServerIsGone) {
     server->Kill();
     OpenList(game);
     game.WaitForText("No Internet!");
+    game.Run(0.5f);
     game.Tap("message/ok");
     game.Run(0.5f);
     game.PressBack();

@@ -32,7 +32,8 @@ void TourneyFixturesManager::SetUp(const Tournament& record, Ref<TournamentsData
     tournamentsScreen = screen;
     myTourneyData = record;
     userWaitingForMatchId.reset();
-    if (Menu().tournamentRoundStartPopUp->tourneyId == record.tournamentId) Menu().CloseTournamentRoundReadyPopUp();
+    if (Menu().tournamentRoundStartPopUp->tourneyId == record.tournamentId)
+        Menu().CloseTournamentRoundReadyPopUp();
 
     for (const Bound<Node>* part : {&bracket, &side, &cancelledOverlay}) (*part)->SetActive(false);
     loadingBgObj->SetActive(true);
@@ -66,7 +67,8 @@ Routine TourneyFixturesManager::ReadFixtures() {
         co_return CloseFixturesPage();
     }
     if (isTeamDataMatchesForPlaying())
-        listener = TheBackend().Listen(this, path, [this](const Json& document) { UpdateTourneyDatas(document); });
+        listener =
+            TheBackend().Listen(this, path, [this](const Json& document) { UpdateTourneyDatas(document); });
 }
 
 bool TourneyFixturesManager::isTeamDataMatchesForPlaying() {
@@ -99,7 +101,8 @@ Routine TourneyFixturesManager::GetOtherUsersData() {
     std::map<std::string, Task<Json>> reads;
     const auto ask = [&](const std::string& branch, const std::vector<std::string>& ids) {
         for (const std::string& id : ids) {
-            if (IsPlainKey(id) && id != UserId()) reads.emplace(id, TheBackend().Read(fmt::format("{}/{}/onlineData", branch, id)));
+            if (IsPlainKey(id) && id != UserId())
+                reads.emplace(id, TheBackend().Read(fmt::format("{}/{}/onlineData", branch, id)));
         }
     };
     ask("users3", myTourneyFixturesData.usersRegistered);
@@ -131,22 +134,25 @@ void TourneyFixturesManager::UpdateFixtureTableUI() {
         const Ref<Node> view = bracket->Find(MATCH_KEYS[match]);
         ShowMatch(*view, fixture, this);
         if (match < FIRST_SEMI_FINAL) continue;
-        const std::optional<Prize> consolation = myTourneyData.PrizeFor(match == FINAL ? Rank::RunnerUp : Rank::SemiFinalist);
+        const std::optional<Prize> consolation =
+            myTourneyData.PrizeFor(match == FINAL ? Rank::RunnerUp : Rank::SemiFinalist);
         for (const Side each : SIDES)
-            ShowPrize(*view->Find(fmt::format("prize{}", tournament::NameOf(each))), fixture.Winner() == Other(each) ? consolation : std::nullopt);
+            ShowPrize(*view->Find(fmt::format("prize{}", tournament::NameOf(each))),
+                      fixture.Winner() == Other(each) ? consolation : std::nullopt);
     }
 
     const MatchData& final = myTourneyFixturesData.Finals;
     const std::string champion = final.Winner() ? final.Player(*final.Winner()) : TBD;
     winnerPanel->SetActive(champion != TBD);
-    winnerPanel->SetUp(champion, this, "");
+    winnerPanel->Find<SinglePlayerFixtureUiManager>("champion")->SetUp(champion, this, "");
 }
 
 void TourneyFixturesManager::UpdateMyMatchesUI() {
     ClearClones(cardTemplate);
     spectatorNote->SetActive(myTourneyData.status != status::CANCELLED);
-    spectatorNote->Find<Text>("note")->Set(myTourneyData.Lists(UserId()) ? "You are in! Your match shows here once the draw is made."
-                                                                         : "You are not playing in this tournament.");
+    spectatorNote->Find<Text>("note")->Set(myTourneyData.Lists(UserId())
+                                               ? "You are in! Your match shows here once the draw is made."
+                                               : "You are not playing in this tournament.");
     for (int match = 0; match < MATCHES; ++match) {
         if (!myTourneyFixturesData.Match(match).SideOf(UserId())) continue;
         spectatorNote->SetActive(false);
@@ -172,12 +178,15 @@ void TourneyFixturesManager::ShowGiveTicketBack() {
 
 void TourneyFixturesManager::OpenUserDetailsPanel(const std::string& userId) {
     const Ref<FacebookFriendDetailPageManager> page = FacebookFriendDetailPageManager::Find();
-    if (userId != UserId()) return page->OpenTourneyPlayerDetails(PlayerRecord(userId), myTourneyData.tournamentId);
+    if (userId != UserId())
+        return page->OpenTourneyPlayerDetails(PlayerRecord(userId), myTourneyData.tournamentId);
     const UserPlayerCardSaveDataV2 own = UserSaveLoadManager::Instance->ConvertSaveDataToObject();
     page->OpenUserDetails(own.onlineData, own.publicData);
 }
 
-void TourneyFixturesManager::CloseFixturesPage() { tournamentsScreen->ShowTourneyList(); }
+void TourneyFixturesManager::CloseFixturesPage() {
+    tournamentsScreen->ShowTourneyList();
+}
 
 void TourneyFixturesManager::StartGame() {
     StopListening();

@@ -1,5 +1,6 @@
 // One tournament's bracket, kept live, with the user's own matches beside it.
-// The server runs the tournament; this page only reads the fixtures, and draws all of it again on each change.
+// The server runs the tournament; this page only reads the fixtures, and draws all of it again on each
+// change.
 #pragma once
 
 #include <map>
@@ -10,7 +11,6 @@
 
 namespace game {
 
-class SinglePlayerFixtureUiManager;
 class TournamentCancelClaimManager;
 class TournamentsDataManager;
 
@@ -29,7 +29,9 @@ public:
     const Tournament& Record() const { return myTourneyData; }
     const tournament::Fixtures& Fixtures() const { return myTourneyFixturesData; }
     /// Empty for a player whose record could not be read.
-    const CurrentOnlineData& PlayerRecord(const std::string& playerId) { return registeredUsersOnlineData[playerId]; }
+    const CurrentOnlineData& PlayerRecord(const std::string& playerId) {
+        return registeredUsersOnlineData[playerId];
+    }
 
     Ref<TournamentsDataManager> tournamentsScreen;
     /// The match that the user has entered, and waits to begin.
@@ -55,7 +57,7 @@ private:
 
     Bound<Node> loadingBgObj{"cover"}, bracket{"rounds"}, side{"side"}, cancelledOverlay{"cancelled"};
     Bound<Node> cardTemplate{"side/myMatch"}, spectatorNote{"side/spectator"};
-    Bound<SinglePlayerFixtureUiManager> winnerPanel{"rounds/champion"};
+    Bound<Node> winnerPanel{"rounds/winnerPanel"};
     Bound<TournamentCancelClaimManager> ticketBackPanel{"side/ticketBack"};
 
     Tournament myTourneyData;
