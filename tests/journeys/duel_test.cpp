@@ -2,6 +2,7 @@
 
 #include "base/strings.h"
 #include "journeys/roads.h"
+#include "journeys/scripted_player.h"
 
 namespace journeys {
 namespace {
@@ -22,10 +23,13 @@ protected:
         guest.partner = &host;
         OpenRooms(guest, roomId);
         guest.WaitForText("FETCHING PLAYER DATA...", 10);
+        const double foundAt = guest.Time();
         guest.Run(2.5f);
         EXPECT_TRUE(host.Shows("FETCHING PLAYER DATA..."));
         host.Screenshot("matchmaking");
-        guest.WaitForScene(MATCH, 15);
+        guest.WaitForScene("SceneLoadingMatch", 10);
+        EXPECT_NEAR(guest.Time() - foundAt, 8, 0.5);
+        guest.WaitForScene(MATCH, 5);
         guest.partner = nullptr;
     }
 
@@ -36,6 +40,22 @@ protected:
             {{"AIConn", 0}, {"OppoTrophyMin", -trophies}, {"OppoTrophyMax", trophies}});
         server.Admin(
             {"set", "StoreData/matchMakingController_v1", JsonText(store["matchMakingController_v1"])});
+    }
+
+    /// Takes the game into a scripted host's room, and through the handshake to the introduction.
+    static void Visit(Game& game, ScriptedPlayer& host,
+                      std::initializer_list<services::RelayValue> settings) {
+        OpenRooms(game, host.Relay().RoomName());
+        game.WaitForText("WAITING FOR YOUR FRIEND TO CONNECT...");
+        game.Run(1);
+        for (int copy = 0; copy < 3; ++copy) host.Relay().CallAll("SetOpponentTeam", settings);
+        game.RunUntil(
+            [&] {
+                host.Relay().RaiseEvent(1, 0);
+                host.Pump();
+                return game.Find("intro/opponent/name").has_value();
+            },
+            "the introduction");
     }
 
     const TempFolder folder;
@@ -61,9 +81,17 @@ TEST_F(Duel, TwoFriendsMirrorEveryBallAndOneTakesThePot) {
     PlayUntil(
         {&strong, &weak}, [&] { return host.Find("chat/opponent/label").has_value(); }, "the greeting", 1);
     host.Screenshot("duel_chat");
+    const double greetedAt = host.Time();
+    EXPECT_EQ(guest.TextOf("chat/player/speech/label"), "Good Luck!");
+    PlayUntil({&strong, &weak}, [&] { return !host.Find("chat/opponent/label"); }, "the greeting to go");
+    EXPECT_NEAR(host.Time() - greetedAt, 5, 0.5);
+    EXPECT_FALSE(guest.Find("chat/player/speech/label"));
 
     PlayUntil({&strong, &weak}, [&] { return guest.Find("duel/opponent/burst/runs").has_value(); }, "a ball");
     EXPECT_EQ(guest.TextOf("duel/opponent/burst/runs"), "12");
+    PlayUntil({&strong, &weak}, [&] { return host.CanTap("doubleRuns"); }, "the second ball");
+    EXPECT_EQ(host.TextOf("doubleRuns/left/label"), "2");
+    guest.Screenshot("duel_charge_spent");
     PlayUntil(
         {&strong, &weak},
         [&] {
@@ -165,6 +193,135 @@ TEST_F(Duel, AFriendCannotFollowIntoAStadiumHeHasNotUnlocked) {
     }
     EXPECT_EQ(CoinsOf(guest), purse);
 }
+
+TEST_F(Duel, AHostilePeerCostsOneFeeAndLosesBySilence) {
+    Veteran game(folder / "game", server, career);
+    const int purse = CoinsOf(game);
+    ScriptedPlayer peer(server, "123456",
+                        {{"KVRLIVE_STADIUM_ID", 0},
+                         {"KVRLIVE_USERNAME", "<color=red>" + std::string(500, 'W')},
+                         {"KVRLIVE_JERSEY", "../../x"},
+                         {"KVRLIVE_CAPTAIN", "nobody"},
+                         {"KVRLIVE_TROPHY", "many"},
+                         {"KVRLIVE_SQUAD_DATA", "{"}});
+    Visit(game, peer, {"../1", 99, "noon"});
+    game.Run(1);
+    game.Screenshot("intro");
+
+    services::Relay& line = peer.Relay();
+    line.RaiseEvent(99, "_0/0_99_-1_");
+    line.RaiseEvent(99, 7);
+    line.RaiseEvent(43, "2000000000");
+    line.RaiseEvent(12, "{");
+    line.RaiseEvent(11, "x/true/Epic");
+    line.CallAll("ShowEmoji", {9999});
+    line.CallAll("ShowEmojiText", {"Hi"});
+    for (const char* dead : {"ShowForfeitResult", "ShowResult", "UpdateBothPlayersData"}) line.CallAll(dead);
+    // He cannot know which team stands in for his, and ends on whoever has the lowest id, bowler or not.
+    const auto pickEveryBowler = [&] {
+        for (int id = 150; id >= 0; --id) line.RaiseEvent(2, id);
+        peer.Pump();
+    };
+    pickEveryBowler();
+
+    Batter batter(game);
+    PlayUntil({&batter}, [&] { return game.Shows("WAITING FOR OPPONENT"); }, "the first ball to end", 60);
+    const double iconAt = game.Time();
+    pickEveryBowler();
+    game.WaitForText("Your opponent has left", 11);
+    EXPECT_NEAR(game.Time() - iconAt, 10, 0.5);
+    game.Run(0.5f);
+    game.Screenshot("connection_lost");
+
+    game.PressBack();
+    game.WaitForText("YOUR OPPONENT LEFT THE MATCH");
+    game.Tap("buttons/home");
+    ReachHomePage(game);
+    EXPECT_EQ(CoinsOf(game), purse + prize - fee);
+}
+
+TEST_F(Duel, AShortAbsenceIsForgivenAndALongOneLosesTheMatch) {
+    Veteran game(folder / "game", server, career);
+    const int purse = CoinsOf(game);
+    const auto stayAway = [&](
+                              float seconds, const std::function<void()>& meanwhile = [] {}) {
+        game.Do("app minimise");
+        meanwhile();
+        game.Run(seconds);
+        game.Do("app restore");
+        game.Run(0.5f);
+    };
+
+    ScriptedPlayer patient(server, "111111", {{"KVRLIVE_STADIUM_ID", 0}});
+    Visit(game, patient, {"4", 2, 1});
+    stayAway(8);
+    EXPECT_FALSE(game.Find("connectionLost/ok"));
+    stayAway(12);
+    EXPECT_TRUE(game.Shows("You have lost your connection"));
+    patient.Pump();
+    EXPECT_FALSE(patient.Relay().OtherPlayer());
+    game.Tap("connectionLost/ok");
+    ReachHomePage(game);
+    EXPECT_EQ(CoinsOf(game), purse - fee);
+
+    ScriptedPlayer hasty(server, "222222", {{"KVRLIVE_STADIUM_ID", 0}});
+    Visit(game, hasty, {"4", 2, 1});
+    stayAway(3, [&] {
+        hasty.Relay().Disconnect();
+        hasty.Pump();
+    });
+    EXPECT_TRUE(game.Shows("Your opponent has left"));
+}
+
+struct Line {
+    int milliseconds;
+    /// How the two bat in the super over.
+    Batter::Style host, guest;
+
+    friend std::ostream& operator<<(std::ostream& out, const Line& line) {
+        return out << line.milliseconds << "ms";
+    }
+};
+
+class SlowDuel : public Duel, public testing::WithParamInterface<Line> {};
+
+TEST_P(SlowDuel, LevelScoresGiveASuperOverOneWinnerAndTheSameTotalsOnBothSides) {
+    Veteran host(folder / "host", server, career, 1);
+    Veteran guest(folder / "guest", server, career, 2);
+
+    SlowLine line(server, GetParam().milliseconds / 1000.0);
+    OpenRooms(guest, SlowLine::GUESTS_ROOM);
+    guest.Run(2);
+    line.Reach(HostPrivateRoom(host));
+
+    Batter first(host, Batter::Style::Leave);
+    Batter second(guest, Batter::Style::Leave);
+    const auto playUntil = [&](const std::function<bool()>& condition) {
+        for (const double deadline = host.Time() + 200; !condition();) {
+            if (host.Time() > deadline || host.Find("connectionLost/ok") || guest.Find("connectionLost/ok"))
+                host.Fail("the match broke down");
+            for (int step = 0; step < 20; ++step) {
+                first.Step(2);
+                second.Step(2);
+                line.Carry(host.Time());
+            }
+        }
+    };
+    playUntil([&] { return host.Shows("SUPER OVER") && guest.Shows("SUPER OVER"); });
+    first.style = GetParam().host;
+    second.style = GetParam().guest;
+    playUntil([&] { return first.HasResult() && second.HasResult(); });
+
+    EXPECT_EQ(host.TextOf("result/player/score"), guest.TextOf("result/opponent/score"));
+    EXPECT_EQ(host.TextOf("result/opponent/score"), guest.TextOf("result/player/score"));
+    EXPECT_NE(host.Find("player/winner/label").has_value(), guest.Find("player/winner/label").has_value());
+}
+
+using enum Batter::Style;
+INSTANTIATE_TEST_SUITE_P(, SlowDuel,
+                         testing::Values(Line{0, Perfect, Late}, Line{40, Leave, Leave},
+                                         Line{300, Perfect, Perfect}),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace journeys

@@ -7,7 +7,7 @@ namespace {
 
 using namespace base;
 
-constexpr int FRAMES_PER_STEP = 7;
+constexpr int FRAMES_PER_LOOK = 35;
 constexpr float RELEASE_Z = -80;
 constexpr float PITCH_HALF_WIDTH = 15;
 /// How far before the bounce a key is pressed; it counts a frame later.
@@ -110,15 +110,15 @@ void MoveToNewSocialAccount(Game& game, const std::string& name) {
     ReachHomePage(game);
 }
 
-void Batter::Step() {
-    constexpr int STEPS_PER_LOOK = 5;
-    if (confirmsBowler && ++steps % STEPS_PER_LOOK == 0 && game.CanTap("bowlerSelector/ok"))
-        game.Tap("bowlerSelector/ok");
-
-    for (int frame = 0; frame < FRAMES_PER_STEP;) {
-        const int frames = Watch() ? 1 : FRAMES_PER_STEP - frame;
-        game.Do(fmt::format("run {}", frames / 70.0));
-        frame += frames;
+void Batter::Step(int frames) {
+    if ((framesSinceLook += frames) >= FRAMES_PER_LOOK) {
+        framesSinceLook = 0;
+        if (confirmsBowler && game.CanTap("bowlerSelector/ok")) game.Tap("bowlerSelector/ok");
+    }
+    while (frames > 0) {
+        const int stride = Watch() ? 1 : frames;
+        game.Do(fmt::format("run {}", stride / 70.0));
+        frames -= stride;
     }
 }
 

@@ -53,8 +53,8 @@ public:
 
     explicit Batter(Game& game, Style style = Style::Perfect) : game(game), style(style) {}
 
-    /// A tenth of a second of its own game, whether or not that has a partner.
-    void Step();
+    /// That many frames of its own game, whether or not that has a partner.
+    void Step(int frames = 7);
     bool HasResult() { return game.Find("result/overs").has_value(); }
 
     Game& game;
@@ -72,7 +72,7 @@ private:
 
     std::vector<Point> flight;
     bool hasSwung = false;
-    int steps = 0;
+    int framesSinceLook = 0;
 };
 
 /// Steps them in turn.

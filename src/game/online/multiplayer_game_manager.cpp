@@ -45,7 +45,9 @@ void MultiplayerGameManager::OnBind() {
     chat->Follow(score);
     resultPage->computerLeft.Add(chat.Get(), &DuelChat::SilenceComputer);
     lesson->skipped.Add(this, [this] {
-        if (!std::exchange(isResultShown, true)) ShowResultPage(true);
+        if (std::exchange(isResultShown, true)) return;
+        isOppoLostConnection = true;
+        ShowResultPage(true);
     });
     obj_ConnectionLostPopUP->Find<Button>("ok")->clicked.Add(
         this, &MultiplayerGameManager::OnConnectionLostOkClick);
@@ -89,7 +91,8 @@ void MultiplayerGameManager::ReportStart() const {
 }
 
 void MultiplayerGameManager::OnUpdate() {
-    if (obj_ConnectionLostPopUP->IsActive() && Input::WasKeyReleased(BACK_KEY)) OnConnectionLostOkClick();
+    if (!Input::WasKeyReleased(BACK_KEY) || MyPluginManager::instance->TakeBackKey()) return;
+    obj_ConnectionLostPopUP->IsActive() ? OnConnectionLostOkClick() : resultPage->OnBackKey();
 }
 
 void MultiplayerGameManager::PrepareForMultiplayerMatch() {
@@ -110,6 +113,8 @@ void MultiplayerGameManager::ShowGroundOverview() {
 }
 
 void MultiplayerGameManager::ShowIntroSequence(const Score::Team& userTeam, const Score::Team& oppnTeam) {
+    // The opponent may have gone while the curtain was still opening.
+    if (isResultShown) return;
     ShowGroundOverview();
     intro->Show(userTeam.team, oppnTeam.team);
 }

@@ -84,7 +84,8 @@ void MultiplayerGameManager::OnApplicationPause(bool paused) {
     if (wasAwayTooLong && (IsAgainstHuman() || !isBeginner)) {
         ShowConnectionLostPopUP(false);
     } else if (IsAgainstHuman()) {
-        CheckOnlinePlayer(false);
+        // What the relay said meanwhile is only delivered on the next frame.
+        Invoke("CheckOnlinePlayer", 0, [this] { CheckOnlinePlayer(false); });
     }
 }
 

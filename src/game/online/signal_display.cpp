@@ -3,6 +3,7 @@
 #include "engine/ui/layout.h"
 #include "game/economy/user_deck_manager.h"
 #include "game/online/dice.h"
+#include "game/online/lobby/match_preferences.h"
 #include "game/platform/my_plugin_manager.h"
 #include "services/relay.h"
 
@@ -21,7 +22,11 @@ constexpr std::pair<int, Signal> SIGNAL_UP_TO[] = {{80, {5, colors::GREEN}},
                                                    {249, {3, colors::YELLOW}},
                                                    {399, {2, colors::YELLOW}}};
 
-int OneWayMilliseconds() {
+int DuelMilliseconds() {
+    return IsAgainstHuman() ? services::TheRelay().Ping() / 2 : HEALTHY_MILLISECONDS.Draw();
+}
+
+int LobbyMilliseconds() {
     if (services::TheRelay().IsConnected()) return services::TheRelay().Ping() / 2;
     const bool seemsOnline = MyPluginManager::instance->CheckInternet() ||
                              UserDeckManager::Instance->TotalMatches < OFFLINE_MATCHES;
@@ -46,8 +51,10 @@ void SignalDisplay::OnStart() {
 
 void SignalDisplay::DisplayInternetSpeed() {
     constexpr Color UNLIT = colors::WHITE.WithAlpha(0.15f);
-    const int milliseconds = OneWayMilliseconds();
-    const Signal signal = SignalOf(milliseconds);
+    const bool inDuel = node->tag == "duel";
+    const int milliseconds = inDuel ? DuelMilliseconds() : LobbyMilliseconds();
+    // In a match, no reading at all does not earn the top bar.
+    const Signal signal = inDuel && milliseconds == 0 ? SIGNAL_UP_TO[1].second : SignalOf(milliseconds);
     txt_InternetSpeed->Set(fmt::format("{}ms", milliseconds));
     txt_InternetSpeed->color = signal.color;
     for (int i = 0; const Ref<Image>& bar : _signalStrength)

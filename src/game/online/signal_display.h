@@ -15,6 +15,7 @@ struct Signal {
 
 Signal SignalOf(int milliseconds);
 
+/// The match's has the tag "duel".
 class SignalDisplay final : public Component {
 public:
     void DisplayInternetSpeed();

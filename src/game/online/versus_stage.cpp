@@ -34,8 +34,14 @@ Ref<VersusStage> VersusStage::Create(int cameraDepth) {
     return root->Add<VersusStage>();
 }
 
-void VersusStage::AddBackdrop() {
-    LoadLayout("online/versus_backdrop")->Require<Canvas>()->order = node->GetInChildren<Camera>()->depth - 1;
+void VersusStage::AddBackdrop(bool isSeeThrough) {
+    backdrop = LoadLayout("online/versus_backdrop");
+    backdrop->Require<Canvas>()->order = node->GetInChildren<Camera>()->depth - 1;
+    backdrop->Find("scenery")->SetActive(!isSeeThrough);
+}
+
+void VersusStage::OnDestroy() {
+    if (backdrop) backdrop->Destroy();
 }
 
 Ref<Figure> VersusStage::Enter(Side side) {

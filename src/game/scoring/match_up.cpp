@@ -34,7 +34,7 @@ int EffectivePercent(float share) {
     return static_cast<int>(share * 100);
 }
 
-void ShowPlayerCard(Node& card, const Player& player, const std::string& style) {
+void ShowPlayerCard(Node& card, const Player& player) {
     // The country may come from the other device, so only a known one names a picture.
     const auto ink = GameData::JerseyTextColors_kvrLive.find(player.country);
     const bool known = ink != GameData::JerseyTextColors_kvrLive.end();
@@ -46,6 +46,10 @@ void ShowPlayerCard(Node& card, const Player& player, const std::string& style) 
     number->color = known ? ink->second : colors::WHITE;
     card.Find<Text>("name")->SetLiteral(player.name);
     card.Find<Text>("level")->Set(player.levelNo);
+}
+
+void ShowPlayerCard(Node& card, const Player& player, const std::string& style) {
+    ShowPlayerCard(card, player);
     card.Find<Text>("hand")->Set(ToLower(style) == "right" ? "RH" : "LH");
 }
 

@@ -9,6 +9,8 @@ namespace game {
 /// A share of a contest as a whole percentage. Two players who both lack the skill are even.
 int EffectivePercent(float share);
 
+/// Its grade, shirt, number, level and name, wherever below `card` they are.
+void ShowPlayerCard(Node& card, const Player& player);
 /// `style` is the hand he bats or bowls with.
 void ShowPlayerCard(Node& card, const Player& player, const std::string& style);
 

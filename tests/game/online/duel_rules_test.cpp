@@ -6,7 +6,6 @@
 #include "game/online/duel/computer_chat.h"
 #include "game/online/duel/duel_protocol.h"
 #include "game/online/result/deal_rules.h"
-#include "game/online/result/result_offers.h"
 
 namespace game {
 namespace {
@@ -101,13 +100,6 @@ TEST(RematchDeals, ABoughtCardTakesThePlaceOfTheWeakestOfItsKind) {
     expected[3] = std::exchange(expected[0], &newBatsman);
     expected[7] = std::exchange(expected[10], &newBowler);
     EXPECT_EQ(after, expected);
-}
-
-TEST(RematchDeals, TheCoinOfferCoversTheShortfallTightly) {
-    const std::array<NotEnoughCoinsStoreData, 4> packs{{{100}, {500}, {500}, {9000}}};
-    EXPECT_EQ(TightestCoinPack(packs, 101), 2u);
-    EXPECT_EQ(TightestCoinPack(packs, 100), 0u);
-    EXPECT_EQ(TightestCoinPack(packs, 9001), 0u);
 }
 
 }  // namespace

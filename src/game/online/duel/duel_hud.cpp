@@ -7,6 +7,7 @@
 #include "game/data/utility.h"
 #include "game/online/lobby/match_preferences.h"
 #include "game/presentation/audio/commentry_manager.h"
+#include "game/scoring/match_up.h"
 #include "game/scoring/score.h"
 
 namespace game {
@@ -130,12 +131,12 @@ void DuelHud::ShowScoreBoard(bool show) {
 }
 
 void DuelHud::SetPlayersData(const Player& onStrike, const Player& nonStriker) {
-    striker->SetCardDetails(onStrike);
+    ShowPlayerCard(*striker, onStrike);
     playerNonStriker->SetLiteral(nonStriker.name);
 }
 
 void DuelHud::SetOppoBowlerData(const Player& profile) {
-    bowler->SetCardDetails(profile);
+    ShowPlayerCard(*bowler, profile);
     oppoBowler_Skill->SetLiteral(Utility::RephraseBowlingType(ToUpper(profile.bowlingType)));
 }
 
@@ -149,7 +150,7 @@ void DuelHud::ShowOppoAndPlayerCards(bool show) {
 }
 
 void DuelHud::ShowBatsmenData(const Player& batsman) {
-    newBatsman->SetCardDetails(batsman);
+    ShowPlayerCard(*newBatsman, batsman);
     const std::array skills{batsman.bat_Fast, batsman.bat_Medium, batsman.bat_Slow, batsman.bat_Spin,
                             batsman.bat_Swing};
     for (size_t i = 0; i < skills.size(); ++i)

@@ -4,7 +4,6 @@
 
 #include "game/match/match_scene.h"
 #include "game/online/duel/duel_rules.h"
-#include "game/online/duel/player_badge.h"
 #include "game/scoring/ball_information_panel.h"
 #include "game/scoring/game_play_trophy_handling.h"
 
@@ -52,8 +51,9 @@ private:
 
     const MatchScene& scene = CurrentMatch();
     Bound<GamePlayTrophyHandling> gamePlayTrophyHandling{""};
-    Bound<Text> playerOvers{"overs/label"}, playerNonStriker{"striker/detail"}, oppoBowler_Skill{"bowler/detail"};
-    Bound<PlayerBadge> striker{"striker"}, bowler{"bowler"}, newBatsman{"newBatsman"};
+    Bound<Text> playerOvers{"overs/label"}, playerNonStriker{"striker/detail"},
+        oppoBowler_Skill{"bowler/detail"};
+    Bound<Node> striker{"striker"}, bowler{"bowler"}, newBatsman{"newBatsman"};
     Bound<Transition> bottomCards{"cards"}, anim_BatsmenData{"newBatsman"};
     BoundList<Node> newBatsmanSkills{"newBatsman/skills"};
     Bound<Node> onFireCard{"onFire"};

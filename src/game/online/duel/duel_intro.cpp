@@ -6,15 +6,16 @@
 #include "game/online/lobby/match_preferences.h"
 #include "game/online/tournament_match.h"
 #include "game/platform/my_plugin_manager.h"
+#include "game/scoring/match_up.h"
 
 namespace game {
 namespace {
 
-void ShowTopFive(const std::vector<Ref<PlayerBadge>>& tiles, const Team& team, bool isOpponent) {
+void ShowTopFive(const std::vector<Ref<Node>>& tiles, const Team& team, bool isOpponent) {
     for (size_t place = 0; const Player* player : TopFive(team.players, isOpponent)) {
-        const Ref<PlayerBadge>& tile = tiles[place++];
+        const Ref<Node>& tile = tiles[place++];
         tile->SetActive(player != nullptr);
-        if (player) tile->SetCardDetails(*player);
+        if (player) ShowPlayerCard(*tile, *player);
     }
 }
 
@@ -24,6 +25,7 @@ REGISTER_CONTROLLER(DuelIntro);
 
 void DuelIntro::Show(const Team& userTeam, const Team& opponentTeam) {
     stage = VersusStage::Create(node->Require<Canvas>()->order - 1);
+    stage->AddBackdrop(/*isSeeThrough=*/true);
     stage->Enter(VersusStage::Side::User);
     stage->Enter(VersusStage::Side::Opponent);
     ShowOccasion();

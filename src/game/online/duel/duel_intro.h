@@ -1,7 +1,8 @@
 // The versus screen before the first ball: both captains in their kits, and each side's five best cards.
 #pragma once
 
-#include "game/online/duel/player_badge.h"
+#include "engine/ui/widgets.h"
+#include "game/data/team.h"
 #include "game/online/versus_stage.h"
 
 namespace game {
@@ -15,7 +16,7 @@ private:
     void ShowOccasion();
 
     Bound<Text> stadiumName{"stadium"}, currentRound{"round"};
-    BoundList<PlayerBadge> userTop5Cards{"player/top5"}, oppnTop5Cards{"opponent/top5"};
+    BoundList<Node> userTop5Cards{"player/top5"}, oppnTop5Cards{"opponent/top5"};
     Ref<VersusStage> stage;
 };
 

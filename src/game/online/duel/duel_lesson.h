@@ -15,7 +15,8 @@ public:
     /// After the first, second or third ball.
     void ShowTimingIns(int ball);
 
-    bool IsHandShowing() const { return obj_LeftHand->IsActiveSelf() || obj_RightHand->IsActiveSelf(); }
+    /// Never after a skip, when there would be nothing to tap to end the freeze.
+    bool IsHandShowing() const { return obj_LeftHand->IsActive() || obj_RightHand->IsActive(); }
     bool AreHandsUsedUp() const { return iInsID >= HAND_STEPS; }
 
     Event<> skipped;

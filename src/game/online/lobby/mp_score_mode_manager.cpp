@@ -88,9 +88,10 @@ void MPScoreModeManager::OnStart() {
 }
 
 void MPScoreModeManager::OnUpdate() {
+    if (!Input::WasKeyReleased(BACK_KEY) || MyPluginManager::instance->TakeBackKey()) return;
     const bool canLeave = obj_FriendsNotConnectedPopUp->IsActive() || NoInternetPopup->IsActive() ||
                           backButtonForPrivateMode->IsActive();
-    if (canLeave && Input::WasKeyReleased(BACK_KEY)) LoadHome();
+    if (canLeave) LoadHome();
 }
 
 void MPScoreModeManager::OnApplicationPause(bool paused) {

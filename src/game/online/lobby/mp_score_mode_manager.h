@@ -60,8 +60,7 @@ private:
     static constexpr int MATCH_FIND_COUNTDOWN = 10;
     static constexpr const char* NOT_ABLE_TO_CONNECT =
         "CURRENTLY NOT ABLE TO CONNECT WITH YOUR OPPONENT. PLEASE MAKE SURE YOUR INTERNET WORKS PROPER AND "
-        "TRY "
-        "AGAIN.";
+        "TRY AGAIN.";
 
     Bound<NetworkManager> nwManager{""};
     Bound<MatchSideView> playerSide{"player"}, oppoSide{"opponent"};

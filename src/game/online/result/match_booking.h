@@ -1,4 +1,5 @@
-// What a duel leaves in the user's record: counters, objectives, rewards, the league, achievements and analytics.
+// What a duel leaves in the user's record: counters, objectives, rewards, the league, achievements and
+// analytics.
 #pragma once
 
 #include <span>
@@ -15,6 +16,7 @@ struct DuelResult {
     /// Plain ones: a doubled boundary is neither.
     int fours = 0;
     int sixes = 0;
+    /// There are no final scores to show. Skipping the lesson counts as this, too.
     bool opponentLeft = false;
     /// By either side's connection.
     bool wasCutShort = false;

@@ -34,6 +34,8 @@ REGISTER_CONTROLLER(Rematch);
 void Rematch::OnBind() {
     TheRelay().eventReceived.Add(this, &Rematch::OnEvent);
     TheRelay().playerLeft.Add(this, [this](const services::RelayPlayer&) { OnOpponentLeft(); });
+    // Or his wish would stand, and the fee be paid for a room that is gone.
+    TheRelay().connectionLost.Add(this, &Rematch::OnOpponentLeft);
 }
 
 void Rematch::Open(bool userWon) {
@@ -55,12 +57,15 @@ void Rematch::SetOpponentWish(bool wishes) {
     if (wishes && isOppoRematch) return;
     isOppoRematch = wishes;
     if (IsActive()) MenuAudioManager::Instance->PlayPanelOpenSound();
-    obj_RematchNotification_Oppo->Find<Text>("label")->Set(wishes ? "I wish to Play again!" : "Sorry! Can't Play now");
+    obj_RematchNotification_Oppo->Find<Text>("label")->Set(wishes ? "I wish to Play again!"
+                                                                  : "Sorry! Can't Play now");
     obj_RematchNotification_Oppo->SetActive(!IsTournamentMatch());
 }
 
 void Rematch::LetComputerAsk() {
-    if (IsAgainstHuman() || UserDeckManager::Instance->TotalMatches < MATCHES_BEFORE_COMPUTER_ASKS || !Chance(50)) return;
+    if (IsAgainstHuman() || UserDeckManager::Instance->TotalMatches < MATCHES_BEFORE_COMPUTER_ASKS ||
+        !Chance(50))
+        return;
     computerRequest = StartRoutine(ComputerAsksAndWithdraws());
 }
 

@@ -10,11 +10,11 @@
 #include "game/match/match_scene.h"
 #include "game/online/dice.h"
 #include "game/online/duel/duel_protocol.h"
-#include "game/online/duel/player_badge.h"
 #include "game/online/lobby/match_preferences.h"
 #include "game/online/result/deal_rules.h"
 #include "game/online/result/result_offers.h"
 #include "game/platform/my_plugin_manager.h"
+#include "game/scoring/match_up.h"
 #include "game/store/purchaser.h"
 
 namespace game {
@@ -75,8 +75,7 @@ void RematchDeals::OnShowRematchDeals() {
         tiles[tile]->SetActive(card != nullptr);
         if (!card) continue;
         obj_RematchPopUp->SetActive(true);
-        tiles[tile]->GetInChildren<PlayerBadge>()->SetCardDetails(
-            PlayerFromCard(*card, card->cur_level, 1, USER_TEAM_ID));
+        ShowPlayerCard(*tiles[tile], PlayerFromCard(*card, card->cur_level, 1, USER_TEAM_ID));
         tiles[tile]->Find<Text>("role")->Set(RoleOf(*card) == PlayerCardType::Bowler ? "BOWLER" : "BATSMAN");
         ShowPrices(*tiles[tile], ProductOf(DEAL_GRADES[tile]));
     }
@@ -98,8 +97,9 @@ void RematchDeals::OnRematchPurchaseClick(size_t tile) {
     MyPluginManager& platform = *MyPluginManager::instance;
     platform.SendEventData(E_EVENT_NAME::Rematch_Offer_Click, {notice, "Grade:" + grade});
     _inappID = ProductOf(DEAL_GRADES[tile]);
-    // A store that lacks the product says nothing at all, and both devices would wait for it.
-    if (!Purchaser::Instance->ProductWithId(_inappID)) return PurchaseFailed(_inappID);
+    // A store that cannot sell the product says nothing at all, and both devices would wait for it.
+    const services::Product* product = Purchaser::Instance->ProductWithId(_inappID);
+    if (!product || !product->isAvailable) return PurchaseFailed(_inappID);
     platform.PurchaseInAppItem(_inappID);
 }
 
@@ -168,9 +168,9 @@ void RematchDeals::ShowAIIsSelectingCard() {
     const PlayerCard* card = DrawComputerDeal(CurrentMatch().bowlingController->BowlingTeam().players);
     if (!card) return;
     Suggest(card->jerseyname, card->card_grade == CardLevel::Legendary);
-    isAIPurchased = Chance(60);
-    if (isAIPurchased)
-        GameData::_AIPurchasedCards.push_back(fmt::format("{}/{}", card->jerseyname, card->cur_level));
+    if (!Chance(60)) return;
+    isAIPurchased = true;
+    GameData::_AIPurchasedCards.push_back(fmt::format("{}/{}", card->jerseyname, card->cur_level));
 }
 
 }  // namespace game

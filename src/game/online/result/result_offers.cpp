@@ -1,11 +1,11 @@
 #include "game/online/result/result_offers.h"
 
-#include "engine/input/input.h"
 #include "engine/ui/layout.h"
 #include "game/economy/user_deck_manager.h"
 #include "game/platform/my_plugin_manager.h"
-#include "game/platform/offer_agent_manager.h"
 #include "game/store/purchaser.h"
+#include "game/store/store_context.h"
+#include "game/store/store_rules.h"
 
 namespace game {
 namespace {
@@ -23,15 +23,6 @@ std::span<const NotEnoughCoinsStoreData> CoinPacks() {
 
 REGISTER_CONTROLLER(ResultOffers);
 
-size_t TightestCoinPack(std::span<const NotEnoughCoinsStoreData> packs, int shortfall) {
-    std::optional<size_t> best;
-    for (size_t i = 0; i < packs.size(); ++i) {
-        if (packs[i].coinReward >= shortfall && (!best || packs[i].coinReward <= packs[*best].coinReward))
-            best = i;
-    }
-    return best.value_or(0);
-}
-
 void ShowPrices(Node& tile, const std::string& productId) {
     tile.Find<Button>("buy")->SetLabel(MyPluginManager::instance->GetCostForIAPID(productId));
     tile.Find<Text>("oldPrice")->Set(MyPluginManager::instance->GetCostForIAPID(OldPriceId(productId)));
@@ -48,8 +39,7 @@ void ResultOffers::OnBind() {
     Purchaser::OnInappPurchaseCompleteEvent.Add(this, &ResultOffers::PurchaseSucceeded);
 }
 
-void ResultOffers::OnUpdate() {
-    if (!Input::WasKeyReleased(BACK_KEY) || MyPluginManager::instance->TakeBackKey()) return;
+void ResultOffers::OnBackKey() {
     if (obj_RatePopUp->IsActive()) {
         obj_RatePopUp->SetActive(false);
     } else {
@@ -60,7 +50,7 @@ void ResultOffers::OnUpdate() {
 void ResultOffers::NotEnoughCoinsInRoomSelection(int shortfall) {
     if (CoinPacks().empty()) return obj_NotEnoughCoinsInfoPage->SetActive(true);
 
-    offeredCoinPack = TightestCoinPack(CoinPacks(), shortfall);
+    offeredCoinPack = CoinRowFor(shortfall, CoinPacks());
     Node& page = *obj_NotEnoughCoinsStorePage;
     page.Find<Text>("shortfall")->Set(fmt::format("you are missing {} coins", shortfall));
     page.Find<Image>("picture")->SetPicture(fmt::format("UI/Packs/coins_{}", offeredCoinPack + 1));
@@ -95,8 +85,7 @@ void ResultOffers::PurchaseSucceeded(const std::string& sku) {
 
     UserDeckManager& deck = *UserDeckManager::Instance;
     if (const int pack = IndexIn(COIN_PRODUCTS, sku); pack >= 0) {
-        deck.AddCoins(CoinPacks()[pack].coinReward);
-        OfferAgentManager::Instance->UpdateCoinSourced(CoinPacks()[pack].coinReward, sku, "Shop");
+        store::GrantCoins(CoinPacks()[pack].coinReward, sku, "Shop");
     } else {
         deck.AddCash(deck.storeCardData.miniStoreCash.at(IndexIn(CASH_PRODUCTS, sku)).cashReward);
     }

@@ -31,7 +31,9 @@ constexpr Vec2 SPARKLE_REACH{520, 220};
 constexpr int MATCHES_FOR_REMATCH = 3;
 constexpr std::array WINS_THAT_ASK_FOR_A_RATING{3, 7, 15, 25, 50};
 
-int Prize() { return Preferences::GetInt(GameData::S_PREFS_TOTAL_COINS_WINVALUE); }
+int Prize() {
+    return Preferences::GetInt(GameData::S_PREFS_TOTAL_COINS_WINVALUE);
+}
 
 void PopIn(Ref<Node> button, float delay) {
     button->SetLocalScale(Vec3(0));
@@ -71,7 +73,7 @@ void ResultPage::Show(const DuelResult& decided) {
     res_CoinsWon->Set(Prize());
     ShowSide(*player, result.score.player, deck.Trophies, result.won);
     ShowSide(*opponent, result.score.opponent, SettleOpponentTrophies(result.won), !result.won);
-    connectionLostDescription->SetActive(result.opponentLeft);
+    connectionLostDescription->SetActive(result.opponentLeft && result.wasCutShort);
     BringFiguresOn();
 
     if (isBagLost) {
@@ -111,19 +113,24 @@ Routine ResultPage::Sparkle() {
     co_await Seconds(COUNT_DELAY);
     while (true) {
         scene.soundManager->PlayParticleSound();
-        obj_ParticleEffect->SetLocalPosition({RandomFloat(-SPARKLE_REACH.x, SPARKLE_REACH.x), RandomFloat(0, SPARKLE_REACH.y), 0});
+        obj_ParticleEffect->SetLocalPosition(
+            {RandomFloat(-SPARKLE_REACH.x, SPARKLE_REACH.x), RandomFloat(0, SPARKLE_REACH.y), 0});
         obj_ParticleEffect->SetActive(true);
-        TweenValue(obj_ParticleEffect, 0, 1, [burst = obj_ParticleEffect->Require<Widget>()](float t) {
-            burst->node->SetLocalScale(Vec3(Eased(Ease::OutCubic, t)));
-            burst->alpha = 1 - t * t;
-        }, {.time = SPARKLE_PERIOD * 0.9f});
+        TweenValue(obj_ParticleEffect, 0, 1,
+                   [burst = obj_ParticleEffect->Require<Widget>()](float t) {
+                       burst->node->SetLocalScale(Vec3(Eased(Ease::OutCubic, t)));
+                       burst->alpha = 1 - t * t;
+                   },
+                   {.time = SPARKLE_PERIOD * 0.9f});
         co_await Seconds(SPARKLE_PERIOD);
     }
 }
 
 void ResultPage::UpdateScoreAndUI() {
-    const bool isMilestone = std::ranges::count(WINS_THAT_ASK_FOR_A_RATING, UserDeckManager::Instance->TotalWins) > 0;
-    if (result.won && isMilestone && Preferences::GetInt(GameRatingManager::PREFS_RATED) == 0) offers->AskForRating();
+    const bool isMilestone =
+        std::ranges::count(WINS_THAT_ASK_FOR_A_RATING, UserDeckManager::Instance->TotalWins) > 0;
+    if (result.won && isMilestone && Preferences::GetInt(GameRatingManager::PREFS_RATED) == 0)
+        offers->AskForRating();
 
     const Ref<Text> winnings = (result.won ? player : opponent)->Find<Text>("coins/amount");
     collectEffect->PlayCoinCollect(res_CoinsWon->node, winnings->node);
@@ -163,7 +170,8 @@ void ResultPage::Leave() {
     Time::SetScale(GameData::DEFAULT_TIME_SCALE);
     Send(DuelEvent::RematchDataCode, "false");
     services::TheRelay().Disconnect();
-    if (UserDeckManager::Instance->TotalMatches == 1) MyPluginManager::instance->SendEventData(E_EVENT_NAME::FTUE_ResultToHome);
+    if (UserDeckManager::Instance->TotalMatches == 1)
+        MyPluginManager::instance->SendEventData(E_EVENT_NAME::FTUE_ResultToHome);
 }
 
 void ResultPage::LoadHome() {

@@ -12,6 +12,7 @@ namespace game {
 class ResultPage final : public Component {
 public:
     void Show(const DuelResult& result);
+    void OnBackKey() { offers->OnBackKey(); }
 
     /// A computer opponent has said that he cannot play on.
     Event<> computerLeft;
@@ -36,7 +37,8 @@ private:
     Bound<Image> banner{"banner"};
     Bound<Text> res_Overs{"overs"}, res_CoinsWon{"pot/amount"};
     Bound<CoinCollectEffect> collectEffect{"coinFlight"};
-    Bound<Node> btn_RematchButton{"buttons/rematch"}, btn_PlayAgain{"buttons/playAgain"}, btn_HomeButton{"buttons/home"};
+    Bound<Node> btn_RematchButton{"buttons/rematch"}, btn_PlayAgain{"buttons/playAgain"},
+        btn_HomeButton{"buttons/home"};
     Bound<Node> btn_HomeButtonTournament{"buttons/tournamentHome"}, obj_HomeButtonFtue{"buttons/firstHome"};
 
     Ref<Rematch> rematch;
