@@ -12,9 +12,7 @@ T ScriptedPlayer::Await(const base::Task<T>& task) {
 
 ScriptedPlayer::ScriptedPlayer(const Server& server, const std::string& room,
                                const services::RelayProperties& profile)
-    : online({.profile = folder.GetPath(),
-              .server = wire::ParseSocketUrl(server.Url()).value(),
-              .lockstep = true}) {
+    : online({.profile = folder.GetPath(), .server = server.Address(), .lockstep = true}) {
     services::Backend& backend = online.GetBackend();
     const Json answer = Await(backend.Call("createToken", {{"text", backend.DeviceId()}}));
     Await(backend.SignInWithCustomToken(base::TextMember(answer, "token")));
