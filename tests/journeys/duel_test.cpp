@@ -160,6 +160,32 @@ TEST_F(Duel, AWinnerWhoDiesInTheRematchLosesIt) {
     EXPECT_EQ(record["totalWins"], 1);
 }
 
+TEST_F(Duel, AWinOverTheComputerCountsForTheObjectivesAndTheLeague) {
+    {
+        Veteran player(folder / "player", server, career, 1);
+        player.Tap("home/objectives");
+        player.Run(1);
+        EXPECT_FALSE(player.CanTap("objectivesPanel/one/claim"));
+        ReachHomePage(player);
+
+        OpenRooms(player, "public");
+        player.Tap("room/play");
+        Batter batter(player);
+        PlayToResult({&batter});
+        player.Tap("buttons/home");
+        ReachHomePage(player);
+        player.Tap("home/objectives");
+        player.Tap("objectivesPanel/one/claim");
+        player.Quit();
+    }
+    Game again(folder / "player", server.GameOptions());
+    ReachHomePage(again);
+    again.Tap("home/league");
+    again.Run(2);
+    EXPECT_EQ(again.TextOf("season/name"), "BEGINNER");
+    EXPECT_EQ(again.TextOf("table/row/score"), std::to_string(prize));
+}
+
 TEST_F(Duel, StrangersMeetOnlyWithinTheTrophyWindow) {
     SearchForHumansWithin(10);
     for (const auto& [trophies, meet] : {std::pair{15, true}, {29, false}}) {

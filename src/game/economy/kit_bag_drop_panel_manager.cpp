@@ -18,7 +18,6 @@ namespace {
 
 using Counter = GrantedDrop::Counter;
 
-constexpr const char* DOUBLE_COINS = "double_coins";
 constexpr int FIRST_BAG_DROPS = 7;
 
 // A reveal: the card flies out face down, turns over, and lands face up in a burst.
@@ -59,7 +58,8 @@ REGISTER_CONTROLLER(KitBagDropPanelManager);
 
 void KitBagDropPanelManager::OnBind() {
     OnClick("screen", &KitBagDropPanelManager::TapTapped);
-    OnClick("watchVideo", [] { Plugins().ShowAdNetworkRewardedVideo(DOUBLE_COINS); });
+    OnClick("watchVideo",
+            [] { Plugins().ShowAdNetworkRewardedVideo(PlacementKeys::ADS_KEY_KIT_BAG_EXTRA_REWARD); });
     OnClick("collectAsVip", [this] { CoinRewardAccepted(true); });
     OnClick("decline", [this] { CoinRewardAccepted(false); });
     AnswerBackKey(BackLayer::Busy, node);
@@ -276,7 +276,7 @@ void KitBagDropPanelManager::OfferCoinReward() {
 }
 
 void KitBagDropPanelManager::AddCoinsAfterVideoComplete(const std::string& placementID) {
-    if (placementID == DOUBLE_COINS) CoinRewardAccepted(true);
+    if (placementID == PlacementKeys::ADS_KEY_KIT_BAG_EXTRA_REWARD) CoinRewardAccepted(true);
 }
 
 void KitBagDropPanelManager::CoinRewardAccepted(bool userOption) {

@@ -16,8 +16,6 @@ using namespace menu;
 
 namespace {
 
-constexpr const char* SKIP_TIMER = "skip_timer";
-constexpr const char* UNLOCK_PARALLEL = "unlock_parallel";
 constexpr TimeSpan VIDEO_SKIP = TimeSpan::FromHours(1);
 
 TimeSpan UnlockTime(const KitBag& bag) {
@@ -31,8 +29,10 @@ REGISTER_CONTROLLER(KitBagPopUpManager);
 void KitBagPopUpManager::OnBind() {
     OnClick("startTimer", &KitBagPopUpManager::StartUnlockTimer);
     OnClick("openNow", &KitBagPopUpManager::OpenNowButtonClicked);
-    OnClick("skipTimer", [] { Plugins().ShowAdNetworkRewardedVideo(SKIP_TIMER); });
-    OnClick("unlockParallel", [] { Plugins().ShowAdNetworkRewardedVideo(UNLOCK_PARALLEL); });
+    OnClick("skipTimer",
+            [] { Plugins().ShowAdNetworkRewardedVideo(PlacementKeys::ADS_KEY_REDUCE_UNLOCK_TIMER); });
+    OnClick("unlockParallel",
+            [] { Plugins().ShowAdNetworkRewardedVideo(PlacementKeys::ADS_KEY_PARALLEL_UNLOCK_TIMER); });
     OnClick("close", &KitBagPopUpManager::ClosePopUp);
     OnClick("skip", &KitBagPopUpManager::skipDuringPlayButton);
     AnswerBackKey(BackLayer::KitBagPopUp, node, [this] { ClosePopUp(); });
@@ -116,8 +116,8 @@ void KitBagPopUpManager::OpenNowButtonClicked() {
 
 void KitBagPopUpManager::UpdateAfterVideoComplete(const std::string& placementID) {
     if (!transition->IsOpen()) return;
-    if (placementID == UNLOCK_PARALLEL) return StartUnlockTimer();
-    if (placementID != SKIP_TIMER) return;
+    if (placementID == PlacementKeys::ADS_KEY_PARALLEL_UNLOCK_TIMER) return StartUnlockTimer();
+    if (placementID != PlacementKeys::ADS_KEY_REDUCE_UNLOCK_TIMER) return;
 
     LogInfo("Placement ID {}", placementID);
     if (DoesVideoOpen()) return UiManager::Find()->OpenKitBagWithAds(slotId);

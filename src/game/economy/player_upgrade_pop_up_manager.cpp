@@ -26,7 +26,8 @@ constexpr Skill BOWLING[] = {&Skills::bow_tech_fast, &Skills::bow_tech_med, &Ski
                              &Skills::bow_tech_spin, &Skills::bow_tech_swing};
 
 /// By store tile.
-constexpr std::array<std::string_view, 2> VIDEO_PLACEMENTS{"card1_video_unlock", "card2_video_unlock"};
+constexpr std::array<std::string_view, 2> VIDEO_PLACEMENTS{PlacementKeys::ADS_KEY_WATCH_VIDEO_UNLOCK_CARD1,
+                                                           PlacementKeys::ADS_KEY_WATCH_VIDEO_UNLOCK_CARD2};
 
 constexpr float BANNER_HOLD = 1.1f;
 constexpr float BANNER_EXIT = 0.2f;

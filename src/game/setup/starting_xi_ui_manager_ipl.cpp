@@ -11,8 +11,6 @@ namespace {
 
 using namespace menu;
 
-constexpr const char* PLAY_PLACEMENT = "play_ipl_mode";
-
 /// A copy, since the franchise's captain and keeper are not those of the user's own eleven.
 /// The user's upgrades count here too.
 std::optional<PlayerCard> CardOf(const IplPlayer& player) {
@@ -131,11 +129,11 @@ void StartingXIUIManagerIPL::WatchAdToPlayIPL() {
     Click();
     ShowTeam();
     if (Deck().isIplModeFree()) return UiManager::Find()->CloseIplPanelAndProceedToLobby();
-    UiManager::Find()->ShowSubscriptionPanel(PLAY_PLACEMENT);
+    UiManager::Find()->ShowSubscriptionPanel(PlacementKeys::ADS_KEY_WATCH_VIDEO_PLAY_IPL);
 }
 
 void StartingXIUIManagerIPL::WatchVideoSucessProceedToPlay(const std::string& id) {
-    if (id != PLAY_PLACEMENT) return;
+    if (id != PlacementKeys::ADS_KEY_WATCH_VIDEO_PLAY_IPL) return;
     ShowTeam();
     UiManager::Find()->CloseIplPanelAndProceedToLobby();
 }

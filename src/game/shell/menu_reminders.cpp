@@ -20,11 +20,11 @@ struct Reminder {
     void Cancel() const { Plugins().CancelNotificationBasedOnID(id); }
 };
 
-constexpr Reminder STADIUM{9996, 86400};
-constexpr Reminder VIP_BAG{9995, 129600};
-constexpr Reminder FRIENDS{9994, 28800};
-constexpr Reminder UPGRADE{9993, 21600};
-constexpr Reminder PLAY{9989, 2000};
+constexpr Reminder STADIUM{MyPluginManager::ROOM_NOTIFICATION_ID, 86400};
+constexpr Reminder VIP_BAG{MyPluginManager::PLAYINGXI_NOTIFICATION_ID, 129600};
+constexpr Reminder FRIENDS{MyPluginManager::FBLoggedIn_NOTIFICATION_ID, 28800};
+constexpr Reminder UPGRADE{MyPluginManager::PLAYERUPGRADE_NOTIFICATION_ID, 21600};
+constexpr Reminder PLAY{MyPluginManager::DEFAULT_NOTIFICATION_ID, 2000};
 
 /// The highest in level, and of those the lowest in id.
 const UserPlayerCard* BestUpgradableCard() {

@@ -13,12 +13,4 @@ void PlayCheerLeadersMusic() {
     if (BGMManager::instance) BGMManager::instance->PlayCheerLeadersMusic();
 }
 
-void StartBGM() {
-    if (BGMManager::instance) BGMManager::instance->PlayGameIntroLoop();
-}
-
-void StopBGM() {
-    if (BGMManager::instance) BGMManager::instance->StopMusic();
-}
-
 }  // namespace game::MiscManager

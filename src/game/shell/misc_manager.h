@@ -6,7 +6,5 @@ namespace game::MiscManager {
 
 void PlayButtonClickSound();
 void PlayCheerLeadersMusic();
-void StartBGM();
-void StopBGM();
 
 }  // namespace game::MiscManager

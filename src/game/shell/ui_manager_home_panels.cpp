@@ -11,18 +11,13 @@
 #include "game/shell/back_key.h"
 #include "game/shell/menu_shorthand.h"
 #include "game/shell/ui_manager.h"
-#include "services/device.h"
 #include "game/social/friend_invite_manager.h"
 #include "game/social/friend_reward_tiles.h"
+#include "services/device.h"
 
 namespace game {
-namespace {
 
 using namespace menu;
-
-constexpr const char* COINS_PLACEMENT = "earn_coins";
-
-}  // namespace
 
 void UiManager::BindHomePanels() {
     Plugins().reporterEnableButton = homePanels->Find("reporter");
@@ -107,15 +102,15 @@ void UiManager::SetUpWatachVideoCoins() {
 
 void UiManager::WatchVideoForCoins() {
     node->Find("freeCoins")->SetActive(false);
-    Plugins().ShowAdNetworkRewardedVideo(COINS_PLACEMENT);
+    Plugins().ShowAdNetworkRewardedVideo(PlacementKeys::ADS_KEY_EARN_COINS);
 }
 
 void UiManager::AddCoinsAfterVideoComplete(const std::string& placementID) {
-    if (placementID != COINS_PLACEMENT) return;
+    if (placementID != PlacementKeys::ADS_KEY_EARN_COINS) return;
     const int reward = Deck().storeCardData.watchVideoRewardCoins;
     Deck().AddCoins(reward);
     if (const auto agent = OfferAgentManager::Instance)
-        agent->UpdateCoinSourced(reward, COINS_PLACEMENT, "WatchVideoAddCoins");
+        agent->UpdateCoinSourced(reward, PlacementKeys::ADS_KEY_EARN_COINS, "WatchVideoAddCoins");
 }
 
 void UiManager::EnableWhatsapp() {

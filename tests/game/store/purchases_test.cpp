@@ -1,6 +1,8 @@
 // Everything that is sold, bought through the screen that sells it: granted once if paid, and not at all if
 // not.
+#include "engine/ui/layout.h"
 #include "game/backend/backend_manager2.h"
+#include "game/online/result/result_offers.h"
 #include "game/store/combo_offers.h"
 #include "game/store/purchaser.h"
 #include "game/store/starter_pack_handler.h"
@@ -257,6 +259,28 @@ TEST_F(Purchases, EveryPackOnTheShelvesPaysWhatItsTileSays) {
     EXPECT_EQ(std::tuple(Deck().Cash, Deck().Coins, tickets(), Deck().MyPlayerCards.size()), bought);
     EXPECT_TRUE(LiveCombos().empty());
     EXPECT_EQ(Deck().inAppCount, 6 + 9 + 6);
+}
+
+TEST_F(Purchases, TheResultPageSellsCashAndTheMissingCoins) {
+    const auto offers = LoadLayout("online/result_offers")->Require<ResultOffers>();
+    const StoreCardData& store = Deck().storeCardData;
+    int cash = Deck().Cash;
+    for (int pack = 0; pack < 3; ++pack) {
+        offers->ShowCashPurchasePage();
+        RunFor(SETTLING_TIME);
+        const Ref<Node> buy = offers->node->Find("cashStore/packs")->Child(pack)->Find("buy");
+        Purchase(buy, "cancel");
+        Purchase(buy);
+        cash += store.miniStoreCash[pack].cashReward;
+    }
+
+    const int coins = Deck().Coins + store.notEnoughCoinsStore[1].coinReward;
+    offers->NotEnoughCoinsInRoomSelection(store.notEnoughCoinsStore[0].coinReward + 1);
+    RunFor(SETTLING_TIME);
+    Purchase(offers->node->Find("coinStore/buy"));
+    Launch();
+    EXPECT_EQ(Deck().Cash, cash);
+    EXPECT_EQ(Deck().Coins, coins);
 }
 
 TEST_F(Purchases, AnOfferedCardIsGrantedOnce) {
