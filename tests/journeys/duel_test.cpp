@@ -213,6 +213,7 @@ TEST_F(Duel, AFriendCannotFollowIntoAStadiumHeHasNotUnlocked) {
     OpenRooms(guest, roomId);
     guest.WaitForText("YOU ARE TRYING TO CONNECT WITH LOCKED STADIUM. UNLOCK AND TRY AGAIN.");
     host.WaitForText("YOUR OPPONENT LEFT THE GAME.");
+    host.Run(0.5f);
     for (Game* game : {&host, &guest}) {
         game->Tap("failure/ok");
         ReachHomePage(*game);

@@ -88,7 +88,8 @@ TEST(FirstRun, ANewcomerGetsASquadWinsTheLessonAndKeepsItAll) {
     game.Quit();
 
     Game again(profile.GetPath());
-    ReachHomePage(again);
+    // Before the first daily reward, which this start brings, is claimed.
+    again.RunUntil([&] { return again.CanTap("calendar/claim"); }, "the daily reward");
     EXPECT_EQ(CoinsOf(again), coins);
 }
 
