@@ -125,7 +125,9 @@ private:
             list.push_back({{"path", widget.path},
                             {"text", widget.text},
                             {"rect", {corner.x, corner.y, size.x, size.y}},
-                            {"tappable", widget.tappable}});
+                            {"tappable", widget.tappable},
+                            {"height", RoundToInt(widget.height)},
+                            {"dead", widget.dead}});
         }
     }
 

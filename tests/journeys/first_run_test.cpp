@@ -7,17 +7,6 @@ namespace {
 
 using namespace base;
 
-void TapThroughKitBag(Game& game, std::string_view until) {
-    game.RunUntil(
-        [&] {
-            if (game.CanTap("decline")) game.Tap("decline");
-            if (game.CanTap(until)) return true;
-            game.Do("tap 640 200");
-            return false;
-        },
-        until);
-}
-
 void TakeLesson(Game& game) {
     game.WaitForText("Follow the Steps to learn the Controls.");
     game.Run(0.5f);

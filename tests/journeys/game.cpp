@@ -11,6 +11,11 @@ using namespace base;
 
 constexpr float STEP = 0.1f;
 
+std::string WindowSize() {
+    const char* chosen = std::getenv("CRICKET_SIZE");
+    return chosen ? chosen : "1280x720";
+}
+
 std::vector<std::string> Command(std::string_view program, std::vector<std::string> words,
                                  const std::vector<std::string>& more = {}) {
     words.insert(words.begin(), ProgramFolder() / program);
@@ -20,7 +25,9 @@ std::vector<std::string> Command(std::string_view program, std::vector<std::stri
 
 bool IsNamed(const std::string& path, std::string_view name) {
     std::vector<std::string> ids = Split(path, "/");
-    for (std::string& id : ids) id = id.substr(0, id.find('['));
+    if (!name.ends_with(']')) {
+        for (std::string& id : ids) id = id.substr(0, id.find('['));
+    }
     const std::vector<std::string> wanted = Split(name, "/");
     auto next = wanted.begin();
     for (size_t i = 0; i + 1 < ids.size() && next + 1 != wanted.end(); ++i) next += ids[i] == *next;
@@ -33,7 +40,7 @@ GameEnded::GameEnded(int status, std::string_view command)
     : std::runtime_error(fmt::format("the game ended with {} at \"{}\"", status, command)), status(status) {}
 
 Game::Game(const Path& profile, const std::vector<std::string>& options)
-    : process(Command("cricket", {"--drive", "--profile", profile}, options)) {}
+    : process(Command("cricket", {"--drive", "--profile", profile, "--size", WindowSize()}, options)) {}
 
 Json Game::Try(const std::string& command) {
     process.WriteLine(command);
@@ -80,7 +87,8 @@ std::vector<SeenWidget> Game::Widgets() {
     std::vector<SeenWidget> widgets;
     const Json answer = Try("ui");
     for (const Json& widget : answer.at("widgets")) {
-        widgets.push_back({widget.at("path"), widget.at("text"), widget.at("tappable"), widget.at("rect")});
+        widgets.push_back({widget.at("path"), widget.at("text"), widget.at("tappable"), widget.at("rect"),
+                           widget.at("height"), widget.at("dead")});
     }
     return widgets;
 }
@@ -119,7 +127,7 @@ bool Game::IsIn(std::string_view scene) const {
 }
 
 Json Game::Screenshot(std::string_view name) {
-    return Do(fmt::format("shot {}/screenshots/{}.png", ProgramFolder().string(), name));
+    return Do(fmt::format("shot {}/screenshots/{}/{}.png", ProgramFolder().string(), WindowSize(), name));
 }
 
 void Game::Quit() {

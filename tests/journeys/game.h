@@ -22,6 +22,8 @@ struct SeenWidget {
     std::string text;
     bool tappable = false;
     std::array<int, 4> rect{};
+    int height = 0;
+    bool dead = false;
 };
 
 /// Thrown by a command that finds the game gone.
@@ -46,7 +48,7 @@ public:
     void WaitForScene(std::string_view scene, float limitSeconds = 60);
     void WaitForText(std::string_view text, float limitSeconds = 60);
 
-    /// A widget is named by ids along its path, ending with its own, such as "quit/stay", or by its whole
+    /// A widget is named by ids along its path, ending with its own, such as "quit/stay" or "tile[2]", or by its whole
     /// text.
     std::optional<SeenWidget> Find(std::string_view widget);
     std::string TextOf(std::string_view widget);
@@ -62,7 +64,7 @@ public:
     double Time() const { return time; }
     int ProcessId() const { return process.Id(); }
 
-    /// Draws the screen, and keeps the picture in <build>/screenshots.
+    /// Draws the screen, and keeps the picture in <build>/screenshots/<size>.
     Json Screenshot(std::string_view name);
 
     [[noreturn]] void Fail(std::string_view why);

@@ -12,6 +12,7 @@ constexpr float RELEASE_Z = -80;
 constexpr float PITCH_HALF_WIDTH = 15;
 /// How far before the bounce a key is pressed; it counts a frame later.
 constexpr float PERFECT_DISTANCE = 48;
+constexpr float EARLY_DISTANCE = 65;
 constexpr float LATE_DISTANCE = 28;
 
 }  // namespace
@@ -28,6 +29,17 @@ void ReachHomePage(Game& game) {
         "the home page");
 }
 
+void TapThroughKitBag(Game& game, std::string_view until) {
+    game.RunUntil(
+        [&] {
+            if (game.CanTap("decline")) game.Tap("decline");
+            if (game.CanTap(until)) return true;
+            game.Do("tap 640 200");
+            return false;
+        },
+        until);
+}
+
 std::string MakeGuestWithOnlineSave(const Path& profile, const Server& server, const Career& career) {
     Game game(profile, server.GameOptions());
     game.Tap("login/guest");
@@ -40,11 +52,12 @@ std::string MakeGuestWithOnlineSave(const Path& profile, const Server& server, c
     const std::string userId = game.TextOf("home/userId");
     game.Quit();
 
-    const std::pair<const char*, Json> edits[] = {
+    std::map<std::string, Json> edits = {
         {"privateData/isFtue1Complete", true},    {"privateData/isFtueComplete", true},
         {"privateData/coins", career.coins},      {"publicData/totalMatches", career.matches},
         {"onlineData/trophies", career.trophies}, {"privateData/gems", career.cash},
     };
+    edits.insert(career.more.begin(), career.more.end());
     for (const auto& [path, value] : edits)
         server.Admin({"set", fmt::format("users3/{}/{}", userId, path), JsonText(value)});
     RemoveFile(profile / "user_save.kvr");
@@ -143,10 +156,12 @@ bool Batter::Watch() {
     const float curve = (recent - early) / (now.z - first.z);
     const float slope = recent + curve * (now.z - middle.z);
     const float toBounce = 2 * now.y / (std::sqrt(slope * slope - 4 * curve * now.y) - slope);
-    if (!(toBounce <= (style == Style::Perfect ? PERFECT_DISTANCE : LATE_DISTANCE))) return true;
+    const float wanted = style == Style::Early ? EARLY_DISTANCE : style == Style::Late ? LATE_DISTANCE : PERFECT_DISTANCE;
+    if (!(toBounce <= wanted)) return true;
 
     const float pitchX = now.x + (now.x - first.x) / (now.z - first.z) * toBounce;
-    game.Do(pitchX < 1 ? "key Right" : "key Left");
+    game.Do((pitchX < 1) != (style == Style::WrongWay) ? "key Right" : "key Left");
+    ++swings;
     hasSwung = true;
     return false;
 }

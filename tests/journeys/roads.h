@@ -1,6 +1,8 @@
 // The stretches of the game that many journeys travel: making a player, getting home, and batting.
 #pragma once
 
+#include <map>
+
 #include "journeys/game.h"
 
 namespace journeys {
@@ -12,12 +14,17 @@ constexpr std::string_view MATCH = "GameScene";
 /// Backs out of whatever greets the player on the way in.
 void ReachHomePage(Game& game);
 
+/// Takes every card out of the bag that is being opened, until that widget takes a tap.
+void TapThroughKitBag(Game& game, std::string_view until);
+
 /// What the operator writes into a new guest's online save, in place of playing that far.
 struct Career {
     int matches = 3;
     int coins = 5000;
     int trophies = 0;
     int cash = 0;
+    /// Anything else, by its path in the save.
+    std::map<std::string, Json> more;
 };
 
 /// Leaves a profile whose next start offers that online save. Gives the user's id.
@@ -49,12 +56,13 @@ void MoveToNewSocialAccount(Game& game, const std::string& name);
 /// arrow key.
 class Batter {
 public:
-    enum class Style { Perfect, Late, Leave };
+    enum class Style { Perfect, Early, Late, WrongWay, Leave };
 
     explicit Batter(Game& game, Style style = Style::Perfect) : game(game), style(style) {}
 
     /// That many frames of its own game, whether or not that has a partner.
     void Step(int frames = 7);
+    int Swings() const { return swings; }
     bool HasResult() { return game.Find("result/overs").has_value(); }
 
     Game& game;
@@ -73,6 +81,7 @@ private:
     std::vector<Point> flight;
     bool hasSwung = false;
     int framesSinceLook = 0;
+    int swings = 0;
 };
 
 /// Steps them in turn.

@@ -82,7 +82,7 @@ vec3 LightFigure(vec3 color, float alpha) {
     faceOn = abs(faceOn);
     float sunlit = smoothstep(-0.2, 0.9, dot(normal, toSun));
     // A little light from the camera keeps a figure readable with the sun behind it.
-    vec3 light = Ambient(normal) * (0.62 + 0.5 * faceOn) + sun * sunlit * 0.92;
+    vec3 light = Ambient(normal) * (0.62 + 0.5 * faceOn) + sun * mix(0.3 * faceOn, 0.92, sunlit);
     float rim = (1.0 - faceOn) * (1.0 - faceOn) * (1.0 - faceOn) * (normal.y * 0.3 + 0.6);
     float highlight = pow(max(0.0, dot(normal, normalize(view + toSun))), 8.0 + 56.0 * surface.x) * surface.x;
     vec3 albedo = color * color;

@@ -148,8 +148,13 @@ public:
         const Area shown = widget->CanvasArea().Within(pen.clip);
         const size_t index = reports.size();
         const bool reported = listed && !shown.Empty();
-        if (reported)
-            reports.push_back({path, "", Canvas::ToPixels(shown), IsTappable(*widget, shown.Centre())});
+        if (reported) {
+            reports.push_back({.path = path,
+                               .rect = Canvas::ToPixels(shown),
+                               .tappable = IsTappable(*widget, shown.Centre()),
+                               .height = widget->extent.y,
+                               .dead = IsDead(*widget)});
+        }
 
         for (const auto& child : node.ChildNodes()) {
             const std::string inner = Visit(*child, pen, path);
@@ -162,6 +167,12 @@ public:
 private:
     static bool IsTappable(const Widget& widget, Vec2 point) {
         return widget.control && widget.control->interactable && PointerRouter::HitTest(point) == &widget;
+    }
+
+    static bool IsDead(const Widget& widget) {
+        const Ref<Button> button = widget.node->Get<Button>();
+        return button && button->givesFeedback && !button->clicked.HasListeners() &&
+               !button->pressed.HasListeners();
     }
 
     std::string Unique(const std::string& path) {

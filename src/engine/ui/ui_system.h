@@ -22,6 +22,10 @@ struct WidgetReport {
     Rect rect;
     /// Enabled, and a tap at its centre would reach it.
     bool tappable = false;
+    /// In canvas units, however little of it shows.
+    float height = 0;
+    /// A button that lights up, and that nothing listens to.
+    bool dead = false;
 };
 
 class UiSystem {

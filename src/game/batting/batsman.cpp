@@ -166,7 +166,14 @@ void Batsman::SwapDestinations() {
 }
 
 void Batsman::PlayStrikerIdleAnim() {
-    animator->Play(stance);
+    StartRoutine(TakeGuard());
+}
+
+Routine Batsman::TakeGuard() {
+    constexpr std::string_view CLIP = "take_guard";
+    animator->Play(CLIP, 0);
+    co_await Until([&] { return animator->CurrentClip() != CLIP || animator->NormalizedTime() >= 1; });
+    if (animator->CurrentClip() == CLIP) animator->Play(stance);
 }
 
 void Batsman::Move(SwipeTouch direction) {

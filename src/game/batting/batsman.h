@@ -145,6 +145,7 @@ private:
     void Shuffle();
 
     void LoadShots();
+    Routine TakeGuard();
     Routine Swing(PlayProperty shot);
     void BattingAnimationTrigger(const std::string& animationName);
     bool MayLeaveBall() const;

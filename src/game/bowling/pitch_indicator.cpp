@@ -2,8 +2,10 @@
 
 #include "base/random.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
 #include "game/bowling/ball_length_indicator.h"
 #include "game/data/utility.h"
@@ -64,6 +66,7 @@ void PitchIndicator::BuildMarker() {
     node->SetPosition(WANDER_SPOTS[0]);
     groundIndicator = node->AddChild("Ground");
     PaintOnGround(*groundIndicator, "UI/Fx/pitch_mark", MARK_SIZE, {0, HEIGHT, 0});
+    ghost = LoadLayout("match/pitch_mark")->Find("ghost");
 
     visualIndicator = node->AddChild("Pointer", {0, POINTER_SIZE, 0});
     visualIndicator->Add<SpriteRenderer>(Texture::Load("UI/Arrow"), Vec2(POINTER_SIZE))->facesCamera = true;
@@ -81,7 +84,24 @@ void PitchIndicator::OnUpdate() {
     Breathe(*visualIndicator, VISUAL_INDICATOR, indicatorMoving);
 }
 
+void PitchIndicator::OnLateUpdate() {
+    const Ref<Camera> camera = Camera::Main();
+    ghost->SetActive(camera && !indicatorMoving);
+    if (!ghost->IsActiveSelf()) return;
+
+    const auto edge = [&](float across, float along) {
+        const Vec3 point{across * MARK_SIZE.x / 2, HEIGHT, along * MARK_SIZE.y / 2};
+        return camera->WorldToScreen(groundIndicator->TransformPoint(point));
+    };
+    const Vec3 near = edge(0, 1), far = edge(0, -1);
+    const Vec2 pixels = glm::abs(Vec2(edge(1, 0).x - edge(-1, 0).x, near.y - far.y));
+    const Ref<Widget> picture = ghost->Require<Widget>();
+    picture->SetSize(near.z > 0 && far.z > 0 ? pixels / Canvas::PixelsPerUnit() : Vec2(0));
+    picture->MoveToPixel((near + far) / 2.0f);
+}
+
 void PitchIndicator::OnDisable() {
+    if (ghost) ghost->SetActive(false);
     if (touchPad) touchPad->SetActive(false);
 }
 

@@ -34,6 +34,7 @@ public:
 private:
     void OnBind() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDisable() override;
 
     void BuildMarker();
@@ -48,6 +49,7 @@ private:
     Ref<Node> meterArrows;
     Ref<Node> groundIndicator;
     Ref<Node> visualIndicator;
+    Ref<Node> ghost;
     std::vector<Ref<Node>> arrows;
 
     bool indicatorMoving = false;

@@ -108,7 +108,9 @@ void MyPluginManager::CancelNotificationBasedOnID(int id) {
 bool MyPluginManager::TakeBackKey() {
     for (const Ref<Node>& layer : node->Children() | std::views::reverse) {
         if (!layer->IsActiveSelf() || !layer->Require<Widget>()->blocks) continue;
-        if (const Ref<Node> close = layer->TryFind("close")) close->Require<Button>()->clicked();
+        for (const char* wayOut : {"close", "cancel", "later"}) {
+            if (const Ref<Node> button = layer->TryFind(wayOut)) button->Require<Button>()->clicked();
+        }
         return true;
     }
     return false;

@@ -1,5 +1,5 @@
-// What a figure wears. Skin, face, hair and helmet share one small texture that is painted for each figure, and
-// the hair joins the skin's mesh, so that a fielder costs three draw calls.
+// What a figure wears. Skin, face, hair and helmet share one small texture that is painted for each figure,
+// and the hair joins the skin's mesh, so that a fielder costs three draw calls.
 #include "base/strings.h"
 #include "engine/host/preferences.h"
 #include "engine/render/model.h"
@@ -16,6 +16,9 @@
 namespace game {
 namespace {
 
+/// The share of a bat's picture that covers the blade; the rest is the grip.
+constexpr float BLADE_PICTURE_WIDTH = 0.8f;
+
 constexpr const char* DEFAULT_JERSEY = "default";
 constexpr const char* DEFAULT_BAT = "ROOKIE";
 constexpr Color DEFAULT_HELMET_COLOR = Color::FromHex(0x1B2F6B);
@@ -23,8 +26,9 @@ constexpr int FACE_COUNT = 4;
 constexpr int FLOODLIT_ROOM = 5;
 
 /// In the order of GameData::SKIN_TONES.
-constexpr Color SKIN_COLORS[] = {Color::FromHex(0xC98E62), Color::FromHex(0xEBB590), Color::FromHex(0xF4C7A8),
-                                 Color::FromHex(0xE2AA82), Color::FromHex(0x7A4B30), Color::FromHex(0xA46C46)};
+constexpr Color SKIN_COLORS[] = {Color::FromHex(0xC98E62), Color::FromHex(0xEBB590),
+                                 Color::FromHex(0xF4C7A8), Color::FromHex(0xE2AA82),
+                                 Color::FromHex(0x7A4B30), Color::FromHex(0xA46C46)};
 
 Color HairColor(std::string_view name) {
     if (name == "black") return Color::FromHex(0x26211F);
@@ -47,7 +51,8 @@ void PaintLayer(Bitmap& canvas, const std::string& name, Color tint) {
     const TexturePtr texture = Texture::Load("figures/skin/" + name);
     if (!texture) return;
     const Bitmap& layer = texture->Pixels();
-    if (canvas.pixels.empty()) canvas = {layer.width, layer.height, std::vector<uint8_t>(layer.pixels.size(), 255)};
+    if (canvas.pixels.empty())
+        canvas = {layer.width, layer.height, std::vector<uint8_t>(layer.pixels.size(), 255)};
 
     const float tints[] = {tint.r, tint.g, tint.b};
     for (size_t pixel = 0; pixel < std::min(layer.pixels.size(), canvas.pixels.size()); pixel += 4) {
@@ -76,7 +81,8 @@ TexturePtr PaintSkin(const Looks& looks, Color helmet) {
 MeshPtr Headwear(std::string_view name) {
     const std::shared_ptr<const Model> rack = Model::Load("figures/headwear");
     if (!rack) return nullptr;
-    const auto part = std::ranges::find(rack->parts, name, [](const ModelPart& p) { return p.material.name; });
+    const auto part =
+        std::ranges::find(rack->parts, name, [](const ModelPart& p) { return p.material.name; });
     return part == rack->parts.end() ? nullptr : part->mesh;
 }
 
@@ -87,7 +93,8 @@ MeshPtr WithHair(const MeshPtr& skin, const MeshPtr& hair) {
     MeshPtr& known = joined[{skin, hair}];
     if (!known) {
         Mesh mesh = *skin;
-        for (const uint32_t index : hair->indices) mesh.indices.push_back(index + uint32_t(skin->vertices.size()));
+        for (const uint32_t index : hair->indices)
+            mesh.indices.push_back(index + uint32_t(skin->vertices.size()));
         mesh.vertices.insert(mesh.vertices.end(), hair->vertices.begin(), hair->vertices.end());
         known = std::make_shared<const Mesh>(std::move(mesh));
     }
@@ -115,7 +122,8 @@ Kit Kit::OfOpponent() {
 }
 
 Looks Looks::Of(const Player& player) {
-    return {player.skinToneCountry, player.hairStyle_ID, player.faceHair_ID, player.hairColor_ID, player.jerseyName};
+    return {player.skinToneCountry, player.hairStyle_ID, player.faceHair_ID, player.hairColor_ID,
+            player.jerseyName};
 }
 
 Looks Looks::Of(const PlayerCard& card) {
@@ -133,13 +141,15 @@ void Figure::DressAsOpponentFielder(const Player& player) {
 }
 
 void Figure::DressAsUser() {
-    const UserPlayerCard* captain = UserDeckManager::Instance ? UserDeckManager::Instance->userCaptainCard : nullptr;
+    const UserPlayerCard* captain =
+        UserDeckManager::Instance ? UserDeckManager::Instance->userCaptainCard : nullptr;
     Dress(Kit::OfUser(), captain && captain->playerCard ? Looks::Of(*captain->playerCard) : Looks());
 }
 
 void Figure::DressAsOpponent() {
     const std::string id = Preferences::GetString(GameData::MP_OPPO_CAPTAINID);
-    const PlayerCard* captain = CardBankManager::Instance ? CardBankManager::Instance->PlayerCardWithId(id) : nullptr;
+    const PlayerCard* captain =
+        CardBankManager::Instance ? CardBankManager::Instance->PlayerCardWithId(id) : nullptr;
     Dress(Kit::OfOpponent(), captain ? Looks::Of(*captain) : Looks());
 }
 
@@ -147,7 +157,8 @@ void Figure::Dress(const Kit& newKit, const Looks& looks) {
     // An opponent's ids come from another device, so only known ones may steer a path.
     kit = newKit;
     if (!GameData::KVRLIVE_HELMETCOLORCODE.contains(kit.jersey)) kit.jersey = DEFAULT_JERSEY;
-    if (kit.bat.find_first_of("/\\") != std::string::npos || !Texture::TryLoad(GameData::BAT_KIT_PATH + kit.bat)) {
+    if (kit.bat.find_first_of("/\\") != std::string::npos ||
+        !Texture::TryLoad(GameData::BAT_KIT_PATH + kit.bat)) {
         kit.bat = DEFAULT_BAT;
     }
 
@@ -180,7 +191,8 @@ void Figure::WearHead(const Looks& looks) {
 
     const int style = GameData::getHairStyleID(looks.hairStyle);
     const bool isCovered = outfit == Outfit::Batsman || outfit == Outfit::Umpire;
-    const MeshPtr hair = style < 0 ? nullptr : Headwear(isCovered ? "hair_nape" : fmt::format("hair_{}", style));
+    const MeshPtr hair =
+        style < 0 ? nullptr : Headwear(isCovered ? "hair_nape" : fmt::format("hair_{}", style));
     skin->mesh = WithHair(bareSkin, hair);
 
     if (const Ref<MeshRenderer> helmet = Part("helmet")) {
@@ -199,6 +211,11 @@ void Figure::SetLeftHanded(bool leftHanded) {
     const Vec3 size = glm::abs(node->LocalScale());
     node->SetLocalScale({leftHanded ? -size.x : size.x, size.y, size.z});
     jerseyNamer->SetRightHanded(!leftHanded);
+    if (const Ref<MeshRenderer> bat = Part("willow")) {
+        // Mirrored again, the sticker reads the right way; the face and the back only exchange theirs.
+        bat->material.uvScale.x = leftHanded ? -1 : 1;
+        bat->material.uvOffset.x = leftHanded ? BLADE_PICTURE_WIDTH : 0;
+    }
     WearJersey();
 }
 

@@ -84,7 +84,7 @@ TEST_F(Purchases, TheBackKeyCannotCloseTheSellerWhileThePlayerPays) {
     Touch("offers/combo/buy");
     PressBack();
     RunFor(ANSWER_TIME);
-    Touch("purchase/buy");
+    Purchase(At("offers/combo/buy"));
     EXPECT_EQ(Deck().Coins, before + Config().newComboOffer[0].coinValue);
 }
 

@@ -1,0 +1,30 @@
+// A player with a camera. Each stop of a tour is a numbered picture in <build>/screenshots/<size>/tour, and
+// is checked for what an eye would miss: dead buttons, targets too small for a thumb, and no way back.
+#pragma once
+
+#include "journeys/game.h"
+
+namespace journeys {
+
+class Tourist {
+public:
+    /// The pictures' names begin with the tour's.
+    Tourist(Game& game, std::string tour) : game(game), tour(std::move(tour)) {}
+
+    /// Lets the screen settle, checks it and takes its picture.
+    void Look(std::string_view name, float settlingSeconds = 1);
+    /// Waits for whatever is sliding or growing into place first.
+    void Tap(std::string_view widget);
+    void TapAndLook(std::string_view widget, std::string_view name);
+
+    /// Opens a screen by that widget, looks at it and does what there is to do `inside`.
+    /// One press of the back key must then lead back to the widget.
+    void Visit(std::string_view widget, std::string_view name, const std::function<void()>& inside = {});
+
+private:
+    Game& game;
+    std::string tour;
+    int stops = 0;
+};
+
+}  // namespace journeys
