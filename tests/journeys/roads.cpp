@@ -52,13 +52,13 @@ std::string MakeGuestWithOnlineSave(const Path& profile, const Server& server, c
     const std::string userId = game.TextOf("home/userId");
     game.Quit();
 
-    std::map<std::string, Json> edits = {
+    Json edits = {
         {"privateData/isFtue1Complete", true},    {"privateData/isFtueComplete", true},
         {"privateData/coins", career.coins},      {"publicData/totalMatches", career.matches},
         {"onlineData/trophies", career.trophies}, {"privateData/gems", career.cash},
     };
-    edits.insert(career.more.begin(), career.more.end());
-    for (const auto& [path, value] : edits)
+    edits.update(ParseJson(career.more).value());
+    for (const auto& [path, value] : edits.items())
         server.Admin({"set", fmt::format("users3/{}/{}", userId, path), JsonText(value)});
     RemoveFile(profile / "user_save.kvr");
     RemoveFile(profile / "preferences.json");
@@ -156,7 +156,9 @@ bool Batter::Watch() {
     const float curve = (recent - early) / (now.z - first.z);
     const float slope = recent + curve * (now.z - middle.z);
     const float toBounce = 2 * now.y / (std::sqrt(slope * slope - 4 * curve * now.y) - slope);
-    const float wanted = style == Style::Early ? EARLY_DISTANCE : style == Style::Late ? LATE_DISTANCE : PERFECT_DISTANCE;
+    const float wanted = style == Style::Early  ? EARLY_DISTANCE
+                         : style == Style::Late ? LATE_DISTANCE
+                                                : PERFECT_DISTANCE;
     if (!(toBounce <= wanted)) return true;
 
     const float pitchX = now.x + (now.x - first.x) / (now.z - first.z) * toBounce;

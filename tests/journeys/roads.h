@@ -1,8 +1,6 @@
 // The stretches of the game that many journeys travel: making a player, getting home, and batting.
 #pragma once
 
-#include <map>
-
 #include "journeys/game.h"
 
 namespace journeys {
@@ -23,8 +21,8 @@ struct Career {
     int coins = 5000;
     int trophies = 0;
     int cash = 0;
-    /// Anything else, by its path in the save.
-    std::map<std::string, Json> more;
+    /// Anything else, as JSON whose names are paths in the save.
+    std::string_view more = "{}";
 };
 
 /// Leaves a profile whose next start offers that online save. Gives the user's id.

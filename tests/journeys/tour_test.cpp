@@ -9,24 +9,29 @@ namespace {
 
 using namespace base;
 
-/// Locked, locked, ready and empty.
-const Json KIT_BAG_SLOTS = {{{"kitId", "P01"}, {"slotStatus", 1}},
-                            {{"kitId", "MK01"}, {"slotStatus", 1}},
-                            {{"kitId", "PK01"}, {"slotStatus", 3}},
-                            {{"kitId", ""}, {"slotStatus", 0}}};
-
 /// A few days into the game, with something to see on every page.
-const Career CAREER{.matches = 6,
-                    .coins = 5000,
-                    .trophies = 150,
-                    .more = {{"onlineData/nickName", "Asha"},
-                             {"publicData/totalWins", 4},
-                             {"publicData/bestScore", 31},
-                             {"privateData/firstInstallVersion", "1.3.8"},
-                             {"privateData/kitBagData/kitBagSlotData", KIT_BAG_SLOTS}}};
+constexpr Career CAREER{.matches = 6, .coins = 5000, .trophies = 150, .cash = 75, .more = R"({
+    "onlineData/nickName": "Asha",
+    "publicData/totalWins": 4,
+    "publicData/bestScore": 31,
+    "privateData/firstInstallVersion": "1.3.8",
+    "privateData/kitBagData/kitBagSlotData": [
+        {"kitId": "P01", "slotStatus": 1}, {"kitId": "MK01", "slotStatus": 1},
+        {"kitId": "PK01", "slotStatus": 3}, {"kitId": "", "slotStatus": 0}]})"};
+
+constexpr Career NO_COINS_AND_NO_FREE_SLOT{.coins = 0, .trophies = 150, .more = R"({
+    "privateData/kitBagData/kitBagSlotData": [
+        {"kitId": "P01", "slotStatus": 1}, {"kitId": "P01", "slotStatus": 1},
+        {"kitId": "P02", "slotStatus": 1}, {"kitId": "P02", "slotStatus": 1}]})"};
+
+void TakeNextDrop(Game& game) {
+    game.Tap(game.CanTap("decline") ? "decline" : "kitBagOpening/screen");
+    game.Run(2.5f);
+}
 
 class Tour : public testing::Test {
 protected:
+    Game Launch() { return Game(folder / "player", {"--seed", "1"}); }
     Tourist Of(Game& game) { return {game, testing::UnitTest::GetInstance()->current_test_info()->name()}; }
 
     /// Looks at each thing that greets the player on the way in, and backs out of it.
@@ -38,13 +43,15 @@ protected:
                 if (game.CanTap("home/play")) return true;
                 tourist.Look("greeting", 0);
                 game.PressBack();
+                // A promotion's prize.
+                while (game.CanTap("kitBagOpening/screen")) TakeNextDrop(game);
                 return false;
             },
             "the home page", 90);
     }
 
     const TempFolder folder;
-    const Server server{folder / "server"};
+    const Server server = Server::Inside(folder / "player");
 };
 
 class MenuTour : public Tour {
@@ -56,7 +63,7 @@ protected:
 };
 
 TEST_F(Tour, FirstRun) {
-    Game game(folder / "player");
+    Game game = Launch();
     Tourist tourist = Of(game);
     tourist.Look("splash", 1.5f);
     game.RunUntil([&] { return game.CanTap("login/guest"); }, "the login page");
@@ -65,7 +72,7 @@ TEST_F(Tour, FirstRun) {
     game.PressBack();
     tourist.Look("login_failed");
     game.Tap("loginFailed/ok");
-    game.Tap("login/guest");
+    tourist.Tap("login/guest");
     tourist.Look("loading", 0.2f);
     game.WaitForScene(MENU);
     tourist.Look("first_bag", 2);
@@ -82,14 +89,16 @@ TEST_F(Tour, FirstRun) {
     game.Tap("lesson/ok");
     tourist.Look("lesson_bowler");
     game.Tap("bowlerSelector/bowler0");
+    // The lesson's balls are a four, a six and a wicket.
+    Batter watcher(game, Batter::Style::Leave);
     for (const char* button : {"rightButton", "leftButton", "leftButton"}) {
-        game.WaitForText("Button if the ball");
-        tourist.Look("lesson_ball", 0.5f);
+        game.Run(1);
+        game.RunUntil([&] { return game.CanTap(button); }, "the next ball");
+        tourist.Look("lesson_ball", 6);
         game.Tap(button);
-        game.RunUntil([&] { return game.CanTap("lesson/ok"); }, "the coach");
+        tourist.FilmUntil(watcher, [&] { return game.CanTap("lesson/ok"); });
         tourist.Look("lesson_coach", 0.5f);
         game.Tap("lesson/ok");
-        game.Run(1);
     }
     tourist.Look("lesson_end", 0.5f);
     game.Tap("lesson/ok");
@@ -111,9 +120,8 @@ TEST_F(Tour, FirstRun) {
 
 TEST_F(Tour, Greetings) {
     const std::string userId = MakeGuestWithOnlineSave(folder / "player", server, CAREER);
-    const auto launch = [&] { return Game(folder / "player", {"--server", server.Url()}); };
     server.Admin({"send-gift", userId, "50"});
-    Game game = launch();
+    Game game = Launch();
     Tourist tourist = Of(game);
     game.WaitForText("WELCOME BACK!");
     tourist.Look("saved_game");
@@ -122,13 +130,13 @@ TEST_F(Tour, Greetings) {
     game.Quit();
 
     server.Admin({"ban", userId});
-    Game banned = launch();
+    Game banned = Launch();
     banned.WaitForText("ACCOUNT BANNED");
     Tourist(banned, "Banned").Look("notice");
     banned.Quit();
 
     server.Admin({"min-version", "9.0.0", "yes"});
-    Game outdated = launch();
+    Game outdated = Launch();
     outdated.WaitForText("UPDATE AVAILABLE");
     Tourist(outdated, "Outdated").Look("notice");
 }
@@ -136,7 +144,8 @@ TEST_F(Tour, Greetings) {
 TEST_F(MenuTour, Home) {
     tourist.Look("home");
     tourist.Visit("home/profile", "profile", [&] {
-        tourist.Visit("profilePanel/flag", "flags");
+        tourist.TapAndLook("profilePanel/flag", "flags");
+        tourist.Tap("flagPicker/close");
         tourist.TapAndLook("avatarTab", "avatars");
     });
     tourist.Visit("topPanel/settings", "settings", [&] {
@@ -153,7 +162,7 @@ TEST_F(MenuTour, Home) {
     tourist.Visit("home/gameServices", "records",
                   [&] { tourist.Visit("records/achievements", "achievements"); });
     tourist.TapAndLook("home/social", "follow");
-    tourist.Visit("home/league", "league", [&] { tourist.Visit("leagueScreen/help", "league_rules"); });
+    tourist.Visit("home/league", "league", [&] { tourist.TapAndLook("leagueScreen/help", "league_rules"); });
     for (const char* banner : {"home/kitBagOffer", "home/comboOffer", "home/vipPass"}) {
         game.RunUntil([&] { return game.CanTap(banner); }, banner);
         tourist.Look("banner");
@@ -192,13 +201,13 @@ TEST_F(MenuTour, Squad) {
 TEST_F(MenuTour, KitBags) {
     tourist.Visit("slot0/locked", "locked_bag");
     tourist.Tap("slot0/locked");
-    tourist.TapAndLook("kitBagPopUp/startTimer", "unlocking");
-    tourist.Visit("slot0/running", "running_bag");
+    tourist.TapAndLook("kitBagPopUp/startTimer", "running_bag");
+    game.PressBack();
     tourist.Visit("slot1/locked", "waiting_bag");
     tourist.TapAndLook("slot2/ready", "opening");
     while (game.CanTap("kitBagOpening/screen")) {
-        tourist.Tap(game.CanTap("decline") ? "decline" : "kitBagOpening/screen");
-        tourist.Look("drop", 2.5f);
+        TakeNextDrop(game);
+        tourist.Look("drop", 0);
     }
 }
 
@@ -236,12 +245,9 @@ TEST_F(MenuTour, Modes) {
 
 TEST_F(MenuTour, OneOver) {
     using enum Batter::Style;
-    constexpr Batter::Style PLAN[] = {Perfect, Early, WrongWay, Late, WrongWay, WrongWay};
-    constexpr int STEPS_PER_PICTURE = 5;
-
     OpenRooms(game, "public");
     tourist.Tap("room/play");
-    tourist.Look("advice");
+    game.Run(1);
     if (game.CanTap("message/close")) game.Tap("message/close");
     game.WaitForScene(MATCHMAKING);
     tourist.Look("opponent", 8);
@@ -254,15 +260,88 @@ TEST_F(MenuTour, OneOver) {
 
     Batter batter(game);
     batter.confirmsBowler = false;
-    for (int picture = 0; !game.Find("bowlerSelector/ok"); ++picture) {
-        game.Screenshot(fmt::format("tour/over/{:03}", picture));
-        batter.style = PLAN[batter.Swings() % std::size(PLAN)];
-        for (int step = 0; step < STEPS_PER_PICTURE; ++step) batter.Step();
+    for (const Batter::Style style : {Perfect, Early, WrongWay, Late, Perfect, WrongWay}) {
+        batter.style = style;
+        tourist.FilmUntil(batter, [&, before = batter.Swings()] { return batter.Swings() > before; });
     }
+    tourist.FilmUntil(batter, [&] { return game.Find("bowlerSelector/ok").has_value(); });
+
     batter.style = Perfect;
     batter.confirmsBowler = true;
     PlayToResult({&batter});
     tourist.Look("result", 5);
+    tourist.TapAndLook("chat/open", "chat");
+    tourist.TapAndLook("chat/pictureTab", "emoji");
+}
+
+TEST_F(Tour, League) {
+    {
+        Veteran game(folder / "player", server, {.matches = 2, .more = R"({"publicData/totalWins": 2})"});
+        OpenRooms(game, "public");
+        game.Tap("room/play");
+        game.WaitForScene(MATCH);
+        Batter batter(game);
+        PlayToResult({&batter});
+        Tourist(game, "ThirdWin").Look("rating", 5);
+        game.Quit();
+    }
+    Game game = Launch();
+    Tourist tourist = Of(game);
+    PassGreetings(game, tourist);
+    tourist.TapAndLook("home/league", "table");
+    tourist.Visit("table/row[2]", "rival");
+    tourist.TapAndLook("leagueScreen/allLeagues", "all_leagues");
+    game.PressBack();
+    tourist.Tap("table/row[2]");
+    game.Quit();
+
+    server.Admin({"end-season"});
+    Game nextSeason = Launch();
+    Tourist promoted(nextSeason, "NextSeason");
+    PassGreetings(nextSeason, promoted);
+}
+
+TEST_F(Tour, EmptyPockets) {
+    Veteran game(folder / "player", server, NO_COINS_AND_NO_FREE_SLOT);
+    Tourist tourist = Of(game);
+    PassGreetings(game, tourist);
+    tourist.TapAndLook("home/play", "full_slots");
+    tourist.TapAndLook("message/ok", "bag_or_play");
+    tourist.Tap("kitBagPopUp/startTimer");
+    tourist.Tap("kitBagPopUp/skip");
+    tourist.Tap("startingEleven/done");
+    game.Run(1);
+    if (game.CanTap("socialPopUp/close")) tourist.Tap("socialPopUp/close");
+    tourist.Tap("modes/online");
+    tourist.Tap("choice/public");
+    for (int room = 0; room < 2; ++room) tourist.Tap("roomCarousel/next");
+    tourist.Visit("room/play", "not_enough_coins");
+}
+
+TEST_F(MenuTour, Friends) {
+    MoveToNewSocialAccount(game, "Asha");
+    OpenModes(game);
+    tourist.TapAndLook("modes/playWithFriends", "invite");
+    game.PressBack();
+    tourist.Look("friends");
+    tourist.TapAndLook("tabs/gameTab", "game_friends");
+    tourist.TapAndLook("tabs/requestsTab", "requests");
+    game.PressBack();
+    tourist.Tap("modes/back");
+}
+
+TEST_F(MenuTour, Tournaments) {
+    OpenModes(game);
+    tourist.Visit("modes/knockOut", "how_to", [&] {
+        tourist.TapAndLook("howTo/next", "how_to");
+        tourist.TapAndLook("howTo/next", "how_to");
+        tourist.TapAndLook("howTo/play", "list");
+        tourist.Visit("hour/info", "prizes");
+        tourist.TapAndLook("register", "registered");
+        tourist.Visit("registered", "fixtures");
+        tourist.TapAndLook("leagues/gold", "gold_league");
+        tourist.Visit("register", "refused");
+    });
 }
 
 }  // namespace

@@ -6,8 +6,10 @@ namespace journeys {
 namespace {
 
 constexpr int SMALLEST_TARGET = 88;
-/// The version number, which only the developers tap.
-constexpr std::string_view HIDDEN_SWITCH = "/reporter";
+/// Only the developers tap these.
+constexpr std::string_view HIDDEN_SWITCHES[] = {"/reporter", "/card/avatar"};
+constexpr int STEPS_PER_FRAME = 5;
+constexpr double LONGEST_FILM = 60;
 constexpr float TRANSITION_TIME = 0.7f;
 
 }  // namespace
@@ -16,9 +18,18 @@ void Tourist::Look(std::string_view name, float settlingSeconds) {
     game.Run(settlingSeconds);
     game.Screenshot(fmt::format("tour/{}_{:02}_{}", tour, ++stops, name));
     for (const SeenWidget& widget : game.Widgets()) {
-        if (!widget.tappable || widget.path.ends_with(HIDDEN_SWITCH)) continue;
+        const auto isWidget = [&](std::string_view id) { return widget.path.ends_with(id); };
+        if (!widget.tappable || std::ranges::any_of(HIDDEN_SWITCHES, isWidget)) continue;
         EXPECT_FALSE(widget.dead) << widget.path << " does nothing, in " << name;
         EXPECT_GE(widget.height, SMALLEST_TARGET) << widget.path << " is too small to tap, in " << name;
+    }
+}
+
+void Tourist::FilmUntil(Batter& batter, const std::function<bool()>& isOver) {
+    for (const double start = game.Time(); !isOver();) {
+        if (game.Time() - start > LONGEST_FILM) game.Fail("the play never ended");
+        game.Screenshot(fmt::format("tour/{}_film/{:03}", tour, ++frames));
+        for (int step = 0; step < STEPS_PER_FRAME; ++step) batter.Step();
     }
 }
 

@@ -2,7 +2,7 @@
 // is checked for what an eye would miss: dead buttons, targets too small for a thumb, and no way back.
 #pragma once
 
-#include "journeys/game.h"
+#include "journeys/roads.h"
 
 namespace journeys {
 
@@ -21,10 +21,14 @@ public:
     /// One press of the back key must then lead back to the widget.
     void Visit(std::string_view widget, std::string_view name, const std::function<void()>& inside = {});
 
+    /// Lets him bat, at two pictures a second.
+    void FilmUntil(Batter& batter, const std::function<bool()>& isOver);
+
 private:
     Game& game;
     std::string tour;
     int stops = 0;
+    int frames = 0;
 };
 
 }  // namespace journeys

@@ -105,6 +105,7 @@ void LeaderBooardUiManager::AssignLeaderBoardList() {
             player.flagId = UserDeckManager::Instance->FlagId;
             avatar->SetUpPicture();
             Restyle(ownRow = row, OWN_ROW_STYLE);
+            row->Require<Button>()->givesFeedback = false;
         } else {
             ShowPicture(avatar, player);
             row->Require<Button>()->clicked.Add(
