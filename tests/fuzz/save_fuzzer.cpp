@@ -52,6 +52,9 @@ private:
             for (int presses = 0; presses < 4 && (RunFor(0.5f), !CanTap(page)); ++presses) PressBack();
             if (CanTap(page)) Tap(page);
         }
+        RunFor(0.5f);
+        if (CanTap("modes/franchise")) Tap("modes/franchise");
+        RunFor(0.5f);
     }
 
     const bool isReplay = std::getenv("LAUNCH_EVERY_SAVE") != nullptr;

@@ -56,6 +56,19 @@ int ResidentKilobytes(const Game& game) {
     return std::stoi(Split(status, "VmRSS:").at(1));
 }
 
+/// Taps the first of the buttons that is there, or else presses back, until the scene comes.
+void PressOnTo(std::string_view scene, Game& game, std::initializer_list<const char*> buttons) {
+    game.RunUntil(
+        [&] {
+            const auto button =
+                std::ranges::find_if(buttons, [&](const char* name) { return game.CanTap(name); });
+            button == buttons.end() ? game.PressBack() : game.Tap(*button);
+            game.Run(1);
+            return game.IsIn(scene);
+        },
+        scene);
+}
+
 class Mishap : public testing::Test {
 protected:
     void PlayUntilKilled(Monkey& monkey, const Path& profile) {
@@ -214,29 +227,16 @@ TEST_F(Mishap, MemoryStaysLevelMatchAfterMatch) {
     int settled = 0;
     int latest = 0;
     for (int match = 1; match <= matches; ++match) {
-        OpenRooms(game, "public");
-        game.Run(1);
-        game.RunUntil(
-            [&] {
-                for (const char* button : {"message/close", "noKitBagSlots/play", "room/play"}) {
-                    if (game.CanTap(button)) game.Tap(button);
-                }
-                return game.IsIn(MATCHMAKING);
-            },
-            "the search");
+        PressOnTo(MATCHMAKING, game,
+                  {"kitBagPopUp/skip", "noKitBagSlots/play", "room/play", "choice/public", "modes/online",
+                   "message/close", "message/ok", "home/play"});
         game.WaitForScene(MATCH);
         // Drawing takes memory too.
         game.Run(10);
         game.Screenshot("match_in_a_row");
-        Batter batter(game, match % 2 ? Batter::Style::Leave : Batter::Style::Perfect);
+        Batter batter(game, match % 2 == 0 ? Batter::Style::Perfect : Batter::Style::Leave);
         PlayToResult({&batter});
-        game.RunUntil(
-            [&] {
-                game.Run(1);
-                game.CanTap("buttons/home") ? game.Tap("buttons/home") : game.PressBack();
-                return game.IsIn(MENU);
-            },
-            "the menu");
+        PressOnTo(MENU, game, {"buttons/home"});
         ReachHomePage(game);
         game.Screenshot("home_in_a_row");
 

@@ -19,6 +19,7 @@ constexpr std::array PAUSES{0.0f, 0.03f, 0.1f, 0.3f, 0.5f, 0.5f, 0.8f, 1.5f};
 constexpr std::array KEYS{"Left", "Right", "Left", "Right", "Up", "Down", "Return", "Backspace"};
 constexpr std::array TEXTS{"Asha",    "long-hop",  "123456",   "<color=red>%s{}",
                            "../../x", "ñ日本語🏏", "\xff\xfe", "'\"\\"};
+constexpr std::array NAMES{"Asha", "Ben"};
 constexpr std::array SKIPS{30, 600, 3 * 3600, 9 * 3600, 25 * 3600, 8 * 24 * 3600};
 constexpr std::array ABSENCES{0.0f, 1.0f, 4.0f, 12.0f, 25.0f};
 
@@ -27,7 +28,7 @@ const std::vector<std::string_view> ERRANDS[] = {
     {"home/play", "/online", "body/public", "unlocked/play", "/ok", "buttons/rematch"},
     {"home/play", "/knockOut", "/next", "/play", "/register", "/yes", "/enter", "/collect"},
     {"home/squad", "/tile", "/upgrade", "/swap"},
-    {"home/play", "/playWithFriends", "/connect", "/create", "/challenge", "/play", "/accept"},
+    {"home/play", "/playWithFriends", "/connect", "/challenge", "/play", "/accept"},
     {"home/play", "/franchise", "content/done", "unlocked/play", "/ok", "buttons/playAgain"},
     {"home/store"},
 };
@@ -167,8 +168,20 @@ std::string Monkey::AnyPixel() {
 void Monkey::TapWidget() {
     const std::optional<SeenWidget> widget = ChooseWidget();
     if (!widget) return game->Run(1);
+    if (Contains(widget->path, "accountPicker") && random.Int(0, 3) == 0) return LogIn();
     Tap(*widget);
     if (widget->path.ends_with("name") || widget->path.ends_with("password")) Type();
+}
+
+/// Chance alone would never fill in the form.
+void Monkey::LogIn() {
+    for (const auto& [field, text] :
+         {std::pair{"accountPicker/name", random.Pick(NAMES)}, {"accountPicker/password", "long-hop"}}) {
+        if (game->CanTap(field)) Tap(*game->Find(field));
+        Do(fmt::format("type {}", text));
+    }
+    const char* button = random.Int(0, 2) == 0 ? "accountPicker/create" : "accountPicker/signIn";
+    if (game->CanTap(button)) Tap(*game->Find(button));
 }
 
 void Monkey::TapWayOut() {

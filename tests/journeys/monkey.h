@@ -41,6 +41,7 @@ public:
 
 private:
     void TapWidget();
+    void LogIn();
     void TapWayOut();
     void TapTwice();
     void TapAnywhere();

@@ -1,5 +1,7 @@
 #include "engine/scene/scenes.h"
 
+#include <malloc.h>
+
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -116,6 +118,8 @@ void ApplySceneLoads() {
         }
         state.loadedNames.clear();
         Build(name);
+        // Left to itself, the allocator keeps up to 100 MB of what the last scene has let go of.
+        malloc_trim(0);
     }
     while (!state.additions.empty()) {
         const std::string name = std::move(state.additions.front());

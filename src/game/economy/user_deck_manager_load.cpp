@@ -11,6 +11,27 @@ namespace {
 
 constexpr int LEAGUES = 3;
 constexpr int CARD_TILES = 3;
+/// Far beyond any career, and far enough from the largest int that adding to a count cannot overflow.
+constexpr int LARGEST_COUNT = 999'999'999;
+
+template <class Field>
+void HoldCounts(Field& field) {
+    if constexpr (std::is_same_v<Field, int>) {
+        field = std::clamp(field, -LARGEST_COUNT, LARGEST_COUNT);
+    } else if constexpr (base::record::Record<Field>) {
+        field.VisitFields([](std::string_view, auto&... members) { (HoldCounts(members), ...); });
+    } else if constexpr (std::ranges::range<Field> && !std::is_same_v<Field, std::string>) {
+        for (auto& item : field) HoldCounts(item);
+    }
+}
+
+UserPlayerCardSaveDataV2 WithCountsHeld(const UserPlayerCardSaveDataV2& saved) {
+    UserPlayerCardSaveDataV2 held = saved;
+    HoldCounts(held);
+    // The only numbers that are dates.
+    held.privateData.registeredTournamentStartTimes = saved.privateData.registeredTournamentStartTimes;
+    return held;
+}
 
 std::string UnlessBlank(const std::string& text, const char* fallback) {
     return text.empty() || text == " " ? fallback : text;
@@ -72,6 +93,8 @@ void LoadProgress(UserState& user, const UserPrivateData& saved) {
     user.kitBagData.kitBagSlotData.resize(UserState::KIT_BAG_SLOTS);
     for (UserKitBagSingleSlotData& slot : user.kitBagData.kitBagSlotData) {
         if (!KitBagBank::KitBagWithId(slot.kitId)) slot = {};
+        if (slot.slotStatus < KitBagSlotStatus::Empty || slot.slotStatus > KitBagSlotStatus::Ready)
+            slot.slotStatus = KitBagSlotStatus::Locked;
     }
     // The zero date is what an older build wrote for "unknown".
     if (user.installDate_time.empty() || Contains(user.installDate_time, "0001"))
@@ -129,7 +152,8 @@ void WearSomething(std::deque<Piece>& pieces, Piece*& worn, const std::vector<Ki
 
 }  // namespace
 
-void UserDeckManager::LoadSaveDataV2(const UserPlayerCardSaveDataV2& document) {
+void UserDeckManager::LoadSaveDataV2(const UserPlayerCardSaveDataV2& saved) {
+    const UserPlayerCardSaveDataV2 document = WithCountsHeld(saved);
     LoadIdentity(*this, document.onlineData);
     LoadRecord(*this, document.publicData);
     LoadProgress(*this, document.privateData);
