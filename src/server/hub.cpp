@@ -13,6 +13,17 @@ base::Path DatabaseFileIn(const base::Path& folder) {
     return folder / DATABASE_FILE;
 }
 
+std::vector<Session*> ListedUnder(const auto& index, const std::string& key) {
+    std::vector<Session*> found;
+    for (auto [entry, end] = index.equal_range(key); entry != end; ++entry) found.push_back(entry->second);
+    return found;
+}
+
+void Unlist(auto& index, const std::string& key, const Session& session) {
+    const auto [first, end] = index.equal_range(key);
+    index.erase(std::find_if(first, end, [&](const auto& entry) { return entry.second == &session; }));
+}
+
 }  // namespace
 
 Hub::Hub(Settings hubSettings)
@@ -46,20 +57,26 @@ bool Hub::IsBanned(const std::string& deviceIdOrUid) {
     return base::IsPlainKey(deviceIdOrUid) && tree.Get("bannedDevices/" + deviceIdOrUid) == "yes";
 }
 
+void Hub::Admit(Session& session) {
+    if (!session.IsSignedIn()) return;
+    byUid.emplace(session.uid, &session);
+    byPushToken.emplace(session.pushToken, &session);
+    signedIn(session);
+}
+
+void Hub::Dismiss(Session& session) {
+    if (!session.IsSignedIn()) return;
+    signingOut(session);
+    Unlist(byUid, session.uid, session);
+    Unlist(byPushToken, session.pushToken, session);
+}
+
 std::vector<Session*> Hub::SessionsOf(const std::string& uid) {
-    std::vector<Session*> found;
-    for (auto& [id, session] : sessions) {
-        if (session.IsSignedIn() && session.uid == uid) found.push_back(&session);
-    }
-    return found;
+    return ListedUnder(byUid, uid);
 }
 
 std::vector<Session*> Hub::SessionsAt(const std::string& pushToken) {
-    std::vector<Session*> found;
-    for (auto& [id, session] : sessions) {
-        if (session.IsSignedIn() && session.pushToken == pushToken) found.push_back(&session);
-    }
-    return found;
+    return ListedUnder(byPushToken, pushToken);
 }
 
 void Hub::Notify(wire::ConnectionId to, std::string_view op, base::Json body) {

@@ -91,6 +91,9 @@ public:
     void Remember(const std::string& name, const std::string& value);
 
     bool IsBanned(const std::string& deviceIdOrUid);
+    /// After a session has been given its user, and before it loses them. They raise the two events.
+    void Admit(Session& session);
+    void Dismiss(Session& session);
     std::vector<Session*> SessionsOf(const std::string& uid);
     /// The signed-in connections at that address. A token says where, never who: check their `uid`.
     std::vector<Session*> SessionsAt(const std::string& pushToken);
@@ -122,7 +125,7 @@ public:
     base::Event<> reloaded;
     /// Many times a second, so keep it cheap.
     base::Event<> ticked;
-    /// After each request and tick, when its writes are on disk.
+    /// After each request and tick. Nothing in the outbox is sent until their writes are on disk.
     base::Event<> committed;
     base::Event<Session&> signedIn;
     /// Also when the connection drops or another user signs in on it. The session still names the user.
@@ -130,8 +133,12 @@ public:
     base::Event<Session&> disconnected;
 
 private:
+    using SessionIndex = std::multimap<std::string, Session*>;
+
     void Reload();
 
+    SessionIndex byUid;
+    SessionIndex byPushToken;
     base::TimeSpan clockOffset;
     bool hasStarted = false;
 };

@@ -22,6 +22,7 @@ int Complain(std::string_view problem, int exitCode) {
 
 void Serve(const server::Settings& settings, const wire::ListenOptions& listen) {
     for (int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { stopRequested = 1; });
+    wire::RaiseDescriptorLimit();
     server::Server server(settings, listen);
     const wire::Url address = server.Address();
     fmt::print("listening on {}://{}\n", address.secure ? "wss" : "ws", address.Authority());

@@ -25,10 +25,7 @@ wire::HttpResponse WebError(int status, std::string_view why) {
 
 Server::Server(Settings settings, const wire::ListenOptions& listen)
     : hub(std::move(settings)), modules(MakeModules(hub)), listener(listen, *this) {
-    hub.OnRequest(wire::op::SYNC, Access::Anyone, [this](Session&, const base::Json&) {
-        hub.Update();
-        return base::Json();
-    });
+    hub.sql.DeferSyncs();
     hub.Update();
 }
 
@@ -39,8 +36,9 @@ Server::~Server() {
 bool Server::Serve(std::chrono::milliseconds patience) {
     listener.Serve(patience);
     base::RunGuarded("server update", [&] { hub.Update(); });
-    SendOutbox();
-    return std::exchange(hasSent, false);
+    SyncWrites();
+    std::ranges::move(std::exchange(syncs, {}), std::back_inserter(hub.outbox));
+    return SendOutbox();
 }
 
 void Server::OnOpened(wire::ConnectionId id) {
@@ -57,6 +55,10 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
     }
 
     wire::Frame answer{.id = request->id};
+    if (request->op == wire::op::SYNC) {
+        if (answer.id != 0) syncs.emplace_back(id, std::move(answer));
+        return;
+    }
     try {
         answer.body = Handle(hub.sessions.at(id), *request);
     } catch (const Refusal& refusal) {
@@ -67,7 +69,6 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
     }
     if (answer.id != 0) hub.outbox.emplace_back(id, std::move(answer));
     hub.committed();
-    SendOutbox();
 }
 
 base::Json Server::Handle(Session& caller, const wire::Frame& request) {
@@ -82,7 +83,7 @@ base::Json Server::Handle(Session& caller, const wire::Frame& request) {
 
 void Server::OnClosed(wire::ConnectionId id) {
     Session& session = hub.sessions.at(id);
-    if (session.IsSignedIn()) hub.signingOut(session);
+    hub.Dismiss(session);
     hub.disconnected(session);
     hub.sessions.erase(id);
     allowances.erase(id);
@@ -118,14 +119,26 @@ wire::HttpResponse Server::HandleForm(const wire::HttpRequest& request) {
     if (!form) return WebError(wire::HTTP_BAD_REQUEST, "malformed form");
 
     found->second(user->uid, *form);
+    hub.sql.Sync();
     return {wire::HTTP_OK, "{}"};
 }
 
-void Server::SendOutbox() {
-    for (const auto& [to, frame] : std::exchange(hub.outbox, {})) {
-        listener.Send(to, wire::Encode(frame));
-        hasSent = true;
+/// Nothing is acknowledged that might not be on disk.
+void Server::SyncWrites() {
+    try {
+        hub.sql.Sync();
+    } catch (const std::exception& failure) {
+        base::LogError("{}", failure.what());
+        for (auto& [to, frame] : hub.outbox) {
+            if (frame.id != 0) frame = {.id = frame.id, .error = "internal error"};
+        }
     }
+}
+
+bool Server::SendOutbox() {
+    const auto outbox = std::exchange(hub.outbox, {});
+    for (const auto& [to, frame] : outbox) listener.Send(to, wire::Encode(frame));
+    return !outbox.empty();
 }
 
 }  // namespace server

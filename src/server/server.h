@@ -30,12 +30,14 @@ private:
 
     base::Json Handle(Session& caller, const wire::Frame& request);
     wire::HttpResponse HandleForm(const wire::HttpRequest& request);
-    void SendOutbox();
+    void SyncWrites();
+    bool SendOutbox();
 
     Hub hub;
     std::vector<std::unique_ptr<Module>> modules;
     std::map<wire::ConnectionId, RateLimit> allowances;
-    bool hasSent = false;
+    /// The answers to this turn's syncs, which go out after all else.
+    decltype(Hub::outbox) syncs;
     wire::Listener listener;
 };
 

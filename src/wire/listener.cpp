@@ -1,6 +1,8 @@
 #include "wire/listener.h"
 
+#include <ev.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <stdexcept>
 #include <unordered_map>
@@ -18,7 +20,8 @@ constexpr size_t MAX_FORM_BYTES = 16 * 1024;
 /// A client that lets this much pile up has stopped reading.
 constexpr size_t MAX_BACKLOG_BYTES = 32 * 1024 * 1024;
 constexpr size_t MAX_RESPONSE_HEAD_BYTES = 1024;
-constexpr unsigned MAX_DESCRIPTORS = 8192;
+/// The library sizes its tables for all of them at once, and a system may allow a billion.
+constexpr rlim_t MAX_DESCRIPTORS = 65536;
 constexpr int SECONDS_TO_HANG_UP = 5;
 
 std::string Header(lws* connection, lws_token_indexes name) {
@@ -28,7 +31,19 @@ std::string Header(lws* connection, lws_token_indexes name) {
     return value;
 }
 
+rlimit DescriptorLimit() {
+    rlimit limit = {};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    return limit;
+}
+
 }  // namespace
+
+void RaiseDescriptorLimit() {
+    rlimit limit = DescriptorLimit();
+    limit.rlim_cur = std::min(limit.rlim_max, MAX_DESCRIPTORS);
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
 
 struct Listener::Port {
     struct Peer {
@@ -166,7 +181,8 @@ struct Listener::Port {
     std::unordered_map<ConnectionId, Peer> peers;
     std::unordered_map<lws*, WebCall> webCalls;
     std::vector<Happening> happenings;
-    lws_sorted_usec_list_t alarm = {};
+    /// The library's own loop polls every connection on every turn.
+    std::unique_ptr<struct ev_loop, decltype(&ev_loop_destroy)> loop{ev_loop_new(EVFLAG_NOENV), ev_loop_destroy};
     transport::Protocols protocols{Callback};
     /// Last, because destroying it calls back into the members above.
     transport::Context context{nullptr, nullptr};
@@ -181,9 +197,12 @@ Listener::Listener(const ListenOptions& listenOptions, Handler& handler)
     auto settings = transport::ContextSettings(port->protocols, port.get(), port->address.secure);
     settings.options |= LWS_SERVER_OPTION_EXPLICIT_VHOSTS | LWS_SERVER_OPTION_FAIL_UPON_UNABLE_TO_BIND;
     if (options.host.find(':') == std::string::npos) settings.options |= LWS_SERVER_OPTION_DISABLE_IPV6;
+    void* loops[] = {port->loop.get()};
+    settings.options |= LWS_SERVER_OPTION_LIBEV;
+    settings.foreign_loops = loops;
     settings.iface = options.host.c_str();
     settings.port = options.port;
-    settings.fd_limit_per_thread = MAX_DESCRIPTORS;
+    if (DescriptorLimit().rlim_cur > MAX_DESCRIPTORS) settings.fd_limit_per_thread = MAX_DESCRIPTORS;
     if (port->address.secure) {
         settings.ssl_cert_filepath = options.certificateFile.c_str();
         settings.ssl_private_key_filepath = options.keyFile.c_str();
@@ -205,12 +224,13 @@ Url Listener::Address() const {
 }
 
 void Listener::Serve(std::chrono::milliseconds patience) {
-    if (patience.count() > 0) {
-        // The library sleeps until its next timer, whatever timeout it is given.
-        const auto wake = [](lws_sorted_usec_list_t*) {};
-        lws_sul_schedule(port->context.get(), 0, &port->alarm, wake, patience.count() * LWS_US_PER_MS);
-    }
-    lws_service(port->context.get(), patience.count() > 0 ? 0 : transport::NO_WAIT);
+    struct ev_loop* const loop = port->loop.get();
+    ev_timer alarm;
+    const auto wake = [](struct ev_loop*, ev_timer*, int) {};
+    ev_timer_init(&alarm, wake, std::chrono::duration<double>(patience).count(), 0);
+    ev_timer_start(loop, &alarm);
+    ev_run(loop, patience.count() > 0 ? EVRUN_ONCE : EVRUN_NOWAIT);
+    ev_timer_stop(loop, &alarm);
     port->Dispatch();
 }
 
@@ -219,8 +239,8 @@ void Listener::Send(ConnectionId id, std::string_view message) {
     if (found == port->peers.end() || !found->second.connection || found->second.closing) return;
     Port::Peer& peer = found->second;
     peer.stream.Queue(message);
-    lws_callback_on_writable(peer.connection);
-    if (peer.stream.Backlog() > MAX_BACKLOG_BYTES) Close(id);
+    // At once: to be told that it may write would take another poll of every connection.
+    if (!peer.stream.Flush(peer.connection) || peer.stream.Backlog() > MAX_BACKLOG_BYTES) Close(id);
 }
 
 void Listener::Close(ConnectionId id) {

@@ -21,6 +21,9 @@ struct ListenOptions {
     std::string keyFile;
 };
 
+/// Lets this process open as many connections as the system allows it. Call it before making a Listener.
+void RaiseDescriptorLimit();
+
 class Listener {
 public:
     class Handler {

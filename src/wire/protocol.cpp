@@ -9,8 +9,11 @@ std::string Encode(const Frame& frame) {
     if (frame.id != 0) json["id"] = frame.id;
     if (!frame.op.empty()) json["op"] = frame.op;
     if (!frame.error.empty()) json["error"] = frame.error;
-    if (!frame.body.is_null()) json["body"] = frame.body;
-    return base::JsonText(json);
+    std::string text = base::JsonText(json);
+    if (frame.body.is_null()) return text;
+    // Spliced in, because copying a body costs more than printing it.
+    text.pop_back();
+    return text.append(json.empty() ? "\"body\":" : ",\"body\":").append(base::JsonText(frame.body)).append("}");
 }
 
 std::optional<Frame> Decode(std::string_view text) {
@@ -19,7 +22,7 @@ std::optional<Frame> Decode(std::string_view text) {
     Frame frame{.id = base::IntMember(*json, "id"),
                 .op = base::TextMember(*json, "op"),
                 .error = base::TextMember(*json, "error")};
-    frame.body = std::move((*json)["body"]);
+    if (const auto body = json->find("body"); body != json->end()) frame.body = std::move(*body);
     return frame;
 }
 

@@ -12,6 +12,12 @@ constexpr const char* PROTOCOL_NAME = "cricket";
 /// A client context serves one connection; the library otherwise sizes its tables for the process limit.
 constexpr unsigned CLIENT_DESCRIPTORS = 16;
 
+/// Each connection keeps one. A longer message passes through it in pieces.
+constexpr size_t RECEIVE_BUFFER_BYTES = 2048;
+/// The kernel watches for dead peers. The library's own pings would keep a timer for each connection, in a
+/// list that it searches from the front.
+constexpr lws_retry_bo_t NO_PINGS = {};
+
 constexpr int IDLE_SECONDS_BEFORE_PROBE = 4;
 constexpr int SECONDS_BETWEEN_PROBES = 2;
 constexpr int DEAD_PEER_MILLISECONDS = 10'000;
@@ -21,7 +27,8 @@ constexpr int DEAD_PEER_MILLISECONDS = 10'000;
 Protocols::Protocols(lws_callback_function* callback) {
     entries[0].name = PROTOCOL_NAME;
     entries[0].callback = callback;
-    entries[0].rx_buffer_size = CHUNK_BYTES;
+    entries[0].rx_buffer_size = RECEIVE_BUFFER_BYTES;
+    entries[0].tx_packet_size = CHUNK_BYTES;
 }
 
 lws_context_creation_info ContextSettings(const Protocols& protocols, void* owner, bool secure) {
@@ -32,6 +39,7 @@ lws_context_creation_info ContextSettings(const Protocols& protocols, void* owne
     settings.gid = -1;
     settings.uid = -1;
     settings.pt_serv_buf_size = CHUNK_BYTES;
+    settings.retry_and_idle_policy = &NO_PINGS;
     settings.alpn = "http/1.1";
     settings.options = LWS_SERVER_OPTION_SKIP_SERVER_CANONICAL_NAME;
     if (secure) settings.options |= LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT;
@@ -100,11 +108,10 @@ void Stream::Queue(std::string_view message) {
 }
 
 bool Stream::Flush(lws* connection) {
-    while (!outbox.empty()) {
+    while (!outbox.empty() && !lws_partial_buffered(connection)) {
         if (!Write(connection, outbox.front(), LWS_WRITE_TEXT)) return false;
         backlog -= outbox.front().size();
         outbox.pop_front();
-        if (lws_send_pipe_choked(connection)) break;
     }
     if (!outbox.empty()) lws_callback_on_writable(connection);
     return true;

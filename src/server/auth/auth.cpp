@@ -128,10 +128,10 @@ private:
     }
 
     void Become(Session& session, const User& user) {
-        if (session.IsSignedIn()) hub.signingOut(session);
+        hub.Dismiss(session);
         session.uid = user.uid;
         session.userSocialId = user.socialId;
-        if (session.IsSignedIn()) hub.signedIn(session);
+        hub.Admit(session);
     }
 
     Json LogOutOtherDevice(Session& caller, const Json& payload) {

@@ -1,5 +1,7 @@
 // The tree as clients see it: reads, writes and listeners, each through the access rules.
 
+#include <set>
+
 #include "base/crypto.h"
 #include "base/strings.h"
 #include "server/auth/users.h"
@@ -20,10 +22,6 @@ std::string PathOf(const Json& request) {
     return path;
 }
 
-bool IsAtOrBelow(std::string_view path, std::string_view above) {
-    return path.starts_with(above) && (path.size() == above.size() || path[above.size()] == '/');
-}
-
 class Database final : public Module {
 public:
     explicit Database(Hub& hub) : Module(hub) {
@@ -32,16 +30,31 @@ public:
         hub.OnRequest(wire::op::WRITE, Access::User, std::bind_front(&Database::Write, this));
         hub.OnRequest(wire::op::LISTEN, Access::User, std::bind_front(&Database::Listen, this));
         hub.OnRequest(wire::op::UNLISTEN, Access::Anyone, [this](Session& caller, const Json& request) {
-            listeners[caller.id].erase(base::IntMember(request, "listener"));
+            Drop({caller.id, base::IntMember(request, "listener")});
             return Json();
         });
         hub.committed.Add(this, &Database::WakeListeners);
         hub.reloaded.Add(this, [this] { allAreStale = true; });
-        hub.signedIn.Add(this, [this](Session& session) { DropListenersOfFormerUser(session); });
-        hub.disconnected.Add(this, [this](Session& session) { listeners.erase(session.id); });
+        // What the former user could read, this one may not.
+        hub.signedIn.Add(this, [this](Session& session) {
+            for (const ListenerId& id : ListenersOf(session)) {
+                if (!IsReadable(session, listeners.at(id).path)) Drop(id);
+            }
+        });
+        hub.disconnected.Add(this, [this](Session& session) {
+            for (const ListenerId& id : ListenersOf(session)) Drop(id);
+        });
     }
 
 private:
+    struct ListenerId {
+        wire::ConnectionId connection = 0;
+        /// The client's own name for it.
+        int64_t number = std::numeric_limits<int64_t>::min();
+
+        auto operator<=>(const ListenerId&) const = default;
+    };
+
     struct Listener {
         std::string path;
         /// Of the value last sent.
@@ -80,40 +93,60 @@ private:
     Json Listen(Session& caller, const Json& request) {
         const std::string path = PathOf(request);
         Require(IsReadable(caller, path), "permission denied");
-        Require(listeners[caller.id].size() < MAX_LISTENERS, "too many listeners");
-        const int64_t id = base::IntMember(request, "listener");
-        SendIfChanged(caller.id, id, listeners[caller.id][id] = {path});
+        Require(ListenersOf(caller).size() < MAX_LISTENERS, "too many listeners");
+        const ListenerId id{caller.id, base::IntMember(request, "listener")};
+        Drop(id);
+        listeners[id] = {path};
+        byPath.emplace(path, id);
+        SendIfChanged(id);
         return {};
     }
 
-    void DropListenersOfFormerUser(const Session& session) {
-        std::erase_if(listeners[session.id],
-                      [&](const auto& entry) { return !IsReadable(session, entry.second.path); });
+    void Drop(const ListenerId& id) {
+        if (const auto dropped = listeners.extract(id)) byPath.erase({dropped.mapped().path, id});
     }
 
-    void WakeListeners() {
-        const std::vector<std::string> changes = hub.tree.TakeChanges();
-        const bool all = std::exchange(allAreStale, false);
-        if (changes.empty() && !all) return;
-        for (auto& [connection, attached] : listeners) {
-            if (!hub.sessions.at(connection).IsSignedIn()) attached.clear();
-            for (auto& [id, listener] : attached) {
-                const auto touches = [&](const std::string& changed) {
-                    return IsAtOrBelow(changed, listener.path) || IsAtOrBelow(listener.path, changed);
-                };
-                if (all || std::ranges::any_of(changes, touches)) SendIfChanged(connection, id, listener);
+    std::vector<ListenerId> ListenersOf(const Session& session) const {
+        const auto ids = std::ranges::subrange(listeners.lower_bound({session.id}), listeners.lower_bound({session.id + 1}));
+        std::vector<ListenerId> found;
+        for (const auto& [id, listener] : ids) found.push_back(id);
+        return found;
+    }
+
+    /// Adds those at the node, above it and below it.
+    void FindListenersTouchedBy(const std::string& changed, std::set<ListenerId>& found) const {
+        const auto addFrom = [&](const std::string& first, auto isWanted) {
+            for (auto entry = byPath.lower_bound({first, {}}); entry != byPath.end() && isWanted(entry->first); ++entry) {
+                found.insert(entry->second);
             }
+        };
+        const std::string below = changed + '/';
+        addFrom(below, [&](const std::string& path) { return path.starts_with(below); });
+        for (size_t end = below.find('/'); end != below.npos; end = below.find('/', end + 1)) {
+            const std::string above = below.substr(0, end);
+            addFrom(above, [&](const std::string& path) { return path == above; });
         }
     }
 
-    void SendIfChanged(wire::ConnectionId connection, int64_t id, Listener& listener) {
+    void WakeListeners() {
+        std::set<ListenerId> woken;
+        for (const std::string& changed : hub.tree.TakeChanges()) FindListenersTouchedBy(changed, woken);
+        if (std::exchange(allAreStale, false)) {
+            for (const auto& [id, listener] : listeners) woken.insert(id);
+        }
+        for (const ListenerId& id : woken) hub.sessions.at(id.connection).IsSignedIn() ? SendIfChanged(id) : Drop(id);
+    }
+
+    void SendIfChanged(const ListenerId& id) {
+        Listener& listener = listeners.at(id);
         Json value = hub.tree.Get(listener.path);
         const std::string digest = base::Sha256(base::JsonText(value));
         if (std::exchange(listener.digest, digest) == digest) return;
-        hub.Notify(connection, wire::op::CHANGED, {{"listener", id}, {"value", std::move(value)}});
+        hub.Notify(id.connection, wire::op::CHANGED, {{"listener", id.number}, {"value", std::move(value)}});
     }
 
-    std::map<wire::ConnectionId, std::map<int64_t, Listener>> listeners;
+    std::map<ListenerId, Listener> listeners;
+    std::set<std::pair<std::string, ListenerId>> byPath;
     bool allAreStale = false;
 };
 

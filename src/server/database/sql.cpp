@@ -15,6 +15,7 @@ namespace {
 
 /// How long to wait for the operator's tool to finish a write.
 constexpr int BUSY_MILLISECONDS = 5000;
+constexpr int PAGES_PER_CHECKPOINT = 250;
 
 int Bind(sqlite3_stmt* statement, int index, const Sql::Value& value) {
     if (const auto* number = std::get_if<int64_t>(&value)) {
@@ -93,6 +94,22 @@ void Sql::Transaction(const std::function<void()>& work) {
     } catch (...) {
         if (!sqlite3_get_autocommit(connection)) Run("ROLLBACK");
         throw;
+    }
+}
+
+void Sql::DeferSyncs() {
+    Run("PRAGMA synchronous = NORMAL");
+    // Nobody is served while the log is folded into the file, so that is done a little at a time.
+    sqlite3_wal_autocheckpoint(connection, PAGES_PER_CHECKPOINT);
+}
+
+void Sql::Sync() {
+    const int64_t changes = sqlite3_total_changes64(connection);
+    if (std::exchange(syncedChanges, changes) == changes) return;
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(connection, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK ||
+        !log->pMethods || log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK) {
+        throw std::runtime_error("database: cannot write the log to disk");
     }
 }
 

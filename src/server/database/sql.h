@@ -47,8 +47,13 @@ public:
     std::vector<Row> All(Statement statement, Values values = {});
     std::optional<Row> First(Statement statement, Values values = {});
 
-    /// All of `work` reaches the disk, or none of it when it throws. An inner call joins the outer one.
+    /// All of `work` is written, or none of it when it throws. An inner call joins the outer one.
     void Transaction(const std::function<void()>& work);
+    /// From now on a write survives a kill at once, but a power cut only after the next Sync. Many writes
+    /// then share one wait for the disk.
+    void DeferSyncs();
+    void Sync();
+
     /// Whether another process, such as the operator's tool, has written since the last call.
     bool ChangedElsewhere();
 
@@ -59,6 +64,7 @@ private:
     sqlite3* connection = nullptr;
     std::unordered_map<const char*, sqlite3_stmt*> prepared;
     int64_t seenVersion = 0;
+    int64_t syncedChanges = 0;
 };
 
 }  // namespace server

@@ -53,33 +53,25 @@ std::optional<Keys> SplitPath(std::string_view path) {
     return keys;
 }
 
-struct Tree::Row {
-    std::string path;
-    Json value;
-    /// From the row down to the node that was asked for.
-    std::span<const std::string> rest;
-};
-
 Tree::Tree(Sql& sql) : sql(sql) {
     sql.Run("CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY, json TEXT NOT NULL)");
 }
 
-std::optional<Tree::Row> Tree::RowHolding(const Keys& keys) {
+size_t Tree::DepthOfRowHolding(std::span<const std::string> keys) {
     for (size_t depth = 1; depth <= keys.size(); ++depth) {
-        const std::string path = base::Join(std::span(keys).first(depth), "/");
-        if (const auto row = sql.First("SELECT json FROM nodes WHERE path = ?", {path})) {
-            return Row{path, ParseRow(row->Text(0)), std::span(keys).subspan(depth)};
-        }
+        if (sql.First("SELECT 1 FROM nodes WHERE path = ?", {base::Join(keys.first(depth), "/")})) return depth;
     }
-    return std::nullopt;
+    return 0;
 }
 
 Json Tree::Get(const std::string& path) {
     const Keys keys = KeysOf(path);
-    if (const std::optional<Row> row = RowHolding(keys)) {
-        const Json* node = &row->value;
-        for (const std::string& key : row->rest) node = &base::Member(*node, key);
-        return *node;
+    if (const size_t depth = DepthOfRowHolding(keys)) {
+        // SQLite finds a branch of a save many times faster than we would build the whole of it.
+        std::string branch = "$";
+        for (const std::string& key : std::span(keys).subspan(depth)) branch += ".\"" + key + '"';
+        const auto row = sql.First("SELECT json -> ? FROM nodes WHERE path = ?", {branch, base::Join(std::span(keys).first(depth), "/")});
+        return row ? ParseRow(row->Text(0)) : Json();
     }
     Json assembled;
     for (const Sql::Row& row :
@@ -93,16 +85,25 @@ Json Tree::Get(const std::string& path) {
 void Tree::Set(const std::string& path, const Json& value) {
     const Keys keys = KeysOf(path);
     sql.Transaction([&] {
-        Row row = RowHolding(keys).value_or(Row{path});
-        Put(row.value, row.rest, value);
-        sql.Run("DELETE FROM nodes WHERE path > ? AND path < ?", {FirstBelow(path), PastLastBelow(path)});
-        if (row.value.is_null()) {
-            sql.Run("DELETE FROM nodes WHERE path = ?", {row.path});
-        } else {
-            sql.Run("REPLACE INTO nodes VALUES (?, ?)", {row.path, base::JsonText(row.value)});
+        if (const size_t depth = DepthOfRowHolding(std::span(keys).first(keys.size() - 1))) {
+            const std::string above = base::Join(std::span(keys).first(depth), "/");
+            Json whole = Get(above);
+            Put(whole, std::span(keys).subspan(depth), value);
+            return Store(above, whole);
         }
+        sql.Run("DELETE FROM nodes WHERE path > ? AND path < ?", {FirstBelow(path), PastLastBelow(path)});
+        Store(path, value);
     });
     changes.push_back(path);
+}
+
+void Tree::Store(const std::string& path, const Json& value) {
+    if (value.is_null()) {
+        sql.Run("DELETE FROM nodes WHERE path = ?", {path});
+    } else {
+        // Unlike REPLACE, this leaves the index alone, and those pages of a save that have not changed.
+        sql.Run("INSERT INTO nodes VALUES (?, ?) ON CONFLICT DO UPDATE SET json = excluded.json", {path, base::JsonText(value)});
+    }
 }
 
 std::vector<std::string> Tree::TakeChanges() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,9 @@ public:
     std::vector<std::string> TakeChanges();
 
 private:
-    struct Row;
-
-    /// The row at this node or above it.
-    std::optional<Row> RowHolding(const Keys& keys);
+    /// How many of the keys lead to the row at this node or above it; 0 when there is none.
+    size_t DepthOfRowHolding(std::span<const std::string> keys);
+    void Store(const std::string& path, const base::Json& value);
 
     Sql& sql;
     std::vector<std::string> changes;

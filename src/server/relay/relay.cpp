@@ -1,8 +1,6 @@
 // Brings two players together in a room and passes on what they say, in order.
 // It knows nothing of cricket and keeps nothing on disk: a room lasts as long as someone is in it.
 
-#include <list>
-
 #include "server/auth/users.h"
 #include "server/modules.h"
 #include "server/relay/room_filter.h"
@@ -93,14 +91,11 @@ private:
     void JoinRandom(Session& caller, const relay::JoinRandom& request) {
         Seat& seat = RoomlessSeatOf(caller);
         const std::optional<RoomFilter> filter = RoomFilter::Parse(request.filter);
-        const auto found = std::ranges::find_if(rooms, [&](const Room& room) {
-            return filter && room.version == seat.version && room.lobby == seat.lobby && !room.IsFull() &&
-                   filter->Admits(room.properties);
+        const auto found = std::ranges::find_if(waiting, [&](const Room* room) {
+            return filter && room->version == seat.version && room->lobby == seat.lobby && filter->Admits(room->properties);
         });
-        if (found == rooms.end()) return Tell(seat, {.kind = Kind::RandomJoinFailed});
-        // To the back of the queue, so that a room that turns its joiners away does not get them all.
-        rooms.splice(rooms.end(), rooms, found);
-        Enter(seat, *found);
+        if (found == waiting.end()) return Tell(seat, {.kind = Kind::RandomJoinFailed});
+        Enter(seat, **found);
     }
 
     void CreateRoom(Session& caller, const relay::CreateRoom& request) {
@@ -114,12 +109,10 @@ private:
         Require(!request.room.empty() && request.room.size() <= LONGEST_NAME, "malformed room name");
         for (const auto& admits : hub.roomGuards) Require(admits(caller.uid, request.room), "not admitted");
 
-        const auto found = std::ranges::find_if(rooms, [&](const Room& room) {
-            return room.version == seat.version && room.name == request.room;
-        });
+        const auto found = rooms.find({seat.version, request.room});
         if (found == rooms.end()) return Open(seat, {seat.version, request.room});
-        Require(!found->IsFull(), "the room is full");
-        Enter(seat, *found);
+        Require(!found->second.IsFull(), "the room is full");
+        Enter(seat, found->second);
     }
 
     void SetProperties(Session& caller, const relay::SetProperties& request) {
@@ -133,7 +126,7 @@ private:
     }
 
     void PassEvent(Session& caller, const relay::Event& event) {
-        RequireSmall(event);
+        Require(!event.content.text || event.content.text->size() <= MAX_PAYLOAD_BYTES, "too large");
         const Seat& seat = SeatOf(caller);
         TellOthers(seat,
                    {.kind = Kind::Event, .event = relay::Event{event.code, event.content, seat.player.id}});
@@ -157,15 +150,16 @@ private:
         return seat;
     }
 
-    void Open(Seat& creator, Room room) {
+    void Open(Seat& creator, const Room& room) {
         Tell(creator, {.kind = Kind::RoomCreated});
-        Enter(creator, rooms.emplace_back(std::move(room)));
+        Enter(creator, rooms[{room.version, room.name}] = room);
     }
 
     void Enter(Seat& seat, Room& room) {
         seat.room = &room;
         seat.player.id = ++room.lastPlayerId;
         room.members.push_back(&seat);
+        Requeue(room);
         relay::Notice joined{.kind = Kind::RoomJoined, .room = room.name};
         for (const Seat* member : room.members) joined.players.push_back(member->player);
         Tell(seat, std::move(joined));
@@ -175,8 +169,16 @@ private:
     void LeaveRoom(Seat& seat) {
         if (!seat.room) return;
         TellOthers(seat, {.kind = Kind::PlayerLeft, .players = {seat.player}});
-        std::erase(std::exchange(seat.room, nullptr)->members, &seat);
-        rooms.remove_if([](const Room& room) { return room.members.empty(); });
+        Room& room = *std::exchange(seat.room, nullptr);
+        std::erase(room.members, &seat);
+        Requeue(room);
+        if (room.members.empty()) rooms.erase({room.version, room.name});
+    }
+
+    /// To the back of the queue, so that a room that turns its joiners away does not get them all.
+    void Requeue(Room& room) {
+        std::erase(waiting, &room);
+        if (room.lobby && !room.members.empty() && !room.IsFull()) waiting.push_back(&room);
     }
 
     void Unseat(const Session& session) {
@@ -197,8 +199,10 @@ private:
     }
 
     std::map<wire::ConnectionId, Seat> seats;
-    /// In the order that random joins try them.
-    std::list<Room> rooms;
+    /// By version and name.
+    std::map<std::pair<std::string, std::string>, Room> rooms;
+    /// The public rooms with a free seat, in the order that random joins try them.
+    std::vector<Room*> waiting;
 };
 
 }  // namespace

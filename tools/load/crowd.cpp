@@ -1,0 +1,304 @@
+#include "crowd.h"
+
+#include <charconv>
+#include <deque>
+#include <queue>
+#include <random>
+
+#include "base/crypto.h"
+#include "base/strings.h"
+#include "sockets.h"
+#include "wire/protocol.h"
+#include "wire/relay_messages.h"
+
+namespace load {
+namespace {
+
+using base::Json;
+using namespace std::chrono_literals;
+namespace relay = wire::relay;
+
+// The game's own habits.
+constexpr double PING_PERIOD = 1;
+constexpr double RESEND_PERIOD = 0.15;
+constexpr uint8_t BALL_EVENT = 99;
+constexpr uint8_t POWER_UP_EVENT = 43;
+constexpr size_t SQUAD_BYTES = 2 * 1024;
+/// A new player's is half of this.
+constexpr size_t SAVE_BYTES = 16 * 1024;
+constexpr int BALLS_PER_MATCH = 12;
+/// One side ends its ball up to this share of a ball later, and the other repeats itself meanwhile.
+constexpr double LONGEST_LAG = 0.25;
+
+constexpr size_t DUELS_ARRIVING_AT_ONCE = 10;
+constexpr double LONGEST_GATHERING = 180;
+constexpr double LONGEST_DRAINING = 5;
+
+/// Answers come in order, so a request's id need only say what kind it is.
+enum RequestId { OTHER = 1, SIGN_IN, FIRST_SAVE, SAVE, PING };
+
+/// In a relayed text, what follows is the microsecond at which it was due.
+constexpr std::string_view BALL_MARK = "ball@";
+constexpr std::string_view POWER_UP_MARK = "power@";
+
+template <class Message>
+std::string Encode(const Message& message, int id = 0) {
+    return wire::Encode({id, std::string(Message::OP), base::ToJson(message)});
+}
+
+/// A message that is encoded once, and then sent with its gap filled in.
+class Form {
+public:
+    static constexpr std::string_view GAP = "<gap>";
+
+    explicit Form(const std::string& text) : pieces(base::Split(text, GAP)) {}
+    std::string With(std::string_view filling) const { return base::Join(pieces, filling); }
+
+private:
+    std::vector<std::string> pieces;
+};
+
+Form EventForm(uint8_t code, std::string_view mark) {
+    return Form(Encode(relay::Event{code, fmt::format("1/6/-5/4/2/0/_8/1_3_1_0/88/0/0/0/0/{}{}", mark, Form::GAP)}));
+}
+
+std::string SaveText(int id) {
+    Json cards = Json::array();
+    while (base::JsonText(cards).size() < SAVE_BYTES) {
+        cards.push_back({{"id", fmt::format("P{}", cards.size())},
+                         {"level", 3},
+                         {"cardsCollected", 17},
+                         {"isInStartingEleven", false},
+                         {"lastUpgrade", "3/25/2027 4:13:13 PM"}});
+    }
+    const Json document = {{"onlineData", {{"isOnline", true}, {"lastOnlineDateTime", "<when>"}}},
+                           {"privateData", {{"cards", cards}}}};
+    return wire::Encode({id, std::string(wire::op::WRITE), {{"path", fmt::format("users3/{}", Form::GAP)}, {"value", document}}});
+}
+
+class Crowd {
+public:
+    explicit Crowd(const Plan& plan) : plan(plan), sockets(plan.port), players(plan.duels * 2) {}
+
+    Outcome Play() {
+        Gather();
+        outcome = {.secondsToGather = Now()};
+        Begin();
+        const double end = Now() + plan.seconds;
+        while (Now() < end) {
+            RunDueTasks();
+            Poll();
+        }
+        while (!IsDrained() && Now() < end + LONGEST_DRAINING) Poll();
+        return outcome;
+    }
+
+private:
+    /// Players 2n and 2n + 1 meet; the first of them opens the room.
+    struct Player {
+        std::string uid;
+        int ballsLeft = 0;
+        /// For the other side's ball.
+        bool isWaiting = false;
+        std::deque<double> pingsDue, savesDue;
+    };
+
+    struct Task {
+        double due;
+        void (Crowd::*run)(size_t player, double due);
+        size_t player;
+
+        bool operator>(const Task& other) const { return due > other.due; }
+    };
+
+    static bool IsHost(size_t player) { return player % 2 == 0; }
+    static size_t OpponentOf(size_t player) { return player ^ 1; }
+
+    double Now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
+    double UpTo(double most) { return std::uniform_real_distribution(0.0, most)(random); }
+
+    void Poll() {
+        sockets.Poll(1ms, [this](size_t player, std::string_view message) { Receive(player, message); });
+    }
+
+    bool IsDrained() const {
+        return std::ranges::all_of(std::array{&outcome.relayed, &outcome.pings, &outcome.saves},
+                                   [](const Delays* delays) { return delays->arrived.size() == delays->sent; });
+    }
+
+    // Signing in and finding a room.
+
+    void Gather() {
+        for (size_t duels = 0; outcome.roomsOpened < players.size() / 2; Poll()) {
+            if (Now() > LONGEST_GATHERING) throw std::runtime_error("the players did not all find a room");
+            for (; duels < players.size() / 2 && duels < outcome.roomsOpened + DUELS_ARRIVING_AT_ONCE; ++duels) {
+                Arrive();
+                Arrive();
+            }
+        }
+    }
+
+    void Arrive() {
+        const size_t player = sockets.Open();
+        sockets.Send(player, Encode(wire::Hello{base::SecureRandomId(32), base::SecureRandomId(32)}, OTHER));
+        sockets.Send(player, Encode(wire::SignIn{}, SIGN_IN));
+    }
+
+    void OnSignedIn(size_t player, const std::string& uid) {
+        players[player].uid = uid;
+        SendSave(firstSave, player, Now());
+        if (players[OpponentOf(player)].uid.empty()) return;
+
+        // Each watches the other's presence, as friends do.
+        for (size_t watcher : {player, OpponentOf(player)}) {
+            const std::string path = fmt::format("users3/{}/onlineData", players[OpponentOf(watcher)].uid);
+            sockets.Send(watcher, wire::Encode({OTHER, std::string(wire::op::LISTEN), {{"path", path}, {"listener", 1}}}));
+        }
+        Search(IsHost(player) ? player : OpponentOf(player));
+    }
+
+    /// The room's trophies are the duel's number, so that nobody else fits.
+    void Search(size_t player) {
+        const relay::Properties profile = {{"squad", std::string(SQUAD_BYTES, 'x')}, {"trophies", 100}};
+        sockets.Send(player, Encode(relay::Connect{0, "load", "Player", profile}, OTHER));
+        sockets.Send(player, Encode(relay::JoinLobby{"Lobby_0"}, OTHER));
+        const std::string filter = fmt::format("C0 BETWEEN {0} AND {0} AND C1 BETWEEN 0 AND 0 AND C2 = 'v1'", player / 2);
+        sockets.Send(player, Encode(relay::JoinRandom{filter}, OTHER));
+    }
+
+    void OnNotice(size_t player, relay::Notice::Kind kind) {
+        using enum relay::Notice::Kind;
+        if (kind == RandomJoinFailed) {
+            const relay::Properties room = {{"C0", static_cast<int>(player / 2)}, {"C1", 0}, {"C2", "v1"}};
+            sockets.Send(player, Encode(relay::CreateRoom{room}, OTHER));
+        } else if (kind == RoomCreated && IsHost(player)) {
+            Search(OpponentOf(player));
+        } else if (kind == PlayerEntered) {
+            ++outcome.roomsOpened;
+            players[player].ballsLeft = BALLS_PER_MATCH;
+        }
+    }
+
+    // Playing.
+
+    void Begin() {
+        const double now = Now();
+        for (size_t player = 0; player < players.size(); ++player) {
+            tasks.push({now + UpTo(PING_PERIOD), &Crowd::Ping, player});
+            if (!IsHost(player)) continue;
+            players[player].ballsLeft = static_cast<int>(UpTo(BALLS_PER_MATCH + 1));
+            tasks.push({now + UpTo(plan.secondsPerBall), &Crowd::Bowl, player});
+        }
+        if (plan.savesPerSecond > 0) tasks.push({now, &Crowd::Save, 0});
+    }
+
+    void RunDueTasks() {
+        for (const double now = Now(); tasks.top().due <= now;) {
+            const Task task = tasks.top();
+            tasks.pop();
+            (this->*task.run)(task.player, task.due);
+        }
+    }
+
+    void Bowl(size_t host, double due) {
+        tasks.push({due + plan.secondsPerBall, &Crowd::Bowl, host});
+        if (players[host].ballsLeft-- > 0) {
+            EndBall(host, due);
+            tasks.push({due + UpTo(plan.secondsPerBall * LONGEST_LAG), &Crowd::EndBall, OpponentOf(host)});
+        } else {
+            for (size_t player : {host, OpponentOf(host)}) sockets.Send(player, leave);
+            Search(host);
+        }
+    }
+
+    void EndBall(size_t player, double due) {
+        players[player].isWaiting = true;
+        RepeatBall(player, due);
+    }
+
+    void RepeatBall(size_t player, double due) {
+        if (!players[player].isWaiting) return;
+        SendBall(player, due);
+        tasks.push({due + RESEND_PERIOD, &Crowd::RepeatBall, player});
+    }
+
+    void SendBall(size_t player, double due) {
+        const std::string stamp = std::to_string(std::llround(due * 1e6));
+        for (const Form* event : {&ball, &powerUp}) {
+            sockets.Send(player, event->With(stamp));
+            ++outcome.relayed.sent;
+        }
+    }
+
+    void Ping(size_t player, double due) {
+        tasks.push({due + PING_PERIOD, &Crowd::Ping, player});
+        players[player].pingsDue.push_back(due);
+        sockets.Send(player, ping);
+        ++outcome.pings.sent;
+    }
+
+    void Save(size_t player, double due) {
+        tasks.push({due + 1.0 / plan.savesPerSecond, &Crowd::Save, random() % players.size()});
+        players[player].savesDue.push_back(due);
+        SendSave(save, player, due);
+        ++outcome.saves.sent;
+    }
+
+    /// No two are alike, so each wakes the listener.
+    void SendSave(const Form& form, size_t player, double due) {
+        sockets.Send(player, base::ReplaceAll(form.With(players[player].uid), "<when>", fmt::to_string(due)));
+    }
+
+    // Receiving.
+
+    void Receive(size_t player, std::string_view message) {
+        if (TimeRelayed(message, POWER_UP_MARK)) return;
+        if (TimeRelayed(message, BALL_MARK)) {
+            if (std::exchange(players[player].isWaiting, false)) SendBall(player, Now());
+            return;
+        }
+        const wire::Frame frame = wire::Decode(message).value();
+        if (!frame.error.empty()) throw std::runtime_error("the server refused a request: " + frame.error);
+        if (frame.id == SIGN_IN) OnSignedIn(player, base::TextMember(frame.body, "uid"));
+        if (frame.id == PING) TimeAnswer(players[player].pingsDue, outcome.pings);
+        if (frame.id == SAVE) TimeAnswer(players[player].savesDue, outcome.saves);
+        if (frame.op == relay::Notice::OP) OnNotice(player, base::FromJson<relay::Notice>(frame.body).value().kind);
+    }
+
+    bool TimeRelayed(std::string_view message, std::string_view mark) {
+        const size_t found = message.find(mark);
+        if (found == message.npos) return false;
+        int64_t microseconds = 0;
+        std::from_chars(message.data() + found + mark.size(), message.data() + message.size(), microseconds);
+        outcome.relayed.arrived.push_back(Now() * 1e3 - static_cast<double>(microseconds) / 1e3);
+        return true;
+    }
+
+    void TimeAnswer(std::deque<double>& dues, Delays& delays) {
+        delays.arrived.push_back((Now() - dues.front()) * 1e3);
+        dues.pop_front();
+    }
+
+    const Plan plan;
+    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    const Form ball = EventForm(BALL_EVENT, BALL_MARK);
+    const Form powerUp = EventForm(POWER_UP_EVENT, POWER_UP_MARK);
+    const Form firstSave{SaveText(FIRST_SAVE)};
+    const Form save{SaveText(SAVE)};
+    const std::string ping = wire::Encode({PING, std::string(wire::op::SYNC)});
+    const std::string leave = Encode(relay::Leave{.disconnect = true});
+
+    Sockets sockets;
+    std::vector<Player> players;
+    std::priority_queue<Task, std::vector<Task>, std::greater<>> tasks;
+    std::mt19937 random;
+    Outcome outcome;
+};
+
+}  // namespace
+
+Outcome Play(const Plan& plan) {
+    return Crowd(plan).Play();
+}
+
+}  // namespace load

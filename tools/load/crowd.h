@@ -1,0 +1,33 @@
+// A crowd of players who sign in, duel in pairs and save, sending what the game would send.
+// Every delay is timed from the moment its message was due, so a generator that falls behind shows too.
+#pragma once
+
+#include <vector>
+
+namespace load {
+
+struct Plan {
+    int port = 0;
+    int duels = 5000;
+    int savesPerSecond = 500;
+    /// Of measuring, once everyone is in a room.
+    double seconds = 30;
+    double secondsPerBall = 8;
+};
+
+/// Those that arrived, in milliseconds, and how many were sent.
+struct Delays {
+    std::vector<double> arrived;
+    size_t sent = 0;
+};
+
+struct Outcome {
+    double secondsToGather = 0;
+    size_t roomsOpened = 0;
+    Delays relayed, pings, saves;
+};
+
+/// Throws std::runtime_error when the server refuses a request or drops a player.
+Outcome Play(const Plan& plan);
+
+}  // namespace load
