@@ -164,6 +164,13 @@ std::vector<std::string> Server::GameOptions(std::vector<std::string> others) co
     return others;
 }
 
+Json Server::PutUnderLoad(const std::vector<std::string>& options) const {
+    Process load(Command("cricket-load", {"--port", std::to_string(Port())}, options));
+    const std::optional<Json> report = ParseJson(load.ReadLine().value_or(""));
+    if (!report || load.Wait() != 0) throw std::runtime_error("the load generator failed");
+    return *report;
+}
+
 int Server::Port() const {
     return ParseInt(url.substr(url.rfind(':') + 1)).value();
 }

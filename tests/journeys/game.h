@@ -96,6 +96,8 @@ public:
     int ProcessId() const { return process->Id(); }
     /// Runs one of the operator's commands, and gives what it printed.
     std::string Admin(const std::vector<std::string>& command) const;
+    /// Runs the load generator against it, and gives that one's report.
+    Json PutUnderLoad(const std::vector<std::string>& options = {}) const;
     void Kill();
 
 private:

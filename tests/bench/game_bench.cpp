@@ -1,0 +1,127 @@
+// The game: how fast it simulates, draws and loads, and how much memory it takes.
+
+#include "bench/bench.h"
+#include "journeys/roads.h"
+
+namespace bench {
+namespace {
+
+using namespace base;
+using namespace journeys;
+
+constexpr std::string_view SPLASH = "SceneSplash1";
+constexpr std::string_view LOADING_MATCH = "SceneLoadingMatch";
+
+/// A player at the home page, alone on a server.
+struct Loner {
+    const TempFolder folder;
+    const Server server{folder / "server"};
+    Veteran game{folder / "profile", server};
+
+    /// The search ends with the computer.
+    void SearchUntil(std::string_view scene) {
+        OpenRooms(game, "public");
+        game.Tap("room/play");
+        game.Run(0.5f);
+        if (game.Shows("Team Strength is weak")) game.Tap("message/close");
+        game.WaitForScene(scene);
+    }
+};
+
+/// Frames that were drawn, to report the middle and the worst of.
+class Frames {
+public:
+    void Draw(Game& game) {
+        const Json frame = game.Do(fmt::format("shot {}", (folder / "frame.png").string()));
+        milliseconds.push_back(frame.at("frameMs"));
+        drawCalls = std::max<double>(drawCalls, frame.at("drawCalls"));
+        triangles = std::max<double>(triangles, frame.at("triangles"));
+    }
+
+    void ReportAs(std::string_view kind, double mostMilliseconds, double mostDrawCalls, std::optional<Target> mostTriangles) {
+        std::ranges::sort(milliseconds);
+        const auto named = [&](std::string_view figure) {
+            return fmt::format("{} frame, {} of {}", kind, figure, milliseconds.size());
+        };
+        const Target inTime{Target::AtMost, mostMilliseconds};
+        Report(named("median"), milliseconds[milliseconds.size() / 2], "ms", inTime);
+        Report(named("slowest"), milliseconds.back(), "ms", inTime);
+        Report(named("most draw calls"), drawCalls, "", Target{Target::AtMost, mostDrawCalls});
+        Report(named("most triangles"), triangles, "", mostTriangles);
+    }
+
+private:
+    const TempFolder folder;
+    std::vector<double> milliseconds;
+    double drawCalls = 0;
+    double triangles = 0;
+};
+
+}  // namespace
+
+void MeasureDuel() {
+    Loner loner;
+    Game& game = loner.game;
+    loner.SearchUntil(MATCH);
+
+    const double began = game.Time();
+    const double processorBefore = ProcessorSeconds(game.ProcessId());
+    const Stopwatch watch;
+    Batter batter(game);
+    PlayToResult({&batter});
+    const double played = game.Time() - began;
+    const Target fast{Target::AtLeast, 100};
+    Report("match played", played, "s");
+    Report("speed by the game's processor time", played / (ProcessorSeconds(game.ProcessId()) - processorBefore), "times", fast);
+    Report("speed by the clock, with batter and server", played / watch.Seconds(), "times", fast);
+}
+
+void MeasureFrames() {
+    constexpr double SECONDS_BETWEEN_MATCH_FRAMES = 1.5;
+    Loner loner;
+    Game& game = loner.game;
+
+    Frames menu;
+    menu.Draw(game);
+    for (const char* page : {"home/squad", "home/store", "home/league", "home/play"}) {
+        game.Tap(page);
+        game.Run(1);
+        menu.Draw(game);
+        ReachHomePage(game);
+        menu.Draw(game);
+    }
+    menu.ReportAs("menu", 16, 60, std::nullopt);
+
+    loner.SearchUntil(MATCH);
+    Frames match;
+    for (Batter batter(game); !batter.HasResult(); match.Draw(game)) {
+        const double next = game.Time() + SECONDS_BETWEEN_MATCH_FRAMES;
+        while (game.Time() < next) batter.Step();
+    }
+    match.ReportAs("match", 33, 150, Target{Target::AtMost, 200'000});
+    Report("most memory", PeakMegabytes(game.ProcessId()), "MB", Target{Target::AtMost, 400});
+}
+
+// Waits are simulated and pass at once, so this is the work alone. Each figure ends with the picture drawn
+// twice and saved, which a player does not wait for.
+void MeasureLoading() {
+    const Target brief{Target::AtMost, 1};
+    Frames frames;
+    {
+        const TempFolder profile;
+        const Stopwatch watch;
+        Game game(profile.GetPath());
+        game.WaitForScene(SPLASH);
+        frames.Draw(game);
+        Report("first launch, to the splash drawn", watch.Seconds(), "s", brief);
+    }
+    Loner loner;
+    loner.SearchUntil(LOADING_MATCH);
+    frames.Draw(loner.game);
+    const Stopwatch watch;
+    loner.game.WaitForScene(MATCH);
+    frames.Draw(loner.game);
+    Report("loading screen, to the first match drawn", watch.Seconds(), "s", brief);
+}
+
+}  // namespace bench
