@@ -6,6 +6,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/clock.h"
@@ -111,7 +112,7 @@ public:
     /// Apart from the game's, which an embedded server must not disturb.
     base::RandomSource random;
 
-    std::map<wire::ConnectionId, Session> sessions;
+    std::unordered_map<wire::ConnectionId, Session> sessions;
     std::map<std::string, Request, std::less<>> requests;
     std::map<std::string, FormHandler> forms;
     std::map<std::string, Command> commands;

@@ -35,7 +35,7 @@ private:
 
     Hub hub;
     std::vector<std::unique_ptr<Module>> modules;
-    std::map<wire::ConnectionId, RateLimit> allowances;
+    std::unordered_map<wire::ConnectionId, RateLimit> allowances;
     /// The answers to this turn's syncs, which go out after all else.
     decltype(Hub::outbox) syncs;
     wire::Listener listener;

@@ -12,10 +12,10 @@ using namespace journeys;
 constexpr std::string_view SPLASH = "SceneSplash1";
 constexpr std::string_view LOADING_MATCH = "SceneLoadingMatch";
 
-/// A player at the home page, alone on a server.
+/// A player at the home page, on the server that the game runs inside itself.
 struct Loner {
     const TempFolder folder;
-    const Server server{folder / "server"};
+    const Server server = Server::Inside(folder / "profile");
     Veteran game{folder / "profile", server};
 
     /// The search ends with the computer.
@@ -73,7 +73,7 @@ void MeasureDuel() {
     const Target fast{Target::AtLeast, 100};
     Report("match played", played, "s");
     Report("speed by the game's processor time", played / (ProcessorSeconds(game.ProcessId()) - processorBefore), "times", fast);
-    Report("speed by the clock, with batter and server", played / watch.Seconds(), "times", fast);
+    Report("speed by the clock, batter included", played / watch.Seconds(), "times", fast);
 }
 
 void MeasureFrames() {

@@ -198,7 +198,7 @@ private:
         }
     }
 
-    std::map<wire::ConnectionId, Seat> seats;
+    std::unordered_map<wire::ConnectionId, Seat> seats;
     /// By version and name.
     std::map<std::pair<std::string, std::string>, Room> rooms;
     /// The public rooms with a free seat, in the order that random joins try them.
