@@ -30,6 +30,12 @@ std::optional<Bitmap> DecodeBitmap(std::string_view bytes) {
     return Bitmap{rgba->w, rgba->h, {pixels, pixels + rgba->h * rgba->pitch}};
 }
 
+Bitmap ReadBitmap(const Path& file) {
+    if (std::optional<Bitmap> decoded = DecodeBitmap(ReadFile(file).value_or(""))) return std::move(*decoded);
+    ReportFault(fmt::format("cannot read the picture {}", file.string()));
+    return {1, 1, std::vector<uint8_t>(CHANNELS)};
+}
+
 /// A bitmap of the PNG's size with no pixels, read from the file's first bytes.
 Bitmap MeasurePng(const Path& file) {
     constexpr int SIZE_OFFSET = 16;
@@ -66,7 +72,7 @@ TexturePtr Texture::TryLoad(std::string_view path) {
 
     TexturePtr texture = FromBitmap(MeasurePng(*file));
     texture->name = path;
-    texture->file = *file;
+    texture->source = [file] { return ReadBitmap(*file); };
     loaded[texture->name] = texture;
     return texture;
 }
@@ -82,18 +88,20 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap) {
     return texture;
 }
 
+TexturePtr Texture::PaintedBy(std::function<Bitmap()> paint) {
+    TexturePtr texture(new Texture);
+    texture->source = std::move(paint);
+    return texture;
+}
+
 const Bitmap& Texture::Pixels() const {
-    if (bitmap.pixels.empty() && !file.empty()) {
-        const std::optional<Bitmap> decoded = DecodeBitmap(ReadFile(file).value_or(""));
-        if (!decoded) ReportFault(fmt::format("cannot read the picture {}", file.string()));
-        bitmap = decoded.value_or(Bitmap{1, 1, std::vector<uint8_t>(CHANNELS)});
-    }
+    if (bitmap.pixels.empty() && source) bitmap = source();
     return bitmap;
 }
 
 Bitmap& Texture::EditPixels() {
     Pixels();
-    file.clear();
+    source = nullptr;
     isStale = true;
     return bitmap;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     /// From the bytes of a PNG or JPEG; null when they are neither.
     static TexturePtr Decode(std::string_view bytes);
     static TexturePtr FromBitmap(Bitmap bitmap);
+    /// Painted when it is first drawn or its pixels are asked for, and of no size until then.
+    static TexturePtr PaintedBy(std::function<Bitmap()> paint);
 
     /// The resource path, if it has one.
     const std::string& Name() const { return name; }
@@ -44,8 +47,8 @@ private:
     Texture() = default;
 
     std::string name;
-    Path file;
-    /// For a picture in a file, the pixels are empty while nothing needs them.
+    std::function<Bitmap()> source;
+    /// With a source to ask, the pixels are empty while nothing needs them.
     mutable Bitmap bitmap;
     mutable GlObject uploaded;
     mutable bool isStale = true;

@@ -46,13 +46,14 @@ int FaceNumber(std::string_view text) {
     return int(sum % FACE_COUNT);
 }
 
+struct SkinLayer {
+    TexturePtr picture;
+    Color tint;
+};
+
 /// Lays a tinted picture over the canvas, which takes the size of the first.
-void PaintLayer(Bitmap& canvas, const std::string& name, Color tint) {
-    const TexturePtr texture = Texture::Load("figures/skin/" + name);
-    if (!texture) return;
-    const Bitmap& layer = texture->Pixels();
-    if (canvas.pixels.empty())
-        canvas = {layer.width, layer.height, std::vector<uint8_t>(layer.pixels.size(), 255)};
+void PaintLayer(Bitmap& canvas, const Bitmap& layer, Color tint) {
+    if (canvas.pixels.empty()) canvas = {layer.width, layer.height, std::vector<uint8_t>(layer.pixels.size(), 255)};
 
     const float tints[] = {tint.r, tint.g, tint.b};
     for (size_t pixel = 0; pixel < std::min(layer.pixels.size(), canvas.pixels.size()); pixel += 4) {
@@ -67,14 +68,21 @@ void PaintLayer(Bitmap& canvas, const std::string& name, Color tint) {
 TexturePtr PaintSkin(const Looks& looks, Color helmet) {
     const Color hair = HairColor(looks.hairColour);
     const int beard = GameData::getFaceStyleID(looks.faceHair);
-    Bitmap canvas;
-    PaintLayer(canvas, "base", SKIN_COLORS[GameData::getSkinToneID(looks.skinTone)]);
-    if (beard >= 0) PaintLayer(canvas, fmt::format("beard_{}", beard), hair);
-    PaintLayer(canvas, fmt::format("face_{}", FaceNumber(looks.face)), colors::WHITE);
-    if (GameData::getHairStyleID(looks.hairStyle) >= 0) PaintLayer(canvas, "scalp", hair);
-    PaintLayer(canvas, "hair", hair);
-    PaintLayer(canvas, "helmet", helmet);
-    return Texture::FromBitmap(std::move(canvas));
+    std::vector<SkinLayer> layers;
+    const auto add = [&](const std::string& name, Color tint) {
+        if (TexturePtr picture = Texture::Load("figures/skin/" + name)) layers.push_back({picture, tint});
+    };
+    add("base", SKIN_COLORS[GameData::getSkinToneID(looks.skinTone)]);
+    if (beard >= 0) add(fmt::format("beard_{}", beard), hair);
+    add(fmt::format("face_{}", FaceNumber(looks.face)), colors::WHITE);
+    if (GameData::getHairStyleID(looks.hairStyle) >= 0) add("scalp", hair);
+    add("hair", hair);
+    add("helmet", helmet);
+    return Texture::PaintedBy([layers] {
+        Bitmap canvas;
+        for (const SkinLayer& layer : layers) PaintLayer(canvas, layer.picture->Pixels(), layer.tint);
+        return canvas;
+    });
 }
 
 /// Null when there is no such shape.

@@ -28,8 +28,7 @@ size_t Offset(const Bitmap& bitmap, int x, int rowFromBottom) {
     return (size_t(bitmap.height - 1 - rowFromBottom) * bitmap.width + x) * CHANNELS;
 }
 
-void PaintBand(Bitmap& jersey, const Band& band, std::string_view text) {
-    const TexturePtr texture = Texture::Load(band.strip);
+void PaintBand(Bitmap& jersey, const Band& band, const TexturePtr& texture, std::string_view text) {
     if (!texture) return;
     const Bitmap& strip = texture->Pixels();
     if (strip.width < std::ssize(band.glyphs) * band.glyphWidth || strip.height <= band.glyphHeight) return;
@@ -49,10 +48,14 @@ void PaintBand(Bitmap& jersey, const Band& band, std::string_view text) {
 }  // namespace
 
 TexturePtr JerseyNamingManager::UpdateJerseyNameTexture(std::string_view jerseyNumber, std::string_view jerseyName) {
-    Bitmap jersey{TEXTURE_SIZE, TEXTURE_SIZE, std::vector<uint8_t>(TEXTURE_SIZE * TEXTURE_SIZE * CHANNELS)};
-    PaintBand(jersey, NUMBER_BAND, jerseyNumber);
-    PaintBand(jersey, NAME_BAND, jerseyName);
-    return Texture::FromBitmap(std::move(jersey));
+    // Few fielders ever come close enough for their backs to be drawn.
+    return Texture::PaintedBy([digits = Texture::Load(NUMBER_BAND.strip), number = std::string(jerseyNumber),
+                               letters = Texture::Load(NAME_BAND.strip), name = std::string(jerseyName)] {
+        Bitmap jersey{TEXTURE_SIZE, TEXTURE_SIZE, std::vector<uint8_t>(TEXTURE_SIZE * TEXTURE_SIZE * CHANNELS)};
+        PaintBand(jersey, NUMBER_BAND, digits, number);
+        PaintBand(jersey, NAME_BAND, letters, name);
+        return jersey;
+    });
 }
 
 void JerseyNamer::UpdateJersey(std::string_view name, std::string_view number, bool isRightHanded,
