@@ -1,5 +1,6 @@
 #include "app/driver.h"
 
+#include <fstream>
 #include <iostream>
 
 #include "app/session.h"
@@ -105,11 +106,18 @@ private:
         if (!Application::quitRequested) session.RunFrame(FRAME_TIME);
     }
 
+    /// Overwritten in place, which a kill cannot tear: waiting for the disk took longer than the frames did.
     void RememberClock() {
         const DateTime now = WallClock().UtcNow();
         if (now - rememberedTime < TimeSpan::FromSeconds(1) && !Application::quitRequested) return;
         rememberedTime = now;
-        WriteFile(session.ProfileFolder() / CLOCK_FILE, std::to_string(now.UnixMilliseconds()));
+        const std::string text = std::to_string(now.UnixMilliseconds());
+        if (!clockFile.is_open()) {
+            WriteFile(session.ProfileFolder() / CLOCK_FILE, text);
+            clockFile.open(session.ProfileFolder() / CLOCK_FILE);
+        }
+        clockFile.clear();
+        clockFile.seekp(0) << text << std::flush;
     }
 
     void Run(std::string_view argument) {
@@ -221,6 +229,7 @@ private:
     /// What the running command adds to its answer.
     Json extras;
     DateTime rememberedTime;
+    std::fstream clockFile;
 };
 
 }  // namespace
