@@ -61,7 +61,8 @@ private:
         const size_t first = members.size();
         do {
             Member member;
-            if (!Take('"') || !ReadText(member.first) || !Take(':') || !ReadValue(member.second, depth)) return false;
+            if (!Take('"') || !ReadText(member.first) || !Take(':') || !ReadValue(member.second, depth))
+                return false;
             members.push_back(std::move(member));
             if (members.size() - first > MAX_MEMBERS) return false;
         } while (Take(','));

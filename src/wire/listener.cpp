@@ -182,7 +182,8 @@ struct Listener::Port {
     std::unordered_map<lws*, WebCall> webCalls;
     std::vector<Happening> happenings;
     /// The library's own loop polls every connection on every turn.
-    std::unique_ptr<struct ev_loop, decltype(&ev_loop_destroy)> loop{ev_loop_new(EVFLAG_NOENV), ev_loop_destroy};
+    std::unique_ptr<struct ev_loop, decltype(&ev_loop_destroy)> loop{ev_loop_new(EVFLAG_NOENV),
+                                                                     ev_loop_destroy};
     transport::Protocols protocols{Callback};
     /// Last, because destroying it calls back into the members above.
     transport::Context context{nullptr, nullptr};

@@ -13,7 +13,9 @@ std::string Encode(const Frame& frame) {
     if (frame.body.is_null()) return text;
     // Spliced in, because copying a body costs more than printing it.
     text.pop_back();
-    return text.append(json.empty() ? "\"body\":" : ",\"body\":").append(base::JsonText(frame.body)).append("}");
+    return text.append(json.empty() ? "\"body\":" : ",\"body\":")
+        .append(base::JsonText(frame.body))
+        .append("}");
 }
 
 std::optional<Frame> Decode(std::string_view text) {

@@ -38,7 +38,8 @@ public:
         triangles = std::max<double>(triangles, frame.at("triangles"));
     }
 
-    void ReportAs(std::string_view kind, double mostMilliseconds, double mostDrawCalls, std::optional<Target> mostTriangles) {
+    void ReportAs(std::string_view kind, double mostMilliseconds, double mostDrawCalls,
+                  std::optional<Target> mostTriangles) {
         std::ranges::sort(milliseconds);
         const auto named = [&](std::string_view figure) {
             return fmt::format("{} frame, {} of {}", kind, figure, milliseconds.size());
@@ -72,7 +73,8 @@ void MeasureDuel() {
     const double played = game.Time() - began;
     const Target fast{Target::AtLeast, 100};
     Report("match played", played, "s");
-    Report("speed by the game's processor time", played / (ProcessorSeconds(game.ProcessId()) - processorBefore), "times", fast);
+    Report("speed by the game's processor time",
+           played / (ProcessorSeconds(game.ProcessId()) - processorBefore), "times", fast);
     Report("speed by the clock, batter included", played / watch.Seconds(), "times", fast);
 }
 

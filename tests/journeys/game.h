@@ -48,8 +48,8 @@ public:
     void WaitForScene(std::string_view scene, float limitSeconds = 60);
     void WaitForText(std::string_view text, float limitSeconds = 60);
 
-    /// A widget is named by ids along its path, ending with its own, such as "quit/stay" or "tile[2]", or by its whole
-    /// text.
+    /// A widget is named by ids along its path, ending with its own, such as "quit/stay" or "tile[2]", or by
+    /// its whole text.
     std::optional<SeenWidget> Find(std::string_view widget);
     std::string TextOf(std::string_view widget);
     bool CanTap(std::string_view widget);

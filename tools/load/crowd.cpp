@@ -59,7 +59,8 @@ private:
 };
 
 Form EventForm(uint8_t code, std::string_view mark) {
-    return Form(Encode(relay::Event{code, fmt::format("1/6/-5/4/2/0/_8/1_3_1_0/88/0/0/0/0/{}{}", mark, Form::GAP)}));
+    return Form(
+        Encode(relay::Event{code, fmt::format("1/6/-5/4/2/0/_8/1_3_1_0/88/0/0/0/0/{}{}", mark, Form::GAP)}));
 }
 
 std::string SaveText(int id) {
@@ -73,7 +74,9 @@ std::string SaveText(int id) {
     }
     const Json document = {{"onlineData", {{"isOnline", true}, {"lastOnlineDateTime", "<when>"}}},
                            {"privateData", {{"cards", cards}}}};
-    return wire::Encode({id, std::string(wire::op::WRITE), {{"path", fmt::format("users3/{}", Form::GAP)}, {"value", document}}});
+    return wire::Encode({id,
+                         std::string(wire::op::WRITE),
+                         {{"path", fmt::format("users3/{}", Form::GAP)}, {"value", document}}});
 }
 
 class Crowd {
@@ -114,7 +117,9 @@ private:
     static bool IsHost(size_t player) { return player % 2 == 0; }
     static size_t OpponentOf(size_t player) { return player ^ 1; }
 
-    double Now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
+    double Now() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
     double UpTo(double most) { return std::uniform_real_distribution(0.0, most)(random); }
 
     void Poll() {
@@ -122,8 +127,9 @@ private:
     }
 
     bool IsDrained() const {
-        return std::ranges::all_of(std::array{&outcome.relayed, &outcome.pings, &outcome.saves},
-                                   [](const Delays* delays) { return delays->arrived.size() == delays->sent; });
+        return std::ranges::all_of(
+            std::array{&outcome.relayed, &outcome.pings, &outcome.saves},
+            [](const Delays* delays) { return delays->arrived.size() == delays->sent; });
     }
 
     // Signing in and finding a room.
@@ -131,7 +137,8 @@ private:
     void Gather() {
         for (size_t duels = 0; outcome.roomsOpened < players.size() / 2; Poll()) {
             if (Now() > LONGEST_GATHERING) throw std::runtime_error("the players did not all find a room");
-            for (; duels < players.size() / 2 && duels < outcome.roomsOpened + DUELS_ARRIVING_AT_ONCE; ++duels) {
+            for (; duels < players.size() / 2 && duels < outcome.roomsOpened + DUELS_ARRIVING_AT_ONCE;
+                 ++duels) {
                 Arrive();
                 Arrive();
             }
@@ -152,7 +159,9 @@ private:
         // Each watches the other's presence, as friends do.
         for (size_t watcher : {player, OpponentOf(player)}) {
             const std::string path = fmt::format("users3/{}/onlineData", players[OpponentOf(watcher)].uid);
-            sockets.Send(watcher, wire::Encode({OTHER, std::string(wire::op::LISTEN), {{"path", path}, {"listener", 1}}}));
+            sockets.Send(
+                watcher,
+                wire::Encode({OTHER, std::string(wire::op::LISTEN), {{"path", path}, {"listener", 1}}}));
         }
         Search(IsHost(player) ? player : OpponentOf(player));
     }
@@ -162,7 +171,8 @@ private:
         const relay::Properties profile = {{"squad", std::string(SQUAD_BYTES, 'x')}, {"trophies", 100}};
         sockets.Send(player, Encode(relay::Connect{0, "load", "Player", profile}, OTHER));
         sockets.Send(player, Encode(relay::JoinLobby{"Lobby_0"}, OTHER));
-        const std::string filter = fmt::format("C0 BETWEEN {0} AND {0} AND C1 BETWEEN 0 AND 0 AND C2 = 'v1'", player / 2);
+        const std::string filter =
+            fmt::format("C0 BETWEEN {0} AND {0} AND C1 BETWEEN 0 AND 0 AND C2 = 'v1'", player / 2);
         sockets.Send(player, Encode(relay::JoinRandom{filter}, OTHER));
     }
 
@@ -262,7 +272,8 @@ private:
         if (frame.id == SIGN_IN) OnSignedIn(player, base::TextMember(frame.body, "uid"));
         if (frame.id == PING) TimeAnswer(players[player].pingsDue, outcome.pings);
         if (frame.id == SAVE) TimeAnswer(players[player].savesDue, outcome.saves);
-        if (frame.op == relay::Notice::OP) OnNotice(player, base::FromJson<relay::Notice>(frame.body).value().kind);
+        if (frame.op == relay::Notice::OP)
+            OnNotice(player, base::FromJson<relay::Notice>(frame.body).value().kind);
     }
 
     bool TimeRelayed(std::string_view message, std::string_view mark) {

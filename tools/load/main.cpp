@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     program.add_option("--port", plan.port)->required()->check(CLI::Range(1, UINT16_MAX));
     program.option_defaults()->always_capture_default();
     program.add_option("--duels", plan.duels)->check(CLI::Range(1, MOST_DUELS));
-    program.add_option("--saves", plan.savesPerSecond, "A second")->check(CLI::Range(0, MOST_SAVES_PER_SECOND));
+    program.add_option("--saves", plan.savesPerSecond, "A second")
+        ->check(CLI::Range(0, MOST_SAVES_PER_SECOND));
     program.add_option("--seconds", plan.seconds, "Of measuring")->check(CLI::Range(1.0, MOST_SECONDS));
     program.add_option("--ball", plan.secondsPerBall, "Seconds between balls")->check(CLI::Range(0.5, 60.0));
     try {

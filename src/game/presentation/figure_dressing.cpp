@@ -53,7 +53,8 @@ struct SkinLayer {
 
 /// Lays a tinted picture over the canvas, which takes the size of the first.
 void PaintLayer(Bitmap& canvas, const Bitmap& layer, Color tint) {
-    if (canvas.pixels.empty()) canvas = {layer.width, layer.height, std::vector<uint8_t>(layer.pixels.size(), 255)};
+    if (canvas.pixels.empty())
+        canvas = {layer.width, layer.height, std::vector<uint8_t>(layer.pixels.size(), 255)};
 
     const float tints[] = {tint.r, tint.g, tint.b};
     for (size_t pixel = 0; pixel < std::min(layer.pixels.size(), canvas.pixels.size()); pixel += 4) {

@@ -47,11 +47,13 @@ void PaintBand(Bitmap& jersey, const Band& band, const TexturePtr& texture, std:
 
 }  // namespace
 
-TexturePtr JerseyNamingManager::UpdateJerseyNameTexture(std::string_view jerseyNumber, std::string_view jerseyName) {
+TexturePtr JerseyNamingManager::UpdateJerseyNameTexture(std::string_view jerseyNumber,
+                                                        std::string_view jerseyName) {
     // Few fielders ever come close enough for their backs to be drawn.
     return Texture::PaintedBy([digits = Texture::Load(NUMBER_BAND.strip), number = std::string(jerseyNumber),
                                letters = Texture::Load(NAME_BAND.strip), name = std::string(jerseyName)] {
-        Bitmap jersey{TEXTURE_SIZE, TEXTURE_SIZE, std::vector<uint8_t>(TEXTURE_SIZE * TEXTURE_SIZE * CHANNELS)};
+        Bitmap jersey{TEXTURE_SIZE, TEXTURE_SIZE,
+                      std::vector<uint8_t>(TEXTURE_SIZE * TEXTURE_SIZE * CHANNELS)};
         PaintBand(jersey, NUMBER_BAND, digits, number);
         PaintBand(jersey, NAME_BAND, letters, name);
         return jersey;
@@ -63,7 +65,8 @@ void JerseyNamer::UpdateJersey(std::string_view name, std::string_view number, b
     Material& material = node->Require<MeshRenderer>()->material;
     material.texture = JerseyNamingManager::UpdateJerseyNameTexture(number, ToUpper(name));
     material.tint = colorToPrint;
-    squeeze = std::clamp(float(name.size()) / LETTERS_ACROSS_PATCH, 1.0f, float(TEXTURE_SIZE) / NAME_BAND.glyphWidth / LETTERS_ACROSS_PATCH);
+    squeeze = std::clamp(float(name.size()) / LETTERS_ACROSS_PATCH, 1.0f,
+                         float(TEXTURE_SIZE) / NAME_BAND.glyphWidth / LETTERS_ACROSS_PATCH);
     SetRightHanded(isRightHanded);
     SetActive(true);
 }

@@ -107,7 +107,8 @@ private:
     }
 
     std::vector<ListenerId> ListenersOf(const Session& session) const {
-        const auto ids = std::ranges::subrange(listeners.lower_bound({session.id}), listeners.lower_bound({session.id + 1}));
+        const auto ids = std::ranges::subrange(listeners.lower_bound({session.id}),
+                                               listeners.lower_bound({session.id + 1}));
         std::vector<ListenerId> found;
         for (const auto& [id, listener] : ids) found.push_back(id);
         return found;
@@ -116,7 +117,8 @@ private:
     /// Adds those at the node, above it and below it.
     void FindListenersTouchedBy(const std::string& changed, std::set<ListenerId>& found) const {
         const auto addFrom = [&](const std::string& first, auto isWanted) {
-            for (auto entry = byPath.lower_bound({first, {}}); entry != byPath.end() && isWanted(entry->first); ++entry) {
+            for (auto entry = byPath.lower_bound({first, {}});
+                 entry != byPath.end() && isWanted(entry->first); ++entry) {
                 found.insert(entry->second);
             }
         };
@@ -134,7 +136,8 @@ private:
         if (std::exchange(allAreStale, false)) {
             for (const auto& [id, listener] : listeners) woken.insert(id);
         }
-        for (const ListenerId& id : woken) hub.sessions.at(id.connection).IsSignedIn() ? SendIfChanged(id) : Drop(id);
+        for (const ListenerId& id : woken)
+            hub.sessions.at(id.connection).IsSignedIn() ? SendIfChanged(id) : Drop(id);
     }
 
     void SendIfChanged(const ListenerId& id) {

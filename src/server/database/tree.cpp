@@ -59,7 +59,8 @@ Tree::Tree(Sql& sql) : sql(sql) {
 
 size_t Tree::DepthOfRowHolding(std::span<const std::string> keys) {
     for (size_t depth = 1; depth <= keys.size(); ++depth) {
-        if (sql.First("SELECT 1 FROM nodes WHERE path = ?", {base::Join(keys.first(depth), "/")})) return depth;
+        if (sql.First("SELECT 1 FROM nodes WHERE path = ?", {base::Join(keys.first(depth), "/")}))
+            return depth;
     }
     return 0;
 }
@@ -70,7 +71,8 @@ Json Tree::Get(const std::string& path) {
         // SQLite finds a branch of a save many times faster than we would build the whole of it.
         std::string branch = "$";
         for (const std::string& key : std::span(keys).subspan(depth)) branch += ".\"" + key + '"';
-        const auto row = sql.First("SELECT json -> ? FROM nodes WHERE path = ?", {branch, base::Join(std::span(keys).first(depth), "/")});
+        const auto row = sql.First("SELECT json -> ? FROM nodes WHERE path = ?",
+                                   {branch, base::Join(std::span(keys).first(depth), "/")});
         return row ? ParseRow(row->Text(0)) : Json();
     }
     Json assembled;
@@ -102,7 +104,8 @@ void Tree::Store(const std::string& path, const Json& value) {
         sql.Run("DELETE FROM nodes WHERE path = ?", {path});
     } else {
         // Unlike REPLACE, this leaves the index alone, and those pages of a save that have not changed.
-        sql.Run("INSERT INTO nodes VALUES (?, ?) ON CONFLICT DO UPDATE SET json = excluded.json", {path, base::JsonText(value)});
+        sql.Run("INSERT INTO nodes VALUES (?, ?) ON CONFLICT DO UPDATE SET json = excluded.json",
+                {path, base::JsonText(value)});
     }
 }
 

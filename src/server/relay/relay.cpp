@@ -92,7 +92,8 @@ private:
         Seat& seat = RoomlessSeatOf(caller);
         const std::optional<RoomFilter> filter = RoomFilter::Parse(request.filter);
         const auto found = std::ranges::find_if(waiting, [&](const Room* room) {
-            return filter && room->version == seat.version && room->lobby == seat.lobby && filter->Admits(room->properties);
+            return filter && room->version == seat.version && room->lobby == seat.lobby &&
+                   filter->Admits(room->properties);
         });
         if (found == waiting.end()) return Tell(seat, {.kind = Kind::RandomJoinFailed});
         Enter(seat, **found);
