@@ -45,8 +45,9 @@ private:
         WriteFile(file, save);
         Start();
         frameTime = 0.1f;
-        // The save of a social account stops at the loader, since nobody is logged in.
-        if (!RunUntil([] { return bool(UiManager::Find()); }, 15)) return;
+        // The save of a social account is turned away, since nobody is logged in. The next input needs a
+        // game.
+        if (!RunUntil([] { return bool(UiManager::Find()); }, 15)) return StartAfresh();
         for (const char* page : {"home/squad", "home/store", "home/profile", "rail/objectives",
                                  "rail/dailyReward", "home/play"}) {
             for (int presses = 0; presses < 4 && (RunFor(0.5f), !CanTap(page)); ++presses) PressBack();
@@ -55,6 +56,12 @@ private:
         RunFor(0.5f);
         if (CanTap("modes/franchise")) Tap("modes/franchise");
         RunFor(0.5f);
+    }
+
+    void StartAfresh() {
+        session.reset();
+        std::filesystem::remove_all(profile.GetPath());
+        ReachHome();
     }
 
     const bool isReplay = std::getenv("LAUNCH_EVERY_SAVE") != nullptr;

@@ -228,8 +228,8 @@ TEST_F(Mishap, MemoryStaysLevelMatchAfterMatch) {
     int latest = 0;
     for (int match = 1; match <= matches; ++match) {
         PressOnTo(MATCHMAKING, game,
-                  {"kitBagPopUp/skip", "noKitBagSlots/play", "room/play", "choice/public", "modes/online",
-                   "message/close", "message/ok", "home/play"});
+                  {"kitBagPopUp/skip", "startingEleven/done", "noKitBagSlots/play", "room/play",
+                   "choice/public", "modes/online", "message/close", "message/ok", "home/play"});
         game.WaitForScene(MATCH);
         // Drawing takes memory too.
         game.Run(10);

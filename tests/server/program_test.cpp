@@ -1,5 +1,6 @@
 // The real `cricket-server`, in a process of its own.
 
+#include <sanitizer/lsan_interface.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -59,6 +60,10 @@ TEST_F(ServerProgram, AnAcknowledgedWriteSurvivesAKillAndItsWriterIsMarkedOfflin
 }
 
 TEST_F(ServerProgram, TlsNeedsACertificateThatTheClientTrusts) {
+#if __has_feature(address_sanitizer)
+    // The socket library never frees about 20 KB of an established TLS connection.
+    const __lsan::ScopedDisabler leaksGoUnreported;
+#endif
     const std::string certificate = seed / "cert.pem", key = seed / "key.pem";
     ASSERT_EQ(std::system(fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes "
                                       "-subj /CN=localhost -addext subjectAltName=DNS:localhost,IP:127.0.0.1 "
