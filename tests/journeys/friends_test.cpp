@@ -29,6 +29,8 @@ public:
                  const Career& career = {})
         : Veteran(folder / name, server, career, name.front()) {
         OpenModes(*this);
+        Tap("modes/playWithFriends");
+        Run(0.5f);
         Tap("socialPopUp/connect");
         Tap("accountPicker/name");
         Do("type " + name);
@@ -216,6 +218,8 @@ TEST_F(Friends, AnAcceptedRequestListsBothUntilOneRemovesTheOther) {
 TEST_F(Friends, AGuestWhoCancelsTheLoginIsBackOnTheModesPage) {
     Veteran guest(folder / "guest", server);
     OpenModes(guest);
+    guest.Tap("modes/playWithFriends");
+    guest.Run(0.5f);
     guest.Tap("socialPopUp/connect");
     guest.Run(0.5f);
     guest.Tap("accountPicker/close");
