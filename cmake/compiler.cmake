@@ -6,7 +6,6 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERS
 endif()
 
 set(CRICKET_FLAVOUR dev CACHE STRING "dev, release or asan")
-option(CRICKET_LOOSE_LINK "Link even though some functions are only declared; calling one crashes" OFF)
 
 # Rules of play compare 32-bit floats exactly, so nothing may be fused or reordered.
 set(common_flags -std=gnu++20 -g1 -pthread -ffp-contract=off -D_GLIBCXX_ASSERTIONS)
@@ -30,9 +29,6 @@ endif()
 # libstdc++ 12 trips the deprecation warning in its own stable_sort.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -pthread)
-if(CRICKET_LOOSE_LINK)
-  add_link_options(-no-pie LINKER:--unresolved-symbols=ignore-all)
-endif()
 set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
     CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ccache)
 

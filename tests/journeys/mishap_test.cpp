@@ -216,8 +216,7 @@ TEST_F(Mishap, AServerOnAFullDiskRefusesWritesAndRecovers) {
 
 TEST_F(Mishap, MemoryStaysLevelMatchAfterMatch) {
     constexpr int MATCHES_TO_SETTLE = 5;
-    const int matches = TrialSize("MATCHES_IN_A_ROW", 0);
-    if (matches <= MATCHES_TO_SETTLE) GTEST_SKIP() << "too long for every build";
+    const int matches = TrialSize("MATCHES_IN_A_ROW", 2);
 
     MakeGuestWithOnlineSave(folder.GetPath(), Server::Inside(folder.GetPath()), RICH);
     Monkey guide(folder.GetPath(), 1);
@@ -244,7 +243,8 @@ TEST_F(Mishap, MemoryStaysLevelMatchAfterMatch) {
         if (match == MATCHES_TO_SETTLE) settled = latest;
         fmt::print(stderr, "after match {}: {} KB\n", match, latest);
     }
-    EXPECT_LT(latest, settled * 1.05);
+    // The short form only keeps the road open: memory has not settled by its end.
+    if (matches > MATCHES_TO_SETTLE) EXPECT_LT(latest, settled * 1.05);
 }
 
 }  // namespace
