@@ -16,9 +16,15 @@ namespace {
 constexpr size_t MAX_MEMBERS = 2048;
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
-/// Stands for itself between quotes.
-bool IsPlain(unsigned char c) {
-    return c >= ' ' && c <= '~' && c != '"' && c != '\\';
+/// Whether each byte stands for itself between quotes.
+constexpr auto IS_PLAIN = [] {
+    std::array<bool, 256> table = {};
+    for (int c = ' '; c <= '~'; ++c) table[c] = c != '"' && c != '\\';
+    return table;
+}();
+
+const char* EndOfPlain(const char* first, const char* last) {
+    return std::find_if_not(first, last, [](unsigned char c) { return IS_PLAIN.data()[c]; });
 }
 
 bool IsInNumber(char c) {
@@ -86,7 +92,7 @@ private:
     /// From after the opening quote.
     bool ReadText(std::string& text) {
         const char* const first = next;
-        next = std::find_if_not(next, end, [](char c) { return IsPlain(c); });
+        next = EndOfPlain(next, end);
         if (next != end && *next == '"') {
             text.assign(first, next++);
             return true;
@@ -143,7 +149,8 @@ void WriteByLibrary(const Json& value, std::string& out) {
 }
 
 void WriteText(const std::string& text, std::string& out) {
-    if (!std::ranges::all_of(text, [](char c) { return IsPlain(c); })) return WriteByLibrary(text, out);
+    const char* const end = text.data() + text.size();
+    if (EndOfPlain(text.data(), end) != end) return WriteByLibrary(text, out);
     out += '"';
     out += text;
     out += '"';

@@ -13,6 +13,8 @@ constexpr double BYTES_PER_MESSAGE = 8 * 1024;
 /// A driven game follows every frame's traffic with a sync.
 constexpr double SYNC_COST = 0.02;
 
+constexpr std::chrono::milliseconds PATIENCE_WITH_THE_DISK{1};
+
 double CostOf(const wire::Frame& request, size_t bytes) {
     return (request.op == wire::op::SYNC ? SYNC_COST : 1) + static_cast<double>(bytes) / BYTES_PER_MESSAGE;
 }
@@ -25,7 +27,6 @@ wire::HttpResponse WebError(int status, std::string_view why) {
 
 Server::Server(Settings settings, const wire::ListenOptions& listen)
     : hub(std::move(settings)), modules(MakeModules(hub)), listener(listen, *this) {
-    hub.sql.DeferSyncs();
     hub.Update();
 }
 
@@ -34,9 +35,9 @@ Server::~Server() {
 }
 
 bool Server::Serve(std::chrono::milliseconds patience) {
-    listener.Serve(patience);
+    listener.Serve(held.empty() ? patience : std::min(patience, PATIENCE_WITH_THE_DISK));
     base::RunGuarded("server update", [&] { hub.Update(); });
-    SyncWrites();
+    disk.Start();
     std::ranges::move(std::exchange(syncs, {}), std::back_inserter(hub.outbox));
     return SendOutbox();
 }
@@ -59,6 +60,7 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
         if (answer.id != 0) syncs.emplace_back(id, std::move(answer));
         return;
     }
+    const DiskSync::Ticket before = hub.sql.Changes();
     try {
         answer.body = Handle(hub.sessions.at(id), *request);
     } catch (const Refusal& refusal) {
@@ -67,6 +69,7 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
         base::LogError("{} failed: {}", request->op, failure.what());
         answer.error = "internal error";
     }
+    if (hub.sql.Changes() != before) held[id].ticket = hub.sql.Changes();
     if (answer.id != 0) hub.outbox.emplace_back(id, std::move(answer));
     hub.committed();
 }
@@ -119,26 +122,31 @@ wire::HttpResponse Server::HandleForm(const wire::HttpRequest& request) {
     if (!form) return WebError(wire::HTTP_BAD_REQUEST, "malformed form");
 
     found->second(user->uid, *form);
-    hub.sql.Sync();
+    disk.Finish();
     return {wire::HTTP_OK, "{}"};
 }
 
-/// Nothing is acknowledged that might not be on disk.
-void Server::SyncWrites() {
-    try {
-        hub.sql.Sync();
-    } catch (const std::exception& failure) {
-        base::LogError("{}", failure.what());
-        for (auto& [to, frame] : hub.outbox) {
-            if (frame.id != 0) frame = {.id = frame.id, .error = "internal error"};
+bool Server::SendOutbox() {
+    bool hasSent = false;
+    const auto send = [&](wire::ConnectionId to, const wire::Frame& frame) {
+        listener.Send(to, wire::Encode(frame));
+        hasSent = true;
+    };
+    for (auto& [to, frame] : std::exchange(hub.outbox, {})) {
+        if (const auto writer = held.find(to); writer != held.end()) {
+            writer->second.frames.emplace_back(writer->second.ticket, std::move(frame));
+        } else {
+            send(to, frame);
         }
     }
-}
-
-bool Server::SendOutbox() {
-    const auto outbox = std::exchange(hub.outbox, {});
-    for (const auto& [to, frame] : outbox) listener.Send(to, wire::Encode(frame));
-    return !outbox.empty();
+    for (auto writer = held.begin(); writer != held.end();) {
+        auto& [ticket, frames] = writer->second;
+        for (; !frames.empty() && disk.HasSynced(frames.front().first); frames.pop_front()) {
+            send(writer->first, frames.front().second);
+        }
+        writer = frames.empty() && disk.HasSynced(ticket) ? held.erase(writer) : std::next(writer);
+    }
+    return hasSent;
 }
 
 }  // namespace server

@@ -1,10 +1,12 @@
 // The whole server, for `cricket-server` or for a game that runs its own.
-// It has no thread: it does its work when Serve is called.
+// It does its work when Serve is called; only the waiting for the disk has a thread.
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <memory>
 
+#include "server/database/disk_sync.h"
 #include "server/hub.h"
 #include "wire/listener.h"
 
@@ -20,9 +22,16 @@ public:
     Hub& GetHub() { return hub; }
 
     /// One turn, waiting up to `patience` for something to do. True when it sent anything.
+    /// Throws std::system_error once the disk has lost a write.
     bool Serve(std::chrono::milliseconds patience = {});
 
 private:
+    /// What is kept from a connection until its last write is on disk.
+    struct Held {
+        DiskSync::Ticket ticket = 0;
+        std::deque<std::pair<DiskSync::Ticket, wire::Frame>> frames;
+    };
+
     void OnOpened(wire::ConnectionId id) override;
     void OnMessage(wire::ConnectionId id, const std::string& message) override;
     void OnClosed(wire::ConnectionId id) override;
@@ -30,7 +39,6 @@ private:
 
     base::Json Handle(Session& caller, const wire::Frame& request);
     wire::HttpResponse HandleForm(const wire::HttpRequest& request);
-    void SyncWrites();
     bool SendOutbox();
 
     Hub hub;
@@ -38,6 +46,8 @@ private:
     std::unordered_map<wire::ConnectionId, RateLimit> allowances;
     /// The answers to this turn's syncs, which go out after all else.
     decltype(Hub::outbox) syncs;
+    DiskSync disk{hub.sql};
+    std::unordered_map<wire::ConnectionId, Held> held;
     wire::Listener listener;
 };
 

@@ -31,11 +31,13 @@ struct Loner {
 /// Frames that were drawn, to report the middle and the worst of.
 class Frames {
 public:
-    void Draw(Game& game) {
+    /// Gives the seconds that drawing took.
+    double Draw(Game& game) {
         const Json frame = game.Do(fmt::format("shot {}", (folder / "frame.png").string()));
         milliseconds.push_back(frame.at("frameMs"));
         drawCalls = std::max<double>(drawCalls, frame.at("drawCalls"));
         triangles = std::max<double>(triangles, frame.at("triangles"));
+        return milliseconds.back() / 1000;
     }
 
     void ReportAs(std::string_view kind, double mostMilliseconds, double mostDrawCalls,
@@ -57,6 +59,14 @@ private:
     double drawCalls = 0;
     double triangles = 0;
 };
+
+/// A shot also draws again and saves a picture. A second one tells how long that takes, to leave it out.
+double SecondsUntilDrawn(const Stopwatch& watch, Game& game) {
+    Frames().Draw(game);
+    const double untilSaved = watch.Seconds();
+    const double drawing = Frames().Draw(game);
+    return untilSaved - (watch.Seconds() - untilSaved - drawing);
+}
 
 }  // namespace
 
@@ -104,26 +114,22 @@ void MeasureFrames() {
     Report("most memory", PeakMegabytes(game.ProcessId()), "MB", Target{Target::AtMost, 400});
 }
 
-// Waits are simulated and pass at once, so this is the work alone. Each figure ends with the picture drawn
-// twice and saved, which a player does not wait for.
+// Waits are simulated and pass at once, so this is the work alone.
 void MeasureLoading() {
     const Target brief{Target::AtMost, 1};
-    Frames frames;
     {
         const TempFolder profile;
         const Stopwatch watch;
         Game game(profile.GetPath());
         game.WaitForScene(SPLASH);
-        frames.Draw(game);
-        Report("first launch, to the splash drawn", watch.Seconds(), "s", brief);
+        Report("first launch, to the splash drawn", SecondsUntilDrawn(watch, game), "s", brief);
     }
     Loner loner;
     loner.SearchUntil(LOADING_MATCH);
-    frames.Draw(loner.game);
+    Frames().Draw(loner.game);
     const Stopwatch watch;
     loner.game.WaitForScene(MATCH);
-    frames.Draw(loner.game);
-    Report("loading screen, to the first match drawn", watch.Seconds(), "s", brief);
+    Report("loading screen, to the match drawn", SecondsUntilDrawn(watch, loner.game), "s", brief);
 }
 
 }  // namespace bench

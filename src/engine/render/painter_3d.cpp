@@ -19,6 +19,7 @@ constexpr float SHADOW_GRAIN = 2;
 /// Pixels across, below which a thing is not worth a draw call.
 constexpr float SMALLEST_MESH = 1.5f;
 constexpr float SMALLEST_SHADOW = 7;
+constexpr float SMALLEST_DECAL = 12;
 /// Shadows are lit by the sky alone, which makes them blue.
 constexpr Vec3 SHADOW_COLOR{0.01f, 0.05f, 0.13f};
 /// Lower than this, shadows would reach across the whole scene.
@@ -187,7 +188,8 @@ void Painter3D::Gather(const MeshRenderer& renderer) {
         pixelsAcross > SMALLEST_SHADOW && CanSee(centre - toSun * centre.y / toSun.y, radius / toSun.y)) {
         add(Stage::Shadow, 0, grain * SHADOW_GRAIN);
     }
-    if (pixelsAcross < SMALLEST_MESH || !CanSee(centre, radius)) return;
+    const bool isDecal = isFigure && IsClear(material.blend);
+    if (pixelsAcross < (isDecal ? SMALLEST_DECAL : SMALLEST_MESH) || !CanSee(centre, radius)) return;
     if (material.groundLayer > 0) return add(Stage::Ground, static_cast<float>(material.groundLayer), 0);
     // A decal, such as the name on a shirt, would sink into its neighbour if it were simplified.
     IsClear(material.blend) ? add(Stage::Clear, -distance, 0) : add(Stage::Solid, distance + radius, grain);

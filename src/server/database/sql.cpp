@@ -15,7 +15,6 @@ namespace {
 
 /// How long to wait for the operator's tool to finish a write.
 constexpr int BUSY_MILLISECONDS = 5000;
-constexpr int PAGES_PER_CHECKPOINT = 250;
 
 int Bind(sqlite3_stmt* statement, int index, const Sql::Value& value) {
     if (const auto* number = std::get_if<int64_t>(&value)) {
@@ -97,20 +96,22 @@ void Sql::Transaction(const std::function<void()>& work) {
     }
 }
 
-void Sql::DeferSyncs() {
-    Run("PRAGMA synchronous = NORMAL");
-    // Nobody is served while the log is folded into the file, so that is done a little at a time.
-    sqlite3_wal_autocheckpoint(connection, PAGES_PER_CHECKPOINT);
+int64_t Sql::Changes() const {
+    return sqlite3_total_changes64(connection);
 }
 
-void Sql::Sync() {
-    const int64_t changes = sqlite3_total_changes64(connection);
-    if (std::exchange(syncedChanges, changes) == changes) return;
+std::filesystem::path Sql::File() const {
+    return sqlite3_db_filename(connection, "main");
+}
+
+bool Sql::SyncLog() {
     sqlite3_file* log = nullptr;
-    if (sqlite3_file_control(connection, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK ||
-        !log->pMethods || log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK) {
-        throw std::runtime_error("database: cannot write the log to disk");
-    }
+    return sqlite3_file_control(connection, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK &&
+           log->pMethods && log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) == SQLITE_OK;
+}
+
+void Sql::Checkpoint() {
+    sqlite3_wal_checkpoint(connection, "main");
 }
 
 bool Sql::ChangedElsewhere() {

@@ -49,10 +49,13 @@ public:
 
     /// All of `work` is written, or none of it when it throws. An inner call joins the outer one.
     void Transaction(const std::function<void()>& work);
-    /// From now on a write survives a kill at once, but a power cut only after the next Sync. Many writes
-    /// then share one wait for the disk.
-    void DeferSyncs();
-    void Sync();
+    /// Grows with every row that this connection changes.
+    int64_t Changes() const;
+    std::filesystem::path File() const;
+    /// Waits until the log is on disk, whoever wrote it. False when the disk fails.
+    bool SyncLog();
+    /// Copies as much of the log into the file as it can without waiting for anyone.
+    void Checkpoint();
 
     /// Whether another process, such as the operator's tool, has written since the last call.
     bool ChangedElsewhere();
@@ -64,7 +67,6 @@ private:
     sqlite3* connection = nullptr;
     std::unordered_map<const char*, sqlite3_stmt*> prepared;
     int64_t seenVersion = 0;
-    int64_t syncedChanges = 0;
 };
 
 }  // namespace server
