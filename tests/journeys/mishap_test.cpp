@@ -226,9 +226,11 @@ TEST_F(Mishap, MemoryStaysLevelMatchAfterMatch) {
     int settled = 0;
     int latest = 0;
     for (int match = 1; match <= matches; ++match) {
+        // Full slots put the kit bags in the way.
         PressOnTo(MATCHMAKING, game,
-                  {"kitBagPopUp/skip", "startingEleven/done", "noKitBagSlots/play", "room/play",
-                   "choice/public", "modes/online", "message/close", "message/ok", "home/play"});
+                  {"decline", "kitBagOpening/screen", "kitBagPopUp/startTimer", "kitBagPopUp/skip",
+                   "startingEleven/done", "noKitBagSlots/play", "room/play", "choice/public", "modes/online",
+                   "message/close", "message/ok", "home/play"});
         game.WaitForScene(MATCH);
         // Drawing takes memory too.
         game.Run(10);
