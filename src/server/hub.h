@@ -126,7 +126,8 @@ public:
     base::Event<> reloaded;
     /// Many times a second, so keep it cheap.
     base::Event<> ticked;
-    /// After each request and tick, when its writes are whole. The caller hears nothing until they are on disk.
+    /// After each request and tick, when its writes are whole. The caller hears nothing until they are on
+    /// disk.
     base::Event<> committed;
     base::Event<Session&> signedIn;
     /// Also when the connection drops or another user signs in on it. The session still names the user.

@@ -42,6 +42,14 @@ ALuint BufferOf(const AudioClipPtr& clip) {
     return buffer;
 }
 
+void FreeAbandonedBuffers() {
+    std::erase_if(device.buffers, [](const auto& entry) {
+        const bool isAbandoned = entry.first.use_count() == 1;
+        if (isAbandoned) alDeleteBuffers(1, &entry.second);
+        return isAbandoned;
+    });
+}
+
 void Release(unsigned& channel) {
     if (channel != 0) alDeleteSources(1, &channel);
     channel = 0;
@@ -115,6 +123,7 @@ void AudioMixer::CloseDevice() {
 }
 
 void AudioMixer::Update(float realSeconds) {
+    FreeAbandonedBuffers();
     if (device.handle) alListenerf(AL_GAIN, Clamp01(volume));
     for (AudioSource* source : Roster<AudioSource>::Members()) {
         const bool held = paused || source->paused;

@@ -40,14 +40,17 @@ std::shared_ptr<AudioClip> ParseWave(std::string_view bytes) {
 }  // namespace
 
 AudioClipPtr AudioClip::TryLoad(std::string_view path) {
-    static std::map<std::string, AudioClipPtr, std::less<>> loaded;
-    if (const auto known = loaded.find(path); known != loaded.end()) return known->second;
+    static std::map<std::string, std::weak_ptr<const AudioClip>, std::less<>> loaded;
+    if (const auto known = loaded.find(path); known != loaded.end()) {
+        if (AudioClipPtr clip = known->second.lock()) return clip;
+    }
 
     const std::optional<Path> file = Resources::Locate(path, {".wav"});
     if (!file) return nullptr;
     const std::shared_ptr<AudioClip> clip = ParseWave(ReadFile(*file).value_or(""));
     if (clip) clip->name = path;
-    return loaded[std::string(path)] = clip;
+    loaded[std::string(path)] = clip;
+    return clip;
 }
 
 AudioClipPtr AudioClip::Load(std::string_view path) {

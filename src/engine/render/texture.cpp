@@ -20,14 +20,16 @@ std::optional<Bitmap> DecodeBitmap(std::string_view bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return std::nullopt;
     const bool isKnownKind = IMG_isPNG(stream) || IMG_isJPG(stream);
-    const Surface decoded(isKnownKind ? IMG_Load_RW(stream, 0) : nullptr, SDL_FreeSurface);
+    Surface decoded(isKnownKind ? IMG_Load_RW(stream, 0) : nullptr, SDL_FreeSurface);
     SDL_RWclose(stream);
     if (!decoded) return std::nullopt;
 
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) return std::nullopt;
-    const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
-    return Bitmap{rgba->w, rgba->h, {pixels, pixels + rgba->h * rgba->pitch}};
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!decoded) return std::nullopt;
+    const auto* pixels = static_cast<const uint8_t*>(decoded->pixels);
+    return Bitmap{decoded->w, decoded->h, {pixels, pixels + decoded->h * decoded->pitch}};
 }
 
 Bitmap ReadBitmap(const Path& file) {
@@ -128,14 +130,15 @@ unsigned Texture::Handle() const {
 std::string EncodePng(const Bitmap& bitmap) {
     // Room for a picture that does not compress at all.
     constexpr size_t HEADERS = 4096;
-    std::string png(bitmap.pixels.size() * 3 / 2 + HEADERS, '\0');
+    const size_t room = bitmap.pixels.size() * 3 / 2 + HEADERS;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(room);
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.pixels.data()),
                                                              bitmap.width, bitmap.height, CHANNELS * 8,
                                                              bitmap.width * CHANNELS, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
-    SDL_RWops* stream = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    SDL_RWops* stream = SDL_RWFromMem(buffer.get(), static_cast<int>(room));
     const bool isSaved = surface && IMG_SavePNG_RW(surface.get(), stream, 0) == 0;
-    png.resize(SDL_RWtell(stream));
+    std::string png(buffer.get(), SDL_RWtell(stream));
     SDL_RWclose(stream);
     if (!isSaved) throw std::runtime_error(fmt::format("cannot encode a picture: {}", IMG_GetError()));
     return png;

@@ -34,23 +34,14 @@ void CommentryManager::OnBind() {
     audioSource = node->Add<AudioSource>();
     ApplyVolume();
     for (std::string_view set : REMARK_SETS) {
-        for (const std::string& clip : Resources::List(fmt::format("sounds/commentary/remarks/{}", set))) {
-            remarks[set].push_back(AudioClip::Load(clip));
-        }
+        remarks[set] = Resources::List(fmt::format("sounds/commentary/remarks/{}", set));
     }
 }
 
 void CommentryManager::Initialize() {
-    const char* language =
-        Preferences::GetInt(GameData::PREFS_COMMENTARY_LANG, 1) == HINDI ? "hindi" : "english";
+    language = Preferences::GetInt(GameData::PREFS_COMMENTARY_LANG, 1) == HINDI ? "hindi" : "english";
     playList.clear();
-    audioClips.clear();
     lines = LoadCommentLines();
-    for (const auto& [comment, numbers] : lines) {
-        for (int number : numbers) {
-            audioClips[number] = AudioClip::TryLoad(fmt::format("sounds/commentary/{}/{}", language, number));
-        }
-    }
 }
 
 void CommentryManager::SetVolume(float vol) {
@@ -83,14 +74,15 @@ void CommentryManager::OnUpdate() {
     const auto numbers = lines.find(playList.front());
     playList.pop_front();
     if (numbers == lines.end()) return;
-    audioSource->clip = audioClips.at(Random().Pick(numbers->second));
+    audioSource->clip =
+        AudioClip::TryLoad(fmt::format("sounds/commentary/{}/{}", language, Random().Pick(numbers->second)));
     audioSource->Play();
     if (audioSource->clip) lastSaid = audioSource->clip->name;
 }
 
-const std::vector<AudioClipPtr>& CommentryManager::Remarks(std::string_view set) const {
+const std::vector<std::string>& CommentryManager::Remarks(std::string_view set) const {
     const auto found = remarks.find(set);
-    if (found == remarks.end())
+    if (found == remarks.end() || found->second.empty())
         throw std::runtime_error(fmt::format("the commentary has no \"{}\" remarks", set));
     return found->second;
 }
@@ -98,7 +90,8 @@ const std::vector<AudioClipPtr>& CommentryManager::Remarks(std::string_view set)
 float CommentryManager::Say(std::string_view set, Among among) {
     const std::span all(Remarks(set));
     const std::span rest = all.subspan(among.first < all.size() ? among.first : 0);
-    const AudioClipPtr clip = Random().Pick(rest.first(std::min(among.count, rest.size())));
+    const AudioClipPtr clip = AudioClip::Load(Random().Pick(rest.first(std::min(among.count, rest.size()))));
+    if (!clip) return 0;
     audioSource->PlayOneShot(clip);
     lastSaid = clip->name;
     return clip->Length();

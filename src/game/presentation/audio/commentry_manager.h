@@ -67,7 +67,7 @@ private:
     void OnUpdate() override;
 
     void ApplyVolume();
-    const std::vector<AudioClipPtr>& Remarks(std::string_view set) const;
+    const std::vector<std::string>& Remarks(std::string_view set) const;
     /// Gives the remark's length.
     float Say(std::string_view set, Among among = ALL);
     float CutIn(std::string_view set, Among among = ALL);
@@ -77,8 +77,9 @@ private:
     Ref<AudioSource> audioSource;
     CommentLines lines;
     /// By line number; null for one that the language lacks.
-    std::map<int, AudioClipPtr> audioClips;
-    std::map<std::string_view, std::vector<AudioClipPtr>> remarks;
+    std::string_view language;
+    /// Paths only: a match uses few of the clips, so each is read when it is said.
+    std::map<std::string_view, std::vector<std::string>> remarks;
     std::deque<Comment> playList;
     Comment lastPlayedComment = Comment::Salutation;
     std::string lastSaid;
