@@ -7,6 +7,7 @@ namespace {
 
 constexpr const char* DATABASE_FILE = "cricket.db";
 constexpr const char* CLOCK_OFFSET = "clock.offset";
+constexpr double SECONDS_AFTER_FAILED_TICK = 5;
 
 base::Path DatabaseFileIn(const base::Path& folder) {
     std::filesystem::create_directories(folder);
@@ -92,8 +93,16 @@ void Hub::Update() {
     const bool isFirst = !std::exchange(hasStarted, true);
     if (sql.ChangedElsewhere() || isFirst) Reload();
     if (isFirst) started();
-    ticked();
+    Tick();
     committed();
+}
+
+// On a full disk, work that is due would otherwise fail, and be logged, many times a second.
+void Hub::Tick() {
+    if (SteadySeconds() < ticksResumeAt) return;
+    const int failuresBefore = sql.Failures();
+    ticked();
+    if (sql.Failures() != failuresBefore) ticksResumeAt = SteadySeconds() + SECONDS_AFTER_FAILED_TICK;
 }
 
 void Hub::Reload() {

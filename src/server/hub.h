@@ -138,11 +138,13 @@ private:
     using SessionIndex = std::multimap<std::string, Session*>;
 
     void Reload();
+    void Tick();
 
     SessionIndex byUid;
     SessionIndex byPushToken;
     base::TimeSpan clockOffset;
     bool hasStarted = false;
+    double ticksResumeAt = 0;
 };
 
 class Module : public base::Tracked {

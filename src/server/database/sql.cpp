@@ -125,7 +125,8 @@ sqlite3_stmt* Sql::Prepare(Statement statement) {
     return slot;
 }
 
-void Sql::Fail() const {
+void Sql::Fail() {
+    ++failures;
     const std::string what = std::string("database: ") + sqlite3_errmsg(connection);
     switch (sqlite3_errcode(connection)) {
         case SQLITE_FULL: throw std::system_error(make_error_code(std::errc::no_space_on_device), what);

@@ -59,14 +59,17 @@ public:
 
     /// Whether another process, such as the operator's tool, has written since the last call.
     bool ChangedElsewhere();
+    /// How many statements have failed so far.
+    int Failures() const { return failures; }
 
 private:
     sqlite3_stmt* Prepare(Statement statement);
-    [[noreturn]] void Fail() const;
+    [[noreturn]] void Fail();
 
     sqlite3* connection = nullptr;
     std::unordered_map<const char*, sqlite3_stmt*> prepared;
     int64_t seenVersion = 0;
+    int failures = 0;
 };
 
 }  // namespace server
