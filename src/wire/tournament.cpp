@@ -21,7 +21,9 @@ std::optional<int> PlaceIn(const auto& list, std::string_view item) {
 
 }  // namespace
 
-std::string RecordPath(std::string_view tournamentId) { return fmt::format("{}/{}", LIST_PATH, tournamentId); }
+std::string RecordPath(std::string_view tournamentId) {
+    return fmt::format("{}/{}", LIST_PATH, tournamentId);
+}
 
 std::string FixturesPath(std::string_view tournamentId) {
     return fmt::format("tournaments/tournamentMatches/public/{}", tournamentId);
@@ -42,14 +44,18 @@ std::optional<Prize> Tournament::PrizeFor(Rank rank) const {
     return Prize{type->value_or(PrizeType::Cash), **value};
 }
 
-Window Tournament::WindowOf(int stage) const { return {this->*WINDOWS[stage].first, this->*WINDOWS[stage].second}; }
+Window Tournament::WindowOf(int stage) const {
+    return {this->*WINDOWS[stage].first, this->*WINDOWS[stage].second};
+}
 
 void Tournament::SetWindow(int stage, Window window) {
     this->*WINDOWS[stage].first = window.start;
     this->*WINDOWS[stage].second = window.end;
 }
 
-bool Tournament::Lists(std::string_view userId) const { return PlaceIn(registeredPlayerIds, userId).has_value(); }
+bool Tournament::Lists(std::string_view userId) const {
+    return PlaceIn(registeredPlayerIds, userId).has_value();
+}
 
 std::optional<Side> MatchData::SideOf(std::string_view playerId) const {
     for (const Side side : SIDES) {
@@ -63,17 +69,21 @@ std::optional<Side> MatchData::Winner() const {
     return winner == NameOf(Side::A) ? Side::A : Side::B;
 }
 
-std::optional<int> MatchWithKey(std::string_view key) { return PlaceIn(MATCH_KEYS, key); }
+std::optional<int> MatchWithKey(std::string_view key) {
+    return PlaceIn(MATCH_KEYS, key);
+}
 
 MatchData& Fixtures::Match(int match) {
-    return *std::array{&Round1.R0, &Round1.R1, &Round1.R2, &Round1.R3, &Semis.S0, &Semis.S1, &Finals}.at(match);
+    return *std::array{&Round1.R0, &Round1.R1, &Round1.R2, &Round1.R3, &Semis.S0, &Semis.S1, &Finals}.at(
+        match);
 }
 
 bool IsOwedPrize(const Tournament& tournament, const Fixtures& fixtures, const Placing& placing,
                  std::string_view userId) {
     const MatchData& match = fixtures.Match(placing.match);
     const std::optional<Side> winner = match.Winner();
-    if (!winner || !tournament.PrizeFor(placing.rank) || (fixtures.*placing.claimed).has_value()) return false;
+    if (!winner || !tournament.PrizeFor(placing.rank) || (fixtures.*placing.claimed).has_value())
+        return false;
     return match.Player(placing.rank == Rank::Winner ? *winner : Other(*winner)) == userId;
 }
 

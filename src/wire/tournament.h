@@ -111,13 +111,21 @@ constexpr const char* WALK_OVER = "99/9";
 
 enum class Side { A, B };
 constexpr std::array SIDES{Side::A, Side::B};
-constexpr Side Other(Side side) { return side == Side::A ? Side::B : Side::A; }
-constexpr const char* NameOf(Side side) { return side == Side::A ? "A" : "B"; }
+constexpr Side Other(Side side) {
+    return side == Side::A ? Side::B : Side::A;
+}
+constexpr const char* NameOf(Side side) {
+    return side == Side::A ? "A" : "B";
+}
 /// The score of a side that did not enter in time.
-constexpr const char* AbsentMark(Side side) { return side == Side::A ? "DNS" : "DNB"; }
+constexpr const char* AbsentMark(Side side) {
+    return side == Side::A ? "DNS" : "DNB";
+}
 
 constexpr std::string_view BOT_PREFIX = "bot";
-inline bool IsBot(std::string_view playerId) { return playerId.starts_with(BOT_PREFIX); }
+inline bool IsBot(std::string_view playerId) {
+    return playerId.starts_with(BOT_PREFIX);
+}
 
 struct MatchData {
     std::string playerA = TBD, playerB = TBD;
@@ -143,7 +151,9 @@ constexpr std::array MATCH_KEYS{"R0", "R1", "R2", "R3", "S0", "S1", "Finals"};
 constexpr int MATCHES = MATCH_KEYS.size();
 constexpr int FIRST_SEMI_FINAL = 4, FINAL = 6;
 constexpr std::array ROUND_NAMES{"Round1", "Semis", "Finals"};
-constexpr int StageOf(int match) { return (match >= FIRST_SEMI_FINAL) + (match >= FINAL); }
+constexpr int StageOf(int match) {
+    return (match >= FIRST_SEMI_FINAL) + (match >= FINAL);
+}
 std::optional<int> MatchWithKey(std::string_view key);
 
 struct Fixtures {
@@ -183,7 +193,8 @@ inline constexpr Placing PLACINGS[] = {
     {Rank::Winner, FINAL, "tournaments-claimTournamentPrize", &Fixtures::prizeClaimed},
     {Rank::RunnerUp, FINAL, "tournaments-claimTournamentPrize2", &Fixtures::prize2Claimed},
     {Rank::SemiFinalist, FIRST_SEMI_FINAL, "tournaments-claimTournamentPrize3a", &Fixtures::prize3aClaimed},
-    {Rank::SemiFinalist, FIRST_SEMI_FINAL + 1, "tournaments-claimTournamentPrize3b", &Fixtures::prize3bClaimed},
+    {Rank::SemiFinalist, FIRST_SEMI_FINAL + 1, "tournaments-claimTournamentPrize3b",
+     &Fixtures::prize3bClaimed},
 };
 
 bool IsOwedPrize(const Tournament& tournament, const Fixtures& fixtures, const Placing& placing,

@@ -27,7 +27,8 @@ protected:
     void At(int time) { cup.CatchUp(now = time, random); }
     const MatchData& Match(int match) const { return cup.Fixtures().Match(match); }
     std::string Result(int match) const {
-        return fmt::format("{} {} {}", Match(match).winner, Match(match).playerAscore, Match(match).playerBscore);
+        return fmt::format("{} {} {}", Match(match).winner, Match(match).playerAscore,
+                           Match(match).playerBscore);
     }
 
     void WinAgainstBot(int match, const std::string& human) {
@@ -36,8 +37,11 @@ protected:
         cup.Report(match, {human, human, "20/0", "12/1"}, now + 100);
     }
 
-    server::Schedule schedule{
-        .registrationLead = 120, .preparation = 10, .entryWindow = WINDOW, .stageLength = STAGE, .keptFor = KEPT};
+    server::Schedule schedule{.registrationLead = 120,
+                              .preparation = 10,
+                              .entryWindow = WINDOW,
+                              .stageLength = STAGE,
+                              .keptFor = KEPT};
     server::TournamentTemplate terms;
     base::RandomSource random{7};
     Knockout cup;
@@ -111,7 +115,7 @@ TEST_F(KnockoutRules, OnlyTheFirstSoundReportOfAStartedMatchCounts) {
     EXPECT_THROW(cup.Report(0, {"a", "a", "9/0", "1/0"}, now), Refusal) << "not started";
     cup.Enter(0, Side::B, "b");
     const server::MatchReport unsound[] = {
-        {"c", "c", "9/0", "1/0"}, {"c", "a", "9/0", "1/0"}, {"a", "b", "9/0", "1/0"},
+        {"c", "c", "9/0", "1/0"},    {"c", "a", "9/0", "1/0"}, {"a", "b", "9/0", "1/0"},
         {"a", "botX", "9/0", "1/0"}, {"a", "a", "<b>", "1/0"}, {"a", "a", "9/0", "1/"},
     };
     for (const server::MatchReport& report : unsound) EXPECT_THROW(cup.Report(0, report, now), Refusal);
@@ -154,7 +158,9 @@ protected:
         StartServer();
     }
 
-    std::string Create(const std::string& kind) { return Admin({"create-tournament", kind, std::to_string(LEAD), "in-order"}); }
+    std::string Create(const std::string& kind) {
+        return Admin({"create-tournament", kind, std::to_string(LEAD), "in-order"});
+    }
 
     void Pass(int seconds) {
         clock.Skip(base::TimeSpan::FromSeconds(seconds));
@@ -168,7 +174,8 @@ protected:
     }
 
     bool Enter(Device& device, const std::string& id, const char* side) {
-        return Succeeds(device.Backend().Call(SET_READY, {{"tournamentId", id}, {"matchName", "R0"}, {"playerSide", side}}));
+        return Succeeds(device.Backend().Call(
+            SET_READY, {{"tournamentId", id}, {"matchName", "R0"}, {"playerSide", side}}));
     }
 
     Json Stored(const std::string& path) { return server->GetHub().tree.Get(path); }
@@ -203,11 +210,14 @@ TEST_F(TournamentServer, RefusedRegistrationsAreAnswersAndCodesStaySecret) {
     EXPECT_EQ(Register(ann, open), "already registered");
 
     EXPECT_EQ(Register(ann, closed), "wrong code") << "none has been set";
-    for (int guess = 0; guess < 10; ++guess) EXPECT_EQ(Register(bob, closed, {{"entryCode", "x"}}), "wrong code");
+    for (int guess = 0; guess < 10; ++guess)
+        EXPECT_EQ(Register(bob, closed, {{"entryCode", "x"}}), "wrong code");
     Admin({"set-entry-code", "private", "googly"});
     EXPECT_EQ(Register(bob, closed, {{"entryCode", "googly"}}), "too many tries");
     EXPECT_EQ(Register(ann, closed, {{"entryCode", "googly"}}), SUCCESS);
-    EXPECT_FALSE(base::Contains(base::JsonText(Stored("tournaments")) + server->GetHub().Recall("tournaments.code.private"), "googly"));
+    EXPECT_FALSE(base::Contains(
+        base::JsonText(Stored("tournaments")) + server->GetHub().Recall("tournaments.code.private"),
+        "googly"));
 }
 
 TEST_F(TournamentServer, PlayersAreCalledMeetAloneInTheirRoomAndReportOnce) {
@@ -224,7 +234,8 @@ TEST_F(TournamentServer, PlayersAreCalledMeetAloneInTheirRoomAndReportOnce) {
     Register(bob, id);
     const auto joins = [&](Device& device) {
         bool isIn = false;
-        for (auto* event : {&device.Relay().roomCreated, &device.Relay().roomJoined}) event->Add(&device, [&] { isIn = true; });
+        for (auto* event : {&device.Relay().roomCreated, &device.Relay().roomJoined})
+            event->Add(&device, [&] { isIn = true; });
         device.Relay().Connect("1");
         Step();
         device.Relay().JoinOrCreateRoom(room);
@@ -240,7 +251,8 @@ TEST_F(TournamentServer, PlayersAreCalledMeetAloneInTheirRoomAndReportOnce) {
     for (const Json& bot : Stored(BotsPath(id))) {
         const Json& eleven = bot["publicData"]["startingXiData"];
         ASSERT_EQ(eleven.size(), 11u);
-        EXPECT_GE(11 * eleven[0]["cardProperties"]["currentLevel"].get<int>(), Stored(RecordPath(id))["minStrength"].get<int>());
+        EXPECT_GE(11 * eleven[0]["cardProperties"]["currentLevel"].get<int>(),
+                  Stored(RecordPath(id))["minStrength"].get<int>());
     }
 
     StartServer();
@@ -255,7 +267,8 @@ TEST_F(TournamentServer, PlayersAreCalledMeetAloneInTheirRoomAndReportOnce) {
     EXPECT_TRUE(joins(bob));
 
     const auto win = [&](Device& device) {
-        return wire::Form{{"roomId", room}, {"userId", device.Uid()}, {"userScore", "20/0"}, {"opponentScore", "3/1"}};
+        return wire::Form{
+            {"roomId", room}, {"userId", device.Uid()}, {"userScore", "20/0"}, {"opponentScore", "3/1"}};
     };
     EXPECT_EQ(Result(bob.Backend().Call(MATCH_OVER_CALL, win(bob)))["msg"], SUCCESS);
     EXPECT_FALSE(Succeeds(ann.Backend().PostForm(MATCH_OVER, win(ann))));
@@ -266,7 +279,8 @@ TEST_F(TournamentServer, PlayersAreCalledMeetAloneInTheirRoomAndReportOnce) {
     StartServer();
     EXPECT_EQ(Stored(RecordPath(id))["status"], status::COMPLETED);
     const auto claims = [&](Device& device) {
-        return Succeeds(device.Backend().PostForm(PLACINGS[2].claimForm, {{"userId", bob.Uid()}, {"tournamentId", id}}));
+        return Succeeds(
+            device.Backend().PostForm(PLACINGS[2].claimForm, {{"userId", bob.Uid()}, {"tournamentId", id}}));
     };
     EXPECT_FALSE(Stored(FixturesPath(id)).contains("prize3aClaimed"));
     EXPECT_FALSE(claims(ann));

@@ -78,7 +78,8 @@ void Animator::SetTrigger(std::string_view trigger) {
 
 void Animator::SetBool(std::string_view flag, bool value) {
     const auto bound = flags.find(flag);
-    if (bound == flags.end()) return ReportFault(fmt::format("{} has no flag \"{}\"", node->FullName(), flag));
+    if (bound == flags.end())
+        return ReportFault(fmt::format("{} has no flag \"{}\"", node->FullName(), flag));
     const std::string& wanted = value ? bound->second.whenSet : bound->second.whenClear;
     if (wanted != clipName) Play(wanted);
 }
@@ -161,7 +162,8 @@ float Animator::NextStop() const {
 void Animator::MoveTo(float clipTime) {
     clipTime = std::clamp(clipTime, 0.0f, clip->length);
     if (applyRootMotion && !clip->rootMotion.empty()) {
-        node->SetPosition(node->TransformPoint(Sample(clip->rootMotion, clipTime) - Sample(clip->rootMotion, time)));
+        node->SetPosition(
+            node->TransformPoint(Sample(clip->rootMotion, clipTime) - Sample(clip->rootMotion, time)));
     }
     // A clip that is hurried blends in as fast as it plays.
     faded += std::abs(clipTime - time);
@@ -220,7 +222,8 @@ void Animator::SettlePose() {
         if (!track.rotations.empty()) target.SetLocalRotation(blended(binding.rotation, track.rotations));
         if (!track.scales.empty()) target.SetLocalScale(blended(binding.scale, track.scales));
         if (track.fieldsOfView.empty()) continue;
-        if (const Ref<Camera> camera = target.Get<Camera>()) camera->fieldOfView = Sample(track.fieldsOfView, time);
+        if (const Ref<Camera> camera = target.Get<Camera>())
+            camera->fieldOfView = Sample(track.fieldsOfView, time);
     }
     if (adjustPose) adjustPose();
 }

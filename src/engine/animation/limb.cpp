@@ -14,7 +14,8 @@ constexpr float TINY = 1e-5f;
 glm::vec3 SquareTo(glm::vec3 axis, glm::vec3 v) {
     const glm::vec3 rest = v - axis * glm::dot(v, axis);
     if (glm::length(rest) > TINY) return glm::normalize(rest);
-    return glm::normalize(glm::cross(axis, std::abs(axis.x) < 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0)));
+    return glm::normalize(
+        glm::cross(axis, std::abs(axis.x) < 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0)));
 }
 
 }  // namespace
@@ -22,7 +23,8 @@ glm::vec3 SquareTo(glm::vec3 axis, glm::vec3 v) {
 LimbJoints SolveLimb(glm::vec3 root, glm::vec3 target, glm::vec3 pole, float upperLength, float lowerLength) {
     const float wanted = glm::distance(root, target);
     const glm::vec3 axis = wanted > TINY ? (target - root) / wanted : glm::vec3(0, -1, 0);
-    const float span = std::clamp(wanted, std::abs(upperLength - lowerLength) + TINY, upperLength + lowerLength);
+    const float span =
+        std::clamp(wanted, std::abs(upperLength - lowerLength) + TINY, upperLength + lowerLength);
     const float along = (span * span + upperLength * upperLength - lowerLength * lowerLength) / (2 * span);
     const float out = std::sqrt(std::max(0.0f, upperLength * upperLength - along * along));
     const glm::vec3 bulge = SquareTo(axis, pole);

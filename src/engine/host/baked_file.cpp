@@ -6,7 +6,8 @@
 
 namespace engine {
 
-BakedReader::BakedReader(std::string_view resourcePath, std::string_view extension, std::string_view signature)
+BakedReader::BakedReader(std::string_view resourcePath, std::string_view extension,
+                         std::string_view signature)
     : next(signature.size()) {
     const std::optional<Path> file = Resources::Locate(resourcePath, {extension});
     std::optional<std::string> content = file ? ReadFile(*file) : std::nullopt;

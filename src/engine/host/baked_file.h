@@ -1,5 +1,6 @@
-// The binary files that bakers write and the engine reads. Writer and reader have the same calls, so one function
-// can lay a file out for both. Files are baked on the machine that reads them: values lie as they do in memory.
+// The binary files that bakers write and the engine reads. Writer and reader have the same calls, so one
+// function can lay a file out for both. Files are baked on the machine that reads them: values lie as they do
+// in memory.
 #pragma once
 
 #include <cstdint>

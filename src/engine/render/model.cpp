@@ -35,8 +35,8 @@ void Transfer(auto& file, auto& model) {
         auto& material = part.material;
         auto& mesh = Open(part.mesh);
         file.Values(part.node, part.castsShadow, material.tint, material.uvOffset, material.uvScale,
-               material.shading, material.blend, material.gloss, material.glow, material.doubleSided,
-               material.groundLayer);
+                    material.shading, material.blend, material.gloss, material.glow, material.doubleSided,
+                    material.groundLayer);
         file.List(material.name);
         file.List(part.texturePath);
         file.List(part.bones);

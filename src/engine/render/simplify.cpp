@@ -20,8 +20,9 @@ std::vector<uint32_t> Simplify(const Mesh& mesh, float cellSize) {
         const int hue = vertex.color[0] / 64 * 16 + vertex.color[1] / 64 * 4 + vertex.color[2] / 64;
         const float reach = glm::dot(vertex.position / cellSize - cell - 0.5f, vertex.normal);
         // Nor do bones mix: a hand that hangs by a thigh at rest is far from it in play.
-        const std::array key{static_cast<int>(cell.x), static_cast<int>(cell.y), static_cast<int>(cell.z),
-                             facing, hue, static_cast<int>(vertex.bones[0])};
+        const std::array key{
+            static_cast<int>(cell.x),         static_cast<int>(cell.y), static_cast<int>(cell.z), facing, hue,
+            static_cast<int>(vertex.bones[0])};
         Cluster& cluster = clusters.try_emplace(key, Cluster{i, reach}).first->second;
         if (reach > cluster.reach) cluster = {i, reach};
         clusterOf.push_back(&cluster);

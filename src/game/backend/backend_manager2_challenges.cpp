@@ -15,7 +15,8 @@ namespace {
 
 Task<Json> CallFriend(const wire::ChallengeChannel& channel, const char* name, const std::string& friendToken,
                       const Json& details = Json::object()) {
-    Json payload = {{channel.tokenField, friendToken}, {channel.callerField, OwnFriendId(channel.isGameFriend)}};
+    Json payload = {{channel.tokenField, friendToken},
+                    {channel.callerField, OwnFriendId(channel.isGameFriend)}};
     payload.update(details);
     payload["push"] = true;
     const Task<Json> call = TheBackend().Call(name, payload);
@@ -25,7 +26,8 @@ Task<Json> CallFriend(const wire::ChallengeChannel& channel, const char* name, c
 
 void SendInviteResponse(const wire::ChallengeChannel& channel, const std::string& friendToken, bool accepted,
                         const std::string& roomName) {
-    CallFriend(channel, channel.respond, friendToken, {{"response", accepted ? "yes" : "no"}, {"gameRoomName", roomName}});
+    CallFriend(channel, channel.respond, friendToken,
+               {{"response", accepted ? "yes" : "no"}, {"gameRoomName", roomName}});
 }
 
 }  // namespace
@@ -38,16 +40,16 @@ void BackendManager2::FacebookFriendSendInvite(const std::string& friendTokenId,
     StartRoutine(SendInvite(SOCIAL_CHALLENGES, friendTokenId));
 }
 
-void BackendManager2::GameFriendSendInvite(const std::string& friendTokenId, const std::string& gameFriendUserId,
-                                           int room) {
+void BackendManager2::GameFriendSendInvite(const std::string& friendTokenId,
+                                           const std::string& gameFriendUserId, int room) {
     challengedGameFriendUserId = gameFriendUserId;
     challengedRoomId = room;
     StartRoutine(SendInvite(GAME_FRIEND_CHALLENGES, friendTokenId));
 }
 
 Routine BackendManager2::SendInvite(const wire::ChallengeChannel& channel, std::string friendToken) {
-    const auto sent =
-        co_await CallFriend(channel, channel.send, friendToken, {{"roomId", std::to_string(challengedRoomId)}});
+    const auto sent = co_await CallFriend(channel, channel.send, friendToken,
+                                          {{"roomId", std::to_string(challengedRoomId)}});
     if (!sent.Succeeded()) co_return FacebookController::Instance->FriendChallengeRequestSentFailure();
     isChallengeSent = true;
     FacebookController::Instance->FriendChallengeRequestSentSuccess();

@@ -125,9 +125,11 @@ void BackendManager2::UserOnlineNow() {
 }
 
 void BackendManager2::FetchPublicDataOfDeviceIdForDetailPage(const std::string& fbUserId) {
-    FetchPublicData(FriendWithId(fbUserId, false).onlineData.myUserSaveId).Then([fbUserId](const auto& record) {
-        if (const auto popUp = FindOfType<FacebookPopUpUiManager>()) popUp->FriendDataIsReady(fbUserId, record.Result());
-    });
+    FetchPublicData(FriendWithId(fbUserId, false).onlineData.myUserSaveId)
+        .Then([fbUserId](const auto& record) {
+            if (const auto popUp = FindOfType<FacebookPopUpUiManager>())
+                popUp->FriendDataIsReady(fbUserId, record.Result());
+        });
 }
 
 void BackendManager2::FetchPublicDataOfUserFriendForDetailPage(const std::string& gameFriendUserId) {

@@ -28,8 +28,9 @@ bool IsInFirstRun() {
 
 /// As a phone shows a push that is meant for the player and not for the game.
 void ShowAsNotification(const services::PushMessage& message) {
-    services::TheNotifications().Schedule(
-        {.title = ValueOf(message, "title"), .text = ValueOf(message, "body"), .fireTime = WallClock().LocalNow()});
+    services::TheNotifications().Schedule({.title = ValueOf(message, "title"),
+                                           .text = ValueOf(message, "body"),
+                                           .fireTime = WallClock().LocalNow()});
 }
 
 }  // namespace
@@ -60,12 +61,14 @@ void BackendManager2::OnMessageReceived(const services::PushMessage& message) {
     const std::string type = ValueOf(message, "msgType");
     if (type.empty()) return ShowAsNotification(message);
     if (type == "facebook-logout" && message.contains("fbId")) LogoutFromMessage(message.at("fbId"));
-    if (type == ROUND_START && message.contains("tournamentId")) StartRoutine(AnnounceTournamentRound(message));
+    if (type == ROUND_START && message.contains("tournamentId"))
+        StartRoutine(AnnounceTournamentRound(message));
 
     FacebookController& social = *FacebookController::Instance;
     for (const wire::ChallengeChannel* channel : wire::CHALLENGE_CHANNELS) {
         if (type == channel->invitePush && !IsInFirstRun()) {
-            social.IncomingChallenge(ValueOf(message, "challengerFbId"), ValueOf(message, "roomId"), channel->isGameFriend);
+            social.IncomingChallenge(ValueOf(message, "challengerFbId"), ValueOf(message, "roomId"),
+                                     channel->isGameFriend);
         }
         if (type == channel->cancelPush) social.IncomingChallengeCancelled();
         if (type == channel->replyPush) OnInviteReply(message, channel->isGameFriend);

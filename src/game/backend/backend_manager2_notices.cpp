@@ -37,19 +37,22 @@ bool isValidTimeForNotification() {
 
 void BackendManager2::SendOnlineNotificationsToFacebookFriends() {
     if (!TheSocialLogin().IsLoggedIn() || !isValidTimeForNotification()) return;
-    TheBackend().Call(wire::op::ONLINE_NOTICE, {{"nickname", OwnName()}, {"tokens", FriendsTokens()}, {"push", true}});
+    TheBackend().Call(wire::op::ONLINE_NOTICE,
+                      {{"nickname", OwnName()}, {"tokens", FriendsTokens()}, {"push", true}});
 }
 
 void BackendManager2::SendTournamentNotificationsToFacebookFriends(const std::string& tourneyName) {
-    TheBackend().Call(wire::op::TOURNAMENT_NOTICE,
-                      {{"nickname", OwnName()}, {"tourneyName", tourneyName}, {"tokens", FriendsTokens()}, {"push", true}});
+    TheBackend().Call(
+        wire::op::TOURNAMENT_NOTICE,
+        {{"nickname", OwnName()}, {"tourneyName", tourneyName}, {"tokens", FriendsTokens()}, {"push", true}});
 }
 
 void BackendManager2::PokeFriendToComeOnline(const std::string& friendName, const std::string& friendToken) {
     if (CheckIsFriendAlreadyPoked(friendToken)) return;
     _pokeFriend.push_back(friendToken);
-    TheBackend().Call(wire::op::POKE,
-                      {{"userName", OwnName()}, {"friendName", friendName}, {"friendToken", friendToken}, {"push", true}});
+    TheBackend().Call(
+        wire::op::POKE,
+        {{"userName", OwnName()}, {"friendName", friendName}, {"friendToken", friendToken}, {"push", true}});
 }
 
 bool BackendManager2::CheckIsFriendAlreadyPoked(const std::string& friendToken) const {

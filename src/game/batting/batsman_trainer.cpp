@@ -23,7 +23,9 @@ constexpr float MANUAL_FREEZE_TIME = 0.1f;
 
 constexpr float PREDICTION_SQR_RANGE = 1000;
 
-Vec3 GrabPointOf(const Figure& batsman, std::string_view clip) { return batsman.node->TransformPoint(Figure::StrikeOf(clip).point); }
+Vec3 GrabPointOf(const Figure& batsman, std::string_view clip) {
+    return batsman.node->TransformPoint(Figure::StrikeOf(clip).point);
+}
 
 }  // namespace
 
@@ -31,14 +33,16 @@ void BuildBattingTrainerScene() {
     const Ref<Figure> batsman = Figure::Create(nullptr, Figure::Outfit::Batsman);
     batsman->node->SetPose(world::STRIKER, {0, world::STRIKER_YAW, 0});
     batsman->Dress({}, {});
-    BuildTrainerStage("trainers/batting", world::STRIKER)->Add<BatsmanTrainer>(batsman, Node::Create("BallShooter")->Add<BallShooter>());
+    BuildTrainerStage("trainers/batting", world::STRIKER)
+        ->Add<BatsmanTrainer>(batsman, Node::Create("BallShooter")->Add<BallShooter>());
 }
 
 void BatsmanTrainer::OnBind() {
     OnClick("measure", [this] { Begin(Action::Predict); });
     OnClick("autoTrial", [this] { Begin(Action::AutoTrial); });
     OnClick("manualTrial", [this] { Begin(Action::ManualTrial); });
-    batsman->animator->onEvent.Add(this, [this](const AnimationEvent& event) { strikeFrames += event.name == "AnimationClipFrame"; });
+    batsman->animator->onEvent.Add(
+        this, [this](const AnimationEvent& event) { strikeFrames += event.name == "AnimationClipFrame"; });
 }
 
 void BatsmanTrainer::Begin(Action newAction) {
@@ -48,7 +52,9 @@ void BatsmanTrainer::Begin(Action newAction) {
     action = newAction;
     shots = ShotDetails::Load().value_or(ShotDetails{}).shots;
     if (action == Action::None) return;
-    StartRoutine(action == Action::Predict ? Predict() : action == Action::AutoTrial ? AutoTrial() : ManualTrial());
+    StartRoutine(action == Action::Predict     ? Predict()
+                 : action == Action::AutoTrial ? AutoTrial()
+                                               : ManualTrial());
 }
 
 void BatsmanTrainer::Finish(std::string message) {
@@ -81,7 +87,8 @@ void BatsmanTrainer::Shoot(const Shot& shot) {
 
 Routine BatsmanTrainer::PlayAtBall(Shot shot, float freezeTime) {
     const Ball& ball = ballShooter->GetBall();
-    const float flightTime = ball.GetBallTargetPosition(GrabPointOf(*batsman, shot.animation_name), PREDICTION_SQR_RANGE).time;
+    const float flightTime =
+        ball.GetBallTargetPosition(GrabPointOf(*batsman, shot.animation_name), PREDICTION_SQR_RANGE).time;
     const SwingStart start = FitSwing(flightTime - (Time::Now() - ball.ThrowTime()), shot.shot_frame_time);
     if (start.delay > 0) co_await Seconds(start.delay);
     batsman->animator->speed = start.speed;

@@ -244,8 +244,8 @@ void BattingController::Strike(Batsman& batsman, Vec3 hitPosition, ActionTime ac
                                       isLoft)
             : outcome.HandlePlayerStrike(ball, hitPosition, shotAngle, isLoft, actionTime, animationName);
     lastShotAngle = shotAngle;
-    scene.matchManager->BallPlayed(isLoft, shotAngle, thisBall.strikeResult,
-                                   outcome.GetCurrentBallpath(), outcome.GetCurrentBallpathAngle());
+    scene.matchManager->BallPlayed(isLoft, shotAngle, thisBall.strikeResult, outcome.GetCurrentBallpath(),
+                                   outcome.GetCurrentBallpathAngle());
 }
 
 void BattingController::BallMissed() {

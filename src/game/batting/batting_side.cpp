@@ -26,7 +26,8 @@ constexpr float LIMB_RADIUS = 1;
 
 /// Bones, with the tags that the creases know them by.
 constexpr std::pair<std::string_view, std::string_view> LIMBS[] = {
-    {"ground", "body"}, {"bat_tip", "bat"}, {"hand_l", "leftArm"}, {"hand_r", "rightArm"}, {"foot_l", "leftLeg"}, {"foot_r", "rightLeg"}};
+    {"ground", "body"},     {"bat_tip", "bat"},    {"hand_l", "leftArm"},
+    {"hand_r", "rightArm"}, {"foot_l", "leftLeg"}, {"foot_r", "rightLeg"}};
 
 Ref<CreaseDetector> AddCrease(Node& side, float creaseZ) {
     const Ref<Node> crease =

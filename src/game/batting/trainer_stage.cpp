@@ -18,7 +18,9 @@ constexpr Vec3 WAIST{0, 9, 0};
 
 }  // namespace
 
-void BallShooter::OnBind() { ball = Ball::Create(node); }
+void BallShooter::OnBind() {
+    ball = Ball::Create(node);
+}
 
 Ball& BallShooter::FakeShoot() {
     ball->Stop();

@@ -21,7 +21,8 @@ void BallLengthIndicator::OnBind() {
         const float far = std::sqrt(zone.sqrRange);
         const Ref<Node> band = node->AddChild("Band", {0, BAND_HEIGHT, world::CREASE_Z - (near + far) / 2});
         band->SetLocalRotation(Euler(90, 0, 0));
-        const Ref<SpriteRenderer> paint = band->Add<SpriteRenderer>(white, Vec2(world::PITCH_WIDTH, far - near));
+        const Ref<SpriteRenderer> paint =
+            band->Add<SpriteRenderer>(white, Vec2(world::PITCH_WIDTH, far - near));
         paint->color = Color::FromHex(BAND_COLORS[bands.size()]);
         paint->SetActive(false);
         bands.push_back(paint);

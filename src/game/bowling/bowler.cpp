@@ -45,25 +45,35 @@ void Bowler::OnBind() {
     });
 }
 
-Ref<Node> Bowler::LookTarget() const { return fielder->LookTarget(); }
+Ref<Node> Bowler::LookTarget() const {
+    return fielder->LookTarget();
+}
 
-const Player& Bowler::GetProfile() const { return fielder->GetProfile(); }
+const Player& Bowler::GetProfile() const {
+    return fielder->GetProfile();
+}
 
-void Bowler::SetProfile(const Player& profile) { fielder->SetProfile(profile); }
+void Bowler::SetProfile(const Player& profile) {
+    fielder->SetProfile(profile);
+}
 
 void Bowler::UpdateProfile(const Player& profile) {
     scene.bowlingController->UpdateBowlerProfile(profile);
     fielder->UpdateProfile(profile);
 }
 
-Vec3 Bowler::GetBallThrowTarget() const { return fielder->GetBallThrowTarget(); }
+Vec3 Bowler::GetBallThrowTarget() const {
+    return fielder->GetBallThrowTarget();
+}
 
 void Bowler::SetBowling(Ref<Bowling> style) {
     bowling = style;
     scene.bowlingController->BowlingSideChanged(style->GetDefaultBowlingSide());
 }
 
-bool Bowler::IsSpinBowler() const { return bowling && IsSpin(bowling->GetBowlingType()); }
+bool Bowler::IsSpinBowler() const {
+    return bowling && IsSpin(bowling->GetBowlingType());
+}
 
 bool Bowler::IsAllRounder() const {
     return GetProfile().battingSkill > ACCOMPLISHED_SKILL && GetProfile().bowlingSkill > ACCOMPLISHED_SKILL;
@@ -75,12 +85,18 @@ bool Bowler::IsPartTimeBowler() const {
            profile.bowlingSkill < PART_TIME_SKILL_TO;
 }
 
-std::string Bowler::DeliveryClip() const { return bowling->Style().Clip(side); }
+std::string Bowler::DeliveryClip() const {
+    return bowling->Style().Clip(side);
+}
 
 /// The run-up is measured back from where the ball is to leave his hand.
-Vec3 Bowler::Mark() const { return WithY(ReleasePointOn(side) - Figure::ReleaseOf(DeliveryClip()).point, 0); }
+Vec3 Bowler::Mark() const {
+    return WithY(ReleasePointOn(side) - Figure::ReleaseOf(DeliveryClip()).point, 0);
+}
 
-Ref<Node> Bowler::BowlingHand() const { return bowling->Style().IsLeftArm() ? figure->LeftHand() : figure->RightHand(); }
+Ref<Node> Bowler::BowlingHand() const {
+    return bowling->Style().IsLeftArm() ? figure->LeftHand() : figure->RightHand();
+}
 
 void Bowler::TakeBall(Ref<Node> hand) {
     Ball& ball = *scene.ball;
@@ -98,7 +114,9 @@ void Bowler::Perform(std::string_view clip) {
     animator->Play(clip);
 }
 
-void Bowler::Ready() { TakeBall(BowlingHand()); }
+void Bowler::Ready() {
+    TakeBall(BowlingHand());
+}
 
 void Bowler::SetBowlingInitPos() {
     node->SetPose(Mark(), Vec3(0));
@@ -133,7 +151,8 @@ Routine Bowler::ReleaseBall(Vec3 pitch, Ref<CatchPoint> target, bool noBall) {
     bowling->Bowl(ball, pitch, target);
     scene.bowlingController->BallDelivered(noBall);
 
-    if (GameData::isGamePlay_FTUE && scene.scoreController->BallsComplete() <= LESSON_BALLS) co_await PauseForLesson();
+    if (GameData::isGamePlay_FTUE && scene.scoreController->BallsComplete() <= LESSON_BALLS)
+        co_await PauseForLesson();
 }
 
 /// Only a tap on the hinted button ends the pause, so without a hint there must be none.
@@ -156,7 +175,8 @@ Routine Bowler::WalkBack() {
 }
 
 void Bowler::Bowled() {
-    Perform(RandomInt(0, 10) < USUAL_CELEBRATION_IN_TEN ? "bowl_celebrate" : Random().Pick(SHOWY_CELEBRATIONS));
+    Perform(RandomInt(0, 10) < USUAL_CELEBRATION_IN_TEN ? "bowl_celebrate"
+                                                        : Random().Pick(SHOWY_CELEBRATIONS));
 }
 
 void Bowler::CutSceneBowlerWarmUpBegin(Ref<Node> place) {
@@ -173,6 +193,8 @@ void Bowler::CutSceneBowlerSledgingBatsmanBegin() {
     fielder->TakeStage("bowl_sledge");
 }
 
-void Bowler::CutSceneEnd() { fielder->LeaveStage(); }
+void Bowler::CutSceneEnd() {
+    fielder->LeaveStage();
+}
 
 }  // namespace game

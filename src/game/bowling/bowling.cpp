@@ -45,7 +45,8 @@ const PitchTarget& Bowling::GetWicket_Bowled_PitchTarget() const {
 }
 
 void Bowling::SetSwing() {
-    const std::optional<float> swing = scene.bowlingController->IsAIBowling() ? std::nullopt : SwingOf(selectedBowlingOption);
+    const std::optional<float> swing =
+        scene.bowlingController->IsAIBowling() ? std::nullopt : SwingOf(selectedBowlingOption);
     ballpath.swing = swing.has_value();
     ballpath.swingAmount = swing.value_or(0);
 }
@@ -60,7 +61,8 @@ void Bowling::Bowl(Ball& ball, Vec3 pitchPoint, Ref<CatchPoint> catchPoint) {
     ballpath.SetWaypoint(0, pitch);
     ballpath.SetWaypoint(1, end);
     // With one time for every length, a bouncer would gather pace off the pitch and a yorker lose half of it.
-    ballpath.GetLastWaypointTarget().reachTime = style.reachTime * (end.z - pitch.z) / (pitch.z - hand.z) / PACE_OFF_THE_PITCH;
+    ballpath.GetLastWaypointTarget().reachTime =
+        style.reachTime * (end.z - pitch.z) / (pitch.z - hand.z) / PACE_OFF_THE_PITCH;
     ballpath.SetConstantSpeed(pace.speed);
     ball.FollowBallPath(ballpath, PlayerType::Bowler, hand, false);
 }

@@ -44,7 +44,8 @@ void BowlingController::ChooseTeam(TeamRole userRole) {
 }
 
 void BowlingController::FetchPlayers(XMLGamePlayers& gamePlayers, TeamRole userRole) {
-    bowlingTeam = userRole == TeamRole::Bowling ? gamePlayers.GetMyCurrentTeam() : gamePlayers.GetMyOpponentTeam();
+    bowlingTeam =
+        userRole == TeamRole::Bowling ? gamePlayers.GetMyCurrentTeam() : gamePlayers.GetMyOpponentTeam();
 }
 
 void BowlingController::SelectBowler() {
@@ -52,8 +53,9 @@ void BowlingController::SelectBowler() {
     BowlerSelector& selector = *scene.bowlerSelector;
     selector.Reset();
     scene.soundManager->PlayBowlerSelectorSound();
-    selector.InitializeBowlerSelectionScreen(score.GetTeam(bowlingTeam.id), score.BowlerId(), !IsAIBowling(),
-                                             IfAlive([this](const Player& profile) { BowlerSelected(profile); }), false);
+    selector.InitializeBowlerSelectionScreen(
+        score.GetTeam(bowlingTeam.id), score.BowlerId(), !IsAIBowling(),
+        IfAlive([this](const Player& profile) { BowlerSelected(profile); }), false);
     selector.InitializeBowlerSelectionScreenKVRLive(score.GetTeam(scene.battingController->GetTeamName()));
     selector.Show(true);
 }
@@ -66,7 +68,8 @@ void BowlingController::BowlerSelected(const Player& profile) {
 
 /// The opponent may hand the ball to anyone: a man who does not bowl copies the last bowler.
 void BowlingController::SetBowlerProfile(const Player& profile) {
-    const BowlingType type = BowlingTypeOf(profile.bowlingStyle, profile.bowlingType).value_or(GetBowlingType());
+    const BowlingType type =
+        BowlingTypeOf(profile.bowlingStyle, profile.bowlingType).value_or(GetBowlingType());
     parts.bowler->SetBowling(parts.styles[static_cast<int>(type)]);
 }
 
@@ -75,7 +78,9 @@ BowlingType BowlingController::GetBowlingType() const {
     return style ? style->GetBowlingType() : BowlingType::RightArmMediumFast;
 }
 
-void BowlingController::UpdateBowlerProfile(const Player& profile) { scene.scoreController->UpdateProfile(bowlingTeam.id, profile); }
+void BowlingController::UpdateBowlerProfile(const Player& profile) {
+    scene.scoreController->UpdateProfile(bowlingTeam.id, profile);
+}
 
 void BowlingController::OverComplete() {
     bowlingRecords.clear();
@@ -84,7 +89,9 @@ void BowlingController::OverComplete() {
     SelectBowler();
 }
 
-void BowlingController::Reset() { parts.bowler->Reset(); }
+void BowlingController::Reset() {
+    parts.bowler->Reset();
+}
 
 void BowlingController::Ready() {
     isNoBall = false;
@@ -94,7 +101,8 @@ void BowlingController::Ready() {
 }
 
 void BowlingController::TakeSideForStriker() {
-    BowlingSideChanged(scene.battingController->GetStriker()->IsLeftHand() ? BowlingSide::Right : BowlingSide::Left);
+    BowlingSideChanged(scene.battingController->GetStriker()->IsLeftHand() ? BowlingSide::Right
+                                                                           : BowlingSide::Left);
 }
 
 void BowlingController::BowlingSideChanged(BowlingSide side) {
@@ -111,7 +119,9 @@ void BowlingController::ShowSideControls() {
     parts.rightSide->Enable(!IsAIBowling() && bowlingSide != BowlingSide::Right);
 }
 
-void BowlingController::SetBowlerInitPos() { parts.bowler->SetBowlingInitPos(); }
+void BowlingController::SetBowlerInitPos() {
+    parts.bowler->SetBowlingInitPos();
+}
 
 void BowlingController::StartBowling() {
     scene.cameraManager->EnableBowlerCamera();
@@ -122,7 +132,8 @@ void BowlingController::StartBowling() {
     } else {
         StartRoutine(AutoBowl());
     }
-    if (Preferences::GetInt(GameData::PREFS_COMMENTARY_LANG, GameData::COMM_ENGLISH) == GameData::COMM_ENGLISH) {
+    if (Preferences::GetInt(GameData::PREFS_COMMENTARY_LANG, GameData::COMM_ENGLISH) ==
+        GameData::COMM_ENGLISH) {
         DecideOntheBeforeBowlingCommentary();
     }
 }
@@ -134,13 +145,20 @@ void BowlingController::DecideOntheBeforeBowlingCommentary() {
     const int id = bowler.GetProfile().id;
     const int wickets = std::ranges::count(score.GetBallInformationPanel().GeBallInfoItems(), "W",
                                            [](const auto& cell) { return cell->GetText(); });
-    const auto comment = BeforeBallComment(
-        {.oversComplete = score.TotalOversComplete(), .balls = score.BallsCompletePerOver(), .runs = score.RunsPerOver(),
-         .wickets = wickets, .strikerRuns = match.GetStrikerPlayerScoreInfo().runs, .isFreeHit = match.IsFreeHit(),
-         .isRaining = match.IsRaining()},
-        {.isCaptain = bowler.GetProfile().isCaptain, .isTopWicketTaker = match.GetTopWicketTakerId(bowlingTeam.id) == id,
-         .isMostEconomical = match.GetTopEconomicalBowlerId(bowlingTeam.id) == id, .isAllRounder = bowler.IsAllRounder(),
-         .isPartTimer = bowler.IsPartTimeBowler(), .isSpinner = bowler.IsSpinBowler()});
+    const auto comment =
+        BeforeBallComment({.oversComplete = score.TotalOversComplete(),
+                           .balls = score.BallsCompletePerOver(),
+                           .runs = score.RunsPerOver(),
+                           .wickets = wickets,
+                           .strikerRuns = match.GetStrikerPlayerScoreInfo().runs,
+                           .isFreeHit = match.IsFreeHit(),
+                           .isRaining = match.IsRaining()},
+                          {.isCaptain = bowler.GetProfile().isCaptain,
+                           .isTopWicketTaker = match.GetTopWicketTakerId(bowlingTeam.id) == id,
+                           .isMostEconomical = match.GetTopEconomicalBowlerId(bowlingTeam.id) == id,
+                           .isAllRounder = bowler.IsAllRounder(),
+                           .isPartTimer = bowler.IsPartTimeBowler(),
+                           .isSpinner = bowler.IsSpinBowler()});
     if (comment) scene.commentryManager->Play(*comment);
 }
 
@@ -151,9 +169,13 @@ void BowlingController::Aim(Vec3 pitchPoint, PitchDirection direction) {
     parts.pitchIndicator->SetLocation(pitch);
 }
 
-void BowlingController::RunIn(bool noBall) { parts.bowler->Bowl(pitch, target, noBall); }
+void BowlingController::RunIn(bool noBall) {
+    parts.bowler->Bowl(pitch, target, noBall);
+}
 
-void BowlingController::PlayCameraMove() { scene.cameraManager->GetBowlerCamera().PlayBowlingAnimation(GetBowlingType(), bowlingSide); }
+void BowlingController::PlayCameraMove() {
+    scene.cameraManager->GetBowlerCamera().PlayBowlingAnimation(GetBowlingType(), bowlingSide);
+}
 
 void BowlingController::BowlerDecidedBallPitchAndDirection() {
     parts.pitchIndicator->FixPitchLocation();
@@ -167,16 +189,22 @@ void BowlingController::BallDelivered(bool noBall) {
     parts.speedLabel->Show(GetLastBallSpeed());
 }
 
-float BowlingController::GetLastBallSpeed() const { return lastBowling->Style().fastestBallInKmph * lastBowling->SpeedPercentage(); }
+float BowlingController::GetLastBallSpeed() const {
+    return lastBowling->Style().fastestBallInKmph * lastBowling->SpeedPercentage();
+}
 
-void BowlingController::BallFaced() { parts.pitchIndicator->Enable(false); }
+void BowlingController::BallFaced() {
+    parts.pitchIndicator->Enable(false);
+}
 
 void BowlingController::SetBallComplete(int ballNumber, BallType ballType) {
     if (ballType != BallType::GoodBall) return;
     bowlingRecords.try_emplace(ballNumber, BowlingRecord{pitch, target, parts.bowler->BallReleasePoint()});
 }
 
-void BowlingController::Bowled() { parts.bowler->Bowled(); }
+void BowlingController::Bowled() {
+    parts.bowler->Bowled();
+}
 
 void BowlingController::RebowlLastBall(float delay) {
     rebowl.Stop();
@@ -193,10 +221,16 @@ Routine BowlingController::Rebowl(float delay) {
     lastBowling->Bowl(ball, pitch, target);
 }
 
-void BowlingController::CutSceneBowlerWarmUpBegin(Ref<Node> place) { parts.bowler->CutSceneBowlerWarmUpBegin(place); }
+void BowlingController::CutSceneBowlerWarmUpBegin(Ref<Node> place) {
+    parts.bowler->CutSceneBowlerWarmUpBegin(place);
+}
 
-void BowlingController::CutSceneBowlerWarmUpEnd() { parts.bowler->CutSceneEnd(); }
+void BowlingController::CutSceneBowlerWarmUpEnd() {
+    parts.bowler->CutSceneEnd();
+}
 
-void BowlingController::CutSceneBowlerSledgingBatsmanBegin() { parts.bowler->CutSceneBowlerSledgingBatsmanBegin(); }
+void BowlingController::CutSceneBowlerSledgingBatsmanBegin() {
+    parts.bowler->CutSceneBowlerSledgingBatsmanBegin();
+}
 
 }  // namespace game

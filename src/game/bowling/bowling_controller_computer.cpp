@@ -39,7 +39,8 @@ Routine BowlingController::AutoBowl() {
     TakeSideForStriker();
 
     const PitchTarget& spot = ChoosePitchTarget();
-    const PaceAndLine delivery = ChoosePaceAndLine(lastBowling->Style(), spot, parts.bowler->GetProfile().bow_Spin != 0);
+    const PaceAndLine delivery =
+        ChoosePaceAndLine(lastBowling->Style(), spot, parts.bowler->GetProfile().bow_Spin != 0);
     lastBowling->pace = delivery.pace;
     if (GameData::isGamePlay_FTUE && scene.scoreController->BallsComplete() < SLOW_LESSON_BALLS) {
         lastBowling->pace.speed = LESSON_SPEED;
@@ -54,8 +55,9 @@ Routine BowlingController::AutoBowl() {
 
 void BowlingController::SetAIBowlingStrategy() {
     const MatchManager& match = *scene.matchManager;
-    bowlingDiffType = ChooseIntent(match.difficulty, {scene.scoreController->CurrentRunRate(), match.GetMyTeamPotentialRunRate()},
-                                   scene.fielderController->GetCurrentFieldingProfile()->GetProfileStrength());
+    bowlingDiffType = ChooseIntent(
+        match.difficulty, {scene.scoreController->CurrentRunRate(), match.GetMyTeamPotentialRunRate()},
+        scene.fielderController->GetCurrentFieldingProfile()->GetProfileStrength());
     if (bowlingDiffType != BowlingDifficultyType::CasualBall) return;
     if (++casualBallsCount >= CASUAL_BALLS_IN_A_DUEL && match.IsMultiplayerMode()) {
         casualBallsCount = 0;
@@ -64,14 +66,17 @@ void BowlingController::SetAIBowlingStrategy() {
 }
 
 bool BowlingController::ShouldAimAtStumps() const {
-    if (!MayAimAtStumps(scene.scoreController->Wickets(), scene.scoreController->BallsCompletePerOver())) return false;
+    if (!MayAimAtStumps(scene.scoreController->Wickets(), scene.scoreController->BallsCompletePerOver()))
+        return false;
     const MultiplayerGameManager& duel = *scene.mpGameManager;
     const bool mustBreakTheTie = scene.matchManager->GetCurrentMatchFormat() == GameData::MULTIPLAYER_SCORE &&
                                  duel.isSuperOver() && duel.OutcomeForSuperOver() != -1;
     if (mustBreakTheTie) return true;
 
-    const StumpQuota quota = StumpQuotaFor(parts.bowler->GetProfile().levelNo, UserDeckManager::Instance->TotalMatches);
-    return overCounts.stumpBallCount < quota.maxPerOver && RandomInt(0, 100) <= quota.chance && !GameData::isGamePlay_FTUE;
+    const StumpQuota quota =
+        StumpQuotaFor(parts.bowler->GetProfile().levelNo, UserDeckManager::Instance->TotalMatches);
+    return overCounts.stumpBallCount < quota.maxPerOver && RandomInt(0, 100) <= quota.chance &&
+           !GameData::isGamePlay_FTUE;
 }
 
 const PitchTarget& BowlingController::ChoosePitchTarget() {
@@ -79,7 +84,8 @@ const PitchTarget& BowlingController::ChoosePitchTarget() {
         ++overCounts.stumpBallCount;
         return lastBowling->GetWicket_Bowled_PitchTarget();
     }
-    const PitchTarget& spot = lastBowling->GetPitchTarget(overCounts, UserDeckManager::Instance->TotalMatches);
+    const PitchTarget& spot =
+        lastBowling->GetPitchTarget(overCounts, UserDeckManager::Instance->TotalMatches);
     ++(spot.pitch.x < LEG_SIDE_X ? overCounts.offSideBallCount : overCounts.legSideBallCount);
     return spot;
 }

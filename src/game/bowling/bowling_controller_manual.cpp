@@ -19,7 +19,8 @@ constexpr float CAMERA_MOVE_DELAY = 0.5f;
 void BowlingController::StartManualBowling() {
     parts.pitchIndicator->ShowIndicator(true);
     scene.cameraManager->GetBowlerCamera().FocusPitchTargetSelection();
-    parts.optionSelector->Offer(lastBowling->GetBowlingOptions(), [this](DeliveryOption option) { BowlingOptionSelected(option); });
+    parts.optionSelector->Offer(lastBowling->GetBowlingOptions(),
+                                [this](DeliveryOption option) { BowlingOptionSelected(option); });
 }
 
 void BowlingController::BowlingOptionSelected(DeliveryOption option) {
@@ -32,7 +33,9 @@ void BowlingController::BowlingOptionSelected(DeliveryOption option) {
     marker.SetManualBowlingDirections(lastBowling->GetDirections());
     marker.Enable(true);
     marker.AutoSelectLocation(false);
-    marker.SetPitchSelectedCallback([this](Vec3 point, PitchDirection direction) { ManualBowlingPitchAndDirectionSelected(point, direction); });
+    marker.SetPitchSelectedCallback([this](Vec3 point, PitchDirection direction) {
+        ManualBowlingPitchAndDirectionSelected(point, direction);
+    });
     parts.speedIndicator->Show(true);
     parts.speedIndicator->ResetSlider();
 }

@@ -1,5 +1,5 @@
-// Picks the catch point that a delivery carries through to: one made for its length, so many places to the left or
-// the right of the line from the bowler's hand through the pitch point.
+// Picks the catch point that a delivery carries through to: one made for its length, so many places to the
+// left or the right of the line from the bowler's hand through the pitch point.
 #pragma once
 
 #include "engine/scene/component.h"

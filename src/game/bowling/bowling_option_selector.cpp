@@ -9,17 +9,22 @@ namespace game {
 namespace {
 
 std::string_view LabelOf(DeliveryOption option) {
-    constexpr std::string_view FAST[] = {"STRAIGHT", "OUT SWING", "IN SWING", "LEG BREAK", "OFF BREAK", "REVERSE"};
-    constexpr std::string_view OFF_SPIN[] = {"OFF SPIN", "TOP SPIN", "DOOSRA", "DRIFTER", "CARROM", "ARM BALL"};
+    constexpr std::string_view FAST[] = {"STRAIGHT",  "OUT SWING", "IN SWING",
+                                         "LEG BREAK", "OFF BREAK", "REVERSE"};
+    constexpr std::string_view OFF_SPIN[] = {"OFF SPIN", "TOP SPIN", "DOOSRA",
+                                             "DRIFTER",  "CARROM",   "ARM BALL"};
     constexpr std::string_view LEG_SPIN[] = {"LEG SPIN", "TOP SPIN", "GOOGLY", "DRIFTER", "FLIPPER"};
     // Each kind lists its variations for the right arm, then again for the left.
     const auto from = [option](DeliveryOption rightArm, DeliveryOption leftArm) {
         return static_cast<int>(option) - static_cast<int>(option < leftArm ? rightArm : leftArm);
     };
     using enum DeliveryOption;
-    if (option >= RightArm_LegSpin_LegSpin) return LEG_SPIN[from(RightArm_LegSpin_LegSpin, LeftArm_LegSpin_LegSpin)];
-    if (option >= RightArm_OffSpin_OffSpin) return OFF_SPIN[from(RightArm_OffSpin_OffSpin, LeftArm_OffSpin_OffSpin)];
-    if (option >= RightArm_MedFast_Straight) return FAST[from(RightArm_MedFast_Straight, LeftArm_MedFast_Straight)];
+    if (option >= RightArm_LegSpin_LegSpin)
+        return LEG_SPIN[from(RightArm_LegSpin_LegSpin, LeftArm_LegSpin_LegSpin)];
+    if (option >= RightArm_OffSpin_OffSpin)
+        return OFF_SPIN[from(RightArm_OffSpin_OffSpin, LeftArm_OffSpin_OffSpin)];
+    if (option >= RightArm_MedFast_Straight)
+        return FAST[from(RightArm_MedFast_Straight, LeftArm_MedFast_Straight)];
     return FAST[from(RightArm_Fast_Straight, LeftArm_Fast_Straight)];
 }
 

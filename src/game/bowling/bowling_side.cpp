@@ -21,8 +21,8 @@ namespace {
 Ref<PitchIndicator> AddPitchIndicator(Node& side, Node& hud) {
     const Ref<Node> marker = side.AddChild("PitchIndicator");
     marker->SetActive(false);
-    return marker->Add<PitchIndicator>(side.AddChild("Lengths")->Add<BallLengthIndicator>(), hud.Find<Button>("pitchPad"),
-                                       hud.Find("directions"));
+    return marker->Add<PitchIndicator>(side.AddChild("Lengths")->Add<BallLengthIndicator>(),
+                                       hud.Find<Button>("pitchPad"), hud.Find("directions"));
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ constexpr Vec3 RIGHT_MARK{8, RADIUS, -world::STUMPS_Z};
 }  // namespace
 
 Ref<BowlingSideController> BowlingSideController::Create(Ref<Node> parent, BowlingSide side) {
-    const Ref<Node> mark = parent->AddChild("BowlingSide", RIGHT_MARK * Vec3(side == BowlingSide::Left ? -1 : 1, 1, 1));
+    const Ref<Node> mark =
+        parent->AddChild("BowlingSide", RIGHT_MARK * Vec3(side == BowlingSide::Left ? -1 : 1, 1, 1));
     mark->layer = LAYER;
     mark->Add<Trigger>(SphereShape{RADIUS})->layerMask = LayerMask(LAYER);
     mark->Add<SpriteRenderer>(Texture::Load("UI/Arrow"), Vec2(2 * RADIUS))->facesCamera = true;
@@ -30,7 +31,8 @@ Ref<BowlingSideController> BowlingSideController::Create(Ref<Node> parent, Bowli
 bool BowlingSideController::CheckBowlingDirectionSelection(Vec2 pixel) {
     const Ref<Camera> camera = Camera::Main();
     if (!IsActive() || !camera) return false;
-    const std::optional<RayHit> hit = Physics::Raycast(camera->ScreenToRay(pixel), RAY_LENGTH, LayerMask(LAYER));
+    const std::optional<RayHit> hit =
+        Physics::Raycast(camera->ScreenToRay(pixel), RAY_LENGTH, LayerMask(LAYER));
     if (!hit || hit->trigger->node != node) return false;
     scene.bowlingController->BowlingSideChanged(side);
     return true;

@@ -13,7 +13,9 @@ constexpr float DELAY = 0.25f;
 
 REGISTER_CONTROLLER(BowlingSpeedIndicator);
 
-void BowlingSpeedIndicator::OnBind() { touchPad->released.Add(this, &BowlingSpeedIndicator::StopMeter); }
+void BowlingSpeedIndicator::OnBind() {
+    touchPad->released.Add(this, &BowlingSpeedIndicator::StopMeter);
+}
 
 void BowlingSpeedIndicator::ResetSlider() {
     meter.Stop();

@@ -1,5 +1,5 @@
-// The meter that sets the pace of the player's delivery. It fills and empties until he lifts his finger; the top of
-// it is a no-ball.
+// The meter that sets the pace of the player's delivery. It fills and empties until he lifts his finger; the
+// top of it is a no-ball.
 #pragma once
 
 #include "engine/ui/widgets.h"

@@ -1,5 +1,5 @@
-// The marker where the ball will pitch. For the computer it wanders, then flies to the spot as the bowler sets
-// off. A player drags it while an arrow sweeps through the lines he may bowl, and lets go to fix both.
+// The marker where the ball will pitch. For the computer it wanders, then flies to the spot as the bowler
+// sets off. A player drags it while an arrow sweeps through the lines he may bowl, and lets go to fix both.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -29,7 +29,9 @@ public:
     void FixPitchLocation() { fixPitchLocation = true; }
 
     void SetManualBowlingDirections(std::vector<Direction> directions);
-    void SetPitchSelectedCallback(PITCH_AND_DIRECTION_SELECTED_CALLBACK callback) { pitchSelectedCallback = std::move(callback); }
+    void SetPitchSelectedCallback(PITCH_AND_DIRECTION_SELECTED_CALLBACK callback) {
+        pitchSelectedCallback = std::move(callback);
+    }
 
 private:
     void OnBind() override;

@@ -24,7 +24,8 @@ void AddFieldingSide(MatchScene& scene) {
     FielderController::Parts& parts = scene.fielderController->parts;
 
     parts.fielders.push_back(AddFielder(side, PlayerType::Bowler));
-    while (parts.fielders.size() < ELEVEN - 1) parts.fielders.push_back(AddFielder(side, PlayerType::Fielder));
+    while (parts.fielders.size() < ELEVEN - 1)
+        parts.fielders.push_back(AddFielder(side, PlayerType::Fielder));
     parts.fielders.push_back(AddFielder(side, PlayerType::WicketKeeper));
     parts.newKeeper = parts.fielders.back()->node->Add<NewKeeper>();
 

@@ -30,14 +30,16 @@ void BuildKeeperTrainerScene() {
     keeper->node->SetPose(KEEPER_PLACE, {0, world::STRIKER_YAW, 0});
     keeper->Dress({}, {});
     AddCatchPoints(keeper->node->AddChild("CatchPoints"));
-    BuildTrainerStage("trainers/keeper", KEEPER_PLACE)->Add<KeeperTrainer>(keeper, Node::Create("BallShooter")->Add<BallShooter>());
+    BuildTrainerStage("trainers/keeper", KEEPER_PLACE)
+        ->Add<KeeperTrainer>(keeper, Node::Create("BallShooter")->Add<BallShooter>());
 }
 
 void KeeperTrainer::OnBind() {
     OnClick("measure", &KeeperTrainer::Measure);
     OnClick("testCatch", &KeeperTrainer::TestCatch);
     keeper->animator->onEvent.Add(this, [this](const AnimationEvent& event) {
-        if (event.name == "AnimationClipFrame") caughtAt = keeper->node->InverseTransformPoint(keeper->RightHand()->Position());
+        if (event.name == "AnimationClipFrame")
+            caughtAt = keeper->node->InverseTransformPoint(keeper->RightHand()->Position());
     });
 }
 
@@ -66,7 +68,10 @@ Routine KeeperTrainer::MeasureTakes() {
             const float start = Time::Now();
             keeper->animator->Play(take, 0);
             co_await CatchFrame();
-            table.animations.push_back({take, Time::Now() - start, {caughtAt->x, caughtAt->y, caughtAt->z}, std::string(LengthText(length))});
+            table.animations.push_back({take,
+                                        Time::Now() - start,
+                                        {caughtAt->x, caughtAt->y, caughtAt->z},
+                                        std::string(LengthText(length))});
         }
     }
     const Path file = Application::profileFolder / KeeperCatchAnimationsXML::XML_FILE;

@@ -1,5 +1,5 @@
-// A development scene. It measures when and where each of the keeper's takes holds the ball and saves the catch
-// table, or has him take a ball fired at one of the built-in table's points.
+// A development scene. It measures when and where each of the keeper's takes holds the ball and saves the
+// catch table, or has him take a ball fired at one of the built-in table's points.
 #pragma once
 
 #include "engine/ui/widgets.h"

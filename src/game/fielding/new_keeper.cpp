@@ -16,13 +16,15 @@ void AddCatchPoints(Ref<Node> holder) {
     if (!table) return;
     for (const auto& take : table->animations) {
         const auto& [x, y, z] = take.catch_position;
-        holder->AddChild(take.animation_name, {x, y, z})->Add<CatchPoint>(take.animation_name, take.catch_frame_time, take.ball_length);
+        holder->AddChild(take.animation_name, {x, y, z})
+            ->Add<CatchPoint>(take.animation_name, take.catch_frame_time, take.ball_length);
     }
 }
 
 void TakeInTime(Animator& keeper, const BallWaypointTarget& waypoint, const CatchPoint& point) {
-    Utility::InvokeLater(&keeper, [&keeper, take = point.AnimationName()] { keeper.Play(take, 0); },
-                         waypoint.BallArrivalTimeRemaining() - point.CatchFrameTime());
+    Utility::InvokeLater(
+        &keeper, [&keeper, take = point.AnimationName()] { keeper.Play(take, 0); },
+        waypoint.BallArrivalTimeRemaining() - point.CatchFrameTime());
 }
 
 void NewKeeper::OnBind() {
@@ -34,7 +36,9 @@ void NewKeeper::OnBind() {
     AddCatchPoints(node->AddChild("CatchPoints"));
 }
 
-void NewKeeper::CatchBall(const BallWaypointTarget& waypoint, const CatchPoint& point) { TakeInTime(*animator, waypoint, point); }
+void NewKeeper::CatchBall(const BallWaypointTarget& waypoint, const CatchPoint& point) {
+    TakeInTime(*animator, waypoint, point);
+}
 
 void NewKeeper::AnimationClipFrame() {
     if (ballPlayed) return;

@@ -41,7 +41,8 @@ void MultiplayerGameManager::StartHandshake() {
     InvokeRepeating(&MultiplayerGameManager::DataSync, HANDSHAKE_DELAY, HANDSHAKE_PERIOD);
 }
 
-// A copy that reaches a device which is still loading is lost, so one more goes out after the other's has come.
+// A copy that reaches a device which is still loading is lost, so one more goes out after the other's has
+// come.
 void MultiplayerGameManager::DataSync() {
     Send(DuelEvent::syncDataCode, 0);
     if (isDataSyncStart) CancelInvoke(&MultiplayerGameManager::DataSync);
@@ -133,14 +134,16 @@ void MultiplayerGameManager::OnOpponentRecord(const BallRecord& record) {
     const size_t ball = score.player.balls;
     if (!isPlayerLastballCompleted || ball == 0 || record.balls.size() < ball) return;
 
-    // If the user finished first, every copy so far came while the opponent's ball was in play, and was dropped.
+    // If the user finished first, every copy so far came while the opponent's ball was in play, and was
+    // dropped.
     CancelInvoke(&MultiplayerGameManager::updateScoreforOpponenet);
     updateScoreforOpponenet();
     StopAwaiting(Awaited::Ball);
 
     scene.aiScoring->SetAiScoreFromOpponenet(record.balls[ball - 1]);
     SetScoreForPlayer();
-    SetScoreForOpponent(record.sixDistances.empty() ? UNTOLD_SIX_METRES.Draw() : record.sixDistances[ball - 1]);
+    SetScoreForOpponent(record.sixDistances.empty() ? UNTOLD_SIX_METRES.Draw()
+                                                    : record.sixDistances[ball - 1]);
     CheckOnlinePlayer(false);
 }
 
@@ -166,7 +169,8 @@ void MultiplayerGameManager::SetScoreForPlayer() {
 void MultiplayerGameManager::SetScoreForOpponent(int sixDistance) {
     const AiScoring& book = *scene.aiScoring;
     DuelInnings& innings = score.opponent;
-    innings = {book.totalScore, book.totalWicketDown, book.totalBall, book.totalScore - innings.runs, innings.bowlerStrategy};
+    innings = {book.totalScore, book.totalWicketDown, book.totalBall, book.totalScore - innings.runs,
+               innings.bowlerStrategy};
     if (innings.balls <= 0) return;
     isOppoDataUpdated = true;
     hud->opponent->ShowBall(innings, sixDistance);

@@ -20,13 +20,16 @@ bool IsTournamentMatch() {
     return GameData::matchMode == TournamentPlayer || GameData::matchMode == TournamentLocal;
 }
 
-TournamentStage CurrentStage() { return StageOfRoom(UserDeckManager::Instance->TourneyRoomId); }
+TournamentStage CurrentStage() {
+    return StageOfRoom(UserDeckManager::Instance->TourneyRoomId);
+}
 
 const char* NameOf(TournamentStage stage) {
     return std::array{"ROUND ONE", "SEMI FINAL", "FINAL"}[static_cast<size_t>(stage)];
 }
 
-FixtureResult CurrentFixtureResult(const std::string& winnerId, const std::string& winnerScore, const std::string& loserScore) {
+FixtureResult CurrentFixtureResult(const std::string& winnerId, const std::string& winnerScore,
+                                   const std::string& loserScore) {
     const UserDeckManager& deck = *UserDeckManager::Instance;
     return {deck.TourneyRoomId, winnerId, winnerScore, loserScore, deck.CurrentRound};
 }

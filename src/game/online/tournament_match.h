@@ -28,7 +28,8 @@ struct FixtureResult {
 };
 
 /// For the fixture that the user last started.
-FixtureResult CurrentFixtureResult(const std::string& winnerId, const std::string& winnerScore, const std::string& loserScore);
+FixtureResult CurrentFixtureResult(const std::string& winnerId, const std::string& winnerScore,
+                                   const std::string& loserScore);
 /// A failure is logged, and the server settles the match by itself in the end.
 base::Task<std::string> PostResult(const FixtureResult& result);
 void PostWalkOver(const std::string& winnerId);

@@ -19,7 +19,9 @@ struct OutfitInfo {
 
 /// In the order of Figure::Outfit.
 constexpr OutfitInfo OUTFITS[] = {
-    {"figures/batsman", "menu_idle"},  {"figures/fielder", "idle"}, {"figures/keeper", "idle"},
+    {"figures/batsman", "menu_idle"},
+    {"figures/fielder", "idle"},
+    {"figures/keeper", "idle"},
     {"figures/umpire", "umpire_idle"},
 };
 

@@ -1,5 +1,5 @@
-// A shot is keyed for one ball; this bends it to the ball that is really coming. The batsman goes most of the way
-// with his feet, sinks to a low ball, and does the rest with his arms and the angle of the bat.
+// A shot is keyed for one ball; this bends it to the ball that is really coming. The batsman goes most of the
+// way with his feet, sinks to a low ball, and does the rest with his arms and the angle of the bat.
 #include "engine/animation/animator.h"
 #include "engine/animation/limb.h"
 #include "game/presentation/figure.h"
@@ -36,17 +36,20 @@ Placement PlacementOf(Ref<Node> bone, Ref<Node> body) {
 /// An arm or a leg, known by its hand or foot.
 class Limb {
 public:
-    Limb(Ref<Node> tip, Ref<Node> body) : tip(tip), lower(tip->Parent()), upper(lower->Parent()), body(body) {}
+    Limb(Ref<Node> tip, Ref<Node> body)
+        : tip(tip), lower(tip->Parent()), upper(lower->Parent()), body(body) {}
 
     Placement Tip() const { return PlacementOf(tip, body); }
     Vec3 Root() const { return PlacementOf(upper, body).position; }
     float Length() const { return glm::length(lower->LocalPosition()) + glm::length(tip->LocalPosition()); }
 
-    /// The joint goes on bending the way it did. `pole` is the side it sticks out on, in the upper bone's axes.
+    /// The joint goes on bending the way it did. `pole` is the side it sticks out on, in the upper bone's
+    /// axes.
     void PlaceTip(const Placement& target, Vec3 pole) const {
         const Placement root = PlacementOf(upper, body);
-        const LimbJoints joints = SolveLimb(root.position, target.position, root.rotation * pole,
-                                            glm::length(lower->LocalPosition()), glm::length(tip->LocalPosition()));
+        const LimbJoints joints =
+            SolveLimb(root.position, target.position, root.rotation * pole,
+                      glm::length(lower->LocalPosition()), glm::length(tip->LocalPosition()));
         Aim(upper, lower, joints.middle);
         Aim(lower, tip, joints.end);
         Turn(tip, target.rotation);
@@ -91,7 +94,8 @@ void SwingBatTo(const Figure& figure, Ref<Node> body, Vec3 target) {
         for (const int side : {1, 0, 1, 0}) {
             const Vec3 wrist = (move * hands[side]).position;
             const Vec3 shoulder = arms[side].Root();
-            const float span = std::max(arms[side].Length() * STRETCH, glm::distance(shoulder, hands[side].position));
+            const float span =
+                std::max(arms[side].Length() * STRETCH, glm::distance(shoulder, hands[side].position));
             move.position += KeepWithin(wrist, shoulder, span) - wrist;
         }
     }

@@ -1,4 +1,5 @@
-// The name and number on a player's back, painted into a texture from a strip of letters and a strip of digits.
+// The name and number on a player's back, painted into a texture from a strip of letters and a strip of
+// digits.
 #pragma once
 
 #include <string_view>
@@ -10,8 +11,8 @@ namespace game {
 
 namespace JerseyNamingManager {
 
-/// 1024 x 1024 and clear but for the lettering, which is centred and white. A character with no glyph leaves a
-/// gap, and whatever is too wide for the texture is cut off.
+/// 1024 x 1024 and clear but for the lettering, which is centred and white. A character with no glyph leaves
+/// a gap, and whatever is too wide for the texture is cut off.
 TexturePtr UpdateJerseyNameTexture(std::string_view jerseyNumber, std::string_view jerseyName);
 
 }  // namespace JerseyNamingManager

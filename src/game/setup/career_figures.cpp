@@ -26,7 +26,8 @@ void ShowCareerFigures(Ref<Node> figures, const UserPublicData& record) {
         {"currentStreak", std::to_string(record.currentStreak)},
         {"coinsEarned", std::to_string(record.totalCoinsEarned)},
         {"bestScore", std::to_string(record.bestScore)},
-        {"cups", fmt::format("{}/{}", Sum(record.tournamentWonInLeague), Sum(record.tournamentPlayedInLeague))},
+        {"cups",
+         fmt::format("{}/{}", Sum(record.tournamentWonInLeague), Sum(record.tournamentPlayedInLeague))},
     };
     for (const auto& [id, text] : texts) figures->Find(id)->Find<Text>("value")->Set(text);
 }

@@ -3,11 +3,11 @@
 #include "engine/host/application.h"
 #include "engine/ui/layout.h"
 #include "game/backend/backend_manager2.h"
+#include "game/backend/user_save_load_manager.h"
+#include "game/setup/career_figures.h"
 #include "game/shell/back_key.h"
 #include "game/shell/menu_shorthand.h"
 #include "game/shell/ui_manager.h"
-#include "game/backend/user_save_load_manager.h"
-#include "game/setup/career_figures.h"
 
 namespace game {
 

@@ -21,6 +21,7 @@
 #include "game/setup/swapping_player_panel_manager.h"
 #include "game/shell/back_key.h"
 #include "game/shell/menu_shorthand.h"
+#include "game/social/facebook_pop_up_ui_manager.h"
 #include "game/social/tournaments/tournament_ready_slider_handler.h"
 #include "game/social/tournaments/tournaments_data_manager.h"
 #include "game/store/daily_objectives_manager.h"
@@ -30,7 +31,6 @@
 #include "game/store/offer_panel_manager.h"
 #include "game/store/starter_pack_handler.h"
 #include "game/store/store_panel_manager.h"
-#include "game/social/facebook_pop_up_ui_manager.h"
 
 namespace game {
 
@@ -105,7 +105,8 @@ void UiManager::ResetUiState() {
     // Left over from a league match, it would turn the squad button into the league page.
     Preferences::SetInt(GameData::PREFS_KVR_NEW_MODE_IPL, 0);
     isIplModeSelected = false;
-    for (const Bound<Node>* page : {&playModesPanel, &playRoomsPanel, &iplPanel, &settingsPanel, &playerProfilePanel, &facebookChallengeInvitePanel, &playerDetailPage}) {
+    for (const Bound<Node>* page : {&playModesPanel, &playRoomsPanel, &iplPanel, &settingsPanel,
+                                    &playerProfilePanel, &facebookChallengeInvitePanel, &playerDetailPage}) {
         (*page)->SetActive(false);
     }
     tournamentsPanel->SetActive(false);

@@ -80,7 +80,8 @@ void FacebookFriendDetailPageManager::OpenForFriend(const std::string& friendId)
 void FacebookFriendDetailPageManager::SetUp(const std::string& friendId, bool isGameFriend) {
     if (friendId != shownFriendId) return;
     const FriendData& known = FriendWithId(friendId, isGameFriend);
-    isGameFriend ? friendPListUiManager->SetUpGameFriend(friendId, false) : friendPListUiManager->SetUp(friendId, false);
+    isGameFriend ? friendPListUiManager->SetUpGameFriend(friendId, false)
+                 : friendPListUiManager->SetUp(friendId, false);
     ShowHeadToHead(friendId, known.userPublicData, OwnFriendId(isGameFriend));
     ShowRecord(known.onlineData, known.userPublicData, /*withRivalry=*/true);
 }
@@ -98,16 +99,19 @@ void FacebookFriendDetailPageManager::OpenTourneyPlayerDetails(const CurrentOnli
                                                                const std::string& tournamentId) {
     OpenEmpty();
     const bool isComputer = player.myUserSaveId.starts_with(COMPUTER_ID_PREFIX) && IsPlainKey(tournamentId);
-    StartRoutine(FetchAndShow(player, isComputer ? "tournaments/playerDetails/public/" + tournamentId : PLAYERS_FOLDER,
-                              /*fromLeaderBoard=*/false));
+    StartRoutine(
+        FetchAndShow(player, isComputer ? "tournaments/playerDetails/public/" + tournamentId : PLAYERS_FOLDER,
+                     /*fromLeaderBoard=*/false));
 }
 
-void FacebookFriendDetailPageManager::OpenUserDetails(const CurrentOnlineData& user, const UserPublicData& record) {
+void FacebookFriendDetailPageManager::OpenUserDetails(const CurrentOnlineData& user,
+                                                      const UserPublicData& record) {
     OpenEmpty();
     ShowUI(user, record, /*fromLeaderBoard=*/false);
 }
 
-Routine FacebookFriendDetailPageManager::FetchAndShow(CurrentOnlineData player, std::string folder, bool fromLeaderBoard) {
+Routine FacebookFriendDetailPageManager::FetchAndShow(CurrentOnlineData player, std::string folder,
+                                                      bool fromLeaderBoard) {
     ShowUI(player, (co_await FetchPublicData(player.myUserSaveId, folder)).Result(), fromLeaderBoard);
 }
 
@@ -118,8 +122,8 @@ void FacebookFriendDetailPageManager::ShowUI(const CurrentOnlineData& player, co
     ShowRecord(player, record, /*withRivalry=*/!fromLeaderBoard);
 }
 
-void FacebookFriendDetailPageManager::ShowRecord(const CurrentOnlineData& player, const UserPublicData& record,
-                                                 bool withRivalry) {
+void FacebookFriendDetailPageManager::ShowRecord(const CurrentOnlineData& player,
+                                                 const UserPublicData& record, bool withRivalry) {
     ShowCareerFigures(content->Find("figures"), record);
     ShowElevens(record);
     versus->Find<ProfilePicLoadingManager>("you/avatar")->SetUpPicture();
@@ -136,7 +140,8 @@ void FacebookFriendDetailPageManager::ShowElevens(const UserPublicData& record) 
     const Ref<Node> eleven = content->Find("eleven");
     Tally theirs, own;
     for (int place = 0; const auto& row : eleven->GetAllInChildren<SingleStartingXiController>()) {
-        const SaveCardData entry = place < std::ssize(record.startingXiData) ? record.startingXiData[place] : SaveCardData();
+        const SaveCardData entry =
+            place < std::ssize(record.startingXiData) ? record.startingXiData[place] : SaveCardData();
         const PlayerCard* card = Bank().PlayerCardWithId(entry.cardId);
         row->SetActive(card != nullptr);
         if (card) {
@@ -146,7 +151,8 @@ void FacebookFriendDetailPageManager::ShowElevens(const UserPublicData& record) 
         }
         ++place;
     }
-    for (const UserPlayerCard* card : Deck().MyStartingXi) own.Add(*card->playerCard, card->properties.currentLevel);
+    for (const UserPlayerCard* card : Deck().MyStartingXi)
+        own.Add(*card->playerCard, card->properties.currentLevel);
 
     eleven->Find<Text>("strength/amount")->Set(StrengthText(theirs.strength));
     ShowTally(versus->Find("them"), theirs);
@@ -155,8 +161,9 @@ void FacebookFriendDetailPageManager::ShowElevens(const UserPublicData& record) 
 
 void FacebookFriendDetailPageManager::ShowHeadToHead(const std::string& theirId, const UserPublicData& record,
                                                      const std::string& ownId) {
-    versus->Find<Text>("headToHead")->Set(fmt::format("{} - {}", WinsAgainst(Deck().facebookMatchWins, theirId),
-                                                      WinsAgainst(record.facebookMatchWins, ownId)));
+    versus->Find<Text>("headToHead")
+        ->Set(fmt::format("{} - {}", WinsAgainst(Deck().facebookMatchWins, theirId),
+                          WinsAgainst(record.facebookMatchWins, ownId)));
 }
 
 }  // namespace game

@@ -155,7 +155,8 @@ void FacebookPopUpUiManager::LoadCompleteShowUi() {
 
 void FacebookPopUpUiManager::ShowUserFriendsUi() {
     const GameFriendsController& known = *GameFriendsController::Instance;
-    const Ids ids = InListOrder(StillListed(known.gameFriendsDataDict, known.gameFriendsUserIds), known.gameFriendsDataDict);
+    const Ids ids = InListOrder(StillListed(known.gameFriendsDataDict, known.gameFriendsUserIds),
+                                known.gameFriendsDataDict);
     for (auto id = ids.begin(); const Ref<Node>& node : MakeRows(ids)) {
         const auto row = node->Require<SingleFacebookFriendListUiManager>();
         row->SetUpGameFriend(*id++, true);

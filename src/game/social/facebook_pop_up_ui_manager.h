@@ -71,7 +71,8 @@ private:
     Bound<Node> loading{"loading"}, rewardsPanel{"rewards"}, roomChooser{"challengeRooms"};
     Bound<Button> editButton{"edit"};
     Bound<Node> obj_AutoClaimFriendsReward{"/friendsReward"}, challengeSentWaitingPanel{"/challengeWait"};
-    Bound<Node> challengeWaitingShowPanel{"/challengeWait/waiting"}, cancelledView{"/challengeWait/cancelled"};
+    Bound<Node> challengeWaitingShowPanel{"/challengeWait/waiting"},
+        cancelledView{"/challengeWait/cancelled"};
 
     int currentFriendsTabIndex = NO_TAB;
     bool isGameFriendRemovableMode = false;

@@ -47,7 +47,8 @@ void FacebookPopUpUiManager::ChallengerRoomChosen(int roomIndex, bool isGameFrie
         return UiManager::Find()->OpenNotEnoughCoins();
     }
     roomChooser->SetActive(false);
-    challengeSentWaitingPanel->Find<PlayerPlate>("plate")->Show(FriendWithId(challengeFriendId, isGameFriend).onlineData);
+    challengeSentWaitingPanel->Find<PlayerPlate>("plate")->Show(
+        FriendWithId(challengeFriendId, isGameFriend).onlineData);
     challengeWaitingShowPanel->SetActive(true);
     cancelledView->SetActive(false);
     timeLeft = WAIT_SECONDS;

@@ -4,8 +4,8 @@
 #include "game/shell/back_key.h"
 #include "game/shell/menu_shorthand.h"
 #include "game/social/facebook_pop_up_ui_manager.h"
-#include "game/social/friend_rules.h"
 #include "game/social/friend_reward_tiles.h"
+#include "game/social/friend_rules.h"
 
 namespace game {
 
@@ -61,8 +61,8 @@ void FacebookPopUpUiManager::OnFriendsRewardClaim(int index) {
     CloseAutoClaim();
     if (index != RewardOnOffer()) return;
     const int coins = FRIEND_REWARDS.at(index - 1).coins;
-    reports::Send(E_EVENT_NAME::PWF_Claimed,
-                  {fmt::format("FriendsClaimedIndex_{}", index), fmt::format("{}{}", COUNT_PREFIX, FriendCount())});
+    reports::Send(E_EVENT_NAME::PWF_Claimed, {fmt::format("FriendsClaimedIndex_{}", index),
+                                              fmt::format("{}{}", COUNT_PREFIX, FriendCount())});
     Deck().facebookFriendsRewardsClaimedCount = index;
     Deck().AddCoins(coins);
     reports::CoinsGained(coins, "FriendsRewardClaim", "FriendsRewardClaimPage");

@@ -21,7 +21,8 @@ TimeSpan SinceLastSave(const CurrentOnlineData& player, DateTime now) {
 }
 
 std::string LastSeenText(TimeSpan ago) {
-    const std::pair<int, const char*> parts[] = {{ago.Days(), "DAY"}, {ago.Hours(), "HOUR"}, {ago.Minutes(), "MINUTE"}};
+    const std::pair<int, const char*> parts[] = {
+        {ago.Days(), "DAY"}, {ago.Hours(), "HOUR"}, {ago.Minutes(), "MINUTE"}};
     for (const auto& [count, unit] : parts) {
         if (count > 0) return fmt::format("LAST SEEN {} {}(S) AGO", count, unit);
     }

@@ -37,11 +37,13 @@ Task<UserPublicData> FetchPublicData(const std::string& userId, const std::strin
         promise.Complete();
         return promise.GetTask();
     }
-    services::TheBackend().Read(folder + "/" + userId + "/publicData").Then([promise](const Task<Json>& read) {
-        LogIfFailed(read);
-        const Json record = read.Succeeded() ? read.Result() : Json();
-        promise.Complete(FromJson<UserPublicData>(record).value_or(UserPublicData()));
-    });
+    services::TheBackend()
+        .Read(folder + "/" + userId + "/publicData")
+        .Then([promise](const Task<Json>& read) {
+            LogIfFailed(read);
+            const Json record = read.Succeeded() ? read.Result() : Json();
+            promise.Complete(FromJson<UserPublicData>(record).value_or(UserPublicData()));
+        });
     return promise.GetTask();
 }
 

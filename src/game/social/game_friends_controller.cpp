@@ -77,9 +77,11 @@ void GameFriendsController::RemoveFriend(const std::string& userId) {
     Drop(gameFriendsUserIds, userId, wire::op::REMOVE_FRIEND);
 }
 
-void GameFriendsController::Drop(std::vector<std::string>& list, std::string userId, std::string_view callable) {
+void GameFriendsController::Drop(std::vector<std::string>& list, std::string userId,
+                                 std::string_view callable) {
     TheBackend()
-        .Call(callable, {{"myUserId", BackendManager2::GetUserID()}, {"friendUserId", userId}, {"push", true}})
+        .Call(callable,
+              {{"myUserId", BackendManager2::GetUserID()}, {"friendUserId", userId}, {"push", true}})
         .Then(LogIfFailed);
     std::erase(list, userId);
     changed();

@@ -38,7 +38,8 @@ private:
     void Follow(const std::string& path, std::function<void(const Json&)> onValue);
     void OnListsChanged(const Json& node);
     Routine ReadRequester(std::string userId);
-    void Store(OrderedMap<std::string, FriendData>& records, const std::string& userId, const Json& onlineData);
+    void Store(OrderedMap<std::string, FriendData>& records, const std::string& userId,
+               const Json& onlineData);
     void Drop(std::vector<std::string>& list, std::string userId, std::string_view callable);
 
     /// By path.

@@ -88,13 +88,15 @@ bool SingleFacebookFriendListUiManager::CheckSquadVersionsMatch() {
     const SquadVersion version =
         CompareSquadVersions(Friend().playerSquadVersion, BackendManager2::Instance->onlineDataVersion);
     if (version == SquadVersion::Same) return true;
-    FriendsPopUp().ShowSquadUpdatePopUp(version == SquadVersion::FriendIsNewer ? UI_MESSAGE_TYPE::UpdateYourSquad
-                                                                               : UI_MESSAGE_TYPE::UpdateFriendSquad);
+    FriendsPopUp().ShowSquadUpdatePopUp(version == SquadVersion::FriendIsNewer
+                                            ? UI_MESSAGE_TYPE::UpdateYourSquad
+                                            : UI_MESSAGE_TYPE::UpdateFriendSquad);
     return false;
 }
 
 void SingleFacebookFriendListUiManager::ClickForDetailPage() {
-    if (canClick && CheckSquadVersionsMatch()) FriendsPopUp().OpenFriendDetailPage(myFriendUserId, isGameFriend);
+    if (canClick && CheckSquadVersionsMatch())
+        FriendsPopUp().OpenFriendDetailPage(myFriendUserId, isGameFriend);
 }
 
 void SingleFacebookFriendListUiManager::InvitePressed() {

@@ -15,7 +15,8 @@ void SingleFriendRequestManager::OnBind() {
 
 void SingleFriendRequestManager::SetUp(const std::string& userId) {
     friendUserId = userId;
-    node->Find<PlayerPlate>("plate")->Show(GameFriendsController::Instance->friendRequestDataDict.at(userId).onlineData);
+    node->Find<PlayerPlate>("plate")->Show(
+        GameFriendsController::Instance->friendRequestDataDict.at(userId).onlineData);
 }
 
 void SingleFriendRequestManager::AcceptFriendRequest(bool accepted) {

@@ -33,7 +33,8 @@ private:
         const std::string uid = base::TextMember(payload, "text");
         Require(AreFriends(hub, FriendKind::Social, caller.uid, uid), "that is no friend of yours");
         const std::string lastSave = base::TextMember(hub.tree.Get(RecordPath(uid)), "lastOnlineDateTime");
-        if (hub.Now() - base::DateTime::Parse(lastSave).value_or(base::DateTime()) > STALE_AFTER) ClearFlag(uid);
+        if (hub.Now() - base::DateTime::Parse(lastSave).value_or(base::DateTime()) > STALE_AFTER)
+            ClearFlag(uid);
         return base::Json::object();
     }
 

@@ -1,5 +1,5 @@
-// Carries a challenge to a friend, and one answer back. An invitation lives only in memory and is never queued:
-// it is worth nothing once the challenger has stopped waiting.
+// Carries a challenge to a friend, and one answer back. An invitation lives only in memory and is never
+// queued: it is worth nothing once the challenger has stopped waiting.
 
 #include "base/strings.h"
 #include "server/modules.h"
@@ -44,15 +44,18 @@ private:
 
     template <class Handler>
     void OnCall(const char* name, const ChallengeChannel& channel, Handler handler) {
-        hub.OnRequest(name, Access::User, [this, &channel, handler](Session& caller, const Json& payload) -> Json {
-            (this->*handler)(channel, caller, TextMember(payload, channel.tokenField), payload);
-            return {{"response", "success"}};
-        });
+        hub.OnRequest(name, Access::User,
+                      [this, &channel, handler](Session& caller, const Json& payload) -> Json {
+                          (this->*handler)(channel, caller, TextMember(payload, channel.tokenField), payload);
+                          return {{"response", "success"}};
+                      });
     }
 
-    void Send(const ChallengeChannel& channel, const Session& caller, const std::string& token, const Json& payload) {
+    void Send(const ChallengeChannel& channel, const Session& caller, const std::string& token,
+              const Json& payload) {
         const int room = base::ParseInt(TextMember(payload, "roomId")).value_or(-1);
-        Require(room >= 0 && room < std::ssize(hub.tree.Get("StoreData/allRoomsData/roomInfos")), "no such room");
+        Require(room >= 0 && room < std::ssize(hub.tree.Get("StoreData/allRoomsData/roomInfos")),
+                "no such room");
         const std::vector<Session*> there =
             FriendsAt(hub, channel.isGameFriend ? FriendKind::Game : FriendKind::Social, caller, token);
         Require(!there.empty(), "that friend cannot be reached");
@@ -78,14 +81,17 @@ private:
     void Respond(const ChallengeChannel& channel, const Session& caller, const std::string& token,
                  const Json& payload) {
         const auto answered = std::ranges::find_if(standing, [&](const Invitation& each) {
-            return each.channel == &channel && each.invitee.uid == caller.uid && each.challenger.pushToken == token;
+            return each.channel == &channel && each.invitee.uid == caller.uid &&
+                   each.challenger.pushToken == token;
         });
         Require(answered != standing.end(), "no such invitation stands");
-        const std::string response = TextMember(payload, "response"), room = TextMember(payload, "gameRoomName");
+        const std::string response = TextMember(payload, "response"),
+                          room = TextMember(payload, "gameRoomName");
         Require(response == "no" || (response == "yes" && room.starts_with(wire::CHALLENGE_ROOM_PREFIX)),
                 "malformed answer");
 
-        PushTo(answered->challenger, {{"msgType", channel.replyPush}, {"response", response}, {"gameRoomName", room}});
+        PushTo(answered->challenger,
+               {{"msgType", channel.replyPush}, {"response", response}, {"gameRoomName", room}});
         standing.erase(answered);
     }
 

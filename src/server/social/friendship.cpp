@@ -1,4 +1,5 @@
-// Also the only writer of `userFriends`: players answer requests and end friendships; the operator begins them.
+// Also the only writer of `userFriends`: players answer requests and end friendships; the operator begins
+// them.
 
 #include "server/social/friendship.h"
 
@@ -26,7 +27,8 @@ public:
         OnCall(wire::op::ACCEPT_FRIEND, &GameFriends::Accept);
         OnCall(wire::op::REJECT_FRIEND, &GameFriends::Reject);
         OnCall(wire::op::REMOVE_FRIEND, &GameFriends::Unlink);
-        OnCommand("request-friend", "ask UID, on OTHER's behalf, to become a game friend", &GameFriends::Request);
+        OnCommand("request-friend", "ask UID, on OTHER's behalf, to become a game friend",
+                  &GameFriends::Request);
         OnCommand("befriend", "make two users game friends", &GameFriends::Link);
     }
 
@@ -90,9 +92,11 @@ bool AreFriends(Hub& hub, FriendKind kind, const std::string& uid, const std::st
                                       : hub.tree.Get(FriendPath(uid, otherUid)) == true;
 }
 
-std::vector<Session*> FriendsAt(Hub& hub, FriendKind kind, const Session& caller, const std::string& pushToken) {
+std::vector<Session*> FriendsAt(Hub& hub, FriendKind kind, const Session& caller,
+                                const std::string& pushToken) {
     std::vector<Session*> found = hub.SessionsAt(pushToken);
-    std::erase_if(found, [&](const Session* there) { return !AreFriends(hub, kind, caller.uid, there->uid); });
+    std::erase_if(found,
+                  [&](const Session* there) { return !AreFriends(hub, kind, caller.uid, there->uid); });
     return found;
 }
 

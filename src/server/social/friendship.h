@@ -14,6 +14,7 @@ enum class FriendKind { Social, Game };
 bool AreFriends(Hub& hub, FriendKind kind, const std::string& uid, const std::string& otherUid);
 
 /// The connections at that push address whose user is such a friend of the caller's.
-std::vector<Session*> FriendsAt(Hub& hub, FriendKind kind, const Session& caller, const std::string& pushToken);
+std::vector<Session*> FriendsAt(Hub& hub, FriendKind kind, const Session& caller,
+                                const std::string& pushToken);
 
 }  // namespace server

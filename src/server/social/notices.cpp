@@ -22,11 +22,12 @@ public:
         hub.OnRequest(wire::op::ONLINE_NOTICE, Access::User, [this](Session& caller, const Json& payload) {
             return Send(caller, base::Member(payload, "tokens"), "Fancy a match?", "is online");
         });
-        hub.OnRequest(wire::op::TOURNAMENT_NOTICE, Access::User, [this](Session& caller, const Json& payload) {
-            const std::string name = base::TextMember(payload, "tourneyName");
-            return Send(caller, base::Member(payload, "tokens"), "Join the tournament",
-                        fmt::format("joined {}", base::FirstCharacters(name, LONGEST_TOURNAMENT_NAME)));
-        });
+        hub.OnRequest(
+            wire::op::TOURNAMENT_NOTICE, Access::User, [this](Session& caller, const Json& payload) {
+                const std::string name = base::TextMember(payload, "tourneyName");
+                return Send(caller, base::Member(payload, "tokens"), "Join the tournament",
+                            fmt::format("joined {}", base::FirstCharacters(name, LONGEST_TOURNAMENT_NAME)));
+            });
         hub.OnRequest(wire::op::POKE, Access::User, [this](Session& caller, const Json& payload) {
             return Send(caller, Json::array({base::TextMember(payload, "friendToken")}), "Come and play",
                         "wants to play");

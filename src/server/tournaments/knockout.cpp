@@ -25,9 +25,13 @@ bool IsScore(const std::string& text) {
 
 }  // namespace
 
-Knockout::Knockout(const std::string& id, const TournamentTemplate& terms, const Schedule& schedule, int startTime,
-                   std::array<int, STAGES> overs)
-    : listing(terms), schedule(schedule), minHumans(terms.minHumans), isShuffled(terms.isShuffled), overs(overs) {
+Knockout::Knockout(const std::string& id, const TournamentTemplate& terms, const Schedule& schedule,
+                   int startTime, std::array<int, STAGES> overs)
+    : listing(terms),
+      schedule(schedule),
+      minHumans(terms.minHumans),
+      isShuffled(terms.isShuffled),
+      overs(overs) {
     listing.tournamentId = id;
     listing.status = status::OPEN;
     listing.startTime = startTime;
@@ -117,11 +121,14 @@ void Knockout::PlayBetweenBots(int match, base::RandomSource& random) {
 void Knockout::AwardUnentered(int match) {
     const MatchData& fixture = fixtures.Match(match);
     const Side winner = fixture.HasEntered(Side::B) ? Side::B : Side::A;
-    Settle(match, winner, fixture.HasEntered(winner) ? NO_SCORE : AbsentMark(winner), AbsentMark(Other(winner)));
+    Settle(match, winner, fixture.HasEntered(winner) ? NO_SCORE : AbsentMark(winner),
+           AbsentMark(Other(winner)));
 }
 
 // A bot is always the first to enter.
-void Knockout::AwardUnfinished(int match) { Settle(match, firstToEnter[match], NO_SCORE, DISCONNECTED); }
+void Knockout::AwardUnfinished(int match) {
+    Settle(match, firstToEnter[match], NO_SCORE, DISCONNECTED);
+}
 
 std::vector<std::string> Knockout::HumansCalledToPlay() const {
     std::vector<std::string> humans;
@@ -165,10 +172,12 @@ void Knockout::Report(int match, const MatchReport& report, int now) {
     Require(fixture.SideOf(report.reporter).has_value(), "that is not your match");
     Require(fixture.status == PLAYING, "the match is not being played");
     const std::optional<Side> winner = fixture.SideOf(report.winner);
-    Require(winner && (report.winner == report.reporter || IsBot(report.winner)), "only the winner may report");
+    Require(winner && (report.winner == report.reporter || IsBot(report.winner)),
+            "only the winner may report");
     Require(IsScore(report.winnerScore) && IsScore(report.loserScore), "malformed score");
 
-    if (report.winnerScore == report.loserScore && (report.loserScore == WALK_OVER || report.loserScore == DISCONNECTED)) {
+    if (report.winnerScore == report.loserScore &&
+        (report.loserScore == WALK_OVER || report.loserScore == DISCONNECTED)) {
         Settle(match, *winner, NO_SCORE, DISCONNECTED);
     } else {
         Settle(match, *winner, report.winnerScore, report.loserScore);

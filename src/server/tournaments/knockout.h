@@ -25,8 +25,8 @@ struct Schedule {
     std::optional<int> longestBreak;
     /// Prizes and tickets can be claimed only while a finished tournament is still listed.
     int keptFor = 0;
-    RECORD(Schedule, interval, upcoming, registrationLead, preparation, entryWindow, stageLength, longestBreak,
-           keptFor)
+    RECORD(Schedule, interval, upcoming, registrationLead, preparation, entryWindow, stageLength,
+           longestBreak, keptFor)
 };
 
 /// The terms that all the tournaments of one kind share.
@@ -74,7 +74,8 @@ public:
     void ClaimPrize(const wire::tournament::Placing& placing, const std::string& uid);
     void ClaimTicket(const std::string& uid);
 
-    RECORD(Knockout, listing, fixtures, schedule, minHumans, isShuffled, overs, phase, stage, firstToEnter, endedAt)
+    RECORD(Knockout, listing, fixtures, schedule, minHumans, isShuffled, overs, phase, stage, firstToEnter,
+           endedAt)
 
 private:
     /// Stored as numbers. The three in the middle repeat for each stage.

@@ -18,7 +18,9 @@ constexpr int ELEVEN = 11;
 /// How many card levels a bot may stand above the weakest side that is admitted.
 constexpr int BOT_LEVEL_SPREAD = 2;
 
-Knockout Parse(const Sql::Row& row) { return base::FromJsonText<Knockout>(row.Text(0)).value(); }
+Knockout Parse(const Sql::Row& row) {
+    return base::FromJsonText<Knockout>(row.Text(0)).value();
+}
 
 int DrawCardLevel(const Tournament& listing, base::RandomSource& random) {
     const int least = std::max(1, (listing.minStrength + ELEVEN - 1) / ELEVEN);
@@ -29,8 +31,9 @@ int DrawCardLevel(const Tournament& listing, base::RandomSource& random) {
 }  // namespace
 
 TournamentBook::TournamentBook(Hub& hub) : hub(hub) {
-    hub.sql.Run("CREATE TABLE IF NOT EXISTS tournaments "
-                "(id TEXT PRIMARY KEY, kind TEXT, startTime INTEGER, dueAt INTEGER, json TEXT)");
+    hub.sql.Run(
+        "CREATE TABLE IF NOT EXISTS tournaments "
+        "(id TEXT PRIMARY KEY, kind TEXT, startTime INTEGER, dueAt INTEGER, json TEXT)");
     hub.sql.Run("CREATE TABLE IF NOT EXISTS wrong_entry_codes (id TEXT, uid TEXT)");
 }
 
@@ -52,11 +55,12 @@ std::string TournamentBook::KindOf(const std::string& id) {
 }
 
 bool TournamentBook::Has(const std::string& kind, int startTime) {
-    return hub.sql.First("SELECT 1 FROM tournaments WHERE kind = ? AND startTime = ?", {kind, startTime}).has_value();
+    return hub.sql.First("SELECT 1 FROM tournaments WHERE kind = ? AND startTime = ?", {kind, startTime})
+        .has_value();
 }
 
-std::string TournamentBook::Create(const std::string& kind, const TournamentTemplate& terms, const Schedule& schedule,
-                                   int startTime) {
+std::string TournamentBook::Create(const std::string& kind, const TournamentTemplate& terms,
+                                   const Schedule& schedule, int startTime) {
     const Json rooms = hub.tree.Get("StoreData/allRoomsData/roomInfos");
     std::array<int, STAGES> overs;
     std::ranges::transform(terms.stadiumInfo, overs.begin(), [&](size_t room) {
@@ -101,7 +105,8 @@ void TournamentBook::CatchUp() {
 }
 
 void TournamentBook::RepeatCalls(Session& session) {
-    for (const Sql::Row& row : hub.sql.All("SELECT json FROM tournaments WHERE instr(json, ?)", {session.uid})) {
+    for (const Sql::Row& row :
+         hub.sql.All("SELECT json FROM tournaments WHERE instr(json, ?)", {session.uid})) {
         const Knockout knockout = Parse(row);
         if (std::ranges::count(knockout.HumansCalledToPlay(), session.uid) > 0)
             Call(std::array{&session}, knockout.Listing().tournamentId, session.uid);
@@ -120,7 +125,8 @@ void TournamentBook::Store(const Knockout& knockout) {
 void TournamentBook::Erase(const std::string& id) {
     hub.sql.Run("DELETE FROM tournaments WHERE id = ?", {id});
     hub.sql.Run("DELETE FROM wrong_entry_codes WHERE id = ?", {id});
-    for (const std::string& path : {RecordPath(id), FixturesPath(id), BotsPath(id)}) hub.tree.Set(path, nullptr);
+    for (const std::string& path : {RecordPath(id), FixturesPath(id), BotsPath(id)})
+        hub.tree.Set(path, nullptr);
 }
 
 void TournamentBook::InventBots(const Knockout& knockout) {

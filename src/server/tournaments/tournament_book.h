@@ -21,7 +21,8 @@ public:
     bool Has(const std::string& kind, int startTime);
 
     /// Gives its id.
-    std::string Create(const std::string& kind, const TournamentTemplate& terms, const Schedule& schedule, int startTime);
+    std::string Create(const std::string& kind, const TournamentTemplate& terms, const Schedule& schedule,
+                       int startTime);
     /// All of it or nothing. Refuses an id that names no tournament.
     void Change(const std::string& id, base::FunctionRef<void(Knockout&)> change);
     /// Cheap while nothing is due.

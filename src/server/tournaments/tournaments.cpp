@@ -1,5 +1,5 @@
-// The online tournaments: publishing them on a schedule, what players ask of them, and the operator's commands.
-// The schedules and the templates are in "tables/tournaments.json".
+// The online tournaments: publishing them on a schedule, what players ask of them, and the operator's
+// commands. The schedules and the templates are in "tables/tournaments.json".
 
 #include "base/crypto.h"
 #include "base/strings.h"
@@ -27,7 +27,8 @@ struct Programme {
 
 Programme LoadProgramme() {
     const base::Path file = base::AssetsFolder() / "tables/tournaments.json";
-    const std::optional<Programme> programme = base::FromJsonText<Programme>(base::ReadFile(file).value_or(""));
+    const std::optional<Programme> programme =
+        base::FromJsonText<Programme>(base::ReadFile(file).value_or(""));
     if (!programme) throw std::runtime_error("cannot read " + file.string());
     return *programme;
 }
@@ -101,12 +102,14 @@ private:
             MatchOver(caller.uid, report);
             return Json{{"msg", SUCCESS}};
         });
-        hub.OnForm(MATCH_OVER, [this](const std::string& uid, const wire::Form& report) { MatchOver(uid, report); });
+        hub.OnForm(MATCH_OVER,
+                   [this](const std::string& uid, const wire::Form& report) { MatchOver(uid, report); });
 
         OnClaim(CLAIM_TICKET, &Knockout::ClaimTicket);
         for (const Placing& placing : PLACINGS) {
-            OnClaim(placing.claimForm,
-                    [&placing](Knockout& knockout, const std::string& uid) { knockout.ClaimPrize(placing, uid); });
+            OnClaim(placing.claimForm, [&placing](Knockout& knockout, const std::string& uid) {
+                knockout.ClaimPrize(placing, uid);
+            });
         }
     }
 
@@ -136,11 +139,13 @@ private:
 
     /// No code is right until the operator has set one.
     void RequireCode(const std::string& id, const std::string& uid, const std::string& code) {
-        const auto tries = hub.sql.First("SELECT COUNT(*) FROM wrong_entry_codes WHERE id = ? AND uid = ?", {id, uid});
+        const auto tries =
+            hub.sql.First("SELECT COUNT(*) FROM wrong_entry_codes WHERE id = ? AND uid = ?", {id, uid});
         Require(tries->Number(0) < MOST_WRONG_CODES, "too many tries");
         std::string stored = hub.Recall(CODE_OF + id);
         if (stored.empty()) stored = hub.Recall(CODE_OF + book.KindOf(id));
-        if (!stored.empty() && base::SecretsEqual(SaltedHash(code, stored.substr(0, SALT_LENGTH)), stored)) return;
+        if (!stored.empty() && base::SecretsEqual(SaltedHash(code, stored.substr(0, SALT_LENGTH)), stored))
+            return;
         hub.sql.Run("INSERT INTO wrong_entry_codes VALUES (?, ?)", {id, uid});
         throw Refusal("wrong code");
     }
@@ -173,23 +178,29 @@ private:
 
     void AnswerOperator() {
         hub.OnCommand("tournaments", {"", "list the tournaments", [this](Arguments) { return Describe(); }});
-        hub.OnCommand("create-tournament", {"TEMPLATE SECONDS [in-order]", "add a tournament that starts that much later",
-                                            std::bind_front(&Tournaments::Create, this)});
-        hub.OnCommand("cancel-tournament", {"ID", "cancel a tournament that has not started", [this](Arguments given) {
-            book.Change(given[0], [this](Knockout& knockout) { knockout.Cancel(book.Now()); });
-            return "cancelled " + given[0];
-        }});
-        hub.OnCommand("set-entry-code", {"ID|TEMPLATE CODE", "set the code of private tournaments", [this](Arguments given) {
-            Require(programme.templates.contains(given[0]) || book.Find(given[0]), "no such tournament or template");
-            Require(!base::Trim(given[1]).empty(), "the code is empty");
-            hub.Remember(CODE_OF + given[0], SaltedHash(given[1], base::SecureRandomId(SALT_LENGTH)));
-            return "set the code of " + given[0];
-        }});
-        hub.OnCommand("tournament-schedule", {"NAME", "publish by that schedule from now on", [this](Arguments given) {
-            Require(programme.schedules.contains(given[0]), "no such schedule");
-            hub.Remember(CHOSEN_SCHEDULE, given[0]);
-            return "the schedule is " + given[0];
-        }});
+        hub.OnCommand("create-tournament",
+                      {"TEMPLATE SECONDS [in-order]", "add a tournament that starts that much later",
+                       std::bind_front(&Tournaments::Create, this)});
+        hub.OnCommand("cancel-tournament",
+                      {"ID", "cancel a tournament that has not started", [this](Arguments given) {
+                           book.Change(given[0], [this](Knockout& knockout) { knockout.Cancel(book.Now()); });
+                           return "cancelled " + given[0];
+                       }});
+        hub.OnCommand("set-entry-code",
+                      {"ID|TEMPLATE CODE", "set the code of private tournaments", [this](Arguments given) {
+                           Require(programme.templates.contains(given[0]) || book.Find(given[0]),
+                                   "no such tournament or template");
+                           Require(!base::Trim(given[1]).empty(), "the code is empty");
+                           hub.Remember(CODE_OF + given[0],
+                                        SaltedHash(given[1], base::SecureRandomId(SALT_LENGTH)));
+                           return "set the code of " + given[0];
+                       }});
+        hub.OnCommand("tournament-schedule",
+                      {"NAME", "publish by that schedule from now on", [this](Arguments given) {
+                           Require(programme.schedules.contains(given[0]), "no such schedule");
+                           hub.Remember(CHOSEN_SCHEDULE, given[0]);
+                           return "the schedule is " + given[0];
+                       }});
     }
 
     std::string Create(Arguments given) {
@@ -208,8 +219,9 @@ private:
         for (const Knockout& knockout : book.All()) {
             const Tournament& listing = knockout.Listing();
             lines.push_back(fmt::format("{} {:<8} {:<19} {}/{} starts in {} s", listing.tournamentId,
-                                        book.KindOf(listing.tournamentId), listing.status, listing.currentPlayers,
-                                        listing.maxPlayers, listing.startTime - book.Now()));
+                                        book.KindOf(listing.tournamentId), listing.status,
+                                        listing.currentPlayers, listing.maxPlayers,
+                                        listing.startTime - book.Now()));
         }
         return base::Join(lines, "\n");
     }
@@ -223,6 +235,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Module> MakeTournaments(Hub& hub) { return std::make_unique<Tournaments>(hub); }
+std::unique_ptr<Module> MakeTournaments(Hub& hub) {
+    return std::make_unique<Tournaments>(hub);
+}
 
 }  // namespace server

@@ -19,7 +19,9 @@ protected:
     }
 
     bool AwaitStatus(std::string_view words) {
-        return RunUntil([&] { return FindNamed("status")->Require<Text>()->Value().find(words) != std::string::npos; }, 240);
+        return RunUntil(
+            [&] { return FindNamed("status")->Require<Text>()->Value().find(words) != std::string::npos; },
+            240);
     }
 
     /// A measurement is as exact as a frame.
@@ -35,7 +37,8 @@ TEST_F(Trainers, MeasuringTheShotsGivesTheBuiltInTable) {
     const auto builtIn = ShotDetails::Load().value().shots;
     ASSERT_EQ(measured.size(), builtIn.size());
     for (const auto& shot : builtIn) {
-        const auto same = std::ranges::find(measured, shot.animation_name, &ShotDetails::Shot::animation_name);
+        const auto same =
+            std::ranges::find(measured, shot.animation_name, &ShotDetails::Shot::animation_name);
         ASSERT_NE(same, measured.end()) << shot.animation_name;
         EXPECT_NEAR(same->shot_frame_time, shot.shot_frame_time, FRAME) << shot.animation_name;
     }
@@ -64,10 +67,12 @@ TEST_F(Trainers, TheKeeperIsMeasuredAndTakesATestBall) {
     Open(BuildKeeperTrainerScene);
     Tap("measure");
     ASSERT_TRUE(AwaitStatus("Saved"));
-    const auto measured = AnimationDetails::Load(profile / KeeperCatchAnimationsXML::XML_FILE).value().animations;
+    const auto measured =
+        AnimationDetails::Load(profile / KeeperCatchAnimationsXML::XML_FILE).value().animations;
     const auto builtIn = AnimationDetails::Load().value().animations;
     for (const auto& take : builtIn) {
-        const auto same = std::ranges::find(measured, take.animation_name, &AnimationDetails::AnimationInfo::animation_name);
+        const auto same = std::ranges::find(measured, take.animation_name,
+                                            &AnimationDetails::AnimationInfo::animation_name);
         ASSERT_NE(same, measured.end()) << take.animation_name;
         EXPECT_EQ(same->ball_length, take.ball_length);
         EXPECT_NEAR(same->catch_frame_time, take.catch_frame_time, FRAME);

@@ -21,7 +21,8 @@ protected:
     static std::vector<std::string> ClipsStartingWith(std::initializer_list<std::string_view> starts) {
         std::vector<std::string> names;
         for (const auto& [name, clip] : ClipSet::Load("figures/body").clips) {
-            if (std::ranges::any_of(starts, [&](auto start) { return name.starts_with(start); })) names.push_back(name);
+            if (std::ranges::any_of(starts, [&](auto start) { return name.starts_with(start); }))
+                names.push_back(name);
         }
         return names;
     }
@@ -46,7 +47,9 @@ protected:
                         DistanceFromBat(figure->RightHand()->Position(), -HALF_HANDLE));
     }
 
-    const Material& MaterialNamed(std::string_view name) const { return *FindMaterials(*figure->node, name).at(0); }
+    const Material& MaterialNamed(std::string_view name) const {
+        return *FindMaterials(*figure->node, name).at(0);
+    }
 
     Ref<Figure> figure = Figure::Create(nullptr, Figure::Outfit::Batsman);
     Ref<Animator> animator = figure->animator;
@@ -108,13 +111,16 @@ TEST_F(FigureTest, TheTimingTableAgreesWithEveryShotsOneEvent) {
     ASSERT_TRUE(table.load_string(Resources::LoadText("batting_animations").value_or("").c_str()));
     std::map<std::string, float> rows;
     for (const pugi::xml_node shot : table.child("batting_shot_animations").child("shots")) {
-        EXPECT_TRUE(rows.emplace(shot.child_value("animation_name"), shot.child("shot_frame_time").text().as_float()).second);
+        EXPECT_TRUE(
+            rows.emplace(shot.child_value("animation_name"), shot.child("shot_frame_time").text().as_float())
+                .second);
     }
 
     std::map<std::string, float> heard;
     animator->onEvent.Add(figure.Get(), [&](const AnimationEvent& event) {
         EXPECT_TRUE(heard.emplace(event.argument, animator->ClipTime()).second);
-        EXPECT_LT(glm::distance(figure->BatHitPoint(), Figure::StrikeOf(event.argument).point), 0.4f) << event.argument;
+        EXPECT_LT(glm::distance(figure->BatHitPoint(), Figure::StrikeOf(event.argument).point), 0.4f)
+            << event.argument;
     });
     for (const std::string& shot : Shots()) PlayThrough(shot, [] {});
     EXPECT_EQ(heard, rows);

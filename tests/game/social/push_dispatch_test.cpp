@@ -11,7 +11,8 @@ class PushDispatch : public support::MenuTest {
 protected:
     void SetUp() override {
         ReachHome();
-        FacebookController::Instance->facebookFriendDataDict["ben"].onlineData = {.nickName = "Ben", .flagId = "../Logo"};
+        FacebookController::Instance->facebookFriendDataDict["ben"].onlineData = {.nickName = "Ben",
+                                                                                  .flagId = "../Logo"};
     }
 
     void Push(const services::PushMessage& message) {

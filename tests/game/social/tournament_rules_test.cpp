@@ -36,21 +36,25 @@ TEST(TournamentRules, ASquadThatIsTurnedAwayIsToldWhatWouldHelp) {
         {Coins, 40, {40, 1}, false, {OfferTheCard}},
     };
     for (const auto& each : cases) {
-        const Tournament record{
-            .entryFeeType = each.fee, .minStrength = each.least, .maxStrength = 120, .cardGradeAllowed = "Epic"};
+        const Tournament record{.entryFeeType = each.fee,
+                                .minStrength = each.least,
+                                .maxStrength = 120,
+                                .cardGradeAllowed = "Epic"};
         SCOPED_TRACE(&each - cases);
         EXPECT_FALSE(MayRegister(record, each.squad));
         EXPECT_EQ(AdviseSquad(record, each.squad, each.ownsGrade), each.advice);
-        EXPECT_EQ(MayPlay(record, each.squad), each.advice.kind == PickTheCard || each.advice.kind == OfferTheCard);
+        EXPECT_EQ(MayPlay(record, each.squad),
+                  each.advice.kind == PickTheCard || each.advice.kind == OfferTheCard);
     }
 }
 
 TEST(TournamentRules, FeesAndTimesReadNaturally) {
     const std::tuple<EntryFeeType, const char*, const char*> fees[] = {
-        {Coins, "1", "1 COIN"}, {Coins, "2", "2 COINS"}, {Cash, "20", "20 CASH"},
+        {Coins, "1", "1 COIN"},        {Coins, "2", "2 COINS"},       {Cash, "20", "20 CASH"},
         {Gold, "2", "2 GOLD TICKETS"}, {EntryCode, "", "ENTRY CODE"},
     };
-    for (const auto& [type, fee, text] : fees) EXPECT_EQ(FeeText({.entryFeeType = type, .entryFee = fee}), text);
+    for (const auto& [type, fee, text] : fees)
+        EXPECT_EQ(FeeText({.entryFeeType = type, .entryFee = fee}), text);
 
     const int fivePastNine = DateTime({2030, 3, 4, 9, 5}).ToUniversalTime().UnixSeconds();
     EXPECT_EQ(HourHeading(fivePastNine), "9:05 - 10:05");
@@ -64,8 +68,9 @@ TEST(TournamentRules, ARecordIsTakenOnlyIfItCanBeShownAndPlayed) {
                      {"entryFee", 30},       {"maxPlayers", "8"}, {"stadiumInfo", {0, 1, 5}}};
     EXPECT_EQ(FeeOf(ParseTournament(sound, 6).value()), 30);
 
-    const Json flaws[] = {{{"leagueIndex", nullptr}}, {{"leagueIndex", 3}},         {{"tournamentId", "../x"}},
-                          {{"entryFeeType", 6}},      {{"stadiumInfo", {0, 1, 6}}}, {{"stadiumInfo", {-1, 1, 2}}},
+    const Json flaws[] = {{{"leagueIndex", nullptr}},   {{"leagueIndex", 3}},
+                          {{"tournamentId", "../x"}},   {{"entryFeeType", 6}},
+                          {{"stadiumInfo", {0, 1, 6}}}, {{"stadiumInfo", {-1, 1, 2}}},
                           {{"prize", nullptr}}};
     for (const Json& flaw : flaws) {
         Json record = sound;

@@ -17,7 +17,7 @@ constexpr float BODY_SHARE_OF_TURN = 0.55f;
 
 /// Performs the text of one clip, statement by statement.
 class Performer {
-  public:
+public:
     Performer(const Choreography& book, Motion& motion) : book(book), motion(motion) {
         if (const auto first = book.poses.find(FIRST_POSE); first != book.poses.end()) pose = first->second;
     }
@@ -26,7 +26,7 @@ class Performer {
         while (!words.AtEnd()) Statement(words);
     }
 
-  private:
+private:
     std::string Swapped(const std::string& name) const {
         const auto swap = swaps.find(name);
         return swap == swaps.end() ? name : swap->second;
@@ -221,7 +221,8 @@ void Choreography::Read(Words words) {
             const int count = int(body.Number());
             std::vector<std::string> clips{body.Word()};
             while (!body.AtEnd()) clips.push_back(body.Word());
-            for (int i = 0; i < count; ++i) aliases[fmt::format("{}_{:02}", name, i + 1)] = clips[i % clips.size()];
+            for (int i = 0; i < count; ++i)
+                aliases[fmt::format("{}_{:02}", name, i + 1)] = clips[i % clips.size()];
         } else {
             words.Fail("\"" + kind + "\" opens nothing");
         }

@@ -64,8 +64,10 @@ Vec3 EventPoint(const KeyPose& pose) {
 
 void AddSample(AnimationClip& clip, const Motion& motion, float time) {
     const PosedRig rig = SolvePose(motion.Sample(time));
-    const Vec3 travelled = motion.travel == Travel::InPose ? Vec3(0) : WithY(motion.Sample(time).Vector(HIPS_AT) -
-                                                                            motion.Sample(0).Vector(HIPS_AT), 0);
+    const Vec3 travelled =
+        motion.travel == Travel::InPose
+            ? Vec3(0)
+            : WithY(motion.Sample(time).Vector(HIPS_AT) - motion.Sample(0).Vector(HIPS_AT), 0);
     if (motion.travel == Travel::Moves) clip.rootMotion.push_back({time, travelled});
 
     for (int bone = 0; bone < BONE_COUNT; ++bone) {
@@ -81,7 +83,8 @@ void AddSample(AnimationClip& clip, const Motion& motion, float time) {
 }
 
 AnimationClipPtr BakeClip(const Motion& motion) {
-    AnimationClip clip{.name = motion.name, .length = motion.Length(), .loops = motion.loops, .next = motion.next};
+    AnimationClip clip{
+        .name = motion.name, .length = motion.Length(), .loops = motion.loops, .next = motion.next};
     for (int bone = 0; bone < BONE_COUNT; ++bone) clip.tracks.push_back({std::string(Rest(Bone(bone)).name)});
 
     const int samples = int(std::ceil(clip.length * SAMPLES_PER_SECOND));
@@ -103,8 +106,8 @@ AnimationClipPtr BakeClip(const Motion& motion) {
 using Contacts = std::vector<AnimationEvent>;
 
 std::string Document(std::string_view root, std::string_view list, std::string_view rows) {
-    return fmt::format("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<{0}>\n  <{1}>\n{2}  </{1}>\n</{0}>\n", root, list,
-                       rows);
+    return fmt::format("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<{0}>\n  <{1}>\n{2}  </{1}>\n</{0}>\n",
+                       root, list, rows);
 }
 
 std::string BattingTable(const Contacts& shots) {
@@ -133,7 +136,8 @@ std::string FieldingTable(const Contacts& takes) {
 /// "keeper_take_very_short_far_left" serves "VERY_SHORT".
 std::string LengthServedBy(const AnimationEvent& take) {
     std::string length = take.argument.substr(TAKE_PREFIX.size());
-    for (const char* direction : {"_far", "_left", "_right"}) length = base::ReplaceAll(length, direction, "");
+    for (const char* direction : {"_far", "_left", "_right"})
+        length = base::ReplaceAll(length, direction, "");
     return base::ToUpper(length);
 }
 
@@ -146,9 +150,10 @@ std::string KeeperTable(const Contacts& takes) {
     for (const auto& [length, served] : byLength) {
         for (int i = -KEEPER_POINTS; i <= KEEPER_POINTS; ++i) {
             const float x = KEEPER_RANGE * float(i) / KEEPER_POINTS;
-            const AnimationEvent take =
-                std::ranges::min(served, {}, [&](const AnimationEvent& e) { return std::abs(e.point.x - x); });
-            rows += CatchRow(take, {x, take.point.y, take.point.z}, "<ball_length>" + length + "</ball_length>");
+            const AnimationEvent take = std::ranges::min(
+                served, {}, [&](const AnimationEvent& e) { return std::abs(e.point.x - x); });
+            rows +=
+                CatchRow(take, {x, take.point.y, take.point.z}, "<ball_length>" + length + "</ball_length>");
         }
     }
     return Document("keeper_animations", "animations", rows);
@@ -177,7 +182,8 @@ void BakeClips(const Folders& folders) {
         if (!motion.next.empty()) Require(set, motion.next);
         if (motion.table.empty()) continue;
         const AnimationEvent* contact = set.Find(motion.name)->FindEvent(CONTACT_EVENT);
-        if (!contact) throw std::runtime_error("\"" + motion.name + "\" is in a table but never meets the ball");
+        if (!contact)
+            throw std::runtime_error("\"" + motion.name + "\" is in a table but never meets the ball");
         tables[motion.table].push_back(*contact);
     }
 

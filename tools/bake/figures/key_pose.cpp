@@ -15,9 +15,9 @@ struct ControlName {
 };
 
 constexpr ControlName BODY_CONTROLS[] = {
-    {"hips", HIPS_AT, 3}, {"pelvis", PELVIS_TURN, 3}, {"chest", CHEST_TURN, 3},
-    {"head", HEAD_TURN, 3}, {"bat", BAT_AT, 3},       {"blade", BLADE, 4},
-    {"carry", CARRY, 1},  {"commit", COMMIT, 1},      {"at", PLACE, 3},
+    {"hips", HIPS_AT, 3},   {"pelvis", PELVIS_TURN, 3}, {"chest", CHEST_TURN, 3},
+    {"head", HEAD_TURN, 3}, {"bat", BAT_AT, 3},         {"blade", BLADE, 4},
+    {"carry", CARRY, 1},    {"commit", COMMIT, 1},      {"at", PLACE, 3},
 };
 
 /// Written with `l` or `r` in front for one side, and with `s` behind for both: lfoot, rarm, fists.
@@ -106,8 +106,8 @@ void KeyPose::Move(float yaw, glm::vec3 pivot, glm::vec3 shift) {
         SetVector(point, pivot + turn * (Vector(point) - pivot) + shift);
         numbers[point + 1] = height;
     }
-    for (const int heading : {int(PELVIS_TURN), int(CHEST_TURN), int(HEAD_TURN), BLADE + 2, On(LEFT, FOOT) + 3,
-                              On(RIGHT, FOOT) + 3}) {
+    for (const int heading : {int(PELVIS_TURN), int(CHEST_TURN), int(HEAD_TURN), BLADE + 2,
+                              On(LEFT, FOOT) + 3, On(RIGHT, FOOT) + 3}) {
         numbers[heading] += yaw;
     }
 }

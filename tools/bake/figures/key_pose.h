@@ -15,15 +15,15 @@ class Words;
 
 /// Where each control's numbers start. A right limb's follow the left one's.
 enum Control {
-    HIPS_AT = 0,                  ///< x y z
-    PELVIS_TURN = HIPS_AT + 3,    ///< yaw pitch roll
+    HIPS_AT = 0,                ///< x y z
+    PELVIS_TURN = HIPS_AT + 3,  ///< yaw pitch roll
     CHEST_TURN = PELVIS_TURN + 3,
     HEAD_TURN = CHEST_TURN + 3,
-    BAT_AT = HEAD_TURN + 3,       ///< x y z of the handle's middle
-    BLADE = BAT_AT + 3,           ///< swing tilt aim roll
-    CARRY = BLADE + 4,            ///< 1 while he holds a bat
-    COMMIT = CARRY + 1,           ///< how much of the clip's `turn` applies
-    PLACE = COMMIT + 1,           ///< x z yaw of the whole pose
+    BAT_AT = HEAD_TURN + 3,  ///< x y z of the handle's middle
+    BLADE = BAT_AT + 3,      ///< swing tilt aim roll
+    CARRY = BLADE + 4,       ///< 1 while he holds a bat
+    COMMIT = CARRY + 1,      ///< how much of the clip's `turn` applies
+    PLACE = COMMIT + 1,      ///< x z yaw of the whole pose
     LIMBS = PLACE + 3,
 };
 

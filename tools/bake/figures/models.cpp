@@ -43,7 +43,10 @@ constexpr const char* PLAIN_JERSEY = "LiveJerseys/default/gencostume_rh";
 
 const Outfit OUTFITS[] = {
     {"batsman",
-     {Clothes(PLAIN_JERSEY), Skin({"skin"}), Pads("batting_gear"), {"willow", {"bat"}, 0.3f, "NewBats/ROOKIE"},
+     {Clothes(PLAIN_JERSEY),
+      Skin({"skin"}),
+      Pads("batting_gear"),
+      {"willow", {"bat"}, 0.3f, "NewBats/ROOKIE"},
       {"helmet", {"helmet_0"}, 0.8f}}},
     {"fielder", {Clothes(PLAIN_JERSEY), Skin({"skin", "hands"})}},
     {"keeper", {Clothes(PLAIN_JERSEY), Skin({"skin"}), Pads("keeping_gear")}},
@@ -56,7 +59,9 @@ uint8_t ToByte(float share) {
 
 /// Keeps the four strongest bones; the strongest takes up the rounding.
 Vertex Pack(const SkinVertex& source) {
-    Vertex vertex{source.position, source.normal, source.uv,
+    Vertex vertex{source.position,
+                  source.normal,
+                  source.uv,
                   {ToByte(source.colour.r), ToByte(source.colour.g), ToByte(source.colour.b), 255}};
     std::array<uint8_t, BONE_COUNT> bones;
     std::iota(bones.begin(), bones.end(), 0);
@@ -76,7 +81,8 @@ MeshPtr Join(const std::map<std::string, Shape>& shapes, const std::vector<std::
     for (const std::string& name : names) {
         if (!shapes.contains(name)) throw std::runtime_error("no shape is called \"" + name + "\"");
         const Shape& shape = shapes.at(name);
-        for (const uint32_t index : shape.indices) mesh.indices.push_back(index + uint32_t(mesh.vertices.size()));
+        for (const uint32_t index : shape.indices)
+            mesh.indices.push_back(index + uint32_t(mesh.vertices.size()));
         for (const SkinVertex& vertex : shape.vertices) mesh.vertices.push_back(Pack(vertex));
     }
     return std::make_shared<const Mesh>(std::move(mesh));
@@ -86,7 +92,8 @@ MeshPtr ShadowPatch() {
     Mesh mesh{.indices = {0, 2, 3, 0, 3, 1}};
     for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec2 offset = (corner * 2.0f - 1.0f) * SHADOW_RADIUS;
-        mesh.vertices.push_back({.position = {offset.x, 0, offset.y}, .uv = corner, .bones = {GROUND}, .weights = {255}});
+        mesh.vertices.push_back(
+            {.position = {offset.x, 0, offset.y}, .uv = corner, .bones = {GROUND}, .weights = {255}});
     }
     return std::make_shared<const Mesh>(std::move(mesh));
 }
@@ -95,7 +102,8 @@ Model BuildOutfit(const Outfit& outfit, const std::map<std::string, Shape>& shap
     Model model;
     std::vector<int> bones;
     for (int bone = 0; bone < BONE_COUNT; ++bone) {
-        model.nodes.push_back({std::string(Rest(Bone(bone)).name), Rest(Bone(bone)).parent, RestOffset(Bone(bone))});
+        model.nodes.push_back(
+            {std::string(Rest(Bone(bone)).name), Rest(Bone(bone)).parent, RestOffset(Bone(bone))});
         bones.push_back(bone);
     }
     const int holder = int(model.nodes.size());
@@ -111,9 +119,14 @@ Model BuildOutfit(const Outfit& outfit, const std::map<std::string, Shape>& shap
         add(Join(shapes, part.shapes), {.name = part.name, .shading = Shading::Figure, .gloss = part.gloss},
             part.texture);
     }
-    add(Join(shapes, {"lettering"}), {.name = "lettering", .shading = Shading::Figure, .blend = Blend::Alpha}, {});
+    add(Join(shapes, {"lettering"}), {.name = "lettering", .shading = Shading::Figure, .blend = Blend::Alpha},
+        {});
     add(ShadowPatch(),
-        {.name = "shadow", .shading = Shading::Unlit, .blend = Blend::Alpha, .groundLayer = SHADOW_GROUND_LAYER}, {});
+        {.name = "shadow",
+         .shading = Shading::Unlit,
+         .blend = Blend::Alpha,
+         .groundLayer = SHADOW_GROUND_LAYER},
+        {});
     return model;
 }
 

@@ -23,7 +23,7 @@ struct MotionEvent {
 };
 
 class Motion {
-  public:
+public:
     std::string name;
     std::string next;   ///< The clip that follows by itself, if any.
     std::string table;  ///< The timing table that lists this clip, if any.
@@ -36,7 +36,7 @@ class Motion {
     float Length() const { return length; }
     KeyPose Sample(float time) const;
 
-  private:
+private:
     struct Key {
         float time;
         float value;

@@ -50,7 +50,7 @@ float Length(Bone tip) {
 }
 
 class Poser {
-  public:
+public:
     explicit Poser(const KeyPose& pose) : pose(pose) {}
 
     PosedRig Solve() {
@@ -60,7 +60,7 @@ class Poser {
         return rig;
     }
 
-  private:
+private:
     void Attach(Bone bone, quat rotation) {
         const PosedBone& parent = rig[Rest(bone).parent];
         rig[bone] = {parent.position + parent.rotation * RestOffset(bone), rotation};
@@ -109,7 +109,8 @@ class Poser {
     void PoseLeg(Side side) {
         const PosedBone ankle = Ankle(side);
         const vec3 hinge = ankle.rotation * X * 2.0f + rig[HIPS].rotation * X;
-        PoseLimb(On(side, THIGH_L), ankle.position, glm::cross(ankle.position - rig[HIPS].position, hinge), 1);
+        PoseLimb(On(side, THIGH_L), ankle.position, glm::cross(ankle.position - rig[HIPS].position, hinge),
+                 1);
         Attach(On(side, FOOT_L), ankle.rotation);
 
         // Toes stay flat on the ground while the heel rises.
@@ -183,7 +184,8 @@ class Poser {
             PoseLimb(On(side, UPPER_ARM_L), wrist, pole, -1);
             PoseHand(side);
             // Half steps: with the arm nearly straight, whole ones would swing to and fro.
-            wrist = glm::mix(wrist, palm - rig[On(side, HAND_L)].rotation * RestOffset(On(side, PALM_L)), 0.5f);
+            wrist =
+                glm::mix(wrist, palm - rig[On(side, HAND_L)].rotation * RestOffset(On(side, PALM_L)), 0.5f);
         }
     }
 
@@ -197,7 +199,8 @@ class Poser {
                 const vec3 palm = handle + GripOffset(side);
                 const vec3 arm = palm - ShoulderReachingFor(side, palm);
                 const float span = glm::length(arm);
-                handle += arm * ((std::clamp(span, GRIP_CRAMP, GRIP_REACH) / span - 1) * pose[On(side, GRIP)]);
+                handle +=
+                    arm * ((std::clamp(span, GRIP_CRAMP, GRIP_REACH) / span - 1) * pose[On(side, GRIP)]);
             }
         }
         return handle;

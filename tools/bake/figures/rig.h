@@ -1,5 +1,5 @@
-// The skeleton that every figure shares. At rest it stands straight with its arms hanging, faces +z with its right
-// hand at +x, and no bone is turned: a bone's rotation is therefore also how far its flesh has turned.
+// The skeleton that every figure shares. At rest it stands straight with its arms hanging, faces +z with its
+// right hand at +x, and no bone is turned: a bone's rotation is therefore also how far its flesh has turned.
 #pragma once
 
 #include <glm/gtc/quaternion.hpp>

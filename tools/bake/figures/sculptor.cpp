@@ -57,7 +57,8 @@ void ComputeNormals(Shape& shape) {
     for (SkinVertex& vertex : shape.vertices) {
         vec3 sum(0, 1e-9f, 0);
         for (size_t other = 0; other < sums.size(); ++other) {
-            if (glm::distance(vertex.position, shape.vertices[other].position) < WELD_DISTANCE) sum += sums[other];
+            if (glm::distance(vertex.position, shape.vertices[other].position) < WELD_DISTANCE)
+                sum += sums[other];
         }
         vertex.normal = glm::normalize(sum);
     }
@@ -68,8 +69,10 @@ Shape Stitch(const Grid& grid) {
     for (const auto& row : grid) shape.vertices.insert(shape.vertices.end(), row.begin(), row.end());
     const auto triangle = [&](uint32_t a, uint32_t b, uint32_t c) {
         const vec3 corner = shape.vertices[a].position;
-        const vec3 area = glm::cross(shape.vertices[b].position - corner, shape.vertices[c].position - corner);
-        if (glm::length(area) > WELD_DISTANCE * WELD_DISTANCE) shape.indices.insert(shape.indices.end(), {a, b, c});
+        const vec3 area =
+            glm::cross(shape.vertices[b].position - corner, shape.vertices[c].position - corner);
+        if (glm::length(area) > WELD_DISTANCE * WELD_DISTANCE)
+            shape.indices.insert(shape.indices.end(), {a, b, c});
     };
     const auto width = uint32_t(grid.front().size());
     for (uint32_t row = 0; row + 1 < grid.size(); ++row) {
@@ -131,15 +134,15 @@ struct Section {
 };
 
 class Sculptor {
-  public:
+public:
     Sculptor(std::map<std::string, Shape>& shapes, Words words) : shapes(shapes), words(std::move(words)) {}
 
     void Run() {
         static const std::map<std::string, void (Sculptor::*)()> STATEMENTS = {
-            {"shape", &Sculptor::Open},   {"include", &Sculptor::Include}, {"on", &Sculptor::Bind},
+            {"shape", &Sculptor::Open},    {"include", &Sculptor::Include}, {"on", &Sculptor::Bind},
             {"colour", &Sculptor::Colour}, {"uv", &Sculptor::Region},       {"pair", &Sculptor::Pair},
             {"single", &Sculptor::Single}, {"loft", &Sculptor::Loft},       {"tube", &Sculptor::Tube},
-            {"ball", &Sculptor::Ball},     {"dome", &Sculptor::Dome}, {"fuse", &Sculptor::Fuse},
+            {"ball", &Sculptor::Ball},     {"dome", &Sculptor::Dome},       {"fuse", &Sculptor::Fuse},
         };
         while (!words.AtEnd()) {
             const std::string word = words.Word();
@@ -150,7 +153,7 @@ class Sculptor {
         }
     }
 
-  private:
+private:
     void Open() {
         shape = &shapes[words.Word()];
         colour = vec3(1);
@@ -191,7 +194,8 @@ class Sculptor {
     void Single() { paired = false; }
 
     SkinVertex Vertex(vec3 position, vec2 share) const {
-        return {.position = position, .uv = glm::mix(uvFrom, uvTo, share), .colour = colour, .weights = weights};
+        return {
+            .position = position, .uv = glm::mix(uvFrom, uvTo, share), .colour = colour, .weights = weights};
     }
 
     /// Calls `place(u, v)`, both from 0 to 1, for every vertex.
@@ -299,7 +303,8 @@ class Sculptor {
             const int ring = std::clamp(row - 1, 0, last);
             const bool cap = ring != row - 1;
             const vec3 offset = cap ? vec3(0, row == 0 ? 0.7f : -0.7f, 0) : Around(u * 360 - 180);
-            return centre(ring) + frames[ring] * offset * glm::mix(radii.x, radii.y, float(ring) / float(last));
+            return centre(ring) +
+                   frames[ring] * offset * glm::mix(radii.x, radii.y, float(ring) / float(last));
         });
     }
 
@@ -369,10 +374,12 @@ class Sculptor {
         const float length = words.Number();
         const vec3 lean = words.Vector();
         for (int i = 0; i < count; ++i) {
-            vec3 unit = OnSphere(GOLDEN_ANGLE * float(i), polar * std::sqrt((float(i) + 0.5f) / float(count)));
+            vec3 unit =
+                OnSphere(GOLDEN_ANGLE * float(i), polar * std::sqrt((float(i) + 0.5f) / float(count)));
             unit = glm::normalize(unit * vec3(width, 1, 1));
             const vec3 root = centre + radii * unit * (1 - RIM_CURL);
-            Add(Rod(4, {thickness, thickness * TUFT_TIP}, {root, root + glm::normalize(unit + lean) * length}));
+            Add(Rod(4, {thickness, thickness * TUFT_TIP},
+                    {root, root + glm::normalize(unit + lean) * length}));
         }
     }
 

@@ -1,5 +1,5 @@
-// The reader behind the figures' two little languages: words and numbers parted by blanks, `//` to the line's end.
-// Every complaint names the file and the line.
+// The reader behind the figures' two little languages: words and numbers parted by blanks, `//` to the line's
+// end. Every complaint names the file and the line.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -13,7 +13,7 @@
 namespace bake {
 
 class Words {
-  public:
+public:
     Words() = default;
     Words(std::string_view text, std::string_view fileName);
     static Words FromFile(const std::filesystem::path& file);
@@ -34,7 +34,7 @@ class Words {
 
     [[noreturn]] void Fail(std::string_view complaint) const;
 
-  private:
+private:
     struct Entry {
         std::string text;
         std::string place;

@@ -13,22 +13,50 @@ using enum AI_EMOJI_TYPE;
 /// An entry that is there twice is twice as likely.
 using Candidates = std::vector<EMOJI_VALUES>;
 
-constexpr std::array EMOJI_TEXTS{
-    "Nice Match...", "Good Luck!", "I want Super Over", "Win me if u can", "Boo", "Last Match", "So Close",
-    "Howzat...!", "Well Played!", "Don't Give up", "Good Come back!", "What a Player!", "Challenge Accepted",
-    "Better Luck Next Time", "Hi", "Remember Me?", "Enough", "Yeah", "Thanks", "No!"};
+constexpr std::array EMOJI_TEXTS{"Nice Match...",
+                                 "Good Luck!",
+                                 "I want Super Over",
+                                 "Win me if u can",
+                                 "Boo",
+                                 "Last Match",
+                                 "So Close",
+                                 "Howzat...!",
+                                 "Well Played!",
+                                 "Don't Give up",
+                                 "Good Come back!",
+                                 "What a Player!",
+                                 "Challenge Accepted",
+                                 "Better Luck Next Time",
+                                 "Hi",
+                                 "Remember Me?",
+                                 "Enough",
+                                 "Yeah",
+                                 "Thanks",
+                                 "No!"};
 
 constexpr std::pair<EMOJI_VALUES, EMOJI_VALUES> PICTURE_FOR[] = {
-    {Winmeifucan, EMOJI_WINNER}, {BetterLuckNextTime, EMOJI_WINNER}, {SoClose, EMOJI_PUZZLED},
-    {WellPlayed, EMOJI_PUZZLED}, {GoodComeback, EMOJI_PEACE},        {WhatPlayer, EMOJI_PEACE},
-    {GoodLuck, EMOJI_LAUGH},     {Howzat, EMOJI_LAUGH},              {DontGiveup, EMOJI_LAUGH},
-    {Enough, EMOJI_BOXING},      {Boo, EMOJI_ANGRY}};
+    {Winmeifucan, EMOJI_WINNER}, {BetterLuckNextTime, EMOJI_WINNER},
+    {SoClose, EMOJI_PUZZLED},    {WellPlayed, EMOJI_PUZZLED},
+    {GoodComeback, EMOJI_PEACE}, {WhatPlayer, EMOJI_PEACE},
+    {GoodLuck, EMOJI_LAUGH},     {Howzat, EMOJI_LAUGH},
+    {DontGiveup, EMOJI_LAUGH},   {Enough, EMOJI_BOXING},
+    {Boo, EMOJI_ANGRY}};
 
-bool IsClose(const DuelScore& s) { return std::abs(s.Lead()) < Between(0, 2); }
-bool UserLostWicket(const DuelScore& s) { return s.player.lastBall == WICKET_VALUE; }
-bool UserHitSixFromBehind(const DuelScore& s) { return s.player.lastBall == 6 && s.Lead() < 0; }
-bool UserIsAhead(const DuelScore& s) { return s.Lead() > 0; }
-bool UserIsBehind(const DuelScore& s) { return s.Lead() < 0; }
+bool IsClose(const DuelScore& s) {
+    return std::abs(s.Lead()) < Between(0, 2);
+}
+bool UserLostWicket(const DuelScore& s) {
+    return s.player.lastBall == WICKET_VALUE;
+}
+bool UserHitSixFromBehind(const DuelScore& s) {
+    return s.player.lastBall == 6 && s.Lead() < 0;
+}
+bool UserIsAhead(const DuelScore& s) {
+    return s.Lead() > 0;
+}
+bool UserIsBehind(const DuelScore& s) {
+    return s.Lead() < 0;
+}
 
 struct Remark {
     bool (*applies)(const DuelScore&);
@@ -112,10 +140,13 @@ std::optional<EMOJI_VALUES> Say(const Candidates* candidates, bool asText) {
 
 }  // namespace
 
-const char* TextOf(EMOJI_VALUES text) { return EMOJI_TEXTS.at(static_cast<int>(text) - static_cast<int>(NiceMatch)); }
+const char* TextOf(EMOJI_VALUES text) {
+    return EMOJI_TEXTS.at(static_cast<int>(text) - static_cast<int>(NiceMatch));
+}
 
 AI_EMOJI_TYPE ComputerChat::DrawPersonality() {
-    constexpr std::pair<int, AI_EMOJI_TYPE> BELOW[] = {{10, Silent_AI}, {40, Reponse_AI}, {50, Poking_AI}, {75, Gentleman_AI}};
+    constexpr std::pair<int, AI_EMOJI_TYPE> BELOW[] = {
+        {10, Silent_AI}, {40, Reponse_AI}, {50, Poking_AI}, {75, Gentleman_AI}};
     const int draw = Between(3, 99);
     for (const auto& [limit, personality] : BELOW) {
         if (draw < limit) return personality;

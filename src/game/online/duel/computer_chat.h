@@ -16,8 +16,12 @@ enum class EMOJI_VALUES {
 };
 // clang-format on
 
-inline bool IsPicture(EMOJI_VALUES id) { return id >= EMOJI_VALUES::EMOJI_PUZZLED && id <= EMOJI_VALUES::EMOJI_PEACE; }
-inline bool IsText(EMOJI_VALUES id) { return id >= EMOJI_VALUES::NiceMatch && id <= EMOJI_VALUES::No; }
+inline bool IsPicture(EMOJI_VALUES id) {
+    return id >= EMOJI_VALUES::EMOJI_PUZZLED && id <= EMOJI_VALUES::EMOJI_PEACE;
+}
+inline bool IsText(EMOJI_VALUES id) {
+    return id >= EMOJI_VALUES::NiceMatch && id <= EMOJI_VALUES::No;
+}
 const char* TextOf(EMOJI_VALUES text);
 
 enum class AI_EMOJI_TYPE { Gentleman_AI, Silent_AI, Poking_AI, Revenge_AI, Irritating_AI, Reponse_AI };
@@ -29,7 +33,8 @@ public:
 
     /// What he has to say after a ball of his own.
     std::optional<EMOJI_VALUES> EmojiLogicForAI(const DuelScore& score);
-    std::optional<EMOJI_VALUES> AiResponseForPlayerEmojiInput(EMOJI_VALUES heard, const DuelScore& score) const;
+    std::optional<EMOJI_VALUES> AiResponseForPlayerEmojiInput(EMOJI_VALUES heard,
+                                                              const DuelScore& score) const;
 
 private:
     AI_EMOJI_TYPE aiEmojiType;

@@ -12,7 +12,9 @@ constexpr float FLASH_TIME = 0.9f;
 constexpr int COMPUTER_CHARGES = 2;
 
 /// The first match is a lesson, and has enough to teach.
-bool IsUnlocked() { return UserDeckManager::Instance->TotalMatches > 0; }
+bool IsUnlocked() {
+    return UserDeckManager::Instance->TotalMatches > 0;
+}
 
 void ShowSpent(const Node& row, int spent) {
     for (int i = 0; i < row.ChildCount(); ++i) row.Child(i)->Find("spent")->SetActive(i < spent);
@@ -23,7 +25,8 @@ void ShowSpent(const Node& row, int spent) {
 REGISTER_CONTROLLER(DoubleRunsButton);
 
 void DoubleRunsButton::OnBind() {
-    OnClick("doubleRuns", [this] { MyPluginManager::instance->DoubleRunsEnabled ? DisablePowerUp() : EnableDoubleRuns(); });
+    OnClick("doubleRuns",
+            [this] { MyPluginManager::instance->DoubleRunsEnabled ? DisablePowerUp() : EnableDoubleRuns(); });
     MyPluginManager::instance->ResetPowerUp();
 }
 

@@ -20,7 +20,9 @@ constexpr const char* SHOW_EMOJI = "ShowEmoji";
 constexpr const char* SHOW_EMOJI_TEXT = "ShowEmojiText";
 constexpr const char* SHOW_EMOJI_TEXT_NEW = "ShowEmojiTextNew";
 
-Ref<Node> BubbleFor(Node& side, EMOJI_VALUES id) { return side.Find(IsPicture(id) ? "picture" : "speech"); }
+Ref<Node> BubbleFor(Node& side, EMOJI_VALUES id) {
+    return side.Find(IsPicture(id) ? "picture" : "speech");
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ void DuelChat::OnBind() {
     categories->selected.Add(this, [this](int tab) { ShowOnly(lists, tab); });
 
     const auto bindAll = [this](std::string_view list, EMOJI_VALUES first) {
-        for (int id = static_cast<int>(first); const Ref<Button>& button : node->Find(list)->GetAllInChildren<Button>()) {
+        for (int id = static_cast<int>(first);
+             const Ref<Button>& button : node->Find(list)->GetAllInChildren<Button>()) {
             const auto message = static_cast<EMOJI_VALUES>(id++);
             if (IsText(message)) button->SetLabel(TextOf(message));
             button->clicked.Add(this, [this, message] { OnEmojiSelected(message); });
@@ -71,7 +74,8 @@ void DuelChat::OnRemoteCall(const services::RemoteCall& call) {
     if (call.sender == TheRelay().LocalPlayer().id) return;
     const auto id = static_cast<EMOJI_VALUES>(call.Argument(0).number.value_or(0));
     const bool isTextCall = call.name == SHOW_EMOJI_TEXT || call.name == SHOW_EMOJI_TEXT_NEW;
-    if ((call.name == SHOW_EMOJI && IsPicture(id)) || (isTextCall && IsText(id))) ShowBubble(*opponentBubbles, id);
+    if ((call.name == SHOW_EMOJI && IsPicture(id)) || (isTextCall && IsText(id)))
+        ShowBubble(*opponentBubbles, id);
 }
 
 void DuelChat::ShowBubble(Node& side, EMOJI_VALUES id) {

@@ -59,7 +59,9 @@ void DuelLesson::ResetInGameIns() {
     obj_RightHand->SetActive(false);
 }
 
-void DuelLesson::ShowTimingIns(int ball) { Show(static_cast<Panel>(std::clamp(ball, 1, HAND_STEPS))); }
+void DuelLesson::ShowTimingIns(int ball) {
+    Show(static_cast<Panel>(std::clamp(ball, 1, HAND_STEPS)));
+}
 
 void DuelLesson::Show(Panel next) {
     showing = next;

@@ -34,7 +34,8 @@ std::optional<std::vector<int>> ParseList(const std::string& text) {
 }  // namespace
 
 std::string BallRecord::ToText() const {
-    return fmt::format("{}_{}/{}_{}_{}_{}", ListText(balls), runs, wickets, striker, nonStriker, ListText(sixDistances));
+    return fmt::format("{}_{}/{}_{}_{}_{}", ListText(balls), runs, wickets, striker, nonStriker,
+                       ListText(sixDistances));
 }
 
 std::optional<BallRecord> BallRecord::Parse(const std::string& text) {
@@ -49,7 +50,8 @@ std::optional<BallRecord> BallRecord::Parse(const std::string& text) {
     if (!distances->empty() && distances->size() < balls->size()) return std::nullopt;
 
     const auto inEleven = [](int place) { return std::clamp<int>(place, 1, ELEVEN); };
-    return BallRecord{*balls, total->front(), total->back(), inEleven(*striker), inEleven(*nonStriker), *distances};
+    return BallRecord{*balls,    total->front(), total->back(), inEleven(*striker), inEleven(*nonStriker),
+                      *distances};
 }
 
 }  // namespace game

@@ -2,7 +2,9 @@
 
 namespace game {
 
-std::string DuelInnings::Text() const { return fmt::format("{}/{}", runs, wickets); }
+std::string DuelInnings::Text() const {
+    return fmt::format("{}/{}", runs, wickets);
+}
 
 std::string DuelScore::OverLabel() const {
     if (overCount < totalOvers) return fmt::format("OVER {} OF {}", overCount, totalOvers);
@@ -34,7 +36,8 @@ std::array<const Player*, 5> TopFive(std::span<const Player> eleven, bool isOppo
     size_t batsman = 0;
     size_t bowler = FIRST_BOWLER;
     for (const Player* player : ranked) {
-        const bool bats = player->battingSkill >= SPECIALIST && !(isOpponent && player->bowlingSkill >= SPECIALIST);
+        const bool bats =
+            player->battingSkill >= SPECIALIST && !(isOpponent && player->bowlingSkill >= SPECIALIST);
         if (bats && batsman < FIRST_BOWLER) places[batsman++] = player;
         if (!bats && bowler < places.size()) places[bowler++] = player;
     }

@@ -36,8 +36,8 @@ struct DuelScore {
 
 constexpr int NO_RUN_LIMIT = -1;
 
-/// The most that the user may score off this ball of a super over. Both devices work it out from the same figures,
-/// and of two level sides exactly one is held back, so that the match ends.
+/// The most that the user may score off this ball of a super over. Both devices work it out from the same
+/// figures, and of two level sides exactly one is held back, so that the match ends.
 int SuperOverRunLimit(const DuelScore& score, int ballOfOver, bool isMaster);
 
 /// The two best batsmen and then the three best bowlers, by level; null for a place that nobody fills.

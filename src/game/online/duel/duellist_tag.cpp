@@ -17,7 +17,8 @@ void DuellistTag::OnStart() {
     const bool isUser = node->tag != "opponent";
     node->Find<Text>("name")->SetLiteral(isUser ? Preferences::GetString(S_CUR_USERNAME)
                                                 : Preferences::GetString(MP_OPPO_NAME, "GUEST_12354856"));
-    const std::string flag = isUser ? UserDeckManager::Instance->FlagId : Preferences::GetString(MP_OPPO_FLAG);
+    const std::string flag =
+        isUser ? UserDeckManager::Instance->FlagId : Preferences::GetString(MP_OPPO_FLAG);
     node->Find<Image>("flag")->SetPicture("UI/Flags/New/" + KnownFlagOrGlobe(flag));
 
     ProfilePicLoadingManager& picture = *node->Find<ProfilePicLoadingManager>("avatar");
@@ -26,7 +27,8 @@ void DuellistTag::OnStart() {
     } else if (iAIProfilePicID != 0) {
         picture.LoadProfilePicForAI();
     } else {
-        picture.UpdateFromFacebook(Preferences::GetString(MP_OPPO_FB_ID), Preferences::GetInt(MP_OPPO_PROFILEPIC_ID));
+        picture.UpdateFromFacebook(Preferences::GetString(MP_OPPO_FB_ID),
+                                   Preferences::GetInt(MP_OPPO_PROFILEPIC_ID));
     }
 }
 

@@ -44,15 +44,22 @@ bool IsLeagueMode() {
     return Preferences::GetInt(PREFS_KVR_NEW_MODE_IPL) == 1;
 }
 
-bool IsAgainstHuman() { return Preferences::GetInt(PREFS_MATCH_FORMAT, QUICK_MATCH) == MULTIPLAYER_SCORE; }
-
-bool IsFriendMatch() { return !friendsRoomName.empty(); }
-
-const RoomInfo& CurrentRoom() {
-    return CardBankManager::Instance->allRoomsData.roomInfos.at(UserDeckManager::Instance->CurrentPlayRoomIndex);
+bool IsAgainstHuman() {
+    return Preferences::GetInt(PREFS_MATCH_FORMAT, QUICK_MATCH) == MULTIPLAYER_SCORE;
 }
 
-int EntryFee() { return Preferences::GetInt(S_PREFS_TOTAL_COINS_ENTRYFEE); }
+bool IsFriendMatch() {
+    return !friendsRoomName.empty();
+}
+
+const RoomInfo& CurrentRoom() {
+    return CardBankManager::Instance->allRoomsData.roomInfos.at(
+        UserDeckManager::Instance->CurrentPlayRoomIndex);
+}
+
+int EntryFee() {
+    return Preferences::GetInt(S_PREFS_TOTAL_COINS_ENTRYFEE);
+}
 
 void PayEntryFee() {
     UserDeckManager::Instance->ReduceCoins(EntryFee());

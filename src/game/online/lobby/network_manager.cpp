@@ -22,7 +22,8 @@ std::string DataVersion() {
 }
 
 std::string PublishedSquad() {
-    return IsLeagueMode() ? ToJsonText(CardBankManager::Instance->IPL_TeamToSendAndReceive) : PublicSquadText();
+    return IsLeagueMode() ? ToJsonText(CardBankManager::Instance->IPL_TeamToSendAndReceive)
+                          : PublicSquadText();
 }
 
 std::string CaptainId() {

@@ -65,7 +65,8 @@ std::string DataVersionText(float catalogueVersion) {
 
 AI_DIFFICULTY TournamentDifficulty(TournamentStage stage, int winPercent) {
     if (RandomInt(0, 100) <= winPercent) return AI_DIFFICULTY::AI_Competitive_Win;
-    return stage == TournamentStage::Round ? AI_DIFFICULTY::AI_AggressiveStart_Lose : AI_DIFFICULTY::AI_Competitive_Lose;
+    return stage == TournamentStage::Round ? AI_DIFFICULTY::AI_AggressiveStart_Lose
+                                           : AI_DIFFICULTY::AI_Competitive_Lose;
 }
 
 }  // namespace game

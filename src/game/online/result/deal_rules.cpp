@@ -21,7 +21,9 @@ Suit SuitOf(const PlayerCard& card) {
     return card.bowlingskill < SPECIALIST ? Suit::Batsman : Suit::Neither;
 }
 
-Suit Other(Suit suit) { return suit == Suit::Batsman ? Suit::Bowler : Suit::Batsman; }
+Suit Other(Suit suit) {
+    return suit == Suit::Batsman ? Suit::Bowler : Suit::Batsman;
+}
 
 int StrengthOf(Suit suit, const UserState::Eleven& eleven) {
     int levels = 0;
@@ -35,7 +37,9 @@ const PlayerCard* getAICardBasedOnLogic(CardLevel grade, Suit suit, std::span<co
     std::vector<const PlayerCard*> cards;
     std::vector<int> weights;
     for (const PlayerCard* card : CardBankManager::Instance->GetCardByGrade(grade)) {
-        if (SuitOf(*card) != suit || std::ranges::count(computerTeam, card->jerseyname, &Player::jerseyName) > 0) continue;
+        if (SuitOf(*card) != suit ||
+            std::ranges::count(computerTeam, card->jerseyname, &Player::jerseyName) > 0)
+            continue;
         cards.push_back(card);
         weights.push_back(card->drop_weight);
     }
@@ -45,14 +49,15 @@ const PlayerCard* getAICardBasedOnLogic(CardLevel grade, Suit suit, std::span<co
 }  // namespace
 
 PlayerCard* DrawUserDeal(CardLevel grade, const UserState::Eleven& eleven) {
-    const Suit weaker = StrengthOf(Suit::Batsman, eleven) < StrengthOf(Suit::Bowler, eleven) ? Suit::Batsman : Suit::Bowler;
+    const Suit weaker =
+        StrengthOf(Suit::Batsman, eleven) < StrengthOf(Suit::Bowler, eleven) ? Suit::Batsman : Suit::Bowler;
     const Suit first = grade == CardLevel::Epic ? Other(weaker) : weaker;
     for (Suit suit : {first, Other(first)}) {
         const bool hasPlace = std::ranges::any_of(eleven, [&](const UserPlayerCard* owned) {
             return SuitOf(*owned->playerCard) == suit && owned->playerCard->card_grade <= grade;
         });
-        PlayerCard* card =
-            CardBankManager::Instance->CardWithCardLevelResultPage(CardType::PlayerCard, grade, suit == Suit::Batsman);
+        PlayerCard* card = CardBankManager::Instance->CardWithCardLevelResultPage(CardType::PlayerCard, grade,
+                                                                                  suit == Suit::Batsman);
         if (card && hasPlace) return card;
     }
     return nullptr;
@@ -79,7 +84,8 @@ void PutIntoEleven(UserState::Eleven& eleven, UserPlayerCard* bought) {
     std::optional<size_t> weakest;
     for (size_t place = 0; place < eleven.size(); ++place) {
         if (SuitOf(*eleven[place]->playerCard) != (bats ? Suit::Batsman : Suit::Bowler)) continue;
-        if (!weakest || eleven[place]->properties.currentLevel <= eleven[*weakest]->properties.currentLevel) weakest = place;
+        if (!weakest || eleven[place]->properties.currentLevel <= eleven[*weakest]->properties.currentLevel)
+            weakest = place;
     }
     UserPlayerCard*& end = bats ? eleven.front() : eleven.back();
     eleven[weakest.value_or(0)] = end;

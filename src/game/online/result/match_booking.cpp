@@ -30,7 +30,14 @@ struct Milestone {
 
 constexpr Milestone MILESTONES[] = {
     {1, Match_1, Tokens::Match1CompleteAttributionId},
-    {2, Match_2}, {3, Match_3}, {4, Match_4}, {5, Match_5}, {6, Match_6}, {7, Match_7}, {8, Match_8}, {9, Match_9},
+    {2, Match_2},
+    {3, Match_3},
+    {4, Match_4},
+    {5, Match_5},
+    {6, Match_6},
+    {7, Match_7},
+    {8, Match_8},
+    {9, Match_9},
     {10, Match_10, Tokens::Match10CompleteAttributionId},
     {20, Match_20, Tokens::Match20CompleteAttributionId},
     {30, Match_30, Tokens::Match30CompleteAttributionId},
@@ -38,7 +45,12 @@ constexpr Milestone MILESTONES[] = {
     {50, Match_50, Tokens::Match50CompleteAttributionId},
     {75, Match_75},
     {100, Match_100, Tokens::Match100CompleteAttributionId},
-    {200, Match_200}, {300, Match_300}, {400, Match_400}, {500, Match_500}, {1000, Match_1000}, {5000, Match_5000},
+    {200, Match_200},
+    {300, Match_300},
+    {400, Match_400},
+    {500, Match_500},
+    {1000, Match_1000},
+    {5000, Match_5000},
 };
 
 /// For playing and for winning, by room.
@@ -69,7 +81,8 @@ void TickObjectives(UserDailyObjectivesData& objectives, const DuelResult& resul
     const std::pair<std::string_view, int> achieved[] = {
         {"FOUR", result.fours}, {"SIX", result.sixes}, {"SCORE", result.score.player.runs}};
     for (const auto& [type, quantity] : achieved) {
-        if (type == objectives.objTwoType && quantity >= objectives.objTwoQty) objectives.objTwoComplete = true;
+        if (type == objectives.objTwoType && quantity >= objectives.objTwoQty)
+            objectives.objTwoComplete = true;
     }
     (IsFriendMatch() ? objectives.objThreeComplete : objectives.objOneComplete) = true;
 }
@@ -91,8 +104,9 @@ void ReportMatch(const DuelResult& result, int matchNumber) {
 
     const Milestone* milestone = std::ranges::find(MILESTONES, matchNumber, &Milestone::match);
     if (milestone == std::end(MILESTONES)) return;
-    platform.SendEventData(milestone->event, {QualitySettingsForGame::getRAMSize(), result.score.player.Text(),
-                                              match.attribute_1, match.attribute_3});
+    platform.SendEventData(milestone->event,
+                           {QualitySettingsForGame::getRAMSize(), result.score.player.Text(),
+                            match.attribute_1, match.attribute_3});
     if (matchNumber == 1) platform.SendEventData(FTUE_ResultPage);
     if (milestone->attribution) platform.AttributionTriggerEvent(*milestone->attribution);
 }
@@ -118,7 +132,9 @@ void ReportFixture(const DuelResult& result) {
     PostResult(CurrentFixtureResult(winner, result.won ? own : theirs, result.won ? theirs : own));
 }
 
-int StoredCount(const char* key) { return ParseInt(Preferences::GetString(key)).value_or(0); }
+int StoredCount(const char* key) {
+    return ParseInt(Preferences::GetString(key)).value_or(0);
+}
 
 }  // namespace
 
@@ -146,7 +162,8 @@ void BookMatch(const DuelResult& result) {
     UserDeckManager& deck = *UserDeckManager::Instance;
     if (deck.isFtue1_Complete && deck.isFtueComplete) TickObjectives(deck.userDailyObjectivesData, result);
     RememberMatch(deck, result);
-    if (BackendManager2::Instance && BackendManager2::Instance->isFromDeepLink) BackendManager2::Instance->ResetDeepLinking();
+    if (BackendManager2::Instance && BackendManager2::Instance->isFromDeepLink)
+        BackendManager2::Instance->ResetDeepLinking();
     ReportMatch(result, deck.TotalMatches + 1);
     ScoreInLeague(result.won, deck.TotalMatches);
     if (IsTournamentMatch()) ReportFixture(result);
@@ -167,7 +184,8 @@ void ReportAchievements(const DuelResult& result) {
     using enum Achievement;
     const bool isFriendly = IsFriendMatch() && !IsTournamentMatch();
     if (isFriendly && result.won) Check({WinFriendsMatch});
-    if (const size_t room = UserDeckManager::Instance->CurrentPlayRoomIndex; room < std::size(ROOM_ACHIEVEMENTS)) {
+    if (const size_t room = UserDeckManager::Instance->CurrentPlayRoomIndex;
+        room < std::size(ROOM_ACHIEVEMENTS)) {
         Check({ROOM_ACHIEVEMENTS[room].first});
         if (result.won) Check({ROOM_ACHIEVEMENTS[room].second});
     }

@@ -1,5 +1,6 @@
-// Playing the same opponent again: both must ask, the fee is paid anew, and the match reloads after a countdown.
-// A computer opponent asks first now and then, soon changes his mind, and declines whatever he did not propose.
+// Playing the same opponent again: both must ask, the fee is paid anew, and the match reloads after a
+// countdown. A computer opponent asks first now and then, soon changes his mind, and declines whatever he did
+// not propose.
 #pragma once
 
 #include "game/online/result/rematch_deals.h"

@@ -4,15 +4,15 @@
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"
 #include "game/backend/backend_manager2.h"
+#include "game/backend/facebook_controller.h"
 #include "game/economy/card_bank_manager.h"
 #include "game/economy/user_deck_manager.h"
 #include "game/online/dice.h"
 #include "game/shell/back_key.h"
-#include "services/social_login.h"
-#include "game/backend/facebook_controller.h"
 #include "game/shell/ui_manager.h"
 #include "game/social/facebook_pop_up_ui_manager.h"
 #include "game/social/friend_rules.h"
+#include "services/social_login.h"
 
 namespace game {
 namespace {
@@ -69,9 +69,11 @@ void ModesPageOnlinePlayersHandler::OnCalculateOnlinePlayer() {
 
 void ModesPageOnlinePlayersHandler::UpdateFriendsOnlineData() {
     const bool isLoggedIn = services::TheSocialLogin().IsLoggedIn();
-    const auto count = std::ranges::count_if(FacebookController::Instance->facebookFriendDataDict, [](const auto& entry) {
-        return PresenceAt(entry.second.onlineData, BackendManager2::getServerDateTime()) != Presence::Offline;
-    });
+    const auto count =
+        std::ranges::count_if(FacebookController::Instance->facebookFriendDataDict, [](const auto& entry) {
+            return PresenceAt(entry.second.onlineData, BackendManager2::getServerDateTime()) !=
+                   Presence::Offline;
+        });
     onlineFriends->Set(fmt::format("friends online : {}", count));
     onlineFriends->SetActive(isLoggedIn);
     onlineFriends_Login->SetActive(!isLoggedIn);

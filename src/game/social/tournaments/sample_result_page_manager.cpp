@@ -12,7 +12,8 @@ namespace {
 using namespace tournament_screens;
 
 class SampleResultPageManager final : public Component {
-    static constexpr int LEAST_WINNING_RUNS = 25, MOST_WINNING_RUNS = 64, LEAST_LOSING_RUNS = 15, MOST_WICKETS = 1;
+    static constexpr int LEAST_WINNING_RUNS = 25, MOST_WINNING_RUNS = 64, LEAST_LOSING_RUNS = 15,
+                         MOST_WICKETS = 1;
 
     void OnBind() override {
         OnClick("win", &SampleResultPageManager::MatchWin);
@@ -23,7 +24,9 @@ class SampleResultPageManager final : public Component {
     }
 
     void OnStart() override {
-        const auto score = [](int runs) { return fmt::format("{}/{}", runs, RandomInt(0, MOST_WICKETS + 1)); };
+        const auto score = [](int runs) {
+            return fmt::format("{}/{}", runs, RandomInt(0, MOST_WICKETS + 1));
+        };
         winRuns = RandomInt(LEAST_WINNING_RUNS, MOST_WINNING_RUNS + 1);
         winScore = score(winRuns);
         loseRuns = RandomInt(LEAST_LOSING_RUNS, winRuns);
@@ -46,7 +49,9 @@ class SampleResultPageManager final : public Component {
         node->Find("loading")->SetActive(true);
     }
 
-    FixtureResult WonBy(const std::string& winnerId) const { return CurrentFixtureResult(winnerId, winScore, loseScore); }
+    FixtureResult WonBy(const std::string& winnerId) const {
+        return CurrentFixtureResult(winnerId, winScore, loseScore);
+    }
 
     Routine TournamentMatchWin() {
         ShowLoading();
@@ -74,6 +79,8 @@ class SampleResultPageManager final : public Component {
 
 REGISTER_CONTROLLER(SampleResultPageManager);
 
-void BuildSampleResultScene() { LoadLayout("trainers/sample_result"); }
+void BuildSampleResultScene() {
+    LoadLayout("trainers/sample_result");
+}
 
 }  // namespace game

@@ -16,7 +16,8 @@ using namespace tournament_screens;
 
 /// By stage.
 constexpr std::array LOCATIONS{"Round One at ", "Semis at ", "Finals at "};
-constexpr std::array ENTER_EVENTS{E_EVENT_NAME::Tournament_GroupStage_EnterClick, E_EVENT_NAME::Tournament_SemiFinal_EnterClick,
+constexpr std::array ENTER_EVENTS{E_EVENT_NAME::Tournament_GroupStage_EnterClick,
+                                  E_EVENT_NAME::Tournament_SemiFinal_EnterClick,
                                   E_EVENT_NAME::Tournament_Final_EnterClick};
 constexpr double LAST_CALL_SECONDS = 5;
 constexpr int ALWAYS_WINS = 100;
@@ -27,12 +28,17 @@ REGISTER_CONTROLLER(SingleMyMatchUiManager);
 
 SingleMyMatchUiManager::SingleMyMatchUiManager() = default;
 
-void SingleMyMatchUiManager::OnBind() { OnClick("enter", &SingleMyMatchUiManager::EnterGame); }
+void SingleMyMatchUiManager::OnBind() {
+    OnClick("enter", &SingleMyMatchUiManager::EnterGame);
+}
 
-const Tournament& SingleMyMatchUiManager::Record() const { return tourneyFixturesManager->Record(); }
+const Tournament& SingleMyMatchUiManager::Record() const {
+    return tourneyFixturesManager->Record();
+}
 
 double SingleMyMatchUiManager::SecondsLeft() const {
-    return (DateTime::FromUnixSeconds(Record().WindowOf(Stage()).end) - BackendManager2::getServerDateTime()).TotalSeconds();
+    return (DateTime::FromUnixSeconds(Record().WindowOf(Stage()).end) - BackendManager2::getServerDateTime())
+        .TotalSeconds();
 }
 
 void SingleMyMatchUiManager::SetUp(Ref<TourneyFixturesManager> page, int match) {
@@ -73,7 +79,8 @@ void SingleMyMatchUiManager::ShowStatus() {
 
 void SingleMyMatchUiManager::OnUpdate() {
     if (!showStartingTime) return;
-    startingTimeText->Set(StartingText(DateTime::FromUnixSeconds(Record().WindowOf(Stage()).start) - WallClock().UtcNow()));
+    startingTimeText->Set(
+        StartingText(DateTime::FromUnixSeconds(Record().WindowOf(Stage()).start) - WallClock().UtcNow()));
 }
 
 void SingleMyMatchUiManager::StartIfBothEntered() {
@@ -81,15 +88,18 @@ void SingleMyMatchUiManager::StartIfBothEntered() {
     // The stored room keeps a player who is back from this match out of it until its result is in.
     if (myMatchData.status == COMPLETED || !areBothIn || Deck().TourneyRoomId == myMatchData.roomId) return;
     if (!IsBot(OpponentId()) || SecondsLeft() >= 0) return StartGame();
-    PostResult({myMatchData.roomId, OpponentId(), DISCONNECTED, DISCONNECTED, tourneyFixturesManager->Fixtures().CurrentRound});
+    PostResult({myMatchData.roomId, OpponentId(), DISCONNECTED, DISCONNECTED,
+                tourneyFixturesManager->Fixtures().CurrentRound});
 }
 
 void SingleMyMatchUiManager::EnterGame() {
     const Tournament& record = Record();
-    if (Deck().Coins < RoomOf(record, Stage()).entryFee) return Menu().NotEnoughCoinsInRoomSelection(record.stadiumInfo[Stage()]);
+    if (Deck().Coins < RoomOf(record, Stage()).entryFee)
+        return Menu().NotEnoughCoinsInRoomSelection(record.stadiumInfo[Stage()]);
     if (!Menu().IsInternetAvailable()) return;
 
-    const std::optional<int> ownOdds = std::array{record.aiWinPercentage, record.aiWinPercentage2, record.aiWinPercentage3}[Stage()];
+    const std::optional<int> ownOdds =
+        std::array{record.aiWinPercentage, record.aiWinPercentage2, record.aiWinPercentage3}[Stage()];
     GameData::TournamentAiWinningValue = ownOdds.value_or(record.aiWinPercentage.value_or(ALWAYS_WINS));
     Report(ENTER_EVENTS[Stage()]);
     SendUserReady();
@@ -117,8 +127,9 @@ void SingleMyMatchUiManager::SendUserReady() {
 void SingleMyMatchUiManager::StartGame() {
     using enum GameData::KVRLive_MatchMode;
     const Tournament& record = Record();
-    Deck().EnteringTournamentGame(record.tournamentId, tourneyFixturesManager->Fixtures().CurrentRound, myMatchData.roomId,
-                                  record.stadiumInfo[Stage()], OpponentId(), record.leagueIndex);
+    Deck().EnteringTournamentGame(record.tournamentId, tourneyFixturesManager->Fixtures().CurrentRound,
+                                  myMatchData.roomId, record.stadiumInfo[Stage()], OpponentId(),
+                                  record.leagueIndex);
     GameData::matchMode = IsBot(OpponentId()) ? TournamentLocal : TournamentPlayer;
     // The banner leads here past the Play button, which would have ended the last match's league mode.
     Preferences::SetInt(GameData::PREFS_KVR_NEW_MODE_IPL, 0);

@@ -13,7 +13,9 @@ REGISTER_CONTROLLER(SinglePlayerFixtureUiManager);
 
 SinglePlayerFixtureUiManager::SinglePlayerFixtureUiManager() = default;
 
-void SinglePlayerFixtureUiManager::OnBind() { OnClick("", &SinglePlayerFixtureUiManager::OnClickShowDetails); }
+void SinglePlayerFixtureUiManager::OnBind() {
+    OnClick("", &SinglePlayerFixtureUiManager::OnClickShowDetails);
+}
 
 void SinglePlayerFixtureUiManager::SetUp(const std::string& userId, Ref<TourneyFixturesManager> fixturesPage,
                                          const std::string& score) {
@@ -30,8 +32,10 @@ void SinglePlayerFixtureUiManager::SetUp(const std::string& userId, Ref<TourneyF
         picture->SetUpPictureFromTexture(OwnSocialPicture(), Deck().selectedProfilePic);
     } else {
         const CurrentOnlineData& player = page->PlayerRecord(userId);
-        ShowPlayer(player.nickName.empty() ? "GUEST_USER" : player.nickName, std::to_string(player.trophies), player.flagId);
-        picture->UpdateFromFacebook(player.isFacebookAccount ? player.myUserFacebookId : "", player.selectedAvatarProfilePic);
+        ShowPlayer(player.nickName.empty() ? "GUEST_USER" : player.nickName, std::to_string(player.trophies),
+                   player.flagId);
+        picture->UpdateFromFacebook(player.isFacebookAccount ? player.myUserFacebookId : "",
+                                    player.selectedAvatarProfilePic);
     }
 }
 

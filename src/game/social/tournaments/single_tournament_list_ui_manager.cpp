@@ -16,14 +16,18 @@ constexpr std::array NEEDED_GRADES{"COMMON", "RARE", "EPIC", " LEGEND"};
 constexpr const char* CHANGE_SQUAD = "Change your Squad to match the requirement.";
 constexpr const char* BUY_CARD = "Purchase now and get a chance to win a Tournament.";
 
-void TellOfSquad(const std::string& text = "") { Menu().ShowMessagePopUp(UI_MESSAGE_TYPE::TournamentTeamStrength, text); }
+void TellOfSquad(const std::string& text = "") {
+    Menu().ShowMessagePopUp(UI_MESSAGE_TYPE::TournamentTeamStrength, text);
+}
 
 std::string NeedCardText(int grade, const char* remedy) {
-    return fmt::format("You need atleast one <color=yellow> {} CARD </color> to register, {}", NEEDED_GRADES[grade], remedy);
+    return fmt::format("You need atleast one <color=yellow> {} CARD </color> to register, {}",
+                       NEEDED_GRADES[grade], remedy);
 }
 
 void OfferCardOfGrade(int grade) {
-    const Card* drawn = Bank().CardWithCardLevel(CardType::PlayerCard, static_cast<CardLevel>(grade), CardOwnership::New);
+    const Card* drawn =
+        Bank().CardWithCardLevel(CardType::PlayerCard, static_cast<CardLevel>(grade), CardOwnership::New);
     PlayerCard* card = drawn ? Bank().PlayerCardWithId(drawn->id) : nullptr;
     if (!card) return TellOfSquad(NeedCardText(grade, CHANGE_SQUAD));
     Menu().ShowPurchaseCardForTournament(card, NeedCardText(grade, BUY_CARD));
@@ -57,7 +61,8 @@ void SingleTournamentListUiManager::SetUp(const Tournament& record, Ref<Tourname
     show("fee/amount", FeeText(record));
     node->Find<Image>("fee/icon")->SetPicture(FeePicture(record.entryFeeType));
     show("strength/value", fmt::format("{} - {}", record.minStrength, record.maxStrength));
-    for (int grade = 0; const Ref<Node>& icon : allowedCardsImgObj) icon->SetActive(grade++ <= record.AllowedGrade());
+    for (int grade = 0; const Ref<Node>& icon : allowedCardsImgObj)
+        icon->SetActive(grade++ <= record.AllowedGrade());
     show("closes/value", ClockTime(record.registrationEndTime));
     show("starts/value", ClockTime(record.startTime));
 
@@ -70,8 +75,9 @@ void SingleTournamentListUiManager::SetUp(const Tournament& record, Ref<Tourname
     show("live/label", record.status == status::CANCELLED ? "CANCELLED" : "LIVE");
     closeTime->SetActive(!isDrawn && !isPreparing);
     show("players/value",
-         isPreparing ? "Preparing..."
-                     : fmt::format("{}/{}", isDrawn ? record.maxPlayers : record.currentPlayers, record.maxPlayers));
+         isPreparing
+             ? "Preparing..."
+             : fmt::format("{}/{}", isDrawn ? record.maxPlayers : record.currentPlayers, record.maxPlayers));
 }
 
 bool SingleTournamentListUiManager::isTeamDataMatchesForPlaying() {
@@ -83,7 +89,9 @@ bool SingleTournamentListUiManager::isTeamDataMatchesForPlaying() {
     switch (advice.kind) {
         using enum SquadAdvice::Kind;
         case WrongStrength: TellOfSquad(); break;
-        case OfferKitBag: Menu().ShowNotEnoughCardsForTournament(advice.kitBag, advice.withStarterPack); break;
+        case OfferKitBag:
+            Menu().ShowNotEnoughCardsForTournament(advice.kitBag, advice.withStarterPack);
+            break;
         case GradeTooHigh:
             TellOfSquad(fmt::format("<color=yellow> {} CARDS </color> are not allowed in this Tournament, {}",
                                     BARRED_GRADES[squad.topGrade], CHANGE_SQUAD));
@@ -97,7 +105,8 @@ bool SingleTournamentListUiManager::isTeamDataMatchesForPlaying() {
 void SingleTournamentListUiManager::RegisterToTournament() {
     if (!Menu().IsInternetAvailable()) return;
     Report(E_EVENT_NAME::Tournament_Register_Click);
-    if (!isTeamDataMatchesForPlaying()) return Report(E_EVENT_NAME::Tournament_Register_NotMatchingWithRequirements);
+    if (!isTeamDataMatchesForPlaying())
+        return Report(E_EVENT_NAME::Tournament_Register_NotMatchingWithRequirements);
     if (std::ranges::count(Deck().registeredTournamentStartTimes, myData.startTime) > 0) {
         tournamentManger->ShowDuplicateStartTimePopUp(this);
         return Report(E_EVENT_NAME::Tournament_Register_AlreadyRegisteredForTime);
@@ -106,7 +115,8 @@ void SingleTournamentListUiManager::RegisterToTournament() {
 }
 
 void SingleTournamentListUiManager::RegisterForTournament() {
-    if (myData.entryFeeType == EntryFeeType::EntryCode) return tournamentManger->ShowEntryCodePanel(myData.tournamentId);
+    if (myData.entryFeeType == EntryFeeType::EntryCode)
+        return tournamentManger->ShowEntryCodePanel(myData.tournamentId);
     PayAndRegister(myData, tournamentManger);
 }
 

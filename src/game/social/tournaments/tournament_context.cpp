@@ -6,7 +6,9 @@
 
 namespace game::tournament_screens {
 
-SquadStanding UserSquad() { return {Utility::getTeamStrength(), Utility::getMaximumGradePlayer()}; }
+SquadStanding UserSquad() {
+    return {Utility::getTeamStrength(), Utility::getMaximumGradePlayer()};
+}
 
 const RoomInfo& RoomOf(const Tournament& record, int stage) {
     return Bank().allRoomsData.roomInfos.at(record.stadiumInfo[stage]);
@@ -17,7 +19,9 @@ int TicketsHeld(int league) {
     return std::array{held.bronzeTickets, held.silverTickets, held.goldTickets}[league];
 }
 
-void GrantTicket(int league) { TournamentTicketSyncManager::Instance->GrantTickets(league == 0, league == 1, league == 2); }
+void GrantTicket(int league) {
+    TournamentTicketSyncManager::Instance->GrantTickets(league == 0, league == 1, league == 2);
+}
 
 const char* FeePicture(EntryFeeType type) {
     return std::array{"UI/Currency/cash",  "UI/Currency/coin", "UI/Tickets/bronze",
@@ -44,7 +48,8 @@ void ShowPrizes(Node& views, const Tournament& record) {
 }
 
 Task<Json> CallRegistration(const std::string& tournamentId, const std::optional<std::string>& entryCode) {
-    Json payload{{"tournamentId", tournamentId}, {"userId", UserId()}, {"push", true}, {"envType", ENVIRONMENT}};
+    Json payload{
+        {"tournamentId", tournamentId}, {"userId", UserId()}, {"push", true}, {"envType", ENVIRONMENT}};
     if (entryCode) payload["entryCode"] = *entryCode;
     return TheBackend().Call(REGISTER, std::move(payload));
 }
@@ -60,7 +65,8 @@ std::optional<std::string> RegistrationIn(const Task<Json>& call) {
 }
 
 Task<std::string> PostClaim(std::string_view form, const std::string& tournamentId) {
-    return TheBackend().PostForm(form, {{"userId", UserId()}, {"tournamentId", tournamentId}, {"envType", ENVIRONMENT}});
+    return TheBackend().PostForm(
+        form, {{"userId", UserId()}, {"tournamentId", tournamentId}, {"envType", ENVIRONMENT}});
 }
 
 }  // namespace game::tournament_screens

@@ -19,8 +19,12 @@ using services::TheBackend;
 /// The only environment that there is.
 constexpr const char* ENVIRONMENT = "public";
 
-inline UiManager& Menu() { return *UiManager::Find(); }
-inline std::string UserId() { return BackendManager2::GetUserID(); }
+inline UiManager& Menu() {
+    return *UiManager::Find();
+}
+inline std::string UserId() {
+    return BackendManager2::GetUserID();
+}
 
 SquadStanding UserSquad();
 const RoomInfo& RoomOf(const Tournament& record, int stage);
@@ -35,7 +39,8 @@ void ShowPrize(Node& view, const std::optional<Prize>& prize);
 /// The same for the three views named "winner", "runnerUp" and "semiFinalist".
 void ShowPrizes(Node& views, const Tournament& record);
 
-Task<Json> CallRegistration(const std::string& tournamentId, const std::optional<std::string>& entryCode = {});
+Task<Json> CallRegistration(const std::string& tournamentId,
+                            const std::optional<std::string>& entryCode = {});
 /// Logs what came of it, and gives the server's answer: none when the call failed.
 std::optional<std::string> RegistrationIn(const Task<Json>& call);
 Task<std::string> PostClaim(std::string_view form, const std::string& tournamentId);

@@ -20,10 +20,12 @@ void RedeemPrize(const Prize& prize) {
         case PrizeType::Cash: return Deck().AddCash(amount);
         case PrizeType::Coins:
             Deck().AddCoins(amount);
-            if (OfferAgentManager::Instance) OfferAgentManager::Instance->UpdateCoinSourced(amount, "RedemPrize", "RedemPrizePage");
+            if (OfferAgentManager::Instance)
+                OfferAgentManager::Instance->UpdateCoinSourced(amount, "RedemPrize", "RedemPrizePage");
             return;
         case PrizeType::KitBag:
-            if (UiManager::Find() && KitBagBank::KitBagWithId(prize.value)) Menu().OpenKitBagWithKitId(prize.value);
+            if (UiManager::Find() && KitBagBank::KitBagWithId(prize.value))
+                Menu().OpenKitBagWithKitId(prize.value);
             return;
     }
 }
@@ -38,7 +40,8 @@ void Award(const Tournament& record, Rank rank) {
         for (const auto achievement : {Win100Tournaments, Win10Tournaments, Win1Tournament})
             GpgsManager::Instance->CheckForAchievement(achievement);
     }
-    Plugins().SendEventData(E_EVENT_NAME::TournamentWon, {prize.value, fmt::format("League_{}", record.leagueIndex)});
+    Plugins().SendEventData(E_EVENT_NAME::TournamentWon,
+                            {prize.value, fmt::format("League_{}", record.leagueIndex)});
 }
 
 }  // namespace
@@ -47,7 +50,9 @@ REGISTER_CONTROLLER(TournamentPrizeWinUiManager);
 
 TournamentPrizeWinUiManager::TournamentPrizeWinUiManager() = default;
 
-void TournamentPrizeWinUiManager::OnBind() { OnClick("collect", &TournamentPrizeWinUiManager::CollectPressed); }
+void TournamentPrizeWinUiManager::OnBind() {
+    OnClick("collect", &TournamentPrizeWinUiManager::CollectPressed);
+}
 
 void TournamentPrizeWinUiManager::SetUp(const Tournament& tournament, const Placing& earned) {
     record = tournament;
@@ -63,14 +68,15 @@ void TournamentPrizeWinUiManager::CollectPressed() {
     if (loadingPanel->IsActiveSelf() || !transition->IsOpen()) return;
     loadingPanel->SetActive(true);
     PostClaim(placing->claimForm, record.tournamentId)
-        .Then(&Deck(), [popUp = Ref(this), record = record, rank = placing->rank](const Task<std::string>& claim) {
-            if (popUp) {
-                popUp->loadingPanel->SetActive(false);
-                popUp->transition->CloseAndHide();
-            }
-            if (!claim.Succeeded()) return LogWarning("the prize was not collected: {}", claim.Error());
-            Award(record, rank);
-        });
+        .Then(&Deck(),
+              [popUp = Ref(this), record = record, rank = placing->rank](const Task<std::string>& claim) {
+                  if (popUp) {
+                      popUp->loadingPanel->SetActive(false);
+                      popUp->transition->CloseAndHide();
+                  }
+                  if (!claim.Succeeded()) return LogWarning("the prize was not collected: {}", claim.Error());
+                  Award(record, rank);
+              });
 }
 
 }  // namespace game

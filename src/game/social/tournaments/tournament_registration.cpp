@@ -53,11 +53,16 @@ void Conclude(const Tournament& record, Screen screen, bool isRegistered) {
 
 /// It may have been only the answer that was lost.
 void ConcludeFailedCall(const Tournament& record, Screen screen) {
-    TheBackend().Read(RecordPath(record.tournamentId)).Then(&Deck(), [record, screen](const Task<Json>& read) {
-        const std::optional<Tournament> fresh = read.Succeeded() ? FromJson<Tournament>(read.Result()) : std::nullopt;
-        const Tournament* latest = fresh ? &*fresh : screen ? screen->RecordOf(record.tournamentId) : nullptr;
-        Conclude(record, screen, latest && latest->Lists(UserId()));
-    });
+    TheBackend()
+        .Read(RecordPath(record.tournamentId))
+        .Then(&Deck(), [record, screen](const Task<Json>& read) {
+            const std::optional<Tournament> fresh =
+                read.Succeeded() ? FromJson<Tournament>(read.Result()) : std::nullopt;
+            const Tournament* latest = fresh    ? &*fresh
+                                       : screen ? screen->RecordOf(record.tournamentId)
+                                                : nullptr;
+            Conclude(record, screen, latest && latest->Lists(UserId()));
+        });
 }
 
 void Register(const Tournament& record, Screen screen) {
@@ -91,7 +96,8 @@ void PayAndRegister(const Tournament& record, Screen screen) {
         case EntryFeeType::Coins:
             if (Deck().Coins < fee) return Menu().OpenNotEnoughCoins();
             Deck().ReduceCoins(fee);
-            if (OfferAgentManager::Instance) OfferAgentManager::Instance->UpdateCoinSunk(fee, "EntryFee", "MultiplayerMatch");
+            if (OfferAgentManager::Instance)
+                OfferAgentManager::Instance->UpdateCoinSunk(fee, "EntryFee", "MultiplayerMatch");
             break;
         default: return PayTicket(record, screen);
     }

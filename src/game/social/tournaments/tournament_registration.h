@@ -1,5 +1,6 @@
 // Paying a tournament's fee and registering for it.
-// It belongs to no card: the card may leave the list before the server answers, and the fee must still come back.
+// It belongs to no card: the card may leave the list before the server answers, and the fee must still come
+// back.
 #pragma once
 
 #include "game/social/tournaments/tournament_rules.h"

@@ -23,13 +23,16 @@ SquadAdvice AdviseWeakSquad(const Tournament& record, int strength, bool ownsGra
     if (record.entryFeeType == EntryFeeType::Bronze && (strength < BEGINNER_STRENGTH || !ownsGrade))
         return {OfferKitBag, SUPREME_BAG, strength <= BEGINNER_STRENGTH};
     if (record.entryFeeType == EntryFeeType::Silver && !ownsGrade)
-        return {OfferKitBag, gap >= WIDE_SILVER_GAP || strength >= STRONG_SILVER_SQUAD ? ULTIMATE_BAG : SUPREME_BAG};
+        return {OfferKitBag,
+                gap >= WIDE_SILVER_GAP || strength >= STRONG_SILVER_SQUAD ? ULTIMATE_BAG : SUPREME_BAG};
     if (record.entryFeeType == EntryFeeType::Gold && !ownsGrade)
         return {OfferKitBag, gap >= WIDE_GOLD_GAP ? VIP_BAG : ULTIMATE_BAG};
     return {WrongStrength};
 }
 
-CalendarDate LocalDate(int unixSeconds) { return DateTime::FromUnixSeconds(unixSeconds).ToLocalTime().Calendar(); }
+CalendarDate LocalDate(int unixSeconds) {
+    return DateTime::FromUnixSeconds(unixSeconds).ToLocalTime().Calendar();
+}
 
 }  // namespace
 
@@ -40,10 +43,11 @@ std::optional<Tournament> ParseTournament(Json json, size_t roomCount) {
     }
     std::optional<Tournament> record = FromJson<Tournament>(json);
     const auto isBelow = [](auto index, size_t count) { return static_cast<size_t>(index) < count; };
-    const bool isUsable = record && IsPlainKey(record->tournamentId) && record->prize &&
-                          isBelow(record->leagueIndex, LEAGUES) && record->entryFeeType >= EntryFeeType::Cash &&
-                          record->entryFeeType <= EntryFeeType::EntryCode &&
-                          std::ranges::all_of(record->stadiumInfo, [&](int room) { return isBelow(room, roomCount); });
+    const bool isUsable =
+        record && IsPlainKey(record->tournamentId) && record->prize &&
+        isBelow(record->leagueIndex, LEAGUES) && record->entryFeeType >= EntryFeeType::Cash &&
+        record->entryFeeType <= EntryFeeType::EntryCode &&
+        std::ranges::all_of(record->stadiumInfo, [&](int room) { return isBelow(room, roomCount); });
     return isUsable ? record : std::nullopt;
 }
 
@@ -55,7 +59,9 @@ bool MayPlay(const Tournament& record, SquadStanding squad) {
     return IsStrengthAdmitted(record, squad) && squad.topGrade <= record.AllowedGrade();
 }
 
-int DefaultLeague(SquadStanding squad) { return std::max(squad.topGrade - 1, 0); }
+int DefaultLeague(SquadStanding squad) {
+    return std::max(squad.topGrade - 1, 0);
+}
 
 SquadAdvice AdviseSquad(const Tournament& record, SquadStanding squad, bool ownsGrade) {
     using enum SquadAdvice::Kind;
@@ -82,17 +88,21 @@ CardAction ActionOf(std::string_view state, bool isRegistered) {
 }
 
 void SortForList(std::vector<Tournament>& records) {
-    std::ranges::stable_sort(records, {},
-                             [](const Tournament& record) { return std::pair(record.startTime, record.minStrength); });
+    std::ranges::stable_sort(records, {}, [](const Tournament& record) {
+        return std::pair(record.startTime, record.minStrength);
+    });
 }
 
-int FeeOf(const Tournament& record) { return std::max(ParseInt(record.entryFee).value_or(0), 0); }
+int FeeOf(const Tournament& record) {
+    return std::max(ParseInt(record.entryFee).value_or(0), 0);
+}
 
 std::string FeeText(const Tournament& record) {
-    constexpr std::array LABELS{"CASH", "COIN", "BRONZE TICKET", "SILVER TICKET", "GOLD TICKET", "ENTRY CODE"};
+    constexpr std::array LABELS{"CASH",          "COIN",        "BRONZE TICKET",
+                                "SILVER TICKET", "GOLD TICKET", "ENTRY CODE"};
     const bool isPlural = record.entryFeeType != EntryFeeType::Cash && FeeOf(record) > 1;
-    return std::string(Trim(fmt::format("{} {}{}", record.entryFee, LABELS[static_cast<size_t>(record.entryFeeType)],
-                                        isPlural ? "S" : "")));
+    return std::string(Trim(fmt::format(
+        "{} {}{}", record.entryFee, LABELS[static_cast<size_t>(record.entryFeeType)], isPlural ? "S" : "")));
 }
 
 std::string ClockTime(int unixSeconds) {
@@ -100,14 +110,21 @@ std::string ClockTime(int unixSeconds) {
     return fmt::format("{}:{:02}", time.hour, time.minute);
 }
 
-std::string PaddedClockTime(int unixSeconds) { return fmt::format("{:0>5}", ClockTime(unixSeconds)); }
+std::string PaddedClockTime(int unixSeconds) {
+    return fmt::format("{:0>5}", ClockTime(unixSeconds));
+}
 
-std::string HourHeading(int unixSeconds) { return ClockTime(unixSeconds) + " - " + ClockTime(unixSeconds + HOUR); }
+std::string HourHeading(int unixSeconds) {
+    return ClockTime(unixSeconds) + " - " + ClockTime(unixSeconds + HOUR);
+}
 
-std::string WindowText(Window window) { return PaddedClockTime(window.start) + " - " + PaddedClockTime(window.end); }
+std::string WindowText(Window window) {
+    return PaddedClockTime(window.start) + " - " + PaddedClockTime(window.end);
+}
 
 std::string StartingText(TimeSpan left) {
-    return left > TimeSpan() ? fmt::format("starting in {}m {}s", left.Minutes(), left.Seconds()) : "starting now...";
+    return left > TimeSpan() ? fmt::format("starting in {}m {}s", left.Minutes(), left.Seconds())
+                             : "starting now...";
 }
 
 std::string ExcuseOf(const MatchData& match, Side side) {

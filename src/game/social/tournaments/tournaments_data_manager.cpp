@@ -29,7 +29,8 @@ TournamentsDataManager::TournamentsDataManager() = default;
 
 void TournamentsDataManager::OnBind() {
     leagueButtons->selected.Add(this, &TournamentsDataManager::SelectLeagueIndex);
-    strengthToggles->selected.Add(this, [this](int index) { ChangeStrengthFilter(index == 0 ? ALL : MY_STRENGTH); });
+    strengthToggles->selected.Add(
+        this, [this](int index) { ChangeStrengthFilter(index == 0 ? ALL : MY_STRENGTH); });
     OnClick("listPage/help", [this] { ShowInfoPanel(/*isFirstTime=*/false); });
     OnClick("/tournamentPopUps/prizeList/close", [this] { prizePanel->SetActive(false); });
     OnClick("/tournamentPopUps/sameTime/close", [this] { duplicatePopUp->SetActive(false); });
@@ -49,11 +50,14 @@ void TournamentsDataManager::OnEnable() {
 void TournamentsDataManager::OnDisable() {
     if (listener) TheBackend().StopListening(*std::exchange(listener, std::nullopt));
     if (popUps) popUps->SetActive(false);
-    if (TournamentTicketSyncManager::Instance) TournamentTicketSyncManager::Instance->ticketsChanged.Remove(this);
+    if (TournamentTicketSyncManager::Instance)
+        TournamentTicketSyncManager::Instance->ticketsChanged.Remove(this);
     CancelAllInvokes();
 }
 
-void TournamentsDataManager::LoadDataAndShowTourneyList() { StartRoutine(Load("")); }
+void TournamentsDataManager::LoadDataAndShowTourneyList() {
+    StartRoutine(Load(""));
+}
 
 void TournamentsDataManager::ComingBackFromTournamentGame(const std::string& tournamentId) {
     StartRoutine(Load(tournamentId));
@@ -82,10 +86,11 @@ Routine TournamentsDataManager::Load(std::string fixturesToOpen) {
     }
     ShowTourneyList();
     SelectLeagueIndex(DefaultLeague(UserSquad()));
-    listener = TheBackend().ListenToChildren(this, LIST_PATH,
-                                             {std::bind_front(&TournamentsDataManager::HandleChildAdded, this),
-                                              std::bind_front(&TournamentsDataManager::HandleChildChanged, this),
-                                              std::bind_front(&TournamentsDataManager::HandleChildRemoved, this)});
+    listener =
+        TheBackend().ListenToChildren(this, LIST_PATH,
+                                      {std::bind_front(&TournamentsDataManager::HandleChildAdded, this),
+                                       std::bind_front(&TournamentsDataManager::HandleChildChanged, this),
+                                       std::bind_front(&TournamentsDataManager::HandleChildRemoved, this)});
 
     if (!fixturesToOpen.empty()) {
         ShowTourneyFixturesPanel(fixturesToOpen);
@@ -159,7 +164,8 @@ void TournamentsDataManager::UpdateTournamentUI() {
 // Each hour's header is a column that its cards are added to.
 void TournamentsDataManager::AppendCard(const Tournament& record) {
     Ref<Node> group;
-    if (!tournamentListUiItems.empty() && tournamentListUiItems.back()->Record().startTime == record.startTime) {
+    if (!tournamentListUiItems.empty() &&
+        tournamentListUiItems.back()->Record().startTime == record.startTime) {
         group = tournamentListUiItems.back()->node->Parent();
     } else {
         group = Clone(headerTemplate);
@@ -239,7 +245,8 @@ void TournamentsDataManager::ShowCountdownMatchPanel(int secondsLeft) {
 }
 
 void TournamentsDataManager::ShowCountdown() {
-    matchCountdownPanel->Find<Text>("seconds")->Set(countdownLeft > 0 ? std::to_string(countdownLeft) : "...");
+    matchCountdownPanel->Find<Text>("seconds")->Set(countdownLeft > 0 ? std::to_string(countdownLeft)
+                                                                      : "...");
     if (countdownLeft <= 0) return;
     Invoke("countdown", 1, [this] {
         --countdownLeft;

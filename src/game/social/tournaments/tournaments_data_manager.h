@@ -1,5 +1,5 @@
-// The tournaments screen: the live list, and the way to one tournament's fixtures and to the pop-ups over both.
-// Showing the page only resets it; one of the two loads must follow.
+// The tournaments screen: the live list, and the way to one tournament's fixtures and to the pop-ups over
+// both. Showing the page only resets it; one of the two loads must follow.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -29,7 +29,9 @@ public:
     void ShowTourneyFixturesPanel(const std::string& tournamentId);
     bool IsShowingFixturesOf(const std::string& tournamentId) const;
     /// Null once it is no longer listed.
-    const Tournament* RecordOf(const std::string& tournamentId) const { return currentTournamentDict.Find(tournamentId); }
+    const Tournament* RecordOf(const std::string& tournamentId) const {
+        return currentTournamentDict.Find(tournamentId);
+    }
 
     void ShowLoading() { registeringLoadingPanel->SetActive(true); }
     void CloseLoading() { registeringLoadingPanel->SetActive(false); }
@@ -75,8 +77,10 @@ private:
 
     /// They lie above the menu's top panel, which the page itself lies under.
     Bound<Node> popUps{"/tournamentPopUps"};
-    Bound<Node> registeringLoadingPanel{"/tournamentPopUps/waiting"}, prizePanel{"/tournamentPopUps/prizeList"};
-    Bound<Node> duplicatePopUp{"/tournamentPopUps/sameTime"}, matchCountdownPanel{"/tournamentPopUps/countdown"};
+    Bound<Node> registeringLoadingPanel{"/tournamentPopUps/waiting"},
+        prizePanel{"/tournamentPopUps/prizeList"};
+    Bound<Node> duplicatePopUp{"/tournamentPopUps/sameTime"},
+        matchCountdownPanel{"/tournamentPopUps/countdown"};
     Bound<TournamentEntryCodeController> registerEntryCodePanel{"/tournamentPopUps/entryCode"};
     Bound<TournamentInfoManager> tournamentInfoPanel{"/tournamentPopUps/howTo"};
 

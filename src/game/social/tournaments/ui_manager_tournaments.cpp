@@ -56,6 +56,8 @@ void UiManager::OpenTournamentRoundReady(const std::string& tournamentId) {
     Invoke(&UiManager::CloseTournamentRoundReadyPopUp, BANNER_TIME);
 }
 
-void UiManager::CloseTournamentRoundReadyPopUp() { tournamentRoundStartPopUp->NoClicked(); }
+void UiManager::CloseTournamentRoundReadyPopUp() {
+    tournamentRoundStartPopUp->NoClicked();
+}
 
 }  // namespace game
