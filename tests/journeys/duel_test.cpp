@@ -239,6 +239,22 @@ TEST_F(Duel, AFriendCannotFollowIntoAStadiumHeHasNotUnlocked) {
     EXPECT_EQ(CoinsOf(guest), purse);
 }
 
+TEST_F(Duel, AHostWhoStopsWaitingGoesHomeUnchargedAndLeavesNoRoomBehind) {
+    Veteran host(folder / "host", server, career, 1);
+    Veteran guest(folder / "guest", server, career, 2);
+    const int purse = CoinsOf(host);
+    const std::string roomId = HostPrivateRoom(host);
+    host.Tap("back");
+    ReachHomePage(host);
+    EXPECT_EQ(CoinsOf(host), purse);
+
+    OpenRooms(guest, roomId);
+    guest.WaitForText("WAITING FOR YOUR FRIEND TO CONNECT...");
+    guest.Run(5);
+    EXPECT_FALSE(guest.Shows("FETCHING PLAYER DATA..."));
+    EXPECT_EQ(guest.TextOf("privateRoom/roomId"), roomId);
+}
+
 TEST_F(Duel, AHostilePeerCostsOneFeeAndLosesBySilence) {
     Veteran game(folder / "game", server, career);
     const int purse = CoinsOf(game);
