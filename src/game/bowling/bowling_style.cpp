@@ -72,7 +72,7 @@ void AddPaceTargets(BowlingStyle& style) {
 }
 
 /// `turn` is the way his stock ball goes off the pitch.
-void AddSpinTargets(BowlingStyle& style, const Directions& turn, const PitchTarget& wrongUn) {
+void AddSpinTargets(BowlingStyle& style, bool isLegSpin, const Directions& turn, const PitchTarget& wrongUn) {
     const Directions drift = {Straight, turn.front()};
     style.offSideBallWithoutHittingStump = {
         At("Flighted_Off", -4, 70, drift),
@@ -84,12 +84,15 @@ void AddSpinTargets(BowlingStyle& style, const Directions& turn, const PitchTarg
         At("Full_Leg", 2.4f, 64, {Straight}),
         At("Good_Leg", 2.9f, 57, {Straight}),
     };
-    style.randomOffsidePitchTargets =
+    PitchTargets stock =
         Joined(style.offSideBallWithoutHittingStump, {
                                                          At("Channel_Off", -3, 60, turn),
                                                          At("DraggedDown_Off", -4.5f, 42, drift),
                                                      });
-    style.randomLegsidePitchTargets = Joined(style.LegSideBallWithoutHittingStump, {wrongUn});
+    PitchTargets special = Joined(style.LegSideBallWithoutHittingStump, {wrongUn});
+    style.randomPitchTargets = Joined(stock, special);
+    (isLegSpin ? style.LegSpinRandomPitchTargets : style.OffSpinRandomPitchTargets) = std::move(stock);
+    (isLegSpin ? style.LegSpinSpecialPitchTargets : style.OffSpinSpecialPitchTargets) = std::move(special);
     style.bowledPitchTargets = {
         At("Flighted_Stumps", -1.1f, 71, {Straight, Right_1}),
         At("Full_Stumps", -1.1f, 66, {Straight, Right_1}),
@@ -139,10 +142,10 @@ BowlingStyle MakeStyle(BowlingType type, const Pace& pace, DeliveryOption firstO
     const Directions& away = isLeftArm ? right : left;
     if (&pace == &OFF_SPIN) {
         style.directions = Variations(firstOption, {in, {Straight}, away, any, away, any});
-        AddSpinTargets(style, in, At("Full_Doosra", 2.6f, 60, {Straight}));
+        AddSpinTargets(style, false, in, At("Full_Doosra", 2.6f, 60, {Straight}));
     } else if (&pace == &LEG_SPIN) {
         style.directions = Variations(firstOption, {away, {Straight}, in, any, any});
-        AddSpinTargets(style, away, At("Full_Googly", 5, 60, in));
+        AddSpinTargets(style, true, away, At("Full_Googly", 5, 60, in));
     } else {
         std::vector<Directions> directions = {any, away, in, left, right};
         if (&pace == &FAST) directions.push_back(any);

@@ -62,8 +62,11 @@ TEST(ComputerBowler, ChangesSidesOnceOneIsOverused) {
         {RightArmFast, 10, LEG_DRAW, {0, 3}, &BowlingStyle::randomOffsidePitchTargets},
         {LeftArmOffSpin, 0, LEG_DRAW, {0, 0}, &BowlingStyle::LegSideBallWithoutHittingStump},
         {LeftArmOffSpin, 0, LEG_DRAW, {0, 1}, &BowlingStyle::offSideBallWithoutHittingStump},
-        {RightArmLegSpin, 10, OFF_DRAW, {3, 0}, &BowlingStyle::randomOffsidePitchTargets},
-        {RightArmLegSpin, 10, LEG_DRAW, {0, 1}, &BowlingStyle::randomLegsidePitchTargets},
+        {RightArmFast, 10, LEG_DRAW, {0, 2}, &BowlingStyle::randomLegsidePitchTargets},
+        {RightArmLegSpin, 10, OFF_DRAW, {3, 0}, &BowlingStyle::LegSpinRandomPitchTargets},
+        {RightArmLegSpin, 10, OFF_DRAW, {4, 0}, &BowlingStyle::LegSpinSpecialPitchTargets},
+        {RightArmLegSpin, 10, LEG_DRAW, {0, 1}, &BowlingStyle::LegSpinSpecialPitchTargets},
+        {LeftArmOffSpin, 10, LEG_DRAW, {0, 2}, &BowlingStyle::OffSpinRandomPitchTargets},
         {RightArmLegSpin, 9, OFF_DRAW, {0, 5}, &BowlingStyle::LegSideBallWithoutHittingStump},
     };
     for (const auto& test : cases) {
