@@ -89,6 +89,7 @@ void Fielder::ReturnToPosition() {
 
 void Fielder::Ready() {
     FielderBodyCamera::isCamActive = false;
+    ballFaced = false;
     DecideOnFakeShadow();
     StopFielderCoroutines();
     if (IsKeeper()) {

@@ -43,6 +43,9 @@ public:
 
     void Ready();
     void BallPlayed();
+    /// The ball has passed the batsman, or he has played it.
+    void BallFaced() { ballFaced = true; }
+    bool IsBallFaced() const { return ballFaced; }
     /// For the keeper and the bowler.
     void MoveToStump();
     Vec3 StumpHitLocation() const { return stumpHitLocation; }
@@ -94,6 +97,7 @@ private:
     Vec3 initPosition{0};
     Vec3 stumpHitLocation{0};
     State currentState = State::Fielding;
+    bool ballFaced = false;
     std::optional<Pose> beforeCutScene;
     RoutineHandle runOut;
     RoutineHandle throwing;
