@@ -97,6 +97,7 @@ StrikeResult StrikeController::HandlePlayerStrike(Ball& ball, Vec3 strikePositio
     ShotOutcome shot = DecidePlayerShot(actionTime, isLoft);
     current = PathChooser(OutFieldDestinations, shotAngle, shot.isLoft, outcome)
                   .KVRLive_GetBallPathForAngle(shot.result);
+    UpdateOutcome(outcome = current.outcome);
     isWrongDirection = IsWrongDirection(shotAngle, scene.bowlingController->Pitch().x);
     if (isWrongDirection) PlayedWrongWay();
     if (!current.path) shot.result = bp_unconnected;
@@ -171,6 +172,7 @@ StrikeResult StrikeController::HandleBotStrike(Ball& ball, Vec3 strikePosition, 
     BotShot shot = DecideBotShot(situation, OutFieldDestinations, SurveyField());
     if (TakeEdge(ball)) shot = {bp_nick};
     current = shot.choice;
+    UpdateOutcome(outcome = current.outcome);
     Conclude(shot.result);
 
     if (current.path && IsPlayed(shot.result)) {

@@ -35,6 +35,9 @@ TEST(ShotTable, SearchMirrorsSkipsRowsWithoutTheLengthAndLeavesOutTheUpperEnd) {
     EXPECT_EQ(FindPlayType(table, 100, Full, true, false), None);
     EXPECT_EQ(FindPlayType(table, 270, Short, false, false), None);
     EXPECT_EQ(FindShots(table, 270, Short)->strokeType, Stroke_SquareCut);
+    EXPECT_EQ(FindShots(table, 250, 280, Full)->loftType, Loft_LoftedOffDrive);
+    EXPECT_FALSE(FindShots(table, 250, 280, Short));
+    EXPECT_FALSE(FindShots(table, 250, 275, Full));
 }
 
 TEST(ShotTable, AnglesFollowButtonLengthAndLine) {
