@@ -128,6 +128,17 @@ TEST_F(ThreeSides, ASixCostsConfidenceAndAFourReplacesTheRuns) {
     meter.Reset();
     EXPECT_EQ(Striker().GetProfile().battingSkill, 55);
     EXPECT_NEAR(Book().GetScore().Bowler().bowlingSkill, bowlingSkill - 0.3125f, 1e-3);
+
+    // Runs counted without being kept for a boundary stay when it comes.
+    meter.UpdateRunsSecured(3);
+    meter.BallReachedBoundary();
+    meter.Reset();
+    EXPECT_EQ(Striker().GetProfile().battingSkill, 63);
+
+    // The less sure the batsman is than the bowler, the longer the ball seems to take.
+    meter.SetBowler(Attack().GetBowler());
+    const float bowlerConfidence = Attack().GetBowler()->GetProfile().bowlingSkill / 100 * 40;
+    EXPECT_NEAR(meter.CalculateBallReachTime(2), 2 * (2 - (63 - bowlerConfidence) / 100), 1e-4);
 }
 
 TEST_F(ThreeSides, TheTimingBarShowsOneTimingAtATime) {
