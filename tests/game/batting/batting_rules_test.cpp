@@ -4,6 +4,7 @@
 
 #include "base/random.h"
 #include "game/batting/ai_batting_rules.h"
+#include "game/batting/batsman.h"
 #include "game/batting/batsman_shot_animations_xml.h"
 #include "game/batting/shot_table.h"
 #include "game/batting/shot_timing.h"
@@ -88,6 +89,16 @@ TEST(ShotTiming, ASwingWaitsForTheBallOrHurries) {
         EXPECT_NEAR(start.delay, test.delay, 1e-5);
         EXPECT_NEAR(start.speed, test.speed, 1e-5);
     }
+}
+
+TEST(ShotTiming, TheBatReachesAtLeastItsOwnLengthAndADefenceNeedsTheBallCloser) {
+    EXPECT_TRUE(Batsman::IsWithinRange({0, 0, 0}, {12, 0, 0}, 50));
+    EXPECT_FALSE(Batsman::IsWithinRange({0, 0, 0}, {13, 0, 0}, 50));
+    EXPECT_TRUE(Batsman::IsWithinRange({0, 0, 0}, {13, 0, 0}, 200));
+    using enum PlayType;
+    EXPECT_EQ(Batsman::GetInfluencedGrabRange({Stroke_FrontFootDefence, "", 0, Vec3(0)}), 50);
+    EXPECT_EQ(Batsman::GetInfluencedGrabRange({Loft_BackFootDefence, "", 0, Vec3(0)}), 50);
+    EXPECT_EQ(Batsman::GetInfluencedGrabRange({Loft_HookShot, "", 0, Vec3(0)}), 150);
 }
 
 TEST(ShotTimingTable, SurvivesSavingAndRefusesOtherText) {
