@@ -26,6 +26,7 @@ public:
     void AutoSelectLocation(bool isComputer);
 
     void SetLocation(Vec3 point) { pitchLocation = point; }
+    Vec3 GetPicthPointLocation() const { return pitchLocation; }
     void FixPitchLocation() { fixPitchLocation = true; }
 
     void SetManualBowlingDirections(std::vector<Direction> directions);

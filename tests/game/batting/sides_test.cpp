@@ -100,6 +100,24 @@ TEST_F(ThreeSides, PlayersWithNoSkillAtAllAreEvenlyMatched) {
     EXPECT_EQ(TextOf("matchUp/strength"), "50");
 }
 
+TEST_F(ThreeSides, TheBookTellsWhoIsBowlingTheOverInProgress) {
+    Load({});
+    HoldUpPlay();
+    const int bowling = Book().BowlerId();
+    const auto stranger =
+        std::ranges::find_if(Attack().Players(), [&](const Player& player) { return player.id != bowling; });
+    ASSERT_NE(stranger, Attack().Players().end()) << Attack().Players().size();
+    Attack().GetBowler()->SetProfile(*stranger);
+    Attack().UpdateBowlersInfo();
+    EXPECT_EQ(Attack().GetBowler()->GetProfile().id, bowling);
+    EXPECT_EQ(Book().BowlerId(), bowling);
+
+    int captain = 0;
+    for (const Player& player : Attack().Players()) captain = player.isCaptain ? player.id : captain;
+    EXPECT_NE(captain, 0);
+    EXPECT_EQ(Attack().CaptainId(), captain);
+}
+
 TEST_F(ThreeSides, AnOpponentsEarlyPickIsKeptEvenIfHeIsNoBowler) {
     Load({.format = GameData::MULTIPLAYER_SCORE});
     Bowlers()[0].bowlingType = "na";
