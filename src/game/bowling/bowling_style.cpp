@@ -59,6 +59,9 @@ void AddPaceTargets(BowlingStyle& style) {
                                                          At("Yorker_Leg", 2, 79, {Right_1}),
                                                          At("Bouncer_Leg", 4.7f, 31, {Right_1}),
                                                      });
+    style.randomPitchTargets = Joined(style.randomOffsidePitchTargets, style.randomLegsidePitchTargets);
+    std::ranges::copy_if(style.randomPitchTargets, std::back_inserter(style.bouncerPitchTargets),
+                         [](const PitchTarget& target) { return target.name.starts_with("Bouncer"); });
     style.bowledPitchTargets = {
         At("Yorker_Stumps", -1.1f, 79, {Right_1}),
         At("HalfVolley_Stumps", -1.1f, 72, {Right_1}),

@@ -56,8 +56,10 @@ struct BowlingStyle {
     PitchTargets OffSpinSpecialPitchTargets;
     PitchTargets LegSpinRandomPitchTargets;
     PitchTargets LegSpinSpecialPitchTargets;
-    /// What a spinner with no stock balls would draw from.
+    /// Every ball he bowls at random; a spinner with no stock balls draws from these too.
     PitchTargets randomPitchTargets;
+    /// Short ones, which only a seamer bowls.
+    PitchTargets bouncerPitchTargets;
     PitchTargets bowledPitchTargets;
     /// The first match: off side, leg side, then one that hits the stumps.
     PitchTargets lessonPitchTargets;

@@ -48,6 +48,19 @@ TEST(ComputerBowler, IntentFollowsTheRunRateAndTheField) {
     EXPECT_EQ(ChooseIntent(1, {12, 8}, ProfileStrength::OF_Balanced), WicketBall_OF_OffsideCatch);
 }
 
+TEST(ComputerBowler, OnlyASeamerHasBouncersAndTheyAreAllVeryShort) {
+    for (int type = 0; type < 8; ++type) {
+        const BowlingStyle& style = StyleOf(static_cast<BowlingType>(type));
+        EXPECT_EQ(style.bouncerPitchTargets.empty(), IsSpin(style.bowlingType)) << type;
+        for (const PitchTarget& bouncer : style.bouncerPitchTargets) {
+            EXPECT_LT(bouncer.pitch.z, 33.7f) << bouncer.name;
+            EXPECT_TRUE(std::ranges::count(style.randomPitchTargets, bouncer.name, &PitchTarget::name))
+                << type;
+        }
+        EXPECT_FALSE(style.randomPitchTargets.empty()) << type;
+    }
+}
+
 TEST(ComputerBowler, ChangesSidesOnceOneIsOverused) {
     using enum BowlingType;
     constexpr int OFF_DRAW = 5, LEG_DRAW = 6;
