@@ -38,8 +38,10 @@ struct Socket::Link {
             case LWS_CALLBACK_CLIENT_CLOSED: End("connection closed"); return true;
             // A handshake that the server never answers ends here, with no word of an error.
             case LWS_CALLBACK_WSI_DESTROY:
-                unanswered = state == State::Connecting;
-                End("the server did not answer");
+                if (state == State::Connecting) {
+                    unanswered = true;
+                    End("the server did not answer");
+                }
                 return true;
             default: return true;
         }
