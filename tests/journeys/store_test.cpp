@@ -154,9 +154,7 @@ TEST_F(Store, TheCalendarPaysOnceADayAndStartsAgainAfterTwo) {
 
 TEST_F(Store, AnObjectiveIsDoubledOnlyByAVideoWatchedToTheEnd) {
     Veteran player(folder / "player", server);
-    // Today's objectives are set when they are first looked at; a match before that counts for nothing.
-    player.Tap("home/objectives");
-    ReachHomePage(player);
+    // This player has never looked at the objectives, so the match makes today's set.
     OpenRooms(player, "public");
     player.Tap("room/play");
     Batter batter(player);
