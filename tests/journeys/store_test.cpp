@@ -118,6 +118,19 @@ TEST_F(Store, ThePassPaysItsGiftOnceAndOpensTheLeague) {
     Again again(folder / "player", server);
     again.RunUntil([&] { return again.Shows("Owned"); }, "the pass owned on the home page", 30);
     EXPECT_EQ(CashOf(again), cash + 500);
+
+    // Leaving a result page shows an interstitial to everyone else with this many matches.
+    OpenRooms(again, "public");
+    again.Tap("room/play");
+    Batter batter(again);
+    PlayToResult({&batter});
+    again.Tap("buttons/home");
+    again.WaitForScene(MENU);
+    for (int second = 0; second < 5; ++second) {
+        again.Run(1);
+        EXPECT_FALSE(again.Find("ad/leave").has_value());
+    }
+    EXPECT_FALSE(Contains(ReadFile(folder / "player" / "events.log").value_or(""), "Interstitial_Ads_Shown"));
 }
 
 TEST_F(Store, TheCalendarPaysOnceADayAndStartsAgainAfterTwo) {
