@@ -110,15 +110,19 @@ Model BuildOutfit(const Outfit& outfit, const std::map<std::string, Shape>& shap
     model.nodes.push_back({"parts"});
 
     // What is painted on to something else waits, hidden, until the figure is given a picture for it.
-    const auto add = [&](MeshPtr mesh, Material material, std::string texture) {
+    const auto add = [&](MeshPtr mesh, Material material, std::string texture, bool castsShadow = false) {
         const bool isSolid = material.blend == Blend::Opaque;
-        model.parts.push_back({int(model.nodes.size()), mesh, material, texture, bones, isSolid});
+        model.parts.push_back({int(model.nodes.size()), mesh, material, texture, bones, castsShadow});
         model.nodes.push_back({.name = material.name, .parent = holder, .active = isSolid});
     };
+    std::vector<std::string> everyShape;
     for (const Part& part : outfit.parts) {
         add(Join(shapes, part.shapes), {.name = part.name, .shading = Shading::Figure, .gloss = part.gloss},
             part.texture);
+        everyShape.insert(everyShape.end(), part.shapes.begin(), part.shapes.end());
     }
+    // One shadow for the whole figure costs one draw call, where a shadow for each part would cost five.
+    add(Join(shapes, everyShape), {.name = "silhouette", .shading = Shading::Silhouette}, {}, true);
     add(Join(shapes, {"lettering"}), {.name = "lettering", .shading = Shading::Figure, .blend = Blend::Alpha},
         {});
     add(ShadowPatch(),
