@@ -9,6 +9,7 @@
 #include "game/match/world.h"
 #include "game/presentation/ambience/ground.h"
 #include "game/presentation/figure.h"
+#include "game/presentation/presentation_scenes.h"
 
 using namespace game;
 
@@ -181,7 +182,7 @@ GALLERY_SHEET(crease) {
                               {"Loft_HookShot", {-1, 16, 85}}};
     constexpr glm::ivec2 SIZE{640, 720};
 
-    BuildGround(std::ssize(GROUND_NAMES) - 1);
+    BuildStadium(int(std::ssize(GROUND_NAMES)) - 1);
     Instantiate("grounds/wicket")->SetPosition(world::UPPER_STUMPS);
     const Ref<Camera> camera = Node::Create("Camera")->Add<Camera>();
     camera->node->SetPose(world::DUEL_VIEW.position, world::DUEL_VIEW.rotation);
