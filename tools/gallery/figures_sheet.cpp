@@ -77,11 +77,21 @@ void AddStrips(gallery::Studio& studio, const AnimationClip& clip, std::vector<B
         figure->Dress({"DC", "DCS", "KVR_Titanium"}, LooksNumber(3));
         figure->SetNameAndNumber("Varma", 27);
     }
+    // The camera keeps up with a run-up, but not with a step to the side, so that a dive or a keeper's
+    // reach for a wide one shows.
+    float left = 1e9f, right = -1e9f;
+    for (int frame = 0; frame < FRAMES_IN_STRIP; ++frame) {
+        figure->animator->Play(clip.name, FrameTime(clip, frame) / clip.length);
+        left = std::min(left, figure->Bone("ground")->Position().x);
+        right = std::max(right, figure->Bone("ground")->Position().x);
+    }
+    const float side = (left + right) / 2;
     for (const float yaw : {75.0f, 174.0f}) {
         for (int frame = 0; frame < FRAMES_IN_STRIP; ++frame) {
             figure->animator->Play(clip.name, FrameTime(clip, frame) / clip.length);
-            page.push_back(
-                Portrait(studio, {190, 230}, WithY(figure->Bone("ground")->Position(), 10.7f), 23, yaw));
+            Vec3 point = WithY(figure->Bone("ground")->Position(), 10.7f);
+            point.x = side;
+            page.push_back(Portrait(studio, {190, 230}, point, 23, yaw));
         }
     }
     studio.Clear();
