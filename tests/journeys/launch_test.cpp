@@ -66,5 +66,18 @@ TEST(Launch, TheDriverRefusesBadCommandsAndGoesOn) {
     game.Quit();
 }
 
+TEST(Launch, ATapOnAPopUpThatIsStillOpeningWaitsForItAndLands) {
+    const TempFolder profile;
+    Game game(profile.GetPath());
+    game.Tap("LOGIN WITH FACEBOOK");
+    game.Run(0.03f);
+    // Still growing into place: a tap where its close button was a frame ago would miss.
+    ASSERT_TRUE(game.CanTap("accountPicker/panel/close"));
+    game.Do("tap " + game.Find("accountPicker/panel/close")->path);
+    game.Run(1);
+    EXPECT_FALSE(game.Find("accountPicker/panel/close"));
+    game.Quit();
+}
+
 }  // namespace
 }  // namespace journeys
