@@ -38,6 +38,20 @@ TEST(Random, IntegerDrawsCoverExactlyTheirRange) {
     }
 }
 
+TEST(Random, AScriptComesFirstAndAFloatDrawStaysWithinBothEnds) {
+    RandomSource random(9);
+    random.Script({2, 0.25});
+    EXPECT_EQ(random.Int(0, 100), 2);
+    EXPECT_EQ(random.Float(0, 100), 0.25f);
+    EXPECT_EQ(random.Float(3, 3), 3);
+    for (int i = 0; i < 1000; ++i) {
+        const float draw = random.Float(-1, 1);
+        EXPECT_TRUE(draw >= -1 && draw <= 1) << draw;
+    }
+    RandomSource same(9);
+    EXPECT_EQ(same.Int(0, 1000), RandomSource(9).Int(0, 1000));
+}
+
 TEST(Strings, NumbersMustBeWholeAndFinite) {
     EXPECT_EQ(ParseInt(" +12 "), 12);
     for (const char* text : {"", "1x", "1.5", "99999999999", "+-1"}) EXPECT_FALSE(ParseInt(text)) << text;
