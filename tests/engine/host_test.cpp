@@ -81,5 +81,34 @@ TEST_F(HostTest, SourcesPlayInRealTimeAndTheMixerSilencesThem) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
+TEST_F(HostTest, OneShotsOverlapAndCountAsPlayingUntilTheLongestEndsOrAStop) {
+    const auto silence = [](float seconds) {
+        auto clip = std::make_shared<AudioClip>();
+        clip->sampleRate = 1000;
+        clip->samples.resize(RoundToInt(seconds * 1000));
+        return clip;
+    };
+    const Ref<AudioSource> source = Node::Create("speaker")->Add<AudioSource>(silence(0.3f));
+    source->PlayOneShot(silence(0.2f));
+    source->PlayOneShot(silence(0.5f));
+    RunFor(0.4f);
+    EXPECT_TRUE(source->IsPlaying());
+    RunFor(0.2f);
+    EXPECT_FALSE(source->IsPlaying());
+
+    source->loop = true;
+    source->Play();
+    source->PlayOneShot(silence(0.2f));
+    RunFor(2);
+    EXPECT_TRUE(source->IsPlaying());
+    source->Stop();
+    EXPECT_FALSE(source->IsPlaying());
+
+    source->loop = false;
+    source->Play();
+    source->SetActive(false);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
 }  // namespace
 }  // namespace engine
