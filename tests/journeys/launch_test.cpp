@@ -46,6 +46,20 @@ TEST(Launch, WhatStopsTheGameIsSaidInOneLine) {
     }
 }
 
+TEST(Launch, AGameApartFromItsAssetsSaysWhereItLooked) {
+    const TempFolder folder;
+    std::filesystem::create_directories(folder / "bare");
+    std::filesystem::copy_file(ProgramFolder() / "cricket", folder / "bare/cricket");
+    for (const std::string_view says : {"assets are not in", "there is no layouts/theme.xml"}) {
+        Process game({folder / "bare/cricket", "--drive", "--profile", folder / "profile"},
+                     Process::Errors::Captured);
+        const std::string line = game.ReadLine().value_or("");
+        EXPECT_TRUE(Contains(line, says)) << line;
+        EXPECT_EQ(game.Wait(), 1) << says;
+        std::filesystem::create_directories(folder / "bare/assets/layouts");
+    }
+}
+
 TEST(Launch, TheDriverRefusesBadCommandsAndGoesOn) {
     const TempFolder profile;
     Game game(profile.GetPath());
