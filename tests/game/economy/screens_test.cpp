@@ -188,7 +188,7 @@ TEST_F(EconomyScreens, AnUpgradeNeedsEveryCoinAndEveryCopy) {
     EXPECT_EQ(card.properties.currentLevel, 2);
 }
 
-TEST_F(EconomyScreens, CardsBoughtWithCashAreStillThereAfterARestart) {
+TEST_F(EconomyScreens, CardsBoughtWithCashAreSavedWithThePayment) {
     UserPlayerCard& owned = *Deck().MyStartingXi[0];
     const std::string ownedId = owned.playerCard->id;
     // A deal on a card that is owned already sells copies for cash.
