@@ -170,7 +170,8 @@ TEST(FirstRun, ANewcomerGetsASquadWinsTheLessonAndKeepsItAll) {
     ReachHomePage(game);
     game.Screenshot("home");
     const int coins = CoinsOf(game);
-    game.Quit();
+    // Killed rather than closed: what the tutorial bag gave must already be saved.
+    game.Kill();
 
     Game again(profile.GetPath());
     // Before the first daily reward, which this start brings, is claimed.
@@ -181,6 +182,7 @@ TEST(FirstRun, ANewcomerGetsASquadWinsTheLessonAndKeepsItAll) {
         },
         "the daily reward");
     EXPECT_EQ(CoinsOf(again), coins);
+    EXPECT_FALSE(again.Find("kitBagTutorial/bag")) << "the tutorial bag was opened once";
 }
 
 }  // namespace
