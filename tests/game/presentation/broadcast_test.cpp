@@ -1,7 +1,10 @@
+#include <set>
+
 #include "engine/render/camera.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/layout.h"
 #include "game/batting/swipe_controller.h"
+#include "game/bowling/bowling_controller.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_controller.h"
 #include "game/match/stump_controller.h"
@@ -196,6 +199,43 @@ TEST_F(Broadcast, ASixIsFollowedInEitherViewAndThenTheStrikerIsShown) {
         RunFor(1);
         EXPECT_TRUE(IsWholeInFrame(*Striker().node));
     }
+}
+
+TEST(BowlerCameraMoves, EachDeliveryHasItsOwnMoveOnEitherSideAndNoneFromBehindTheBatsman) {
+    using Pos = BowlerCamera::CameraPos;
+    for (Pos view : {Pos::BATSMAN_BROADCAST_CAM, Pos::BOWLER_PRO_CAM}) {
+        std::set<std::tuple<float, float, float, float>> moves;
+        for (int type = 0; type <= static_cast<int>(BowlingType::LeftArmLegSpin); ++type) {
+            const auto left = BowlerCamera::DeliveryMoveOf(BowlingType(type), BowlingSide::Left, view);
+            const auto right = BowlerCamera::DeliveryMoveOf(BowlingType(type), BowlingSide::Right, view);
+            EXPECT_GT(left.seconds, 0) << type;
+            EXPECT_EQ(left.rotation.x, right.rotation.x) << type;
+            EXPECT_LT(left.rotation.y, right.rotation.y) << type;
+            EXPECT_EQ(left.rotation.y, -right.rotation.y) << type;
+            moves.insert({left.rotation.x, left.rotation.y, left.fov, left.seconds});
+            EXPECT_EQ(IsSpin(BowlingType(type)), left.seconds >= 1) << type;
+        }
+        EXPECT_EQ(moves.size(), 8u);
+    }
+    EXPECT_EQ(BowlerCamera::DeliveryMoveOf(BowlingType::RightArmFast, BowlingSide::Left, Pos::BATSMAN_PRO_CAM)
+                  .seconds,
+              0);
+    EXPECT_EQ(
+        BowlerCamera::DeliveryMoveOf(BowlingType(8), BowlingSide::Left, Pos::BATSMAN_BROADCAST_CAM).seconds,
+        0);
+}
+
+TEST_F(Broadcast, TheLongLensEndsTheDeliveryOnItsMove) {
+    Load({});
+    Preferences::SetInt(GameData::PREFS_BATSMAN_CAM_ID, GameData::BATSMAN_BROADCAST_CAM);
+    ASSERT_TRUE(AwaitRelease());
+    const auto move = BowlerCamera::DeliveryMoveOf(scene.bowlingController->GetBowlingType(),
+                                                   scene.bowlingController->GetBowlingSide(),
+                                                   BowlerCamera::CameraPos::BATSMAN_BROADCAST_CAM);
+    RunFor(move.seconds);
+    EXPECT_EQ(Camera::Main(), Cameras().GetBowlerCamera().GetCamera());
+    EXPECT_FLOAT_EQ(Camera::Main()->fieldOfView, move.fov);
+    EXPECT_TRUE(IsWholeInFrame(*Striker().node));
 }
 
 TEST_F(Broadcast, ALaterSwitchDropsTheDelayedFollowView) {
