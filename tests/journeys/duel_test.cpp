@@ -36,8 +36,8 @@ protected:
     /// Searches would otherwise go straight to the computer now and then.
     void SearchForHumansWithin(int trophies) {
         Json store = ParseJson(server.Admin({"get", "StoreData"})).value();
-        store["matchMakingController_v1"][0].update(
-            {{"AIConn", 0}, {"OppoTrophyMin", -trophies}, {"OppoTrophyMax", trophies}});
+        for (Json& room : store["matchMakingController_v1"])
+            room.update({{"AIConn", 0}, {"OppoTrophyMin", -trophies}, {"OppoTrophyMax", trophies}});
         server.Admin(
             {"set", "StoreData/matchMakingController_v1", JsonText(store["matchMakingController_v1"])});
     }
@@ -188,19 +188,37 @@ TEST_F(Duel, AWinOverTheComputerCountsForTheObjectivesAndTheLeague) {
 
 TEST_F(Duel, StrangersMeetOnlyWithinTheTrophyWindow) {
     SearchForHumansWithin(10);
-    for (const auto& [trophies, meet] : {std::pair{15, true}, {29, false}}) {
-        Veteran first(folder / fmt::format("a{}", trophies), server, {.trophies = 10}, 3);
+    for (const auto& [trophies, meet] : {std::pair{125, true}, {200, false}}) {
+        Veteran first(folder / fmt::format("a{}", trophies), server, {.trophies = 120}, 3);
         Veteran second(folder / fmt::format("b{}", trophies), server, {.trophies = trophies}, 4);
         OpenRooms(first, "public");
         OpenRooms(second, "public");
-        first.Tap("room/play");
+        const auto play = [](Game& game) {
+            game.Tap("room/play");
+            game.Run(0.1f);
+            if (game.Shows("Team Strength is weak")) game.Tap("message/close");
+            return game.Time();
+        };
+        const double firstStarted = play(first);
         first.Run(1);
         second.partner = &first;
-        second.Tap("room/play");
-        second.RunUntil([&] { return first.Find("opponent/name") && second.Find("opponent/name"); },
-                        "opponents", 8);
+        const double secondStarted = play(second);
+        std::optional<double> firstFound, secondFound;
+        second.RunUntil(
+            [&] {
+                if (!firstFound && first.Find("opponent/name")) firstFound = first.Time();
+                if (!secondFound && second.Find("opponent/name")) secondFound = second.Time();
+                return firstFound && secondFound;
+            },
+            "opponents", 8);
         second.Run(0.5f);
         EXPECT_EQ(first.TextOf("opponent/name") == second.TextOf("player/name"), meet) << trophies;
+        EXPECT_EQ(second.TextOf("opponent/name") == first.TextOf("player/name"), meet) << trophies;
+        // Whoever finds nobody plays the computer once the search gives up, which is at 3 to 7 seconds.
+        if (!meet) {
+            EXPECT_LE(*firstFound - firstStarted, 7.5) << trophies;
+            EXPECT_LE(*secondFound - secondStarted, 7.5) << trophies;
+        }
     }
 }
 
@@ -219,6 +237,22 @@ TEST_F(Duel, AFriendCannotFollowIntoAStadiumHeHasNotUnlocked) {
         ReachHomePage(*game);
     }
     EXPECT_EQ(CoinsOf(guest), purse);
+}
+
+TEST_F(Duel, AHostWhoStopsWaitingGoesHomeUnchargedAndLeavesNoRoomBehind) {
+    Veteran host(folder / "host", server, career, 1);
+    Veteran guest(folder / "guest", server, career, 2);
+    const int purse = CoinsOf(host);
+    const std::string roomId = HostPrivateRoom(host);
+    host.Tap("back");
+    ReachHomePage(host);
+    EXPECT_EQ(CoinsOf(host), purse);
+
+    OpenRooms(guest, roomId);
+    guest.WaitForText("WAITING FOR YOUR FRIEND TO CONNECT...");
+    guest.Run(5);
+    EXPECT_FALSE(guest.Shows("FETCHING PLAYER DATA..."));
+    EXPECT_EQ(guest.TextOf("privateRoom/roomId"), roomId);
 }
 
 TEST_F(Duel, AHostilePeerCostsOneFeeAndLosesBySilence) {

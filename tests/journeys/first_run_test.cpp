@@ -52,6 +52,9 @@ TEST(FirstRun, ANewcomerGetsASquadWinsTheLessonAndKeepsItAll) {
     game.WaitForText("FINDING MATCH FOR YOU...WAIT FOR 10 SEC(S)");
     game.Run(1);
     game.Screenshot("searching");
+    game.WaitForText("FETCHING PLAYER DATA...", 10);
+    game.Run(1);
+    game.Screenshot("first_opponent");
     game.WaitForScene("DubaiStadiumV2");
     TakeLesson(game);
     Batter batter(game);

@@ -10,6 +10,7 @@
 #include "game/data/look_tables.h"
 #include "game/data/save_file.h"
 #include "game/data/store_packs.h"
+#include "game/data/utility.h"
 #include "game/economy/card_art.h"
 #include "game/economy/kit_bag_bank.h"
 #include "support/economy_test.h"
@@ -33,6 +34,23 @@ protected:
             4);
     }
 
+    /// Any first squad's batsman times the first match's bowlers in the widest band.
+    void ExpectEasyTimingForNewcomers(const OppoTeam_KVRLive& team) {
+        for (const std::string& entry : team.Players()) {
+            const auto [name, level] = OppoFinalTeam_KVRLive::FromText(entry);
+            const PlayerCard& bowler = *Bank().OppoCardWithName(name);
+            if (bowler.bowlingskill < SPECIALIST_SKILL) continue;
+            for (const PlayerCard& batsman : players) {
+                if (batsman.card_grade != CardLevel::Common || RoleOf(batsman) != PlayerCardType::Batsman)
+                    continue;
+                const float share = 1 - Utility::getComparisionValueBetweenBatsmenAndBowler(
+                                            PlayerFromCard(bowler, *ParseInt(level), 1, OPPONENT_TEAM_ID),
+                                            PlayerFromCard(batsman, batsman.cur_level, 1, USER_TEAM_ID));
+                EXPECT_GT(share, store.matchTimingFactor.mediumTiming) << batsman.name << " against " << name;
+            }
+        }
+    }
+
     const AllDataPack& catalogue = BuiltIn::Catalogue();
     const std::vector<PlayerCard>& players = catalogue.myPlayerCardPack.playerCards;
     const StoreCardData& store = BuiltIn::StoreConfiguration();
@@ -46,7 +64,12 @@ TEST_F(Content, EveryPlayerCardIsSound) {
         EXPECT_EQ(card.id, std::to_string(id++));
         EXPECT_TRUE(names.insert(card.name).second);
         EXPECT_THAT(card.name, MatchesRegex("[A-Z. ]{1,28}"));
+        EXPECT_EQ(card.jerseyname, card.name) << "a rematch deal names the card by its shirt";
         EXPECT_THAT(card.jerseynum, MatchesRegex("[0-9]+"));
+        EXPECT_EQ(card.cur_level, BaseLevelOf(card.card_grade));
+        EXPECT_THAT(std::vector({card.captain, card.wicketkeeper}), testing::Each(AnyOf("Yes", "No")));
+        EXPECT_THAT(card.bowlingtype, AnyOf("na", "fast", "medfast", "offspin", "legspin"));
+        EXPECT_TRUE(HasPicture(PlayerFromCard(card, card.cur_level, 1, USER_TEAM_ID).skillSprite));
         EXPECT_GT(card.drop_weight, 0);
         EXPECT_TRUE(GameData::JerseyTextColors_kvrLive.contains(card.country));
         EXPECT_TRUE(HasPicture(ArtOf(card).picture));
@@ -57,6 +80,15 @@ TEST_F(Content, EveryPlayerCardIsSound) {
                                            : card.bowlingskill >= SPECIALIST_SKILL);
         EXPECT_EQ(card.bow_tech_spin != "0/0", card.bowlingtype.ends_with("spin"));
 
+        for (const std::string* range :
+             {&card.bt_perf_spin, &card.bt_perf_slow, &card.bt_perf_med, &card.bt_perf_fast,
+              &card.bt_perf_swing, &card.bow_tech_spin, &card.bow_tech_slow, &card.bow_tech_med,
+              &card.bow_tech_fast, &card.bow_tech_swing}) {
+            const std::vector<std::string> ends = Split(*range, "/");
+            ASSERT_EQ(ends.size(), 2u) << *range;
+            const float low = ParseFloat(ends[0]).value_or(-1), high = ParseFloat(ends[1]).value_or(-1);
+            EXPECT_TRUE(low >= 0 && low <= high && high <= 100) << *range;
+        }
         const PlayerCurrentSkill first = SkillsAtLevel(card, card.cur_level);
         EXPECT_GT(std::min({first.bt_perf_spin, first.bt_perf_slow, first.bt_perf_med, first.bt_perf_fast,
                             first.bt_perf_swing}),
@@ -125,6 +157,7 @@ TEST_F(Content, ComputerTeamsCanPlayAndFitTheLadder) {
             strength += *ParseInt(level);
         }
         ExpectPlayable(eleven);
+        if (index == 0) ExpectEasyTimingForNewcomers(team);
         const auto [weakest, strongest] = BANDS[std::min((index++ - 1) / 6, 6)];
         EXPECT_TRUE(strength >= weakest && strength <= strongest) << strength;
         EXPECT_GT(strength, std::exchange(previous, strength));
@@ -135,16 +168,25 @@ TEST_F(Content, FranchisesCanPlayAndAgreeWithTheCatalogue) {
     const auto& teams = BuiltIn::FranchiseTeams().iplteams;
     ASSERT_EQ(teams.size(), GameData::FRANCHISE_JERSEY_IDS.size());
     ASSERT_EQ(Bank().IPL_TeamBasedPlayerDatas.size(), teams.size());
+    std::set<std::string> names;
     for (size_t i = 0; const Iplteam& team : teams) {
         SCOPED_TRACE(team.teamname);
+        EXPECT_TRUE(names.insert(team.teamname).second);
         EXPECT_EQ(team.jerseyid, GameData::FRANCHISE_JERSEY_IDS[i++]);
         EXPECT_EQ(std::ranges::count(team.players, "Yes", &IplPlayer::Captain), 1);
+        // The league's flags overwrite the catalogue's, so a keeper must be one in both.
+        for (const IplPlayer& player : team.players) {
+            const PlayerCard* card = Bank().PlayerCardWithId(std::to_string(player.id));
+            ASSERT_TRUE(card) << player.id;
+            EXPECT_EQ(player.wicketkeeper, card->wicketkeeper) << player.id;
+        }
         const auto& cards = Bank().IPL_TeamBasedPlayerDatas.at(team.teamname);
         ExpectPlayable({cards.begin(), cards.end()});
     }
 }
 
 TEST_F(Content, EveryRoomCanBeReachedAndPaysWhatItShows) {
+    constexpr const char* ROOM_BAGS[] = {"P01", "P02", "MK01", "MK02", "PK01", "PK02"};
     ASSERT_EQ(rooms.size(), 6u);
     EXPECT_EQ(rooms[0].unlockTrophies, 0);
     EXPECT_LE(store.matchMakingController_v1[0].MinPlayerStrength, 19) << "the first squad's strength";
@@ -155,6 +197,8 @@ TEST_F(Content, EveryRoomCanBeReachedAndPaysWhatItShows) {
                                    room.unlockTrophies > rooms[index - 1].unlockTrophies));
         EXPECT_GT(room.winTrophyAmt, room.loseTrophyAmt) << "winning half must climb";
         EXPECT_TRUE(room.overs >= 1 && room.overs <= 5);
+        EXPECT_EQ(room.kitBagId, ROOM_BAGS[index]);
+        EXPECT_EQ(room.winAmount, 2 * room.entryFee) << "matchmaking shows the pot";
         EXPECT_GE(ParseInt(room.onlinePlayerRandomValue), 600);
         EXPECT_TRUE(HasPicture("UI/Rooms/Unlocked/" + room.roomImgSpriteName) &&
                     HasPicture("UI/Rooms/Locked/" + room.roomImgSpriteName));
@@ -180,9 +224,16 @@ TEST_F(Content, TheStoreHasWhatItsScreensIndex) {
               std::vector<size_t>({2, 6, 6, 6, 3, 3, 3, 12}));
     EXPECT_GE(store.dailyRewardValues.size(), 28u);
     EXPECT_FALSE(store.matchMakingController.empty());
+    EXPECT_THAT(store.resultCardDealsTeamStrengthRange, MatchesRegex("[0-9]+/[0-9]+/[0-9]+/[0-9]+"));
+    EXPECT_GT(ParseInt(ReplaceAll(GameData::APP_VERSION, ".", "")), 23)
+        << "combo offers need a later version";
+    EXPECT_GE(packs.cashPacks.size(), 5u);
+    EXPECT_FALSE(packs.coinPacks.empty());
+    EXPECT_EQ(store.coinsStorePack.size(), packs.coinPacks.size());
 
     for (const SingleStoreCardData& deal : store.allCards) EXPECT_TRUE(Bank().PlayerCardWithId(deal.id));
     for (const StoreNewComboOffer& offer : store.newComboOffer) {
+        EXPECT_GT(ParseInt(offer.expiryTime).value_or(0), 0) << "seconds, " << offer.packName;
         for (const std::string& id : Split(offer.cardId, "/"))
             EXPECT_TRUE(Bank().PlayerCardWithId(id)) << offer.packName;
     }
@@ -206,7 +257,17 @@ TEST_F(Content, KitBagsFitTheirScreens) {
         SCOPED_TRACE(bag.kitId);
         EXPECT_LE(bag.totalSlots, 8) << "the opening screen's tray";
         EXPECT_EQ(bag.cardLevelSplit.size(), GRADE_COUNT);
+        EXPECT_THAT(bag.kitId, MatchesRegex("[A-Z0-9]+"));
         EXPECT_TRUE(bag.unlockTimeInSecs > 0 && TimeSpan::FromSeconds(bag.unlockTimeInSecs).Days() == 0);
+        EXPECT_EQ(bag.unlockTimeInSecs % 60, 0) << "the countdown shows whole minutes";
+        ASSERT_FALSE(bag.kitBagSlots.empty());
+        EXPECT_EQ(bag.kitBagSlots[0].slotItem.at(0).itemType, KitBagSlotItemType::Coins);
+        for (size_t slot = 0; slot < bag.kitBagSlots.size(); ++slot) {
+            for (const KitBagSlotSingleItem& item : bag.kitBagSlots[slot].slotItem) {
+                EXPECT_NE(item.itemType, KitBagSlotItemType::BunchOfCards);
+                EXPECT_TRUE(slot > 0 || item.itemType != KitBagSlotItemType::CoinReward);
+            }
+        }
         EXPECT_TRUE(HasPicture("UI/KitBags/Closed/" + bag.kitId) &&
                     HasPicture("UI/KitBags/Opened/" + bag.kitId));
     }
