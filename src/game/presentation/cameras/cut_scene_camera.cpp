@@ -16,11 +16,12 @@ using Shot = CutSceneCamera::Shot;
 
 enum class Subject { Ground, Striker, Bowler, Dugout };
 
-constexpr CameraMove INTRO[] = {{{-38, 44, 7, 10.5f}, {-8, 30, 12, 12}, 4.6f},
-                                {{40, 27, 15, 13}, {10, 38, 9, 11}, 4.6f}};
-constexpr CameraMove CELEBRATION[] = {{{55, 48, 6, 11}, {24, 38, 9, 12}, 4.6f},
-                                      {{22, 36, 13, 12}, {48, 44, 7, 12}, 4.6f}};
-/// From above his head, so that the screens high in the stands behind him stay clear of it at every ground.
+// The shots of one man look at him from a little above his head, so that the screens high in the stands
+// behind him stay clear of it at every ground.
+constexpr CameraMove INTRO[] = {{{-38, 44, 15, 10.5f}, {-8, 32, 16, 11}, 4.6f},
+                                {{40, 30, 16, 11}, {10, 40, 15, 10.5f}, 4.6f}};
+constexpr CameraMove CELEBRATION[] = {{{55, 48, 16, 11}, {24, 40, 16, 11}, 4.6f},
+                                      {{22, 38, 16, 11}, {48, 46, 15, 11}, 4.6f}};
 constexpr CameraMove RELAXING[] = {{{-12, 50, 16, 9}, {42, 36, 16, 10}, 7.5f},
                                    {{70, 36, 16, 10}, {14, 48, 16, 9}, 7.5f}};
 constexpr CameraMove ROUND_THE_GROUND[] = {{{-25, 620, 170, 85}, {335, 620, 170, 85}, 110, true}};
