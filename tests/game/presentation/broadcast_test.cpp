@@ -238,6 +238,47 @@ TEST_F(Broadcast, TheLongLensEndsTheDeliveryOnItsMove) {
     EXPECT_TRUE(IsWholeInFrame(*Striker().node));
 }
 
+TEST_F(Broadcast, NoScreenInTheStandsHangsBehindTheHeadOfAManOnCamera) {
+    constexpr float HEAD_HEIGHT = 17;
+    constexpr Vec2 GLASS{176, 99};
+    const auto isHeadClear = [&](const Node& man, std::string_view shot) {
+        const Vec3 head = Camera::Main()->WorldToScreen(man.Position() + AXIS_UP * HEAD_HEIGHT);
+        for (const char* name : {"ScoreBoard1", "ScoreBoard2", "LedBoard1", "LedBoard2"}) {
+            const Ref<Node> screen = FindNamed(name);
+            Rect covered{Vec2(FLT_MAX), Vec2(-FLT_MAX)};
+            bool isInFront = true;
+            for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+                const Vec3 world = screen->Position() + screen->Right() * (corner.x * GLASS.x / 2) +
+                                   screen->Up() * (corner.y * GLASS.y / 2);
+                const Vec3 pixel = Camera::Main()->WorldToScreen(world);
+                isInFront &= pixel.z > head.z;
+                covered = {glm::min(covered.min, Vec2(pixel)), glm::max(covered.max, Vec2(pixel))};
+            }
+            EXPECT_FALSE(isInFront && covered.Contains(Vec2(head))) << name << " behind the head in " << shot;
+        }
+    };
+    const auto watch = [&](const Node& man, std::string_view shot) {
+        ASSERT_TRUE(RunUntil([&] { return Camera::Main() == Cameras().GetCutSceneCamera().GetCamera(); }, 20))
+            << shot;
+        for (int look = 0; look < 6; ++look) {
+            RunFor(0.5f);
+            if (Camera::Main() != Cameras().GetCutSceneCamera().GetCamera()) break;
+            EXPECT_TRUE(IsWholeInFrame(man)) << shot;
+            isHeadClear(man, shot);
+        }
+    };
+
+    Load({});
+    ASSERT_TRUE(RunUntil([&] { return OnScreen("caption/style").has_value(); }, 30));
+    watch(*scene.fielderController->GetBowler()->node, "the introduction");
+    ASSERT_TRUE(AwaitRelease());
+    ASSERT_TRUE(IsSix(Swing(WithTheLine(), PERFECT)));
+    watch(*Striker().node, "the striker at rest");
+    ASSERT_TRUE(AwaitRelease());
+    scene.stumpController->StumpHit(scene.stumpController->UpperStump(), *scene.ball);
+    watch(*scene.fielderController->GetBowler()->node, "the celebration");
+}
+
 TEST_F(Broadcast, ALaterSwitchDropsTheDelayedFollowView) {
     Load({});
     ASSERT_TRUE(AwaitRelease());
