@@ -1,3 +1,4 @@
+#include <cfloat>
 #include <set>
 
 #include "engine/render/camera.h"
