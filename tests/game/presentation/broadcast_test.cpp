@@ -278,6 +278,18 @@ TEST_F(Broadcast, NoScreenInTheStandsHangsBehindTheHeadOfAManOnCamera) {
     ASSERT_TRUE(AwaitRelease());
     scene.stumpController->StumpHit(scene.stumpController->UpperStump(), *scene.ball);
     watch(*scene.fielderController->GetBowler()->node, "the celebration");
+
+    for (int id = 0; id < 3; ++id) {
+        bool isDone = false;
+        scene.winningCelebration->OnShowWinning(id, [&] { isDone = true; });
+        RunFor(0.1f);
+        const Ref<Figure> winner = scene.winningCelebration->node->GetInChildren<Figure>();
+        ASSERT_TRUE(winner);
+        while (!isDone) {
+            isHeadClear(*winner->node, fmt::format("win screen {}", id));
+            RunFor(0.5f);
+        }
+    }
 }
 
 TEST_F(Broadcast, ALaterSwitchDropsTheDelayedFollowView) {
