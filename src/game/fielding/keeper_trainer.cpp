@@ -38,7 +38,7 @@ void KeeperTrainer::OnBind() {
     OnClick("measure", &KeeperTrainer::Measure);
     OnClick("testCatch", &KeeperTrainer::TestCatch);
     keeper->animator->onEvent.Add(this, [this](const AnimationEvent& event) {
-        if (event.name == "AnimationClipFrame")
+        if (event.name == "AnimationClipFrame" && keeper->animator->CurrentClip() == awaitedTake)
             caughtAt = keeper->node->InverseTransformPoint(keeper->RightHand()->Position());
     });
 }
@@ -53,8 +53,9 @@ void KeeperTrainer::TestCatch() {
     StartRoutine(TakeBall());
 }
 
-Wait KeeperTrainer::CatchFrame() {
+Wait KeeperTrainer::CatchFrame(std::string take) {
     caughtAt.reset();
+    awaitedTake = std::move(take);
     return Until([this] { return caughtAt.has_value(); });
 }
 
@@ -67,7 +68,7 @@ Routine KeeperTrainer::MeasureTakes() {
             status->Set(take);
             const float start = Time::Now();
             keeper->animator->Play(take, 0);
-            co_await CatchFrame();
+            co_await CatchFrame(take);
             table.animations.push_back({take,
                                         Time::Now() - start,
                                         {caughtAt->x, caughtAt->y, caughtAt->z},
@@ -88,7 +89,7 @@ Routine KeeperTrainer::TakeBall() {
     const float flightTime = ball.GetBallTargetPosition(point.Position(), PREDICTION_SQR_RANGE).time;
     TakeInTime(*keeper->animator, {.ballArrivalTime = Time::Now() + flightTime}, point);
 
-    co_await CatchFrame();
+    co_await CatchFrame(point.AnimationName());
     status->Set(fmt::format("{} closed {:.1f} from the ball", point.AnimationName(),
                             glm::distance(keeper->node->TransformPoint(*caughtAt), ball.Position())));
     ball.Hold();

@@ -23,13 +23,15 @@ private:
     void OnBind() override;
     Routine MeasureTakes();
     Routine TakeBall();
-    Wait CatchFrame();
+    /// The catch frame of that take. A take cut short by a new trial must not answer for the next one.
+    Wait CatchFrame(std::string take);
 
     Bound<Text> status{"status"};
     Ref<Figure> keeper;
     Ref<BallShooter> ballShooter;
     /// Where the glove was at the last catch frame, in the keeper's own space.
     std::optional<Vec3> caughtAt;
+    std::string awaitedTake;
 };
 
 }  // namespace game

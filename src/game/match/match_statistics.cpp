@@ -80,7 +80,10 @@ bool IsReachedHalfCentury(int strikerRuns) {
 }
 
 bool IsDugoutScenario(int ballsOfOver, int runsOfOver) {
-    return runsOfOver >= (ballsOfOver <= 1 ? 4 : ballsOfOver <= 3 ? 12 : 20);
+    if (ballsOfOver <= 1) return runsOfOver >= 4;
+    if (ballsOfOver <= 3) return runsOfOver >= 12;
+    // Once the over is bowled there is no more of it for the dugout to watch.
+    return runsOfOver >= 20 && ballsOfOver < BALLS_PER_OVER;
 }
 
 }  // namespace game

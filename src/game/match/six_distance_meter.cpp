@@ -36,7 +36,8 @@ void SixDistanceMeter::OnLateUpdate() {
     // Once the ball is down among the crowd, the figure stays where it was.
     const Ref<Camera> camera = Camera::Main();
     if (camera && target->Height() > 0) PlaceOver(*label, *camera, target->DrawnPosition());
-    count = std::min(count + Time::Delta() * speedOfSix, distance);
+    // The count stops on the frame that reaches the length, so a long frame may carry it a metre past.
+    if (count < distance) count += Time::Delta() * speedOfSix;
     if (count < 1) return;
     sixDistancePlayer = static_cast<int>(count);
     sixDistance->Set(fmt::format("{} m", sixDistancePlayer));

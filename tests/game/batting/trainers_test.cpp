@@ -79,8 +79,16 @@ TEST_F(Trainers, TheKeeperIsMeasuredAndTakesATestBall) {
         EXPECT_NEAR(same->catch_position.y, take.catch_position.y, 2) << take.animation_name;
     }
 
-    Tap("testCatch");
-    EXPECT_TRUE(RunUntil([] { return FindOfType<Ball>()->IsHolded(); }, 3));
+    // A trial cut into by another must not be timed by the clip it interrupted.
+    for (const char* interrupted : {"measure", "testCatch"}) {
+        Tap(interrupted);
+        RunFor(0.3f);
+        Tap("testCatch");
+        ASSERT_TRUE(AwaitStatus("from the ball"));
+        const std::string words = FindNamed("status")->Require<Text>()->Value();
+        EXPECT_LT(std::stof(words.substr(words.find("closed ") + 7)), 8) << words;
+        EXPECT_TRUE(FindOfType<Ball>()->IsHolded());
+    }
 }
 
 }  // namespace

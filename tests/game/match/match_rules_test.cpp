@@ -3,6 +3,7 @@
 #include "game/data/career_tables.h"
 #include "game/data/game_data.h"
 #include "game/match/career_stage.h"
+#include "game/match/match_statistics.h"
 #include "game/match/revised_target.h"
 #include "game/match/time_of_day.h"
 
@@ -25,6 +26,13 @@ TEST(TimeOfDay, TheLightMovesOnOnlyInLongMatches) {
         EXPECT_EQ(GetCalculatedMatchTime(start, overs, bowled), time)
             << start << " " << overs << " " << bowled;
     }
+}
+
+TEST(MatchStatistics, TheDugoutWakesForABigOverThatIsStillGoing) {
+    const int cases[][3] = {{1, 4, true},  {1, 3, false},  {2, 12, true}, {2, 11, false},
+                            {3, 12, true}, {4, 19, false}, {5, 20, true}, {6, 30, false}};
+    for (const auto& [balls, runs, wakes] : cases)
+        EXPECT_EQ(IsDugoutScenario(balls, runs), bool(wakes)) << balls << " balls, " << runs << " runs";
 }
 
 TEST(CareerStage, ResultsGoIntoTheFixtureAndTheListOfWins) {
