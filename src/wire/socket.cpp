@@ -36,6 +36,13 @@ struct Socket::Link {
                 End(data ? static_cast<const char*>(data) : "cannot connect");
                 return true;
             case LWS_CALLBACK_CLIENT_CLOSED: End("connection closed"); return true;
+            // A handshake that the server never answers ends here, with no word of an error.
+            case LWS_CALLBACK_WSI_DESTROY:
+                if (state == State::Connecting) {
+                    unanswered = true;
+                    End("the server did not answer");
+                }
+                return true;
             default: return true;
         }
     }
@@ -48,6 +55,7 @@ struct Socket::Link {
 
     State state = State::Connecting;
     std::string error;
+    bool unanswered = false;
     lws* connection = nullptr;
     transport::Stream stream{MAX_INCOMING_BYTES};
     std::vector<std::string> inbox;
@@ -69,6 +77,10 @@ Socket::State Socket::GetState() const {
 
 const std::string& Socket::Error() const {
     return link->error;
+}
+
+bool Socket::WasUnanswered() const {
+    return link->unanswered;
 }
 
 void Socket::Send(std::string_view message) {

@@ -20,6 +20,8 @@ public:
     State GetState() const;
     /// Why the socket is closed.
     const std::string& Error() const;
+    /// Closed because the server took the connection but never answered its handshake.
+    bool WasUnanswered() const;
 
     /// May be called while still connecting.
     void Send(std::string_view message);

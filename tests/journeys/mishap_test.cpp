@@ -165,6 +165,25 @@ TEST_F(Mishap, AGamePlaysOnWhileItsServerDiesAndReturns) {
     monkey.FindTheWayHome();
 }
 
+TEST_F(Mishap, AServerThatHangsTimesTheStartOutAndIsFoundAgainWhenItWakes) {
+    Server server(folder / "server");
+    MakeGuestWithOnlineSave(folder / "game", server, RICH);
+    // It takes connections in, and answers none of them.
+    kill(server.ProcessId(), SIGSTOP);
+    Game game(folder / "game", server.GameOptions());
+    game.WaitForText("Server timeout error, Try logging in again.", 45);
+
+    kill(server.ProcessId(), SIGCONT);
+    game.Tap("timeOut/panel/body/ok");
+    game.Tap("login/guest");
+    // The choice grows into place; a tap on its way there misses.
+    game.WaitForText("WELCOME BACK!");
+    game.Run(1);
+    game.Tap("body/online");
+    ReachHomePage(game);
+    EXPECT_GE(CoinsOf(game), RICH.coins);
+}
+
 TEST_F(Mishap, AFullDiskLosesNoSaveAndPlayGoesOn) {
     MakeGuestWithOnlineSave(folder.GetPath(), Server::Inside(folder.GetPath()), RICH);
     Monkey monkey(folder.GetPath(), 3);

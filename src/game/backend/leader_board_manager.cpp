@@ -10,6 +10,7 @@ namespace {
 constexpr const char* DEFAULT_PRIZE = "SK01";
 /// However many rows a server asks for.
 constexpr int LARGEST_TABLE = 500;
+constexpr int FETCHED_TABLE = 100, PUSHED_TABLE = 10;
 
 bool IsSignedIn() {
     if (BackendManager2::GetUserID() != BackendManager2::NO_USER) return true;
@@ -46,7 +47,7 @@ Routine LeaderBoardManager::Fetch() {
         firstTimeUser = welcomeUser = true;
         isPromoted = isRelegated = false;
     }
-    TakeAnswer(*answer);
+    TakeAnswer(*answer, FETCHED_TABLE);
 }
 
 Routine LeaderBoardManager::Push(int score) {
@@ -63,10 +64,10 @@ Routine LeaderBoardManager::Push(int score) {
         if (MyPluginManager::instance)
             MyPluginManager::instance->SendLeaderboardEvent(E_EVENT_NAME::LL_Score_Pushed);
     }
-    TakeAnswer(*answer);
+    TakeAnswer(*answer, PUSHED_TABLE);
 }
 
-void LeaderBoardManager::TakeAnswer(const wire::LeagueAnswer& answer) {
+void LeaderBoardManager::TakeAnswer(const wire::LeagueAnswer& answer, int defaultSize) {
     if (answer.status == "promoted" || answer.status == "relegated") {
         isPromoted = answer.status == "promoted";
         isRelegated = !isPromoted;
@@ -74,10 +75,15 @@ void LeaderBoardManager::TakeAnswer(const wire::LeagueAnswer& answer) {
         showLeaderBoard = true;
     }
     if (answer.userData) userDataJson = *answer.userData;
-    if (answer.leagueGameData) leagueGameData = *answer.leagueGameData;
+    if (answer.leagueGameData) {
+        leagueGameData = *answer.leagueGameData;
+        hasSeasonData = true;
+    }
     if (answer.currTableStatus) {
         currTableStatus = *answer.currTableStatus;
-        const int* size = ForLeague(leagueGameData.maxPlayers, GetLeagueIndex(userDataJson.currentTableId));
+        const int* size =
+            hasSeasonData ? ForLeague(leagueGameData.maxPlayers, GetLeagueIndex(userDataJson.currentTableId))
+                          : &defaultSize;
         const int missing =
             size ? std::min(*size, LARGEST_TABLE) - static_cast<int>(currTableStatus.userList.size()) : 0;
         dummyUserDatas = PopulateDummydata(currTableStatus.userList, std::max(missing, 0));

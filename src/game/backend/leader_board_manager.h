@@ -57,12 +57,14 @@ private:
 
     Routine Fetch();
     Routine Push(int score);
-    void TakeAnswer(const wire::LeagueAnswer& answer);
+    /// `defaultSize` pads the table while no season data has said how large it is.
+    void TakeAnswer(const wire::LeagueAnswer& answer, int defaultSize);
 
     Routine GetNewLiveUserData();
     Routine SendLiveUserData(LiveUserData profile);
 
     bool requestCallbackOnFail = true;
+    bool hasSeasonData = false;
     LiveUserData liveUserData;
     TexturePtr liveUserDataTexture;
     TexturePtr botTexture;

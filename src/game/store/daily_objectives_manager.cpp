@@ -77,6 +77,11 @@ DateTime RefreshObjectives(UserDailyObjectivesData& objectives, DateTime localNo
     return created.AddDays(1);
 }
 
+UserDailyObjectivesData& CurrentObjectives() {
+    RefreshObjectives(Today(), LocalNow());
+    return Today();
+}
+
 void DailyObjectivesManager::OnBind() {
     OnClick("close", &DailyObjectivesManager::CloseObjectivePanel);
     AnswerBackKey(BackLayer::DailyObjectives, node, [this] { CloseObjectivePanel(); });

@@ -13,6 +13,9 @@ namespace game {
 
 /// Replaces a set that is 24 hours old, completes the fourth objective, and answers when the set runs out.
 DateTime RefreshObjectives(UserDailyObjectivesData& objectives, DateTime localNow);
+/// The set that a match just played counts for. A set that has run out is replaced first, or the first match
+/// of a new day would tick yesterday's set, and the menu's next look would throw that away.
+UserDailyObjectivesData& CurrentObjectives();
 
 class DailyObjectivesManager final : public Component {
 public:

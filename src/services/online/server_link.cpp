@@ -61,7 +61,8 @@ void ServerLink::Pump() {
 void ServerLink::Settle() {
     if (unresponsive) return;
     const auto stateIs = [&](State state) { return socket && socket->GetState() == state; };
-    unresponsive = !WaitUntil([&] { return !stateIs(State::Connecting) && WebCallsHaveEnded(); });
+    unresponsive = !WaitUntil([&] { return !stateIs(State::Connecting) && WebCallsHaveEnded(); }) ||
+                   (stateIs(State::Closed) && socket->WasUnanswered());
     if (!unresponsive && stateIs(State::Open)) {
         const int64_t id = ++lastId;
         Send(wire::Encode({.id = id, .op = std::string(wire::op::SYNC)}));
