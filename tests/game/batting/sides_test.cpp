@@ -339,6 +339,19 @@ TEST_F(ThreeSides, TheKeepersGlovesMeetTheBallAtItsCatchPoint) {
     EXPECT_EQ(Striker().node->Require<Figure>()->animator->CurrentClip(), "well_left");
 }
 
+TEST_F(ThreeSides, AFielderRemembersHisLastThreeStates) {
+    Load({});
+    HoldUpPlay();
+    Fielder& fielder = *scene.fielderController->NineFielders().front();
+    using enum FielderState;
+    fielder.ChangeState(Idle);
+    fielder.ChangeState(Idle);
+    fielder.ChangeState(MoveToStump);
+    fielder.ChangeState(IdleWatchTarget);
+    EXPECT_EQ(fielder.CurrentState(), IdleWatchTarget);
+    EXPECT_EQ(fielder.PastStates(), (std::array{MoveToStump, Idle, Fielding}));
+}
+
 TEST_F(ThreeSides, AutoPlayBatsAnInningsAndBooksEachShotOnce) {
     Load({.overs = 3});
     ASSERT_TRUE(AwaitNextBall());
