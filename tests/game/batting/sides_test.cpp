@@ -247,6 +247,26 @@ TEST_F(ThreeSides, ASwipeIsTrackedAndMeasuredAsTheCameraSeesIt) {
         EXPECT_EQ(std::exchange(track, {}), (std::vector{Begin, each.direction, End}));
         EXPECT_NEAR(angle, each.angle, 0.01);
     }
+    SwipeController::ReverseSwipeAngle(false);
+
+    // A press by the loft toggle is the toggle's; with the pad in use only a swipe on it counts.
+    owner.swipes.SetLoftToggle(Vec2(320, 300));
+    touch(Vec2(0), true);
+    touch({50, 0}, true);
+    touch({50, 0}, false);
+    EXPECT_EQ(std::exchange(track, {}), (std::vector{Right, End}));
+    owner.swipes.SetLoftToggle(std::nullopt);
+    owner.swipes.UseTouchPad(true);
+    owner.swipes.DetectSwipeAngle(false);
+    angle = -1;
+    touch(Vec2(0), true);
+    touch({50, 0}, false);
+    EXPECT_TRUE(track.empty());
+    owner.swipes.Touched(true);
+    touch(Vec2(0), true);
+    touch({0, 50}, false);
+    EXPECT_EQ(track, (std::vector{Begin, Up, End}));
+    EXPECT_EQ(angle, -1);
 }
 
 TEST_F(ThreeSides, EveryRunIsCreditedOnceAndACancelledOneChangesNothing) {
