@@ -116,6 +116,10 @@ TEST_F(ThreeSides, TheBookTellsWhoIsBowlingTheOverInProgress) {
     for (const Player& player : Attack().Players()) captain = player.isCaptain ? player.id : captain;
     EXPECT_NE(captain, 0);
     EXPECT_EQ(Attack().CaptainId(), captain);
+
+    const std::vector<Player>& order = Batting().GetBatsmenList();
+    EXPECT_EQ(Batting().GetBattingOrder(order[2].id), 3);
+    EXPECT_EQ(Batting().GetBattingOrder(-1), std::ssize(order));
 }
 
 TEST_F(ThreeSides, AnOpponentsEarlyPickIsKeptEvenIfHeIsNoBowler) {
