@@ -62,7 +62,7 @@ TEST(KitBags, AWonBagRunsOnTheServersClockAndOpensOnceItIsDone) {
         game.WaitForText("Start Kitbag Timer");
         TapSettled(game, "message/ok");
         TapSettled(game, "kitBagPopUp/startTimer");
-        game.Run(0.5f);
+        game.Run(0.2f);
         EXPECT_EQ(game.TextOf("kitBagPopUp/timer/time"), "2h:59m:59s");
         // Both bags wait alike, so the later slot is the one that Play turns to.
         EXPECT_TRUE(game.Find("slot1/running"));
