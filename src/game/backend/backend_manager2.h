@@ -226,7 +226,7 @@ private:
     static constexpr float LOGIN_SECONDS = 45;
 
     RoutineHandle routineForLoginTime;
-    std::string serverLogValues;
+    std::string _serverLogValues;
     DateTime serverTimeWhenHeard;
     std::optional<double> realTimeWhenHeard;
 
