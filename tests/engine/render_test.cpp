@@ -149,6 +149,18 @@ TEST_F(RenderTest, AStoredSkinFollowsItsBoneFromTheRestPose) {
     EXPECT_EQ(ColorAt({0, 0, 0}), colors::RED) << "each instance has its own materials";
 }
 
+TEST_F(RenderTest, AMirroredFigureKeepsTheFrontOfItsSkin) {
+    const Model model{
+        {{"body"}, {"bone", 0, {5, 0, 0}}},
+        {{0, Square(4), {.name = "skin", .tint = colors::RED, .shading = Shading::Unlit}, "", {1}}}};
+    ASSERT_TRUE(WriteFile(ModelFile(), model.Serialize()));
+    const Ref<Node> figure = Instantiate(ModelPath());
+    figure->SetLocalScale({-1, 1, 1});
+    figure->Find("bone")->SetLocalPosition({15, 0, 0});
+    EXPECT_EQ(ColorAt({-10, 0, 0}), colors::RED);
+    EXPECT_EQ(ColorAt({10, 0, 0}), colors::BLACK);
+}
+
 TEST_F(RenderTest, ADamagedModelIsAFaultAndNoCrash) {
     const std::string whole = Model{{{"body"}}, {{0, Square(1)}}}.Serialize();
     const std::string strayNode = Model{{{"body"}}, {{7, Square(1)}}}.Serialize();

@@ -38,6 +38,8 @@ TEST_F(MatchMenus, TheScorecardOpensOverTheFrozenMatchAndReturnsToThePauseMenu) 
     Hit(PERFECT);
     RunFor(SETTLING_TIME);
     EXPECT_EQ(TextOf("runsWickets"), "6-0");
+    EXPECT_EQ(TextOf("batsman1/name"), Book().Striker().name + "*");
+    EXPECT_FALSE(OnScreen("cards/striker/name")) << "the duel's cards lie over the strip";
     const Ref<Camera> view = Camera::Main();
     Tap("pause");
     const float pausedAt = Time::Now();
