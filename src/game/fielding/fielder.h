@@ -75,6 +75,8 @@ public:
     void StartDRS();
     void AppealDRS();
     void StopDRS() { LeaveStage(); }
+    /// In a pose of a cut scene or a review.
+    bool IsOnStage() const { return beforeCutScene.has_value(); }
 
 private:
     struct Pose {

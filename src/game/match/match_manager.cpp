@@ -183,6 +183,26 @@ void MatchManager::EnableTutorialForCareerMode() {
     scene.tutorialController->EnableTutorial(true);
 }
 
+void MatchManager::PlayerSelectedPitchAndDirection() {
+    scene.tutorialController->PlayerSelectedPitchAndDirection();
+}
+
+void MatchManager::PlayerSelectedBallToBowl() {
+    scene.tutorialController->PlayerSelectedBallToBowl();
+}
+
+void MatchManager::PlayerSelectedBowlingSpeed() {
+    scene.tutorialController->PlayerSelectedBowlingSpeed();
+}
+
+void MatchManager::BowlerStartedBowling() {
+    scene.tutorialController->BowlerStartedBowling();
+}
+
+bool MatchManager::IsIndianUser() {
+    return MiscManager::IsIndianUser();
+}
+
 void MatchManager::TakeAShot() {
     StartRoutine(TakeScreenshot());
 }

@@ -102,6 +102,9 @@ public:
     /// Neither a career match, a duel against a human nor a challenge.
     bool IsProperMatch() const;
     bool IsNonTechnicalMatch() const { return false; }
+    /// Whether the career's opponent has the bat; no step of a career match sets it yet.
+    bool IsMYCOpponentBatting() const { return isMyCareerOppoBatting; }
+    static bool IsIndianUser();
     bool CanContinueChallenge() const { return true; }
     bool IsPauseMenuActive() const;
     /// The over's sixth good ball has been bowled.
@@ -142,6 +145,14 @@ public:
     /// The commentator finishes what he is saying in any case.
     void StopCommentary() {}
     void EnableTutorialForCareerMode();
+    // What the player does while bowling, for a tutorial that may be running.
+    void PlayerSelectedPitchAndDirection();
+    void PlayerSelectedBallToBowl();
+    void PlayerSelectedBowlingSpeed();
+    void BowlerStartedBowling();
+    /// A match in progress is never stored, and has no settings to override.
+    void SaveMatch() {}
+    void OverrideParams() {}
     /// Saves the screen as "SS" and the local time, "SS28-12-2026-20-34-05.png", in the profile.
     void TakeAShot();
     void ShowScoreBoard(const std::string& teamId, std::function<void()> onClosed);
@@ -235,6 +246,7 @@ private:
     TeamRole playerTeam = TeamRole::Batting;
     bool freeHit = false;
     bool sixCutSceneShown = false;
+    bool isMyCareerOppoBatting = false;
     bool autoScoreQueued = false;
 
     // This ball.
