@@ -390,6 +390,7 @@ TEST_F(ThreeSides, AThrowAtTheStumpsRunsOutABatsmanWhoIsShort) {
     Match().BallCaughtByFielder(*fielder, *scene.ball);
     ASSERT_TRUE(RunUntil([&] { return scene.stumpController->IsStumpHit(); }, 4));
     EXPECT_EQ(scene.stumpController->HittedStump(), StumpLocation::Lower);
+    EXPECT_FALSE(scene.stumpController->IsBowledOut()) << "the match decides who is out";
     ASSERT_TRUE(AwaitNextBall());
     EXPECT_EQ(Book().Wickets(), 1);
 }
