@@ -160,6 +160,7 @@ void Fielder::UmpireDecision(bool isOut) {
 void Fielder::StopFielderCoroutines() {
     runOut.Stop();
     throwing.Stop();
+    stumpHit.Stop();
 }
 
 void Fielder::TakeStage(std::string_view clip) {

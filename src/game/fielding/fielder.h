@@ -66,6 +66,12 @@ public:
     void WaitToRunOut(bool enableOverThrow);
     void FielderThrowBallToStump(bool enableOverthrow);
     void ThrowToTarget(Vec3 target);
+    /// The throw of a stunt, whose own clip has already swung the arm.
+    void ThrowWithoutAnim(Vec3 target);
+    /// The stumps that a throw from his place goes to, met on the side the shot went.
+    Vec3 GetFielderThrowTargetPosition() const;
+    /// Waits while the batsman at the bowler's end is safely in, then has the ball thrown in.
+    void CheckStumpHit();
     /// The keeper or the bowler has the ball at the stumps.
     void CheckRunOut();
 
@@ -92,6 +98,9 @@ private:
     bool IsSettled(StumpLocation end) const;
     Routine DoRunOut(bool enableOverThrow);
     Routine Throw(Vec3 target);
+    Routine ThrowAtOnce(Vec3 target);
+    Routine DoStumpHit();
+    void Release(Vec3 target, float reachTime);
 
     const MatchScene& scene = CurrentMatch();
     Ref<Figure> figure;
@@ -109,9 +118,12 @@ private:
     std::optional<Pose> beforeCutScene;
     RoutineHandle runOut;
     RoutineHandle throwing;
+    RoutineHandle stumpHit;
 };
 
 /// Seconds that a throw of that length is in the air.
 float ThrowTime(float distance);
+/// The same for a throw with no wind-up.
+float ThrowTimeWithoutAnim(float distance);
 
 }  // namespace game

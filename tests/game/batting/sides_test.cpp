@@ -389,6 +389,8 @@ TEST_F(ThreeSides, AThrowAtTheStumpsRunsOutABatsmanWhoIsShort) {
     scene.ball->SetGroundPitchCount(1);
     Match().BallCaughtByFielder(*fielder, *scene.ball);
     ASSERT_TRUE(RunUntil([&] { return scene.stumpController->IsStumpHit(); }, 4));
+    for (const Ref<Batsman>& batsman : {Batting().GetStriker(), Batting().GetNonStriker()})
+        EXPECT_TRUE(batsman->IsBallReachingStump()) << "both saw the throw coming";
     EXPECT_EQ(scene.stumpController->HittedStump(), StumpLocation::Lower);
     EXPECT_FALSE(scene.stumpController->IsBowledOut()) << "the match decides who is out";
     ASSERT_TRUE(AwaitNextBall());
