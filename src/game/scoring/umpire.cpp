@@ -80,9 +80,13 @@ std::string_view Umpire::CostumeFor(int matchFormat, std::string_view teamType, 
 }
 
 void Umpire::OnCreate() {
+    SetUmpireTexture();
+    Ready();
+}
+
+void Umpire::SetUmpireTexture() {
     Wear(CostumeFor(scene.matchManager->GetCurrentMatchFormat(), MatchManager::GetPlayerTeamType(),
                     isLegUmpire));
-    Ready();
 }
 
 void Umpire::Wear(std::string_view name) {

@@ -42,6 +42,8 @@ public:
     /// Back at his place for the next ball.
     void Ready();
     void SetLegUmpire(bool isLeftHandBatsman);
+    /// Dresses him for the stored format, or for the user's team in a career.
+    void SetUmpireTexture();
     void BowlingSideChanged(BowlingSide side) { bowlingSide = side; }
     void SwapUmpires();
     void BatsmanRunning();
