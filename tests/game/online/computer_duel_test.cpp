@@ -1,4 +1,5 @@
 // From the Play button to the ways off the result page, against the computer.
+#include "engine/host/settings.h"
 #include "game/online/lobby/match_preferences.h"
 #include "game/online/multiplayer_game_manager.h"
 #include "game/online/result/result_page.h"
@@ -100,6 +101,34 @@ TEST_F(ComputerDuel, TwentySecondsAwayLoseTheMatchFromTheThirdOn) {
     ASSERT_TRUE(RunUntil([] { return bool(UiManager::Find()); }));
     RunFor(1);
     EXPECT_EQ(std::pair(Deck().TotalMatches, Deck().TotalWins), std::pair(3, 1));
+}
+
+TEST_F(ComputerDuel, NoNetworkAtTheSearchOffersTheWayHomeOrAnotherTryAndCostsNothing) {
+    BeVeteran(5);
+    const int coins = Deck().Coins;
+    const auto enterOffline = [this] {
+        Settings::Set("network", "offline");
+        GameData::isConnectToAI = true;
+        Menu().PlayEnterInRoom(0, false);
+        ASSERT_TRUE(RunUntil([] { return CanTap("noInternet/tryAgain"); }));
+        RunFor(SETTLING_TIME);
+    };
+
+    enterOffline();
+    Tap("noInternet/home");
+    ASSERT_TRUE(RunUntil([] { return bool(UiManager::Find()); }));
+    RunFor(1);
+    EXPECT_EQ(Deck().Coins, coins);
+
+    // Trying again while still offline asks again; once the network is back it finds the match.
+    enterOffline();
+    Tap("noInternet/tryAgain");
+    ASSERT_TRUE(RunUntil([] { return CanTap("noInternet/tryAgain"); }));
+    RunFor(SETTLING_TIME);
+    Settings::Set("network", "online");
+    Tap("noInternet/tryAgain");
+    AwaitMatch();
+    EXPECT_EQ(Deck().Coins, coins - EntryFee());
 }
 
 TEST_F(ComputerDuel, HeDeclinesWhatHeDidNotProposeAndANewMatchCostsItsOwnFee) {
