@@ -162,6 +162,8 @@ public:
     void EndOfFtueKitOpening();
     void Ftue_ProfilePlayerComplete();
     void FtuePlayerListCompleted();
+    /// The first match, in the first room.
+    void Ftue1_ShowCardsPanel();
     void FTUE2_FirstKitbagOpeningOver();
 
     // Kit bags (economy/ui_manager_kit_bags.cpp)
