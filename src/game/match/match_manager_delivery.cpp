@@ -175,6 +175,7 @@ void MatchManager::BallFaced(bool isShowFielderCam) {
     const bool struckSomething = state == BallState::StumpHit || state == BallState::LBW_BodyHit;
     scene.pauseMenu->EnableAutoPlay(true);
 
+    if (!struckSomething) scene.fielderController->BallFaced();
     scene.battingController->BallFaced();
     scene.bowlingController->BallFaced();
 

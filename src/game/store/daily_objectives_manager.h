@@ -29,12 +29,16 @@ private:
     void OnUpdate() override;
     void UpdateUI();
     void Claim(int objective, bool isDoubled);
+    void DoubleClaim(int objective);
+    void OnRewardedAdsCompleteEvent(const std::string& placementKey);
     void CloseObjectivePanel();
 
     BoundList<Node> rows{"rows"};
     Bound<Text> objectiveCountDownTime{"countdown"};
     DateTime nextClaimDateTime;
     bool isOpenFromMenu = false;
+    /// The objective whose doubled claim waits for its video, from 0; -1 when none does.
+    int claimObjectiveNumber = -1;
 };
 
 }  // namespace game
