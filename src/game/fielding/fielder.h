@@ -56,6 +56,21 @@ public:
     Vec3 StumpHitLocation() const { return stumpHitLocation; }
     void Stand();
     void GiveUp();
+    /// Out of whatever he was doing, and standing easy.
+    void Reset();
+    /// Stops short where he is when the stumps are broken.
+    void StumpHit();
+    void ReactionWicket() { ChangeState(State::Idle); }
+    /// Turns to the point and appeals to the umpire.
+    void Appeal(Vec3 target);
+    /// Running after the ball, or about to take it.
+    bool IsChasingBall() const;
+    /// A keeper standing up to the stumps to spin.
+    bool IsWaitingToStumpHit() const { return fielderWaitingToStumpHit; }
+    void SetGiveUp(bool enable) { isGiveUpTriggered = enable; }
+    bool IsGiveUpTriggered() const { return isGiveUpTriggered; }
+    /// Tosses the ball up in joy, `waitTime` from now.
+    void ReactionThrowUpBall(float waitTime);
     void Watch(Vec3 point);
     void UmpireDecision(bool isOut);
     void StopFielderCoroutines();
@@ -100,6 +115,7 @@ private:
     Routine Throw(Vec3 target);
     Routine ThrowAtOnce(Vec3 target);
     Routine DoStumpHit();
+    Routine ThrowUpBall(float waitTime);
     void Release(Vec3 target, float reachTime);
 
     const MatchScene& scene = CurrentMatch();
@@ -115,6 +131,8 @@ private:
     State currentState = State::Fielding;
     std::array<State, 3> pastStates{State::Fielding, State::Fielding, State::Fielding};
     bool ballFaced = false;
+    bool fielderWaitingToStumpHit = false;
+    bool isGiveUpTriggered = false;
     std::optional<Pose> beforeCutScene;
     RoutineHandle runOut;
     RoutineHandle throwing;

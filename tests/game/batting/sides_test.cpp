@@ -397,6 +397,24 @@ TEST_F(ThreeSides, AThrowAtTheStumpsRunsOutABatsmanWhoIsShort) {
     EXPECT_EQ(Book().Wickets(), 1);
 }
 
+TEST_F(ThreeSides, AFielderTossesTheBallUpInJoyAndItComesDownByItself) {
+    Load({});
+    HoldUpPlay();
+    const Ref<Fielder> fielder = scene.fielderController->NineFielders().front();
+    fielder->ReactionThrowUpBall(0.2f);
+    RunFor(0.3f);
+    EXPECT_TRUE(scene.ball->IsHolded()) << "in his hand before the toss";
+    EXPECT_EQ(fielder->CurrentState(), FielderState::Idle);
+    float highest = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            highest = std::max(highest, scene.ball->Height());
+            return !scene.ball->IsHolded() && scene.ball->Height() < 5 && highest > 20;
+        },
+        4));
+    EXPECT_GT(highest, fielder->node->Position().y + 35);
+}
+
 TEST_F(ThreeSides, AThrowFromTheDeepGetsItsCloseUpAndAMissSendsTheGuardsBack) {
     Load({});
     HoldUpPlay();
