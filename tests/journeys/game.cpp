@@ -11,11 +11,6 @@ using namespace base;
 
 constexpr float STEP = 0.1f;
 
-std::string WindowSize() {
-    const char* chosen = std::getenv("CRICKET_SIZE");
-    return chosen ? chosen : "1280x720";
-}
-
 std::vector<std::string> Command(std::string_view program, std::vector<std::string> words,
                                  const std::vector<std::string>& more = {}) {
     words.insert(words.begin(), ProgramFolder() / program);
@@ -35,6 +30,11 @@ bool IsNamed(const std::string& path, std::string_view name) {
 }
 
 }  // namespace
+
+std::string WindowSize() {
+    const char* chosen = std::getenv("CRICKET_SIZE");
+    return chosen ? chosen : "1280x720";
+}
 
 GameEnded::GameEnded(int status, std::string_view command)
     : std::runtime_error(fmt::format("the game ended with {} at \"{}\"", status, command)), status(status) {}

@@ -26,6 +26,9 @@ struct SeenWidget {
     bool dead = false;
 };
 
+/// The window's size in pixels, "WxH": CRICKET_SIZE, or 1280x720.
+std::string WindowSize();
+
 /// Thrown by a command that finds the game gone.
 struct GameEnded : std::runtime_error {
     GameEnded(int status, std::string_view command);
