@@ -42,6 +42,10 @@ GameEnded::GameEnded(int status, std::string_view command)
 Game::Game(const Path& profile, const std::vector<std::string>& options)
     : process(Command("cricket", {"--drive", "--profile", profile, "--size", WindowSize()}, options)) {}
 
+Game::Game(const Path& profile, const std::vector<std::string>& options, const Path& program)
+    : process(Command(program.string(), {"--drive", "--profile", profile, "--size", WindowSize()}, options)) {
+}
+
 Json Game::Try(const std::string& command) {
     process.WriteLine(command);
     const std::optional<Json> answer = ParseJson(process.ReadLine().value_or(""));

@@ -40,6 +40,8 @@ struct GameEnded : std::runtime_error {
 class Game {
 public:
     explicit Game(const Path& profile, const std::vector<std::string>& options = {});
+    /// Another build of the game, such as an installed one.
+    Game(const Path& profile, const std::vector<std::string>& options, const Path& program);
 
     /// The answer, whether or not it is ok.
     Json Try(const std::string& command);
