@@ -4,9 +4,13 @@ install_missing_packages() {
     local wanted installed missing
     wanted=$(grep -Ev '^(#|$)' packages.txt | sort)
     if ! grep -qsx 'VERSION_CODENAME=bookworm' /etc/os-release; then
-        command -v clang++-19 >/dev/null && return
-        printf 'These scripts install packages on Debian 12 only. Install your equivalents of these, then run again:\n%s\n' \
+        printf 'These scripts install packages on Debian 12 only. The build needs your equivalents of these:\n%s\n' \
             "$wanted" >&2
+        if command -v clang++-19 >/dev/null; then
+            echo "clang++-19 is here, so the build goes on with what is installed." >&2
+            return
+        fi
+        echo "clang++-19 is not installed: install the packages above, then run again." >&2
         exit 1
     fi
     installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u)

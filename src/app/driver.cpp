@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/ui/ui_system.h"
 #include "game/match/ball.h"
 
@@ -20,6 +21,9 @@ namespace {
 using namespace engine;
 
 constexpr float FRAME_TIME = 1.0f / 70;
+/// The longest that a tap waits for its button to come to rest: longer than any pop-up takes to open.
+constexpr int SETTLING_FRAMES = 70;
+constexpr float STILL_PIXELS = 0.5f;
 constexpr float LONGEST_WAIT = 1e9f;
 
 /// Where simulated time had got to, so that the next run on this profile does not begin in the past.
@@ -151,9 +155,32 @@ private:
         throw BadCommand(fmt::format("there is no \"{}\" on screen", argument));
     }
 
+    /// A tap on a point is a player's tap, and lands wherever it lands. A tap on a widget promises that
+    /// widget: it waits for it to come to rest, and says so when the tap still slips off it.
     void Tap(std::string_view argument) {
+        const bool onWidget = !ParseNumbers(argument);
+        if (onWidget) WaitUntilStill(argument);
         const Vec2 target = TapTarget(argument);
         Stroke(target, target, 0);
+        if (onWidget && PointerRouter::LastTapLanded() == false) {
+            throw BadCommand(
+                fmt::format("the tap on \"{}\" did not land: it moved from under the pointer", argument));
+        }
+    }
+
+    /// A patient player lets a button that is still sliding or opening into place come to rest first. One
+    /// that only throbs about its own centre is no moving target.
+    void WaitUntilStill(std::string_view path) {
+        std::optional<Vec2> last;
+        for (int frame = 0; frame < SETTLING_FRAMES; ++frame) {
+            const std::vector<WidgetReport> widgets = UiSystem::Report();
+            const auto found = std::ranges::find(widgets, path, &WidgetReport::path);
+            if (found == widgets.end()) return;
+            const Vec2 centre = found->rect.Center();
+            if (last && glm::distance(centre, *last) < STILL_PIXELS) return;
+            last = centre;
+            Frame();
+        }
     }
 
     void Drag(std::string_view argument) {

@@ -29,13 +29,23 @@ void OpenInPlaceOfMenu(const std::string& scene) {
     });
 }
 
+/// Before the embedded server, which reads its tables from the same folder.
+const Options& WithAssets(const Options& options) {
+    if (!std::filesystem::is_directory(AssetsFolder())) {
+        throw std::runtime_error(fmt::format("the game's assets are not in {}", AssetsFolder().string()));
+    }
+    if (!Resources::Locate("layouts/theme", {".xml"})) {
+        throw std::runtime_error(
+            fmt::format("the game's assets in {} are incomplete: there is no layouts/theme.xml",
+                        AssetsFolder().string()));
+    }
+    return options;
+}
+
 }  // namespace
 
 Session::Session(const Options& options)
-    : profile(options.profile), online(options, profile.folder), engine(profile.folder) {
-    if (!Resources::Locate("layouts/theme", {".xml"})) {
-        throw std::runtime_error(fmt::format("the game's assets are not in {}", AssetsFolder().string()));
-    }
+    : profile(WithAssets(options).profile), online(options, profile.folder), engine(profile.folder) {
     Application::version = CRICKET_VERSION;
     Application::screenSize = options.size;
     Random().Seed(options.seed.value_or(options.drive ? 1 : FreshSeed()));

@@ -53,7 +53,8 @@ bool WriteFile(const Path& file, std::string_view content, FileAccess access) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
 
-    const Path draft = file.string() + ".tmp";
+    // Each process drafts on its own, or two writing one file at once would rename each other's draft away.
+    const Path draft = fmt::format("{}.{}.tmp", file.string(), getpid());
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
     if (!WriteAndSync(draft, content, mode) || rename(draft.c_str(), file.c_str()) != 0) {
         LogError("cannot write {}: {}", file.string(), std::strerror(errno));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <locale>
+
+#include "base/date_time.h"
 #include "base/json.h"
 
 namespace base {
@@ -44,6 +47,30 @@ TEST(Record, KeepsDefaultsForMissingKeysAndIgnoresUnknownOnes) {
     EXPECT_EQ(crate.count, 7);
     EXPECT_FALSE(crate.note);
     EXPECT_EQ(crate.pair[1], 2);
+}
+
+/// A locale that writes "1.234,5", as a player's desktop may.
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(Record, NumbersAndDatesIgnoreTheLocale) {
+    const std::locale usual = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    Crate crate = FullCrate();
+    crate.count = 12345;
+    const std::string json = ToJsonText(crate);
+    const std::string xml = ToXmlText(crate);
+    const std::optional<Crate> back = FromXmlText<Crate>(xml);
+    const std::string date = DateTime::FromUnixSeconds(1585152793).ToString();
+    std::locale::global(usual);
+
+    EXPECT_NE(json.find(R"("count":12345,"share":0.35,)"), std::string::npos) << json;
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->share, 0.35f);
+    EXPECT_EQ(back->count, 12345);
+    EXPECT_EQ(date, "3/25/2020 4:13:13 PM");
 }
 
 TEST(Record, RefusesBadDocuments) {

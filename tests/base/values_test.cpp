@@ -38,6 +38,20 @@ TEST(Random, IntegerDrawsCoverExactlyTheirRange) {
     }
 }
 
+TEST(Random, AScriptComesFirstAndAFloatDrawStaysWithinBothEnds) {
+    RandomSource random(9);
+    random.Script({2, 0.25});
+    EXPECT_EQ(random.Int(0, 100), 2);
+    EXPECT_EQ(random.Float(0, 100), 0.25f);
+    EXPECT_EQ(random.Float(3, 3), 3);
+    for (int i = 0; i < 1000; ++i) {
+        const float draw = random.Float(-1, 1);
+        EXPECT_TRUE(draw >= -1 && draw <= 1) << draw;
+    }
+    RandomSource same(9);
+    EXPECT_EQ(same.Int(0, 1000), RandomSource(9).Int(0, 1000));
+}
+
 TEST(Strings, NumbersMustBeWholeAndFinite) {
     EXPECT_EQ(ParseInt(" +12 "), 12);
     for (const char* text : {"", "1x", "1.5", "99999999999", "+-1"}) EXPECT_FALSE(ParseInt(text)) << text;
@@ -48,6 +62,11 @@ TEST(Strings, NumbersMustBeWholeAndFinite) {
 
 TEST(Crypto, MatchesKnownAnswersAndRefusesBadInput) {
     EXPECT_EQ(ToHex(Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(ToHex(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(ToHex(HmacSha256("Jefe", "what do ya want for nothing?")),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_TRUE(SecretsEqual("same", "same"));
+    EXPECT_FALSE(SecretsEqual("same", "same "));
     EXPECT_EQ(Base64Encode("\xFF\xFEhi"), "//5oaQ==");
     EXPECT_EQ(Base64Decode("//5o\naQ=="), "\xFF\xFEhi");
     for (const char* text : {"a", "a=bc", "ab!d"}) EXPECT_FALSE(Base64Decode(text)) << text;

@@ -29,8 +29,26 @@ TEST_F(HostTest, DamagedPreferencesAreSetAsideNotLost) {
     EXPECT_EQ(ReadFile(profile / "preferences.json.damaged"), R"({"count":)");
 }
 
+TEST_F(HostTest, PreferencesForgetAKeyOrEverything) {
+    Preferences::SetString("name", "Ravi Kumar");
+    Preferences::SetInt("coins", 0);
+    EXPECT_TRUE(Preferences::HasKey("coins"));
+    Preferences::DeleteKey("coins");
+    EXPECT_FALSE(Preferences::HasKey("coins"));
+    EXPECT_EQ(Preferences::GetInt("coins", 5), 5);
+    EXPECT_EQ(Preferences::GetString("name"), "Ravi Kumar");
+    Preferences::DeleteAll();
+    engine.emplace(profile.GetPath());
+    EXPECT_FALSE(Preferences::HasKey("name"));
+}
+
 TEST_F(HostTest, ResourcesStayInsideTheAssets) {
     EXPECT_TRUE(Resources::LoadText("layouts\\theme"));
+    EXPECT_TRUE(Resources::Locate("NewBats\\RED DEVIL", {".png"}));
+    const std::vector<std::string> frames = Resources::List("emojis\\1");
+    EXPECT_EQ(frames, (std::vector<std::string>{"emojis/1/1", "emojis/1/2", "emojis/1/3"}));
+    EXPECT_TRUE(Resources::List("emojis/none").empty());
+    EXPECT_TRUE(Resources::List("../assets").empty());
     for (const char* path : {"layouts/../layouts/theme", "..\\build.ninja", "/etc/passwd", "layouts/none"}) {
         EXPECT_FALSE(Resources::LoadText(path)) << path;
     }
@@ -60,6 +78,35 @@ TEST_F(HostTest, SourcesPlayInRealTimeAndTheMixerSilencesThem) {
     RunFor(0.4f);
     EXPECT_TRUE(source->IsPlaying());
     RunFor(0.15f);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(HostTest, OneShotsOverlapAndCountAsPlayingUntilTheLongestEndsOrAStop) {
+    const auto silence = [](float seconds) {
+        auto clip = std::make_shared<AudioClip>();
+        clip->sampleRate = 1000;
+        clip->samples.resize(RoundToInt(seconds * 1000));
+        return clip;
+    };
+    const Ref<AudioSource> source = Node::Create("speaker")->Add<AudioSource>(silence(0.3f));
+    source->PlayOneShot(silence(0.2f));
+    source->PlayOneShot(silence(0.5f));
+    RunFor(0.4f);
+    EXPECT_TRUE(source->IsPlaying());
+    RunFor(0.2f);
+    EXPECT_FALSE(source->IsPlaying());
+
+    source->loop = true;
+    source->Play();
+    source->PlayOneShot(silence(0.2f));
+    RunFor(2);
+    EXPECT_TRUE(source->IsPlaying());
+    source->Stop();
+    EXPECT_FALSE(source->IsPlaying());
+
+    source->loop = false;
+    source->Play();
+    source->SetActive(false);
     EXPECT_FALSE(source->IsPlaying());
 }
 

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "support/engine_test.h"
 
@@ -53,6 +54,25 @@ TEST_F(PhysicsTest, TeleportsAreNotSweptAndDeactivationRaisesNoExit) {
     ball->SetActive(true);
     RunFor(0.1f);
     EXPECT_EQ(witness->seen, "+field+field");
+}
+
+TEST_F(PhysicsTest, ATriggerOnABoneFollowsTheClipThatPosesIt) {
+    const Ref<Node> figure = Node::Create("figure");
+    const Ref<Node> bat = figure->AddChild("arm")->AddChild("bat");
+    bat->Add<Trigger>(SphereShape{0.5f});
+    const Ref<Animator> animator = figure->Add<Animator>();
+    animator->AddClip(std::make_shared<AnimationClip>(
+        AnimationClip{.name = "swing",
+                      .length = 1,
+                      .tracks = {{.node = "arm", .positions = {{0, Vec3(0)}, {1, {10, 0, 0}}}}}}));
+    body->Teleport({5, 0, 0});
+    animator->Play("swing");
+    RunFor(0.4f);
+    EXPECT_EQ(witness->seen, "");
+    RunFor(0.2f);
+    EXPECT_EQ(witness->seen, "+bat");
+    RunFor(0.5f);
+    EXPECT_EQ(witness->seen, "+bat-bat");
 }
 
 TEST_F(PhysicsTest, ADroppedBallBouncesAndComesToRest) {

@@ -108,6 +108,22 @@ TEST_F(RenderTest, OverlappingShadowsDarkenTheGroundOnce) {
     EXPECT_EQ(ColorAt({-10, 0, 0}), colors::WHITE);
 }
 
+TEST_F(RenderTest, ASilhouetteCastsItsShadowInOneDrawCallAndIsNeverSeen) {
+    camera->node->SetPose({0, 30, 0}, {90, 0, 0});
+    Node::Create("sun")->Add<Light>()->node->SetRotation(Euler(45, 90, 0));
+    AddSquare({0, 0, 0}, colors::WHITE, 100)->node->SetRotation(Euler(90, 0, 0));
+    const Ref<MeshRenderer> silhouette = AddSquare({0, 10, 0}, colors::RED, 4);
+    silhouette->node->SetRotation(Euler(90, 0, 0));
+    silhouette->material.shading = Shading::Silhouette;
+    silhouette->castsShadow = true;
+
+    FrameStats stats;
+    Renderer::Capture({{0, 0}, SCREEN}, &stats);
+    EXPECT_EQ(stats.drawCalls, 2) << "the ground, and the shadow alone";
+    EXPECT_EQ(ColorAt({0, 10, 0}), colors::WHITE);
+    EXPECT_LT(ColorAt({10, 0, 0}).r, 0.7f);
+}
+
 TEST_F(RenderTest, PixelsWrittenToATextureShowInTheNextFrame) {
     const TexturePtr texture = Texture::Decode(EncodePng({1, 1, {255, 0, 0, 255}}));
     AddSquare({0, 0, 0}, colors::WHITE)->material.texture = texture;
@@ -131,6 +147,18 @@ TEST_F(RenderTest, AStoredSkinFollowsItsBoneFromTheRestPose) {
     Instantiate(ModelPath());
     EXPECT_EQ(ColorAt({10, 0, 0}), colors::GREEN);
     EXPECT_EQ(ColorAt({0, 0, 0}), colors::RED) << "each instance has its own materials";
+}
+
+TEST_F(RenderTest, AMirroredFigureKeepsTheFrontOfItsSkin) {
+    const Model model{
+        {{"body"}, {"bone", 0, {5, 0, 0}}},
+        {{0, Square(4), {.name = "skin", .tint = colors::RED, .shading = Shading::Unlit}, "", {1}}}};
+    ASSERT_TRUE(WriteFile(ModelFile(), model.Serialize()));
+    const Ref<Node> figure = Instantiate(ModelPath());
+    figure->SetLocalScale({-1, 1, 1});
+    figure->Find("bone")->SetLocalPosition({15, 0, 0});
+    EXPECT_EQ(ColorAt({-10, 0, 0}), colors::RED);
+    EXPECT_EQ(ColorAt({10, 0, 0}), colors::BLACK);
 }
 
 TEST_F(RenderTest, ADamagedModelIsAFaultAndNoCrash) {

@@ -94,6 +94,50 @@ TEST_F(SceneTest, ALoadCreatesAllBeforeAnyStartsAndLeavesInactiveNodesForLater) 
     EXPECT_TRUE(hidden);
 }
 
+TEST_F(SceneTest, ALoadWithProgressTakesAFewFramesAndAskingAgainChangesNothing) {
+    int builds = 0;
+    Scenes::Register("menu", [&] { ++builds; });
+    Scenes::Register("match", [&] { ++builds; });
+    Scenes::LoadWithProgress("match");
+    std::vector<float> progress;
+    while (Scenes::IsLoading()) {
+        progress.push_back(Scenes::Progress());
+        Scenes::LoadWithProgress("match");
+        Scenes::Load("match");
+        RunFrame();
+    }
+    EXPECT_EQ(builds, 1);
+    EXPECT_GT(progress.size(), 2u);
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_EQ(Scenes::CurrentIndex(), 1);
+
+    expectedFaults = 2;
+    Scenes::Load("moon");
+    Scenes::Load(7);
+    RunFrame();
+    EXPECT_EQ(Scenes::LoadedNames(), std::vector<std::string>{"match"});
+}
+
+TEST_F(SceneTest, SearchesSeeActiveNodesOnlyAndMayFindNone) {
+    EXPECT_FALSE(FindOfType<Probe>());
+    const Ref<Probe> hidden = NewProbe("hidden");
+    hidden->node->tag = "Player";
+    hidden->SetActive(false);
+    const Ref<Node> card = Node::Create("card");
+    card->AddChild("title")->AddChild("shadow");
+    card->AddChild("shadow")->tag = "Player";
+    EXPECT_FALSE(FindOfType<Probe>());
+    EXPECT_EQ(FindWithTag("Player"), card->Child(1));
+    EXPECT_EQ(card->Find("shadow"), card->Child(1));
+    EXPECT_EQ(card->Find("title/shadow")->Parent(), card->Child(0));
+    EXPECT_EQ(hidden->node->TryFind("/nothing"), nullptr);
+    EXPECT_THROW(card->Child(2), std::logic_error);
+    EXPECT_THROW(card->Find("title/nothing"), std::logic_error);
+
+    hidden->SetActive(true);
+    EXPECT_EQ(FindOfType<Probe>(), hidden);
+}
+
 TEST_F(SceneTest, APanelMayHideItselfWhileBeingEnabled) {
     const Ref<Probe> panel = NewProbe("p");
     panel->SetActive(false);

@@ -46,6 +46,20 @@ TEST(Launch, WhatStopsTheGameIsSaidInOneLine) {
     }
 }
 
+TEST(Launch, AGameApartFromItsAssetsSaysWhereItLooked) {
+    const TempFolder folder;
+    std::filesystem::create_directories(folder / "bare");
+    std::filesystem::copy_file(ProgramFolder() / "cricket", folder / "bare/cricket");
+    for (const std::string_view says : {"assets are not in", "there is no layouts/theme.xml"}) {
+        Process game({folder / "bare/cricket", "--drive", "--profile", folder / "profile"},
+                     Process::Errors::Captured);
+        const std::string line = game.ReadLine().value_or("");
+        EXPECT_TRUE(Contains(line, says)) << line;
+        EXPECT_EQ(game.Wait(), 1) << says;
+        std::filesystem::create_directories(folder / "bare/assets/layouts");
+    }
+}
+
 TEST(Launch, TheDriverRefusesBadCommandsAndGoesOn) {
     const TempFolder profile;
     Game game(profile.GetPath());
@@ -63,6 +77,19 @@ TEST(Launch, TheDriverRefusesBadCommandsAndGoesOn) {
     EXPECT_TRUE(game.IsIn("SceneSplash1"));
     game.Do("app restore");
     game.WaitForScene("SceneLoader", 4);
+    game.Quit();
+}
+
+TEST(Launch, ATapOnAPopUpThatIsStillOpeningWaitsForItAndLands) {
+    const TempFolder profile;
+    Game game(profile.GetPath());
+    game.Tap("LOGIN WITH FACEBOOK");
+    game.Run(0.03f);
+    // Still growing into place: a tap where its close button was a frame ago would miss.
+    ASSERT_TRUE(game.CanTap("accountPicker/panel/close"));
+    game.Do("tap " + game.Find("accountPicker/panel/close")->path);
+    game.Run(1);
+    EXPECT_FALSE(game.Find("accountPicker/panel/close"));
     game.Quit();
 }
 

@@ -134,7 +134,8 @@ TEST_P(Monkeys, ARoguePeerBreaksNothing) {
         }
         for (const char* button : {"connectionLost/ok", "buttons/rematch", "chat/open", "Good Luck!",
                                    "legend/buy", "purchase/buy"}) {
-            if (host.CanTap(button)) host.Tap(button);
+            // Whatever the rogue does may take the button away again before it comes to rest.
+            if (host.CanTap(button)) host.Try("tap " + host.Find(button)->path);
         }
         if (const auto score = host.Find("duel/opponent/score")) scoresSeen.insert(score->text);
     }

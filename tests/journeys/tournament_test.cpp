@@ -337,5 +337,47 @@ TEST_F(HostedTournament, TheScreenCanBeLeftWhenTheServerIsGone) {
     game.RunUntil([&] { return game.CanTap("modes/knockOut"); }, "the modes page", 1);
 }
 
+/// Width and height, from the header of a PNG file.
+std::array<int, 2> PictureSize(const Path& file) {
+    const std::string bytes = ReadFile(file).value_or("");
+    constexpr size_t WIDTH_AT = 16, HEADER = 24;
+    if (bytes.size() < HEADER) throw std::runtime_error("no picture at " + file.string());
+    const auto number = [&](size_t at) {
+        int value = 0;
+        for (size_t byte = at; byte < at + 4; ++byte) value = value * 256 + static_cast<uint8_t>(bytes[byte]);
+        return value;
+    };
+    return {number(WIDTH_AT), number(WIDTH_AT + 4)};
+}
+
+// The shared picture is a fixed part of the screen, so the bracket must be laid out inside it.
+TEST_F(HostedTournament, TheSharedPictureHoldsTheWholeBracket) {
+    const std::string id = Create("rookie");
+    Veteran ann(folder / "ann", *server);
+    Register(ann, id);
+    Pass(LEAD);
+    ann.WaitForText("ENTER");
+    const Path frame = folder / "frame.png";
+    ann.Do("shot " + frame.string());
+    ann.Tap("side/share");
+    ann.Run(1);
+
+    const auto [width, height] = PictureSize(frame);
+    const auto [sharedWidth, sharedHeight] = PictureSize(folder / "ann" / "cache" / "dxn.png");
+    EXPECT_NEAR(sharedWidth, 0.7 * width, 1);
+    EXPECT_NEAR(sharedHeight, 0.73 * height, 1);
+    const double top = 0.19 * height, bottom = 0.92 * height;
+    int seen = 0;
+    for (const SeenWidget& widget : ann.Widgets()) {
+        if (!Contains(widget.path, "fixtures/rounds/")) continue;
+        const auto [x, y, w, h] = widget.rect;
+        EXPECT_GE(y, top - 1) << widget.path;
+        EXPECT_LE(y + h, bottom + 1) << widget.path;
+        EXPECT_LE(x + w, sharedWidth) << widget.path;
+        ++seen;
+    }
+    EXPECT_GT(seen, 14) << "every player of the bracket is on the page";
+}
+
 }  // namespace
 }  // namespace journeys

@@ -9,6 +9,7 @@
 #include "game/match/world.h"
 #include "game/presentation/ambience/ground.h"
 #include "game/presentation/figure.h"
+#include "game/presentation/presentation_scenes.h"
 
 using namespace game;
 
@@ -76,11 +77,21 @@ void AddStrips(gallery::Studio& studio, const AnimationClip& clip, std::vector<B
         figure->Dress({"DC", "DCS", "KVR_Titanium"}, LooksNumber(3));
         figure->SetNameAndNumber("Varma", 27);
     }
+    // The camera keeps up with a run-up, but not with a step to the side, so that a dive or a keeper's
+    // reach for a wide one shows.
+    float left = 1e9f, right = -1e9f;
+    for (int frame = 0; frame < FRAMES_IN_STRIP; ++frame) {
+        figure->animator->Play(clip.name, FrameTime(clip, frame) / clip.length);
+        left = std::min(left, figure->Bone("ground")->Position().x);
+        right = std::max(right, figure->Bone("ground")->Position().x);
+    }
+    const float side = (left + right) / 2;
     for (const float yaw : {75.0f, 174.0f}) {
         for (int frame = 0; frame < FRAMES_IN_STRIP; ++frame) {
             figure->animator->Play(clip.name, FrameTime(clip, frame) / clip.length);
-            page.push_back(
-                Portrait(studio, {190, 230}, WithY(figure->Bone("ground")->Position(), 10.7f), 23, yaw));
+            Vec3 point = WithY(figure->Bone("ground")->Position(), 10.7f);
+            point.x = side;
+            page.push_back(Portrait(studio, {190, 230}, point, 23, yaw));
         }
     }
     studio.Clear();
@@ -181,7 +192,7 @@ GALLERY_SHEET(crease) {
                               {"Loft_HookShot", {-1, 16, 85}}};
     constexpr glm::ivec2 SIZE{640, 720};
 
-    BuildGround(std::ssize(GROUND_NAMES) - 1);
+    BuildStadium(int(std::ssize(GROUND_NAMES)) - 1);
     Instantiate("grounds/wicket")->SetPosition(world::UPPER_STUMPS);
     const Ref<Camera> camera = Node::Create("Camera")->Add<Camera>();
     camera->node->SetPose(world::DUEL_VIEW.position, world::DUEL_VIEW.rotation);

@@ -15,7 +15,9 @@ enum class Shading {
     Figure,
     Unlit,
     /// Unlit, behind everything, and always centred on the camera.
-    Sky
+    Sky,
+    /// Never seen: it only casts the shadow of a figure's parts, so that the whole shadow is one draw call.
+    Silhouette
 };
 enum class Blend { Opaque, Cutout, Alpha, Additive };
 

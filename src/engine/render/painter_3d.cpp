@@ -175,7 +175,9 @@ void Painter3D::Gather(const MeshRenderer& renderer) {
     const float radius = glm::length(pose.bones.Size()) / 2 + mesh.radius * pose.scale;
     const float distance = glm::distance(centre, view.eye);
 
-    const bool isFigure = material.shading == Shading::Figure && renderer.minScreenSize == 0;
+    const bool isSilhouette = material.shading == Shading::Silhouette;
+    const bool isFigure =
+        (material.shading == Shading::Figure || isSilhouette) && renderer.minScreenSize == 0;
     const float pixel = view.HeightAt(centre) / pixelHeight;
     const float pixelsAcross = 2 * mesh.radius * pose.scale / pixel;
     const float grain = isFigure ? pixel * GRAIN_PIXELS[static_cast<int>(Renderer::quality)] / pose.scale : 0;
@@ -188,6 +190,7 @@ void Painter3D::Gather(const MeshRenderer& renderer) {
         pixelsAcross > SMALLEST_SHADOW && CanSee(centre - toSun * centre.y / toSun.y, radius / toSun.y)) {
         add(Stage::Shadow, 0, grain * SHADOW_GRAIN);
     }
+    if (isSilhouette) return;
     const bool isDecal = isFigure && IsClear(material.blend);
     if (pixelsAcross < (isDecal ? SMALLEST_DECAL : SMALLEST_MESH) || !CanSee(centre, radius)) return;
     if (material.groundLayer > 0) return add(Stage::Ground, static_cast<float>(material.groundLayer), 0);

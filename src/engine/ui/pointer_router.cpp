@@ -64,6 +64,7 @@ void PointerRouter::Dispatch() {
 }
 
 void PointerRouter::Press(Vec2 pixel) {
+    lastTapLanded.reset();
     pressedWidget = WidgetAt(pixel);
     pressedAt = lastPixel = pixel;
     const Ref<Control> control = pressedWidget ? pressedWidget->control : nullptr;
@@ -98,6 +99,7 @@ void PointerRouter::LetGo(bool tapped) {
     const Ref<Control> control = std::exchange(held, nullptr);
     if (!control) return;
     control->held = false;
+    lastTapLanded = tapped;
     RunGuarded("release", [&] { control->OnRelease(tapped); });
 }
 

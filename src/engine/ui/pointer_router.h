@@ -2,6 +2,8 @@
 // A press on a button inside a scroll view turns into a scroll once it has moved far enough.
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/widgets.h"
 
 namespace engine {
@@ -13,6 +15,10 @@ public:
     static Widget* HitTest(Vec2 point);
 
     void Dispatch();
+
+    /// Whether the last press on a control ended in a tap; none when no control has been pressed since. A
+    /// release off the control, or a control that moved from under the pointer, is no tap.
+    static std::optional<bool> LastTapLanded() { return lastTapLanded; }
 
 private:
     void Press(Vec2 pixel);
@@ -26,6 +32,7 @@ private:
     Ref<ScrollView> scrolling;
     Vec2 pressedAt{0};
     Vec2 lastPixel{0};
+    static inline std::optional<bool> lastTapLanded;
 };
 
 }  // namespace engine

@@ -149,13 +149,13 @@ void BackendManager2::Fail(const std::string& line, std::optional<E_EVENT_NAME> 
 
 void BackendManager2::SendLogToServer(const std::string& message) {
     LogInfo("Backend: {}", message);
-    serverLogValues += message + "\n";
+    _serverLogValues += message + "\n";
 }
 
 void BackendManager2::SendLogOnFeedback() {
-    if (TheBackend().CurrentUser()) serverLogValues += " \n // USER ID :" + GetUserID();
-    TheBackend().Call("serverLog", {{"msg", serverLogValues}}).Then(this, [this](const Task<Json>& sent) {
-        if (sent.Succeeded()) serverLogValues.clear();
+    if (TheBackend().CurrentUser()) _serverLogValues += " \n // USER ID :" + GetUserID();
+    TheBackend().Call("serverLog", {{"msg", _serverLogValues}}).Then(this, [this](const Task<Json>& sent) {
+        if (sent.Succeeded()) _serverLogValues.clear();
     });
 }
 

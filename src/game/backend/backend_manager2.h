@@ -212,6 +212,8 @@ private:
     bool HandleResultFriendsList(const Task<std::vector<std::string>>& friends);
     Routine GetAllFacebookDataForFbUserId(bool isStartUp);
     void OnValueChanged(const Json& onlineData);
+    /// Asks the server to mark a friend offline whose record has said online for too long.
+    void MakeFriendOffline(const std::string& friendUserId);
 
     Routine SendInvite(const wire::ChallengeChannel& channel, std::string friendToken);
     Routine CancelInvite(const wire::ChallengeChannel& channel, std::string friendToken);
@@ -224,7 +226,7 @@ private:
     static constexpr float LOGIN_SECONDS = 45;
 
     RoutineHandle routineForLoginTime;
-    std::string serverLogValues;
+    std::string _serverLogValues;
     DateTime serverTimeWhenHeard;
     std::optional<double> realTimeWhenHeard;
 
@@ -240,6 +242,8 @@ private:
 
     std::vector<int> presenceListeners;
     std::vector<std::string> _pokeFriend;
+    /// Once a run for each friend: true, and remembered, the first time only.
+    bool isValidFriendToPoke(const std::string& friendToken);
     std::string tempRoomId;
 
     /// The user's challenge stands, and its answer is awaited.

@@ -103,11 +103,16 @@ Routine BackendManager2::GetAllFacebookDataForFbUserId(bool isStartUp) {
     }
 }
 
+void BackendManager2::MakeFriendOffline(const std::string& friendUserId) {
+    // The answer changes nothing here: the friend's record, when the server clears it, says so itself.
+    TheBackend().Call("makeOffline", {{"text", friendUserId}, {"push", true}});
+}
+
 void BackendManager2::OnValueChanged(const Json& onlineData) {
     const std::optional<CurrentOnlineData> record = FromJson<CurrentOnlineData>(onlineData);
     if (!record) return;
     if (record->isOnline && SinceLastSave(*record, WallClock().UtcNow()) > REPORT_AFTER) {
-        TheBackend().Call("makeOffline", {{"text", record->myUserSaveId}, {"push", true}});
+        MakeFriendOffline(record->myUserSaveId);
     }
     if (FriendData* known =
             FacebookController::Instance->facebookFriendDataDict.Find(record->myUserFacebookId)) {

@@ -48,11 +48,16 @@ void BackendManager2::SendTournamentNotificationsToFacebookFriends(const std::st
 }
 
 void BackendManager2::PokeFriendToComeOnline(const std::string& friendName, const std::string& friendToken) {
-    if (CheckIsFriendAlreadyPoked(friendToken)) return;
-    _pokeFriend.push_back(friendToken);
+    if (!isValidFriendToPoke(friendToken)) return;
     TheBackend().Call(
         wire::op::POKE,
         {{"userName", OwnName()}, {"friendName", friendName}, {"friendToken", friendToken}, {"push", true}});
+}
+
+bool BackendManager2::isValidFriendToPoke(const std::string& friendToken) {
+    if (CheckIsFriendAlreadyPoked(friendToken)) return false;
+    _pokeFriend.push_back(friendToken);
+    return true;
 }
 
 bool BackendManager2::CheckIsFriendAlreadyPoked(const std::string& friendToken) const {

@@ -43,9 +43,10 @@ void LeaderBooardUiManager::OnBind() {
     OnClick("allLeagues", &LeaderBooardUiManager::ShowAllDivisionsInfo);
     OnClick("info/close", [this] { panel_Info->SetActive(false); });
     OnClick("welcome/ok", &LeaderBooardUiManager::CloseWelcomePanel);
-    for (const char* button : {"screen/back", "firstTime/ok", "error/ok"}) {
+    for (const char* button : {"screen/back", "firstTime/ok"}) {
         OnClick(button, &LeaderBooardUiManager::CloseLeaderBoardPanel);
     }
+    OnClick("error/ok", &LeaderBooardUiManager::CloseErrorMessage);
     AnswerBackKey(BackLayer::League, bg, [this] { CloseLeaderBoardPanel(); });
 
     const auto closes = [this](BackLayer layer, Ref<Node> panel, const char* button,
@@ -54,10 +55,9 @@ void LeaderBooardUiManager::OnBind() {
         AnswerBackKey(layer, panel, close);
     };
     closes(BackLayer::LeaguePromoted, panel_promotedObj, "ok", [this] { ClosePromotedPanel(); });
-    closes(BackLayer::LeagueRelegated, panel_relegatedObj, "ok",
-           [this] { CloseResultPanel(panel_relegatedObj); });
+    closes(BackLayer::LeagueRelegated, panel_relegatedObj, "ok", [this] { CloseRelegatedPanel(); });
     closes(BackLayer::LeagueOver, panel_LeagueEnd, "ok", [this] { CloseLeagueOverRankPanel(); });
-    closes(BackLayer::LeagueDivisions, panel_Divisions, "done", [this] { ShowLeaderBoard(false); });
+    closes(BackLayer::LeagueDivisions, panel_Divisions, "done", [this] { CloseAllDivisions(); });
 }
 
 void LeaderBooardUiManager::OnStart() {
@@ -97,11 +97,11 @@ void LeaderBooardUiManager::ShowLeaderBoard(bool fromMenu) {
         Preferences::SetInt(SHOWED_LEADER_BOARD, 1);
     }
 
-    if (!League().IsFetchSucessful()) return ShowView(panel_ErrorMessage);
-    if (League().firstTimeUser || League().GetCurrentLeagueIndex() < 0) return ShowView(panel_firstTimeUser);
+    if (!League().IsFetchSucessful()) return ShowErrorMessage();
+    if (League().firstTimeUser || League().GetCurrentLeagueIndex() < 0) return ShowFirstTimeUser();
     League().showLeaderBoard = false;
-    if (League().currTableStatus.userList.empty()) return ShowView(panel_ErrorMessage);
-    ShowView(panel_RankingList);
+    if (League().currTableStatus.userList.empty()) return ShowErrorMessage();
+    ShowCurrentPlacedRank();
     AssignLeaderBoardList();
     scroll.Stop();
     if (ownRow) scroll = StartRoutine(ScrollToUserPosition());
@@ -116,6 +116,28 @@ void LeaderBooardUiManager::CloseLeaderBoardPanel() {
     }
     timer.Stop();
     if (!std::exchange(IsFromMenu, false)) finished();
+}
+
+void LeaderBooardUiManager::ShowFirstTimeUser() {
+    ShowView(panel_firstTimeUser);
+}
+
+void LeaderBooardUiManager::ShowErrorMessage() {
+    ShowView(panel_ErrorMessage);
+}
+
+void LeaderBooardUiManager::CloseErrorMessage() {
+    panel_ErrorMessage->SetActive(false);
+    CloseLeaderBoardPanel();
+}
+
+void LeaderBooardUiManager::ShowCurrentPlacedRank() {
+    ShowView(panel_RankingList);
+}
+
+void LeaderBooardUiManager::CloseAllDivisions() {
+    panel_Divisions->SetActive(false);
+    ShowLeaderBoard(false);
 }
 
 void LeaderBooardUiManager::SetUpSeasonDetails() {
@@ -160,13 +182,26 @@ void LeaderBooardUiManager::ShowLeagueOverPanel() {
 
 void LeaderBooardUiManager::CloseLeagueOverRankPanel() {
     panel_LeagueEnd->SetActive(false);
-    const bool isPromoted = std::exchange(League().isPromoted, false);
-    if (!isPromoted && !std::exchange(League().isRelegated, false)) return ShowLeaderBoard(false);
+    if (League().isPromoted) return ShowPromotedToNextRank();
+    if (League().isRelegated) return ShowRelegatedToPreviousRank();
+    ShowLeaderBoard(false);
+}
 
-    const Ref<Node> panel = isPromoted ? panel_promotedObj : panel_relegatedObj;
+void LeaderBooardUiManager::ShowPromotedToNextRank() {
+    ShowResultPanel(panel_promotedObj, E_EVENT_NAME::LL_User_Promoted);
+    League().isPromoted = false;
+}
+
+void LeaderBooardUiManager::ShowRelegatedToPreviousRank() {
+    ShowResultPanel(panel_relegatedObj, E_EVENT_NAME::LL_User_Relegated);
+    League().isRelegated = false;
+}
+
+void LeaderBooardUiManager::ShowResultPanel(Ref<Node> panel, E_EVENT_NAME event) {
+    ShowView(nullptr);
     ShowLeague(panel, League().userDataJson.currentLeagueTable);
     panel->SetActive(true);
-    Report(isPromoted ? E_EVENT_NAME::LL_User_Promoted : E_EVENT_NAME::LL_User_Relegated);
+    Report(event);
 }
 
 void LeaderBooardUiManager::CloseResultPanel(Ref<Node> panel) {
@@ -174,6 +209,10 @@ void LeaderBooardUiManager::CloseResultPanel(Ref<Node> panel) {
     LeaderBoardManager& league = League();
     league.isPromoted = league.isRelegated = league.firstTimeUser = league.welcomeUser = false;
     ShowView(panel_firstTimeUser);
+}
+
+void LeaderBooardUiManager::CloseRelegatedPanel() {
+    CloseResultPanel(panel_relegatedObj);
 }
 
 void LeaderBooardUiManager::ClosePromotedPanel() {

@@ -11,6 +11,7 @@
 namespace game {
 
 struct CurrentOnlineData;
+enum class E_EVENT_NAME;
 
 class LeaderBooardUiManager final : public Component {
 public:
@@ -39,8 +40,17 @@ private:
     void ShowAllDivisionsInfo();
     void ShowLeagueOverPanel();
     void CloseLeagueOverRankPanel();
+    void ShowPromotedToNextRank();
+    void ShowRelegatedToPreviousRank();
+    void ShowResultPanel(Ref<Node> panel, E_EVENT_NAME event);
     void CloseResultPanel(Ref<Node> panel);
     void ClosePromotedPanel();
+    void CloseRelegatedPanel();
+    void ShowFirstTimeUser();
+    void ShowErrorMessage();
+    void CloseErrorMessage();
+    void ShowCurrentPlacedRank();
+    void CloseAllDivisions();
 
     void PopulateLeaderBoard();
     void SetUpSeasonDetails();

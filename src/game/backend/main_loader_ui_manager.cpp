@@ -39,40 +39,22 @@ REGISTER_CONTROLLER(MainLoaderUIManager);
 MainLoaderUIManager::MainLoaderUIManager() = default;
 
 void MainLoaderUIManager::OnBind() {
-    OnClick("noInternet/retry", [this] {
-        ShowLoadingPage(true);
-        Backend().InitBackend();
-    });
-    OnClick("update/update", [] {
-        MyPluginManager::instance->OpenPlayStore();
-        Application::Quit();
-    });
+    OnClick("noInternet/retry", &MainLoaderUIManager::NoInternetTryAgain);
+    OnClick("update/update", &MainLoaderUIManager::UpdateButtonClicked);
     OnClick("update/close", &MainLoaderUIManager::CloseUpdatePanel);
-    OnClick("banned/quit", [] {
-        Backend().SignOutOfCurrentAuth();
-        Application::Quit();
-    });
+    OnClick("banned/quit", &MainLoaderUIManager::CloseBannedPanel);
 
     OnClick("login/guest", &MainLoaderUIManager::ClickedOnPlayAsGuest);
-    OnClick("login/facebook", [this] {
-        ShowLoadingPage(true);
-        Backend().LoginAsFacebookAccount();
-    });
-    OnClick("login/apple", [] { Backend().SignInWithApple(false); });
+    OnClick("login/facebook", &MainLoaderUIManager::MainLoginFacebookAccount);
+    OnClick("login/apple", &MainLoaderUIManager::SignInWithApple);
 
-    OnClick("dataChoice/online", [] { Backend().StartWithDataFromDbForAuth(); });
-    OnClick("dataChoice/fresh", [] { Backend().StartWithNewData(); });
-    OnClick("accountChoice/current/keep", [this] {
-        ShowLoadingPage(false);
-        Backend().FacebookChosenCurrentData();
-    });
-    OnClick("accountChoice/online/keep", [this] {
-        ShowLoadingPage(false);
-        Backend().FacebookChosenOnlineData();
-    });
+    OnClick("dataChoice/online", &MainLoaderUIManager::ChooseDataFromDb);
+    OnClick("dataChoice/fresh", &MainLoaderUIManager::ChooseNewData);
+    OnClick("accountChoice/current/keep", &MainLoaderUIManager::FacebookChooseCurrentData);
+    OnClick("accountChoice/online/keep", &MainLoaderUIManager::FacebookChooseOnlineData);
 
     OnClick("loginFailed/ok", &MainLoaderUIManager::CloseFacebookFailPanel);
-    OnClick("loggedOut/ok", &MainLoaderUIManager::ShowMainLoginPage);
+    OnClick("loggedOut/ok", &MainLoaderUIManager::CloseLoggedOutPanelToHome);
     OnClick("timeOut/ok", &MainLoaderUIManager::CloseErrorPopUp);
     OnClick("timeOut/feedback", &MainLoaderUIManager::FeedbackForTimeOutPopUp);
 }
@@ -91,12 +73,16 @@ void MainLoaderUIManager::OnUpdate() {
 
 void MainLoaderUIManager::ShowLoaderUi() {
     mainCanvasObj->SetActive(true);
-    ShowPanel(nullptr);
+    SwitchOffAllUi();
 }
 
 void MainLoaderUIManager::CloseLoaderUi() {
-    ShowPanel(nullptr);
+    SwitchOffAllUi();
     mainCanvasObj->SetActive(false);
+}
+
+void MainLoaderUIManager::SwitchOffAllUi() {
+    ShowPanel(nullptr);
 }
 
 void MainLoaderUIManager::ShowPanel(Ref<Node> shown) {
@@ -164,6 +150,53 @@ void MainLoaderUIManager::ClickedOnPlayAsGuest() {
     showLoginPopup = true;
     Preferences::SetInt(GameData::LOGGEDIN_AFTER_FTUE, 0);
     Backend().LoginAsGuest();
+}
+
+void MainLoaderUIManager::MainLoginFacebookAccount() {
+    ShowLoadingPage(true);
+    Backend().LoginAsFacebookAccount();
+}
+
+void MainLoaderUIManager::SignInWithApple() {
+    // The platform's own sheet covers the screen while it asks.
+    Backend().SignInWithApple(false);
+}
+
+void MainLoaderUIManager::NoInternetTryAgain() {
+    ShowLoadingPage(true);
+    Backend().InitBackend();
+}
+
+void MainLoaderUIManager::UpdateButtonClicked() {
+    MyPluginManager::instance->OpenPlayStore();
+    Application::Quit();
+}
+
+void MainLoaderUIManager::CloseBannedPanel() {
+    Backend().SignOutOfCurrentAuth();
+    Application::Quit();
+}
+
+void MainLoaderUIManager::ChooseDataFromDb() {
+    Backend().StartWithDataFromDbForAuth();
+}
+
+void MainLoaderUIManager::ChooseNewData() {
+    Backend().StartWithNewData();
+}
+
+void MainLoaderUIManager::FacebookChooseCurrentData() {
+    ShowLoadingPage(false);
+    Backend().FacebookChosenCurrentData();
+}
+
+void MainLoaderUIManager::FacebookChooseOnlineData() {
+    ShowLoadingPage(false);
+    Backend().FacebookChosenOnlineData();
+}
+
+void MainLoaderUIManager::CloseLoggedOutPanelToHome() {
+    ShowMainLoginPage();
 }
 
 void MainLoaderUIManager::ShowDataChoicePanel() {

@@ -48,6 +48,8 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
+    /// Every panel off, the loading page too; the time-out pop-up is left as it is.
+    void SwitchOffAllUi();
     /// Shows that panel alone, or none.
     void ShowPanel(Ref<Node> panel);
     /// The same for a panel that waits for the player, which the login time-out must not cut short.
@@ -55,6 +57,16 @@ private:
     Routine MoveDots();
 
     void ClickedOnPlayAsGuest();
+    void MainLoginFacebookAccount();
+    void SignInWithApple();
+    void NoInternetTryAgain();
+    void UpdateButtonClicked();
+    void CloseBannedPanel();
+    void ChooseDataFromDb();
+    void ChooseNewData();
+    void FacebookChooseCurrentData();
+    void FacebookChooseOnlineData();
+    void CloseLoggedOutPanelToHome();
     void CloseUpdatePanel();
     void CloseFacebookFailPanel();
     void CloseErrorPopUp();

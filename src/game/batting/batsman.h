@@ -83,6 +83,10 @@ public:
     void PlayShot(PlayType playType, float shotAngle);
     /// None for a shot whose clip has no timing.
     const PlayProperty* GetPlayProperty(PlayType playType) const;
+    /// Squared: the four straight defences must meet the ball closer than any other shot.
+    static float GetInfluencedGrabRange(const PlayProperty& shot);
+    /// Whether two points are nearer than the squared range; no range is taken as less than the bat's reach.
+    static bool IsWithinRange(Vec3 a, Vec3 b, float sqrRange);
     Vec3 GrabPoint(const PlayProperty& shot) const;
     const SelectedShot& GetSelectedShot() const { return selectedShot; }
     float GetAnimationFrameTime() const { return lastPlayedAnimFrameTime; }

@@ -52,6 +52,21 @@ const Batsman::PlayProperty* Batsman::GetPlayProperty(PlayType playType) const {
     return found == playProperties.end() ? nullptr : &found->second;
 }
 
+float Batsman::GetInfluencedGrabRange(const PlayProperty& shot) {
+    constexpr float DEFENCE_SQR_RANGE = 50;
+    switch (shot.playType) {
+        case PlayType::Loft_BackFootDefence:
+        case PlayType::Loft_FrontFootDefence:
+        case PlayType::Stroke_BackFootDefence:
+        case PlayType::Stroke_FrontFootDefence: return DEFENCE_SQR_RANGE;
+        default: return GRAB_SQR_RANGE;
+    }
+}
+
+bool Batsman::IsWithinRange(Vec3 a, Vec3 b, float sqrRange) {
+    return SqrDistance(a, b) < std::max(sqrRange, GRAB_SQR_RANGE);
+}
+
 Vec3 Batsman::GrabPoint(const PlayProperty& shot) const {
     return node->TransformPoint(shot.grabPoint);
 }
@@ -110,7 +125,7 @@ void Batsman::BattingAnimationTrigger(const std::string& animationName) {
     if (isNonStriker || !thisBall.isPlayed) return;
     animator->speed = 1;
     const Ball& ball = *scene.ball;
-    if (!ball.IsHolded() && SqrDistance(figure->BatHitPoint(), ball.Position()) < GRAB_SQR_RANGE) {
+    if (!ball.IsHolded() && IsWithinRange(figure->BatHitPoint(), ball.Position(), GRAB_SQR_RANGE)) {
         scene.battingController->Strike(*this, selectedShot.hitPosition, selectedShot.actionTime,
                                         selectedShot.playType, selectedShot.shotAngle, animationName);
     } else {

@@ -1,5 +1,7 @@
 #include "game/batting/batting_controller.h"
 
+#include "base/random.h"
+
 #include "game/batting/ai_batsman.h"
 #include "game/batting/ai_batting_controller.h"
 #include "game/batting/batsman.h"
@@ -167,6 +169,30 @@ void BattingController::ImproveStrikerConfidence() {
 
 float BattingController::GetCurBatsmanConfidence() const {
     return scene.confidenceMeter->GetStrikerConfidence();
+}
+
+int BattingController::GetBattingOrder(int batsmanId) const {
+    const std::vector<Player>& players = battingTeam.players;
+    const auto found = std::ranges::find(players, batsmanId, &Player::id);
+    return static_cast<int>(found == players.end() ? players.size() : found - players.begin() + 1);
+}
+
+bool BattingController::IsChasing() const {
+    return scene.matchManager->GetCurrentInnings() == MatchInnings::Second;
+}
+
+int BattingController::getTargetScore(ActionTime actionTime) {
+    if (actionTime == ActionTime::Good) return 4;
+    if (actionTime == ActionTime::Perfect) return 6;
+    if (RandomInt(0, 100) < 10) return 4;
+    if (RandomInt(0, 100) > 74) return 0;
+    return RandomInt(0, 100) < 40 ? 2 : 1;
+}
+
+bool BattingController::IsDefence(PlayType playType) {
+    using enum PlayType;
+    return playType == Stroke_FrontFootDefence || playType == Stroke_BackFootDefence ||
+           playType == Loft_FrontFootDefence || playType == Loft_BackFootDefence;
 }
 
 int BattingController::GetBatsmanRuns(int id) const {

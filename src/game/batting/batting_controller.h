@@ -66,6 +66,8 @@ public:
     const std::string& GetCountryName() const { return battingTeam.country; }
     const std::string& GetFlag() const { return battingTeam.flag; }
     const std::vector<Player>& GetBatsmenList() const { return battingTeam.players; }
+    /// From 1; the size of the side for a player who is not in it.
+    int GetBattingOrder(int batsmanId) const;
 
     // The pair.
 
@@ -87,6 +89,9 @@ public:
     int GetBatsmanRuns(int id) const;
     bool IsCurrentBatsmanQuotaOver(int id, int runs) const;
     bool IsFirstBall() const;
+    bool IsChasing() const;
+    /// What a well-timed shot is worth, and a guess at what any other one is.
+    static int getTargetScore(ActionTime actionTime);
     bool IsOverComplete() const { return isOverComplete; }
 
     // One ball, in the order of play.
@@ -111,6 +116,7 @@ public:
     StrikeResult LastStrikeResult() const { return thisBall.strikeResult; }
     bool IsBallCaughtOut() const { return LastStrikeResult() == StrikeResult::bp_nick; }
     bool IsBallTooClose() const { return IsBallCaughtOut() || LastStrikeResult() == StrikeResult::bp_close; }
+    static bool IsDefence(PlayType playType);
     /// Of the last strike, on whichever ball that was.
     float LastShotAngle() const { return lastShotAngle; }
     Vec3 BallImpactPoint() const { return ballImpactPoint; }

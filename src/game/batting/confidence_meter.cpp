@@ -14,9 +14,9 @@ constexpr float ENERGY_DRINK_FACTOR = 1.75f;
 
 ConfidenceMeter::ConfidenceMeter(Ref<ConfidenceMeterUI> bars)
     : confidenceMeterUI(bars),
-      rules(
-          ConfidenceRulesFor(Preferences::GetInt(GameData::PREFS_MATCH_FORMAT, GameData::QUICK_MATCH),
-                             Preferences::GetInt(GameData::PREFS_MATCH_DIFFICULTY, GameData::DIFF_MEDIUM))) {}
+      difficulty(Preferences::GetInt(GameData::PREFS_MATCH_DIFFICULTY, GameData::DIFF_MEDIUM)),
+      rules(ConfidenceRulesFor(Preferences::GetInt(GameData::PREFS_MATCH_FORMAT, GameData::QUICK_MATCH),
+                               difficulty)) {}
 
 void ConfidenceMeter::InningsReset() {
     confidenceMeterUI->InningsReset();
@@ -81,6 +81,11 @@ void ConfidenceMeter::IncrementBatsmanConfidence() {
     if (!batsman.player) return;
     batsman.confidence = std::min(batsman.confidence * ENERGY_DRINK_FACTOR, rules.BATSMAN_MAX);
     ShowBatsman();
+}
+
+float ConfidenceMeter::CalculateBallReachTime(float actualReachTime) const {
+    const float behind = 1 - (batsman.confidence - bowler.confidence) / FULL_SKILL;
+    return actualReachTime * ((difficulty == GameData::DIFF_HARD ? 1.2f : 1) + behind);
 }
 
 float ConfidenceMeter::GetStrikerConfidence() const {

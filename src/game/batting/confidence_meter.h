@@ -19,6 +19,8 @@ public:
     void SetBowler(Ref<IPlayer> currentBowler);
 
     void BatsmanSecuredRuns(int runs);
+    /// The points of runs that a boundary will not take back.
+    void UpdateRunsSecured(int runs) { Add(rules.singleRun, runs); }
     void BallReachedBoundary() { ReplaceRuns(rules.boundary); }
     void BallReachedSixer() { ReplaceRuns(rules.sixer); }
     void BallMissed() { Add(rules.missed); }
@@ -33,6 +35,9 @@ public:
     void IncrementBatsmanConfidence();
     float GetCurrentConfidence() const { return batsman.confidence; }
     float GetStrikerConfidence() const;
+    /// How long a ball would take to arrive for a batsman this much more or less sure of himself than the
+    /// bowler: longer the less sure he is, and longer still on the hardest level.
+    float CalculateBallReachTime(float actualReachTime) const;
 
 private:
     struct Account {
@@ -48,6 +53,7 @@ private:
     void ShowBatsman();
 
     Ref<ConfidenceMeterUI> confidenceMeterUI;
+    int difficulty;
     ConfidenceRules rules;
     Account batsman;
     Account bowler;

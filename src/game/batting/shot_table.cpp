@@ -107,6 +107,15 @@ std::optional<ShotProperty> FindShots(std::span<const Shot> table, float angle, 
     return std::nullopt;
 }
 
+std::optional<ShotProperty> FindShots(std::span<const Shot> table, float fromAngle, float toAngle,
+                                      BallLength length) {
+    for (const Shot& row : table) {
+        if (row.fromAngle != fromAngle || row.toAngle != toAngle) continue;
+        if (const auto entry = EntryFor(row, length)) return entry;
+    }
+    return std::nullopt;
+}
+
 bool IsLofted(PlayType playType) {
     switch (playType) {
         case Loft_FrontFootDefence:

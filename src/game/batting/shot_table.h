@@ -31,6 +31,9 @@ PlayType FindPlayType(std::span<const Shot> table, float angle, BallLength lengt
 
 /// Both shots for an angle. Here a row holds its `toAngle` too.
 std::optional<ShotProperty> FindShots(std::span<const Shot> table, float angle, BallLength length);
+/// Both shots of the row that spans exactly these angles.
+std::optional<ShotProperty> FindShots(std::span<const Shot> table, float fromAngle, float toAngle,
+                                      BallLength length);
 
 /// Whether the shot sends the ball into the air.
 bool IsLofted(PlayType playType);

@@ -5,26 +5,32 @@
 
 namespace game {
 
+void SwipeController::TouchTrack(Touch touch) {
+    if (detectTouchTrack) onTouchTrack(touch);
+}
+
 void SwipeController::CheckInput() {
+    if (useTouchPad && !touched && !tracking) return;
     const Vec2 position = Input::PointerPosition();
     if (Input::WasPointerPressed()) {
         tracking = true;
         firstPosition = lastPosition = position;
-        onTouchTrack(Touch::Begin);
+        if (loftToggle && glm::distance(position, *loftToggle) < LOFT_TOGGLE_REACH) return;
+        TouchTrack(Touch::Begin);
     }
     if (!tracking) return;
 
     const Vec2 step = (position - std::exchange(lastPosition, position)) * (ReverseAngle ? -1.f : 1.f);
     if (std::abs(step.x) > std::abs(step.y)) {
-        onTouchTrack(step.x > 0 ? Touch::Right : Touch::Left);
+        TouchTrack(step.x > 0 ? Touch::Right : Touch::Left);
     } else if (step.y != 0) {
-        onTouchTrack(step.y > 0 ? Touch::Up : Touch::Down);
+        TouchTrack(step.y > 0 ? Touch::Up : Touch::Down);
     }
 
     if (Input::IsPointerHeld()) return;
     tracking = false;
-    onTouchTrack(Touch::End);
-    onSwipeAngle(SwipeAngleOf(position - firstPosition, ReverseAngle));
+    TouchTrack(Touch::End);
+    if (detectSwipeAngle) onSwipeAngle(SwipeAngleOf(position - firstPosition, ReverseAngle));
 }
 
 }  // namespace game

@@ -19,10 +19,27 @@ public:
     Event<Touch> onTouchTrack;
     Event<float> onSwipeAngle;
 
+    void DetectTouchTrack(bool detect) { detectTouchTrack = detect; }
+    void DetectSwipeAngle(bool detect) { detectSwipeAngle = detect; }
+    /// With a touch pad only a swipe that began on it counts; the pad says so with `Touched`.
+    void UseTouchPad(bool use) { useTouchPad = use; }
+    void Touched(bool isTouched) { touched = isTouched; }
+    /// A press this near the loft toggle, in pixels, is the toggle's.
+    void SetLoftToggle(std::optional<Vec2> position) { loftToggle = position; }
+
     /// Its owner calls this every frame.
     void CheckInput();
 
 private:
+    static constexpr float LOFT_TOGGLE_REACH = 100;
+
+    void TouchTrack(Touch touch);
+
+    bool detectTouchTrack = true;
+    bool detectSwipeAngle = true;
+    bool useTouchPad = false;
+    bool touched = false;
+    std::optional<Vec2> loftToggle;
     Vec2 firstPosition{0};
     Vec2 lastPosition{0};
     bool tracking = false;

@@ -44,6 +44,16 @@ const PitchTarget& Bowling::GetWicket_Bowled_PitchTarget() const {
     return forcePitchTarget ? *forcePitchTarget : Random().Pick(style.bowledPitchTargets);
 }
 
+const PitchTarget& Bowling::GetRandomPitchTarget() const {
+    return forcePitchTarget ? *forcePitchTarget : Random().Pick(style.randomPitchTargets);
+}
+
+const PitchTarget& Bowling::GetBouncerPitchTarget() const {
+    if (forcePitchTarget) return *forcePitchTarget;
+    return Random().Pick(style.bouncerPitchTargets.empty() ? style.randomPitchTargets
+                                                           : style.bouncerPitchTargets);
+}
+
 void Bowling::SetSwing() {
     const std::optional<float> swing =
         scene.bowlingController->IsAIBowling() ? std::nullopt : SwingOf(selectedBowlingOption);

@@ -34,6 +34,9 @@ public:
     /// The computer's usual choice, which in the first match begins with the three balls of the lesson.
     const PitchTarget& GetPitchTarget(const OverCounts& over, int userMatches);
     const PitchTarget& GetWicket_Bowled_PitchTarget() const;
+    const PitchTarget& GetRandomPitchTarget() const;
+    /// A bouncer, or any ball from a bowler who has none.
+    const PitchTarget& GetBouncerPitchTarget() const;
 
     void Bowl(Ball& ball, Vec3 pitchPoint, Ref<CatchPoint> catchPoint);
     /// Of the last delivery.

@@ -46,6 +46,24 @@ void BowlingController::ChooseTeam(TeamRole userRole) {
 void BowlingController::FetchPlayers(XMLGamePlayers& gamePlayers, TeamRole userRole) {
     bowlingTeam =
         userRole == TeamRole::Bowling ? gamePlayers.GetMyCurrentTeam() : gamePlayers.GetMyOpponentTeam();
+    for (const Player& player : bowlingTeam.players) {
+        if (player.isCaptain) captainId = player.id;
+    }
+}
+
+void BowlingController::UpdateBowlersInfo() {
+    const Score::BowlersInfos& books = scene.scoreController->GetBowlerInfo();
+    for (const Player& player : bowlingTeam.players) {
+        const Score::BowlersInfo* book = books.Find(player.id);
+        if (!book || !book->isBowling) continue;
+        SetBowlerProfile(player);
+        scene.matchManager->BowlerSelected(player, GetBowlingType(), true);
+        return;
+    }
+}
+
+Vec3 BowlingController::GetPitchPointLocation() const {
+    return parts.pitchIndicator->GetPicthPointLocation();
 }
 
 void BowlingController::SelectBowler() {

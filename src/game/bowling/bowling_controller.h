@@ -65,6 +65,9 @@ public:
     const std::string& GetTeamName() const { return bowlingTeam.id; }
     const std::string& GetCountryName() const { return bowlingTeam.country; }
     const std::string& GetFlag() const { return bowlingTeam.flag; }
+    const std::vector<Player>& Players() const { return bowlingTeam.players; }
+    /// The last of the eleven marked captain; the earlier captain while none is.
+    int CaptainId() const { return captainId; }
     bool IsAIBowling() const { return team == TeamRole::Batting; }
 
     // The over.
@@ -73,6 +76,9 @@ public:
     void BowlerSelected(const Player& profile);
     void UpdateBowlerProfile(const Player& profile);
     void OverComplete();
+    /// Gives the ball back to whoever the book says is bowling the over in progress, without his
+    /// introduction.
+    void UpdateBowlersInfo();
     Ref<Bowler> GetBowler() const { return parts.bowler; }
     BowlingType GetBowlingType() const;
     int GetBouncersCount() const { return bouncerCount; }
@@ -98,6 +104,9 @@ public:
     BowlingSide GetBowlingSide() const { return bowlingSide; }
     Ref<Bowling> GetLastBowling() const { return lastBowling; }
     Vec3 Pitch() const { return pitch; }
+    /// Where the pitch marker stands.
+    Vec3 GetPitchPointLocation() const;
+    static bool IsSpinBowling(BowlingType type) { return IsSpin(type); }
     Ref<CatchPoint> Target() const { return target; }
     BallLength GetBallLength() const { return ballLength; }
     BowlingDifficultyType GetIntent() const { return bowlingDiffType; }
@@ -139,6 +148,7 @@ private:
     ControlType controlType = ControlType::Auto;
     Team bowlingTeam;
     int maxBowlerOvers = 0;
+    int captainId = 0;
 
     OverCounts overCounts;
     int bouncerCount = 0;

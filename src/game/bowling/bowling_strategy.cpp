@@ -90,11 +90,18 @@ bool MayAimAtStumps(int wickets, int ballsOfOver) {
 
 const PitchTargets& ChooseTargetSet(const BowlingStyle& style, const OverCounts& over, int userMatches) {
     const BowlingType type = style.bowlingType;
-    if (userMatches > NEWCOMER_MATCHES) {
-        const bool isOffSide = IsSpin(type) ? ChooseOffSide(over, 3, 1) : ChooseOffSide(over, 2, 2);
-        return isOffSide ? style.randomOffsidePitchTargets : style.randomLegsidePitchTargets;
-    }
     const bool isLegSpin = type == BowlingType::RightArmLegSpin || type == BowlingType::LeftArmLegSpin;
+    if (userMatches > NEWCOMER_MATCHES && IsSpin(type)) {
+        const PitchTargets& stock =
+            isLegSpin ? style.LegSpinRandomPitchTargets : style.OffSpinRandomPitchTargets;
+        const PitchTargets& special =
+            isLegSpin ? style.LegSpinSpecialPitchTargets : style.OffSpinSpecialPitchTargets;
+        if (stock.empty()) return style.randomPitchTargets;
+        return ChooseOffSide(over, 3, 1) ? stock : special;
+    }
+    if (userMatches > NEWCOMER_MATCHES) {
+        return ChooseOffSide(over, 2, 2) ? style.randomOffsidePitchTargets : style.randomLegsidePitchTargets;
+    }
     const bool isOffSide = !isLegSpin && ChooseOffSide(over, 2, IsSpin(type) ? 0 : 2);
     return isOffSide ? style.offSideBallWithoutHittingStump : style.LegSideBallWithoutHittingStump;
 }

@@ -59,6 +59,9 @@ void AddPaceTargets(BowlingStyle& style) {
                                                          At("Yorker_Leg", 2, 79, {Right_1}),
                                                          At("Bouncer_Leg", 4.7f, 31, {Right_1}),
                                                      });
+    style.randomPitchTargets = Joined(style.randomOffsidePitchTargets, style.randomLegsidePitchTargets);
+    std::ranges::copy_if(style.randomPitchTargets, std::back_inserter(style.bouncerPitchTargets),
+                         [](const PitchTarget& target) { return target.name.starts_with("Bouncer"); });
     style.bowledPitchTargets = {
         At("Yorker_Stumps", -1.1f, 79, {Right_1}),
         At("HalfVolley_Stumps", -1.1f, 72, {Right_1}),
@@ -72,7 +75,7 @@ void AddPaceTargets(BowlingStyle& style) {
 }
 
 /// `turn` is the way his stock ball goes off the pitch.
-void AddSpinTargets(BowlingStyle& style, const Directions& turn, const PitchTarget& wrongUn) {
+void AddSpinTargets(BowlingStyle& style, bool isLegSpin, const Directions& turn, const PitchTarget& wrongUn) {
     const Directions drift = {Straight, turn.front()};
     style.offSideBallWithoutHittingStump = {
         At("Flighted_Off", -4, 70, drift),
@@ -84,12 +87,15 @@ void AddSpinTargets(BowlingStyle& style, const Directions& turn, const PitchTarg
         At("Full_Leg", 2.4f, 64, {Straight}),
         At("Good_Leg", 2.9f, 57, {Straight}),
     };
-    style.randomOffsidePitchTargets =
+    PitchTargets stock =
         Joined(style.offSideBallWithoutHittingStump, {
                                                          At("Channel_Off", -3, 60, turn),
                                                          At("DraggedDown_Off", -4.5f, 42, drift),
                                                      });
-    style.randomLegsidePitchTargets = Joined(style.LegSideBallWithoutHittingStump, {wrongUn});
+    PitchTargets special = Joined(style.LegSideBallWithoutHittingStump, {wrongUn});
+    style.randomPitchTargets = Joined(stock, special);
+    (isLegSpin ? style.LegSpinRandomPitchTargets : style.OffSpinRandomPitchTargets) = std::move(stock);
+    (isLegSpin ? style.LegSpinSpecialPitchTargets : style.OffSpinSpecialPitchTargets) = std::move(special);
     style.bowledPitchTargets = {
         At("Flighted_Stumps", -1.1f, 71, {Straight, Right_1}),
         At("Full_Stumps", -1.1f, 66, {Straight, Right_1}),
@@ -139,10 +145,10 @@ BowlingStyle MakeStyle(BowlingType type, const Pace& pace, DeliveryOption firstO
     const Directions& away = isLeftArm ? right : left;
     if (&pace == &OFF_SPIN) {
         style.directions = Variations(firstOption, {in, {Straight}, away, any, away, any});
-        AddSpinTargets(style, in, At("Full_Doosra", 2.6f, 60, {Straight}));
+        AddSpinTargets(style, false, in, At("Full_Doosra", 2.6f, 60, {Straight}));
     } else if (&pace == &LEG_SPIN) {
         style.directions = Variations(firstOption, {away, {Straight}, in, any, any});
-        AddSpinTargets(style, away, At("Full_Googly", 5, 60, in));
+        AddSpinTargets(style, true, away, At("Full_Googly", 5, 60, in));
     } else {
         std::vector<Directions> directions = {any, away, in, left, right};
         if (&pace == &FAST) directions.push_back(any);

@@ -47,9 +47,19 @@ struct BowlingStyle {
     /// For a batsman who is new to the game.
     PitchTargets offSideBallWithoutHittingStump;
     PitchTargets LegSideBallWithoutHittingStump;
-    /// For everyone else. A spinner's leg-side balls are his special ones.
+    /// For everyone else, from a seamer.
     PitchTargets randomOffsidePitchTargets;
     PitchTargets randomLegsidePitchTargets;
+    /// For everyone else, from a spinner: his stock balls, and his leg-side ones with the ball that turns the
+    /// other way. Only the sets of his own kind of spin are filled.
+    PitchTargets OffSpinRandomPitchTargets;
+    PitchTargets OffSpinSpecialPitchTargets;
+    PitchTargets LegSpinRandomPitchTargets;
+    PitchTargets LegSpinSpecialPitchTargets;
+    /// Every ball he bowls at random; a spinner with no stock balls draws from these too.
+    PitchTargets randomPitchTargets;
+    /// Short ones, which only a seamer bowls.
+    PitchTargets bouncerPitchTargets;
     PitchTargets bowledPitchTargets;
     /// The first match: off side, leg side, then one that hits the stumps.
     PitchTargets lessonPitchTargets;

@@ -146,6 +146,7 @@ Routine PitchIndicator::SweepArrow() {
 }
 
 void PitchIndicator::Pressed() {
+    isActive = true;
     pressTime = Time::Now();
     lastTouch = Input::PointerPosition();
     indicatorMoving = true;
@@ -160,6 +161,7 @@ void PitchIndicator::Dragged(Vec2 pixel) {
 }
 
 void PitchIndicator::Released() {
+    if (!std::exchange(isActive, false)) return;
     indicatorMoving = false;
     ballLengthIndicator->Fade(true);
     if (Time::Now() - pressTime <= PITCH_SELECTION_MIN_TIME) return;

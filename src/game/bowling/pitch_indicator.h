@@ -22,11 +22,17 @@ public:
     void Enable(bool enable) { SetActive(enable); }
     /// The pointer that stands over the marker.
     void ShowIndicator(bool show) { visualIndicator->SetActive(show); }
+    /// The marker itself, without the pointer over it.
+    void EnableIndicator(bool enable) { groundIndicator->SetActive(enable); }
+    /// A touch on the pitch is under way.
+    bool IsActive() const { return isActive; }
     /// Starts a choice: the computer's, or the player's.
     void AutoSelectLocation(bool isComputer);
 
     void SetLocation(Vec3 point) { pitchLocation = point; }
+    Vec3 GetPicthPointLocation() const { return pitchLocation; }
     void FixPitchLocation() { fixPitchLocation = true; }
+    void ResetPitch() { fixPitchLocation = false; }
 
     void SetManualBowlingDirections(std::vector<Direction> directions);
     void SetPitchSelectedCallback(PITCH_AND_DIRECTION_SELECTED_CALLBACK callback) {
@@ -55,6 +61,7 @@ private:
     std::vector<Ref<Node>> arrows;
 
     bool indicatorMoving = false;
+    bool isActive = false;
     bool fixPitchLocation = false;
     Vec3 pitchLocation{0};
 

@@ -158,7 +158,15 @@ void KitBagDropPanelManager::FinishDrop(bool isKept) {
     ++packOpenedIndex;
     packsRemaining->SetActive(DropsLeft() > 0);
     packsRemaining->Find<Text>("label")->Set(DropsLeft());
+    if (DropsLeft() == 0 && !mainPop->IsActiveSelf()) ReturnBag();
     ShowTap();
+}
+
+void KitBagDropPanelManager::ReturnBag() {
+    rays->color = halo->color = ThemeColor("gold");
+    StopTweens(bag);
+    TweenMove(bag, BAG_CENTRE, {.time = FLIGHT_TIME, .ease = Ease::OutBack});
+    TweenScale(bag, Vec3(1), {.time = FLIGHT_TIME, .ease = Ease::OutBack});
 }
 
 void KitBagDropPanelManager::End() {

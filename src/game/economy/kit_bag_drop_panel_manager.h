@@ -24,6 +24,9 @@ private:
     void PackOpen();
     void SkipReveal();
     void FinishDrop(bool isKept);
+    /// Once the last card has been put away, the empty bag takes the stage again above the tray of what it
+    /// gave.
+    void ReturnBag();
     void End();
 
     Routine SingleDropOpeningAnimation();

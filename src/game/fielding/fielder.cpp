@@ -87,8 +87,15 @@ void Fielder::ReturnToPosition() {
     animator->Play(IsInField() ? "field_ready" : "idle");
 }
 
+void Fielder::ChangeState(State state) {
+    if (state == currentState) return;
+    std::shift_right(pastStates.begin(), pastStates.end(), 1);
+    pastStates.front() = std::exchange(currentState, state);
+}
+
 void Fielder::Ready() {
     FielderBodyCamera::isCamActive = false;
+    ballFaced = false;
     DecideOnFakeShadow();
     StopFielderCoroutines();
     if (IsKeeper()) {

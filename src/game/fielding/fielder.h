@@ -2,6 +2,8 @@
 // doing. Throws and run-outs are in fielder_throws.cpp.
 #pragma once
 
+#include <array>
+
 #include "game/batting/i_player.h"
 #include "game/fielding/fielding_profile.h"
 #include "game/match/match_scene.h"
@@ -32,7 +34,10 @@ public:
     FieldPosition GetFieldPosition() const { return fieldPos; }
     float FieldingAngle() const { return fieldingAngle; }
     State CurrentState() const { return currentState; }
-    void ChangeState(State state) { currentState = state; }
+    /// The states before the current one, latest first.
+    const std::array<State, 3>& PastStates() const { return pastStates; }
+    /// Keeps the three states before, unless he is in that state already.
+    void ChangeState(State state);
 
     /// Puts him in the opponent's shirt.
     void ChooseTeam();
@@ -43,6 +48,9 @@ public:
 
     void Ready();
     void BallPlayed();
+    /// The ball has passed the batsman, or he has played it.
+    void BallFaced() { ballFaced = true; }
+    bool IsBallFaced() const { return ballFaced; }
     /// For the keeper and the bowler.
     void MoveToStump();
     Vec3 StumpHitLocation() const { return stumpHitLocation; }
@@ -94,6 +102,8 @@ private:
     Vec3 initPosition{0};
     Vec3 stumpHitLocation{0};
     State currentState = State::Fielding;
+    std::array<State, 3> pastStates{State::Fielding, State::Fielding, State::Fielding};
+    bool ballFaced = false;
     std::optional<Pose> beforeCutScene;
     RoutineHandle runOut;
     RoutineHandle throwing;

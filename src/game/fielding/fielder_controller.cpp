@@ -102,6 +102,10 @@ void FielderController::BallDelivered(Bowling& bowling) {
     StartRoutine(TakeBallLeft(untilGloves + (isSpinBowling ? SPIN_TAKE_TIME : PACE_TAKE_TIME)));
 }
 
+void FielderController::BallFaced() {
+    for (const Ref<Fielder>& fielder : parts.fielders) fielder->BallFaced();
+}
+
 /// The match ignores this take if the ball has already hit the stumps or the batsman.
 Routine FielderController::TakeBallLeft(float delay) {
     co_await Seconds(delay);

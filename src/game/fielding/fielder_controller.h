@@ -63,6 +63,7 @@ public:
     void Reset();
     void Ready();
     void BallDelivered(Bowling& bowling);
+    void BallFaced();
     void BallPlayed(bool isLoft, float shotAngle, StrikeResult result, const BallPath* path, float ballAngle);
     void SetBallMissedByBatsman(bool missed) { isBallMissedByBatsman = missed; }
     bool IsBallMissedByBatsman() const { return isBallMissedByBatsman; }

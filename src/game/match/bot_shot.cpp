@@ -34,7 +34,9 @@ bool IsThereToBeHit(const BotSituation& ball) {
 class Attempts {
 public:
     Attempts(const BotSituation& ball, std::span<ShotDestinationHolder> holders, const FieldSurvey& field)
-        : ball(ball), holders(holders), field(field) {}
+        : ball(ball), holders(holders), field(field) {
+        shot.choice.outcome = ball.outcome;
+    }
 
     bool ByTheField(StrikeResult result, float angle) {
         shot = {result, Chooser(angle, ball.isLoft).GetAIBallPathForAngle(result, field)};

@@ -19,6 +19,8 @@ struct BotSituation {
     int bouncers = 0;
     bool spin = false;
     BallLength length = BallLength::UnKnown;
+    /// The runs class that a result without one of its own keeps.
+    int outcome = 0;
 };
 
 struct BotShot {

@@ -1,6 +1,10 @@
 #include "game/match/match_manager.h"
 
+#include "base/clock.h"
+#include "engine/host/application.h"
 #include "engine/host/preferences.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/widgets.h"
 #include "game/batting/batting_controller.h"
@@ -11,12 +15,14 @@
 #include "game/data/xml_game_players.h"
 #include "game/online/multiplayer_game_manager.h"
 #include "game/presentation/ambience/uv_scrolling_dynamic_adboard.h"
+#include "game/presentation/audio/commentry_manager.h"
 #include "game/presentation/audio/sound_manager.h"
 #include "game/presentation/cameras/camera_manager.h"
 #include "game/scene_names.h"
 #include "game/scoring/pause_menu.h"
 #include "game/scoring/score_board.h"
 #include "game/scoring/score_controller.h"
+#include "game/scoring/tutorial_controller.h"
 #include "game/shell/misc_manager.h"
 
 namespace game {
@@ -158,6 +164,36 @@ void MatchManager::EnableCheerOnHittingBoundary(int runs, bool is2xActive) {
     if (!isWorth(4) && !isWorth(6)) return;
     for (const auto& board : FindAllOfType<UVScrollingDynamicAdboard>())
         isWorth(4) ? board->SetValueFor4() : board->SetValueFor6();
+}
+
+bool MatchManager::IsProperMatch() const {
+    using namespace GameData;
+    return matchFormat != MY_CAREER_MATCH && matchFormat != MULTIPLAYER_SCORE && matchFormat != CHALLENGES;
+}
+
+bool MatchManager::IsPauseMenuActive() const {
+    return scene.pauseMenu->node->IsActiveSelf();
+}
+
+void MatchManager::PlayCommentary(Comment comment) {
+    scene.commentryManager->Queue(comment);
+}
+
+void MatchManager::EnableTutorialForCareerMode() {
+    scene.tutorialController->EnableTutorial(true);
+}
+
+void MatchManager::TakeAShot() {
+    StartRoutine(TakeScreenshot());
+}
+
+Routine MatchManager::TakeScreenshot() {
+    const base::CalendarDate now = base::WallClock().LocalNow().Calendar();
+    const std::string name = fmt::format("SS{:02}-{:02}-{:04}-{:02}-{:02}-{:02}.png", now.day, now.month,
+                                         now.year, now.hour, now.minute, now.second);
+    co_await EndOfFrame();
+    const Bitmap screen = Renderer::Capture({Vec2(0), Application::screenSize});
+    WriteFile(Application::profileFolder / name, EncodePng(screen));
 }
 
 void MatchManager::OnPause() {

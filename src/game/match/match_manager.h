@@ -8,6 +8,7 @@
 #include "game/match/match_statistics.h"
 #include "game/match/match_types.h"
 #include "game/match/revised_target.h"
+#include "game/presentation/comment.h"
 #include "game/scoring/score.h"
 
 namespace game {
@@ -98,6 +99,11 @@ public:
     bool IsAITeamBatting() const { return IsPlayerTeamBowling(); }
     bool IsFreeHit() const { return freeHit; }
     bool IsRaining() const { return rain.isRaining; }
+    /// Neither a career match, a duel against a human nor a challenge.
+    bool IsProperMatch() const;
+    bool IsNonTechnicalMatch() const { return false; }
+    bool CanContinueChallenge() const { return true; }
+    bool IsPauseMenuActive() const;
     /// The over's sixth good ball has been bowled.
     bool IsOver() const;
 
@@ -132,6 +138,12 @@ public:
     void EnableCheerOnHittingBoundary(int runs, bool is2xActive);
 
     void OnPause();
+    void PlayCommentary(Comment comment);
+    /// The commentator finishes what he is saying in any case.
+    void StopCommentary() {}
+    void EnableTutorialForCareerMode();
+    /// Saves the screen as "SS" and the local time, "SS28-12-2026-20-34-05.png", in the profile.
+    void TakeAShot();
     void ShowScoreBoard(const std::string& teamId, std::function<void()> onClosed);
     void ShowBowlerViewer(const std::string& teamId, std::function<void()> onClosed);
     bool IsAutoScoreQueued() const { return autoScoreQueued; }
@@ -195,6 +207,7 @@ private:
     bool IsLevelWithOpponent() const;
     std::optional<MatchResult> InningsResult() const;
     Routine BetweenBalls();
+    Routine TakeScreenshot();
     void EndOver();
     void ShowSides(bool show);
     void GameOver();

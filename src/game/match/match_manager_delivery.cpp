@@ -90,7 +90,12 @@ void MatchManager::Ready() {
     batting.SetBattingPower(bowler->GetProfile());
 
     ShowPlayers();
-    duel.ShowOppoAndPlayerCards(true);
+    // Elsewhere the score strip names the pair, and the duel's cards would lie over it.
+    if (IsMultiplayerMode()) {
+        duel.ShowOppoAndPlayerCards(true);
+    } else {
+        batting.ShowArrows(true);
+    }
     AnimateCrowd(false);
     scene.confidenceMeter->SetBatsman(batting.GetStriker());
     scene.confidenceMeter->SetBowler(bowler);
@@ -170,6 +175,7 @@ void MatchManager::BallFaced(bool isShowFielderCam) {
     const bool struckSomething = state == BallState::StumpHit || state == BallState::LBW_BodyHit;
     scene.pauseMenu->EnableAutoPlay(true);
 
+    if (!struckSomething) scene.fielderController->BallFaced();
     scene.battingController->BallFaced();
     scene.bowlingController->BallFaced();
 

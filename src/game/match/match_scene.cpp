@@ -49,6 +49,7 @@ void BuildGameScene() {
     scene.gameUI.push_back(hud);
     scene.matchManager = match->Add<MatchManager>(match->Add<XMLGamePlayers>(), hud);
     scene.strikeController = match->AddChild("Strike")->Add<StrikeController>();
+    scene.strikeController->txtTargetRun = hud->Find<Text>("targetRun");
     match->Add<BattingConseqenceParcer>();
 
     AddBall(scene);

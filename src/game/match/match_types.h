@@ -82,6 +82,13 @@ struct TeamPlayersInfo {
     std::string opponentTeamPlayerIds;
 };
 
+/// One side's innings in brief.
+struct TeamScoreInfo {
+    int RunsScored = 0;
+    int BallsFaced = 0;
+    int WicketsLost = 0;
+};
+
 struct MatchExtraInfo {
     float rainOver = 0;
     float rainProbability = 0;

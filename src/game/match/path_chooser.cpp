@@ -70,6 +70,23 @@ bool IsDefenseSwipe(float angle) {
     return (angle > 350 && angle <= 360) || (angle >= 0 && angle < 16);
 }
 
+float Angle360(Vec3 from, Vec3 to) {
+    const Vec3 along = glm::normalize(Vec3(to.x - from.x, 0, to.z - from.z));
+    const float angle = glm::degrees(std::acos(std::clamp(along.z, -1.f, 1.f)));
+    return along.x < 0 ? 360 - angle : angle;
+}
+
+float NearestDestinationAngle(std::span<const float> angles, float shotAngle) {
+    const auto gap = [shotAngle](float angle) { return std::abs(std::trunc(angle) - shotAngle); };
+    return *std::ranges::min_element(angles, {}, gap);
+}
+
+BallPath* GetTarget(StrikeResult result, std::span<const ResultTarget> resultTargets) {
+    const auto entry = std::ranges::find(resultTargets, result, &ResultTarget::result);
+    if (entry == resultTargets.end() || entry->targets.empty()) return nullptr;
+    return entry->targets[base::RandomInt(0, static_cast<int>(entry->targets.size()))];
+}
+
 PathChooser::PathChooser(std::span<ShotDestinationHolder> holders, float shotAngle, bool isLoft, int outcome)
     : angle(shotAngle), isLoft(isLoft), choice{.outcome = outcome} {
     for (auto& holder : holders) nearestFirst.push_back(&holder);

@@ -35,6 +35,23 @@ struct PathChoice {
 /// The straight sector behind the batsman, in which every shot is a defence.
 bool IsDefenseSwipe(float angle);
 
+/// The direction from `from` to `to` along the ground, measured like a shot angle: 0 towards +z, 90 towards
+/// +x, 270 towards -x.
+float Angle360(Vec3 from, Vec3 to);
+
+/// The angle of the list that lies nearest the shot, each compared by its whole degrees; the first of equals.
+/// The list must not be empty.
+float NearestDestinationAngle(std::span<const float> angles, float shotAngle);
+
+/// The paths that show one result, wherever they go.
+struct ResultTarget {
+    StrikeResult result;
+    std::vector<BallPath*> targets;
+};
+
+/// One of the paths of the first entry for `result`, drawn at random; null when no entry has it.
+BallPath* GetTarget(StrikeResult result, std::span<const ResultTarget> resultTargets);
+
 class PathChooser {
 public:
     /// `outcome` is the runs class that a result without one of its own keeps.

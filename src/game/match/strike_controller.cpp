@@ -15,6 +15,7 @@
 #include "game/match/bot_shot.h"
 #include "game/match/match_manager.h"
 #include "game/match/six_distance_meter.h"
+#include "game/match/world.h"
 #include "game/online/multiplayer_game_manager.h"
 #include "game/platform/my_plugin_manager.h"
 #include "game/presentation/audio/commentry_manager.h"
@@ -47,12 +48,44 @@ void StrikeController::OnCreate() {
     sparks->blend = Blend::Additive;
     sparks->facesCamera = true;
     sparks->SetActive(false);
+    FindDestinationAngles();
+}
+
+void StrikeController::FindDestinationAngles() {
+    StrikeDestinations.clear();
+    FixedDestinationAngles.clear();
+    for (const ShotDestinationHolder& holder : OutFieldDestinations) {
+        StrikeDestinations.push_back(world::FromStriker(holder.angle, world::RopeDistance(holder.angle)));
+        // To a thousandth of a degree, so that a destination straight along a whole degree is not read as
+        // the degree below it.
+        const float angle = Angle360(world::STRIKER, StrikeDestinations.back());
+        FixedDestinationAngles.push_back(std::round(angle * 1000) / 1000);
+    }
+}
+
+float StrikeController::GetInfluencedShotAngle(float shotAngle) const {
+    return NearestDestinationAngle(FixedDestinationAngles, shotAngle);
+}
+
+Vec3 StrikeController::GroundLocation(Vec3 location) const {
+    return {location.x, node->Position().y, location.z};
+}
+
+void StrikeController::ToggleTargetOutcome() {
+    pointer = (pointer + 1) % outcomes.size();
+    outcome = outcomes[pointer];
+    UpdateOutcome(outcome);
+}
+
+void StrikeController::UpdateOutcome(int value) {
+    if (txtTargetRun) txtTargetRun->SetLiteral(std::to_string(value));
 }
 
 void StrikeController::Ready() {
     ballPlayed = false;
     reachNoted = false;
     current = {};
+    outcome = 0;
 }
 
 StrikeResult StrikeController::HandlePlayerStrike(Ball& ball, Vec3 strikePosition, float shotAngle,
@@ -62,8 +95,9 @@ StrikeResult StrikeController::HandlePlayerStrike(Ball& ball, Vec3 strikePositio
     scene.matchManager->difficulty = GameData::DIFF_EASY;
 
     ShotOutcome shot = DecidePlayerShot(actionTime, isLoft);
-    current =
-        PathChooser(OutFieldDestinations, shotAngle, shot.isLoft, 0).KVRLive_GetBallPathForAngle(shot.result);
+    current = PathChooser(OutFieldDestinations, shotAngle, shot.isLoft, outcome)
+                  .KVRLive_GetBallPathForAngle(shot.result);
+    UpdateOutcome(outcome = current.outcome);
     isWrongDirection = IsWrongDirection(shotAngle, scene.bowlingController->Pitch().x);
     if (isWrongDirection) PlayedWrongWay();
     if (!current.path) shot.result = bp_unconnected;
@@ -133,10 +167,12 @@ StrikeResult StrikeController::HandleBotStrike(Ball& ball, Vec3 strikePosition, 
                                  .runsNeeded = scene.scoreController->RunsNeeded(),
                                  .bouncers = batting.GetBouncersCount(),
                                  .spin = batting.IsSpinBowling(),
-                                 .length = batting.GetCurrentBallLength()};
+                                 .length = batting.GetCurrentBallLength(),
+                                 .outcome = outcome};
     BotShot shot = DecideBotShot(situation, OutFieldDestinations, SurveyField());
     if (TakeEdge(ball)) shot = {bp_nick};
     current = shot.choice;
+    UpdateOutcome(outcome = current.outcome);
     Conclude(shot.result);
 
     if (current.path && IsPlayed(shot.result)) {

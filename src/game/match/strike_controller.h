@@ -3,6 +3,9 @@
 // record.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "engine/scene/component.h"
 #include "game/match/match_scene.h"
 #include "game/match/path_chooser.h"
@@ -46,9 +49,28 @@ public:
     StrikeResult LastBallResult() const { return lastBallResult; }
     float LastShotAngle() const { return lastShotAngle; }
     const std::string& GetLastShotAnimName() const { return lastShotAnimName; }
+    float GetLastShotAnimTime() const { return lastShotAnimTime; }
+    void SetLastPlayedAnimTime(float time) { lastShotAnimTime = time; }
+
+    /// The fixed destination nearest the shot.
+    float GetInfluencedShotAngle(float shotAngle) const;
+    /// The location at the controller's own height.
+    Vec3 GroundLocation(Vec3 location) const;
+    /// The one lofted shot that keeps the ball low.
+    static bool IsSafeLoftShot(std::string_view animationName) {
+        return animationName == "s_straight_drive_1";
+    }
+
+    /// The runs class that a result without one of its own keeps, shown on a hidden label for testing the
+    /// paths by hand. It lasts until the next ball is made ready.
+    void ToggleTargetOutcome();
+    void UpdateOutcome(int value);
+    int Outcome() const { return outcome; }
+    Ref<Text> txtTargetRun;
 
 private:
     void OnCreate() override;
+    void FindDestinationAngles();
 
     ShotOutcome DecidePlayerShot(ActionTime actionTime, bool isLoft);
     void PlayedWrongWay();
@@ -63,6 +85,10 @@ private:
     const MatchScene& scene = CurrentMatch();
     std::vector<ShotDestinationHolder> OutFieldDestinations = MakeShotDestinations();
     std::vector<BallPath> specialBallpaths = MakeSpecialBallpaths();
+    /// Where the ground's fixed destinations lie, one on the rope in each holder's direction, and their
+    /// angles from the striker.
+    std::vector<Vec3> StrikeDestinations;
+    std::vector<float> FixedDestinationAngles;
     Ref<SpriteRenderer> sparks;
 
     PathChoice current;
@@ -76,6 +102,11 @@ private:
     StrikeResult lastBallResult = StrikeResult::bp_none;
     float lastShotAngle = 0;
     std::string lastShotAnimName;
+    float lastShotAnimTime = 0;
+
+    static constexpr std::array outcomes{0, 1, 2, 4, 6, -1};
+    size_t pointer = 0;
+    int outcome = 0;
 };
 
 }  // namespace game

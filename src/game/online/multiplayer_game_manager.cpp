@@ -13,6 +13,7 @@
 #include "game/online/duel/duel_intro.h"
 #include "game/online/duel/duel_lesson.h"
 #include "game/online/lobby/match_preferences.h"
+#include "game/online/opponent/opponent_profile.h"
 #include "game/online/result/result_page.h"
 #include "game/online/tournament_match.h"
 #include "game/platform/my_plugin_manager.h"
@@ -99,12 +100,13 @@ void MultiplayerGameManager::PrepareForMultiplayerMatch() {
     for (const Ref<Node>& controls : scene.gameUI) controls->SetActive(false);
 }
 
+// The card's flag is the player's own, so the code beside it names the same country.
 void MultiplayerGameManager::SetPlayerTeamData(const std::string&, const std::string& teamId) {
-    hud->player->team->SetLiteral(teamId);
+    hud->player->team->SetLiteral(TeamLabelForFlag(UserDeckManager::Instance->FlagId, teamId));
 }
 
 void MultiplayerGameManager::SetOpponentTeamData(const std::string&, const std::string& teamId) {
-    hud->opponent->team->SetLiteral(teamId);
+    hud->opponent->team->SetLiteral(TeamLabelForFlag(Preferences::GetString(GameData::MP_OPPO_FLAG), teamId));
 }
 
 void MultiplayerGameManager::ShowGroundOverview() {

@@ -1,6 +1,7 @@
 #include "game/platform/offer_agent_manager.h"
 
 #include "engine/ui/layout.h"
+#include "game/backend/backend_manager2.h"
 #include "game/economy/user_deck_manager.h"
 #include "game/platform/my_plugin_manager.h"
 #include "services/analytics.h"
@@ -17,6 +18,10 @@ void Send(const char* name, Parameters parameters) {
 }  // namespace
 
 REGISTER_CONTROLLER(OfferAgentManager);
+
+bool SpecialOffersManager::isOfferExpired() const {
+    return isOfferExpired(BackendManager2::getServerDateTime());
+}
 
 void OfferAgentManager::ChangeInGameData() {
     if (!isOfferAgentEnabled) return;

@@ -4,11 +4,33 @@
 
 #include <string>
 
+#include "base/date_time.h"
 #include "base/ordered_map.h"
 #include "engine/scene/component.h"
 #include "game/fwd.h"
 
 namespace game {
+
+/// A special offer as an offers service hands it over: a product sold at another price or in another amount,
+/// for a while.
+struct SpecialOffersManager {
+    enum class E_OfferType { None, SupremeKit, VipKit, UltimateKit };
+
+    std::string id;
+    std::string product;
+    float countFactor = 1;
+    float priceFactor = 1;
+    DateTime finishedAt;
+    DateTime activatedAt;
+    std::string payload;
+    bool redeemable = false;
+    E_OfferType e_OfferType = E_OfferType::None;
+    int iPurchaseCount = 0;
+
+    /// On the server's clock. The offer still holds in its last instant.
+    bool isOfferExpired() const;
+    bool isOfferExpired(DateTime serverNow) const { return finishedAt < serverNow; }
+};
 
 class OfferAgentManager final : public Component {
 public:
@@ -22,8 +44,22 @@ public:
     void ConversionData(const OrderedMap<std::string, int64_t>& rewards, const std::string& place);
     void OnPurchaseVerification(const std::string& productId, double price, const std::string& currencyCode,
                                 const std::string& transactionId);
+    /// The service's word that it is ready.
+    void OnInitialized() { isInitialised = isOfferAgentEnabled; }
+
+    // With no service behind the wrapper there is never a special offer, and nothing to settle.
+
+    const SpecialOffersManager* getSpecialOffersValue(const std::string&) const { return nullptr; }
+    std::string getSpecialOfferID() const { return {}; }
+    bool CheckIsSpecialOfferAvaliableForProduct(const std::string&) const { return false; }
+    bool isAnyOfferAvaliable() const { return false; }
+    bool isAnySpecialOffersAvaliable() const { return false; }
+    void ValidateSpecialOffers() {}
+    void SpecialOfferCompleted(const std::string&) {}
+    void CheckForActiveSpecialOffers(const std::string&) {}
 
     bool isOfferAgentEnabled = true;
+    bool isInitialised = false;
 
 private:
     void OnCreate() override { Instance = this; }

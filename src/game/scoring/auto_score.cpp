@@ -11,10 +11,59 @@ namespace {
 
 using base::RandomInt;
 
-/// Runs an over on easy, by over class: the shorter the innings, the quicker.
-constexpr float EASY_RUN_RATES[] = {4.5f, 6.5f, 7, 7.5f, 9, 9.5f, 10, 11, 12};
-constexpr float RATE_PER_DIFFICULTY = 1.25f;
-constexpr float RATE_SPREAD = 1.5f;
+/// Runs an over that a side may expect, before the two sides' ranks are weighed: the shorter the innings, the
+/// quicker; the harder the match, the quicker.
+struct DefaultRunRate {
+    MatchDifficulty matchDifficulty;
+    MatchOvers matchOvers;
+    float fromRunRate;
+    float toRunRate;
+};
+
+using enum MatchDifficulty;
+using enum MatchOvers;
+
+// clang-format off
+constexpr DefaultRunRate defaultRunRates[] = {
+    // difficulty, overs, from, to
+    {Easy, Overs_50, 4.5f, 6},
+    {Medium, Overs_50, 5.75f, 7.25f},
+    {Hard, Overs_50, 7, 8.5f},
+    {Expert, Overs_50, 8.25f, 9.75f},
+    {Easy, Overs_20, 6.5f, 8},
+    {Medium, Overs_20, 7.75f, 9.25f},
+    {Hard, Overs_20, 9, 10.5f},
+    {Expert, Overs_20, 10.25f, 11.75f},
+    {Easy, Overs_15, 7, 8.5f},
+    {Medium, Overs_15, 8.25f, 9.75f},
+    {Hard, Overs_15, 9.5f, 11},
+    {Expert, Overs_15, 10.75f, 12.25f},
+    {Easy, Overs_10, 7.5f, 9},
+    {Medium, Overs_10, 8.75f, 10.25f},
+    {Hard, Overs_10, 10, 11.5f},
+    {Expert, Overs_10, 11.25f, 12.75f},
+    {Easy, Overs_5, 9, 10.5f},
+    {Medium, Overs_5, 10.25f, 11.75f},
+    {Hard, Overs_5, 11.5f, 13},
+    {Expert, Overs_5, 12.75f, 14.25f},
+    {Easy, Overs_4, 9.5f, 11},
+    {Medium, Overs_4, 10.75f, 12.25f},
+    {Hard, Overs_4, 12, 13.5f},
+    {Expert, Overs_4, 13.25f, 14.75f},
+    {Easy, Overs_3, 10, 11.5f},
+    {Medium, Overs_3, 11.25f, 12.75f},
+    {Hard, Overs_3, 12.5f, 14},
+    {Expert, Overs_3, 13.75f, 15.25f},
+    {Easy, Overs_2, 11, 12.5f},
+    {Medium, Overs_2, 12.25f, 13.75f},
+    {Hard, Overs_2, 13.5f, 15},
+    {Expert, Overs_2, 14.75f, 16.25f},
+    {Easy, Overs_1, 12, 13.5f},
+    {Medium, Overs_1, 13.25f, 14.75f},
+    {Hard, Overs_1, 14.5f, 16},
+    {Expert, Overs_1, 15.75f, 17.25f},
+};
+// clang-format on
 
 constexpr int MOST_RUNS_OFF_A_BALL = 6;
 constexpr int UNRUN_VALUES[] = {5};
@@ -193,9 +242,11 @@ int PredictionResult::Runs::NextRun() {
 }
 
 float GetDefaultRunRate(MatchOvers matchOvers, MatchDifficulty matchDifficulty) {
-    const float lowest = EASY_RUN_RATES[static_cast<int>(matchOvers)] +
-                         RATE_PER_DIFFICULTY * static_cast<float>(matchDifficulty);
-    return base::RandomFloat(lowest, lowest + RATE_SPREAD);
+    for (const DefaultRunRate& row : defaultRunRates) {
+        if (row.matchDifficulty == matchDifficulty && row.matchOvers == matchOvers)
+            return base::RandomFloat(row.fromRunRate, row.toRunRate);
+    }
+    return 0;
 }
 
 float GetPotentialRunRate(int battingRank, int bowlingRank, float defaultRunRate) {

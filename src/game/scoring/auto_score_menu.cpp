@@ -6,6 +6,7 @@
 #include "game/match/match_manager.h"
 #include "game/scoring/pause_menu.h"
 #include "game/scoring/score_controller.h"
+#include "game/shell/misc_manager.h"
 #include "services/backend.h"
 #include "wire/protocol.h"
 
@@ -25,12 +26,32 @@ int AutoScorePrice(int balls) {
 
 void AutoScoreMenu::OnBind() {
     OnClick("menu/close", &AutoScoreMenu::OnCancel);
-    OnClick("fiveOvers", [this] { CheckIfAutoScorePossible(FIVE_OVERS); });
-    OnClick("completeInnings", [this] { CheckIfAutoScorePossible(scene.scoreController->BallsRemaining()); });
+    OnClick("fiveOvers", &AutoScoreMenu::OnAutoScore5OversClicked);
+    OnClick("completeInnings", &AutoScoreMenu::OnAutoScoreCompleteInningsClicked);
     OnClick("pay", &AutoScoreMenu::PerformAutoScore);
     OnClick("video", &AutoScoreMenu::WatchVideoToAutoScore);
-    OnClick("confirm/close", [this] { confirmation->SetActive(false); });
-    OnClick("notEnough/close", [this] { PanelNotEnough->SetActive(false); });
+    OnClick("confirm/close", &AutoScoreMenu::CloseAutoScoreCoinsRequired);
+    OnClick("notEnough/close", &AutoScoreMenu::CloseAutoScoreNotEnough);
+}
+
+void AutoScoreMenu::OnAutoScore5OversClicked() {
+    MiscManager::PlayButtonClickSound();
+    CheckIfAutoScorePossible(FIVE_OVERS);
+}
+
+void AutoScoreMenu::OnAutoScoreCompleteInningsClicked() {
+    MiscManager::PlayButtonClickSound();
+    CheckIfAutoScorePossible(scene.scoreController->BallsRemaining());
+}
+
+void AutoScoreMenu::CloseAutoScoreCoinsRequired() {
+    MiscManager::PlayButtonClickSound();
+    confirmation->SetActive(false);
+}
+
+void AutoScoreMenu::CloseAutoScoreNotEnough() {
+    MiscManager::PlayButtonClickSound();
+    PanelNotEnough->SetActive(false);
 }
 
 void AutoScoreMenu::Show(bool show) {
@@ -43,6 +64,7 @@ void AutoScoreMenu::Show(bool show) {
 }
 
 void AutoScoreMenu::OnCancel() {
+    MiscManager::PlayButtonClickSound();
     Show(false);
     scene.pauseMenu->Show(true);
 }
@@ -58,6 +80,7 @@ void AutoScoreMenu::CheckIfAutoScorePossible(int balls) {
 }
 
 void AutoScoreMenu::PerformAutoScore() {
+    MiscManager::PlayButtonClickSound();
     if (PreferenceUtility::GetCurrentCoins() < coinsNeeded) {
         PanelNotEnough->SetActive(true);
     } else {
@@ -65,10 +88,16 @@ void AutoScoreMenu::PerformAutoScore() {
     }
 }
 
+void AutoScoreMenu::PerformFreeAutoScore() {
+    MiscManager::PlayButtonClickSound();
+    PanelNotEnough->SetActive(false);
+    StartRoutine(Queue());
+}
+
 void AutoScoreMenu::WatchVideoToAutoScore() {
     services::TheBackend().Fetch(wire::PROBE_PATH).Then(this, [this](const auto& probe) {
         txtTurnOnInternet->SetActive(!probe.Succeeded());
-        if (probe.Succeeded() && confirmation->IsActive()) StartRoutine(Queue());
+        if (probe.Succeeded() && confirmation->IsActive()) PerformFreeAutoScore();
     });
 }
 

@@ -19,8 +19,14 @@ public:
 private:
     void OnBind() override;
     void OnCancel();
+    void OnAutoScore5OversClicked();
+    void OnAutoScoreCompleteInningsClicked();
     void CheckIfAutoScorePossible(int balls);
+    void CloseAutoScoreCoinsRequired();
+    void CloseAutoScoreNotEnough();
     void PerformAutoScore();
+    /// The reward for a video: no coins are asked.
+    void PerformFreeAutoScore();
     void WatchVideoToAutoScore();
     Routine Queue();
 

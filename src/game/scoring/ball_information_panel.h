@@ -24,6 +24,7 @@ public:
     void NextBall();
     /// The ball's cell shows its last booking.
     void BallRuns(int runs, RunType runType);
+    void BallWicket() { WriteCurrent("W"); }
     void NextOver();
     const std::vector<Ref<BallInformationItem>>& GeBallInfoItems() const { return bowlingItems; }
 

@@ -18,20 +18,23 @@ void PauseMenu::OnBind() {
     OnClick("resume", &PauseMenu::Resume);
     OnClick("restart", &PauseMenu::Restart);
     OnClick("exit", &PauseMenu::SaveAndExit);
-    OnClick("autoScore", [this] {
-        Show(false);
-        FindOfType<AutoScoreMenu>()->Show(true);
-    });
+    OnClick("autoScore", &PauseMenu::OnAutoScore);
     BindCards(team1);
     BindCards(team2);
     autoPlayButton->changed.Add(this, [this](bool on) { scene.matchManager->PlayerAutoPlay(on); });
 }
 
 void PauseMenu::BindCards(const Side& side) {
-    side.cards->Find<Button>("batting")->clicked.Add(
-        this, [this, &side] { scene.matchManager->ShowScoreBoard(side.teamId, StepAside()); });
-    side.cards->Find<Button>("bowling")->clicked.Add(
-        this, [this, &side] { scene.matchManager->ShowBowlerViewer(side.teamId, StepAside()); });
+    side.cards->Find<Button>("batting")->clicked.Add(this, [this, &side] { ShowScoreBoard(side.teamId); });
+    side.cards->Find<Button>("bowling")->clicked.Add(this, [this, &side] { ShowBowlerViewer(side.teamId); });
+}
+
+void PauseMenu::ShowScoreBoard(const std::string& teamId) {
+    scene.matchManager->ShowScoreBoard(teamId, StepAside());
+}
+
+void PauseMenu::ShowBowlerViewer(const std::string& teamId) {
+    scene.matchManager->ShowBowlerViewer(teamId, StepAside());
 }
 
 void PauseMenu::SetTeams(const Team& first, const Team& second) {
@@ -58,12 +61,23 @@ void PauseMenu::Refresh() {
     txtDifficulty->Set(fmt::format("DIFFICULTY LEVEL: {}", DIFFICULTY_NAMES[level]));
     txtDifficulty->color = std::array{COLOR_GREEN, COLOR_ORANGE, COLOR_RED}[level];
     saveAndExitButton->interactable = match.CurrentGameStatus() == GameStatus::GameStarted;
+    SetTeamScores();
+    for (const Side* side : {&team1, &team2})
+        side->cards->SetActive(match.GetCurrentMatchFormat() != CHALLENGES);
+}
 
+/// The side in the field has no score until it bats.
+void PauseMenu::SetTeamScores() {
+    const MatchManager& match = *scene.matchManager;
     team1.score->Set(match.GetBattingTeamScoreText());
     team2.score->Set(match.GetCurrentInnings() == MatchInnings::Second ? match.GetBowlingTeamScoreText()
                                                                        : "0/0");
-    for (const Side* side : {&team1, &team2})
-        side->cards->SetActive(match.GetCurrentMatchFormat() != CHALLENGES);
+}
+
+void PauseMenu::OnAutoScore() {
+    MiscManager::PlayButtonClickSound();
+    Show(false);
+    FindOfType<AutoScoreMenu>()->Show(true);
 }
 
 void PauseMenu::Resume() {

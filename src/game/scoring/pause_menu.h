@@ -17,6 +17,10 @@ public:
     /// The switch may be flipped only between balls.
     void EnableAutoPlay(bool enable) { autoPlayButton->interactable = enable; }
     void ResetAutoPlay() { autoPlayButton->ShowOn(false); }
+    void EnableAutoScore(bool enable) { autoScoreButton->interactable = enable; }
+    /// Over the frozen match; closing it comes back here.
+    void ShowScoreBoard(const std::string& teamId);
+    void ShowBowlerViewer(const std::string& teamId);
 
 private:
     struct Side {
@@ -33,6 +37,8 @@ private:
     void OnBind() override;
     void BindCards(const Side& side);
     void Refresh();
+    void SetTeamScores();
+    void OnAutoScore();
     void Resume();
     void Restart();
     void SaveAndExit();
@@ -43,6 +49,7 @@ private:
     Side team2{"team2"};
     Bound<Text> txtDifficulty{"difficulty"};
     Bound<Toggle> autoPlayButton{"autoPlay"};
+    Bound<Button> autoScoreButton{"autoScore"};
     Bound<Button> saveAndExitButton{"exit"};
 };
 

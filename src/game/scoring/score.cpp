@@ -211,13 +211,17 @@ const Score::BatsmanScore& Score::BatsmanOut(int batsmanId, std::span<const int>
 }
 
 void Score::OverComplete() {
+    UpdateBowlerInfo();
+    now.runsPerOver = 0;
+}
+
+void Score::UpdateBowlerInfo() {
     BowlersInfo& bowler = CurrentBowler();
     if (now.balls == 0) {
         ++bowler.overs;
         bowler.isBowling = false;
     }
     if (now.runsPerOver <= 0) ++bowler.maidens;
-    now.runsPerOver = 0;
 }
 
 }  // namespace game

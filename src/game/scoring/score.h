@@ -158,7 +158,16 @@ public:
     const BatsmanScore& GetBatsmanScore(int id) const { return GetBatsmenScore().at(id); }
     const BowlersInfo& GetBowlerInfo(int id) const { return GetBowlerInfo().at(id); }
     const Extras& GetExtras() const { return BattingBook().extras; }
+    int TotalExtras() const { return GetExtras().Total(); }
     bool IsBatsmanOut(int id) const;
+    bool IsBowlerBowling() const { return GetBowlerInfo(now.bowlerId).isBowling; }
+
+    // The running totals of one side's book, batting and bowling.
+    int GetTeamScore(const std::string& teamId) const { return GetTeam(teamId).totalRunsSecured; }
+    int GetTeamBallsFaced(const std::string& teamId) const { return GetTeam(teamId).totalBallsFaced; }
+    int GetTeamWicketsLost(const std::string& teamId) const { return GetTeam(teamId).totalWicketsLost; }
+    int GetTeamBallsBowled(const std::string& teamId) const { return GetTeam(teamId).totalBallsBowled; }
+    int GetTeamWicketsTaken(const std::string& teamId) const { return GetTeam(teamId).totalWicketsTaken; }
 
     std::vector<BatsmanScore> GetTopScorers(const std::string& teamId) const;
     std::vector<BowlersInfo> GetTopWicketTakers(const std::string& teamId) const;
@@ -194,6 +203,8 @@ public:
     const BatsmanScore& BatsmanOut(int batsmanId, std::span<const int> fieldersInvolved,
                                    WicketType wicketType);
     void OverComplete();
+    /// A completed over, and a maiden for an over that gave away nothing, penalties included.
+    void UpdateBowlerInfo();
 
 private:
     Team& Batting() { return teams.at(battingTeamId); }

@@ -54,7 +54,8 @@ void ScoreBoard::AddRow(const Score::BatsmanScore& line) {
     row->Find<Text>("balls")->Set(line.balls);
     row->Find<Text>("fours")->Set(line.fours);
     row->Find<Text>("sixers")->Set(line.sixes);
-    row->Find<Text>("strikeRate")->Set(fmt::format("{:.1f}", line.balls == 0 ? 0 : line.strikeRate));
+    const float strikeRate = line.balls == 0 ? 0 : static_cast<float>(line.runs) / line.balls * 100;
+    row->Find<Text>("strikeRate")->Set(fmt::format("{:.1f}", strikeRate));
 }
 
 void ScoreBoard::Show(SCOREBOARD_DISPLAY_COMPLETE_CALLBACK onClosed) {

@@ -88,8 +88,9 @@ void ScoreController::AddBoundary(int runs, RunType runType) {
 const Score::BatsmanScore& ScoreController::BatsmanOut(int batsmanId, std::span<const int> fieldersInvolved,
                                                        WicketType wicketType) {
     const Score::BatsmanScore& line = score.BatsmanOut(batsmanId, fieldersInvolved, wicketType);
+    ballInformationPanel->BallWicket();
     const bool doubled = std::exchange(MyPluginManager::instance->powerUpEnabledOnWrongDirection, false);
-    // The ball's cell shows the penalty, not a "W".
+    // The penalty rewrites the ball's cell, which then shows it in place of the "W".
     AddRuns(doubled ? DOUBLED_WICKET_VALUE : WICKET_VALUE, RunType::Secured);
     if (doubled) SpendPowerUp();
     return line;
@@ -155,6 +156,14 @@ void ScoreController::TemperoryChallenge(const std::string& message) {
 void ScoreController::ShowKingKongAnimation() {
     if (const Ref<CharacterAnimation> mascot = FindOfType<CharacterAnimation>()) {
         mascot->ShowKingKongAnim();
+    } else {
+        LogError("King anim not playing.. object not found");
+    }
+}
+
+void ScoreController::ResetKingKongAnimation() {
+    if (const Ref<CharacterAnimation> mascot = FindOfType<CharacterAnimation>()) {
+        mascot->ResetKingKongCam();
     } else {
         LogError("King anim not playing.. object not found");
     }

@@ -92,6 +92,8 @@ public:
     void ShowScorePanel(bool show);
     void TemperoryChallenge(const std::string& message);
     void ShowKingKongAnimation();
+    /// Sends the mascot away before his time is up.
+    void ResetKingKongAnimation();
 
     /// Switches the armed double-runs power-up off and counts it against the duel's allowance.
     void SpendPowerUp();

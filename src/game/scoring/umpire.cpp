@@ -80,9 +80,13 @@ std::string_view Umpire::CostumeFor(int matchFormat, std::string_view teamType, 
 }
 
 void Umpire::OnCreate() {
+    SetUmpireTexture();
+    Ready();
+}
+
+void Umpire::SetUmpireTexture() {
     Wear(CostumeFor(scene.matchManager->GetCurrentMatchFormat(), MatchManager::GetPlayerTeamType(),
                     isLegUmpire));
-    Ready();
 }
 
 void Umpire::Wear(std::string_view name) {
@@ -140,12 +144,28 @@ Routine Umpire::RunToWatchPoint() {
 }
 
 Routine Umpire::RunTo(Vec3 place, float speed, Vec3 facing) {
-    while (SqrDistance(node->Position(), place) >= 1) {
-        node->SetRotation(
-            Slerp(node->Rotation(), LookRotation(facing - node->Position()), TURN_SPEED * Time::Delta()));
-        node->SetPosition(MoveTowards(node->Position(), place, speed * Time::Delta()));
+    while (!MoveToLocation(place, speed)) {
+        TurnTowardsLocation(facing);
         co_await NextFrame();
     }
+}
+
+Vec3 Umpire::GroundLocation(Vec3 location) const {
+    return {location.x, node->Position().y, location.z};
+}
+
+void Umpire::TurnTowardsLocation(Vec3 location, std::optional<float> speed) {
+    const Vec3 towards = GroundLocation(location) - node->Position();
+    if (SqrMagnitude(towards) == 0) return;
+    node->SetRotation(
+        Slerp(node->Rotation(), LookRotation(towards), speed.value_or(TURN_SPEED * Time::Delta())));
+}
+
+bool Umpire::MoveToLocation(Vec3 location, float speed) {
+    const Vec3 target = GroundLocation(location);
+    if (SqrDistance(node->Position(), target) < 1) return true;
+    node->SetPosition(MoveTowards(node->Position(), target, speed * Time::Delta()));
+    return false;
 }
 
 void Umpire::ShowSignal(UMPIRECALLBACK callback, float delay, std::vector<Signal> signals) {

@@ -2,6 +2,8 @@
 // The duel never moves him, so both stand where they suit either hand and either side of the wicket.
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/widgets.h"
 #include "game/match/match_scene.h"
 #include "game/match/match_types.h"
@@ -42,10 +44,18 @@ public:
     /// Back at his place for the next ball.
     void Ready();
     void SetLegUmpire(bool isLeftHandBatsman);
+    /// Dresses him for the stored format, or for the user's team in a career.
+    void SetUmpireTexture();
     void BowlingSideChanged(BowlingSide side) { bowlingSide = side; }
     void SwapUmpires();
     void BatsmanRunning();
     void BatsmanReachedCrease();
+    /// The place at his own height.
+    Vec3 GroundLocation(Vec3 location) const;
+    /// Turns only about the vertical, by `TURN_SPEED` a second unless told otherwise.
+    void TurnTowardsLocation(Vec3 location, std::optional<float> speed = std::nullopt);
+    /// One frame's step; true once he is there, and then he stays put.
+    bool MoveToLocation(Vec3 location, float speed);
     /// A second sequence replaces the first, whose callback never comes. The controls stay hidden afterwards.
     void ShowSignal(UMPIRECALLBACK callback, float delay, std::vector<Signal> signals);
 

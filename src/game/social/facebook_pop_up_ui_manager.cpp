@@ -54,7 +54,7 @@ void FacebookPopUpUiManager::OnBind() {
     OnClick("friendLists/back", leave);
     AnswerBackKey(BackLayer::Rooms, node, leave);
     OnClick("edit", &FacebookPopUpUiManager::EditGameFriendButton);
-    OnClick("inviteFriends", [] { FacebookController::Instance->InviteFriends(); });
+    OnClick("inviteFriends", &FacebookPopUpUiManager::OnInviteClick);
     OnClick("sendInvitation", [] { UiManager::Find()->InviteNow(); });
     tabs->selected.Add(this, &FacebookPopUpUiManager::TopPanelTabClicked);
     BindRewards();
@@ -67,6 +67,10 @@ void FacebookPopUpUiManager::OnBind() {
     GameFriendsController::Instance->changed.Add(this, [this] {
         if (currentFriendsTabIndex != SOCIAL_FRIENDS) RebuildOpenTab();
     });
+}
+
+void FacebookPopUpUiManager::OnInviteClick() {
+    FacebookController::Instance->InviteFriends();
 }
 
 void FacebookPopUpUiManager::FriendButtonClicked() {

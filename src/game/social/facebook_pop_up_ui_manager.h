@@ -49,6 +49,7 @@ private:
     /// Takes the open tab's old rows away, and makes one for each id.
     std::vector<Ref<Node>> MakeRows(const std::vector<std::string>& ids);
     void EditGameFriendButton();
+    void OnInviteClick();
     void ShowFetchedRecord(const std::string& friendId, bool isGameFriend, const UserPublicData& record);
 
     // The rewards (facebook_pop_up_ui_manager_rewards.cpp). They count from 1.
@@ -57,6 +58,8 @@ private:
     void SetFriendsRewardsRegion();
     void OpenClaimPopUp(int index);
     void OnFriendsRewardClaim(int index);
+    /// The auto-claim pop-up's button: the reward it offers, if any.
+    void OnClaimButtonClick();
     void CloseAutoClaim() { obj_AutoClaimFriendsReward->SetActive(false); }
 
     void BindChallenge();

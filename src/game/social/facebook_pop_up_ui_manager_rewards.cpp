@@ -35,7 +35,7 @@ void FacebookPopUpUiManager::BindRewards() {
     for (int index = 1; const Ref<Button>& claim : rewardsPanel->GetAllInChildren<Button>()) {
         claim->clicked.Add(this, [this, index = index++] { OnFriendsRewardClaim(index); });
     }
-    OnClick("/friendsReward/claim", [this] { OnFriendsRewardClaim(iCurrentClaimIndex); });
+    OnClick("/friendsReward/claim", &FacebookPopUpUiManager::OnClaimButtonClick);
     OnClick("/friendsReward/close", &FacebookPopUpUiManager::CloseAutoClaim);
     AnswerBackKey(BackLayer::FriendsReward, obj_AutoClaimFriendsReward, [this] { CloseAutoClaim(); });
 }
@@ -55,6 +55,12 @@ void FacebookPopUpUiManager::OpenClaimPopUp(int index) {
     iCurrentClaimIndex = index;
     obj_AutoClaimFriendsReward->Find<Text>("coins")->Set(FRIEND_REWARDS.at(index - 1).coins);
     obj_AutoClaimFriendsReward->SetActive(true);
+}
+
+void FacebookPopUpUiManager::OnClaimButtonClick() {
+    const int index = iCurrentClaimIndex;
+    CloseAutoClaim();
+    if (index >= 1 && index <= std::ssize(FRIEND_REWARDS)) OnFriendsRewardClaim(index);
 }
 
 void FacebookPopUpUiManager::OnFriendsRewardClaim(int index) {

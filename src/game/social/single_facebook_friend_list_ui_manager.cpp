@@ -43,8 +43,16 @@ void SingleFacebookFriendListUiManager::SetUp(const std::string& socialId, bool 
     const Presence presence = PresenceAt(Friend(), BackendManager2::getServerDateTime());
     ShowPresence(presence);
     if (presence != Presence::Offline) return;
+    setOnlineData();
+    SetVisibilityOfPokeButton();
+}
+
+void SingleFacebookFriendListUiManager::setOnlineData() {
     lastSeen->Set(LastSeenText(SinceLastSave(Friend(), WallClock().UtcNow())));
     lastSeen->SetActive(true);
+}
+
+void SingleFacebookFriendListUiManager::SetVisibilityOfPokeButton() {
     pokeButton->SetActive(!BackendManager2::Instance->CheckIsFriendAlreadyPoked(Friend().myUserTokenId));
 }
 

@@ -27,6 +27,10 @@ private:
     const CurrentOnlineData& Friend() const;
     void ShowFriend(const std::string& id, bool gameFriend, bool clickable);
     void ShowPresence(Presence presence);
+    /// How long ago an offline friend was last seen.
+    void setOnlineData();
+    /// Hidden once the friend has been poked in this run.
+    void SetVisibilityOfPokeButton();
     /// Tells the player when they do not.
     bool CheckSquadVersionsMatch();
     void ClickForDetailPage();

@@ -77,6 +77,11 @@ DateTime RefreshObjectives(UserDailyObjectivesData& objectives, DateTime localNo
     return created.AddDays(1);
 }
 
+UserDailyObjectivesData& CurrentObjectives() {
+    RefreshObjectives(Today(), LocalNow());
+    return Today();
+}
+
 void DailyObjectivesManager::OnBind() {
     OnClick("close", &DailyObjectivesManager::CloseObjectivePanel);
     AnswerBackKey(BackLayer::DailyObjectives, node, [this] { CloseObjectivePanel(); });
@@ -88,12 +93,25 @@ void DailyObjectivesManager::OnBind() {
         single->SetLabel(std::to_string(objective.cash));
         doubled->SetLabel(std::to_string(2 * objective.cash));
         single->clicked.Add(this, [this, i] { Claim(i, false); });
-        doubled->clicked.Add(this,
-                             [&objective] { Plugins().ShowAdNetworkRewardedVideo(objective.placementKey); });
-        MyPluginManager::OnRewardedAdsCompleteEvent.Add(this, [this, i](const std::string& placementKey) {
-            if (placementKey == OBJECTIVES[i].placementKey) Claim(i, true);
-        });
+        doubled->clicked.Add(this, [this, i] { DoubleClaim(i); });
     }
+    MyPluginManager::OnRewardedAdsCompleteEvent.Add(this,
+                                                    &DailyObjectivesManager::OnRewardedAdsCompleteEvent);
+}
+
+void DailyObjectivesManager::DoubleClaim(int objective) {
+    claimObjectiveNumber = objective;
+    Plugins().ShowAdNetworkRewardedVideo(OBJECTIVES[objective].placementKey);
+}
+
+void DailyObjectivesManager::OnRewardedAdsCompleteEvent(const std::string& placementKey) {
+    LogInfo("got callback with {}", placementKey);
+    // Any of the four videos pays the claim that asked for one: only one can be asked for at a time.
+    const auto isObjectiveVideo = [&](const Objective& objective) {
+        return placementKey == objective.placementKey;
+    };
+    if (claimObjectiveNumber >= 0 && std::ranges::any_of(OBJECTIVES, isObjectiveVideo))
+        Claim(std::exchange(claimObjectiveNumber, -1), true);
 }
 
 void DailyObjectivesManager::CheckDailyObjectives(bool fromMenu) {

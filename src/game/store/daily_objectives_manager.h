@@ -13,6 +13,9 @@ namespace game {
 
 /// Replaces a set that is 24 hours old, completes the fourth objective, and answers when the set runs out.
 DateTime RefreshObjectives(UserDailyObjectivesData& objectives, DateTime localNow);
+/// The set that a match just played counts for. A set that has run out is replaced first, or the first match
+/// of a new day would tick yesterday's set, and the menu's next look would throw that away.
+UserDailyObjectivesData& CurrentObjectives();
 
 class DailyObjectivesManager final : public Component {
 public:
@@ -26,12 +29,16 @@ private:
     void OnUpdate() override;
     void UpdateUI();
     void Claim(int objective, bool isDoubled);
+    void DoubleClaim(int objective);
+    void OnRewardedAdsCompleteEvent(const std::string& placementKey);
     void CloseObjectivePanel();
 
     BoundList<Node> rows{"rows"};
     Bound<Text> objectiveCountDownTime{"countdown"};
     DateTime nextClaimDateTime;
     bool isOpenFromMenu = false;
+    /// The objective whose doubled claim waits for its video, from 0; -1 when none does.
+    int claimObjectiveNumber = -1;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/store/daily_rewards_handler.h"
 
+#include "engine/scene/tween.h"
 #include "engine/ui/layout.h"
 #include "game/data/built_in_data.h"
 #include "game/economy/single_other_card_ui_manager.h"
@@ -21,6 +22,7 @@ constexpr float ICON_SCALE_ON_CARD = 0.72f;
 constexpr float FANFARE_DELAY = 0.1f;
 constexpr float PRIZE_TIME = 4;
 constexpr float CLOSE_DELAY = 0.75f;
+constexpr float TOMORROW_POP_TIME = 0.5f;
 constexpr int REPORTED_DAYS[] = {1, 2, 3, 7, 14, 21, 28};
 
 UserDailyRewardData& Record() {
@@ -186,6 +188,8 @@ Routine DailyRewardsHandler::ShowClaimed() {
     today->SetActive(false);
     TomorrowRewardHandler->SetUpDailyRewardData(calendar[Record().claimedDaysCount], State::Open);
     TomorrowRewardHandler->SetActive(true);
+    TomorrowRewardHandler->node->SetLocalScale(Vec3(0));
+    TweenScale(TomorrowRewardHandler->node, Vec3(1), {.time = TOMORROW_POP_TIME, .ease = Ease::OutBack});
     nextDayReward->Set("COME BACK TOMORROW TO COLLECT YOUR REWARD");
     co_await Seconds(CLOSE_DELAY);
     obj_CloseButton->SetActive(true);

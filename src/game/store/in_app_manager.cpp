@@ -7,6 +7,7 @@
 #include "game/platform/offer_agent_manager.h"
 #include "game/shell/ui_manager.h"
 #include "game/social/tournament_ticket_sync_manager.h"
+#include "game/store/offer_panel_manager.h"
 #include "game/store/purchaser.h"
 #include "game/store/store_context.h"
 #include "game/store/store_panel_manager.h"
@@ -82,7 +83,9 @@ void InAppManager::BuyTicketPack(int index) {
 void InAppManager::BuyCard(int index) {
     if (!MayBuy()) return;
     const std::string productId = ProductIds::IAP_CARD.at(index);
-    Plugins().IapOrOffersClickedOrShowed(productId, StoreSighting::Clicked);
+    const bool isOnHomeDeals = UiManager::Find()->offerPanelManager->IsActive();
+    Plugins().IapOrOffersClickedOrShowed(
+        productId, isOnHomeDeals ? StoreSighting::OfferClicked : StoreSighting::Clicked);
     Buy(productId,
         std::bind_front(&InAppManager::GrantCard, this, productId, Config().allCards.at(index).id));
 }

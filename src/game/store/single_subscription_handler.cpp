@@ -76,6 +76,7 @@ void SingleSubscriptionHandler::BuySubscription() {
 }
 
 void SingleSubscriptionHandler::WatchVideo() {
+    if (adPlacementId.empty()) return;
     Plugins().ShowAdNetworkRewardedVideo(adPlacementId);
     CloseSubscriptionPanel();
 }

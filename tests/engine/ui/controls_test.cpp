@@ -39,6 +39,15 @@ TEST_F(ControlsTest, ATapGoesToTheTopmostThingThatTakesIt) {
     EXPECT_FALSE(CanTap("back"));
 }
 
+TEST_F(ControlsTest, ALaterSiblingLiesOnTopUntilTheOrderChanges) {
+    const Ref<Node> root = Build(R"(<Tap id="under" size="100"/><Tap id="over" size="100"/>)");
+    TapAt(MIDDLE);
+    root->Find("over")->SetSiblingIndex(0);
+    TapAt(MIDDLE);
+    EXPECT_THAT(log, ElementsAre("over", "under"));
+    EXPECT_FALSE(CanTap("over"));
+}
+
 TEST_F(ControlsTest, AButtonMayDestroyItsOwnScreenOrVanishWhileHeld) {
     const Ref<Node> root = Build(R"(<Tap id="shy" size="100"/><Tap id="last" size="100" at="left"/>)");
     const Ref<Button> shy = root->Find<Button>("shy");

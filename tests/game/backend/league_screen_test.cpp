@@ -56,6 +56,12 @@ TEST_F(LeagueScreen, ShowsTheTableFromTheNextLaunch) {
     for (int row : {0, 1}) TapAt(rows[row]->Require<Widget>()->ScreenRect().Center());
     RunFor(1);
     EXPECT_EQ(chosen, std::vector{rows[1]->Find<Text>("playerName")->Value()});
+
+    PressBack();
+    Tap("allLeagues");
+    Tap("divisions/done");
+    EXPECT_TRUE(Screen().node->Find("table")->IsActive());
+    EXPECT_FALSE(Screen().node->Find("divisions")->IsActive());
 }
 
 TEST_F(LeagueScreen, APromotionPaysItsKitBagOnce) {

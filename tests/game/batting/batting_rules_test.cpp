@@ -4,7 +4,9 @@
 
 #include "base/random.h"
 #include "game/batting/ai_batting_rules.h"
+#include "game/batting/batsman.h"
 #include "game/batting/batsman_shot_animations_xml.h"
+#include "game/batting/batting_controller.h"
 #include "game/batting/shot_table.h"
 #include "game/batting/shot_timing.h"
 #include "game/batting/stick_input.h"
@@ -35,6 +37,9 @@ TEST(ShotTable, SearchMirrorsSkipsRowsWithoutTheLengthAndLeavesOutTheUpperEnd) {
     EXPECT_EQ(FindPlayType(table, 100, Full, true, false), None);
     EXPECT_EQ(FindPlayType(table, 270, Short, false, false), None);
     EXPECT_EQ(FindShots(table, 270, Short)->strokeType, Stroke_SquareCut);
+    EXPECT_EQ(FindShots(table, 250, 280, Full)->loftType, Loft_LoftedOffDrive);
+    EXPECT_FALSE(FindShots(table, 250, 280, Short));
+    EXPECT_FALSE(FindShots(table, 250, 275, Full));
 }
 
 TEST(ShotTable, AnglesFollowButtonLengthAndLine) {
@@ -85,6 +90,27 @@ TEST(ShotTiming, ASwingWaitsForTheBallOrHurries) {
         EXPECT_NEAR(start.delay, test.delay, 1e-5);
         EXPECT_NEAR(start.speed, test.speed, 1e-5);
     }
+}
+
+TEST(ShotTiming, TheBatReachesAtLeastItsOwnLengthAndADefenceNeedsTheBallCloser) {
+    EXPECT_TRUE(Batsman::IsWithinRange({0, 0, 0}, {12, 0, 0}, 50));
+    EXPECT_FALSE(Batsman::IsWithinRange({0, 0, 0}, {13, 0, 0}, 50));
+    EXPECT_TRUE(Batsman::IsWithinRange({0, 0, 0}, {13, 0, 0}, 200));
+    using enum PlayType;
+    EXPECT_EQ(Batsman::GetInfluencedGrabRange({Stroke_FrontFootDefence, "", 0, Vec3(0)}), 50);
+    EXPECT_EQ(Batsman::GetInfluencedGrabRange({Loft_BackFootDefence, "", 0, Vec3(0)}), 50);
+    EXPECT_EQ(Batsman::GetInfluencedGrabRange({Loft_HookShot, "", 0, Vec3(0)}), 150);
+}
+
+TEST(ShotTiming, AWellTimedShotIsWorthABoundaryAndAnyOtherIsAGuess) {
+    using enum ActionTime;
+    EXPECT_EQ(BattingController::getTargetScore(Good), 4);
+    EXPECT_EQ(BattingController::getTargetScore(Perfect), 6);
+    // Each draw is of a hundred: one in ten a four, then one in four a dot, then two in five a two.
+    base::Random().Script({9, 10, 75, 10, 74, 39, 10, 74, 40});
+    for (const int runs : {4, 0, 2, 1}) EXPECT_EQ(BattingController::getTargetScore(Late), runs);
+    EXPECT_TRUE(BattingController::IsDefence(PlayType::Loft_BackFootDefence));
+    EXPECT_FALSE(BattingController::IsDefence(PlayType::Stroke_MidWicketPush));
 }
 
 TEST(ShotTimingTable, SurvivesSavingAndRefusesOtherText) {

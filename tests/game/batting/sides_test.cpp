@@ -100,6 +100,28 @@ TEST_F(ThreeSides, PlayersWithNoSkillAtAllAreEvenlyMatched) {
     EXPECT_EQ(TextOf("matchUp/strength"), "50");
 }
 
+TEST_F(ThreeSides, TheBookTellsWhoIsBowlingTheOverInProgress) {
+    Load({});
+    HoldUpPlay();
+    const int bowling = Book().BowlerId();
+    const auto stranger =
+        std::ranges::find_if(Attack().Players(), [&](const Player& player) { return player.id != bowling; });
+    ASSERT_NE(stranger, Attack().Players().end()) << Attack().Players().size();
+    Attack().GetBowler()->SetProfile(*stranger);
+    Attack().UpdateBowlersInfo();
+    EXPECT_EQ(Attack().GetBowler()->GetProfile().id, bowling);
+    EXPECT_EQ(Book().BowlerId(), bowling);
+
+    int captain = 0;
+    for (const Player& player : Attack().Players()) captain = player.isCaptain ? player.id : captain;
+    EXPECT_NE(captain, 0);
+    EXPECT_EQ(Attack().CaptainId(), captain);
+
+    const std::vector<Player>& order = Batting().GetBatsmenList();
+    EXPECT_EQ(Batting().GetBattingOrder(order[2].id), 3);
+    EXPECT_EQ(Batting().GetBattingOrder(-1), std::ssize(order));
+}
+
 TEST_F(ThreeSides, AnOpponentsEarlyPickIsKeptEvenIfHeIsNoBowler) {
     Load({.format = GameData::MULTIPLAYER_SCORE});
     Bowlers()[0].bowlingType = "na";
@@ -128,6 +150,17 @@ TEST_F(ThreeSides, ASixCostsConfidenceAndAFourReplacesTheRuns) {
     meter.Reset();
     EXPECT_EQ(Striker().GetProfile().battingSkill, 55);
     EXPECT_NEAR(Book().GetScore().Bowler().bowlingSkill, bowlingSkill - 0.3125f, 1e-3);
+
+    // Runs counted without being kept for a boundary stay when it comes.
+    meter.UpdateRunsSecured(3);
+    meter.BallReachedBoundary();
+    meter.Reset();
+    EXPECT_EQ(Striker().GetProfile().battingSkill, 63);
+
+    // The less sure the batsman is than the bowler, the longer the ball seems to take.
+    meter.SetBowler(Attack().GetBowler());
+    const float bowlerConfidence = Attack().GetBowler()->GetProfile().bowlingSkill / 100 * 40;
+    EXPECT_NEAR(meter.CalculateBallReachTime(2), 2 * (2 - (63 - bowlerConfidence) / 100), 1e-4);
 }
 
 TEST_F(ThreeSides, TheTimingBarShowsOneTimingAtATime) {
@@ -218,6 +251,26 @@ TEST_F(ThreeSides, ASwipeIsTrackedAndMeasuredAsTheCameraSeesIt) {
         EXPECT_EQ(std::exchange(track, {}), (std::vector{Begin, each.direction, End}));
         EXPECT_NEAR(angle, each.angle, 0.01);
     }
+    SwipeController::ReverseSwipeAngle(false);
+
+    // A press by the loft toggle is the toggle's; with the pad in use only a swipe on it counts.
+    owner.swipes.SetLoftToggle(Vec2(320, 300));
+    touch(Vec2(0), true);
+    touch({50, 0}, true);
+    touch({50, 0}, false);
+    EXPECT_EQ(std::exchange(track, {}), (std::vector{Right, End}));
+    owner.swipes.SetLoftToggle(std::nullopt);
+    owner.swipes.UseTouchPad(true);
+    owner.swipes.DetectSwipeAngle(false);
+    angle = -1;
+    touch(Vec2(0), true);
+    touch({50, 0}, false);
+    EXPECT_TRUE(track.empty());
+    owner.swipes.Touched(true);
+    touch(Vec2(0), true);
+    touch({0, 50}, false);
+    EXPECT_EQ(track, (std::vector{Begin, Up, End}));
+    EXPECT_EQ(angle, -1);
 }
 
 TEST_F(ThreeSides, EveryRunIsCreditedOnceAndACancelledOneChangesNothing) {
@@ -308,6 +361,19 @@ TEST_F(ThreeSides, TheKeepersGlovesMeetTheBallAtItsCatchPoint) {
     EXPECT_NEAR(Time::Now(), end.ballArrivalTime, 0.04);
     EXPECT_EQ(Match().CurrentState(), BallState::BallCaught);
     EXPECT_EQ(Striker().node->Require<Figure>()->animator->CurrentClip(), "well_left");
+}
+
+TEST_F(ThreeSides, AFielderRemembersHisLastThreeStates) {
+    Load({});
+    HoldUpPlay();
+    Fielder& fielder = *scene.fielderController->NineFielders().front();
+    using enum FielderState;
+    fielder.ChangeState(Idle);
+    fielder.ChangeState(Idle);
+    fielder.ChangeState(MoveToStump);
+    fielder.ChangeState(IdleWatchTarget);
+    EXPECT_EQ(fielder.CurrentState(), IdleWatchTarget);
+    EXPECT_EQ(fielder.PastStates(), (std::array{MoveToStump, Idle, Fielding}));
 }
 
 TEST_F(ThreeSides, AutoPlayBatsAnInningsAndBooksEachShotOnce) {

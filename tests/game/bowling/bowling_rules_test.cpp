@@ -48,6 +48,19 @@ TEST(ComputerBowler, IntentFollowsTheRunRateAndTheField) {
     EXPECT_EQ(ChooseIntent(1, {12, 8}, ProfileStrength::OF_Balanced), WicketBall_OF_OffsideCatch);
 }
 
+TEST(ComputerBowler, OnlyASeamerHasBouncersAndTheyAreAllVeryShort) {
+    for (int type = 0; type < 8; ++type) {
+        const BowlingStyle& style = StyleOf(static_cast<BowlingType>(type));
+        EXPECT_EQ(style.bouncerPitchTargets.empty(), IsSpin(style.bowlingType)) << type;
+        for (const PitchTarget& bouncer : style.bouncerPitchTargets) {
+            EXPECT_LT(bouncer.pitch.z, 33.7f) << bouncer.name;
+            EXPECT_TRUE(std::ranges::count(style.randomPitchTargets, bouncer.name, &PitchTarget::name))
+                << type;
+        }
+        EXPECT_FALSE(style.randomPitchTargets.empty()) << type;
+    }
+}
+
 TEST(ComputerBowler, ChangesSidesOnceOneIsOverused) {
     using enum BowlingType;
     constexpr int OFF_DRAW = 5, LEG_DRAW = 6;
@@ -62,8 +75,11 @@ TEST(ComputerBowler, ChangesSidesOnceOneIsOverused) {
         {RightArmFast, 10, LEG_DRAW, {0, 3}, &BowlingStyle::randomOffsidePitchTargets},
         {LeftArmOffSpin, 0, LEG_DRAW, {0, 0}, &BowlingStyle::LegSideBallWithoutHittingStump},
         {LeftArmOffSpin, 0, LEG_DRAW, {0, 1}, &BowlingStyle::offSideBallWithoutHittingStump},
-        {RightArmLegSpin, 10, OFF_DRAW, {3, 0}, &BowlingStyle::randomOffsidePitchTargets},
-        {RightArmLegSpin, 10, LEG_DRAW, {0, 1}, &BowlingStyle::randomLegsidePitchTargets},
+        {RightArmFast, 10, LEG_DRAW, {0, 2}, &BowlingStyle::randomLegsidePitchTargets},
+        {RightArmLegSpin, 10, OFF_DRAW, {3, 0}, &BowlingStyle::LegSpinRandomPitchTargets},
+        {RightArmLegSpin, 10, OFF_DRAW, {4, 0}, &BowlingStyle::LegSpinSpecialPitchTargets},
+        {RightArmLegSpin, 10, LEG_DRAW, {0, 1}, &BowlingStyle::LegSpinSpecialPitchTargets},
+        {LeftArmOffSpin, 10, LEG_DRAW, {0, 2}, &BowlingStyle::OffSpinRandomPitchTargets},
         {RightArmLegSpin, 9, OFF_DRAW, {0, 5}, &BowlingStyle::LegSideBallWithoutHittingStump},
     };
     for (const auto& test : cases) {

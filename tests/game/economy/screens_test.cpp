@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/data/save_file.h"
 #include "support/store_test.h"
 
 namespace game {
@@ -185,6 +186,31 @@ TEST_F(EconomyScreens, AnUpgradeNeedsEveryCoinAndEveryCopy) {
     card.properties.currentCardsForNextLevel = 199;
     Menu().UpgradeCard(&card, false, true);
     EXPECT_EQ(card.properties.currentLevel, 2);
+}
+
+TEST_F(EconomyScreens, CardsBoughtWithCashAreSavedWithThePayment) {
+    UserPlayerCard& owned = *Deck().MyStartingXi[0];
+    const std::string ownedId = owned.playerCard->id;
+    // A deal on a card that is owned already sells copies for cash.
+    Deck().storeCardData.allCards[1].id = ownedId;
+    SetCash(10'000);
+    const int copies = owned.properties.currentCardsForNextLevel;
+    Touch("home/deals");
+    Touch(At("cardDeals/cards")->Child(1)->Find("cash"));
+    Touch("storePlayerPopUp/buyWithCash");
+    const int bought = owned.properties.currentCardsForNextLevel;
+    const int cash = Deck().Cash;
+    ASSERT_GT(bought, copies);
+    ASSERT_LT(cash, 10'000);
+
+    // What a killed game would come back to.
+    const std::optional<UserPlayerCardSaveDataV2> saved = ReadSaveFile();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->privateData.gems, cash);
+    const auto& cards = saved->privateData.allCardData;
+    const auto entry = std::ranges::find(cards, ownedId, &SaveCardData::cardId);
+    ASSERT_NE(entry, cards.end());
+    EXPECT_EQ(entry->cardProperties.currentCardsForNextLevel, bought);
 }
 
 TEST_F(EconomyScreens, ANewCaptainAndHelmetAreKept) {

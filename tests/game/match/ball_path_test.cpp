@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/random.h"
 #include "game/match/bot_shot.h"
+#include "game/match/path_chooser.h"
 #include "game/match/world.h"
 
 namespace game {
@@ -147,6 +149,35 @@ TEST_F(ComputerBatsman, AShotWithNoPathFallsBack) {
     const BotShot blocked = DecideBotShot(
         {.shotAngle = 250, .isLoft = true, .quotaOver = true, .runsNeeded = 11}, holders, field);
     EXPECT_EQ(blocked.result, bp_unconnected);
+}
+
+TEST(DestinationAngles, ReadLikeShotAnglesAndSnapByWholeDegrees) {
+    const struct {
+        Vec3 from, to;
+        float angle;
+    } ANGLES[] = {
+        {{0, 0, 0}, {1, 0, 1}, 45},  {{0, 0, 0}, {-1, 0, 1}, 315}, {{0, 0, 0}, {0, 0, -1}, 180},
+        {{5, 0, 0}, {4, 0, 1}, 315}, {{0, 3, 0}, {1, -2, 0}, 90},  {{0, 0, 0}, {-1, 0, 0}, 270},
+    };
+    for (const auto& [from, to, angle] : ANGLES) EXPECT_NEAR(Angle360(from, to), angle, 1e-3f) << angle;
+
+    const float near[] = {30.7f, 31.2f};
+    EXPECT_EQ(NearestDestinationAngle(near, 30.6f), 31.2f);
+    EXPECT_EQ(NearestDestinationAngle(near, 30.5f), 30.7f);
+    const float around[] = {0, 90, 180, 270};
+    EXPECT_EQ(NearestDestinationAngle(around, 200), 180);
+}
+
+TEST(DestinationAngles, AResultTargetDrawsAmongItsOwnPathsOnly) {
+    BallPath four, six, otherSix;
+    const ResultTarget targets[] = {
+        {bp4_oneboune, {&four}}, {bp6_flat, {&six, &otherSix}}, {bp6_flat, {&four}}, {bp1_rolling, {}}};
+    base::Random().Script({1, 0});
+    EXPECT_EQ(GetTarget(bp6_flat, targets), &otherSix);
+    EXPECT_EQ(GetTarget(bp6_flat, targets), &six);
+    EXPECT_EQ(GetTarget(bp4_oneboune, targets), &four);
+    EXPECT_EQ(GetTarget(bp1_rolling, targets), nullptr);
+    EXPECT_EQ(GetTarget(bp2_loft, targets), nullptr);
 }
 
 }  // namespace

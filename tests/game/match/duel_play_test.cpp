@@ -3,6 +3,7 @@
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_controller.h"
 #include "game/match/six_distance_meter.h"
+#include "game/match/strike_controller.h"
 #include "game/match/stump_controller.h"
 #include "game/platform/my_plugin_manager.h"
 #include "game/presentation/ambience/character_animation.h"
@@ -58,6 +59,26 @@ TEST_F(DuelPlay, TheLessonFreezesThreeBallsForAFourASixAndAWicket) {
     EXPECT_FALSE(RunUntil([] { return Time::Scale() == 0; }, 2));
     ASSERT_TRUE(AwaitNextBall());
     EXPECT_TRUE(IsPlayed(Hit(PERFECT)));
+}
+
+TEST_F(DuelPlay, TheHandSetRunsClassLastsOneBallAndTheDestinationsLieAtTheHolders) {
+    Load({});
+    StrikeController& strike = *scene.strikeController;
+    for (const char* shown : {"1", "2", "4", "6", "-1", "0", "1"}) {
+        strike.ToggleTargetOutcome();
+        EXPECT_EQ(strike.txtTargetRun->Value(), shown);
+    }
+    EXPECT_EQ(strike.Outcome(), 1);
+    ASSERT_TRUE(AwaitNextBall());
+    EXPECT_EQ(strike.Outcome(), 0);
+
+    EXPECT_FLOAT_EQ(strike.GetInfluencedShotAngle(32.4f), 30);
+    // Angles do not wrap past 360, and 160.9 counts as 160, after the holder at 160 itself.
+    EXPECT_FLOAT_EQ(strike.GetInfluencedShotAngle(359.6f), 355);
+    EXPECT_FLOAT_EQ(strike.GetInfluencedShotAngle(161.2f), 160);
+    EXPECT_EQ(strike.GroundLocation({3, 40, -7}), Vec3(3, strike.node->Position().y, -7));
+    EXPECT_TRUE(StrikeController::IsSafeLoftShot("s_straight_drive_1"));
+    EXPECT_FALSE(StrikeController::IsSafeLoftShot("Loft_HookShot"));
 }
 
 TEST_F(DuelPlay, ABlowOnTheBodyIsADotAndPlayGoesOn) {

@@ -1,6 +1,8 @@
 // From the Play button to the ways off the result page, against the computer.
+#include "engine/host/settings.h"
 #include "game/online/lobby/match_preferences.h"
 #include "game/online/multiplayer_game_manager.h"
+#include "game/online/opponent/opponent_profile.h"
 #include "game/online/result/result_page.h"
 #include "game/platform/my_plugin_manager.h"
 #include "support/match_test.h"
@@ -79,6 +81,22 @@ TEST_F(ComputerDuel, SkippingTheLessonWinsItOnceEvenWithABallAboutToFreeze) {
     EXPECT_EQ(std::pair(Deck().TotalMatches, Deck().TotalWins), std::pair(1, 1));
 }
 
+TEST_F(ComputerDuel, EachCardNamesTheCountryOfTheFlagBesideIt) {
+    BeVeteran(20);
+    Deck().FlagId = "PK";
+    Enter();
+    const std::string opponentFlag = Preferences::GetString(GameData::MP_OPPO_FLAG);
+    AwaitShown("duel/opponent/team");
+    EXPECT_EQ(TextOf("duel/player/team"), "PAK");
+    EXPECT_EQ(TextOf("duel/opponent/team"), TeamLabelForFlag(opponentFlag, "AUS")) << opponentFlag;
+
+    // Both the match's side ids and a flag's letters are what the rule falls back on.
+    const std::pair<const char*, const char*> LABELS[] = {
+        {"AU", "AUS"}, {"PK", "PAK"}, {"UK", "ENG"}, {"JM", "WI"}, {"FR", "FR"}, {"??", "AUS"}, {"", "AUS"},
+    };
+    for (const auto& [flag, label] : LABELS) EXPECT_EQ(TeamLabelForFlag(flag, "AUS"), label) << flag;
+}
+
 TEST_F(ComputerDuel, TwentySecondsAwayLoseTheMatchFromTheThirdOn) {
     BeVeteran(1);
     Enter();
@@ -100,6 +118,34 @@ TEST_F(ComputerDuel, TwentySecondsAwayLoseTheMatchFromTheThirdOn) {
     ASSERT_TRUE(RunUntil([] { return bool(UiManager::Find()); }));
     RunFor(1);
     EXPECT_EQ(std::pair(Deck().TotalMatches, Deck().TotalWins), std::pair(3, 1));
+}
+
+TEST_F(ComputerDuel, NoNetworkAtTheSearchOffersTheWayHomeOrAnotherTryAndCostsNothing) {
+    BeVeteran(5);
+    const int coins = Deck().Coins;
+    const auto enterOffline = [this] {
+        Settings::Set("network", "offline");
+        GameData::isConnectToAI = true;
+        Menu().PlayEnterInRoom(0, false);
+        ASSERT_TRUE(RunUntil([] { return CanTap("noInternet/tryAgain"); }));
+        RunFor(SETTLING_TIME);
+    };
+
+    enterOffline();
+    Tap("noInternet/home");
+    ASSERT_TRUE(RunUntil([] { return bool(UiManager::Find()); }));
+    RunFor(1);
+    EXPECT_EQ(Deck().Coins, coins);
+
+    // Trying again while still offline asks again; once the network is back it finds the match.
+    enterOffline();
+    Tap("noInternet/tryAgain");
+    ASSERT_TRUE(RunUntil([] { return CanTap("noInternet/tryAgain"); }));
+    RunFor(SETTLING_TIME);
+    Settings::Set("network", "online");
+    Tap("noInternet/tryAgain");
+    AwaitMatch();
+    EXPECT_EQ(Deck().Coins, coins - EntryFee());
 }
 
 TEST_F(ComputerDuel, HeDeclinesWhatHeDidNotProposeAndANewMatchCostsItsOwnFee) {

@@ -1,5 +1,6 @@
 // The hub and the phone's stand-ins, as the rest of the game meets them.
 #include "game/platform/gpgs_manager.h"
+#include "game/platform/offer_agent_manager.h"
 #include "game/social/tournament_ticket_sync_manager.h"
 #include "services/backend.h"
 #include "support/store_test.h"
@@ -163,6 +164,37 @@ TEST_F(Phone, TheLogReporterNeedsItsTapsWithinTheWindow) {
     EXPECT_FALSE(Hub().isReporterEnabled);
     tap(1);
     EXPECT_TRUE(Hub().isReporterEnabled);
+}
+
+TEST_F(Phone, TheOffersServiceSeesTheUsersRecordAsItStood) {
+    OfferAgentManager& agent = *OfferAgentManager::Instance;
+    const auto record = [] { return OfferAgentManager::gameDataDic; };
+    Deck().TotalMatches = 0;
+    Deck().TotalWins = 0;
+    agent.ChangeInGameData();
+    EXPECT_EQ(record().at("winPercentage"), "0");
+
+    Deck().TotalMatches = 40;
+    Deck().TotalWins = 12;
+    agent.ChangeInGameData();
+    EXPECT_EQ(record().at("winPercentage"), "30");
+    EXPECT_EQ(record().at("totalMatchedWon/Played"), "12/40");
+
+    agent.isOfferAgentEnabled = false;
+    Deck().TotalWins = 13;
+    agent.ChangeInGameData();
+    agent.OnInitialized();
+    EXPECT_EQ(record().at("totalMatchedWon/Played"), "12/40");
+    EXPECT_FALSE(agent.isInitialised);
+    agent.isOfferAgentEnabled = true;
+}
+
+TEST(SpecialOffer, HoldsUntilItsLastInstantHasPassed) {
+    SpecialOffersManager offer;
+    offer.finishedAt = DateTime::FromUnixSeconds(1'772'366'400);
+    EXPECT_FALSE(offer.isOfferExpired(offer.finishedAt));
+    EXPECT_FALSE(offer.isOfferExpired(offer.finishedAt - TimeSpan::FromSeconds(1)));
+    EXPECT_TRUE(offer.isOfferExpired(offer.finishedAt + TimeSpan{1}));
 }
 
 }  // namespace

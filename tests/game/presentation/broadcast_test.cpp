@@ -1,7 +1,11 @@
+#include <cfloat>
+#include <set>
+
 #include "engine/render/camera.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/layout.h"
 #include "game/batting/swipe_controller.h"
+#include "game/bowling/bowling_controller.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_controller.h"
 #include "game/match/stump_controller.h"
@@ -195,6 +199,96 @@ TEST_F(Broadcast, ASixIsFollowedInEitherViewAndThenTheStrikerIsShown) {
             RunUntil([&] { return Camera::Main() == Cameras().GetCutSceneCamera().GetCamera(); }, 15));
         RunFor(1);
         EXPECT_TRUE(IsWholeInFrame(*Striker().node));
+    }
+}
+
+TEST(BowlerCameraMoves, EachDeliveryHasItsOwnMoveOnEitherSideAndNoneFromBehindTheBatsman) {
+    using Pos = BowlerCamera::CameraPos;
+    for (Pos view : {Pos::BATSMAN_BROADCAST_CAM, Pos::BOWLER_PRO_CAM}) {
+        std::set<std::tuple<float, float, float, float>> moves;
+        for (int type = 0; type <= static_cast<int>(BowlingType::LeftArmLegSpin); ++type) {
+            const auto left = BowlerCamera::DeliveryMoveOf(BowlingType(type), BowlingSide::Left, view);
+            const auto right = BowlerCamera::DeliveryMoveOf(BowlingType(type), BowlingSide::Right, view);
+            EXPECT_GT(left.seconds, 0) << type;
+            EXPECT_EQ(left.rotation.x, right.rotation.x) << type;
+            EXPECT_LT(left.rotation.y, right.rotation.y) << type;
+            EXPECT_EQ(left.rotation.y, -right.rotation.y) << type;
+            moves.insert({left.rotation.x, left.rotation.y, left.fov, left.seconds});
+            EXPECT_EQ(IsSpin(BowlingType(type)), left.seconds >= 1) << type;
+        }
+        EXPECT_EQ(moves.size(), 8u);
+    }
+    EXPECT_EQ(BowlerCamera::DeliveryMoveOf(BowlingType::RightArmFast, BowlingSide::Left, Pos::BATSMAN_PRO_CAM)
+                  .seconds,
+              0);
+    EXPECT_EQ(
+        BowlerCamera::DeliveryMoveOf(BowlingType(8), BowlingSide::Left, Pos::BATSMAN_BROADCAST_CAM).seconds,
+        0);
+}
+
+TEST_F(Broadcast, TheLongLensEndsTheDeliveryOnItsMove) {
+    Load({});
+    Preferences::SetInt(GameData::PREFS_BATSMAN_CAM_ID, GameData::BATSMAN_BROADCAST_CAM);
+    ASSERT_TRUE(AwaitRelease());
+    const auto move = BowlerCamera::DeliveryMoveOf(scene.bowlingController->GetBowlingType(),
+                                                   scene.bowlingController->GetBowlingSide(),
+                                                   BowlerCamera::CameraPos::BATSMAN_BROADCAST_CAM);
+    RunFor(move.seconds);
+    EXPECT_EQ(Camera::Main(), Cameras().GetBowlerCamera().GetCamera());
+    EXPECT_FLOAT_EQ(Camera::Main()->fieldOfView, move.fov);
+    EXPECT_TRUE(IsWholeInFrame(*Striker().node));
+}
+
+TEST_F(Broadcast, NoScreenInTheStandsHangsBehindTheHeadOfAManOnCamera) {
+    constexpr float HEAD_HEIGHT = 17;
+    constexpr Vec2 GLASS{176, 99};
+    const auto isHeadClear = [&](const Node& man, std::string_view shot) {
+        const Vec3 head = Camera::Main()->WorldToScreen(man.Position() + AXIS_UP * HEAD_HEIGHT);
+        for (const char* name : {"ScoreBoard1", "ScoreBoard2", "LedBoard1", "LedBoard2"}) {
+            const Ref<Node> screen = FindNamed(name);
+            Rect covered{Vec2(FLT_MAX), Vec2(-FLT_MAX)};
+            bool isInFront = true;
+            for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+                const Vec3 world = screen->Position() + screen->Right() * (corner.x * GLASS.x / 2) +
+                                   screen->Up() * (corner.y * GLASS.y / 2);
+                const Vec3 pixel = Camera::Main()->WorldToScreen(world);
+                isInFront &= pixel.z > head.z;
+                covered = {glm::min(covered.min, Vec2(pixel)), glm::max(covered.max, Vec2(pixel))};
+            }
+            EXPECT_FALSE(isInFront && covered.Contains(Vec2(head))) << name << " behind the head in " << shot;
+        }
+    };
+    const auto watch = [&](const Node& man, std::string_view shot) {
+        ASSERT_TRUE(RunUntil([&] { return Camera::Main() == Cameras().GetCutSceneCamera().GetCamera(); }, 20))
+            << shot;
+        for (int look = 0; look < 6; ++look) {
+            RunFor(0.5f);
+            if (Camera::Main() != Cameras().GetCutSceneCamera().GetCamera()) break;
+            EXPECT_TRUE(IsWholeInFrame(man)) << shot;
+            isHeadClear(man, shot);
+        }
+    };
+
+    Load({});
+    ASSERT_TRUE(RunUntil([&] { return OnScreen("caption/style").has_value(); }, 30));
+    watch(*scene.fielderController->GetBowler()->node, "the introduction");
+    ASSERT_TRUE(AwaitRelease());
+    ASSERT_TRUE(IsSix(Swing(WithTheLine(), PERFECT)));
+    watch(*Striker().node, "the striker at rest");
+    ASSERT_TRUE(AwaitRelease());
+    scene.stumpController->StumpHit(scene.stumpController->UpperStump(), *scene.ball);
+    watch(*scene.fielderController->GetBowler()->node, "the celebration");
+
+    for (int id = 0; id < 3; ++id) {
+        bool isDone = false;
+        scene.winningCelebration->OnShowWinning(id, [&] { isDone = true; });
+        RunFor(0.1f);
+        const Ref<Figure> winner = scene.winningCelebration->node->GetInChildren<Figure>();
+        ASSERT_TRUE(winner);
+        while (!isDone) {
+            isHeadClear(*winner->node, fmt::format("win screen {}", id));
+            RunFor(0.5f);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/host/resources.h"
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
+#include "game/match/world.h"
 #include "game/presentation/jersey_namer.h"
 #include "support/engine_test.h"
 
@@ -151,6 +152,27 @@ TEST_F(FigureTest, TheBallLeavesFromAStraightArmOverhead) {
         const Vec3 runOn = figure->node->Position() - release.point;
         EXPECT_GT(runOn.z, 0);
         EXPECT_EQ(runOn.x < 0, delivery.ends_with("_left") || delivery.ends_with("_left_v1"));
+    }
+}
+
+// A fair ball keeps the back of the front foot behind the crease; a no-ball, whose run-up starts further on,
+// lands all of it over. The ankle stands for the heel.
+TEST_F(FigureTest, TheFrontFootLandsJustBehindTheCreaseAndANoBallsOverIt) {
+    constexpr float RELEASE_Z = -88;
+    for (const std::string& delivery : ClipsStartingWith({"g_bwl_"})) {
+        const bool isSpin = delivery.find("spin") != std::string::npos;
+        const float overstep = isSpin ? 10.5f : 5.75f;
+        figure->node->SetPosition({0, 0, RELEASE_Z - Figure::ReleaseOf(delivery).point.z});
+        std::optional<float> front;
+        animator->onEvent.Clear();
+        animator->onEvent.Add(figure.Get(), [&](const AnimationEvent& event) {
+            if (event.name != Figure::RELEASE_EVENT) return;
+            front = std::max(figure->Bone("foot_l")->Position().z, figure->Bone("foot_r")->Position().z);
+        });
+        animator->Play(delivery);
+        ASSERT_TRUE(RunUntil([&] { return front.has_value(); }, 10)) << delivery;
+        EXPECT_LT(*front, -world::CREASE_Z) << delivery;
+        EXPECT_GT(*front + overstep, -world::CREASE_Z) << delivery;
     }
 }
 

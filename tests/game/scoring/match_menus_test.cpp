@@ -38,6 +38,8 @@ TEST_F(MatchMenus, TheScorecardOpensOverTheFrozenMatchAndReturnsToThePauseMenu) 
     Hit(PERFECT);
     RunFor(SETTLING_TIME);
     EXPECT_EQ(TextOf("runsWickets"), "6-0");
+    EXPECT_EQ(TextOf("batsman1/name"), Book().Striker().name + "*");
+    EXPECT_FALSE(OnScreen("cards/striker/name")) << "the duel's cards lie over the strip";
     const Ref<Camera> view = Camera::Main();
     Tap("pause");
     const float pausedAt = Time::Now();
@@ -150,6 +152,10 @@ TEST_F(MatchMenus, TheUmpireRunsSquareAndGivesOnlyHisLatestSignals) {
     umpire.BatsmanRunning();
     ASSERT_TRUE(RunUntil([&] { return umpire.CurrentState() == Umpire::State::Ready; }, 5));
     EXPECT_LT(umpire.node->Position().x, -50);
+    // Height does not count, and within a unit he is there already.
+    const Vec3 place = umpire.node->Position();
+    EXPECT_TRUE(umpire.MoveToLocation(place + Vec3(0.6f, 40, 0.6f), 100));
+    EXPECT_EQ(umpire.node->Position(), place);
 
     std::string heard;
     umpire.ShowSignal([&] { heard += "first"; }, 0, {Umpire::Signal::Out});

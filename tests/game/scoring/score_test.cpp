@@ -110,5 +110,24 @@ TEST_F(ScoreBook, APlanSurvivesEveryStateOfADuel) {
     EXPECT_EQ(AutoScore::LimitFragmentValues(3, 4, 6, {}), (std::vector{3, 0, 0, 0, 0}));
 }
 
+// A class of match without a row would expect no runs at all, and the computer's innings would stall.
+TEST(DefaultRunRates, EveryLengthAndDifficultyHasItsOwnRangeAndHarderIsQuicker) {
+    for (int overs = 0; overs <= static_cast<int>(MatchOvers::Overs_1); ++overs) {
+        float easiest = 0;
+        for (int difficulty = 0; difficulty <= static_cast<int>(MatchDifficulty::Expert); ++difficulty) {
+            float lowest = 100;
+            for (int draw = 0; draw < 50; ++draw) {
+                lowest =
+                    std::min(lowest, AutoScore::GetDefaultRunRate(static_cast<MatchOvers>(overs),
+                                                                  static_cast<MatchDifficulty>(difficulty)));
+            }
+            SCOPED_TRACE(testing::Message() << "overs class " << overs << ", difficulty " << difficulty);
+            EXPECT_GT(lowest, 4);
+            EXPECT_GT(lowest, easiest);
+            easiest = lowest;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "game/backend/backend_manager2.h"
+#include "game/backend/user_save_load_manager.h"
+#include "game/data/save_file.h"
 #include "game/platform/my_plugin_manager.h"
 #include "services/backend.h"
 #include "support/menu_test.h"
@@ -83,6 +85,18 @@ TEST_F(FirstRunTest, TheFirstWinLeadsThroughTheTutorialBag) {
     }
     Tap("highlight/bag");
     TapThroughKitBag();
+
+    // The last drop adds cards without saving, so the end of the opening must save.
+    const auto cardsOf = [](const UserPlayerCardSaveDataV2& document) {
+        std::vector<std::tuple<CardType, std::string, int>> cards;
+        for (const SaveCardData& card : document.privateData.allCardData)
+            cards.emplace_back(card.cardType, card.cardId, card.cardProperties.currentCardsForNextLevel);
+        return cards;
+    };
+    const std::optional<UserPlayerCardSaveDataV2> saved = ReadSaveFile();
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->privateData.isFtueComplete);
+    EXPECT_EQ(cardsOf(*saved), cardsOf(UserSaveLoadManager::Instance->ConvertSaveDataToObject()));
 
     EXPECT_THAT(Deck().Coins - coins, testing::AllOf(testing::Ge(40), testing::Le(59)));
     const int total = Deck().Coins;

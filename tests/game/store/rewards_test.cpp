@@ -63,6 +63,24 @@ TEST_F(Rewards, AnObjectiveIsDoubledOnlyByAWholeVideo) {
     EXPECT_TRUE(Deck().userDailyObjectivesData.isObjOneClaimed);
 }
 
+TEST_F(Rewards, ADoubledClaimPaysTheObjectiveThatAskedForTheVideo) {
+    Touch("home/objectives");
+    PressBack();
+    Deck().userDailyObjectivesData.objOneComplete = Deck().userDailyObjectivesData.objThreeComplete = true;
+    const int cash = Deck().Cash;
+    Touch("home/objectives");
+    Watch("objectivesPanel/three/double", "cancel");
+    Hub().AddRewards(PlacementKeys::ADS_KEY_EARN_COINS);
+    EXPECT_FALSE(Deck().userDailyObjectivesData.isObjThreeClaimed);
+
+    Hub().AddRewards(PlacementKeys::OBJECTIVE_ONE_DOUBLE_REWARD);
+    EXPECT_EQ(Deck().Cash - cash, 2 * 4);
+    EXPECT_TRUE(Deck().userDailyObjectivesData.isObjThreeClaimed);
+    EXPECT_FALSE(Deck().userDailyObjectivesData.isObjOneClaimed);
+    Hub().AddRewards(PlacementKeys::OBJECTIVE_ONE_DOUBLE_REWARD);
+    EXPECT_EQ(Deck().Cash - cash, 2 * 4);
+}
+
 TEST_F(Rewards, WelcomeBackCoinsNeedTheirOwnVideo) {
     const int coins = Deck().Coins;
     At("welcomeBack")->SetActive(true);

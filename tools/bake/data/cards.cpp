@@ -94,6 +94,36 @@ PlayerCard PlayerCardOf(const Row& row) {
     return card;
 }
 
+/// A new player's squad is drawn from the catalogue: up to five batsmen, four bowlers, three all-rounders and
+/// a keeper, then four more Common players. A catalogue that cannot always give that would leave him without
+/// one.
+void CheckFirstSquads(const PlayerCardPack& players) {
+    constexpr int EXTRA_COMMONS = 4;
+    struct Need {
+        PlayerCardType role;
+        const char* name;
+        int most;
+    };
+    constexpr Need MOST_IN_ELEVEN[] = {{PlayerCardType::Batsman, "batsmen", 5},
+                                       {PlayerCardType::Bowler, "bowlers", 4},
+                                       {PlayerCardType::AllRounder, "all-rounders", 3},
+                                       {PlayerCardType::WicketKeeper, "keepers", 1}};
+    for (const auto& [role, name, most] : MOST_IN_ELEVEN) {
+        const auto count =
+            std::ranges::count(players.playerCards, role, [](auto& card) { return RoleOf(card); });
+        if (count < most) {
+            throw std::runtime_error(
+                fmt::format("a first squad can hold {} {}, and the catalogue has {}", most, name, count));
+        }
+    }
+    const auto commons = std::ranges::count(players.playerCards, CardLevel::Common, &Card::card_grade);
+    if (commons < ELEVEN + EXTRA_COMMONS) {
+        throw std::runtime_error(
+            fmt::format("a first squad needs {} Common players, and the catalogue has {}",
+                        ELEVEN + EXTRA_COMMONS, commons));
+    }
+}
+
 const PlayerCard& WithId(const PlayerCardPack& players, const std::string& id) {
     const auto found = std::ranges::find(players.playerCards, id, &PlayerCard::id);
     if (found == players.playerCards.end()) throw std::runtime_error("no player card has the id " + id);
@@ -106,6 +136,7 @@ AllDataPack Catalogue(const Sources& sources) {
     AllDataPack pack;
     for (const Row& row : sources.Table("players.txt"))
         pack.myPlayerCardPack.playerCards.push_back(PlayerCardOf(row));
+    CheckFirstSquads(pack.myPlayerCardPack);
     for (const Row& row : sources.Table("equipment.txt")) {
         const std::string& kind = row.at("kind");
         if (kind == "bat") {

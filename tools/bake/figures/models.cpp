@@ -1,8 +1,10 @@
 // Puts the sculpted shapes together into outfits. Each part of an outfit is one draw call.
+#include <map>
 #include <numeric>
 
 #include "bake/common/files.h"
 #include "engine/render/model.h"
+#include "engine/render/simplify.h"
 #include "outputs.h"
 #include "sculptor.h"
 
@@ -13,6 +15,8 @@ using namespace engine;
 
 constexpr float SHADOW_RADIUS = 9;
 constexpr int SHADOW_GROUND_LAYER = 6;
+/// The size of the cells into which a figure's silhouette is merged: about a finger's width.
+constexpr float SILHOUETTE_GRAIN = 0.3f;
 
 struct Part {
     const char* name;
@@ -88,6 +92,18 @@ MeshPtr Join(const std::map<std::string, Shape>& shapes, const std::vector<std::
     return std::make_shared<const Mesh>(std::move(mesh));
 }
 
+/// Keeps the vertices of the cruder version alone, since the finer one is never drawn.
+MeshPtr Roughened(const Mesh& mesh, float cellSize) {
+    Mesh rough;
+    std::map<uint32_t, uint32_t> renumbered;
+    for (const uint32_t index : Simplify(mesh, cellSize)) {
+        const auto [entry, isNew] = renumbered.try_emplace(index, uint32_t(rough.vertices.size()));
+        if (isNew) rough.vertices.push_back(mesh.vertices[index]);
+        rough.indices.push_back(entry->second);
+    }
+    return std::make_shared<const Mesh>(std::move(rough));
+}
+
 MeshPtr ShadowPatch() {
     Mesh mesh{.indices = {0, 2, 3, 0, 3, 1}};
     for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
@@ -110,15 +126,21 @@ Model BuildOutfit(const Outfit& outfit, const std::map<std::string, Shape>& shap
     model.nodes.push_back({"parts"});
 
     // What is painted on to something else waits, hidden, until the figure is given a picture for it.
-    const auto add = [&](MeshPtr mesh, Material material, std::string texture) {
+    const auto add = [&](MeshPtr mesh, Material material, std::string texture, bool castsShadow = false) {
         const bool isSolid = material.blend == Blend::Opaque;
-        model.parts.push_back({int(model.nodes.size()), mesh, material, texture, bones, isSolid});
+        model.parts.push_back({int(model.nodes.size()), mesh, material, texture, bones, castsShadow});
         model.nodes.push_back({.name = material.name, .parent = holder, .active = isSolid});
     };
+    std::vector<std::string> everyShape;
     for (const Part& part : outfit.parts) {
         add(Join(shapes, part.shapes), {.name = part.name, .shading = Shading::Figure, .gloss = part.gloss},
             part.texture);
+        everyShape.insert(everyShape.end(), part.shapes.begin(), part.shapes.end());
     }
+    // One shadow for the whole figure costs one draw call, where a shadow for each part would cost five.
+    // Only its outline on the ground is ever seen, so it can be rough.
+    add(Roughened(*Join(shapes, everyShape), SILHOUETTE_GRAIN),
+        {.name = "silhouette", .shading = Shading::Silhouette}, {}, true);
     add(Join(shapes, {"lettering"}), {.name = "lettering", .shading = Shading::Figure, .blend = Blend::Alpha},
         {});
     add(ShadowPatch(),

@@ -151,6 +151,8 @@ void RaiseSightScreens(const Pen& pen, const GroundStyle& style) {
     for (float yaw : {0.0f, 180.0f}) {
         const Pen screen = pen.At({}, yaw).At({0, 0, BOARDS_RADIUS - 8});
         screen.Box({}, SIZE, style.Tint("wall"));
+        // Capped in the ground's colour, so that it reads as a screen and not as a hole in the stand.
+        screen.Box({0, SIZE.y, 0}, {SIZE.x + 2, 2.5f, SIZE.z + 2}, Shade(style.Tint("accent"), 0.85f));
         for (int slat = 0; slat < SLATS; ++slat) {
             const float width = (SIZE.x - 4) / SLATS;
             screen.At({(slat + 0.5f - SLATS / 2.0f) * width, SIZE.y / 2 - 1, -SIZE.z})

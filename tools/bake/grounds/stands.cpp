@@ -238,10 +238,16 @@ private:
         model.Draw("People", "Crowd").Band(angles, seats.front, seats.back, WHITE, WHITE, people);
         paint.Band(angles, seats.back, crest, turf);
         paint.Band(angles, crest, {crest.x + 110, 0}, turf);
+        // The screens stand out over the banks, and a crown behind one would show its leaves through it.
+        constexpr float CLEAR_OF_SCREEN = 12;
         for (float share : {0.25f, 0.75f}) {
-            const vec3 foot = Polar(AngleAt(share + dice.Between(-0.15f, 0.15f)), crest - vec2(0, 6));
+            const float angle = AngleAt(share + dice.Between(-0.15f, 0.15f));
+            const vec3 foot = Polar(angle, crest - vec2(0, 6));
             const vec3 size(dice.Between(0.8f, 1.2f));
-            ModelTree(paint.At(foot, dice.Between(0, 360), size), style, index * 4 + share * 4);
+            const float yaw = dice.Between(0, 360);
+            const float fromEnd = std::abs(std::remainder(angle, 180.0f));
+            if (std::abs(fromEnd - SCREEN_ANGLE) < CLEAR_OF_SCREEN) continue;
+            ModelTree(paint.At(foot, yaw, size), style, index * 4 + share * 4);
         }
     }
 

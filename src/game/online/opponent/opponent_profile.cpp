@@ -1,5 +1,7 @@
 #include "game/online/opponent/opponent_profile.h"
 
+#include <map>
+
 #include "base/strings.h"
 #include "engine/host/preferences.h"
 #include "engine/host/resources.h"
@@ -27,6 +29,20 @@ void KeepPlain(std::string& id) {
 
 std::string KnownFlagOrGlobe(const std::string& code) {
     return IsPlainKey(code) && Resources::Locate("UI/Flags/New/" + code, {".png"}) ? code : "GO";
+}
+
+std::string TeamLabelForFlag(const std::string& flag, const std::string& teamId) {
+    static const std::map<std::string_view, const char*> NATIONS = {
+        {"AF", "AFG"}, {"AU", "AUS"}, {"BD", "BAN"}, {"CA", "CAN"}, {"GB", "ENG"}, {"UK", "ENG"},
+        {"IN", "IND"}, {"IE", "IRE"}, {"KE", "KEN"}, {"NL", "NED"}, {"NP", "NEP"}, {"NZ", "NZ"},
+        {"PK", "PAK"}, {"HK", "HK"},  {"ZA", "RSA"}, {"LK", "SL"},  {"AE", "UAE"}, {"US", "USA"},
+        {"ZW", "ZIM"}, {"TT", "WI"},  {"JM", "WI"},  {"AG", "WI"},  {"BB", "WI"},  {"DM", "WI"},
+        {"GD", "WI"},  {"GY", "WI"},  {"LC", "WI"},  {"VC", "WI"},  {"KN", "WI"},
+    };
+    const std::string shown = KnownFlagOrGlobe(flag);
+    if (shown == "GO") return teamId;
+    const auto nation = NATIONS.find(shown);
+    return nation == NATIONS.end() ? shown : nation->second;
 }
 
 OpponentProfile OpponentProfile::OfPeer(const services::RelayPlayer& peer) {

@@ -42,4 +42,9 @@ struct OpponentProfile {
 /// The globe for a code that names no flag.
 std::string KnownFlagOrGlobe(const std::string& code);
 
+/// What a duel card prints beside a player's flag: his country's team code, or the flag's own letters where
+/// the country fields no team. The match's team id, which only says which side he is on, is kept for the
+/// globe.
+std::string TeamLabelForFlag(const std::string& flag, const std::string& teamId);
+
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/scoring/ai_ball.h"
 #include "game/scoring/score.h"
 #include "game/shell/quality_settings_for_game.h"
+#include "game/store/daily_objectives_manager.h"
 
 namespace game {
 namespace {
@@ -160,7 +161,7 @@ void BookBall(std::span<const int> balls) {
 
 void BookMatch(const DuelResult& result) {
     UserDeckManager& deck = *UserDeckManager::Instance;
-    if (deck.isFtue1_Complete && deck.isFtueComplete) TickObjectives(deck.userDailyObjectivesData, result);
+    if (deck.isFtue1_Complete && deck.isFtueComplete) TickObjectives(CurrentObjectives(), result);
     RememberMatch(deck, result);
     if (BackendManager2::Instance && BackendManager2::Instance->isFromDeepLink)
         BackendManager2::Instance->ResetDeepLinking();

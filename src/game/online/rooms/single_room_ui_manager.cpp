@@ -9,6 +9,11 @@
 namespace game {
 namespace {
 
+/// Fees of six figures are set smaller to stay inside the button.
+constexpr int LARGE_FEE = 50000;
+constexpr float FEE_POINTS = 60;
+constexpr float LARGE_FEE_POINTS = 50;
+
 std::string KitBagNameOf(std::string_view kitBagId) {
     constexpr std::pair<std::string_view, const char*> NAMES[] = {{"P01", "Pro kitbag 1"},
                                                                   {"P02", "Pro kitbag 2"},
@@ -56,6 +61,7 @@ void SingleRoomUiManager::SetUp(int roomIndex, std::optional<RoomChallenge> newC
     roomKitBag->SetPicture("UI/KitBags/Closed/" + room.kitBagId);
     kitBagName->Set(KitBagNameOf(room.kitBagId));
     entryFeeText->Set(room.entryFee);
+    entryFeeText->format.size = room.entryFee > LARGE_FEE ? LARGE_FEE_POINTS : FEE_POINTS;
     prizeText->Set(room.winAmount);
     onlinePlayerCount->Set(fmt::format(
         "PLAYERS ONLINE : {}", EntryOr0(ModesPageOnlinePlayersHandler::_onlinePlayersCount, roomIndex)));

@@ -128,7 +128,13 @@ void CharacterAnimation::UpdateScoreForTeams(const std::string& playerScore, con
 }
 
 void CharacterAnimation::OnBoundaryHit(int runs) {
-    isCelebrating = runs == 4 || runs == 6;
+    if (runs == 4) {
+        OnHitting4();
+    } else if (runs == 6) {
+        OnHitting6();
+    } else {
+        OnNormal();
+    }
     UpdateLEDBoard(isCelebrating, runs);
 }
 
@@ -145,6 +151,10 @@ void CharacterAnimation::RotateGround() {
     ground.scenery->SetRotation(ground.scenery->Rotation() * Euler(0, 180, 0));
     ground.scenery->Find("Pitch")->SetLocalPosition(AXIS_FORWARD *
                                                     (IsOddStadium() ? PITCH_OFFSET : -PITCH_OFFSET));
+    ChangeLight();
+}
+
+void CharacterAnimation::ChangeLight() {
     for (const Ref<Node>& light : ground.lights) light->SetActive(!light->IsActiveSelf());
 }
 

@@ -21,6 +21,13 @@ public:
     /// The picture for 4, 6 or -5 runs, or else the welcome.
     void UpdateLEDBoard(bool show, int runs);
     void RotateGround();
+    /// The sun changes ends with the ground.
+    void ChangeLight();
+
+    // The crowd's frames: a four and a six bring the one cheering set.
+    void OnHitting4() { isCelebrating = true; }
+    void OnHitting6() { isCelebrating = true; }
+    void OnNormal() { isCelebrating = false; }
 
     /// The next ball waits until he has gone.
     void ShowKingKongAnim();

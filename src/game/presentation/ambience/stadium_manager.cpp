@@ -14,7 +14,7 @@ constexpr float CROWD_DELAY = 0.6f;
 
 }  // namespace
 
-void StadiumManager::OnCreate() {
+void StadiumManager::LoadStadium() {
     isHumbleGround =
         std::ranges::count(HUMBLE_GROUNDS, Preferences::GetString(GameData::PREFS_SELECTED_STADIUM, "1")) > 0;
     for (const char* part : {"CommentaryBox", "OldScoreBoard"})

@@ -19,8 +19,11 @@ public:
     void StartRain(float intensity);
     void StopRain();
 
+    /// Shows or hides the parts that only the larger grounds have, and stirs the crowd a moment later.
+    void LoadStadium();
+
 private:
-    void OnCreate() override;
+    void OnCreate() override { LoadStadium(); }
 
     Ref<Node> scenery;
     Ref<Image> rain;

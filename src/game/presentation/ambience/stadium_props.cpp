@@ -27,7 +27,7 @@ void FlareAnimationHandler::OnStart() {
     if (!animator->IsEnabled()) Invoke(&FlareAnimationHandler::EnableAnimator, RandomFloat(1, 1.5f));
 }
 
-void AudienceController::OnStart() {
+void AudienceController::CreatePeople() {
     // A box with no floor has only the one place.
     const size_t wanted = area.Size().x > 0 || area.Size().z > 0 ? count : 1;
     std::set<std::pair<float, float>> places;

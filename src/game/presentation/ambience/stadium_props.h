@@ -46,8 +46,11 @@ public:
     AudienceController(Bounds area, SpectatorMaker makeSpectator, size_t count = 100)
         : area(area), makeSpectator(std::move(makeSpectator)), count(count) {}
 
+    /// Each at a place of his own.
+    void CreatePeople();
+
 private:
-    void OnStart() override;
+    void OnStart() override { CreatePeople(); }
 
     Bounds area;
     SpectatorMaker makeSpectator;

@@ -70,7 +70,11 @@ void CommentryManager::Play(Comment comment) {
 }
 
 void CommentryManager::OnUpdate() {
-    if (playList.empty() || IsPlaying()) return;
+    if (!playList.empty() && !IsPlaying()) PlayQueue();
+}
+
+void CommentryManager::PlayQueue() {
+    if (playList.empty()) return;
     const auto numbers = lines.find(playList.front());
     playList.pop_front();
     if (numbers == lines.end()) return;

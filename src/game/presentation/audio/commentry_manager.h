@@ -22,6 +22,10 @@ public:
     void Queue(Comment comment) { Queue(std::vector{comment}); }
     /// Empties the queue first. What is being said goes on.
     void Play(Comment comment);
+    /// Takes the first comment off the queue and says it; one without lines is dropped in silence.
+    void PlayQueue();
+    /// The commentators finish what they have begun, and what is queued after it.
+    void StopCommentary() {}
 
     bool IsPlaying() const;
     /// The resource path of what was last begun.

@@ -19,12 +19,35 @@ constexpr world::View LEFT_HANDERS_VIEW{{4, 10, 125}, {0, 182, 0.5f}, 55};
 /// From where the bowler stands.
 constexpr world::View OVER_THE_SHOULDER{{-2, 22, -24}, {6, 0, 0}, 55};
 
-// The long lens closes in on the batsman as the ball travels, and leans towards the side it came from.
-constexpr float DELIVERY_PITCH = 7.7f;
-constexpr float DELIVERY_LEAN = 0.08f;
-constexpr float DELIVERY_FOV = 4.2f;
-constexpr float PACE_MOVE_TIME = 0.6f;
-constexpr float SPIN_MOVE_TIME = 1;
+/// One authored move for each kind of delivery and side of the wicket. Every move ends on the batsman: the
+/// long lens tilts down the pitch and leans towards the side the ball comes from, more for a left-armer's
+/// angle; the bowler's own view dips after the ball. Spin is slower through the air, so its moves are slower
+/// too.
+struct DeliveryMoves {
+    /// Pitch and lean of the long lens from the far end, and its closing field of view.
+    float pitch;
+    float lean;
+    float fov;
+    /// Dip and turn of the bowler's own view, from over his shoulder.
+    float dip;
+    float turn;
+    float bowlerFov;
+    float seconds;
+};
+
+// clang-format off
+constexpr DeliveryMoves DELIVERY_MOVES[] = {
+    // pitch  lean   fov   dip  turn  bowlerFov seconds
+    {7.7f,  0.08f, 4.2f, 3.0f, 1.0f, 47, 0.55f},  // right-arm fast
+    {7.7f,  0.07f, 4.3f, 3.5f, 1.2f, 46, 0.65f},  // right-arm medium fast
+    {7.7f,  0.12f, 4.2f, 3.0f, 1.8f, 47, 0.55f},  // left-arm fast
+    {7.7f,  0.11f, 4.3f, 3.5f, 2.0f, 46, 0.65f},  // left-arm medium fast
+    {8.0f,  0.05f, 4.0f, 5.0f, 0.6f, 44, 1.00f},  // right-arm off spin
+    {8.0f,  0.06f, 3.9f, 5.5f, 0.8f, 43, 1.05f},  // right-arm leg spin
+    {8.0f,  0.09f, 4.0f, 5.0f, 1.4f, 44, 1.00f},  // left-arm off spin
+    {8.0f,  0.10f, 3.9f, 5.5f, 1.6f, 43, 1.05f},  // left-arm leg spin
+};
+// clang-format on
 
 constexpr Vec3 PITCH_TARGET_ROTATION{8.2f, 0, 0};
 constexpr float PITCH_TARGET_FOV = 3.6f;
@@ -84,10 +107,23 @@ void BowlerCamera::SetBowlerProCamProperties() {
     Place(scene.fielderController->GetBowler()->node, OVER_THE_SHOULDER);
 }
 
+BowlerCamera::DeliveryMove BowlerCamera::DeliveryMoveOf(BowlingType bowlingType, BowlingSide bowlingSide,
+                                                        CameraPos camType) {
+    const auto type = static_cast<size_t>(bowlingType);
+    if (type >= std::size(DELIVERY_MOVES) || camType == CameraPos::BATSMAN_PRO_CAM) return {};
+    const DeliveryMoves& move = DELIVERY_MOVES[type];
+    const float side = bowlingSide == BowlingSide::Left ? -1 : 1;
+    if (camType == CameraPos::BOWLER_PRO_CAM) {
+        return {OVER_THE_SHOULDER.rotation + Vec3(move.dip, side * move.turn, 0), move.bowlerFov,
+                move.seconds};
+    }
+    return {{move.pitch, side * move.lean, 0}, move.fov, move.seconds};
+}
+
 void BowlerCamera::PlayBowlingAnimation(BowlingType bowlingType, BowlingSide bowlingSide) {
     if (camType == CameraPos::BOWLER_PRO_CAM) SetBowlerProCamProperties();
-    MoveLens({DELIVERY_PITCH, bowlingSide == BowlingSide::Left ? -DELIVERY_LEAN : DELIVERY_LEAN, 0},
-             DELIVERY_FOV, IsSpin(bowlingType) ? SPIN_MOVE_TIME : PACE_MOVE_TIME);
+    const DeliveryMove move = DeliveryMoveOf(bowlingType, bowlingSide, camType);
+    if (move.seconds > 0) MoveLens(move.rotation, move.fov, move.seconds);
 }
 
 void BowlerCamera::FocusPitchTargetSelection() {
@@ -95,7 +131,7 @@ void BowlerCamera::FocusPitchTargetSelection() {
 }
 
 void BowlerCamera::MoveLens(Vec3 rotation, float fov, float seconds) {
-    if (camType != CameraPos::BATSMAN_BROADCAST_CAM) return;
+    if (camType == CameraPos::BATSMAN_PRO_CAM) return;
     StopTweens(node);
     const auto apply = [=, this, fromRotation = node->LocalRotation(),
                         fromFov = camera->fieldOfView](float share) {
@@ -106,10 +142,13 @@ void BowlerCamera::MoveLens(Vec3 rotation, float fov, float seconds) {
 }
 
 void BowlerCamera::Shake() {
-    if (camType != CameraPos::BATSMAN_BROADCAST_CAM) return;
-    const auto apply = [this](float left) {
+    if (camType == CameraPos::BATSMAN_PRO_CAM) return;
+    const Vec3 rest = camType == CameraPos::BOWLER_PRO_CAM && node->Parent() != home
+                          ? OVER_THE_SHOULDER.position
+                          : world::BROADCAST_VIEW.position;
+    const auto apply = [this, rest](float left) {
         const float offset = SHAKE_HEIGHT * left * std::sin(left * SHAKE_SWINGS * 2 * PI);
-        node->SetLocalPosition(world::BROADCAST_VIEW.position + AXIS_UP * offset);
+        node->SetLocalPosition(rest + AXIS_UP * offset);
     };
     TweenValue(node, 1, 0, apply, {.time = SHAKE_TIME});
 }

@@ -28,6 +28,15 @@ public:
     void SetBroadCastCamProperties();
     void SetBowlerProCamProperties();
 
+    /// Where a delivery's move leaves the camera, local to the pose it starts from. None from behind the
+    /// batsman, nor for an unknown kind of delivery: `seconds` is then 0.
+    struct DeliveryMove {
+        Vec3 rotation{};
+        float fov = 0;
+        float seconds = 0;
+    };
+    static DeliveryMove DeliveryMoveOf(BowlingType bowlingType, BowlingSide bowlingSide, CameraPos camType);
+
     // The view from behind the batsman holds still through all of these.
     void PlayBowlingAnimation(BowlingType bowlingType, BowlingSide bowlingSide);
     void FocusPitchTargetSelection();

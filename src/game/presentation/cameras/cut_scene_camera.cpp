@@ -16,12 +16,15 @@ using Shot = CutSceneCamera::Shot;
 
 enum class Subject { Ground, Striker, Bowler, Dugout };
 
-constexpr CameraMove INTRO[] = {{{-38, 44, 7, 10.5f}, {-8, 30, 12, 12}, 4.6f},
-                                {{40, 27, 15, 13}, {10, 38, 9, 11}, 4.6f}};
-constexpr CameraMove CELEBRATION[] = {{{55, 48, 6, 11}, {24, 38, 9, 12}, 4.6f},
-                                      {{22, 36, 13, 12}, {48, 44, 7, 12}, 4.6f}};
-constexpr CameraMove RELAXING[] = {{{-12, 50, 5, 9}, {42, 35, 9, 10}, 7.5f},
-                                   {{70, 34, 10, 10.5f}, {14, 46, 5, 9}, 7.5f}};
+// The shots of one man look at him from a little above his head, so that the screens high in the stands
+// behind him stay clear of it at every ground.
+/// Far enough back that the whole man stands between the top of the screen and the caption under him.
+constexpr CameraMove INTRO[] = {{{-38, 48, 16, 8.5f}, {-8, 42, 16, 9}, 4.6f},
+                                {{40, 40, 16, 9}, {10, 47, 16, 8.5f}, 4.6f}};
+constexpr CameraMove CELEBRATION[] = {{{55, 48, 16, 11}, {24, 40, 16, 11}, 4.6f},
+                                      {{22, 38, 16, 11}, {48, 46, 15, 11}, 4.6f}};
+constexpr CameraMove RELAXING[] = {{{-12, 50, 16, 9}, {42, 36, 16, 10}, 7.5f},
+                                   {{70, 36, 16, 10}, {14, 48, 16, 9}, 7.5f}};
 constexpr CameraMove ROUND_THE_GROUND[] = {{{-25, 620, 170, 85}, {335, 620, 170, 85}, 110, true}};
 constexpr CameraMove ONE_MAN[] = {{{-25, 48, 9, 10}, {15, 36, 11, 11}, 6}};
 constexpr CameraMove CLOSE_UP[] = {{{15, 26, 15, 15}, {0, 20, 15.5f, 15.5f}, 4}};

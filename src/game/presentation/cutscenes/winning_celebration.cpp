@@ -28,7 +28,8 @@ struct Celebration {
     const char* text;
     Figure::Outfit outfit;
     const char* trigger;
-    /// The celebration lasts as long as its move.
+    /// The celebration lasts as long as its move, which stays at about the height of his head, so that the
+    /// screens high in the stands behind him stay clear of it.
     CameraMove move;
     bool liftsTheCup = false;
 };
@@ -37,12 +38,12 @@ constexpr Celebration CELEBRATIONS[] = {
     {"YOU ARE QUALIFIED FOR SEMI-FINALS !",
      Figure::Outfit::Batsman,
      "Normal",
-     {{-55, 54, 5, 13}, {12, 43, 8, 13.5f}, 6.5f}},
+     {{-55, 54, 17, 13}, {12, 43, 18, 13.5f}, 6.5f}},
     {"YOU ARE QUALIFIED FOR FINALS !",
      Figure::Outfit::Batsman,
      "Semi",
-     {{60, 40, 16, 14}, {-14, 45, 6, 13.5f}, 7.5f}},
-    {"YOU ARE A CHAMPION !", Figure::Outfit::Fielder, "Cup", {{-30, 40, 9, 13}, {14, 50, 4, 14}, 10}, true},
+     {{60, 40, 18, 14}, {-14, 45, 17, 13.5f}, 7.5f}},
+    {"YOU ARE A CHAMPION !", Figure::Outfit::Fielder, "Cup", {{-30, 40, 17, 13}, {14, 50, 16, 14}, 10}, true},
 };
 
 class HeldUpright final : public Component {

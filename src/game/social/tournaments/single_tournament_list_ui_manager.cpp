@@ -40,11 +40,15 @@ REGISTER_CONTROLLER(SingleTournamentListUiManager);
 SingleTournamentListUiManager::SingleTournamentListUiManager() = default;
 
 void SingleTournamentListUiManager::OnBind() {
-    OnClick("info", [this] { tournamentManger->ShowPrizePanel(myData); });
+    OnClick("info", &SingleTournamentListUiManager::InfoButtonClicked);
     OnClick("actions/register", &SingleTournamentListUiManager::RegisterToTournament);
     OnClick("actions/open", [this] { OpenTourneyPage(/*checkSquad=*/true); });
     for (const char* button : {"actions/registered", "actions/running", "actions/results"})
         OnClick(button, [this] { OpenTourneyPage(/*checkSquad=*/false); });
+}
+
+void SingleTournamentListUiManager::InfoButtonClicked() {
+    tournamentManger->ShowPrizePanel(myData);
 }
 
 void SingleTournamentListUiManager::SetUp(const Tournament& record, Ref<TournamentsDataManager> screen) {

@@ -22,6 +22,7 @@ private:
     void OnBind() override;
     void RegisterToTournament();
     void OpenTourneyPage(bool checkSquad);
+    void InfoButtonClicked();
     /// When it does not, the player has been shown why.
     bool isTeamDataMatchesForPlaying();
 

@@ -22,6 +22,7 @@ void TournamentCancelClaimManager::SetUp(const std::string& cancelledId, int lea
 
 // The server accepts a claim once, so the ticket is granted even if the player has left the page by then.
 void TournamentCancelClaimManager::ClickClaim() {
+    if (loadingPanel->IsActiveSelf()) return;
     loadingPanel->SetActive(true);
     PostClaim(CLAIM_TICKET, tournamentId)
         .Then(&Deck(), [panel = Ref(this), league = leagueIndex](const Task<std::string>& claim) {

@@ -23,8 +23,8 @@ REGISTER_CONTROLLER(TournamentInfoManager);
 TournamentInfoManager::TournamentInfoManager() = default;
 
 void TournamentInfoManager::OnBind() {
-    OnClick("next", [this] { TurnPage(1); });
-    OnClick("previous", [this] { TurnPage(-1); });
+    OnClick("next", &TournamentInfoManager::NextPressed);
+    OnClick("previous", &TournamentInfoManager::PrevPressed);
     for (const char* button : {"close", "play"}) OnClick(button, &TournamentInfoManager::ClosePressed);
 }
 
@@ -40,6 +40,14 @@ void TournamentInfoManager::OnEnable() {
     Slide(mainPanel, Vec3(0), SLIDE_TIME);
 }
 
+void TournamentInfoManager::NextPressed() {
+    TurnPage(1);
+}
+
+void TournamentInfoManager::PrevPressed() {
+    TurnPage(-1);
+}
+
 void TournamentInfoManager::TurnPage(int direction) {
     if (std::exchange(isAnimating, true)) return;
     const Vec3 comesFrom = NEXT_PAGE * static_cast<float>(direction);
@@ -50,8 +58,12 @@ void TournamentInfoManager::TurnPage(int direction) {
     const Ref<Node> coming = infoPanels[currentInfoIndex];
     coming->SetActive(true);
     coming->SetLocalPosition(comesFrom);
-    Slide(coming, Vec3(0), SLIDE_TIME, [this] { isAnimating = false; });
+    Slide(coming, Vec3(0), SLIDE_TIME, [this] { AnimComplete(); });
     ShowButtons();
+}
+
+void TournamentInfoManager::AnimComplete() {
+    isAnimating = false;
 }
 
 void TournamentInfoManager::ShowButtons() {
@@ -65,7 +77,11 @@ void TournamentInfoManager::ShowButtons() {
 }
 
 void TournamentInfoManager::ClosePressed() {
-    Slide(mainPanel, BELOW_SCREEN, CLOSE_TIME, [this] { SetActive(false); });
+    Slide(mainPanel, BELOW_SCREEN, CLOSE_TIME, [this] { OnCloseEnd(); });
+}
+
+void TournamentInfoManager::OnCloseEnd() {
+    SetActive(false);
 }
 
 }  // namespace game

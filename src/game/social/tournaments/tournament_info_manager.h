@@ -19,7 +19,12 @@ private:
     void OnBind() override;
     void OnEnable() override;
     /// 1 is onwards and -1 back.
+    void NextPressed();
+    void PrevPressed();
     void TurnPage(int direction);
+    /// The ends of a page's slide and of the closing slide.
+    void AnimComplete();
+    void OnCloseEnd();
     void ShowButtons();
 
     Bound<Node> mainPanel{"sheet"}, closeBtn{"close"}, playBtn{"play"};

@@ -67,6 +67,11 @@ void TournamentPrizeWinUiManager::SetUp(const Tournament& tournament, const Plac
 void TournamentPrizeWinUiManager::CollectPressed() {
     if (loadingPanel->IsActiveSelf() || !transition->IsOpen()) return;
     loadingPanel->SetActive(true);
+    ClaimWinnerPrize();
+}
+
+void TournamentPrizeWinUiManager::ClaimWinnerPrize() {
+    // The wallet outlives the page: an answer that comes after the page has gone still pays.
     PostClaim(placing->claimForm, record.tournamentId)
         .Then(&Deck(),
               [popUp = Ref(this), record = record, rank = placing->rank](const Task<std::string>& claim) {

@@ -16,6 +16,7 @@ public:
 
 private:
     void OnBind() override;
+    void ClaimWinnerPrize();
 
     Bound<Transition> transition{""};
     Bound<Node> loadingPanel{"loading"};

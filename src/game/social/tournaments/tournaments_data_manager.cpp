@@ -29,11 +29,12 @@ TournamentsDataManager::TournamentsDataManager() = default;
 
 void TournamentsDataManager::OnBind() {
     leagueButtons->selected.Add(this, &TournamentsDataManager::SelectLeagueIndex);
-    strengthToggles->selected.Add(
-        this, [this](int index) { ChangeStrengthFilter(index == 0 ? ALL : MY_STRENGTH); });
+    strengthToggles->selected.Add(this, [this](int index) {
+        index == 0 ? ChangeStrengthToggleAll(true) : ChangeStrengthToggleMine(true);
+    });
     OnClick("listPage/help", [this] { ShowInfoPanel(/*isFirstTime=*/false); });
-    OnClick("/tournamentPopUps/prizeList/close", [this] { prizePanel->SetActive(false); });
-    OnClick("/tournamentPopUps/sameTime/close", [this] { duplicatePopUp->SetActive(false); });
+    OnClick("/tournamentPopUps/prizeList/close", &TournamentsDataManager::CloseSingleTournamentInfoPanel);
+    OnClick("/tournamentPopUps/sameTime/close", &TournamentsDataManager::CloseDuplicateStartTimePopup);
     OnClick("/tournamentPopUps/sameTime/accept", &TournamentsDataManager::AcceptDuplicateStartTimePopup);
     AnswerBackKey(BackLayer::Busy, registeringLoadingPanel);
 }
@@ -67,7 +68,7 @@ Routine TournamentsDataManager::Load(std::string fixturesToOpen) {
     node->Find<Text>("listPage/squad/amount")->Set(fmt::format("{}/{}", UserSquad().strength, FULL_STRENGTH));
     UpdateTicketUI();
     const bool isFiltered = Preferences::GetInt(STRENGTH_FILTER_KEY) == static_cast<int>(MY_STRENGTH);
-    currentStrengthFilter = isFiltered ? MY_STRENGTH : ALL;
+    SelectStrengthFilter(isFiltered ? MY_STRENGTH : ALL);
     strengthToggles->Toggles()[isFiltered]->ShowOn(true);
 
     const Task<> probe = co_await TheBackend().Write(PROBE_PATH, RandomInt(LEAST_PROBE, MOST_PROBE + 1));
@@ -137,6 +138,18 @@ void TournamentsDataManager::SelectLeagueIndex(int league) {
     leagueButtons->Toggles()[league]->ShowOn(true);
     currentSelectedLeagueFilter = league;
     UpdateTournamentUI();
+}
+
+void TournamentsDataManager::ChangeStrengthToggleAll(bool isOn) {
+    if (isOn) ChangeStrengthFilter(ALL);
+}
+
+void TournamentsDataManager::ChangeStrengthToggleMine(bool isOn) {
+    if (isOn) ChangeStrengthFilter(MY_STRENGTH);
+}
+
+void TournamentsDataManager::SelectStrengthFilter(TOURNAMENT_LIST_FILTER filter) {
+    currentStrengthFilter = filter;
 }
 
 void TournamentsDataManager::ChangeStrengthFilter(TOURNAMENT_LIST_FILTER filter) {
@@ -221,6 +234,14 @@ void TournamentsDataManager::ShowPrizePanel(const Tournament& record) {
     prizePanel->SetActive(true);
 }
 
+void TournamentsDataManager::CloseSingleTournamentInfoPanel() {
+    prizePanel->SetActive(false);
+}
+
+void TournamentsDataManager::CloseDuplicateStartTimePopup() {
+    duplicatePopUp->SetActive(false);
+}
+
 void TournamentsDataManager::ShowDuplicateStartTimePopUp(Ref<SingleTournamentListUiManager> card) {
     _tournamentSingleRef = card;
     duplicatePopUp->SetActive(true);
@@ -265,9 +286,9 @@ bool TournamentsDataManager::OnBackButtonClick() {
     if (tournamentInfoPanel->IsActive()) {
         tournamentInfoPanel->ClosePressed();
     } else if (prizePanel->IsActive()) {
-        prizePanel->SetActive(false);
+        CloseSingleTournamentInfoPanel();
     } else if (duplicatePopUp->IsActive()) {
-        duplicatePopUp->SetActive(false);
+        CloseDuplicateStartTimePopup();
     } else if (matchCountdownPanel->IsActive()) {
         // Until it runs out, the opponent may still come.
         if (countdownLeft <= 0) CloseMatchWait();

@@ -60,6 +60,11 @@ private:
     void HandleChildRemoved(const std::string& key, const Json& record);
 
     void SelectLeagueIndex(int league);
+    /// The two strength toggles: one turned on sets, stores and shows its filter; turned off, nothing.
+    void ChangeStrengthToggleAll(bool isOn);
+    void ChangeStrengthToggleMine(bool isOn);
+    /// Sets the filter alone, neither stored nor shown.
+    void SelectStrengthFilter(TOURNAMENT_LIST_FILTER filter);
     void ChangeStrengthFilter(TOURNAMENT_LIST_FILTER filter);
     void UpdateTournamentUI();
     void AppendCard(const Tournament& record);
@@ -68,6 +73,8 @@ private:
     void UpdateTicketUI();
     void ShowInfoPanel(bool isFirstTime);
     void AcceptDuplicateStartTimePopup();
+    void CloseDuplicateStartTimePopup();
+    void CloseSingleTournamentInfoPanel();
     void ShowCountdown();
 
     Bound<Node> tourneyListPanel{"listPage"}, cardTemplate{"listPage/card"}, headerTemplate{"listPage/hour"};

@@ -25,7 +25,11 @@ REGISTER_CONTROLLER(TourneyFixturesManager);
 TourneyFixturesManager::TourneyFixturesManager() = default;
 
 void TourneyFixturesManager::OnBind() {
-    OnClick("share", [] { Plugins().ShareWithScreenshotFixtures(); });
+    OnClick("share", &TourneyFixturesManager::ShareButtonClicked);
+}
+
+void TourneyFixturesManager::ShareButtonClicked() {
+    Plugins().ShareWithScreenshotFixtures();
 }
 
 void TourneyFixturesManager::SetUp(const Tournament& record, Ref<TournamentsDataManager> screen) {

@@ -38,6 +38,7 @@ public:
     std::optional<int> userWaitingForMatchId;
 
 private:
+    void ShareButtonClicked();
     void OnBind() override;
     void OnDisable() override { StopListening(); }
 
