@@ -52,6 +52,13 @@ bool CanBeFielded(const Lineup& lineup) {
     return lineup.size() == ELEVEN && cards.size() == ELEVEN && !cards.contains(nullptr);
 }
 
+/// A franchise's jersey in the league, and a jersey of the catalogue outside it.
+bool IsListedJersey(const std::string& jersey) {
+    if (IsFranchiseLeague()) return std::ranges::count(Bank().allIplTeams, jersey, &Iplteam::jerseyid) > 0;
+    return std::ranges::count(Bank().myJerseyCardPack.jerseyCards, jersey, &JerseyCard::jersey_texture_id) >
+           0;
+}
+
 /// An unreadable text gives an empty record, and so a lineup that cannot be fielded.
 template <class Squad>
 Squad StoredSquad() {
@@ -106,8 +113,10 @@ const PlayerCard* PurchasedCard(const std::string& name) {
 
 /// The last of the lowest level among those who lack `skill`, keepers aside; the opener when nobody does.
 size_t Weakest(const std::vector<Player>& eleven, float Player::* skill) {
+    // Above every level a card can reach, so that the first who qualifies is taken whatever his level.
+    constexpr int ABOVE_EVERY_LEVEL = 99;
     size_t weakest = 0;
-    int lowestLevel = MAX_CARD_LEVEL;
+    int lowestLevel = ABOVE_EVERY_LEVEL;
     for (size_t i = 0; i < eleven.size(); ++i) {
         const Player& player = eleven[i];
         if (player.isWicketKeeper || player.*skill >= SPECIALIST_SKILL || player.levelNo > lowestLevel)
@@ -182,6 +191,10 @@ Lineup LoadOpponentLineup() {
 
 Lineup LoadRealOppoTeam() {
     if (Preferences::GetString(MP_OPPO_SQUAD).empty()) return LoadAITeams();
+    if (!IsListedJersey(Preferences::GetString(MP_OPPO_JERSEY))) {
+        LogWarning("The opponent's jersey is not one of this game's; a computer team stands in");
+        return LoadAITeams();
+    }
     const Lineup lineup = IsFranchiseLeague() ? PublishedFranchiseLineup()
                                               : LineupOf(StoredSquad<UserPlayerCardSaveDataV2>().publicData);
     if (CanBeFielded(lineup)) return lineup;

@@ -24,8 +24,8 @@ std::vector<Player> LoadPlayerTeamData();
 
 /// By the stored match format: the human's published squad, or a computer team.
 Lineup LoadOpponentLineup();
-/// Falls back to the computer's when the squad is missing, or is not eleven distinct cards at possible
-/// levels.
+/// Falls back to the computer's when the squad is missing or is not eleven distinct cards at possible
+/// levels, or when the opponent's jersey is not a listed one.
 Lineup LoadRealOppoTeam();
 Lineup LoadAITeams();
 

@@ -132,12 +132,12 @@ void RecordPlay(Format& entry, const Score& score, const MatchExtraInfo& extra) 
 }  // namespace
 
 std::optional<MatchState> MatchStateSaver::LoadMatchState() const {
-    const auto xml = DecryptStateFile(GetFilePath(), root);
+    const auto xml = DecryptAndDeserialize(GetFilePath(), root);
     return xml ? FromXmlText<MatchState>(WithIdsMoved(*xml, IdToElement)) : std::nullopt;
 }
 
 bool MatchStateSaver::SaveMatchState(const std::optional<MatchState>& state) const {
-    return !state || EncryptStateFile(GetFilePath(), GetXML(*state));
+    return !state || EncryptAndSerialize(GetFilePath(), GetXML(*state));
 }
 
 std::string MatchStateSaver::GetXML(const MatchState& state) const {
@@ -163,15 +163,16 @@ void MatchStateSaver::RemoveCareerMatchData(std::optional<MatchState>& state) {
 }
 
 bool MatchStateSaver::SaveScore(std::optional<MatchState> state, const Score& score,
-                                const TeamPlayersInfo& players, const MatchExtraInfo& extra) const {
+                                const TeamPlayersInfo& teamPlayersInfo,
+                                const MatchExtraInfo& matchExtraInfo) const {
     if (score.GetTeams().empty()) return false;
     if (!state) state.emplace();
     if (!GetFormat(state)) state->match.push_back({.id = CurrentKey()});
 
     Format& entry = *std::ranges::find(state->match, CurrentKey(), &Format::id);
     state->version = SAVED_XML_TAG;
-    RecordSetUp(entry, players);
-    RecordPlay(entry, score, extra);
+    RecordSetUp(entry, teamPlayersInfo);
+    RecordPlay(entry, score, matchExtraInfo);
     return SaveMatchState(state);
 }
 

@@ -80,8 +80,8 @@ public:
     static void RemoveCareerMatchData(std::optional<MatchState>& state);
 
     /// Makes the match the current entry, and writes the file.
-    bool SaveScore(std::optional<MatchState> state, const Score& score, const TeamPlayersInfo& players,
-                   const MatchExtraInfo& extra) const;
+    bool SaveScore(std::optional<MatchState> state, const Score& score,
+                   const TeamPlayersInfo& teamPlayersInfo, const MatchExtraInfo& matchExtraInfo) const;
     static Score GetScore(const Format& format, XMLGamePlayers& xmlGamePlayers);
 };
 

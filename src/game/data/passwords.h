@@ -13,9 +13,13 @@ inline std::string EnvelopePassword() {
     return engine::Settings::Get("envelope_password");
 }
 
+namespace GameData {
+
 /// The team documents, the shot table and the state files. It has 8 ASCII characters.
-inline std::string XmlDataPassword() {
+inline std::string ENCRYPT_KEY() {
     return engine::Settings::Get("xml_data_password");
 }
+
+}  // namespace GameData
 
 }  // namespace game

@@ -14,24 +14,30 @@ namespace {
 
 using namespace GameData;
 
-/// The words that a tournament's four progress keys are made from.
+/// The four progress keys of one offline tournament.
 struct TournamentKeys {
-    const char* family;
-    const char* playoffs;
+    const char* started;
+    const char* playoffsSet;
+    const char* winner;
+    const char* runner;
 };
 
 constexpr TournamentKeys TOURNAMENTS[] = {
-    {"IPL", "PLAYOFFS"},
-    {"PPL", "PPL_PLAYOFFS"},
-    {"BSL", "BSL_PLAYOFFS"},
-    {"APL", "APL_PLAYOFFS"},
-    {"COF", "COF_PLAYOFFS"},
-    {"ASIA_CUP", "ASIA_CUP_PLAYOFFS"},
-    {"WORLD_CUP_50", "WORLD_CUP_50_PLAYOFFS"},
-    {"WORLD_CUP_20", "WORLD_CUP_20_PLAYOFFS"},
-    {"ODIS", "ODIS_PLAYOFFS"},
-    {"AUCTION_IPL", "AUCTION_PLAYOFFS"},
-    {"NEWWORLDCUP50", "NEWWORLDCUP50_PLAYOFFS"},
+    {PREFS_NEW_IPL_STARTED, PREFS_PLAYOFFS_SET, PREFS_IPL_WINNER, PREFS_IPL_RUNNER},
+    {PREFS_NEW_PPL_STARTED, PREFS_PPL_PLAYOFFS_SET, PREFS_PPL_WINNER, PREFS_PPL_RUNNER},
+    {PREFS_NEW_BSL_STARTED, PREFS_BSL_PLAYOFFS_SET, PREFS_BSL_WINNER, PREFS_BSL_RUNNER},
+    {PREFS_NEW_APL_STARTED, PREFS_APL_PLAYOFFS_SET, PREFS_APL_WINNER, PREFS_APL_RUNNER},
+    {PREFS_NEW_COF_STARTED, PREFS_COF_PLAYOFFS_SET, PREFS_COF_WINNER, PREFS_COF_RUNNER},
+    {PREFS_NEW_ASIA_CUP_STARTED, PREFS_ASIA_CUP_PLAYOFFS_SET, PREFS_ASIA_CUP_WINNER, PREFS_ASIA_CUP_RUNNER},
+    {PREFS_NEW_WORLD_CUP_50_STARTED, PREFS_WORLD_CUP_50_PLAYOFFS_SET, PREFS_WORLD_CUP_50_WINNER,
+     PREFS_WORLD_CUP_50_RUNNER},
+    {PREFS_NEW_WORLD_CUP_20_STARTED, PREFS_WORLD_CUP_20_PLAYOFFS_SET, PREFS_WORLD_CUP_20_WINNER,
+     PREFS_WORLD_CUP_20_RUNNER},
+    {PREFS_NEW_ODIS_STARTED, PREFS_ODIS_PLAYOFFS_SET, PREFS_ODIS_WINNER, PREFS_ODIS_RUNNER},
+    {PREFS_NEW_AUCTION_IPL_STARTED, PREFS_AUCTION_PLAYOFFS_SET, PREFS_AUCTION_IPL_WINNER,
+     PREFS_AUCTION_IPL_RUNNER},
+    {PREFS_NEW_NEWWORLDCUP50_STARTED, PREFS_NEWWORLDCUP50_PLAYOFFS_SET, PREFS_NEWWORLDCUP50_WINNER,
+     PREFS_NEWWORLDCUP50_RUNNER},
 };
 
 // An unlock list has a slot for everything that can be unlocked, and is packed from the first.
@@ -82,14 +88,15 @@ void ClearAllXMLStates() {
     MatchStateSaver().DeleteFile();
     CareerStateSaver().DeleteFile();
     PrefsStateSaver().DeleteFile();
-    for (const auto& [family, playoffs] : TOURNAMENTS) {
-        Preferences::SetInt(fmt::format("PREFS_NEW_{}_STARTED", family), 0);
-        Preferences::SetInt(fmt::format("PREFS_{}_SET", playoffs), 0);
-        Preferences::SetString(fmt::format("PREFS_{}_WINNER", family), "");
-        Preferences::SetString(fmt::format("PREFS_{}_RUNNER", family), "");
+    for (const TournamentKeys& tournament : TOURNAMENTS) {
+        Preferences::SetInt(tournament.started, 0);
+        Preferences::SetInt(tournament.playoffsSet, 0);
+        Preferences::SetString(tournament.winner, "");
+        Preferences::SetString(tournament.runner, "");
     }
-    for (const char* key : {"PREFS_ODIS_CMN", "PREFS_ODIS_PW", "PREFS_ODIS_OW"}) Preferences::SetInt(key, 0);
-    Preferences::SetString("PREFS_AUCTION_IPL_PLAYER_TEAM", "");
+    // The ODI series' own counters, and the team the user took into the auction league
+    for (const char* key : {PREFS_ODIS_CMN, PREFS_ODIS_PW, PREFS_ODIS_OW}) Preferences::SetInt(key, 0);
+    Preferences::SetString(PREFS_AUCTION_IPL_PLAYER_TEAM, "");
 }
 
 void ResetAllStadiums() {
@@ -163,7 +170,8 @@ int GetTotalSixes() {
 
 void KVRGamePrefs::OnStart() {
     constexpr const char* FIRST_STADIUM_ID = "1";
-    if (Preferences::GetInt(PREFS_FRESH_INSTALL) != 0) return;
+    IsFreshInstall = Preferences::GetInt(PREFS_FRESH_INSTALL);
+    if (IsFreshInstall != 0) return;
     StoreStadiums({FIRST_STADIUM_ID});
     Preferences::SetInt(PREFS_FRESH_INSTALL, 1);
 }

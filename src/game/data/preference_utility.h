@@ -42,6 +42,11 @@ int GetTotalSixes();
 
 /// Writes the stadium unlock list on the first start after installation.
 class KVRGamePrefs final : public Component {
+public:
+    /// What PREFS_FRESH_INSTALL held when the component started: 0 on the first start after installation.
+    int IsFreshInstall = 0;
+
+private:
     void OnStart() override;
 };
 

@@ -14,12 +14,12 @@ constexpr const char* CIPHER = "AES-128-CBC";
 
 /// The file format uses the same bytes as the initialisation vector.
 std::string Key() {
-    return XmlEncryption::WideBytes(XmlDataPassword());
+    return XmlEncryption::WideBytes(GameData::ENCRYPT_KEY());
 }
 
 }  // namespace
 
-std::optional<std::string> DecryptStateFile(const Path& file, std::string_view root) {
+std::optional<std::string> DecryptAndDeserialize(const Path& file, std::string_view root) {
     const auto secret = ReadFile(file);
     auto xml = secret ? Decipher(CIPHER, Key(), Key(), *secret) : std::nullopt;
     pugi::xml_document document;
@@ -28,7 +28,7 @@ std::optional<std::string> DecryptStateFile(const Path& file, std::string_view r
     return isSound ? xml : std::nullopt;
 }
 
-bool EncryptStateFile(const Path& file, std::string_view xml) {
+bool EncryptAndSerialize(const Path& file, std::string_view xml) {
     const auto secret = Encipher(CIPHER, Key(), Key(), xml);
     return secret && WriteFile(file, *secret);
 }

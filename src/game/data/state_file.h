@@ -12,9 +12,9 @@
 namespace game {
 
 /// The XML of a state file. None when the file is missing or damaged, or its root element is another.
-std::optional<std::string> DecryptStateFile(const base::Path& file, std::string_view root);
+std::optional<std::string> DecryptAndDeserialize(const base::Path& file, std::string_view root);
 /// False, with the old file whole, when it cannot be written.
-bool EncryptStateFile(const base::Path& file, std::string_view xml);
+bool EncryptAndSerialize(const base::Path& file, std::string_view xml);
 
 class StateFileBase {
 public:
@@ -38,13 +38,13 @@ template <class State>
 class StateFile : public StateFileBase {
 public:
     std::optional<State> LoadMatchState() const {
-        const auto xml = DecryptStateFile(GetFilePath(), root);
+        const auto xml = DecryptAndDeserialize(GetFilePath(), root);
         return xml ? base::FromXmlText<State>(*xml) : std::nullopt;
     }
 
     /// No state leaves the file as it is.
     bool SaveMatchState(const std::optional<State>& state) const {
-        return !state || EncryptStateFile(GetFilePath(), GetXML(*state));
+        return !state || EncryptAndSerialize(GetFilePath(), GetXML(*state));
     }
     /// No state writes an empty one.
     bool SaveMyPrefs(const std::optional<State>& state) const {

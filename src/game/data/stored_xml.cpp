@@ -8,7 +8,7 @@
 namespace game {
 
 bool LoadStoredXml(pugi::xml_document& document, std::string_view builtInName, const base::Path& savedCopy) {
-    const std::string password = XmlDataPassword();
+    const std::string password = GameData::ENCRYPT_KEY();
     const auto stored = base::ReadFile(savedCopy);
     if (!stored || !XmlEncryption::Open(document, *stored, password)) {
         if (stored) base::LogError("{} is damaged; using the built-in document", savedCopy.string());
@@ -22,7 +22,7 @@ bool LoadStoredXml(pugi::xml_document& document, std::string_view builtInName, c
 }
 
 bool SaveStoredXml(const pugi::xml_document& document, const base::Path& savedCopy) {
-    const auto stored = XmlEncryption::Seal(document, XmlDataPassword());
+    const auto stored = XmlEncryption::Seal(document, GameData::ENCRYPT_KEY());
     if (stored && base::WriteFile(savedCopy, *stored)) return true;
     base::LogError("XML Error:{} could not be written", savedCopy.string());
     return false;

@@ -28,14 +28,14 @@ const BowlingKind& StrongestKind(const Player& bowler) {
                                      [&](const BowlingKind& kind) { return bowler.*kind.bowling; });
 }
 
-Routine CallAfter(float delay, std::function<void()> callback) {
+Routine CallAfter(float delay, INVOKE_FUNCTION callback) {
     co_await Seconds(delay);
     callback();
 }
 
 }  // namespace
 
-RoutineHandle InvokeLater(Ref<Component> behaviour, std::function<void()> callback, float delay) {
+RoutineHandle InvokeLater(Ref<Component> behaviour, INVOKE_FUNCTION callback, float delay) {
     return behaviour ? behaviour->StartRoutine(CallAfter(delay, std::move(callback))) : RoutineHandle();
 }
 

@@ -13,9 +13,12 @@
 namespace game {
 namespace Utility {
 
+/// What InvokeLater calls back.
+using INVOKE_FUNCTION = std::function<void()>;
+
 /// Calls back once after `delay` seconds of game time, unless the component is deactivated or destroyed
 /// first.
-RoutineHandle InvokeLater(Ref<Component> behaviour, std::function<void()> callback, float delay);
+RoutineHandle InvokeLater(Ref<Component> behaviour, INVOKE_FUNCTION callback, float delay);
 
 int Random(int min, int max);        ///< `max` excluded.
 float Random(float min, float max);  ///< Both ends included.

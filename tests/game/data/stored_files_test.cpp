@@ -61,7 +61,7 @@ TEST_F(StoredFiles, OpensslReadsTheSaveFileAndWeReadItsOwn) {
 }
 
 TEST_F(StoredFiles, OpensslReadsTheStateFilesAndWeReadItsOwn) {
-    const std::string key = ToHex(XmlEncryption::WideBytes(XmlDataPassword()));
+    const std::string key = ToHex(XmlEncryption::WideBytes(GameData::ENCRYPT_KEY()));
     const std::string openssl = fmt::format("openssl enc -aes-128-cbc -K {0} -iv {0}", key);
     MyXMLPrefs().AddCoins(50);
     EXPECT_THAT(Run(openssl + " -d -in myps.xml"),
@@ -79,7 +79,7 @@ TEST_F(StoredFiles, OpensslReadsTheStateFilesAndWeReadItsOwn) {
 
 TEST_F(StoredFiles, XmlsecReadsTheTeamDocumentAndWeReadItsOwn) {
     NewDatabase();
-    WriteFile(profile / "key", XmlEncryption::CreateDES(XmlDataPassword()));
+    WriteFile(profile / "key", XmlEncryption::CreateDES(GameData::ENCRYPT_KEY()));
     EXPECT_THAT(Run("xmlsec1 --decrypt --deskey:kOLKOsp key kvrteams_20Nov2019"),
                 HasSubstr("<name>Australia</name>"));
 
@@ -124,7 +124,7 @@ TEST_F(StoredFiles, ADamagedOrWronglyKeyedFileIsNoRecord) {
 
 TEST_F(StoredFiles, AFailedWriteLeavesTheOldFileWhole) {
     MyXMLPrefs().AddCoins(50);
-    const std::string password = XmlDataPassword();
+    const std::string password = GameData::ENCRYPT_KEY();
     Settings::Set("xml_data_password", "too short a key");
     EXPECT_FALSE(MyXMLPrefs().SaveMyPrefs(std::nullopt));
     Settings::Set("xml_data_password", password);
@@ -145,6 +145,19 @@ TEST_F(StoredFiles, TheCoinStoreKeepsItsTwoBalancesApart) {
     EXPECT_EQ(std::pair(store.GetPrefsCoins(), store.GetPrefsTokens()), std::pair(-200, 3));
     PreferenceUtility::ResetAllPrefsOnLoginAfterGuest();
     EXPECT_FALSE(FileExists(store.GetFilePath()));
+}
+
+TEST_F(StoredFiles, ClearingTheSavedMatchesRestartsEveryTournament) {
+    // Profiles hold them under these names, odd ones included.
+    const char* const counters[] = {"PREFS_PLAYOFFS_SET", "PREFS_AUCTION_PLAYOFFS_SET",
+                                    "PREFS_NEW_NEWWORLDCUP50_STARTED", "PREFS_ODIS_OW"};
+    for (const char* key : counters) Preferences::SetInt(key, 1);
+    for (const char* key : {"PREFS_IPL_WINNER", "PREFS_AUCTION_IPL_RUNNER", "PREFS_AUCTION_IPL_PLAYER_TEAM"})
+        Preferences::SetString(key, "CSK");
+    PreferenceUtility::ClearAllXMLStates();
+    for (const char* key : counters) EXPECT_EQ(Preferences::GetInt(key, 1), 0) << key;
+    for (const char* key : {"PREFS_IPL_WINNER", "PREFS_AUCTION_IPL_RUNNER", "PREFS_AUCTION_IPL_PLAYER_TEAM"})
+        EXPECT_EQ(Preferences::GetString(key, "x"), "") << key;
 }
 
 TEST_F(StoredFiles, ASavedMatchComesBackAsItWas) {

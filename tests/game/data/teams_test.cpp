@@ -75,7 +75,15 @@ TEST_F(Teams, APeersSquadIsFieldedOnlyWhenItIsSound) {
     iAITeamID = 20;
     const UserPlayerCardSaveDataV2 sound = *ReadSaveFile();
     Preferences::SetString(MP_OPPO_SQUAD, ToJsonText(sound));
-    EXPECT_EQ(Opener(LoadRealOppoTeam()), Deck().MyStartingXi[0]->playerCard->name);
+    for (const auto& [jersey, opener] :
+         {std::pair(Bank().myJerseyCardPack.jerseyCards.at(3).jersey_texture_id,
+                    Deck().MyStartingXi[0]->playerCard->name),
+          {"NOBODY", ComputerOpener()},
+          {"", ComputerOpener()}}) {
+        Preferences::SetString(MP_OPPO_JERSEY, jersey);
+        EXPECT_EQ(Opener(LoadRealOppoTeam()), opener) << jersey;
+    }
+    Preferences::SetString(MP_OPPO_JERSEY, Bank().myJerseyCardPack.jerseyCards.at(3).jersey_texture_id);
 
     for (const auto& spoil : faults) {
         UserPlayerCardSaveDataV2 sent = sound;
@@ -90,6 +98,9 @@ TEST_F(Teams, APeersSquadIsFieldedOnlyWhenItIsSound) {
     EXPECT_EQ(Opener(LoadRealOppoTeam()), ComputerOpener());
     Preferences::SetString(MP_OPPO_JERSEY, "DC");
     EXPECT_EQ(Opener(LoadRealOppoTeam()), Bank().allIplTeams[2].players[0].Name);
+    // The league's squad is now sound, but a shirt that no franchise wears is not a franchise's.
+    Preferences::SetString(MP_OPPO_JERSEY, "MS");
+    EXPECT_EQ(Opener(LoadRealOppoTeam()), ComputerOpener());
     iAITeamID = 0;
 }
 

@@ -130,7 +130,7 @@ TEST_F(Matchmaking, WhatAPeerSaysOfHimselfIsChecked) {
                                                 {KVRLIVE_FACEBOOK_ID, "1/friends?x"}}});
     EXPECT_LT(peer.name.size(), 30u);
     EXPECT_EQ(std::tie(peer.jersey, peer.bat, peer.flag, peer.facebookId),
-              std::tuple("HCC", "ROOKIE", "GO", ""));
+              std::tuple("", "ROOKIE", "GO", ""));
     EXPECT_EQ(std::tie(peer.trophies, peer.avatarId), std::tuple(0, 0));
 
     const MatchConditions conditions = MatchConditions{"99", 5, 0}.Checked();

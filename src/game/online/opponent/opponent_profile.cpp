@@ -6,7 +6,6 @@
 #include "engine/host/preferences.h"
 #include "engine/host/resources.h"
 #include "game/data/game_data.h"
-#include "game/data/look_tables.h"
 #include "game/online/player_properties.h"
 #include "game/setup/profile_pic_loading_manager.h"
 
@@ -66,8 +65,9 @@ void OpponentProfile::MakeSafe() {
     name = std::string(FirstCharacters(name, LONGEST_NAME));
     flag = KnownFlagOrGlobe(flag);
     trophies = std::clamp(trophies, 0, MOST_TROPHIES);
-    // The colour table also knows the franchises' jerseys.
-    if (!GameData::KVRLIVE_HELMETCOLORCODE.contains(jersey)) jersey = JERSEY_IDS.front();
+    // Kept as sent: a jersey that this game does not list makes a computer team stand in for his squad,
+    // and the kit then falls back to the default.
+    KeepPlain(jersey);
     KeepListed(bat, BAT_IDS);
     KeepListed(helmet, HELMET_IDS);
     KeepPlain(captainId);
