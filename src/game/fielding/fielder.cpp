@@ -5,7 +5,9 @@
 #include "game/batting/batting_controller.h"
 #include "game/data/look_tables.h"
 #include "game/data/utility.h"
+#include "game/fielding/fielder_animator.h"
 #include "game/fielding/fielder_controller.h"
+#include "game/fielding/head.h"
 #include "game/match/ball.h"
 #include "game/match/stump_controller.h"
 #include "game/match/world.h"
@@ -39,6 +41,8 @@ void Fielder::OnBind() {
     figure = node->Require<Figure>();
     animator = figure->animator;
     bodyCamera = FielderBodyCamera::Create(node);
+    node->Add<FielderAnimator>()->Attach(*this, *animator);
+    head = figure->Head()->Add<Head>();
 }
 
 Ref<Node> Fielder::LookTarget() const {
@@ -214,6 +218,7 @@ void Fielder::StopFielderCoroutines() {
     runOut.Stop();
     throwing.Stop();
     stumpHit.Stop();
+    quickRunOut.Stop();
 }
 
 void Fielder::TakeStage(std::string_view clip) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "game/batting/i_player.h"
 #include "game/fielding/fielding_profile.h"
@@ -12,6 +14,44 @@ namespace game {
 
 class FielderBodyCamera;
 class Figure;
+class Head;
+
+/// The names of a fielder's clips.
+struct FielderClips {
+    std::string standAnimationStr = "idle";
+    std::vector<std::string> runForwardAnimationsStr{"run"};
+    std::string runBackwardAnimationStr = "run";
+    std::string longFieldingAnimation = "idle";
+    std::vector<std::string> ballSlipPickUpAnimationsStr{"pick_up"};
+    float ballSlipPickUpAnimationWaitTime = 0.4f;
+    std::vector<std::string> ballLongPickUpAnimationsStr{"pick_up"};
+    float ballLongPickUpAnimationWaitTime = 0.4f;
+    std::string ballSitLongPickUpAnimationsStr = "pick_slip_sit";
+    std::string saveBallSkidLeftAnimationStr = "dive_left";
+    float saveBallSkidLeftAnimationWaitTime = 0.5f;
+    std::string saveBallSkidRightAnimationStr = "dive_right";
+    float saveBallSkidRightAnimationWaitTime = 0.5f;
+    std::string saveBallJumpLeftAnimationStr = "dive_left";
+    float saveBallJumpLeftAnimationWaitTime = 0.5f;
+    std::string saveBallJumpRightAnimationStr = "dive_right";
+    float saveBallJumpRightAnimationWaitTime = 0.5f;
+    std::string catchBallJumpAnimationStr = "catch_jump";
+    float catchBallJumpAnimationWaitTime = 0.5f;
+    std::string longFielderCatchAnimationStr = "catch_body";
+    float longFielderCatchAnimationWaitTime = 0.4f;
+    std::string overHeadCatchAnimationStr = "catch_overhead";
+    float overHeadCatchAnimationWaitTime = 0.4f;
+    std::string belowHeadCatchAnimationStr = "catch_face";
+    float belowHeadCatchAnimationWaitTime = 0.4f;
+    std::string readyToCatchAnimationStr = "ready_to_catch";
+    std::string reactionThrowUpBallAnimationStr = "throw_up_ball";
+    std::string reactionWicketAniationStr = "appeal_both_arms";
+    std::vector<std::string> appealAnimationsStr{"appeal", "appeal_both_arms"};
+    std::string stumpWaitAnimationStr = "stump_wait";
+    std::string stumpHitAnimationStr = "stump_hit";
+    std::string giveUpAnimationStr = "give_up";
+    std::vector<std::string> reactionBatsmanSafeKeeperReactionAnimationsStr{"give_up"};
+};
 
 class Fielder final : public IPlayer {
 public:
@@ -90,6 +130,69 @@ public:
     /// The keeper or the bowler has the ball at the stumps.
     void CheckRunOut();
 
+    // The chase's geometry. A point's ground point is the point at his own height.
+    Vec3 GroundLocation(Vec3 point) const;
+    /// Blends towards facing the point by that share of the turn, 1 or more turning at once.
+    void TurnTowardsLocation(Vec3 point, float speed);
+    /// At his own turning speed; not at all when the point is nearly under his feet.
+    void TurnTowardsLocation(Vec3 point);
+    void TurnInstantTowardsPos(Vec3 point);
+    /// True once he is there; until then a frame's run towards it.
+    bool MoveToLocation(Vec3 point, float moveSpeed);
+    float SqrDistanceTo(const Node& target) const;
+    float SqrDistanceTo(Vec3 point) const;
+    float SqrRangeFrom(const Node& target) const { return SqrDistanceTo(target.Position()); }
+    bool SimpleFielderDistanceInRange(Vec3 point, float sqrRange) const;
+    bool IsWithinReach(Vec3 point) const;
+    /// The keeper and the bowler reach as far as the box about their stumps; anyone else as far as his reach.
+    bool IsWithinFieldRange(Vec3 point) const;
+    /// The ball has not yet passed him.
+    bool IsBallFront() const;
+    /// The ball lies beyond the keeper's mark behind the striker's stumps.
+    bool IsBehindStump(Vec3 ball) const;
+    /// Where the ball comes from and goes, and the point of its line level with him.
+    void CalculateBallPath();
+    Vec3 BallPathDestination() const { return ballPathDestination; }
+    Vec3 BallDirection() const { return ballDirection; }
+    /// Turns his head to the point's node, within his neck's reach.
+    Head& GetHead() const { return *head; }
+    /// Squared, to the ball; 0 when there is none.
+    float DistanceToTarget() const;
+
+    /// His clips by what they are for; each but `PlayFieldingAnimation` starts its clip afresh.
+    FielderClips clips;
+    void PlayStandAnimation();
+    void PlayCasualStandAnimation();
+    void PlayFieldingAnimation();
+    void PlayRunForwardAnimation();
+    void PlayRunBackwardAnimation();
+    void PlayBallSlipPickUpAnimation();
+    void PlayBallLongPickUpAnimation();
+    void PlaySaveBallSkidLeftAnimation();
+    void PlaySaveBallSkidRightAnimation();
+    void PlaySaveBallJumpLeftAnimation();
+    void PlaySaveBallJumpRightAnimation();
+    void PlayCatchBallJumpAnimation();
+    void PlayRollingBallCatchSitAnimation();
+    void PlayBodyCatchAnimation();
+    void PlayFaceCatchAnimation();
+    void PlayOverHeadCatchAnimation();
+    void PlayReadyToCatchAnimation();
+    void PlayReactionThrowUpBallAnimation();
+    void PlayReactionWicketAniation();
+    void PlayStumpWaitAnimation();
+    void PlayStumpHitAnimation();
+    void PlayAppealToUmpireAnimation();
+    void PlayGiveUpAnimation();
+    /// Seconds from the start of the catch or pick-up clip last played until the ball is his.
+    float AnimationWaitTime() const { return animationWaitTime; }
+
+    /// The events of his clips, for whatever plays them: a dive's pick-up, any other frame, a throw's
+    /// release.
+    Event<std::string_view> diveClipFrame;
+    Event<std::string_view> clipFrameReached;
+    Event<std::string_view> throwClipFrame;
+
     /// Cut scenes and reviews borrow him: at his parent's origin, playing a clip, until he is given back.
     void TakeStage(std::string_view clip);
     void LeaveStage();
@@ -115,6 +218,8 @@ private:
     Routine Throw(Vec3 target);
     Routine ThrowAtOnce(Vec3 target);
     Routine DoStumpHit();
+    Routine DoQuickRunOut();
+    void PlayFresh(const std::string& clip, float waitTime = -1);
     Routine ThrowUpBall(float waitTime);
     void Release(Vec3 target, float reachTime);
 
@@ -122,6 +227,7 @@ private:
     Ref<Figure> figure;
     Ref<Animator> animator;
     Ref<FielderBodyCamera> bodyCamera;
+    Ref<Head> head;
     PlayerType player;
     Player playerProfile;
     FieldPosition fieldPos;
@@ -137,7 +243,20 @@ private:
     RoutineHandle runOut;
     RoutineHandle throwing;
     RoutineHandle stumpHit;
+    RoutineHandle quickRunOut;
+    Vec3 ballOriginPosition{0};
+    Vec3 ballDirection{0};
+    Vec3 ballPathDestination{0};
+    Vec3 ballLandingPoint{0};
+    Vec3 ballCatchingPoint{0};
+    Quat lookTargetRotation = NO_ROTATION;
+    float animationWaitTime = 0;
 };
+
+/// The ground point of the ball's line level with the fielder, along its way from the origin.
+Vec3 BallLineLevelWith(Vec3 origin, Vec3 direction, Vec3 fielder);
+/// Whether the ball, on its way from the origin, has yet to pass the fielder.
+bool IsBallInFront(Vec3 origin, Vec3 ball, Vec3 fielder);
 
 /// Seconds that a throw of that length is in the air.
 float ThrowTime(float distance);

@@ -1,9 +1,11 @@
 // A fielder with the ball in his hand: waiting for a run-out chance, and throwing at the stumps.
 #include "engine/animation/animator.h"
 #include "game/batting/batting_controller.h"
+#include "game/data/utility.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_controller.h"
 #include "game/match/ball.h"
+#include "game/match/stump.h"
 #include "game/match/stump_controller.h"
 #include "game/presentation/cameras/fielder_body_camera.h"
 #include "game/presentation/figure.h"
@@ -16,6 +18,12 @@ constexpr float THROW_CLOSE_UP_FOV = 65;
 constexpr float MAX_BATSMAN_CREASE_REACH_TIME = 0.5f;
 constexpr float LONGEST_HOLD = 0.35f;
 constexpr float TURN_SPEED = 10;
+/// From the swing of the arm to the bails flying.
+constexpr float STUMP_HIT_WAIT = 0.35f;
+
+const std::string& RandomOf(const std::vector<std::string>& clips) {
+    return clips[Utility::Random(0, static_cast<int>(clips.size()))];
+}
 
 struct ThrowBand {
     float below;
@@ -130,24 +138,50 @@ Vec3 Fielder::GetFielderThrowTargetPosition() const {
 
 void Fielder::CheckStumpHit() {
     if (IsKeeper()) return;
+    if (IsBowler() && fielderWaitingToStumpHit &&
+        scene.battingController->BatsmanInsideCrease(StumpLocation::Lower)) {
+        PlayFresh(RandomOf(clips.reactionBatsmanSafeKeeperReactionAnimationsStr));
+    }
     stumpHit.Stop();
     stumpHit = StartRoutine(DoStumpHit());
 }
 
-/// Nobody in this game waits at the stumps to break them, so the bowler has the ball thrown at his own.
+/// The bowler waits while the batsman at his end is safely in; then the stumps are broken by whoever stands
+/// at them, or the ball is thrown at them.
 Routine Fielder::DoStumpHit() {
-    if (!IsBowler()) co_return;
-    co_await Until([this] { return !IsSettled(StumpLocation::Lower); });
-    ThrowToTarget(scene.stumpController->LowerStump().BallHitTargetPosition());
+    if (IsBowler()) co_await Until([this] { return !IsSettled(StumpLocation::Lower); });
+    if (fielderWaitingToStumpHit) {
+        ChangeState(State::DoStumpHit);
+    } else if (IsBowler()) {
+        ThrowToTarget(scene.stumpController->LowerStump().BallHitTargetPosition());
+    } else if (IsKeeper() && scene.battingController->IsRunMade()) {
+        ThrowToTarget(scene.stumpController->UpperStump().BallHitTargetPosition());
+    }
 }
 
 void Fielder::CheckRunOut() {
     if (IsBowler() && !scene.battingController->BatsmanInsideCrease(StumpLocation::Lower)) {
         ChangeState(State::DoStumpHit);
-        ThrowToTarget(scene.stumpController->LowerStump().BallHitTargetPosition());
+        quickRunOut.Stop();
+        quickRunOut = StartRoutine(DoQuickRunOut());
     } else if (IsBowler() || IsKeeper()) {
         Stand();
     }
+}
+
+/// Standing at his stumps he breaks them himself; away from them he throws at them.
+Routine Fielder::DoQuickRunOut() {
+    if (!IsBowler() && !IsKeeper()) co_return;
+    const StumpLocation end = IsBowler() ? StumpLocation::Lower : StumpLocation::Upper;
+    Stump& stumps = scene.stumpController->StumpAt(end);
+    if (!fielderWaitingToStumpHit) {
+        ThrowToTarget(stumps.BallHitTargetPosition());
+        co_return;
+    }
+    TurnInstantTowardsPos(stumps.Position());
+    PlayStumpHitAnimation();
+    co_await Seconds(STUMP_HIT_WAIT);
+    scene.stumpController->StumpHit(stumps, *scene.ball);
 }
 
 }  // namespace game

@@ -4,15 +4,13 @@
 #include "engine/physics/collider.h"
 #include "engine/render/model.h"
 #include "engine/render/renderers.h"
-#include "game/data/game_data.h"
 #include "game/match/ball.h"
+#include "game/match/stump_glow.h"
 #include "game/match/world.h"
 
 namespace game {
 namespace {
 
-constexpr float GLOW_REPEAT_TIME = 0.5f;
-constexpr Color GLOW_COLOR = Color::FromHex(0xFF2A1E);
 constexpr const char* GLOW_ON = "StumpHitFrameReached";
 constexpr const char* GLOW_OFF = "IdleFrameReached";
 
@@ -105,8 +103,13 @@ Ref<Stump> Stump::Create(Ref<Node> parent, StumpLocation location) {
     stump->animator = node->Add<Animator>();
     stump->animator->AddClip(Clip(RESET_CLIP, 0, RESET_TIME, GLOW_OFF));
     for (const Hit& hit : HITS) stump->animator->AddClip(Clip(hit.clip, hit.force, HIT_TIME, GLOW_ON));
-    stump->animator->onEvent.Add(
-        stump.Get(), [stump](const AnimationEvent& event) { stump->Glow(event.name == GLOW_ON); });
+    stump->stumpGlowController = node->Add<StumpGlowController>();
+    stump->stumpGlowController->stumpGlows.push_back(node->Add<StumpGlow>());
+    stump->animator->onEvent.Add(stump.Get(),
+                                 [glows = stump->stumpGlowController](const AnimationEvent& event) {
+                                     if (event.name == GLOW_ON) glows->StumpHitFrameReached();
+                                     if (event.name == GLOW_OFF) glows->IdleFrameReached();
+                                 });
     return stump;
 }
 
@@ -146,22 +149,8 @@ void Stump::OnTriggerEnter(Collider& other) {
     hit(*this, *ball);
 }
 
-void Stump::Glow(bool on) {
-    CancelInvoke(&Stump::Blink);
-    Light(false);
-    if (on && GameData::stumpLedEnabled) InvokeRepeating(&Stump::Blink, 0, GLOW_REPEAT_TIME);
-}
-
-void Stump::Blink() {
-    Light(!glowing);
-}
-
-void Stump::Light(bool on) {
-    glowing = on;
-    for (Material* material : FindMaterials(*node, "Prop")) {
-        material->tint = on ? GLOW_COLOR : colors::WHITE;
-        material->glow = on ? 1 : 0;
-    }
+bool Stump::IsGlowing() const {
+    return stumpGlowController->IsGlowing();
 }
 
 }  // namespace game

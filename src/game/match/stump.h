@@ -8,6 +8,7 @@
 namespace game {
 
 class Ball;
+class StumpGlowController;
 
 class Stump final : public Component {
 public:
@@ -30,18 +31,16 @@ public:
     /// Stands them up again.
     void Reset();
     void PlayStumpHitType(StumpHitType type);
-    bool IsGlowing() const { return glowing; }
+    bool IsGlowing() const;
+    StumpGlowController& GlowController() const { return *stumpGlowController; }
 
 private:
     void OnTriggerEnter(Collider& other) override;
-    void Glow(bool on);
-    void Blink();
-    void Light(bool on);
 
     StumpLocation location = StumpLocation::Upper;
     Ref<Trigger> trigger;
     Ref<Animator> animator;
-    bool glowing = false;
+    Ref<StumpGlowController> stumpGlowController;
 };
 
 }  // namespace game
