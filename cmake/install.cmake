@@ -11,3 +11,10 @@ install(CODE "
   configure_file(${CMAKE_SOURCE_DIR}/cmake/dxn-cricket.desktop.in ${CMAKE_BINARY_DIR}/dxn-cricket.desktop @ONLY)
 ")
 install(FILES ${CMAKE_BINARY_DIR}/dxn-cricket.desktop DESTINATION share/applications)
+
+# The fonts, flags and voices that the game carries or was baked with, each with its licence as its package gives it.
+foreach(package fonts-bebas-neue fonts-roboto-unhinted fonts-font-awesome iso-flags-svg flite espeak-ng)
+  if(EXISTS /usr/share/doc/${package}/copyright)
+    install(FILES /usr/share/doc/${package}/copyright DESTINATION share/doc/cricket/licences RENAME ${package})
+  endif()
+endforeach()

@@ -11,11 +11,6 @@ using namespace base;
 
 constexpr float STEP = 0.1f;
 
-std::string WindowSize() {
-    const char* chosen = std::getenv("CRICKET_SIZE");
-    return chosen ? chosen : "1280x720";
-}
-
 std::vector<std::string> Command(std::string_view program, std::vector<std::string> words,
                                  const std::vector<std::string>& more = {}) {
     words.insert(words.begin(), ProgramFolder() / program);
@@ -36,11 +31,20 @@ bool IsNamed(const std::string& path, std::string_view name) {
 
 }  // namespace
 
+std::string WindowSize() {
+    const char* chosen = std::getenv("CRICKET_SIZE");
+    return chosen ? chosen : "1280x720";
+}
+
 GameEnded::GameEnded(int status, std::string_view command)
     : std::runtime_error(fmt::format("the game ended with {} at \"{}\"", status, command)), status(status) {}
 
 Game::Game(const Path& profile, const std::vector<std::string>& options)
     : process(Command("cricket", {"--drive", "--profile", profile, "--size", WindowSize()}, options)) {}
+
+Game::Game(const Path& profile, const std::vector<std::string>& options, const Path& program)
+    : process(Command(program.string(), {"--drive", "--profile", profile, "--size", WindowSize()}, options)) {
+}
 
 Json Game::Try(const std::string& command) {
     process.WriteLine(command);

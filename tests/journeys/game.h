@@ -26,6 +26,9 @@ struct SeenWidget {
     bool dead = false;
 };
 
+/// The window's size in pixels, "WxH": CRICKET_SIZE, or 1280x720.
+std::string WindowSize();
+
 /// Thrown by a command that finds the game gone.
 struct GameEnded : std::runtime_error {
     GameEnded(int status, std::string_view command);
@@ -37,6 +40,8 @@ struct GameEnded : std::runtime_error {
 class Game {
 public:
     explicit Game(const Path& profile, const std::vector<std::string>& options = {});
+    /// Another build of the game, such as an installed one.
+    Game(const Path& profile, const std::vector<std::string>& options, const Path& program);
 
     /// The answer, whether or not it is ok.
     Json Try(const std::string& command);

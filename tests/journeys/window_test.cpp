@@ -17,12 +17,6 @@ namespace {
 using namespace base;
 using namespace std::chrono_literals;
 
-/// The size that the driver lays out at, so that its rectangles hold in the window too.
-std::string Size() {
-    const char* chosen = std::getenv("CRICKET_SIZE");
-    return chosen ? chosen : "1280x720";
-}
-
 /// Asks again every tenth of a second until the answer is yes or the limit has passed.
 bool WaitFor(const std::function<bool()>& condition, std::chrono::seconds limit) {
     for (const auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
@@ -42,7 +36,8 @@ int RunQuietly(const std::vector<std::string>& command) {
 /// A virtual display of its own, so that tests side by side do not share a pointer.
 class Display {
 public:
-    Display() : server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", Size() + "x24"}) {
+    Display()
+        : server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", WindowSize() + "x24"}) {
         name = ":" + server.ReadLine().value_or("");
     }
     ~Display() { server.Signal(SIGTERM); }
@@ -57,7 +52,7 @@ public:
         const Path dump = folder / "screen.xwd";
         RunQuietly(Run({"sh", "-c", "xwd -root -silent > " + dump.string()}));
         const std::string picture = ReadFile(dump).value_or("");
-        const std::vector<std::string> sides = Split(Size(), "x");
+        const std::vector<std::string> sides = Split(WindowSize(), "x");
         const size_t PIXELS = std::stoul(sides.at(0)) * std::stoul(sides.at(1)) * 4;
         std::set<uint32_t> colours;
         for (size_t at = picture.size() > PIXELS ? picture.size() - PIXELS : picture.size();
@@ -91,7 +86,7 @@ TEST(Window, APlayerClicksThroughTheLoginInARealWindow) {
     const Display display;
     ASSERT_NE(display.Name(), ":");
     const Path profile = folder / "player";
-    Process game(display.Run({ProgramFolder() / "cricket", "--profile", profile, "--size", Size()}),
+    Process game(display.Run({ProgramFolder() / "cricket", "--profile", profile, "--size", WindowSize()}),
                  Process::Errors::Captured);
     ASSERT_EQ(
         RunQuietly(display.Run({"timeout", "30", "xdotool", "search", "--sync", "--name", "DXN Cricket"})), 0)

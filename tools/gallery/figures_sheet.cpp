@@ -59,9 +59,10 @@ Figure::Outfit OutfitFor(const AnimationClip& clip) {
     return Fielder;
 }
 
+constexpr int EVENT_FRAME = 5;
+
 /// Spread over the whole clip; or, where it has an event, close about that, with the sixth frame on it.
 float FrameTime(const AnimationClip& clip, int frame) {
-    constexpr int EVENT_FRAME = 5;
     constexpr float LONGEST_LEAD = 0.7f;
     if (clip.events.empty()) return clip.length * float(frame) / FRAMES_IN_STRIP;
     const float event = clip.events.front().time;
@@ -86,9 +87,20 @@ void AddStrips(gallery::Studio& studio, const AnimationClip& clip, std::vector<B
         right = std::max(right, figure->Bone("ground")->Position().x);
     }
     const float side = (left + right) / 2;
+    // On the event's frame the ball is where the clip says it is, so that a bat that misses it, or a hand
+    // that lets go of it somewhere else, shows.
+    // A strip shows a run-up on the spot, so the ball is drawn back by as far as the run has carried him
+    // then.
+    const Ref<Node> ball = Instantiate("grounds/ball");
+    if (!clip.events.empty()) {
+        const AnimationEvent& event = clip.events.front();
+        const Vec3 carried = clip.rootMotion.empty() ? Vec3(0) : Sample(clip.rootMotion, event.time);
+        ball->SetPosition(event.point - carried);
+    }
     for (const float yaw : {75.0f, 174.0f}) {
         for (int frame = 0; frame < FRAMES_IN_STRIP; ++frame) {
             figure->animator->Play(clip.name, FrameTime(clip, frame) / clip.length);
+            ball->SetActive(frame == EVENT_FRAME && !clip.events.empty());
             Vec3 point = WithY(figure->Bone("ground")->Position(), 10.7f);
             point.x = side;
             page.push_back(Portrait(studio, {190, 230}, point, 23, yaw));

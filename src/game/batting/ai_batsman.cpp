@@ -1,10 +1,12 @@
 #include "game/batting/ai_batsman.h"
 
 #include "base/random.h"
+#include "engine/host/preferences.h"
 #include "game/batting/ai_batting_controller.h"
 #include "game/batting/batsman.h"
 #include "game/batting/batting_controller.h"
 #include "game/bowling/bowling_controller.h"
+#include "game/data/game_data.h"
 #include "game/fielding/fielder.h"
 #include "game/match/ball.h"
 #include "game/match/match_manager.h"
@@ -59,12 +61,28 @@ void AIBatsman::BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, Ball
     batting = StartRoutine(FaceBall(pitch, target, length, freeHit));
 }
 
+int AIBatsman::RunsRemaining() const {
+    return predictedRuns.totalRuns + previousTakenScore -
+           scene.scoreController->GetBatsmanScore(batsman->Id()).runs;
+}
+
+int AIBatsman::BallsRemaining() const {
+    return predictedRuns.totalBalls + previousConsumedBalls -
+           scene.scoreController->GetBatsmanScore(batsman->Id()).balls;
+}
+
+bool AIBatsman::CanTakeRun() const {
+    return scene.battingController->LastStrikeResult() != StrikeResult::bp_bodyhit;
+}
+
+int AIBatsman::GetInfluencedAIRuns() const {
+    return Preferences::GetInt(GameData::PREFS_MATCH_FORMAT, GameData::QUICK_MATCH) == GameData::TEST ? 4 : 6;
+}
+
 int AIBatsman::RunsToAimFor(Vec3 target, bool freeHit) {
     const Score::BatsmanScore& line = scene.scoreController->GetBatsmanScore(batsman->Id());
     const bool isEdgeBall = StumpController::IsNickBall(target, batsman->IsLeftHand());
-    const int runsRemaining = predictedRuns.totalRuns + previousTakenScore - line.runs;
-    const int ballsRemaining = predictedRuns.totalBalls + previousConsumedBalls - line.balls;
-    if (runsRemaining < 1 || ballsRemaining < 1) return PlayOutQuota(isEdgeBall);
+    if (RunsRemaining() < 1 || BallsRemaining() < 1) return PlayOutQuota(isEdgeBall);
 
     if (!freeHit) expectedScore += predictedRuns.NextRun();
     if (!scene.matchManager->IsMultiplayerMode() && isEdgeBall &&
@@ -134,7 +152,7 @@ void AIBatsman::MakeRuns(int runs) {
 Routine AIBatsman::RunFor(int runs) {
     co_await Seconds(FOLLOW_THROUGH_TIME);
     BattingController& side = *scene.battingController;
-    if (side.LastStrikeResult() == StrikeResult::bp_bodyhit) co_return;
+    if (!CanTakeRun()) co_return;
     while (side.GetRunningBtwWicketsRuns() < runs) {
         side.Run();
         co_await NextFrame();

@@ -21,6 +21,13 @@ public:
     /// His share is used up and wickets are still due: only now can he be caught.
     bool QuotaExpired() const { return quotaExpired; }
     int GetCurrentTargetRun() const { return curTargetRun; }
+    /// What is left of his share.
+    int RunsRemaining() const;
+    int BallsRemaining() const;
+    /// Not off a ball that struck him.
+    bool CanTakeRun() const;
+    /// The most a slog can be worth: a Test is no place for sixes.
+    int GetInfluencedAIRuns() const;
     /// Any played result leaves the outcome to `GetCurrentTargetRun`.
     StrikeResult GetStrikeResult() const { return StrikeResult::bp2_rolling; }
     void SetPredictedRuns(AutoScore::PredictionResult::Runs share);

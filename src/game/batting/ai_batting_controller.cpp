@@ -7,6 +7,8 @@
 #include "game/match/match_manager.h"
 #include "game/scoring/score_controller.h"
 
+#include "base/log.h"
+
 namespace game {
 namespace {
 
@@ -69,6 +71,25 @@ void AIBattingController::GiveShare(Batsman& batsman) const {
 bool AIBattingController::IsCurrentBatsmanQuotaOver(int id, int runs) const {
     const auto* share = ShareOf(id);
     return share && runs >= share->totalRuns;
+}
+
+int AIBattingController::GetCurrentBatsmanQuotaRuns(int id) const {
+    const auto* share = ShareOf(id);
+    return share ? share->totalRuns : 0;
+}
+
+bool AIBattingController::IsBouncer() const {
+    return scene.bowlingController->IsBouncerBall();
+}
+
+BowlingDifficultyType AIBattingController::GetBowlingType() const {
+    return scene.bowlingController->GetIntent();
+}
+
+void AIBattingController::PlayShot(float shotAngle, bool isLoft, bool isLHBatsman) {
+    const PlayType playType = scene.battingController->GetPlayType(shotAngle, isLoft, isLHBatsman);
+    scene.battingController->GetStriker()->PlayShot(playType, shotAngle);
+    base::LogInfo("PlayType={}", static_cast<int>(playType));
 }
 
 bool AIBattingController::AreWicketsDue() const {

@@ -23,6 +23,16 @@ public:
     void SetScoresToBatsmen();
 
     bool IsCurrentBatsmanQuotaOver(int id, int runs) const;
+    /// 0 for a batsman the prediction has no share for.
+    int GetCurrentBatsmanQuotaRuns(int id) const;
+    /// -1 while more wickets are due, else 1.
+    int QuotaComplete() const { return AreWicketsDue() ? -1 : 1; }
+    /// The rate still needed to reach the side's target.
+    float GetAIPredictedRunRate() const { return GetChaseState().requiredRunRate; }
+    bool IsBouncer() const;
+    BowlingDifficultyType GetBowlingType() const;
+    /// Plays the striker's shot at that angle, as the shot table has it.
+    void PlayShot(float shotAngle, bool isLoft, bool isLHBatsman);
     /// Fewer have fallen than were predicted.
     bool AreWicketsDue() const;
     ChaseState GetChaseState() const;

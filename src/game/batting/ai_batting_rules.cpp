@@ -72,6 +72,32 @@ RateRange ColumnFor(const RiskRates& rates, int format, int overs) {
     }
 }
 
+/// Test matches, then 2, 5, 10 and 20 overs, then any other length.
+struct ShameRates {
+    RateRange test, twoOvers, fiveOvers, tenOvers, twentyOvers, otherOvers;
+};
+
+constexpr ShameRates SHAME_RATES[] = {
+    {Whole(1, 2), Any(1, 6), Any(1, 6), Any(1, 6), Any(1, 6), Any(1, 4.5f)},
+    {Whole(1, 2), Any(1, 5.5f), Any(1, 5.5f), Whole(1, 5), Whole(1, 5), Whole(1, 4)},
+    {Whole(1, 2), Whole(1, 5), Whole(1, 5), Whole(1, 5), Whole(1, 5), Any(1, 4)},
+};
+
+RateRange ColumnFor(const ShameRates& rates, int format, int overs) {
+    if (format == GameData::TEST) return rates.test;
+    switch (overs) {
+        case 2: return rates.twoOvers;
+        case 5: return rates.fiveOvers;
+        case 10: return rates.tenOvers;
+        case 20: return rates.twentyOvers;
+        default: return rates.otherOvers;
+    }
+}
+
+float Draw(const RateRange& range) {
+    return range.isWhole ? RandomInt(range.low, range.high) : base::RandomFloat(range.low, range.high);
+}
+
 /// A four on the draws from `firstFour` to 75, else a six.
 int Slog(int firstFour) {
     const int draw = RandomInt(0, 100);
@@ -124,8 +150,12 @@ float AngleOffTheLine(glm::vec3 pitch, glm::vec3 target, glm::vec3 grabPoint) {
 
 float GetRiskRunRateForTotalOvers(int format, int overs, int difficulty) {
     if (difficulty < GameData::DIFF_EASY || difficulty > GameData::DIFF_HARD) return 0;
-    const RateRange range = ColumnFor(RISK_RATES[difficulty - GameData::DIFF_EASY], format, overs);
-    return range.isWhole ? RandomInt(range.low, range.high) : base::RandomFloat(range.low, range.high);
+    return Draw(ColumnFor(RISK_RATES[difficulty - GameData::DIFF_EASY], format, overs));
+}
+
+float GetShameRunRate(int format, int overs, int difficulty) {
+    if (difficulty < GameData::DIFF_EASY || difficulty > GameData::DIFF_HARD) return 0;
+    return Draw(ColumnFor(SHAME_RATES[difficulty - GameData::DIFF_EASY], format, overs));
 }
 
 int InfluenceRuns(int runs, const InningsState& innings) {

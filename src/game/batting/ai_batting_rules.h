@@ -45,6 +45,8 @@ float AngleOffTheLine(glm::vec3 pitch, glm::vec3 target, glm::vec3 grabPoint);
 
 /// The required rate from which the side starts to slog.
 float GetRiskRunRateForTotalOvers(int format, int overs, int difficulty);
+/// The rate below which the side would be ashamed of its batting; nothing is decided by it.
+float GetShameRunRate(int format, int overs, int difficulty);
 
 struct InningsState {
     int difficulty = 1;

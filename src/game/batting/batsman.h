@@ -93,6 +93,9 @@ public:
     void BallFaced();
     void BodyHit(Ball& ball, BodyPart bodyPart, Vec3 hitPosition);
     void Wicket();
+    /// A throw is on its way to the stumps.
+    void BallReachingStump() { thisBall.isBallReachingStump = true; }
+    bool IsBallReachingStump() const { return thisBall.isBallReachingStump; }
 
     // Running.
 
@@ -101,6 +104,7 @@ public:
     bool CanReRun() const;
     void CancelRun();
     bool CanCancelRun() const;
+    void IdleFromRun();
     /// The stumps he must reach.
     StumpLocation TargetStump() const;
     /// Squared, from the tip of his bat to the crease of those stumps.
@@ -135,6 +139,7 @@ private:
         bool isWicket = false;
         bool isRunCancelled = false;
         bool isCreasePending = false;
+        bool isBallReachingStump = false;
     };
 
     void OnBind() override;

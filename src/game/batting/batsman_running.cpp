@@ -74,6 +74,10 @@ void Batsman::CancelRun() {
     PlayRunClip("bat_run_back");
 }
 
+void Batsman::IdleFromRun() {
+    animator->Play("bat_walk_to_idle");
+}
+
 void Batsman::RunOn() {
     const Vec3 goal = ReachPoint(destination);
     node->SetPosition(MoveTowards(node->Position(), goal, runSpeed * Time::Delta()));

@@ -157,6 +157,16 @@ public:
     bool CanFielderCatchBall() const;
     void OverThrow();
     void StumpHit();
+    /// A fielder missed the ball: the computer's striker goes for one more.
+    void BallMissedByFielder();
+    void BallThrownToStump();
+    void BallReachedGaurd() { BallThrownToStump(); }
+    bool AreBatsmenRunning() const;
+    /// From a run, back to standing easy.
+    void PlayIdleForBatsmen();
+    // Nothing makes a batsman dive or ease up between the wickets.
+    bool canDive() const { return false; }
+    bool isRunRelax() const { return false; }
     void Wicket(int batsmanId);
 
     // Cut scenes. A hook that takes an id acts on that batsman.

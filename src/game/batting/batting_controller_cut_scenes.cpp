@@ -132,7 +132,8 @@ void BattingController::CutSceneStrikerReactingToSledgingEnd() {
 }
 
 void BattingController::StartDRS() {
-    StageBoth("bat_review_idle");
+    GetStriker()->TakeStage("bat_review_striker_idle");
+    GetNonStriker()->TakeStage("bat_review_non_striker_idle");
 }
 
 void BattingController::AppealDRS() {

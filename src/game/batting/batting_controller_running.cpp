@@ -89,6 +89,23 @@ void BattingController::OverThrow() {
     GetStriker()->AI()->OverThrow();
 }
 
+void BattingController::BallMissedByFielder() {
+    GetStriker()->AI()->OverThrow();
+}
+
+void BattingController::BallThrownToStump() {
+    for (const Ref<Batsman>& batsman : Pair()) batsman->BallReachingStump();
+}
+
+bool BattingController::AreBatsmenRunning() const {
+    return std::ranges::any_of(
+        Pair(), [](const Ref<Batsman>& batsman) { return batsman->CurrentState() == Batsman::State::Run; });
+}
+
+void BattingController::PlayIdleForBatsmen() {
+    for (const Ref<Batsman>& batsman : Pair()) batsman->IdleFromRun();
+}
+
 void BattingController::StumpHit() {
     GetStriker()->AI()->StopRunning();
 }

@@ -10,6 +10,7 @@
 #include "game/batting/confidence_meter.h"
 #include "game/batting/confidence_meter_ui.h"
 #include "game/batting/joystick_controller.h"
+#include "game/batting/keyboard_controller.h"
 #include "game/batting/shot_indicator.h"
 #include "game/batting/visual_joystick_controller.h"
 #include "game/match/ball.h"
@@ -76,6 +77,7 @@ void AddBattingSide(MatchScene& scene) {
     scene.shotIndicator = hud->GetInChildren<ShotIndicator>();
     scene.confidenceMeter = side->Add<ConfidenceMeter>(hud->GetInChildren<ConfidenceMeterUI>());
     scene.joystickController = side->Add<JoystickController>(batting);
+    side->Add<KeyBoardController>(batting);
     scene.visualJoystickController = hud->GetInChildren<VisualJoystickController>();
     scene.visualJoystickController->joystickController = scene.joystickController;
 }

@@ -5,6 +5,11 @@
 
 namespace game {
 
+void SwipeController::UseTouchPad(bool use) {
+    useTouchPad = use;
+    if (touchPad) touchPad->SetActive(use);
+}
+
 void SwipeController::TouchTrack(Touch touch) {
     if (detectTouchTrack) onTouchTrack(touch);
 }

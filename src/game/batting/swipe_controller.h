@@ -4,6 +4,7 @@
 #include "base/event.h"
 #include "engine/math.h"
 #include "game/batting/batting_types.h"
+#include "game/batting/touch_pad.h"
 #include "game/fwd.h"
 
 namespace game {
@@ -21,11 +22,14 @@ public:
 
     void DetectTouchTrack(bool detect) { detectTouchTrack = detect; }
     void DetectSwipeAngle(bool detect) { detectSwipeAngle = detect; }
-    /// With a touch pad only a swipe that began on it counts; the pad says so with `Touched`.
-    void UseTouchPad(bool use) { useTouchPad = use; }
+    /// With a touch pad only a swipe that began on it counts; the pad says so with `Touched`. The pad is on
+    /// screen exactly while it is in use.
+    void UseTouchPad(bool use);
     void Touched(bool isTouched) { touched = isTouched; }
     /// A press this near the loft toggle, in pixels, is the toggle's.
     void SetLoftToggle(std::optional<Vec2> position) { loftToggle = position; }
+
+    Ref<TouchPad> touchPad;
 
     /// Its owner calls this every frame.
     void CheckInput();

@@ -9,8 +9,16 @@ REGISTER_CONTROLLER(VisualJoystickController);
 
 /// Timing alone decides whether a shot from a stick is lofted, so both buttons do the same.
 void VisualJoystickController::OnBind() {
+    swipeController.touchPad = touchPad;
     loft->pressed.Add(this, &VisualJoystickController::PlayShot);
     stroke->pressed.Add(this, &VisualJoystickController::PlayShot);
+}
+
+void VisualJoystickController::Enable(bool enable) {
+    swipeController.DetectTouchTrack(true);
+    swipeController.DetectSwipeAngle(!enable);
+    swipeController.UseTouchPad(enable);
+    controls->SetActive(enable);
 }
 
 void VisualJoystickController::OnUpdate() {

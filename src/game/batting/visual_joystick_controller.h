@@ -3,6 +3,7 @@
 
 #include "engine/ui/widgets.h"
 #include "game/batting/single_joystick.h"
+#include "game/batting/swipe_controller.h"
 
 namespace game {
 
@@ -11,8 +12,10 @@ class JoystickController;
 class VisualJoystickController final : public Component {
 public:
     Ref<JoystickController> joystickController;
+    /// With the stick on, a swipe on the touch pad is followed but its angle plays no shot.
+    SwipeController swipeController;
 
-    void Enable(bool enable) { controls->SetActive(enable); }
+    void Enable(bool enable);
     /// Makes way for the run button, without forgetting whether the stick is in use.
     void Activate(bool isActivate) { SetActive(isActivate); }
 
@@ -22,6 +25,7 @@ private:
     void PlayShot();
 
     Bound<Node> controls{"controls"};
+    Bound<TouchPad> touchPad{"touchPad"};
     Bound<SingleJoystick> joystick{"stick"};
     Bound<Button> loft{"loft"};
     Bound<Button> stroke{"stroke"};

@@ -211,6 +211,10 @@ float BowlingController::GetLastBallSpeed() const {
     return lastBowling->Style().fastestBallInKmph * lastBowling->SpeedPercentage();
 }
 
+void BowlingController::ShowAndHideBallSpeed() {
+    parts.speedLabel->ShowAndHide(GetLastBallSpeed());
+}
+
 void BowlingController::BallFaced() {
     parts.pitchIndicator->Enable(false);
 }

@@ -112,8 +112,14 @@ public:
     BowlingDifficultyType GetIntent() const { return bowlingDiffType; }
     /// In km/h.
     float GetLastBallSpeed() const;
+    /// The speed of the last ball, shown a moment late and for a while.
+    void ShowAndHideBallSpeed();
     bool IsNoBall() const { return isNoBall; }
     bool IsBouncerBall() const { return ballLength == BallLength::VeryShort; }
+    /// No bowler is treated as a spinner by this query; ask `IsSpinBowling` with his type.
+    bool IsSpinBowler() const { return false; }
+    /// The computer's intent is not told to anyone, so no ball counts as an attacking one here.
+    bool IsAttackBall() const { return false; }
     bool IsNickEligibleBall() const { return ballLength > BallLength::Yorker; }
 
     // Cut scenes.

@@ -6,6 +6,7 @@
 #include "game/bowling/bowling_speed_indicator.h"
 #include "game/bowling/pitch_indicator.h"
 #include "game/data/utility.h"
+#include "game/match/match_manager.h"
 #include "game/presentation/cameras/bowler_camera.h"
 #include "game/presentation/cameras/camera_manager.h"
 
@@ -25,6 +26,7 @@ void BowlingController::StartManualBowling() {
 
 void BowlingController::BowlingOptionSelected(DeliveryOption option) {
     lastBowling->SelectBowlingOption(option);
+    scene.matchManager->PlayerSelectedBallToBowl();
     parts.leftSide->Enable(false);
     parts.rightSide->Enable(false);
     SetBowlerInitPos();
@@ -41,14 +43,17 @@ void BowlingController::BowlingOptionSelected(DeliveryOption option) {
 }
 
 void BowlingController::ManualBowlingPitchAndDirectionSelected(Vec3 pitchPoint, PitchDirection direction) {
+    scene.matchManager->PlayerSelectedPitchAndDirection();
     Aim(pitchPoint, direction);
     if (IsBouncerBall() || (ballLength == BallLength::Good && IsSpin(GetBowlingType()))) ++bouncerCount;
     parts.speedIndicator->StartManualMeter([this](float ratio, bool noBall) { BowlingSpeed(ratio, noBall); });
 }
 
 void BowlingController::BowlingSpeed(float ratio, bool noBall) {
+    scene.matchManager->PlayerSelectedBowlingSpeed();
     lastBowling->SetSpeedRatio(ratio);
     RunIn(noBall);
+    scene.matchManager->BowlerStartedBowling();
     Utility::InvokeLater(this, [this] { PlayCameraMove(); }, CAMERA_MOVE_DELAY);
 }
 

@@ -58,9 +58,8 @@ REGISTER_CONTROLLER(KitBagDropPanelManager);
 
 void KitBagDropPanelManager::OnBind() {
     OnClick("screen", &KitBagDropPanelManager::TapTapped);
-    OnClick("watchVideo",
-            [] { Plugins().ShowAdNetworkRewardedVideo(PlacementKeys::ADS_KEY_KIT_BAG_EXTRA_REWARD); });
-    OnClick("collectAsVip", [this] { CoinRewardAccepted(true); });
+    OnClick("watchVideo", &KitBagDropPanelManager::WatchVideoForCoinReward);
+    OnClick("collectAsVip", &KitBagDropPanelManager::CollectSubscriptionReward);
     OnClick("decline", [this] { CoinRewardAccepted(false); });
     AnswerBackKey(BackLayer::Busy, node);
 }
@@ -285,6 +284,15 @@ void KitBagDropPanelManager::OfferCoinReward() {
 
 void KitBagDropPanelManager::AddCoinsAfterVideoComplete(const std::string& placementID) {
     if (placementID == PlacementKeys::ADS_KEY_KIT_BAG_EXTRA_REWARD) CoinRewardAccepted(true);
+}
+
+void KitBagDropPanelManager::WatchVideoForCoinReward() {
+    Plugins().ShowAdNetworkRewardedVideo(PlacementKeys::ADS_KEY_KIT_BAG_EXTRA_REWARD);
+}
+
+// A pass holder has no video to watch: it counts as watched.
+void KitBagDropPanelManager::CollectSubscriptionReward() {
+    AddCoinsAfterVideoComplete(PlacementKeys::ADS_KEY_KIT_BAG_EXTRA_REWARD);
 }
 
 void KitBagDropPanelManager::CoinRewardAccepted(bool userOption) {

@@ -37,6 +37,8 @@ private:
     void ShowCount(int count, bool isFinal);
 
     void OfferCoinReward();
+    void WatchVideoForCoinReward();
+    void CollectSubscriptionReward();
     void AddCoinsAfterVideoComplete(const std::string& placementID);
     void CoinRewardAccepted(bool userOption);
 

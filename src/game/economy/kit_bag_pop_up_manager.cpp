@@ -29,13 +29,19 @@ REGISTER_CONTROLLER(KitBagPopUpManager);
 void KitBagPopUpManager::OnBind() {
     OnClick("startTimer", &KitBagPopUpManager::StartUnlockTimer);
     OnClick("openNow", &KitBagPopUpManager::OpenNowButtonClicked);
-    OnClick("skipTimer",
-            [] { Plugins().ShowAdNetworkRewardedVideo(PlacementKeys::ADS_KEY_REDUCE_UNLOCK_TIMER); });
-    OnClick("unlockParallel",
-            [] { Plugins().ShowAdNetworkRewardedVideo(PlacementKeys::ADS_KEY_PARALLEL_UNLOCK_TIMER); });
+    OnClick("skipTimer", &KitBagPopUpManager::WatchVideoPressed);
+    OnClick("unlockParallel", &KitBagPopUpManager::WatchVideoParallelUnlockPressed);
     OnClick("close", &KitBagPopUpManager::ClosePopUp);
     OnClick("skip", &KitBagPopUpManager::skipDuringPlayButton);
     AnswerBackKey(BackLayer::KitBagPopUp, node, [this] { ClosePopUp(); });
+}
+
+void KitBagPopUpManager::WatchVideoPressed() {
+    Plugins().ShowAdNetworkRewardedVideo(PlacementKeys::ADS_KEY_REDUCE_UNLOCK_TIMER);
+}
+
+void KitBagPopUpManager::WatchVideoParallelUnlockPressed() {
+    Plugins().ShowAdNetworkRewardedVideo(PlacementKeys::ADS_KEY_PARALLEL_UNLOCK_TIMER);
 }
 
 void KitBagPopUpManager::OnEnable() {

@@ -33,6 +33,10 @@ private:
 
     void StartUnlockTimer();
     void OpenNowButtonClicked();
+    /// An hour off the running timer.
+    void WatchVideoPressed();
+    /// Starts this bag's timer while another one runs.
+    void WatchVideoParallelUnlockPressed();
     void UpdateAfterVideoComplete(const std::string& placementID);
     void skipDuringPlayButton();
 

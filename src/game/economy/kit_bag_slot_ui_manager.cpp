@@ -23,19 +23,44 @@ void KitBagSlotUiManager::OnBind() {
 void KitBagSlotUiManager::Redraw() {
     const KitBagSlotStatus status = Deck().KitBagSlotStatusAtSlot(mySlotId);
     bag = KitBagBank::KitBagWithId(Deck().KitBagIdAtSlot(mySlotId));
-    isRunningSlot = bag && status == KitBagSlotStatus::Running;
-    ShowOnly(faces, bag ? static_cast<int>(status) : 0);
-    if (!bag || status == KitBagSlotStatus::Empty) return;
+    if (!bag) return SetUpEmptyItem();
+    switch (status) {
+        case KitBagSlotStatus::Locked: return SetUpLockedItem();
+        case KitBagSlotStatus::Running: return SetUpRunningItem(Deck().KitBagUnlockTimeAtSlot(mySlotId));
+        case KitBagSlotStatus::Ready: return SetUpReadyItem();
+        case KitBagSlotStatus::Empty: return SetUpEmptyItem();
+    }
+}
 
+void KitBagSlotUiManager::SetUpEmptyItem() {
+    isRunningSlot = false;
+    ShowOnly(faces, static_cast<int>(KitBagSlotStatus::Empty));
+}
+
+void KitBagSlotUiManager::SetUpLockedItem() {
+    ShowFace(KitBagSlotStatus::Locked);
+    lockedTimeText->Set(DurationText(TimeSpan::FromSeconds(bag->unlockTimeInSecs)));
+    currentUnlockGemCount = LivePrice();
+}
+
+void KitBagSlotUiManager::SetUpRunningItem(DateTime unlockedTime) {
+    unlockingTime = unlockedTime;
+    ShowFace(KitBagSlotStatus::Running);
+    currentUnlockGemCount = LivePrice();
+    ShowCountdown();
+    LocalNotificationForKit();
+}
+
+void KitBagSlotUiManager::SetUpReadyItem() {
+    ShowFace(KitBagSlotStatus::Ready);
+}
+
+void KitBagSlotUiManager::ShowFace(KitBagSlotStatus status) {
+    isRunningSlot = status == KitBagSlotStatus::Running;
+    ShowOnly(faces, static_cast<int>(status));
     const Ref<Node> face = faces.at(static_cast<size_t>(status));
     face->Find<Image>("bag")->SetPicture(ClosedBagPicture(bag->kitId));
     face->Find<Text>("name")->Set(bag->name);
-    lockedTimeText->Set(DurationText(TimeSpan::FromSeconds(bag->unlockTimeInSecs)));
-    unlockingTime = Deck().KitBagUnlockTimeAtSlot(mySlotId);
-    currentUnlockGemCount = LivePrice();
-    if (!isRunningSlot) return;
-    ShowCountdown();
-    LocalNotificationForKit();
 }
 
 TimeSpan KitBagSlotUiManager::RemainingTime() const {

@@ -9,6 +9,7 @@
 namespace game {
 
 struct KitBag;
+enum class KitBagSlotStatus;
 
 class KitBagSlotUiManager final : public Component {
 public:
@@ -28,6 +29,12 @@ public:
 private:
     void OnBind() override;
     void OnUpdate() override;
+    void SetUpEmptyItem();
+    void SetUpLockedItem();
+    void SetUpRunningItem(DateTime unlockedTime);
+    void SetUpReadyItem();
+    /// One of the three faces that show a bag.
+    void ShowFace(KitBagSlotStatus status);
     void ShowCountdown();
     void LocalNotificationForKit() const;
 

@@ -24,6 +24,8 @@ constexpr int WAVE_ONE_IN = 3;
 /// Chest high, at arm's length.
 constexpr Vec3 THROW_TARGET{0, 10, 3};
 constexpr float SETTLE_TIME = 0.3f;
+constexpr float THROW_UP_HEIGHT = 40;
+constexpr float THROW_UP_TIME = 0.8f;
 
 }  // namespace
 
@@ -96,6 +98,8 @@ void Fielder::ChangeState(State state) {
 void Fielder::Ready() {
     FielderBodyCamera::isCamActive = false;
     ballFaced = false;
+    fielderWaitingToStumpHit = false;
+    isGiveUpTriggered = false;
     DecideOnFakeShadow();
     StopFielderCoroutines();
     if (IsKeeper()) {
@@ -114,6 +118,7 @@ void Fielder::ReadyToKeep() {
     node->SetPose((isSpin ? KEEPER_TO_SPIN : KEEPER_TO_PACE) * Vec3(offSide, 1, 1),
                   {0, world::STRIKER_YAW, 0});
     scene.stumpController->SetStumpGaurd(StumpLocation::Upper, isSpin ? this : nullptr);
+    fielderWaitingToStumpHit = isSpin;
     animator->Play(isSpin                                ? "keeper_slow_ready"
                    : Utility::Probablity(0, WAVE_ONE_IN) ? "keeper_fast_wave_ready"
                                                          : "keeper_fast_ready");
@@ -143,6 +148,54 @@ void Fielder::Stand() {
     ChangeState(State::Idle);
 }
 
+void Fielder::Reset() {
+    StopFielderCoroutines();
+    if (IsBowler()) return;
+    ChangeState(State::Idle);
+    animator->Play("idle");
+}
+
+void Fielder::StumpHit() {
+    animator->Play("idle");
+    ChangeState(State::Idle);
+}
+
+void Fielder::Appeal(Vec3 target) {
+    Watch(target);
+    animator->Play(IsKeeper() ? "appeal_both_arms" : "appeal");
+}
+
+bool Fielder::IsChasingBall() const {
+    switch (currentState) {
+        case State::InFieldTakeDown:
+        case State::MoveTowardsBallPath:
+        case State::MoveTowardsBall:
+        case State::MoveToBallCatchPoint:
+        case State::AcquireTarget:
+        case State::CatchOrSaveBall: return true;
+        default: return false;
+    }
+}
+
+void Fielder::ReactionThrowUpBall(float waitTime) {
+    throwing.Stop();
+    throwing = StartRoutine(ThrowUpBall(waitTime));
+}
+
+Routine Fielder::ThrowUpBall(float waitTime) {
+    ChangeState(State::Idle);
+    co_await Seconds(waitTime);
+    HoldBall();
+    animator->Play("throw_up_ball", 0);
+    co_await Seconds(animator->Clip()->FindEvent("ThrowAnimationClipFrame")->time);
+    Ball& ball = *scene.ball;
+    ball.node->SetParent(scene.gameScene);
+    ball.SetPosition(figure->RightHand()->Position());
+    ball.SetDestination(node->Position() + node->Up() * THROW_UP_HEIGHT, THROW_UP_TIME);
+    ball.Reset();
+    ball.Throw(PlayerType::Fielder);
+}
+
 void Fielder::GiveUp() {
     if (!IsBowler()) animator->CrossFade("give_up", SETTLE_TIME);
 }
@@ -160,6 +213,7 @@ void Fielder::UmpireDecision(bool isOut) {
 void Fielder::StopFielderCoroutines() {
     runOut.Stop();
     throwing.Stop();
+    stumpHit.Stop();
 }
 
 void Fielder::TakeStage(std::string_view clip) {

@@ -56,6 +56,21 @@ public:
     Vec3 StumpHitLocation() const { return stumpHitLocation; }
     void Stand();
     void GiveUp();
+    /// Out of whatever he was doing, and standing easy.
+    void Reset();
+    /// Stops short where he is when the stumps are broken.
+    void StumpHit();
+    void ReactionWicket() { ChangeState(State::Idle); }
+    /// Turns to the point and appeals to the umpire.
+    void Appeal(Vec3 target);
+    /// Running after the ball, or about to take it.
+    bool IsChasingBall() const;
+    /// A keeper standing up to the stumps to spin.
+    bool IsWaitingToStumpHit() const { return fielderWaitingToStumpHit; }
+    void SetGiveUp(bool enable) { isGiveUpTriggered = enable; }
+    bool IsGiveUpTriggered() const { return isGiveUpTriggered; }
+    /// Tosses the ball up in joy, `waitTime` from now.
+    void ReactionThrowUpBall(float waitTime);
     void Watch(Vec3 point);
     void UmpireDecision(bool isOut);
     void StopFielderCoroutines();
@@ -66,6 +81,12 @@ public:
     void WaitToRunOut(bool enableOverThrow);
     void FielderThrowBallToStump(bool enableOverthrow);
     void ThrowToTarget(Vec3 target);
+    /// The throw of a stunt, whose own clip has already swung the arm.
+    void ThrowWithoutAnim(Vec3 target);
+    /// The stumps that a throw from his place goes to, met on the side the shot went.
+    Vec3 GetFielderThrowTargetPosition() const;
+    /// Waits while the batsman at the bowler's end is safely in, then has the ball thrown in.
+    void CheckStumpHit();
     /// The keeper or the bowler has the ball at the stumps.
     void CheckRunOut();
 
@@ -75,6 +96,8 @@ public:
     void StartDRS();
     void AppealDRS();
     void StopDRS() { LeaveStage(); }
+    /// In a pose of a cut scene or a review.
+    bool IsOnStage() const { return beforeCutScene.has_value(); }
 
 private:
     struct Pose {
@@ -90,6 +113,10 @@ private:
     bool IsSettled(StumpLocation end) const;
     Routine DoRunOut(bool enableOverThrow);
     Routine Throw(Vec3 target);
+    Routine ThrowAtOnce(Vec3 target);
+    Routine DoStumpHit();
+    Routine ThrowUpBall(float waitTime);
+    void Release(Vec3 target, float reachTime);
 
     const MatchScene& scene = CurrentMatch();
     Ref<Figure> figure;
@@ -104,12 +131,17 @@ private:
     State currentState = State::Fielding;
     std::array<State, 3> pastStates{State::Fielding, State::Fielding, State::Fielding};
     bool ballFaced = false;
+    bool fielderWaitingToStumpHit = false;
+    bool isGiveUpTriggered = false;
     std::optional<Pose> beforeCutScene;
     RoutineHandle runOut;
     RoutineHandle throwing;
+    RoutineHandle stumpHit;
 };
 
 /// Seconds that a throw of that length is in the air.
 float ThrowTime(float distance);
+/// The same for a throw with no wind-up.
+float ThrowTimeWithoutAnim(float distance);
 
 }  // namespace game

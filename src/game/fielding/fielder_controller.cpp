@@ -189,23 +189,52 @@ void FielderController::StopAllCouroutinesOfActiveFielders() {
     for (const Ref<Fielder>& fielder : NineFielders()) fielder->StopFielderCoroutines();
 }
 
-/// The captain asks for a review; with none named, the keeper does.
-Ref<Fielder> FielderController::Reviewer() const {
-    const auto captain = std::ranges::find_if(
-        parts.fielders, [](const auto& fielder) { return fielder->GetProfile().isCaptain; });
-    return captain == parts.fielders.end() ? GetKeeper() : *captain;
+/// The captain leads a review; with none in the field the keeper, who stands last, does.
+Ref<Fielder> FielderController::GetDRSCaptainOrFielder() const {
+    Ref<Fielder> walked;
+    for (const Ref<Fielder>& fielder : parts.fielders) {
+        if (fielder->IsBowler()) continue;
+        walked = fielder;
+        if (fielder->GetProfile().isCaptain) break;
+    }
+    return walked;
 }
 
 void FielderController::StartDRS() {
-    for (const Ref<Fielder>& fielder : {GetBowler(), GetKeeper(), Reviewer()}) fielder->StartDRS();
+    const Ref<Fielder> bowler = GetBowler();
+    const Ref<Fielder> keeper = GetKeeper();
+    bowler->StartDRS();
+    keeper->StartDRS();
+    if (bowler->GetProfile().isCaptain || keeper->GetProfile().isCaptain) return;
+    if (const Ref<Fielder> captain = GetDRSCaptainOrFielder()) captain->StartDRS();
 }
 
 void FielderController::AppealDRS() {
-    Reviewer()->AppealDRS();
+    const Ref<Fielder> keeper = GetKeeper();
+    const Ref<Fielder> bowler = GetBowler();
+    if (keeper->GetProfile().isCaptain) return keeper->AppealDRS();
+    if (bowler->GetProfile().isCaptain) return bowler->AppealDRS();
+    if (const Ref<Fielder> captain = GetDRSCaptainOrFielder()) captain->AppealDRS();
 }
 
 void FielderController::StopDRS() {
-    for (const Ref<Fielder>& fielder : {GetBowler(), GetKeeper(), Reviewer()}) fielder->StopDRS();
+    GetBowler()->StopDRS();
+    if (const Ref<Fielder> captain = GetDRSCaptainOrFielder()) captain->StopDRS();
+    GetKeeper()->StopDRS();
+}
+
+void FielderController::StopKeeperDRSAndResetKeeper() {
+    StopDRSOf(GetKeeper());
+}
+
+void FielderController::StopBowlerDRSAndResetKeeper() {
+    StopDRSOf(GetBowler());
+}
+
+/// A captain in the pose hands the review back to the one who leads it.
+void FielderController::StopDRSOf(const Ref<Fielder>& fielder) {
+    const Ref<Fielder> leaving = fielder->GetProfile().isCaptain ? GetDRSCaptainOrFielder() : fielder;
+    if (leaving) leaving->StopDRS();
 }
 
 void FielderController::Appeal(Vec3 target, AppealType type) {

@@ -86,6 +86,10 @@ public:
     void StartDRS();
     void AppealDRS();
     void StopDRS();
+    void StopKeeperDRSAndResetKeeper();
+    void StopBowlerDRSAndResetKeeper();
+    /// The first captain among those who are not bowling, else the keeper; none for a field of bowlers.
+    Ref<Fielder> GetDRSCaptainOrFielder() const;
     void Appeal(Vec3 target, AppealType type);
 
 private:
@@ -97,7 +101,7 @@ private:
     bool IsTimeToThinkAgain() const;
     bool IsFielderInAngle(FieldPosition kind, float angle, float tolerance) const;
     void PlanBackups(const BallPath& path, float ballAngle);
-    Ref<Fielder> Reviewer() const;
+    void StopDRSOf(const Ref<Fielder>& fielder);
 
     Routine TakeBallLeft(float delay);
     Routine CheckOverThrow(Vec3 destination, Ref<Fielder> thrower);

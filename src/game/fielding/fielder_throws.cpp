@@ -24,6 +24,8 @@ struct ThrowBand {
 
 constexpr ThrowBand THROW_BANDS[] = {{150, 0.5f}, {300, 1.5f}, {500, 2.25f}};
 constexpr float LONGEST_THROW_TIME = 3;
+constexpr ThrowBand QUICK_THROW_BANDS[] = {{150, 0.5f}, {400, 1.5f}};
+constexpr float LONGEST_QUICK_THROW_TIME = 3.5f;
 
 }  // namespace
 
@@ -32,6 +34,13 @@ float ThrowTime(float distance) {
         if (distance < band.below) return band.seconds;
     }
     return LONGEST_THROW_TIME;
+}
+
+float ThrowTimeWithoutAnim(float distance) {
+    for (const ThrowBand& band : QUICK_THROW_BANDS) {
+        if (distance < band.below) return band.seconds;
+    }
+    return LONGEST_QUICK_THROW_TIME;
 }
 
 void Fielder::HoldBall() {
@@ -66,6 +75,7 @@ void Fielder::FielderThrowBallToStump(bool enableOverthrow) {
         scene.stumpController->GetStumpTarget(StumpLocation::Lower, node->Position(), enableOverthrow);
     ThrowToTarget(target);
     scene.fielderController->HandleOverThrow(target, *this);
+    scene.battingController->BallThrownToStump();
 }
 
 void Fielder::ThrowToTarget(Vec3 target) {
@@ -85,14 +95,50 @@ Routine Fielder::Throw(Vec3 target) {
         Face(target, TURN_SPEED * Time::Delta());
     }
     Face(target);
+    Release(target, ThrowTime(glm::distance(node->Position(), target)));
+}
 
+void Fielder::ThrowWithoutAnim(Vec3 target) {
+    throwing.Stop();
+    throwing = StartRoutine(ThrowAtOnce(target));
+}
+
+Routine Fielder::ThrowAtOnce(Vec3 target) {
+    co_await NextFrame();
+    HoldBall();
+    Release(target, ThrowTimeWithoutAnim(glm::distance(node->Position(), target)));
+}
+
+/// The ball leaves his right hand along the side's one throw path.
+void Fielder::Release(Vec3 target, float reachTime) {
     BallPath& path = scene.fielderController->bpThrow;
-    path.GetLastWaypointTarget().reachTime = ThrowTime(glm::distance(node->Position(), target));
+    path.GetLastWaypointTarget().reachTime = reachTime;
+    path.GetLastWaypointTarget().speed = 1;
     path.SetLastWaypoint(target);
     Ball& ball = *scene.ball;
     ball.node->SetParent(scene.gameScene);
+    ball.Reset();
     ball.EnableTrail(true);
     ball.FollowBallPath(path, PlayerType::Fielder, figure->RightHand()->Position(), false);
+}
+
+Vec3 Fielder::GetFielderThrowTargetPosition() const {
+    const bool towardsStriker = fieldingAngle >= 270 || fieldingAngle < 130;
+    return scene.stumpController->GetStumpHitPosition(towardsStriker ? StumpLocation::Upper
+                                                                     : StumpLocation::Lower);
+}
+
+void Fielder::CheckStumpHit() {
+    if (IsKeeper()) return;
+    stumpHit.Stop();
+    stumpHit = StartRoutine(DoStumpHit());
+}
+
+/// Nobody in this game waits at the stumps to break them, so the bowler has the ball thrown at his own.
+Routine Fielder::DoStumpHit() {
+    if (!IsBowler()) co_return;
+    co_await Until([this] { return !IsSettled(StumpLocation::Lower); });
+    ThrowToTarget(scene.stumpController->LowerStump().BallHitTargetPosition());
 }
 
 void Fielder::CheckRunOut() {

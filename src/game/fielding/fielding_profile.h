@@ -46,6 +46,20 @@ float GetWide(float angle1, float angle2);
 class FieldingProfile {
 public:
     enum class FieldType { InField, OutField, All };
+    /// Named by the men in the deep; more than nine is `unknown`.
+    enum class ProfileType {
+        unknown,
+        OutField_0_Infield_9,
+        OutField_1_Infield_8,
+        OutField_2_Infield_7,
+        OutField_3_Infield_6,
+        OutField_4_Infield_5,
+        OutField_5_Infield_4,
+        OutField_6_Infield_3,
+        OutField_7_Infield_2,
+        OutField_8_Infield_1,
+        OutField_9_Infield_0
+    };
     using ProfileStrength = game::ProfileStrength;
     using AngleMap = std::map<float, FieldingPosition>;
 
@@ -63,6 +77,10 @@ public:
 
     int InFieldCount() const { return static_cast<int>(inFieldLocations.size()); }
     int OutFieldCount() const { return static_cast<int>(outFieldLocations.size()); }
+    int LocationsCount() const { return InFieldCount() + OutFieldCount(); }
+    ProfileType GetProfileType() const {
+        return OutFieldCount() <= 9 ? static_cast<ProfileType>(OutFieldCount() + 1) : ProfileType::unknown;
+    }
     ProfileStrength GetProfileStrength() const { return profileStrength; }
 
     /// The places by a right-hander's angle. Bowler and keeper count as in-field.

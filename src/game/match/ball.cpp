@@ -15,6 +15,7 @@ namespace game {
 namespace {
 
 constexpr float DESTINATION_SQR_RANGE = 5;
+constexpr float LARGE_COLLIDER_RADIUS = 1;
 constexpr float MIN_TRACE_POINT_SQR_DISTANCE = 1;
 constexpr float CHASEABLE_SQR_STEP = 2;
 constexpr float CHASEABLE_SQR_SPEED = 7500;
@@ -78,6 +79,16 @@ Ref<Ball> Ball::Create(Ref<Node> parent) {
     return ball;
 }
 
+Ball::Destination Ball::TargetToDestination(const Target& target) {
+    return {target.position->Position(), target.reachTime};
+}
+
+std::vector<Ball::Destination> Ball::TargetsToDestinations(std::span<const Target> targets) {
+    std::vector<Destination> points;
+    for (const Target& target : targets) points.push_back(TargetToDestination(target));
+    return points;
+}
+
 void Ball::OnStart() {
     const TexturePtr leather =
         Texture::Load(IsPlayedWithRedBall() ? "grounds/ball_red" : "grounds/ball_white");
@@ -105,6 +116,15 @@ Vec3 Ball::NextTargetPosition() const {
 bool Ball::CanFielderChase() const {
     if (throwType == ThrowType::FollowPath) return ballPath->BallVelocity() < CHASEABLE_SQR_STEP;
     return throwType == ThrowType::Fake || SqrMagnitude(body->velocity) < CHASEABLE_SQR_SPEED;
+}
+
+Vec3 Ball::Velocity() const {
+    return body->velocity;
+}
+
+Vec3 Ball::GetTargetPointForSideDetection() const {
+    if (!ballPath || ballPath->GetWaypointTargets().size() < 2) return Vec3(0);
+    return ballPath->GetWaypointTargets()[1].position;
 }
 
 void Ball::BeginFlight(ThrowType type, PlayerType by) {
@@ -177,6 +197,33 @@ void Ball::Stop() {
 void Ball::Hold() {
     Stop();
     holded = true;
+}
+
+void Ball::BallHitObstacle() {
+    if (fakeFlight) body->velocity = fakeFlight->velocity;
+    fakeFlight.reset();
+    body->isKinematic = false;
+}
+
+void Ball::Damp(float factor) {
+    body->velocity *= factor;
+}
+
+void Ball::Enable(bool enable) {
+    ResetColliderSize();
+    SetActive(enable);
+}
+
+void Ball::ResetColliderSize() {
+    body->radius = world::BALL_RADIUS;
+}
+
+void Ball::IncreaseColliderSize() {
+    body->radius = LARGE_COLLIDER_RADIUS;
+}
+
+void Ball::EnableShadow(bool enable) {
+    shadowWanted = enable;
 }
 
 void Ball::EnableTrail(bool enable) {
@@ -269,7 +316,7 @@ void Ball::OnLateUpdate() {
     ballObject->SetPosition(shown);
     ballObject->SetLocalScale(Vec3(magnification));
     trailRenderer->width = TRAIL_WIDTH * magnification;
-    shadow->SetActive(!stopped && !underGround);
+    shadow->SetActive(shadowWanted && !stopped && !underGround);
     shadow->SetPosition(WithY(shown, SHADOW_HEIGHT));
     shadow->SetLocalScale(Vec3(magnification));
 }

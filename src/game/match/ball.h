@@ -22,6 +22,13 @@ public:
         Vec3 position{0};
         float reachTime = 0;
     };
+    /// A destination that follows a node, read when it becomes one.
+    struct Target {
+        Ref<Node> position;
+        float reachTime = 0;
+    };
+    static Destination TargetToDestination(const Target& target);
+    static std::vector<Destination> TargetsToDestinations(std::span<const Target> targets);
 
     /// The node layer of the ball, for triggers to answer to.
     static constexpr int LAYER = 8;
@@ -45,6 +52,11 @@ public:
     Vec3 OriginPosition() const;
     Vec3 NextTargetPosition() const;
     bool CanFielderChase() const;
+    Vec3 Velocity() const;
+    /// The speed is never asked of the body here.
+    float VelocitySqrMagnitude() const { return 0; }
+    /// Where the delivery heads past its pitch point; zero for a path of one leg.
+    Vec3 GetTargetPointForSideDetection() const;
     PlayerType Thrower() const { return thrower; }
     float ThrowTime() const { return throwTime; }
     bool IsStopped() const { return stopped; }
@@ -59,6 +71,9 @@ public:
 
     // Fill the destinations, `Reset`, then throw.
     void SetDestination(Vec3 position, float reachTime) { destinations = {{position, reachTime}}; }
+    void SetDestination(const Destination& point) { destinations = {point}; }
+    /// Takes the list as it is, without going back to its start.
+    void SetDestination(std::vector<Destination> points) { destinations = std::move(points); }
     void AddDestination(Vec3 position, float reachTime) { destinations.push_back({position, reachTime}); }
     void RemoveAllDestinations();
     void Reset();
@@ -67,11 +82,20 @@ public:
 
     void Stop();
     void Hold();
+    /// Something solid was in the way: from here physics carries the ball.
+    void BallHitObstacle();
+    void Damp(float factor);
 
-    void Enable(bool enable) { SetActive(enable); }
+    /// Shows or hides it, at its own size.
+    void Enable(bool enable);
+    void ResetColliderSize();
+    /// Easier to take: a hand reaches it from a little further.
+    void IncreaseColliderSize();
     void EnableTrail(bool enable);
     void EnableBallIndicator(bool enable);
     void EnableCollider(bool enable);
+    /// Shown during a flight; stopping the ball always hides it.
+    void EnableShadow(bool enable);
 
     /// Where the flight passes `target`, and how long after the flight's start.
     FlightPrediction GetBallTargetPosition(Vec3 target, float sqrRange) const;
@@ -112,6 +136,7 @@ private:
     bool colliderWanted = true;
     bool enableTrailEffects = true;
     bool enableBallIndicator = false;
+    bool shadowWanted = true;
     /// Its own source, so that how the ball looks never changes what happens to it.
     RandomSource spin;
 

@@ -1,6 +1,7 @@
 #include "game/match/ball_path.h"
 
 #include "engine/scene/time.h"
+#include "game/data/utility.h"
 
 namespace game {
 namespace {
@@ -12,6 +13,10 @@ constexpr float END_SQR_RANGE = 1.5f;
 
 float BallWaypointTarget::BallArrivalTimeRemaining() const {
     return ballArrivalTime - Time::Now();
+}
+
+void BallWaypointTarget::SetBallArrivalTime(float fromNow) {
+    ballArrivalTime = Time::Now() + fromNow;
 }
 
 BallPath BallPath::Delivery(float toPitchTime, float toTargetTime) {
@@ -36,6 +41,23 @@ void BallPath::SetWaypoint(int index, Vec3 position) {
 
 void BallPath::SetConstantSpeed(float speed) {
     for (auto& waypoint : waypointTargets) waypoint.speed = speed;
+}
+
+void BallPath::Reset() {
+    waypointsPointer = 0;
+    time = 0;
+}
+
+void BallPath::StraightenPath() {
+    if (waypointTargets.empty()) return;
+    const Vec3 begin = GroundLocation(beginPosition);
+    const Vec3 heading = GroundLocation(waypointTargets.front().position) - begin;
+    if (SqrMagnitude(heading) == 0) return;
+    const Vec3 side = glm::cross(AXIS_UP, glm::normalize(heading));
+    for (BallWaypointTarget& waypoint : waypointTargets) {
+        waypoint.position = Utility::ProjectPointOnPlane(begin, side, waypoint.position);
+        if (!waypoint.isInAir) waypoint.position.y = GROUND_HEIGHT;
+    }
 }
 
 BallWaypointTarget* BallPath::GetWayPoint(int order) {

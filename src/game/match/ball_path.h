@@ -20,6 +20,8 @@ struct BallWaypointTarget {
     float ballArrivalTime = 0;
 
     float BallArrivalTimeRemaining() const;
+    /// Due `fromNow` seconds from now.
+    void SetBallArrivalTime(float fromNow);
 };
 
 class BallPath {
@@ -79,6 +81,12 @@ public:
     void SetWaypoint(int index, Vec3 position);
     void SetLastWaypoint(Vec3 position) { waypointTargets.back().position = position; }
     void SetConstantSpeed(float speed);
+    /// Back to the first leg.
+    void Reset();
+    /// For authoring: lays every waypoint in the upright plane of the first heading, and the ground ones on
+    /// the ground.
+    void StraightenPath();
+    static Vec3 GroundLocation(Vec3 point) { return WithY(point, GROUND_HEIGHT); }
 
     Vec3 BallOrigin() const { return beginPosition; }
     const std::vector<BallWaypointTarget>& GetWaypointTargets() const { return waypointTargets; }

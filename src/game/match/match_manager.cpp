@@ -10,6 +10,7 @@
 #include "game/batting/batting_controller.h"
 #include "game/bowling/bowler_selector.h"
 #include "game/bowling/bowling_controller.h"
+#include "game/data/career_tables.h"
 #include "game/data/game_data.h"
 #include "game/data/match_state_saver.h"
 #include "game/data/xml_game_players.h"
@@ -183,6 +184,26 @@ void MatchManager::EnableTutorialForCareerMode() {
     scene.tutorialController->EnableTutorial(true);
 }
 
+void MatchManager::PlayerSelectedPitchAndDirection() {
+    scene.tutorialController->PlayerSelectedPitchAndDirection();
+}
+
+void MatchManager::PlayerSelectedBallToBowl() {
+    scene.tutorialController->PlayerSelectedBallToBowl();
+}
+
+void MatchManager::PlayerSelectedBowlingSpeed() {
+    scene.tutorialController->PlayerSelectedBowlingSpeed();
+}
+
+void MatchManager::BowlerStartedBowling() {
+    scene.tutorialController->BowlerStartedBowling();
+}
+
+bool MatchManager::IsIndianUser() {
+    return MiscManager::IsIndianUser();
+}
+
 void MatchManager::TakeAShot() {
     StartRoutine(TakeScreenshot());
 }
@@ -233,6 +254,34 @@ void MatchManager::ClearMatchState() {
 
 void MatchManager::UpdateTournamentResult() {
     if (matchFormat != GameData::CHALLENGES && matchFormat != GameData::MY_CAREER) ClearMatchState();
+}
+
+void MatchManager::UpdateMyCareerResult() {
+    if (matchFormat != GameData::CHALLENGES) ClearMatchState();
+}
+
+int MatchManager::getCareerMatchData(int i) const {
+    const Score::BatsmanScore* found = Book().GetBatsmenScore().Find(CAREER_BATSMAN_ID);
+    const Score::BatsmanScore line = found ? *found : Score::BatsmanScore{};
+    switch (i) {
+        case 1: return career.MyCareerCurFours + line.fours;
+        case 2: return career.MyCareerCurSixers + line.sixes;
+        case 3: return career.MyCareerCurMOM;
+        case 4: return career.MyCareerCurRuns + line.runs;
+        case 5: return career.MyCareerTargetFours;
+        case 6: return career.MyCareerTargetSixers;
+        case 7: return career.MyCareerTargetMOM;
+        case 8: return career.MyCareerTargetRuns;
+        default: return 0;
+    }
+}
+
+int MatchManager::GetMyPlayerBattingSkill() {
+    return GameData::MYCAREER_INIT_BATTING_SKILL;
+}
+
+int MatchManager::GetMyPlayerBowlingSkill() {
+    return GameData::MYCAREER_INIT_BATSMAN_BOWLING_SKILL;
 }
 
 }  // namespace game

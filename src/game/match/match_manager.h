@@ -21,6 +21,23 @@ class XMLGamePlayers;
 
 class MatchManager final : public Component {
 public:
+    /// The career player's record before this match and what he is asked to reach. A career match sets
+    /// them; any other keeps them at nought.
+    struct CareerTargets {
+        bool isMyCareerPlayerCaptain = false;
+        int MyCareerTargetFours = 0;
+        int MyCareerTargetSixers = 0;
+        int MyCareerTargetMOM = 0;
+        int MyCareerTargetRuns = 0;
+        int MyCareerCurFours = 0;
+        int MyCareerCurSixers = 0;
+        int MyCareerCurMOM = 0;
+        int MyCareerCurRuns = 0;
+        int myCareerPredictedRun = 0;
+        int myCareerReviveCount = 0;
+    };
+    CareerTargets career;
+
     static constexpr const char* PP_TOTAL_WICKETS = "TOTAL_WICKETS";
 
     /// Reads the match's settings, so that every other part can ask about them from the start.
@@ -102,6 +119,9 @@ public:
     /// Neither a career match, a duel against a human nor a challenge.
     bool IsProperMatch() const;
     bool IsNonTechnicalMatch() const { return false; }
+    /// Whether the career's opponent has the bat; no step of a career match sets it yet.
+    bool IsMYCOpponentBatting() const { return isMyCareerOppoBatting; }
+    static bool IsIndianUser();
     bool CanContinueChallenge() const { return true; }
     bool IsPauseMenuActive() const;
     /// The over's sixth good ball has been bowled.
@@ -114,6 +134,14 @@ public:
     static std::string GetOpponentTeamType();
     static int GetCareerBatsmanId() { return CAREER_BATSMAN_ID; }
     static bool IsMyCareerBatsmanRetired();
+    const std::string& GetCareerBatsmanTeamId() const { return playerTeamId; }
+    bool IsMyPlayerCaptain() const { return career.isMyCareerPlayerCaptain; }
+    /// 1..4: fours, sixes, awards and runs so far, this match included; 5..8: their targets; else 0.
+    int getCareerMatchData(int i) const;
+    int GetMyCareerReviveCount() const { return career.myCareerReviveCount; }
+    int GetMyCareerFirstPredictedRun() const { return career.myCareerPredictedRun; }
+    static int GetMyPlayerBattingSkill();
+    static int GetMyPlayerBowlingSkill();
     static bool IsDressingRoomCelebMatch();
     bool IsStreetMatch() const;
     bool IsNonProfMatch() const;
@@ -142,6 +170,14 @@ public:
     /// The commentator finishes what he is saying in any case.
     void StopCommentary() {}
     void EnableTutorialForCareerMode();
+    // What the player does while bowling, for a tutorial that may be running.
+    void PlayerSelectedPitchAndDirection();
+    void PlayerSelectedBallToBowl();
+    void PlayerSelectedBowlingSpeed();
+    void BowlerStartedBowling();
+    /// A match in progress is never stored, and has no settings to override.
+    void SaveMatch() {}
+    void OverrideParams() {}
     /// Saves the screen as "SS" and the local time, "SS28-12-2026-20-34-05.png", in the profile.
     void TakeAShot();
     void ShowScoreBoard(const std::string& teamId, std::function<void()> onClosed);
@@ -153,6 +189,7 @@ public:
     /// Forgets the saved state of the match in progress.
     void ClearMatchState();
     void UpdateTournamentResult();
+    void UpdateMyCareerResult();
 
 private:
     static constexpr int CAREER_BATSMAN_ID = 6;
@@ -235,6 +272,7 @@ private:
     TeamRole playerTeam = TeamRole::Batting;
     bool freeHit = false;
     bool sixCutSceneShown = false;
+    bool isMyCareerOppoBatting = false;
     bool autoScoreQueued = false;
 
     // This ball.

@@ -10,6 +10,7 @@
 #include "game/fielding/fielder_controller.h"
 #include "game/match/ball.h"
 #include "game/match/stump.h"
+#include "game/match/stump_controller.h"
 #include "game/platform/my_plugin_manager.h"
 #include "game/presentation/audio/commentry_manager.h"
 #include "game/presentation/audio/sound_manager.h"
@@ -177,9 +178,9 @@ void MatchManager::StumpHit(Stump& stump, Ball& ball) {
     scene.fielderController->CancelOverThrowCheck();
     scene.cameraManager->GetFielderCamera().BallHitStump(ball.Position());
     const bool spin = IsSpin(scene.bowlingController->GetBowlingType());
-    stump.PlayStumpHitType(!fromBowler ? StumpHitType::CloseHit
-                           : spin      ? StumpHitType::SlowBall
-                                       : StumpHitType::FastBall);
+    scene.stumpController->StumpHitType(stump, !fromBowler ? StumpHitType::CloseHit
+                                               : spin      ? StumpHitType::SlowBall
+                                                           : StumpHitType::FastBall);
     if (gameStatus == GameStatus::GameEnded) return;
     scene.fielderController->StumpHit();
     scene.battingController->StumpHit();

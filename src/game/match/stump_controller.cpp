@@ -69,6 +69,14 @@ void StumpController::Ready() {
         stump->Enable(true);
         stump->Reset();
     }
+    isBowled = false;
+}
+
+void StumpController::EnableStump(StumpLocation location, bool show, bool trigger) {
+    if (location != StumpLocation::Upper && location != StumpLocation::Lower) return;
+    Stump& stump = StumpAt(location);
+    stump.Enable(show);
+    stump.EnableCollider(trigger);
 }
 
 void StumpController::BatsmanSide(bool isRightHand) {
@@ -87,6 +95,7 @@ void StumpController::StumpHit(Stump& stump, Ball& ball) {
     stumpHit = true;
     hittedStump = stump.Location();
     ballStumpHitPosition = ball.Position();
+    if (hittedStump == StumpLocation::Upper) isBowled = false;
     scene.matchManager->StumpHit(stump, ball);
 
     // The rest is seen whatever the hit turns out to mean.
@@ -115,6 +124,12 @@ Vec3 StumpController::GetStumpHitPosition(StumpLocation location) const {
                                       : StumpAt(location).StumpLeftHitPosition();
 }
 
+Vec3 StumpController::GetStumpHitPosition(StumpLocation location, Vec3 ball) {
+    ballHitDirectionLeft = IsLeftSide(ball);
+    return ballHitDirectionLeft ? StumpAt(location).StumpRightHitPosition()
+                                : StumpAt(location).StumpLeftHitPosition();
+}
+
 bool StumpController::IsRightBall(Vec3 pitch, Vec3 target) const {
     return ballDetector->IsRightBall(pitch, target);
 }
@@ -128,11 +143,21 @@ bool StumpController::IsNickBall(Vec3 target, bool isLeftHand) {
     return isLeftHand ? target.x > 2 && target.x < 5 : target.x > -5 && target.x < -1.5f;
 }
 
+/// All three are asked every time.
 bool StumpController::IsPosibilyLBW(const Ball& ball, bool isUmpire) const {
-    return LBWDetector::IsPositionWithinLegStump(scene.bowlingController->Pitch(),
-                                                 scene.battingController->GetStriker()->IsLeftHand()) &&
-           LBWDetector::IsPositionInLine(scene.battingController->BallImpactPoint()) &&
-           LBWDetector::IsBallWithinStumpRange(ball, isUmpire);
+    const bool pitchedInLine = IsPositionWithinLegStump(scene.bowlingController->Pitch());
+    const bool struckInLine = IsPositionInLine(scene.battingController->BallImpactPoint());
+    const bool wouldHit = LBWDetector::IsBallWithinStumpRange(ball, isUmpire);
+    return pitchedInLine && struckInLine && wouldHit;
+}
+
+bool StumpController::IsPositionInLine(Vec3 position) {
+    return LBWDetector::IsPositionInLine(position);
+}
+
+bool StumpController::IsPositionWithinLegStump(Vec3 position) const {
+    return LBWDetector::IsPositionWithinLegStump(position,
+                                                 scene.battingController->GetStriker()->IsLeftHand());
 }
 
 void StumpController::LBWReplay(bool replaying) {

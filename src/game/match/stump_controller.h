@@ -25,10 +25,16 @@ public:
     void BatsmanSide(bool isRightHand);
     void BallDelivered();
     void BallPlayed();
+    void BallCaughtByKeeper() { BallPlayed(); }
     /// By the ball, or by a fielder who holds it.
     void StumpHit(Stump& stump, Ball& ball);
 
     bool IsStumpHit() const { return stumpHit; }
+    /// Who is out is the match's decision, never the stumps'.
+    bool IsBowledOut() const { return isBowled; }
+    void StumpHitType(Stump& stump, game::StumpHitType type) { stump.PlayStumpHitType(type); }
+    /// Shows or hides one set, with its trigger on or off.
+    void EnableStump(StumpLocation location, bool show, bool trigger);
     StumpLocation HittedStump() const { return hittedStump; }
     Vec3 BallStumpHitPosition() const { return ballStumpHitPosition; }
     /// Where this ball passed the striker, if it was out wide.
@@ -42,6 +48,10 @@ public:
     Vec3 GetStumpTarget(StumpLocation location, Vec3 thrower, bool enableOverthrow) const;
     /// Where a fielder stands to break them, by the side on which the shot went.
     Vec3 GetStumpHitPosition(StumpLocation location) const;
+    /// The same by the side on which the ball lies: a ball left of the pitch's line is met from the right.
+    Vec3 GetStumpHitPosition(StumpLocation location, Vec3 ball);
+    bool BallHitDirectionLeft() const { return ballHitDirectionLeft; }
+    static bool IsLeftSide(Vec3 position) { return position.x < 0; }
 
     // A planned delivery, as the computer batsman sees it.
     bool IsRightBall(Vec3 pitch, Vec3 target) const;
@@ -50,6 +60,8 @@ public:
 
     /// The umpire's test is narrower than the players'.
     bool IsPosibilyLBW(const Ball& ball, bool isUmpire) const;
+    static bool IsPositionInLine(Vec3 position);
+    bool IsPositionWithinLegStump(Vec3 position) const;
     /// While a review replays the delivery, nothing may stop the ball or hide it.
     void LBWReplay(bool replaying);
 
@@ -62,6 +74,8 @@ private:
     std::array<Ref<Fielder>, 2> guards;
 
     bool stumpHit = false;
+    bool isBowled = false;
+    bool ballHitDirectionLeft = false;
     StumpLocation hittedStump = StumpLocation::Upper;
     Vec3 ballStumpHitPosition{0};
 };

@@ -12,6 +12,12 @@ public:
     /// Asking for the tutorials records them as switched off, and as seen for the user's side.
     void EnableTutorial(bool enable);
 
+    // Steps of a running tutorial. None ever runs, so there is nobody to tell.
+    void PlayerSelectedPitchAndDirection() {}
+    void PlayerSelectedBallToBowl() {}
+    void PlayerSelectedBowlingSpeed() {}
+    void BowlerStartedBowling() {}
+
 private:
     const MatchScene& scene = CurrentMatch();
 };

@@ -15,15 +15,19 @@ using namespace menu;
 
 REGISTER_CONTROLLER(PlayerProfilePanelManager);
 
+bool IsEmptyOrAllSpaces(std::string_view text) {
+    return text.find_first_not_of(' ') == text.npos;
+}
+
 bool IsAcceptableNickName(std::string_view name) {
-    return DecodeUtf8(name).size() > 1 && name.find_first_not_of(' ') != name.npos;
+    return !IsEmptyOrAllSpaces(name) && DecodeUtf8(name).size() > 1;
 }
 
 void PlayerProfilePanelManager::OnBind() {
     nickNameText->submitted.Add(this, &PlayerProfilePanelManager::PlayerNickNameChanged);
     flagSelectionPanel->picked.Add(this, &PlayerProfilePanelManager::FlagChanged);
     node->Find<ToggleGroup>("tabs")->selected.Add(this, &PlayerProfilePanelManager::ShowPage);
-    OnClick("flag", [this] { flagSelectionPanel->SetActive(true); });
+    OnClick("flag", &PlayerProfilePanelManager::OpenFlagSelection);
     OnClick("copy", &PlayerProfilePanelManager::CopyToClipBoard);
     OnClick("close", &PlayerProfilePanelManager::ClosePanel);
     AnswerBackKey(BackLayer::Profile, node, [this] { ClosePanel(); });
@@ -45,7 +49,7 @@ void PlayerProfilePanelManager::OnCreate() {
 }
 
 void PlayerProfilePanelManager::OnEnable() {
-    flagSelectionPanel->SetActive(false);
+    CloseFlagPanel();
     toast->SetActive(false);
     FillUpData();
     ShowPage(INFO_PAGE);
@@ -91,12 +95,12 @@ void PlayerProfilePanelManager::OnProfilePicChanged() {
 
 void PlayerProfilePanelManager::CopyToClipBoard() {
     Application::clipboard = BackendManager2::GetUserID();
-    toast->Show("USER ID COPIED...");
+    ShowToastMsg("USER ID COPIED...");
 }
 
 void PlayerProfilePanelManager::ClosePanel() {
     Click();
-    flagSelectionPanel->SetActive(false);
+    CloseFlagPanel();
     myAnimator->CloseAndHide();
 }
 

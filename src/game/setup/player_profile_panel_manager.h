@@ -9,6 +9,8 @@
 
 namespace game {
 
+/// True for the empty text too.
+bool IsEmptyOrAllSpaces(std::string_view text);
 /// At least two characters, and not only blanks.
 bool IsAcceptableNickName(std::string_view name);
 
@@ -25,9 +27,12 @@ private:
     void FillUpData();
     void ShowPage(int page);
     void PlayerNickNameChanged(const std::string& newNickName);
+    void OpenFlagSelection() { flagSelectionPanel->SetActive(true); }
+    void CloseFlagPanel() { flagSelectionPanel->SetActive(false); }
     void FlagChanged(const std::string& flagId);
     void OnProfilePicChanged();
     void CopyToClipBoard();
+    void ShowToastMsg(const std::string& msg) { toast->Show(msg); }
 
     Bound<Transition> myAnimator{""};
     Bound<InputField> nickNameText{"nickname"};

@@ -42,6 +42,10 @@ void SwappingPlayerPanelManager::ShowOutgoingCard(bool shown) {
 
 void SwappingPlayerPanelManager::FillUpList() {
     ShowWorkingEleven(startingXiControllers);
+    SetTeamStrength();
+}
+
+void SwappingPlayerPanelManager::SetTeamStrength() {
     teamStrengthValue->Set(StrengthText(StrengthOf(Deck().tempStartingXI)));
 }
 

@@ -24,6 +24,7 @@ private:
     void OnEnable() override;
     void ShowOutgoingCard(bool shown);
     void FillUpList();
+    void SetTeamStrength();
     void SwapPlayer();
     void CloseSecondPlayerPanel();
 

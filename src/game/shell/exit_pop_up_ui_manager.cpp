@@ -10,10 +10,12 @@ namespace {
 
 class ExitPopUpUiManager final : public Component {
     void OnBind() override {
-        OnClick("leave", [] { Application::Quit(); });
+        OnClick("leave", &ExitPopUpUiManager::ExitYes);
         OnClick("stay", &ExitPopUpUiManager::ExitNo);
         AnswerBackKey(BackLayer::Quit, node, [this] { ExitNo(); });
     }
+
+    void ExitYes() { Application::Quit(); }
 
     void ExitNo() {
         myAnimator->CloseAndHide();

@@ -22,7 +22,7 @@ REGISTER_CONTROLLER(Ftue_namingManager);
 
 void Ftue_namingManager::OnBind() {
     OnClick("confirm", &Ftue_namingManager::ClosePanel);
-    OnClick("flag", [this] { flagSelectionPanel->SetActive(true); });
+    OnClick("flag", &Ftue_namingManager::OpenFlagSelection);
     flagSelectionPanel->picked.Add(this, &Ftue_namingManager::FlagChanged);
 }
 

@@ -12,6 +12,8 @@ private:
     void OnBind() override;
     void OnEnable() override;
     void ClosePanel();
+    void OpenFlagSelection() { flagSelectionPanel->SetActive(true); }
+    void CloseFlagPanel() { flagSelectionPanel->SetActive(false); }
     void FlagChanged(const std::string& newId);
     void SwitchOffWarning() { warningText->SetActive(false); }
     void NameAtRandom(std::string_view prefix);

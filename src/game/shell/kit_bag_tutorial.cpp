@@ -86,6 +86,10 @@ void KitBagTutorial::FTUE2_KitbagStartTimer() {
 void KitBagTutorial::Ftue2_TimeReduce() {
     if (--ftue2_kitOpenTimeSecs > 0) return ShowTimeLeft();
     CancelInvoke(&KitBagTutorial::Ftue2_TimeReduce);
+    FTUE2_kitbagTimerEnd();
+}
+
+void KitBagTutorial::FTUE2_kitbagTimerEnd() {
     Report(E_EVENT_NAME::FTUE_OpenKitbag);
     Advise(Advice::Open);
 }

@@ -22,6 +22,7 @@ private:
     void FTUE2_PressedKitBagOne();
     void FTUE2_KitbagStartTimer();
     void Ftue2_TimeReduce();
+    void FTUE2_kitbagTimerEnd();
     void OpenBag();
     void Advise(Advice advice);
     void ShowTimeLeft() { ftue2_kitTimerText->Set(fmt::format("{}s", ftue2_kitOpenTimeSecs)); }

@@ -7,4 +7,10 @@ namespace game::MiscManager {
 void PlayButtonClickSound();
 void PlayCheerLeadersMusic();
 
+/// Nothing on this platform tells where the player is, so this stays false.
+inline bool isIndianUser = false;
+inline bool IsIndianUser() {
+    return isIndianUser;
+}
+
 }  // namespace game::MiscManager

@@ -25,35 +25,62 @@ constexpr std::array LEVELS{Graphics::LOW, Graphics::MEDIUM, Graphics::HIGH, Gra
 REGISTER_CONTROLLER(SettingsPanelManager);
 
 void SettingsPanelManager::OnBind() {
-    sound->changed.Add(this, [](bool on) {
-        on ? MenuAudioManager::Instance->AudioOn() : MenuAudioManager::Instance->AudioOff();
-    });
-    node->Find<ToggleGroup>("quality")->selected.Add(
-        this, [](int index) { Graphics::SetQualityValue(LEVELS.at(index)); });
+    sound->changed.Add(this, [this](bool) { SoundToggleClicked(); });
+    node->Find<ToggleGroup>("quality")->selected.Add(this, &SettingsPanelManager::OnToggleClick);
     fbButtonObj->clicked.Add(this, &SettingsPanelManager::FacebookLogin);
     signInWithAppleButton->clicked.Add(this, &SettingsPanelManager::AppleLogin);
-    OnClick("disclaimer", [] {
-        Click();
-        Plugins().OnDisclaimerClick();
-    });
-    OnClick("privacy", [] {
-        Click();
-        Plugins().OnEULACLick();
-    });
-    OnClick("feedback", [] { Plugins().SendEmail("DXN FEEDBACK FROM SETTINGS "); });
-    OnClick("restore", [] { Plugins().OnRestoreClick(); });
-    OnClick("credits", [this] { obj_CreditsPage->SetActive(true); });
-    OnClick("creditsPage/close", [this] { obj_CreditsPage->SetActive(false); });
+    OnClick("disclaimer", &SettingsPanelManager::OnDisclaimerClick);
+    OnClick("privacy", &SettingsPanelManager::OnPrivacyPolicyClick);
+    OnClick("feedback", &SettingsPanelManager::onFeedbackClick);
+    OnClick("restore", &SettingsPanelManager::RestorePurchases);
+    OnClick("credits", [this] { CreditsPageVisibility(true); });
+    OnClick("creditsPage/close", [this] { CreditsPageVisibility(false); });
     OnClick("close", &SettingsPanelManager::ClosePanel);
-    AnswerBackKey(BackLayer::Credits, obj_CreditsPage, [this] { obj_CreditsPage->SetActive(false); });
+    AnswerBackKey(BackLayer::Credits, obj_CreditsPage, [this] { CreditsPageVisibility(false); });
     AnswerBackKey(BackLayer::Settings, node, [this] { ClosePanel(); });
 }
 
 void SettingsPanelManager::OnEnable() {
     sound->ShowOn(IsSoundOn());
     ShowAccount();
-    versionCheck->Set("version : " + Application::version);
+    SetVersionNumber();
     SetToggleProperty();
+}
+
+void SettingsPanelManager::SetVersionNumber() {
+    versionCheck->Set("version : " + Application::version);
+}
+
+// The stored setting decides, not the toggle's look.
+void SettingsPanelManager::SoundToggleClicked() {
+    IsSoundOn() ? MenuAudioManager::Instance->AudioOff() : MenuAudioManager::Instance->AudioOn();
+    sound->ShowOn(IsSoundOn());
+}
+
+void SettingsPanelManager::OnToggleClick(int index) {
+    Graphics::SetQualityValue(LEVELS.at(index));
+}
+
+void SettingsPanelManager::OnDisclaimerClick() {
+    Click();
+    Plugins().OnDisclaimerClick();
+}
+
+void SettingsPanelManager::OnPrivacyPolicyClick() {
+    Click();
+    Plugins().OnEULACLick();
+}
+
+void SettingsPanelManager::onFeedbackClick() {
+    Plugins().SendEmail("DXN FEEDBACK FROM SETTINGS ");
+}
+
+void SettingsPanelManager::RestorePurchases() {
+    Plugins().OnRestoreClick();
+}
+
+void SettingsPanelManager::CreditsPageVisibility(bool isVisible) {
+    obj_CreditsPage->SetActive(isVisible);
 }
 
 void SettingsPanelManager::ShowAccount() {

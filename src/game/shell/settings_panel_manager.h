@@ -16,7 +16,16 @@ private:
     void OnBind() override;
     void OnEnable() override;
     void ShowAccount();
+    void SetVersionNumber();
     void SetToggleProperty();
+    void SoundToggleClicked();
+    /// `index` counts the quality toggles from the lowest.
+    void OnToggleClick(int index);
+    void OnDisclaimerClick();
+    void OnPrivacyPolicyClick();
+    void onFeedbackClick();
+    void RestorePurchases();
+    void CreditsPageVisibility(bool isVisible);
     void FacebookLogin();
     void AppleLogin();
 

@@ -59,13 +59,9 @@ void UiManager::OnCreate() {
 void UiManager::OnEnable() {
     currentUserLocation = UILoc::mainpage;
 
-    const auto showIn = [this](Event<int>& changed, std::string_view pill) {
-        changed.Add(this,
-                    [label = topPanel->Find(pill)->Find<Text>("amount")](int total) { label->Set(total); });
-    };
-    showIn(Deck().UpdateCoins, "coins");
-    showIn(Deck().UpdateGems, "cash");
-    showIn(Deck().UpdateTrophies, "trophies");
+    Deck().UpdateCoins.Add(this, &UiManager::UpdateCoinTextUi);
+    Deck().UpdateGems.Add(this, &UiManager::UpdateGemsTextUi);
+    Deck().UpdateTrophies.Add(this, &UiManager::UpdateTrophiesTextUi);
     Deck().UpdateKitBags.Add(this, &UiManager::UpdateKitBagSlots);
     Deck().UpdateUserProfile.Add(this, &UiManager::UpdateUserProfileTopPanel);
     MyPluginManager::OnRewardedAdsCompleteEvent.Add(this, &UiManager::AddCoinsAfterVideoComplete);
@@ -140,6 +136,16 @@ void UiManager::ConsiderUpgradeHint() {
     const bool keepsLosing = Deck().SessionLossStreak >= RandomInt(1, MOST_LOSSES_BEFORE_HINT + 1);
     if (keepsLosing && cardsInfoPop->IsActive() && !isInFtueFlow)
         ShowMessagePopUp(UI_MESSAGE_TYPE::UpgradePlayer);
+}
+
+void UiManager::UpdateCoinTextUi(int coins) {
+    coinsText->Set(coins);
+}
+void UiManager::UpdateGemsTextUi(int cash) {
+    gemsText->Set(cash);
+}
+void UiManager::UpdateTrophiesTextUi(int trophies) {
+    trophiesText->Set(trophies);
 }
 
 void UiManager::UpdateUserProfileTopPanel() {

@@ -80,12 +80,17 @@ public:
     /// Tells the player when it is not.
     bool IsInternetAvailable();
     void ShowMessagePopUp(UI_MESSAGE_TYPE type, const std::string& description = "");
+    void UpdateCoinTextUi(int coins);
+    void UpdateGemsTextUi(int cash);
+    void UpdateTrophiesTextUi(int trophies);
     void UpdateUserProfileTopPanel();
     void CheckForAchievements();
     void MatchCompletedFromRoomId(bool isWin, int score);
     void OnBackButtonClick();
 
     Bound<Node> topPanel{"topPanel"}, homePanels{"home"};
+    Bound<Text> coinsText{"topPanel/coins/amount"}, gemsText{"topPanel/cash/amount"},
+        trophiesText{"topPanel/trophies/amount"};
     Bound<ProfilePicLoadingManager> userProfilePicManager{"home/profile/avatar"};
     UILoc currentUserLocation = UILoc::mainpage;
     /// Switches off the back key, the settings, the profile and the hints.
@@ -113,6 +118,12 @@ public:
     void EnterModeSelectionPage();
     void BackPressedFromModesPanel();
     void ShowSelectRoomTypePopup(bool enable);
+    /// The room-type overlay's two choices.
+    static constexpr int PLAY_PUBLIC = 0, PLAY_PRIVATE = 1;
+    void SetPlayOnlineRoomType(int roomType);
+    /// The create-or-join pop-up's two choices.
+    static constexpr int CREATE_ROOM = 0, JOIN_ROOM = 1;
+    void SetRoomDecision(int decision);
     void EnterPlayRooms();
     /// In the first run the player cannot leave the room in the middle.
     void ShowRooms(bool isFtue);
@@ -151,6 +162,8 @@ public:
     void EndOfFtueKitOpening();
     void Ftue_ProfilePlayerComplete();
     void FtuePlayerListCompleted();
+    /// The first match, in the first room.
+    void Ftue1_ShowCardsPanel();
     void FTUE2_FirstKitbagOpeningOver();
 
     // Kit bags (economy/ui_manager_kit_bags.cpp)
@@ -282,13 +295,17 @@ private:
 
     void OnSocialMediaClick();
     void ShowSocialButtons(bool shown);
+    void OnFacebookClick();
+    void OnTelegramClick();
+    void OpenCrossPromotion();
     void OpenCrossPromotionGame();
+    void CloseCrossPromotion();
+    /// The game's own page in the platform's store.
+    void OpenAdInGamePlay();
     void LoginWithFaceBook();
     void ShowDummyLogginInGuest();
     void ShowLoginHintOnce();
 
-    void ChoosePublicRoom();
-    void CreatePrivateRoom();
     void ShowJoinRoomPopup(bool enable);
     void OnJoinRoomClicked();
     void EnterRoom(int roomIndex);

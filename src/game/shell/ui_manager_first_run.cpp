@@ -81,7 +81,10 @@ void UiManager::FtuePlayerListCompleted() {
     SetSelectedObjectsForUICharacter();
     std::vector<HelmetCard>& helmets = Bank().myHelmetCardPack.helmetCards;
     if (!helmets.empty()) helmets.erase(helmets.begin());
+    Ftue1_ShowCardsPanel();
+}
 
+void UiManager::Ftue1_ShowCardsPanel() {
     Report(E_EVENT_NAME::FTUE_ConnectionStart);
     PlayEnterInRoom(0, true);
     // If the room turned the player away, the pages that can help lie under the list.

@@ -34,16 +34,11 @@ void UiManager::BindHomePanels() {
     });
 
     OnClick("home/social", &UiManager::OnSocialMediaClick);
-    OnClick("home/facebook", [] { Plugins().OpenFaceBookPage(); });
-    OnClick("home/telegram", [this] {
-        Plugins().OpenTelegram();
-        ShowSocialButtons(false);
-    });
-    OnClick("home/moreGames", [this] {
-        if (IsInternetAvailable()) crossPromotionPopup->SetActive(true);
-    });
+    OnClick("home/facebook", &UiManager::OnFacebookClick);
+    OnClick("home/telegram", &UiManager::OnTelegramClick);
+    OnClick("home/moreGames", &UiManager::OpenCrossPromotion);
     OnClick("crossPromotion/install", &UiManager::OpenCrossPromotionGame);
-    OnClick("crossPromotion/rate", [] { Plugins().OpenPlayStore(); });
+    OnClick("crossPromotion/rate", &UiManager::OpenAdInGamePlay);
     OnClick("supportChat/chat", [] { Plugins().ShareText(); });
     OnClick("invite/send", &UiManager::InviteNow);
     OnClick("loginMessage/login", &UiManager::LoginWithFaceBook);
@@ -144,10 +139,32 @@ void UiManager::ShowSocialButtons(bool shown) {
     homePanels->Find("telegram")->SetActive(shown);
 }
 
+void UiManager::OnFacebookClick() {
+    Plugins().OpenFaceBookPage();
+}
+
+// The buttons go, but the menu stays "open": the next press of the toggle only closes it.
+void UiManager::OnTelegramClick() {
+    Plugins().OpenTelegram();
+    ShowSocialButtons(false);
+}
+
+void UiManager::OpenCrossPromotion() {
+    if (IsInternetAvailable()) crossPromotionPopup->SetActive(true);
+}
+
 void UiManager::OpenCrossPromotionGame() {
     if (!IsInternetAvailable()) return;
     Plugins().OpenCrossPromotionLink();
+    CloseCrossPromotion();
+}
+
+void UiManager::CloseCrossPromotion() {
     crossPromotionPopup->SetActive(false);
+}
+
+void UiManager::OpenAdInGamePlay() {
+    Plugins().OpenPlayStore();
 }
 
 void UiManager::ShowLoginHintOnce() {

@@ -48,10 +48,10 @@ void UiManager::BindRoomEntry() {
     OnClick("home/play", &UiManager::PlayButtonPressed);
     OnClick("modes/online", [this] { ShowSelectRoomTypePopup(true); });
     OnClick("modes/franchise", &UiManager::IPLPlayButtonPressed);
-    OnClick("roomType/public", &UiManager::ChoosePublicRoom);
-    OnClick("roomType/private", [this] { CreateOrJoinPopup->SetActive(true); });
-    OnClick("createOrJoin/create", &UiManager::CreatePrivateRoom);
-    OnClick("createOrJoin/join", [this] { ShowJoinRoomPopup(true); });
+    OnClick("roomType/public", [this] { SetPlayOnlineRoomType(PLAY_PUBLIC); });
+    OnClick("roomType/private", [this] { SetPlayOnlineRoomType(PLAY_PRIVATE); });
+    OnClick("createOrJoin/create", [this] { SetRoomDecision(CREATE_ROOM); });
+    OnClick("createOrJoin/join", [this] { SetRoomDecision(JOIN_ROOM); });
     OnClick("joinRoom/enter", &UiManager::OnJoinRoomClicked);
 }
 
@@ -111,12 +111,17 @@ void UiManager::ShowSelectRoomTypePopup(bool enable) {
     PanelRoomType->SetActive(enable);
 }
 
-void UiManager::ChoosePublicRoom() {
+void UiManager::SetPlayOnlineRoomType(int roomType) {
+    if (roomType == PLAY_PRIVATE) return CreateOrJoinPopup->SetActive(true);
+    if (roomType != PLAY_PUBLIC) return;
+    // A private room left behind must not catch the next public match.
     GameData::friendsRoomName.clear();
     EnterPlayRooms();
 }
 
-void UiManager::CreatePrivateRoom() {
+void UiManager::SetRoomDecision(int decision) {
+    if (decision == JOIN_ROOM) return ShowJoinRoomPopup(true);
+    if (decision != CREATE_ROOM) return;
     GameData::friendsRoomName = DrawRoomId(IsLeagueMode());
     EnterPlayRooms();
 }

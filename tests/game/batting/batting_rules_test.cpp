@@ -10,6 +10,7 @@
 #include "game/batting/shot_table.h"
 #include "game/batting/shot_timing.h"
 #include "game/batting/stick_input.h"
+#include "game/data/match_formats.h"
 
 namespace game {
 namespace {
@@ -171,6 +172,30 @@ TEST(ComputerBatting, TheLastBallIsHitForWhatIsNeeded) {
     for (const auto& [needed, runs] : {std::pair{1, 1}, {2, 2}, {3, 4}, {5, 6}, {0, 3}}) {
         EXPECT_EQ(InfluenceRuns(3, {.totalOvers = 2, .ballsRemaining = 1, .runsNeeded = needed}), runs);
     }
+}
+
+TEST(ComputerBatting, TheShameRateIsDrawnFromItsOwnColumnOfTheDifficulty) {
+    const struct {
+        int format, overs, difficulty;
+        float low, high;
+        bool isWhole;
+    } CASES[] = {{GameData::TEST, 50, 1, 1, 1, true},
+                 {1, 2, 1, 1, 6, false},
+                 {1, 50, 1, 1, 4.5f, false},
+                 {1, 10, 2, 1, 4, true},
+                 {1, 5, 2, 1, 5.5f, false},
+                 {1, 50, 2, 1, 3, true},
+                 {1, 20, 3, 1, 4, true},
+                 {1, 50, 3, 1, 4, false}};
+    for (const auto& each : CASES) {
+        for (int draw = 0; draw < 200; ++draw) {
+            const float rate = GetShameRunRate(each.format, each.overs, each.difficulty);
+            ASSERT_GE(rate, each.low) << each.overs << " overs, difficulty " << each.difficulty;
+            ASSERT_LE(rate, each.high) << each.overs << " overs, difficulty " << each.difficulty;
+            if (each.isWhole) ASSERT_EQ(rate, std::floor(rate));
+        }
+    }
+    EXPECT_EQ(GetShameRunRate(1, 20, 4), 0);
 }
 
 }  // namespace

@@ -78,6 +78,13 @@ TEST_F(CutScenes, EveryLoanOfTheBatsmenEndsWhereItBegan) {
     const Ref<Node> stump = Node::Create("stump");
     batting.CutSceneMatchWon(stump);
     EXPECT_EQ(stump->Parent(), striker.node->Require<Figure>()->RightHand());
+
+    // A review gives the batsman whose wicket it is and his partner each a pose of his own.
+    batting.StartDRS();
+    RunFor(0.2f);
+    EXPECT_EQ(ClipOf(striker), "bat_review_striker_idle");
+    EXPECT_EQ(ClipOf(partner), "bat_review_non_striker_idle");
+    batting.StopDRS();
 }
 
 TEST_F(CutScenes, AReviewBorrowsBowlerKeeperAndCaptainAndSledgingTheBowler) {

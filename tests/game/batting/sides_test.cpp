@@ -8,6 +8,7 @@
 #include "game/batting/run_ui.h"
 #include "game/batting/shot_indicator.h"
 #include "game/batting/swipe_controller.h"
+#include "game/batting/visual_joystick_controller.h"
 #include "game/bowling/bowler.h"
 #include "game/bowling/bowler_selector.h"
 #include "game/bowling/bowling.h"
@@ -194,6 +195,83 @@ TEST_F(ThreeSides, TheOnScreenStickAimsTheShotAndAnEarlyPressWastesNothing) {
     EXPECT_NEAR(Batting().LastShotAngle(), 225, 1);
 }
 
+TEST_F(ThreeSides, TheStickModeBringsATouchPadThatFollowsOneFingerOnly) {
+    Load({});
+    Preferences::SetInt(GameData::PREFS_JOYSTICK_CONTROL, 1);
+    ASSERT_TRUE(AwaitNextBall());
+    RunFor(SETTLING_TIME);
+    ASSERT_TRUE(CanTap("touchPad"));
+    TouchPad& pad = *scene.visualJoystickController->swipeController.touchPad;
+    EXPECT_GT(pad.Width(), 0);
+    EXPECT_GT(pad.Height(), 0);
+
+    const Vec2 centre = OnScreen("touchPad")->rect.Center();
+    Input::FeedPointerMove(centre);
+    Input::FeedPointerButton(true);
+    RunFrame();
+    Input::FeedPointerMove(centre + Vec2(30, -10));
+    RunFrame();
+    EXPECT_TRUE(pad.IsTouched());
+    EXPECT_EQ(pad.GetPosition(), centre + Vec2(30, -10));
+    EXPECT_EQ(pad.GetDelta(), Vec2(30, -10));
+    EXPECT_EQ(pad.GetRatio(), (centre + Vec2(30, -10)) / Vec2(pad.Width(), pad.Height()));
+
+    // A second finger neither moves nor lifts the pad.
+    pad.PointerDown(1, Vec2(5));
+    pad.PointerDrag(1, Vec2(9), Vec2(4));
+    pad.PointerUp(1);
+    EXPECT_TRUE(pad.IsTouched());
+    EXPECT_EQ(pad.GetPosition(), centre + Vec2(30, -10));
+    pad.ConsumeDelta();
+    EXPECT_EQ(pad.GetDelta(), Vec2(0));
+
+    Input::FeedPointerButton(false);
+    RunFrame();
+    EXPECT_FALSE(pad.IsTouched());
+
+    Preferences::SetInt(GameData::PREFS_JOYSTICK_CONTROL, 0);
+    Match().EnableVisualJoystick();
+    RunFrame();
+    EXPECT_FALSE(OnScreen("touchPad")) << "the pad is there only for the stick";
+}
+
+TEST_F(ThreeSides, TheCaptainLeadsAReviewAndAPoseHeLeavesIsHandedBack) {
+    Load({});
+    ASSERT_TRUE(AwaitNextBall());
+    FielderController& field = *scene.fielderController;
+    const std::vector<Ref<Fielder>>& all = field.GetAllFielders();
+    const auto posing = [&] {
+        std::vector<size_t> on;
+        for (size_t i = 0; i < all.size(); ++i)
+            if (all[i]->IsOnStage()) on.push_back(i);
+        return on;
+    };
+    const size_t keeper = all.size() - 1;
+    const struct {
+        std::optional<size_t> captain;
+        size_t leads;
+        std::vector<size_t> afterStart, afterBowlerLeaves;
+    } CASES[] = {{std::nullopt, keeper, {0, keeper}, {keeper}},
+                 {0, keeper, {0, keeper}, {0}},
+                 {keeper, keeper, {0, keeper}, {keeper}},
+                 {3, 3, {0, 3, keeper}, {3, keeper}}};
+    for (const auto& each : CASES) {
+        SCOPED_TRACE(each.captain.value_or(99));
+        for (size_t i = 0; i < all.size(); ++i) {
+            Player profile = all[i]->GetProfile();
+            profile.isCaptain = i == each.captain;
+            all[i]->UpdateProfile(profile);
+        }
+        EXPECT_EQ(field.GetDRSCaptainOrFielder(), all[each.leads]);
+        field.StartDRS();
+        EXPECT_EQ(posing(), each.afterStart);
+        field.StopBowlerDRSAndResetKeeper();
+        EXPECT_EQ(posing(), each.afterBowlerLeaves);
+        field.StopDRS();
+        EXPECT_EQ(posing(), std::vector<size_t>{});
+    }
+}
+
 TEST_F(ThreeSides, AGamePadShufflesTheStrikerAndPlaysWhereItsStickSettles) {
     Load({});
     BowlOnlyAt(-4, 60);
@@ -311,9 +389,30 @@ TEST_F(ThreeSides, AThrowAtTheStumpsRunsOutABatsmanWhoIsShort) {
     scene.ball->SetGroundPitchCount(1);
     Match().BallCaughtByFielder(*fielder, *scene.ball);
     ASSERT_TRUE(RunUntil([&] { return scene.stumpController->IsStumpHit(); }, 4));
+    for (const Ref<Batsman>& batsman : {Batting().GetStriker(), Batting().GetNonStriker()})
+        EXPECT_TRUE(batsman->IsBallReachingStump()) << "both saw the throw coming";
     EXPECT_EQ(scene.stumpController->HittedStump(), StumpLocation::Lower);
+    EXPECT_FALSE(scene.stumpController->IsBowledOut()) << "the match decides who is out";
     ASSERT_TRUE(AwaitNextBall());
     EXPECT_EQ(Book().Wickets(), 1);
+}
+
+TEST_F(ThreeSides, AFielderTossesTheBallUpInJoyAndItComesDownByItself) {
+    Load({});
+    HoldUpPlay();
+    const Ref<Fielder> fielder = scene.fielderController->NineFielders().front();
+    fielder->ReactionThrowUpBall(0.2f);
+    RunFor(0.3f);
+    EXPECT_TRUE(scene.ball->IsHolded()) << "in his hand before the toss";
+    EXPECT_EQ(fielder->CurrentState(), FielderState::Idle);
+    float highest = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            highest = std::max(highest, scene.ball->Height());
+            return !scene.ball->IsHolded() && scene.ball->Height() < 5 && highest > 20;
+        },
+        4));
+    EXPECT_GT(highest, fielder->node->Position().y + 35);
 }
 
 TEST_F(ThreeSides, AThrowFromTheDeepGetsItsCloseUpAndAMissSendsTheGuardsBack) {

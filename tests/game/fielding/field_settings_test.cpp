@@ -35,6 +35,10 @@ TEST(FieldSettings, EveryBowlerHasAFieldFromTheFirstOverOfEveryMatch) {
 
 TEST(FieldSettings, GapsAreRankedBySideAndMirroredForALeftHander) {
     const FieldingProfile profile = WithDeepMenAt({12, 32, 132, 200, 340});
+    EXPECT_EQ(profile.GetProfileType(), FieldingProfile::ProfileType::OutField_5_Infield_4);
+    EXPECT_EQ(WithDeepMenAt({}).GetProfileType(), FieldingProfile::ProfileType::OutField_0_Infield_9);
+    EXPECT_EQ(WithDeepMenAt({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}).GetProfileType(),
+              FieldingProfile::ProfileType::unknown);
     const auto right =
         profile.GetFieldingGapAngles(false, FieldType::OutField, GapSide::Right, MatchShotTable());
     ASSERT_EQ(right.size(), 3u);

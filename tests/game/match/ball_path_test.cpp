@@ -89,6 +89,20 @@ TEST(ShotPaths, NoPathTouchesTheStumpsOrRunsOnWhereverTheBatMeetsTheBall) {
     }
 }
 
+TEST(BallPath, StraighteningLaysThePathInTheUprightPlaneOfItsFirstHeading) {
+    BallPath path({{.position = {10, 3, 10}}, {.position = {20, 8, 25}, .isInAir = true}});
+    path.SetBallBeginPos({0, 5, 0});
+    path.StraightenPath();
+    const auto& waypoints = path.GetWaypointTargets();
+    EXPECT_NEAR(glm::distance(waypoints[0].position, Vec3(10, BallPath::GROUND_HEIGHT, 10)), 0, 1e-4);
+    EXPECT_NEAR(glm::distance(waypoints[1].position, Vec3(22.5f, 8, 22.5f)), 0, 1e-4)
+        << "in the air, it keeps its height";
+
+    BallPath empty;
+    empty.StraightenPath();
+    EXPECT_TRUE(empty.GetWaypointTargets().empty());
+}
+
 TEST(BallPath, ASwingingDeliveryPitchesOnItsMarkAndArrivesWhenPredicted) {
     BallPath path = BallPath::Delivery(0.6f, 0.3f);
     const Vec3 pitch{-3, BallPath::GROUND_HEIGHT, 55};

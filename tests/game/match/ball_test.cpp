@@ -45,6 +45,35 @@ TEST_F(BallInFlight, AThrowVisitsEachDestinationAndThenFliesOn) {
     }
 }
 
+TEST_F(BallInFlight, AScriptedThrowHandsItsFlightToPhysicsAtItsLastPointOrAtAnObstacle) {
+    const Ref<Node> mark = Node::Create("mark");
+    mark->SetPosition({40, 2, 0});
+    const std::vector<Ball::Destination> points =
+        Ball::TargetsToDestinations(std::vector{Ball::Target{mark, 0.5f}});
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0].position, mark->Position());
+
+    for (bool blocked : {false, true}) {
+        ball->Stop();
+        ball->SetPosition({0, 10, 0});
+        ball->SetDestination(points);
+        ball->Reset();
+        ball->FakeThrow(PlayerType::Fielder);
+        EXPECT_EQ(ball->Velocity(), Vec3(0)) << "a scripted flight is not the body's";
+        if (blocked) {
+            RunFor(0.2f);
+            ball->BallHitObstacle();
+        } else {
+            Approach(mark->Position(), 0.5f);
+        }
+        const Vec3 handedOver = ball->Velocity();
+        EXPECT_GT(handedOver.x, 20) << "the body flies on at the flight's speed";
+        RunFor(0.1f);
+        EXPECT_GT(ball->Position().x, blocked ? 10 : 42);
+        EXPECT_EQ(ball->VelocitySqrMagnitude(), 0);
+    }
+}
+
 TEST_F(BallInFlight, OnlyAStruckBallReportsTheEndOfItsPath) {
     int ends = 0;
     ball->pathEnded.Add(ball.Get(), [&] { ++ends; });

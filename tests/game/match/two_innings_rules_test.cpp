@@ -30,6 +30,25 @@ protected:
     }
 };
 
+TEST_F(TwoInningsRules, TheCareerFiguresAddTheCareerBatsmansInningsToHisRecord) {
+    ASSERT_TRUE(AwaitNextBall());
+    MatchManager& match = Match();
+    match.career = {.MyCareerTargetFours = 5,
+                    .MyCareerTargetSixers = 6,
+                    .MyCareerTargetMOM = 7,
+                    .MyCareerTargetRuns = 8,
+                    .MyCareerCurFours = 10,
+                    .MyCareerCurSixers = 20,
+                    .MyCareerCurMOM = 30,
+                    .MyCareerCurRuns = 40};
+    // The career batsman plays for neither of these teams, so this match adds nothing to his record.
+    ASSERT_FALSE(Book().GetScore().GetBatsmenScore().Find(MatchManager::GetCareerBatsmanId()));
+    const struct {
+        int i, expected;
+    } CASES[] = {{1, 10}, {2, 20}, {3, 30}, {4, 40}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {0, 0}, {9, 0}};
+    for (const auto& each : CASES) EXPECT_EQ(match.getCareerMatchData(each.i), each.expected) << each.i;
+}
+
 TEST_F(TwoInningsRules, ANoBallCostsOneRunAndIsBowledAgainHoweverItEnds) {
     BowlNoBall();
     EXPECT_EQ(Figures(), (std::array{1, 0, 0, 1})) << "taken by the keeper";

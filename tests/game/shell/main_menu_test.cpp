@@ -173,6 +173,9 @@ TEST_F(MainMenuTest, SettingsOfferTheLevelsThatTheDeviceAllows) {
     EXPECT_TRUE(GameData::realTimeShadowEnabled);
     EXPECT_FALSE(GameData::ambienceObjEnabled);
     Tap("sound");
+    Tap("sound");
+    EXPECT_EQ(Preferences::GetInt("audio", 1), 1);
+    Tap("sound");
 
     Launch();
     EXPECT_EQ(Preferences::GetInt(QualitySettingsForGame::QUALITY_KEY), 3);

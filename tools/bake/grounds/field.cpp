@@ -114,9 +114,10 @@ void ChalkRing(const Pen& pen) {
     }
 }
 
-/// Drawn long, so that they look square from a low camera, and off to one side of the bowler's run.
+/// Drawn long, so that they look square from a low camera, and off to one side of the bowler's run. They read
+/// from the middle, as the cameras that follow a hit and the one on the winner look out from there.
 void PaintSponsors(const Pen& pen) {
-    for (float yaw : {0.0f, 180.0f}) pen.At({}, yaw).At({125, 0, -250}).Patch({90, 100});
+    for (float yaw : {0.0f, 180.0f}) pen.At({}, yaw).At({125, 0, -250}, 180).Patch({90, 100});
 }
 
 void LayRope(const Pen& cushions) {
