@@ -1,6 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include <map>
+#include <ranges>
 
 #include "engine/input/input.h"
 #include "engine/ui/arrange.h"
@@ -56,9 +57,36 @@ bool HoldsSolidCover(const Node& node) {
            std::ranges::any_of(node.ChildNodes(), [](const auto& child) { return HoldsSolidCover(*child); });
 }
 
+bool IsDim(const Widget& widget) {
+    return widget.blocks && widget.element && widget.element->Value("dims") == "true";
+}
+
+/// Each dim in the order drawn, with how far it shows.
+void FindDims(const Node& node, Pen pen, std::vector<std::pair<const Widget*, float>>& dims) {
+    const Widget* widget = Enter(node, pen);
+    if (!widget) return;
+    pen.alpha *= Fade(*widget);
+    if (IsDim(*widget)) dims.emplace_back(widget, pen.alpha);
+    for (const auto& child : node.ChildNodes()) FindDims(*child, pen, dims);
+}
+
+/// Pop-ups stacked on a page darken it once: a dim gives way as the dims above it come in.
+std::map<const Widget*, float> ShareOfEachDim() {
+    std::vector<std::pair<const Widget*, float>> dims;
+    for (const Canvas* canvas : Canvas::InOrder()) FindDims(*canvas->node, {}, dims);
+    std::map<const Widget*, float> shares;
+    float above = 1;
+    for (const auto& [widget, shown] : dims | std::views::reverse) {
+        shares[widget] = above;
+        above *= 1 - std::clamp(shown, 0.0f, 1.0f);
+    }
+    return shares;
+}
+
 class CanvasPainter {
 public:
     DrawList list{Canvas::PixelsPerUnit()};
+    std::map<const Widget*, float> dimShares = ShareOfEachDim();
 
     /// `pen.transform` comes in as the nudge of a press, on the canvas.
     void Paint(const Node& node, Pen pen) {
@@ -71,7 +99,12 @@ public:
         Pen own = pen;
         own.transform = pen.transform * widget->toCanvas;
         if (own.alpha >= 1 && HidesEverything(*widget)) list = DrawList(Canvas::PixelsPerUnit());
-        if (widget->image) widget->image->Paint(list, own, widget->extent, sunk);
+        if (widget->image) {
+            Pen surface = own;
+            if (const auto share = dimShares.find(widget); share != dimShares.end())
+                surface.alpha *= share->second;
+            widget->image->Paint(list, surface, widget->extent, sunk);
+        }
         if (widget->text) PaintText(*widget, own);
 
         pen.transform = Affine::Move(widget->toCanvas.y * sunk) * pen.transform;

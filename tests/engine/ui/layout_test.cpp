@@ -155,5 +155,23 @@ TEST_F(LayoutTest, ManyButtonsShareAFewBatchesButNeverChangeTheirOrder) {
     EXPECT_LE(UiSystem::Paint(0, 0).Batches().size(), 1u);
 }
 
+TEST_F(LayoutTest, StackedDimsDarkenThePageOnce) {
+    const auto darkness = [] {
+        float sum = 0;
+        for (const DrawBatch& batch : UiSystem::Paint(0, 0).Batches())
+            for (const DrawVertex& vertex : batch.vertices) sum += vertex.color.w;
+        return sum;
+    };
+    Build(R"(<Box fill="navy/60" block="true" dims="true"/>)");
+    RunFrame();
+    const float one = darkness();
+    Build(R"(<Box fill="navy/60" block="true" dims="true"/>)");
+    EXPECT_NEAR(darkness(), one, one * 1e-3f);
+
+    // Plain covers are each drawn as they are.
+    Build(R"(<Box fill="navy/60" block="true"/>)");
+    EXPECT_NEAR(darkness(), 2 * one, one * 1e-3f);
+}
+
 }  // namespace
 }  // namespace engine
