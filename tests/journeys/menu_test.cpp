@@ -133,6 +133,15 @@ protected:
         game.Fail(fmt::format("{} is not in {}", name, list));
     }
 
+    /// Takes `incoming` from the owned cards into the place of `outgoing` in the eleven.
+    static void Swap(Game& game, std::string_view incoming, std::string_view outgoing) {
+        game.Do("tap " + Showing(game, "owned/", incoming));
+        game.Run(1);
+        game.Do("tap " + Showing(game, "choosing/", outgoing));
+        game.Tap("actions/swap");
+        game.Run(1);
+    }
+
     std::string userId;
     std::vector<std::string> batsmen, others, benchNames;
 };
@@ -146,11 +155,7 @@ TEST_F(ThreeBatsmen, OneTooFewIsNeitherSavedNorLeftAndANewOrderIsKept) {
         ReachHomePage(game);
         game.Tap("home/squad");
         game.Run(1);
-        game.Do("tap " + Showing(game, "owned/", benchNames[0]));
-        game.Run(1);
-        game.Do("tap " + Showing(game, "choosing/", batsmen[0]));
-        game.Tap("actions/swap");
-        game.Run(1);
+        Swap(game, benchNames[0], batsmen[0]);
         game.Screenshot("two_batsmen");
         EXPECT_EQ(game.TextOf("composition/batsmen/count"), "2/3");
         EXPECT_FALSE(game.Find("startingEleven/done"));
@@ -164,11 +169,7 @@ TEST_F(ThreeBatsmen, OneTooFewIsNeitherSavedNorLeftAndANewOrderIsKept) {
 
         game.Tap("roles/batsmen");
         game.Run(0.5f);
-        game.Do("tap " + Showing(game, "owned/", batsmen[0]));
-        game.Run(1);
-        game.Do("tap " + Showing(game, "choosing/", benchNames[0]));
-        game.Tap("actions/swap");
-        game.Run(1);
+        Swap(game, batsmen[0], benchNames[0]);
         EXPECT_TRUE(game.CanTap("startingEleven/done"));
 
         const auto rows = [&] {

@@ -18,7 +18,7 @@ constexpr float HOVER_BRIGHTNESS = 1.1f;
 constexpr float PRESS_BRIGHTNESS = 0.92f;
 constexpr float PRESS_SCALE = 0.96f;
 constexpr float LIP_TRAVEL = 0.75f;
-constexpr float DISABLED_BRIGHTNESS = 0.85f;
+constexpr float GREYED_BRIGHTNESS = 0.85f;
 constexpr double BLINK_PERIOD = 1.2;
 constexpr float BAR_THICKNESS = 8;
 constexpr float CARET_WIDTH = 3;
@@ -119,7 +119,7 @@ private:
         if (std::min(widget.extent.x, widget.extent.y) > LARGEST_BUTTON || !control.givesFeedback) return 0;
         if (!control.interactable) {
             pen.grey = true;
-            pen.brightness *= DISABLED_BRIGHTNESS;
+            pen.brightness *= GREYED_BRIGHTNESS;
             return 0;
         }
         if (&widget == hovered) pen.brightness *= control.IsHeld() ? PRESS_BRIGHTNESS : HOVER_BRIGHTNESS;
