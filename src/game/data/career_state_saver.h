@@ -15,9 +15,8 @@ class CareerStateSaver : public StateFile<CareerState> {
 public:
     using PrefsState = CareerState;
 
-    CareerStateSaver() : StateFile("pmc.xml", "career_state", "LOAD_CAREER_STATE") {}
+    CareerStateSaver() : StateFile("pmc.xml", "career_state") {}
 
-    std::optional<std::string> GetCareerStateObj() const { return StateOrFalse().prefs_career_obj; }
     std::optional<std::string> GetPrefsDeviceId() const { return StateOrFalse().deviceId; }
 
 private:
