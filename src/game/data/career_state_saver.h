@@ -1,5 +1,4 @@
-// The career's progress, in "pmc.xml".
-// Both getters answer "false" while there is no file.
+// The career's progress, in "pmc.xml". Only its removal is asked for.
 #pragma once
 
 #include "game/data/state_file.h"
@@ -13,14 +12,7 @@ struct CareerState {
 
 class CareerStateSaver : public StateFile<CareerState> {
 public:
-    using PrefsState = CareerState;
-
     CareerStateSaver() : StateFile("pmc.xml", "career_state") {}
-
-    std::optional<std::string> GetPrefsDeviceId() const { return StateOrFalse().deviceId; }
-
-private:
-    PrefsState StateOrFalse() const { return LoadMatchState().value_or(PrefsState{"false", "false"}); }
 };
 
 }  // namespace game

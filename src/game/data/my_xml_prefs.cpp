@@ -47,9 +47,4 @@ void MyXMLPrefs::SetPrefsTokensUsed(int value) const {
     SaveMatchState(state);
 }
 
-std::optional<std::string> MyXMLPrefs::GetPrefsDeviceId() const {
-    const auto state = LoadMatchState();
-    return state ? state->deviceId : "false";
-}
-
 }  // namespace game

@@ -31,9 +31,6 @@ public:
     /// Does nothing while there is no file.
     void SetPrefsTokensUsed(int value) const;
 
-    /// "false" while there is no file.
-    std::optional<std::string> GetPrefsDeviceId() const;
-
 private:
     using Balance = std::optional<std::string> PrefsState::*;
 

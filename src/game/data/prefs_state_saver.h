@@ -33,7 +33,6 @@ public:
 
     PrefsStateSaver() : StateFile("psv.xml", "prefs_state") {}
 
-    Text GetPrefsDeviceId() const { return Field(&PrefsState::deviceId); }
     Text GetPrefsRemAdsValue() const { return Field(&PrefsState::prefs_iap_remads); }
     std::string GetPrefsFacePackValue() const { return Flag(&PrefsState::prefs_iap_facepack); }
     std::string GetPrefsPremiumPackValue() const { return Flag(&PrefsState::prefs_iap_premium); }
