@@ -21,9 +21,9 @@ TEST(ShotTable, EveryAngleOfAButtonFindsALoftedShotForEitherHand) {
     for (const BallLength length : {Yorker, Full, Good, Short, VeryShort}) {
         for (int angle = 16; angle < 350; ++angle) {
             for (const bool isLeftHand : {false, true}) {
-                EXPECT_TRUE(IsLofted(FindPlayType(MatchShotTable(), angle, length, true, isLeftHand)))
+                EXPECT_TRUE(IsLoftDrive(FindPlayType(GetShotsList(), angle, length, true, isLeftHand)))
                     << angle;
-                EXPECT_FALSE(IsLofted(FindPlayType(MatchShotTable(), angle, length, false, isLeftHand)))
+                EXPECT_FALSE(IsLoftDrive(FindPlayType(GetShotsList(), angle, length, false, isLeftHand)))
                     << angle;
             }
         }
@@ -37,10 +37,10 @@ TEST(ShotTable, SearchMirrorsSkipsRowsWithoutTheLengthAndLeavesOutTheUpperEnd) {
     EXPECT_EQ(FindPlayType(table, 100, Full, true, true), Loft_LoftedOffDrive);
     EXPECT_EQ(FindPlayType(table, 100, Full, true, false), None);
     EXPECT_EQ(FindPlayType(table, 270, Short, false, false), None);
-    EXPECT_EQ(FindShots(table, 270, Short)->strokeType, Stroke_SquareCut);
-    EXPECT_EQ(FindShots(table, 250, 280, Full)->loftType, Loft_LoftedOffDrive);
-    EXPECT_FALSE(FindShots(table, 250, 280, Short));
-    EXPECT_FALSE(FindShots(table, 250, 275, Full));
+    EXPECT_EQ(GetShotsForAngles(table, 270, Short)->strokeType, Stroke_SquareCut);
+    EXPECT_EQ(GetShotsForAngles(table, 250, 280, Full)->loftType, Loft_LoftedOffDrive);
+    EXPECT_FALSE(GetShotsForAngles(table, 250, 280, Short));
+    EXPECT_FALSE(GetShotsForAngles(table, 250, 275, Full));
 }
 
 TEST(ShotTable, AnglesFollowButtonLengthAndLine) {
