@@ -50,12 +50,16 @@ void BattingController::SetMode(Mode newMode) {
 void BattingController::SetControlType(ControlType type) {
     controlType = type;
     const bool isComputer = type == ControlType::Auto;
-    for (int index = 0; const Ref<Batsman>& batsman : Pair()) {
-        batsman->SetRunningSpeed(isComputer ? COMPUTER_RUN_SPEEDS[index++] : USER_RUN_SPEED);
-        batsman->AI()->SetAutoPlay(isComputer);
-    }
+    SetAIBatsmenCapabilities(isComputer);
+    for (const Ref<Batsman>& batsman : Pair()) batsman->AI()->SetAutoPlay(isComputer);
     parts.controls->SetActive(!isComputer);
     parts.aiBattingController->SetScoresToBatsmen();
+}
+
+/// Nobody dives between the wickets here, so only the running speeds differ.
+void BattingController::SetAIBatsmenCapabilities(bool isAI) {
+    for (int index = 0; const Ref<Batsman>& batsman : Pair())
+        batsman->SetRunningSpeed(isAI ? COMPUTER_RUN_SPEEDS[index++] : USER_RUN_SPEED);
 }
 
 void BattingController::SelectBatsman(bool enableSelection) {

@@ -50,6 +50,8 @@ public:
     void StartInnings();
     void SetMode(Mode newMode);
     void SetControlType(ControlType type);
+    /// The computer's pair run at speeds of their own; the player's both run alike.
+    void SetAIBatsmenCapabilities(bool isAI);
     void SelectBatsman(bool enableSelection);
     void SelectBatsman(bool enableSelection, bool enableManualSelection);
     void BatsmenSelected(const Player& strikerProfile, const Player& nonStrikerProfile);
