@@ -72,10 +72,15 @@ void BattingController::SelectBatsman(bool enableSelection, bool enableManualSel
     parts.selector->Show(true);
 }
 
-void BattingController::BatsmenSelected(const Player& strikerProfile, const Player& nonStrikerProfile) {
+void BattingController::AssignFaceToOpeningBatsmen(const Player& strikerProfile,
+                                                   const Player& nonStrikerProfile) {
     for (const Ref<Batsman>& batsman : Pair()) {
         batsman->SetProfile(batsman->IsNonStriker() ? nonStrikerProfile : strikerProfile);
     }
+}
+
+void BattingController::BatsmenSelected(const Player& strikerProfile, const Player& nonStrikerProfile) {
+    AssignFaceToOpeningBatsmen(strikerProfile, nonStrikerProfile);
     scene.matchManager->BatsmenSelected(strikerProfile, nonStrikerProfile);
     if (scene.matchManager->GetCurrentMatchFormat() == GameData::MY_CAREER_MATCH) {
         SetMode(Mode::AIPartner);

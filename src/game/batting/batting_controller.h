@@ -55,6 +55,8 @@ public:
     void SelectBatsman(bool enableSelection);
     void SelectBatsman(bool enableSelection, bool enableManualSelection);
     void BatsmenSelected(const Player& strikerProfile, const Player& nonStrikerProfile);
+    /// Each of the pair takes the profile of the end he stands at.
+    void AssignFaceToOpeningBatsmen(const Player& strikerProfile, const Player& nonStrikerProfile);
     void NewBatsmanSelected(const Player& profile);
     void ConfigureAIPartner(int userBatsmanId);
     void OverComplete();
