@@ -46,8 +46,7 @@ TEST(FieldSettings, GapsAreRankedBySideAndMirroredForALeftHander) {
     EXPECT_NEAR(right[2].gapAngle, 22, 0.01);
     EXPECT_EQ(right[2].rank, 3);
 
-    const auto left =
-        profile.GetFieldingGapAngles(false, FieldType::OutField, GapSide::Left, GetShotsList());
+    const auto left = profile.GetFieldingGapAngles(false, FieldType::OutField, GapSide::Left, GetShotsList());
     EXPECT_NEAR(left.back().gapAngle, 356, 0.01);
 
     const auto mirrored =
