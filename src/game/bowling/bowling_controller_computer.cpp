@@ -31,7 +31,7 @@ constexpr float LEG_SIDE_X = 1;
 }  // namespace
 
 Routine BowlingController::AutoBowl() {
-    PitchIndicator& marker = *parts.pitchIndicator;
+    PitchIndicator& marker = *parts.ballPitchIndicator;
     marker.Enable(true);
     marker.AutoSelectLocation(true);
     marker.ShowIndicator(false);
@@ -85,7 +85,7 @@ const PitchTarget& BowlingController::ChoosePitchTarget() {
         return lastBowling->GetWicket_Bowled_PitchTarget();
     }
     const PitchTarget& spot =
-        lastBowling->GetPitchTarget(overCounts, UserDeckManager::Instance->TotalMatches);
+        lastBowling->GetKVRLiveAIPitchTarget(overCounts, UserDeckManager::Instance->TotalMatches);
     ++(spot.pitch.x < LEG_SIDE_X ? overCounts.offSideBallCount : overCounts.legSideBallCount);
     return spot;
 }

@@ -203,15 +203,15 @@ std::optional<BowlingType> BowlingTypeOf(std::string_view bowlingStyle, std::str
         BowlingType rightArm;
     };
     static constexpr Kind KINDS[] = {
-        {"fast", LeftArmFast, RightArmFast},
-        {"medfast", LeftArmMediumFast, RightArmMediumFast},
-        {"legspin", LeftArmLegSpin, RightArmLegSpin},
-        {"offspin", LeftArmOffSpin, RightArmOffSpin},
+        {FAST_BOWLER, LeftArmFast, RightArmFast},
+        {MEDIUM_FAST_BOWLER, LeftArmMediumFast, RightArmMediumFast},
+        {LEG_SPIN_BOWLER, LeftArmLegSpin, RightArmLegSpin},
+        {OFF_SPIN_BOWLER, LeftArmOffSpin, RightArmOffSpin},
     };
     const auto kind = std::ranges::find(KINDS, bowlingType, &Kind::word);
     if (kind == std::end(KINDS)) return std::nullopt;
-    if (bowlingStyle == "Left") return kind->leftArm;
-    if (bowlingStyle == "Right") return kind->rightArm;
+    if (bowlingStyle == LEFT_ARM_BOWLER) return kind->leftArm;
+    if (bowlingStyle == RIGHT_ARM_BOWLER) return kind->rightArm;
     return std::nullopt;
 }
 

@@ -33,7 +33,8 @@ BallLength LengthOf(glm::vec3 pitch, glm::vec3 crease, bool isSpin) {
 }
 
 std::string_view LengthText(BallLength length) {
-    constexpr std::string_view TEXTS[] = {"UNKNOWN", "YORKER", "FULL", "GOOD", "SHORT", "VERY_SHORT"};
+    constexpr std::string_view TEXTS[] = {BALL_LENGTH_UNKNOWN, BALL_LENGTH_YORKER, BALL_LENGTH_FULL,
+                                          BALL_LENGTH_GOOD,    BALL_LENGTH_SHORT,  BALL_LENGTH_VERY_SHORT};
     return TEXTS[static_cast<int>(length)];
 }
 

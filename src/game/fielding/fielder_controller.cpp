@@ -99,7 +99,7 @@ void FielderController::Ready() {
 void FielderController::BallDelivered(Bowling& bowling) {
     const float untilGloves = bowling.GetBallPath().GetLastWaypointTarget().BallArrivalTimeRemaining() -
                               bowling.Target()->CatchFrameTime();
-    StartRoutine(TakeBallLeft(untilGloves + (isSpinBowling ? SPIN_TAKE_TIME : PACE_TAKE_TIME)));
+    StartRoutine(StartNextBallBowling(untilGloves + (isSpinBowling ? SPIN_TAKE_TIME : PACE_TAKE_TIME)));
 }
 
 void FielderController::BallFaced() {
@@ -107,7 +107,7 @@ void FielderController::BallFaced() {
 }
 
 /// The match ignores this take if the ball has already hit the stumps or the batsman.
-Routine FielderController::TakeBallLeft(float delay) {
+Routine FielderController::StartNextBallBowling(float delay) {
     co_await Seconds(delay);
     if (!ballPlayed) scene.matchManager->BallCaughtByFielder(*GetKeeper(), *scene.ball);
 }

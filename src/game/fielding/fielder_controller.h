@@ -98,12 +98,15 @@ private:
     void Place(const FieldingProfile& profile, bool isLeftHandStriker);
     void SelectBowler(const Player& profile);
     void SetFieldForBall();
+    /// Among the settings with the most men in the deep, the one that covers the last shot.
+    void SelectMaxOutFieldProfile();
+    void SelectLastBallGapFieldProfile(std::span<const int> candidates);
     bool IsTimeToThinkAgain() const;
     bool IsFielderInAngle(FieldPosition kind, float angle, float tolerance) const;
     void PlanBackups(const BallPath& path, float ballAngle);
     void StopDRSOf(const Ref<Fielder>& fielder);
 
-    Routine TakeBallLeft(float delay);
+    Routine StartNextBallBowling(float delay);
     Routine CheckOverThrow(Vec3 destination, Ref<Fielder> thrower);
 
     const MatchScene& scene = CurrentMatch();

@@ -64,10 +64,17 @@ void FielderController::SetFieldForBall() {
         if (!fieldingProfileSelector.isManualSelection) SelectFieldingProfile(selectedFieldingProfileIndex);
         return;
     }
-    const std::vector<int> candidates = DeepestProfiles(selectableFieldingProfiles);
-    if (candidates.empty() || !IsTimeToThinkAgain()) return;
-    if (!lastShot) return SelectFieldingProfile(Random().Pick(candidates));
+    if (IsTimeToThinkAgain()) SelectMaxOutFieldProfile();
+}
 
+void FielderController::SelectMaxOutFieldProfile() {
+    SelectLastBallGapFieldProfile(DeepestProfiles(selectableFieldingProfiles));
+}
+
+/// Before the first hit of the innings the captain has nothing to go by.
+void FielderController::SelectLastBallGapFieldProfile(std::span<const int> candidates) {
+    if (candidates.empty()) return;
+    if (!lastShot) return SelectFieldingProfile(Random().Pick(candidates));
     const float line =
         scene.battingController->GetStriker()->IsLeftHand() ? 360 - lastShot->angle : lastShot->angle;
     SelectFieldingProfile(ProfileCovering(selectableFieldingProfiles, candidates, line, lastShot->isLoft));
