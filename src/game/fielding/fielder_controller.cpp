@@ -115,7 +115,9 @@ Routine FielderController::StartNextBallBowling(float delay) {
 void FielderController::BallPlayed(bool isLoft, float shotAngle, StrikeResult result, const BallPath* path,
                                    float ballAngle) {
     if (!IsPlayed(result)) return;
-    lastShot = {shotAngle, isLoft};
+    lastBallShotAngle = shotAngle;
+    isLastBallLoftShot = isLoft;
+    ++ballPlayCount;
     ballPlayed = true;
     for (const Ref<Fielder>& fielder : parts.fielders) fielder->BallPlayed();
     if (path) PlanBackups(*path, ballAngle);
@@ -146,7 +148,7 @@ void FielderController::UnAttendBall() {
 
 void FielderController::HandleOverThrow(Vec3 destination, Fielder& thrower) {
     CancelOverThrowCheck();
-    overThrowCheck = StartRoutine(CheckOverThrow(destination, &thrower));
+    overThrowCorutine = StartRoutine(CheckOverThrow(destination, &thrower));
 }
 
 Routine FielderController::CheckOverThrow(Vec3 destination, Ref<Fielder> thrower) {
