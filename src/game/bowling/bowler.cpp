@@ -142,20 +142,22 @@ void Bowler::Bowl(Vec3 pitch, Ref<CatchPoint> target, bool noBall) {
 }
 
 Routine Bowler::ReleaseBall(Vec3 pitch, Ref<CatchPoint> target, bool noBall) {
-    const ClipMoment moment = Figure::ReleaseOf(DeliveryClip());
+    const std::string bowlingAnimationStr = DeliveryClip();
+    const ClipMoment moment = Figure::ReleaseOf(bowlingAnimationStr);
+    const float ballReleaseTime = moment.time;
     const float noBallForwardDistance = IsSpinBowler() ? SPIN_OVERSTEP : PACE_OVERSTEP;
-    const Vec3 start = Mark() + AXIS_FORWARD * (noBall ? noBallForwardDistance : 0);
-    const double releaseTime = Time::PreciseNow() + moment.time;
-    node->SetPose(start, Vec3(0));
-    Perform(DeliveryClip());
+    const Vec3 bowlingPosition = Mark() + AXIS_FORWARD * (noBall ? noBallForwardDistance : 0);
+    const double releaseTime = Time::PreciseNow() + ballReleaseTime;
+    node->SetPose(bowlingPosition, Vec3(0));
+    Perform(bowlingAnimationStr);
 
-    co_await Seconds(moment.time * BOWLER_DECIDE_BALL_WAIT_TIME_PERCENTAGE / 100);
+    co_await Seconds(ballReleaseTime * BOWLER_DECIDE_BALL_WAIT_TIME_PERCENTAGE / 100);
     scene.bowlingController->BowlerDecidedBallPitchAndDirection();
     co_await Until([releaseTime] { return Time::PreciseNow() >= releaseTime; });
 
     // From the top of the arm, wherever this frame happens to find the hand.
     Ball& ball = *scene.ball;
-    ballReleasePoint = start + moment.point;
+    ballReleasePoint = bowlingPosition + moment.point;
     ball.node->SetParent(scene.gameScene);
     ball.SetPosition(ballReleasePoint);
     ball.EnableTrail(true);

@@ -41,6 +41,9 @@ constexpr BowlerOver bowlerOvers[] = {
     {MatchOvers::Overs_3, 1},   {MatchOvers::Overs_2, 1},  {MatchOvers::Overs_1, 1},
 };
 
+/// Lengths are measured from here.
+constexpr Vec3 batsmanCrease{0, 0, world::CREASE_Z};
+
 }  // namespace
 
 int BowlingController::SetMatchOvers(MatchOvers oversType) {
@@ -200,7 +203,7 @@ int BowlingController::WicketsTakenInThisOver() const {
 
 void BowlingController::Aim(Vec3 pitchPoint, PitchDirection direction) {
     pitch = pitchPoint;
-    ballLength = LengthOf(pitch, {0, 0, world::CREASE_Z}, IsSpin(GetBowlingType()));
+    ballLength = LengthOf(pitch, batsmanCrease, IsSpin(GetBowlingType()));
     target = parts.bowlingDirectionPointer->GetCatchPoint(pitch, ballLength, direction);
     parts.ballPitchIndicator->SetLocation(pitch);
 }

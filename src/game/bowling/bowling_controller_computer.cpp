@@ -75,7 +75,7 @@ bool BowlingController::ShouldAimAtStumps() const {
 
     const StumpQuota quota =
         StumpQuotaFor(parts.bowler->GetProfile().levelNo, UserDeckManager::Instance->TotalMatches);
-    return overCounts.stumpBallCount < quota.maxPerOver && RandomInt(0, 100) <= quota.chance &&
+    return overCounts.stumpBallCount < quota.maxStumpBallCountPerOver && RandomInt(0, 100) <= quota.chance &&
            !GameData::isGamePlay_FTUE;
 }
 

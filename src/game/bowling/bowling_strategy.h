@@ -23,7 +23,7 @@ struct RunRates {
 BowlingDifficultyType ChooseIntent(int difficulty, RunRates rates, ProfileStrength field);
 
 struct StumpQuota {
-    int maxPerOver;
+    int maxStumpBallCountPerOver;
     int chance;
 };
 
