@@ -135,8 +135,8 @@ Routine PitchIndicator::Wander() {
         node->SetPosition(MoveTowards(node->Position(), spot, speed * Time::Delta()));
         return node->Position() == spot;
     };
-    for (Vec3 spot = Random().Pick(randomLocations); !fixPitchLocation; co_await NextFrame()) {
-        if (stepTowards(spot, WANDER_SPEED)) spot = Random().Pick(randomLocations);
+    for (Vec3 randomLocation = Random().Pick(randomLocations); !fixPitchLocation; co_await NextFrame()) {
+        if (stepTowards(randomLocation, WANDER_SPEED)) randomLocation = Random().Pick(randomLocations);
     }
     while (!stepTowards(pitchLocation, FIX_PITCH_SPEED)) co_await NextFrame();
     indicatorMoving = false;
@@ -144,19 +144,17 @@ Routine PitchIndicator::Wander() {
 
 void PitchIndicator::SetManualBowlingDirections(std::vector<Direction> directions) {
     manualBowlingDirections = std::move(directions);
-    lastDirectionIndicatorIndex =
-        std::min<int>(lastDirectionIndicatorIndex, manualBowlingDirections.size() - 1);
+    directionPointer = std::min<int>(directionPointer, manualBowlingDirections.size() - 1);
 }
 
 /// It lingers for two steps on the last line, and for one on the first.
 Routine PitchIndicator::SweepArrow() {
     const int last = manualBowlingDirections.size() - 1;
     for (bool switchDirection = false;; co_await Seconds(directionIndicatorsTimeGap)) {
-        lastDirectionIndicatorIndex += switchDirection ? -1 : 1;
-        switchDirection =
-            switchDirection ? lastDirectionIndicatorIndex > 0 : lastDirectionIndicatorIndex > last;
-        lastDirectionIndicatorIndex = std::clamp(lastDirectionIndicatorIndex, 0, last);
-        const int direction = static_cast<int>(manualBowlingDirections[lastDirectionIndicatorIndex]);
+        directionPointer += switchDirection ? -1 : 1;
+        switchDirection = switchDirection ? directionPointer > 0 : directionPointer > last;
+        directionPointer = std::clamp(directionPointer, 0, last);
+        const int direction = static_cast<int>(manualBowlingDirections[directionPointer]);
         ShowOnly(directionIndicators, direction);
         ShowOnly(directionIndicators_GamePlay->Children(), direction);
     }
@@ -185,10 +183,7 @@ void PitchIndicator::Released() {
     touchPad->SetActive(false);
     StopAllRoutines();
     Utility::InvokeLater(
-        this,
-        [this] {
-            pitchSelectedCallback(node->Position(), manualBowlingDirections[lastDirectionIndicatorIndex]);
-        },
+        this, [this] { pitchSelectedCallback(node->Position(), manualBowlingDirections[directionPointer]); },
         CALLBACK_DELAY);
 }
 

@@ -67,7 +67,7 @@ private:
     Vec3 pitchLocation{0};
 
     std::vector<Direction> manualBowlingDirections{Direction::Straight};
-    int lastDirectionIndicatorIndex = 0;
+    int directionPointer = 0;
     float pressTime = 0;
     Vec2 lastClick{0};
     PITCH_AND_DIRECTION_SELECTED_CALLBACK pitchSelectedCallback;
