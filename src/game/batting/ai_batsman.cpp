@@ -16,7 +16,6 @@
 namespace game {
 namespace {
 
-constexpr Vec3 MID_STUMP_POSITION{0, 5.5f, 100.75f};
 constexpr float THINKING_TIME = 1;
 constexpr float FOLLOW_THROUGH_TIME = 1;
 
@@ -56,7 +55,7 @@ void AIBatsman::Reset() {
 void AIBatsman::BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length, bool freeHit) {
     const StumpController& stumps = *scene.stumpController;
     if (!IsOnStrike() || !stumps.IsRightBall(pitch, target)) return;
-    minPlayableAngle = PlayableAngle(length, stumps.IsStumpBall(target, MID_STUMP_POSITION), pitch.x);
+    MIN_PLAYABLE_ANGLE = PlayableAngle(length, stumps.IsStumpBall(target, MidStumpPosition), pitch.x);
     batting.Stop();
     batting = StartRoutine(FaceBall(pitch, target, length, freeHit));
 }
@@ -101,7 +100,7 @@ int AIBatsman::PlayOutQuota(bool isEdgeBall) {
 
 /// He stays put and hangs his bat out.
 int AIBatsman::EdgeIt() {
-    minPlayableAngle = NEVER_STEP;
+    MIN_PLAYABLE_ANGLE = NEVER_STEP;
     return 0;
 }
 
@@ -134,7 +133,7 @@ Routine AIBatsman::StepAcross(Vec3 pitch, Vec3 target, PlayType playType) {
                                batsman->GrabPoint(*batsman->GetPlayProperty(playType)) + shift);
     };
     const float before = offTheLine(Vec3(0));
-    if (before < minPlayableAngle) co_return;
+    if (before < MIN_PLAYABLE_ANGLE) co_return;
     const Vec3 step = offTheLine(AXIS_RIGHT) < before ? AXIS_RIGHT : -AXIS_RIGHT;
     if (offTheLine(step) >= before) co_return;
 

@@ -14,6 +14,9 @@ class Fielder;
 
 class AIBatsman final : public Component {
 public:
+    /// The middle stump, for the tests of a ball's line.
+    static constexpr Vec3 MidStumpPosition{0, 5.5f, 100.75f};
+
     explicit AIBatsman(Ref<Batsman> batsman) : batsman(batsman) {}
 
     bool IsAutoPlay() const { return enableAutoPlay; }
@@ -38,7 +41,7 @@ public:
     void BallCaughtByFielder(Fielder& fielder);
     void OverThrow();
     /// The ball is dead.
-    void StopRunning() { running.Stop(); }
+    void stopRunning() { running.Stop(); }
 
 private:
     bool IsOnStrike() const;
@@ -56,7 +59,8 @@ private:
     bool enableAutoPlay = false;
     bool quotaExpired = false;
     int curTargetRun = 0;
-    float minPlayableAngle = 0;
+    /// How far off the line, in degrees, a ball must be for him to step across to it.
+    float MIN_PLAYABLE_ANGLE = 80;
 
     AutoScore::PredictionResult::Runs predictedRuns;
     int expectedScore = 0;

@@ -26,6 +26,8 @@ namespace {
 constexpr float USER_RUN_SPEED = 45;
 /// Two computer batsmen do not run in step.
 constexpr float COMPUTER_RUN_SPEEDS[] = {43, 48};
+constexpr float USER_DIVE_SPEED = 60;
+constexpr float COMPUTER_DIVE_SPEEDS[] = {60, 55};
 
 }  // namespace
 
@@ -51,7 +53,9 @@ void BattingController::SetControlType(ControlType type) {
     controlType = type;
     const bool isComputer = type == ControlType::Auto;
     for (int index = 0; const Ref<Batsman>& batsman : Pair()) {
-        batsman->SetRunningSpeed(isComputer ? COMPUTER_RUN_SPEEDS[index++] : USER_RUN_SPEED);
+        batsman->SetRunningAndDiveSpeed(isComputer ? COMPUTER_RUN_SPEEDS[index] : USER_RUN_SPEED,
+                                        isComputer ? COMPUTER_DIVE_SPEEDS[index] : USER_DIVE_SPEED);
+        ++index;
         batsman->AI()->SetAutoPlay(isComputer);
     }
     parts.controls->SetActive(!isComputer);
@@ -310,8 +314,8 @@ void BattingController::BallCaughtByFielder(Fielder& fielder, Ball& ball) {
 }
 
 void BattingController::BallReachedBoundary(Ball& ball) {
-    thisBall.mustRestoreBatsmen = thisBall.isBoundary = true;
-    GetStriker()->AI()->StopRunning();
+    thisBall.mustRestoreBatsmen = thisBall.ballReachedBoundary = true;
+    GetStriker()->AI()->stopRunning();
     scene.strikeController->BallReachedBoundary(ball);
 }
 

@@ -31,9 +31,13 @@ public:
         Ref<AIBattingController> ai;
         Ref<BatsmanSelector> selector;
         Ref<BattingControls> controls;
-        Ref<CreaseDetector> strikerCrease;
-        Ref<CreaseDetector> nonStrikerCrease;
+        Ref<CreaseDetector> strikerCreaseDetector;
+        Ref<CreaseDetector> nonStrikerCreaseDetector;
     };
+
+    /// What the pair do when their side has won: this dance is one side's own.
+    static constexpr int BATTING_TEAM_COMMON_CELEBRATION = 1;
+    static constexpr int BATTING_TEAM_NAGIN_CELEBRATION = 2;
 
     /// The last button pressed, -1 for left and 1 for right: the chase camera swings out to that side.
     static inline int touchDirection = 0;
@@ -164,9 +168,8 @@ public:
     bool AreBatsmenRunning() const;
     /// From a run, back to standing easy.
     void PlayIdleForBatsmen();
-    // Nothing makes a batsman dive or ease up between the wickets.
-    bool canDive() const { return false; }
-    bool isRunRelax() const { return false; }
+    bool canDive() const;
+    bool isRunRelax() const;
     void Wicket(int batsmanId);
 
     // Cut scenes. A hook that takes an id acts on that batsman.
@@ -178,12 +181,12 @@ public:
     void CutSceneRetireBatsmanExitBegin(int id);
     void CutSceneRetireBatsmanExitEnd(int id) { CutSceneBatsmanExitEnd(id); }
     void CutSceneBatsmanEnterBegin(int id);
-    void CutSceneBatsmanEnterEnd(int id) { CutSceneBatsmanExitEnd(id); }
-    void CutSceneRetireBatsmanEnterBegin(int id) { CutSceneBatsmanEnterBegin(id); }
-    void CutSceneRetireBatsmanEnterEnd(int id) { CutSceneBatsmanEnterEnd(id); }
-    void CutSceneNonRetireBatsmanEnterBegin(int id) { CutSceneBatsmanEnterBegin(id); }
+    void CutSceneBatsmanEnterEnd(int id);
+    void CutSceneRetireBatsmanEnterBegin(int id);
+    void CutSceneRetireBatsmanEnterEnd(int id);
+    void CutSceneNonRetireBatsmanEnterBegin(int id);
     void CutSceneStrikerRelaxingBegin();
-    void CutSceneStrikerRelaxingEnd() { PlayStrikerIdleAnim(); }
+    void CutSceneStrikerRelaxingEnd();
     void CutSceneBatsmenDiscussionBegin();
     void CutSceneBatsmenDiscussionEnd();
     void CutSceneBatsmenExitNeutralBegin();
@@ -196,6 +199,7 @@ public:
     void CutSceneBatsmanFullCenturyBegin(int id, int clipIndex);
     void CutSceneBatsmanFullCenturyEnd(int id);
     void CutSceneStrikerOut();
+    void BallHitStumpReaction();
     void CutSceneStrikerReactingToSledgingBegin();
     void CutSceneStrikerReactingToSledgingEnd();
     void StartDRS();
@@ -214,15 +218,15 @@ private:
         bool isDelivered = false;
         bool isFaced = false;
         bool isBodyHit = false;
-        bool isBoundary = false;
+        bool ballReachedBoundary = false;
         bool isWicket = false;
         bool mustRestoreBatsmen = false;
         StrikeResult strikeResult = StrikeResult::bp_none;
         bool isRunMade = false;
         int runsMade = 0;
         int runsTaken = 0;
-        /// It takes both batsmen to make a run.
-        int creasesReached = 0;
+        /// In halves: it takes both batsmen to make a run.
+        float runsCount = 0;
     };
 
     std::array<Ref<Batsman>, 2> Pair() const { return {parts.batsman1, parts.batsman2}; }
@@ -230,9 +234,6 @@ private:
     Ref<Batsman> WithId(int id) const;
     Ref<Batsman> WithIdOrNonStriker(int id) const;
     Ref<CreaseDetector> CreaseAt(StumpLocation end) const;
-    void StageBoth(std::string_view clip);
-    void ReturnBothToCrease(float fadeTime);
-    void WalkOff(int id, std::string_view clip);
     void MarkUserBatsman();
     void ShowTimingOfMiss();
 

@@ -69,8 +69,8 @@ void AddBattingSide(MatchScene& scene) {
         .ai = side->Add<AIBattingController>(),
         .selector = selection->GetInChildren<BatsmanSelector>(),
         .controls = hud->GetInChildren<BattingControls>(),
-        .strikerCrease = AddCrease(*side, world::CREASE_Z),
-        .nonStrikerCrease = AddCrease(*side, -world::CREASE_Z),
+        .strikerCreaseDetector = AddCrease(*side, world::CREASE_Z),
+        .nonStrikerCreaseDetector = AddCrease(*side, -world::CREASE_Z),
     };
     batting->parts.controls->onPressed.Add(batting.Get(), &BattingController::PlayShot_KVRLive);
 

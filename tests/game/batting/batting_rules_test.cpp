@@ -98,9 +98,9 @@ TEST(ShotTiming, TheBatReachesAtLeastItsOwnLengthAndADefenceNeedsTheBallCloser) 
     EXPECT_FALSE(Batsman::IsWithinRange({0, 0, 0}, {13, 0, 0}, 50));
     EXPECT_TRUE(Batsman::IsWithinRange({0, 0, 0}, {13, 0, 0}, 200));
     using enum PlayType;
-    EXPECT_EQ(Batsman::GetInfluencedGrabRange({Stroke_FrontFootDefence, "", 0, Vec3(0)}), 50);
-    EXPECT_EQ(Batsman::GetInfluencedGrabRange({Loft_BackFootDefence, "", 0, Vec3(0)}), 50);
-    EXPECT_EQ(Batsman::GetInfluencedGrabRange({Loft_HookShot, "", 0, Vec3(0)}), 150);
+    EXPECT_EQ(Batsman::GetInfluencedGrabRange({Stroke_FrontFootDefence, "", Vec3(0)}), 50);
+    EXPECT_EQ(Batsman::GetInfluencedGrabRange({Loft_BackFootDefence, "", Vec3(0)}), 50);
+    EXPECT_EQ(Batsman::GetInfluencedGrabRange({Loft_HookShot, "", Vec3(0)}), 150);
 }
 
 TEST(ShotTiming, AWellTimedShotIsWorthABoundaryAndAnyOtherIsAGuess) {
