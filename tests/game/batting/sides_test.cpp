@@ -510,9 +510,13 @@ TEST_F(ThreeSides, ThePlayerPicksHisOpenersOutsideADuel) {
     Load({.format = GameData::SUPER_OVER});
     ASSERT_TRUE(RunUntil([&] { return CanTap("batsman0"); }));
     RunFor(SETTLING_TIME);
+    EXPECT_EQ(TextOf("playerHeading"), "BATSMEN");
+    EXPECT_FALSE(CanTap("batsman2")) << "the pair is full";
     Tap("batsman0");
     EXPECT_FALSE(CanTap("ok"));
+    EXPECT_TRUE(CanTap("batsman2"));
     Tap("batsman3");
+    EXPECT_FALSE(CanTap("batsman2"));
     Tap("ok");
     EXPECT_EQ(Book().Striker().id, Batsmen()[3].id);
     EXPECT_EQ(Book().NonStriker().id, Batsmen()[1].id);
