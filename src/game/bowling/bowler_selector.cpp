@@ -75,25 +75,25 @@ void BowlerSelector::InitializeBowlerSelectionScreen(const Score::Team& team, in
     flag->SetPicture(team.team.flag);
     country->SetLiteral(team.team.country);
 
-    std::vector<BowlerCandidate>& bowlers = bowlingTeam.bowlers;
+    std::vector<BowlerCandidate>& bowlers = items.bowlers;
     bowlers = BowlersOf(team.team, [&](int id) { return team.bowlersInfo.at(id).overs; });
     bowlers.resize(std::min(bowlers.size(), BOWLING_TEAM_ROWS));
     if (isViewer) {
         const auto current =
             std::ranges::find(bowlers, lastBowlerId, [](const auto& row) { return row.profile.id; });
-        bowlingTeam.chosen = current == bowlers.end() ? 0 : current - bowlers.begin();
+        items.chosen = current == bowlers.end() ? 0 : current - bowlers.begin();
     } else {
         // Only a pace bowler knows the lesson's balls, and its opponent lists one first.
-        bowlingTeam.chosen = IsFirstLessonOver() ? 0 : PickFreshBowler(bowlers, lastBowlerId);
+        items.chosen = IsFirstLessonOver() ? 0 : AutoSelectBowler(bowlers, lastBowlerId);
     }
     mayChoose = enableSelection;
 }
 
 void BowlerSelector::InitializeBowlerSelectionScreenKVRLive(const Score::Team& team) {
     if (!scene.matchManager->IsMultiplayerMode()) return;
-    if (!ownTeam.bowlers.empty()) ++ownOvers[ownTeam.Choice().id];
-    ownTeam.bowlers = BowlersOf(team.team, [this](int id) { return ownOvers[id]; });
-    ownTeam.chosen = IsFirstLessonOver() ? 0 : PickBestBowler(ownTeam.bowlers);
+    if (!items_live.bowlers.empty()) ++ownOvers[items_live.Choice().id];
+    items_live.bowlers = BowlersOf(team.team, [this](int id) { return ownOvers[id]; });
+    items_live.chosen = IsFirstLessonOver() ? 0 : AutoSelectBowler_KVRLive(items_live.bowlers);
     isOwnTeamListed = mayChoose = true;
 }
 
@@ -151,7 +151,7 @@ void BowlerSelector::Show(bool enable) {
 
     // The lesson shows the clock from its second over, but never lets it run.
     txtSelectTimer->Set(COUNT_DOWN_TIME);
-    timer_ProgressBar->fill = 1;
+    ValueToFillAmount(1);
     if (!GameData::isGamePlay_FTUE) StartRoutine(CountDown());
 
     if (scene.mpGameManager->isLastOver()) {
@@ -174,7 +174,7 @@ Routine BowlerSelector::CountDown() {
         const float elapsed = Time::PreciseRealNow() - start;
         timeLeft = COUNT_DOWN_TIME - 1 - static_cast<int>(elapsed);
         txtSelectTimer->Set(timeLeft);
-        timer_ProgressBar->fill = 1 - elapsed / COUNT_DOWN_TIME;
+        ValueToFillAmount(1 - elapsed / COUNT_DOWN_TIME);
     }
     OnOK();
 }
@@ -185,15 +185,15 @@ void BowlerSelector::OnOK() {
         MiscManager::PlayButtonClickSound();
         SetActive(false);
         if (!isViewer) RotateStadium();
-        return bowlerSelectorCallback(Player(bowlingTeam.Choice()));
+        return bowlerSelectorCallback(Player(items.Choice()));
     }
 
     MultiplayerGameManager& duel = *scene.mpGameManager;
     if (scene.matchManager->GetCurrentMatchFormat() == GameData::MULTIPLAYER_SCORE) {
-        duel.SelectedBowler(ownTeam.Choice());
+        duel.SelectedBowler(items_live.Choice());
     } else {
         if (UserDeckManager::Instance->TotalMatches > 0) duel.CheckInternet();
-        oppoChoice = bowlingTeam.Choice();
+        oppoChoice = items.Choice();
     }
     isOkCompleted = true;
     ShowWaiting(true);
@@ -213,9 +213,9 @@ void BowlerSelector::OnOppoBowlerSelected() {
     isOkCompleted = false;
     const Player bowlerAtUser = *std::exchange(oppoChoice, std::nullopt);
 
-    scene.mpGameManager->UpdateAIBolwerData(ownTeam.Choice());
+    scene.mpGameManager->UpdateAIBolwerData(items_live.Choice());
     scene.inGameUIManager->ShowSelectedData(
-        [callback = bowlerSelectorCallback, bowlerAtUser] { callback(bowlerAtUser); }, ownTeam.Choice(),
+        [callback = bowlerSelectorCallback, bowlerAtUser] { callback(bowlerAtUser); }, items_live.Choice(),
         bowlerAtUser);
     RotateStadium();
 }
