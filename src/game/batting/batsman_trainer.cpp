@@ -50,11 +50,18 @@ void BatsmanTrainer::Begin(Action newAction) {
     Time::SetScale(GameData::DEFAULT_TIME_SCALE);
     batsman->animator->speed = 1;
     action = newAction;
-    shots = ShotDetails::Load().value_or(ShotDetails{}).shots;
-    if (action == Action::None) return;
-    StartRoutine(action == Action::Predict     ? Predict()
-                 : action == Action::AutoTrial ? AutoTrial()
-                                               : ManualTrial());
+    shotTimings.clear();
+    if (action == Action::Predict) {
+        StartRoutine(StartPrediction());
+    } else if (action != Action::None) {
+        StartTrial();
+    }
+}
+
+void BatsmanTrainer::StartTrial() {
+    shotTimings = ShotDetails::Load().value_or(ShotDetails{}).shots;
+    animationsPointer = 0;
+    StartRoutine(action == Action::AutoTrial ? AutoTrial() : ManualTrial());
 }
 
 void BatsmanTrainer::Finish(std::string message) {
@@ -66,17 +73,23 @@ Wait BatsmanTrainer::StrikeFrame() {
     return Until([this, before = strikeFrames] { return strikeFrames > before; });
 }
 
-Routine BatsmanTrainer::Predict() {
-    ShotDetails table;
-    for (const std::string_view clip : PlayTypeNames().subspan(1)) {
-        status->Set(std::string(clip));
-        const float start = Time::Now();
+/// Every shot clip in turn, timed from its start to its strike frame.
+Routine BatsmanTrainer::StartPrediction() {
+    const std::span<const std::string_view> clips = PlayTypeNames().subspan(1);
+    for (animationsPointer = 0; animationsPointer < std::ssize(clips); ++animationsPointer) {
+        const std::string clip(clips[animationsPointer]);
+        status->Set(clip);
+        animationStartTime = Time::Now();
         batsman->animator->Play(clip, 0);
         co_await StrikeFrame();
-        table.shots.push_back({std::string(clip), Time::Now() - start});
+        shotTimings.push_back({clip, Time::Now() - animationStartTime});
     }
-    const Path file = Application::profileFolder / BatsmanShotAnimationsXML::XML_FILE;
-    Finish((table.Save(file) ? "Saved " : "Could not save ") + file.string());
+    SaveShotPredictions();
+}
+
+void BatsmanTrainer::SaveShotPredictions() {
+    const bool isSaved = BatsmanShotAnimationsXML::SaveShotDetails({shotTimings});
+    Finish((isSaved ? "Saved " : "Could not save ") + BatsmanShotAnimationsXML::GetFilePath().string());
 }
 
 void BatsmanTrainer::Shoot(const Shot& shot) {
@@ -103,7 +116,8 @@ Routine BatsmanTrainer::PlayAtBall(Shot shot, float freezeTime) {
 }
 
 Routine BatsmanTrainer::AutoTrial() {
-    for (const Shot& shot : shots) {
+    for (; animationsPointer < std::ssize(shotTimings); ++animationsPointer) {
+        const Shot& shot = shotTimings[animationsPointer];
         Shoot(shot);
         co_await PlayAtBall(shot, AUTO_FREEZE_TIME);
     }
@@ -112,7 +126,8 @@ Routine BatsmanTrainer::AutoTrial() {
 
 Routine BatsmanTrainer::ManualTrial() {
     status->Set("Space fires a ball, and a click plays the next shot.");
-    for (const Shot& shot : shots) {
+    for (; animationsPointer < std::ssize(shotTimings); ++animationsPointer) {
+        const Shot& shot = shotTimings[animationsPointer];
         co_await Until([] { return Input::WasKeyPressed(Key::Space); });
         Shoot(shot);
         co_await Until([] { return Input::WasPointerPressed(); });

@@ -26,7 +26,10 @@ private:
     using Shot = BatsmanShotAnimationsXML::ShotDetails::Shot;
 
     void OnBind() override;
-    Routine Predict();
+    Routine StartPrediction();
+    void SaveShotPredictions();
+    /// The shots and their timings from the built-in table, from the first.
+    void StartTrial();
     Routine AutoTrial();
     Routine ManualTrial();
     void Shoot(const Shot& shot);
@@ -38,7 +41,10 @@ private:
     Ref<Figure> batsman;
     Ref<BallShooter> ballShooter;
     Action action = Action::None;
-    std::vector<Shot> shots;
+    /// By clip, in the order they were played or read.
+    std::vector<Shot> shotTimings;
+    int animationsPointer = 0;
+    float animationStartTime = 0;
     int strikeFrames = 0;
 };
 

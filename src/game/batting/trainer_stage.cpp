@@ -20,13 +20,14 @@ constexpr Vec3 WAIST{0, 9, 0};
 
 void BallShooter::OnBind() {
     ball = Ball::Create(node);
+    ballPosition = ReleasePointOn(BowlingSide::Left);
 }
 
 Ball& BallShooter::FakeShoot() {
     ball->Stop();
     ball->node->SetParent(node);
     ball->RemoveAllDestinations();
-    ball->SetPosition(ReleasePointOn(BowlingSide::Left));
+    ball->SetPosition(ballPosition);
     ball->AddDestination(PITCH_POINT, LEG_TIME);
     ball->AddDestination(target, LEG_TIME);
     ball->Reset();

@@ -19,6 +19,8 @@ private:
     void OnBind() override;
 
     Ref<Ball> ball;
+    /// Where the ball leaves the hand, where it pitches, and where it goes on to.
+    Vec3 ballPosition{0};
     Vec3 target{0};
 };
 
