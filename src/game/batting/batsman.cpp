@@ -16,10 +16,6 @@
 namespace game {
 namespace {
 
-/// Beside the stumps, on the side that the bowler is not using.
-constexpr float NON_STRIKER_X = 11;
-constexpr float NON_STRIKER_Z = -92;
-
 constexpr float SHUFFLE_SPEED = 5;
 /// How far from his guard he may step, squared.
 constexpr float USER_MOVEMENT_SQR_RANGE = 25;
@@ -102,11 +98,11 @@ void Batsman::SetBatsmanMarker(BatsmanMarkerType type) {
 }
 
 void Batsman::StandAt(Destination end) {
+    const WicketPlaces places = WicketPlaces::For(bowlingSide);
     if (end == Destination::StrikerPoint) {
-        node->SetPose(world::STRIKER, {0, world::STRIKER_YAW, 0});
+        node->SetPose(places.StrikerPlace, {0, world::STRIKER_YAW, 0});
     } else {
-        node->SetPose({bowlingSide == BowlingSide::Left ? NON_STRIKER_X : -NON_STRIKER_X, 0, NON_STRIKER_Z},
-                      Vec3(0));
+        node->SetPose(places.NonStrikerPlace, Vec3(0));
     }
     destination = oldDestination = end;
     SetTrack(end);
