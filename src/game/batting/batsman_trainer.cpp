@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/host/application.h"
 #include "engine/input/input.h"
+#include "engine/render/renderers.h"
 #include "game/batting/batting_types.h"
 #include "game/batting/shot_timing.h"
 #include "game/batting/trainer_stage.h"
@@ -23,6 +24,9 @@ constexpr float MANUAL_FREEZE_TIME = 0.1f;
 
 constexpr float PREDICTION_SQR_RANGE = 1000;
 
+constexpr float FLIGHT_WIDTH = 0.25f;
+constexpr Color FLIGHT_COLOR{1, 0.85f, 0.2f, 0.8f};
+
 Vec3 GrabPointOf(const Figure& batsman, std::string_view clip) {
     return batsman.node->TransformPoint(Figure::StrikeOf(clip).point);
 }
@@ -38,6 +42,9 @@ void BuildBattingTrainerScene() {
 }
 
 void BatsmanTrainer::OnBind() {
+    lineRenderer = Node::Create("Flight")->Add<LineRenderer>();
+    lineRenderer->startWidth = lineRenderer->endWidth = FLIGHT_WIDTH;
+    lineRenderer->startColor = lineRenderer->endColor = FLIGHT_COLOR;
     OnClick("measure", [this] { Begin(Action::Predict); });
     OnClick("autoTrial", [this] { Begin(Action::AutoTrial); });
     OnClick("manualTrial", [this] { Begin(Action::ManualTrial); });
@@ -100,9 +107,11 @@ void BatsmanTrainer::Shoot(const Shot& shot) {
 
 Routine BatsmanTrainer::PlayAtBall(Shot shot, float freezeTime) {
     const Ball& ball = ballShooter->GetBall();
-    const float flightTime =
-        ball.GetBallTargetPosition(GrabPointOf(*batsman, shot.animation_name), PREDICTION_SQR_RANGE).time;
-    const SwingStart start = FitSwing(flightTime - (Time::Now() - ball.ThrowTime()), shot.shot_frame_time);
+    const FlightPrediction arrival =
+        ball.GetBallTargetPosition(GrabPointOf(*batsman, shot.animation_name), PREDICTION_SQR_RANGE);
+    const auto [release, bounce, target] = ballShooter->Legs();
+    lineRenderer->points = {release, bounce, arrival.position};
+    const SwingStart start = FitSwing(arrival.time - (Time::Now() - ball.ThrowTime()), shot.shot_frame_time);
     if (start.delay > 0) co_await Seconds(start.delay);
     batsman->animator->speed = start.speed;
     batsman->animator->Play(shot.animation_name, 0);

@@ -40,6 +40,8 @@ private:
     Bound<Text> status{"status"};
     Ref<Figure> batsman;
     Ref<BallShooter> ballShooter;
+    /// The ball's flight to where the bat should meet it.
+    Ref<LineRenderer> lineRenderer;
     Action action = Action::None;
     /// By clip, in the order they were played or read.
     std::vector<Shot> shotTimings;

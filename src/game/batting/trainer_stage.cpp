@@ -36,6 +36,10 @@ Ball& BallShooter::FakeShoot() {
     return *ball;
 }
 
+std::array<Vec3, 3> BallShooter::Legs() const {
+    return {ballPosition, PITCH_POINT, target};
+}
+
 Ref<Node> BuildTrainerStage(std::string_view layout, Vec3 subject) {
     Time::SetScale(GameData::DEFAULT_TIME_SCALE);
     BuildGround(0);

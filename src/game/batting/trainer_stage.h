@@ -14,6 +14,8 @@ public:
     void SetTarget(Vec3 point) { target = point; }
     Ball& FakeShoot();
     Ball& GetBall() const { return *ball; }
+    /// The legs of the last ball fired: from the hand to the bounce, and on.
+    std::array<Vec3, 3> Legs() const;
 
 private:
     void OnBind() override;
