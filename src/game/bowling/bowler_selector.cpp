@@ -29,9 +29,9 @@ constexpr float POP_FROM = 0.9f;
 constexpr float POP_TIME = 0.5f;
 
 /// A side without a bowler in it still has to bowl.
-std::vector<BowlerCandidate> BowlersOf(const Team& team, const std::function<int(int)>& oversOf) {
+std::vector<BowlerSelectorItem> BowlersOf(const Team& team, const std::function<int(int)>& oversOf) {
     const bool hasBowlers = std::ranges::any_of(team.players, CanBowl);
-    std::vector<BowlerCandidate> bowlers;
+    std::vector<BowlerSelectorItem> bowlers;
     for (const Player& player : team.players) {
         if (hasBowlers ? CanBowl(player) : !player.isWicketKeeper)
             bowlers.push_back({player, oversOf(player.id)});
@@ -75,7 +75,7 @@ void BowlerSelector::InitializeBowlerSelectionScreen(const Score::Team& team, in
     flag->SetPicture(team.team.flag);
     country->SetLiteral(team.team.country);
 
-    std::vector<BowlerCandidate>& bowlers = items.bowlers;
+    std::vector<BowlerSelectorItem>& bowlers = items.bowlers;
     bowlers = BowlersOf(team.team, [&](int id) { return team.bowlersInfo.at(id).overs; });
     bowlers.resize(std::min(bowlers.size(), BOWLING_TEAM_ROWS));
     if (isViewer) {
@@ -99,7 +99,7 @@ void BowlerSelector::InitializeBowlerSelectionScreenKVRLive(const Score::Team& t
 
 void BowlerSelector::FillRows() {
     Reset();
-    for (const BowlerCandidate& bowler : Listed().bowlers) {
+    for (const BowlerSelectorItem& bowler : Listed().bowlers) {
         const int index = rows.size();
         const Ref<Node> row = rows.emplace_back(Clone(item));
         row->name = fmt::format("bowler{}", index);

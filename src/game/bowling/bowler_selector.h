@@ -39,7 +39,7 @@ public:
 private:
     /// One team's bowlers, and which of them is chosen.
     struct Attack {
-        std::vector<BowlerCandidate> bowlers;
+        std::vector<BowlerSelectorItem> bowlers;
         int chosen = 0;
 
         const Player& Choice() const { return bowlers[chosen].profile; }
