@@ -79,8 +79,6 @@ struct BatsmanClips {
     std::vector<std::string> batsmanRelaxingAnimationsStr{"bat_relax_1", "bat_relax_2"};
     std::string batsmenDiscussionStrikerAnimationsStr = "bat_talk";
     std::string batsmenDiscussionNonStrikerAnimationsStr = "bat_talk";
-    /// Walking off when the innings is broken off; there is no clip of its own for either end.
-    std::string exitNeutralClip = "bat_walk";
     std::string batsman_1_Exit_NaginMatchWon_AnimationStr = "bat_dance";
     std::string batsman_2_Exit_NaginMatchWon_AnimationStr = "bat_dance";
     std::string batsman_1_Exit_MatchWon_AnimationStr = "bat_celebrate";
@@ -96,8 +94,7 @@ struct BatsmanClips {
     std::string strikerOutAnimationStr = "striker_out";
     std::string batsmanGazingAnimationStr = "bat_gaze";
     std::string batsmanReactingToSledgingAnimationStr = "bat_talk";
-    /// Bowled: the figure has no clip of its own for it.
-    std::string bowledReactionClip = "striker_out";
+    std::string bowledReactionClip = "cut_sce_avatar_striker_bowled_rection";
 };
 
 /// Where the pair stand between balls, and the two running tracks, for the side that the bowler runs in from.
@@ -252,7 +249,9 @@ public:
         TakeStage(clips.batsmenDiscussionNonStrikerAnimationsStr);
     }
     void CutSceneBatsmenDiscussionNonStrikerAnimationStop(float fadeTime) { LeaveStageForCrease(fadeTime); }
-    void CutSceneBatsmenExitNeutralStart() { TakeStage(clips.exitNeutralClip); }
+    /// Walking off when play is broken off: the first batsman leaves as the striker, the second as his
+    /// partner.
+    void CutSceneBatsmenExitNeutralStart(int index);
     void CutSceneBatsmenExitNeutralStop(float fadeTime) { LeaveStageForCrease(fadeTime); }
     /// Index 1 or 2, and the celebration the side is given; any other plays nothing.
     void CutSceneMatchWon(int index, Ref<Node> stump, int celebration);

@@ -69,6 +69,13 @@ void Batsman::CutSceneBatsmenEntryStart(int index) {
         TakeStage(*clip);
 }
 
+void Batsman::CutSceneBatsmenExitNeutralStart(int index) {
+    base::LogInfo("Index: {}", index);
+    static const std::string LEAVE_STRIKER = "leavestriker";
+    static const std::string LEAVE_NON_STRIKER = "leavenonstriker";
+    if (const std::string* clip = ForIndex(index, LEAVE_STRIKER, LEAVE_NON_STRIKER)) TakeStage(*clip);
+}
+
 void Batsman::CutSceneBatsmanExitStart(BatsmanMood mood) {
     switch (mood) {
         case BatsmanMood::Shame: TakeStage(clips.batsmanExitShameAnimationsStr); break;

@@ -78,7 +78,8 @@ void BattingController::CutSceneBatsmenDiscussionEnd() {
 }
 
 void BattingController::CutSceneBatsmenExitNeutralBegin() {
-    for (const Ref<Batsman>& batsman : Pair()) batsman->CutSceneBatsmenExitNeutralStart();
+    parts.batsman1->CutSceneBatsmenExitNeutralStart(1);
+    parts.batsman2->CutSceneBatsmenExitNeutralStart(2);
 }
 
 void BattingController::CutSceneBatsmenExitNeutralEnd() {

@@ -41,12 +41,14 @@ TEST_F(CutScenes, EveryLoanOfTheBatsmenEndsWhereItBegan) {
     const auto byId = [&](auto hook, auto... rest) {
         return std::bind_front(hook, &batting, striker.Id(), rest...);
     };
+    // Broken-off play walks the first batsman off as the striker, and the second as his partner.
+    const std::string leaving = batting.GetBatsman(1).Get() == &striker ? "leavestriker" : "leavenonstriker";
     const struct {
-        const char* clip;
+        std::string clip;
         std::function<void()> begin, end;
     } CASES[] = {
         {"bat_walk", plain(&B::CutSceneBatsmenEntryBegin), plain(&B::CutSceneBatsmenEntryEnd)},
-        {"bat_walk", plain(&B::CutSceneBatsmenExitNeutralBegin), plain(&B::CutSceneBatsmenExitNeutralEnd)},
+        {leaving, plain(&B::CutSceneBatsmenExitNeutralBegin), plain(&B::CutSceneBatsmenExitNeutralEnd)},
         {"bat_talk", plain(&B::CutSceneBatsmenDiscussionBegin), plain(&B::CutSceneBatsmenDiscussionEnd)},
         {"bat_talk", plain(&B::CutSceneStrikerReactingToSledgingBegin),
          plain(&B::CutSceneStrikerReactingToSledgingEnd)},
