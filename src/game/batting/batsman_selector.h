@@ -15,8 +15,10 @@ struct BatsmanSelectorItem {
     bool disabled = false;
     /// He is batting already: shown greyed, and never picked again.
     bool grayOut = false;
+    bool toggled = false;
     Ref<Node> item;
 
+    bool IsToggled() const { return toggled; }
     bool IsWaiting() const { return !disabled && !grayOut; }
     /// Out of a hundred; the bar is drawn to that share.
     void SetSkillLevel(float level) const;
@@ -39,11 +41,12 @@ private:
     void AddItem(int index);
     void ItemSelected(int index);
     void Refresh();
-    /// Whether the rows nobody has picked, and who may still bat, can be tapped.
+    /// Whether the rows nobody has picked, of those who may still bat, can be tapped.
     void EnableUnToggledItems(bool enable);
     bool IsOpeningPair() const { return batsmanOutCount == 0; }
     bool IsComplete() const;
-    bool IsPicked(int index) const { return std::ranges::find(picks, index) != picks.end(); }
+    /// The slot a new batsman fills: his partner's is taken.
+    std::optional<int>& NewBatsmanSlot() { return isStriker ? nonStrikerItem : strikerItem; }
 
     const MatchScene& scene = CurrentMatch();
     Bound<Node> item{"item"};
@@ -55,8 +58,12 @@ private:
 
     std::vector<BatsmanSelectorItem> items;
     int batsmanOutCount = 0;
-    /// The rows of striker and non-striker, or of the one new batsman.
-    std::vector<std::optional<int>> picks;
+    /// Rows counted as ticked: the pair so far, or those batting and the new man.
+    int itemToggleCount = 0;
+    bool isStriker = false;
+    std::optional<int> strikerItem;
+    std::optional<int> nonStrikerItem;
+    std::optional<Player> newBatsmanProfile;
     bool mayChange = false;
 };
 
