@@ -39,7 +39,7 @@ void BattingController::CancelRun() {
 
 /// Each batsman's crease is half a run.
 void BattingController::BatsmanReachedCrease() {
-    if (thisBall.ballReachedBoundary || thisBall.isWicket) return;
+    if (thisBall.ballReachedBoundary || thisBall.wicket) return;
     thisBall.runsCount += 0.5f;
     if (thisBall.runsCount < 1) return;
     thisBall.runsCount -= 1;
@@ -123,9 +123,9 @@ void BattingController::StumpHit() {
 }
 
 void BattingController::Wicket(int batsmanId) {
-    thisBall.isWicket = true;
+    thisBall.wicket = true;
     for (const Ref<Batsman>& batsman : Pair()) batsman->Wicket();
-    parts.ai->BatsmanOut(batsmanId);
+    parts.aiBattingController->BatsmanOut(batsmanId);
 }
 
 }  // namespace game
