@@ -31,8 +31,8 @@ public:
     bool CanTakeRun() const;
     /// The most a slog can be worth: a Test is no place for sixes.
     int GetInfluencedAIRuns() const;
-    /// Any played result leaves the outcome to `GetCurrentTargetRun`.
-    StrikeResult GetStrikeResult() const { return StrikeResult::bp2_rolling; }
+    /// A played result leaves the outcome to `GetCurrentTargetRun`.
+    StrikeResult GetStrikeResult() const { return strikeResult; }
     void SetPredictedRuns(AutoScore::PredictionResult::Runs share);
 
     void Reset();
@@ -57,6 +57,8 @@ private:
     const MatchScene& scene = CurrentMatch();
     Ref<Batsman> batsman;
     bool enableAutoPlay = false;
+    /// Only a planned dismissal would report anything else, and he plans none.
+    StrikeResult strikeResult = StrikeResult::bp2_rolling;
     bool quotaExpired = false;
     int curTargetRun = 0;
     /// How far off the line, in degrees, a ball must be for him to step across to it.
