@@ -26,6 +26,7 @@ constexpr float BALL_STUMP_SQR_RANGE = 70000;
 constexpr int EDGE_CHANCE = 60;
 constexpr int FREE_HIT_RUNS = 6;
 constexpr float NEVER_STEP = 180;
+constexpr float COMPUTER_MOVEMENT_SQR_RANGE = 250;
 
 bool WantsAnEdge(BowlingDifficultyType intent) {
     using enum BowlingDifficultyType;
@@ -137,6 +138,7 @@ Routine AIBatsman::StepAcross(Vec3 pitch, Vec3 target, PlayType playType) {
     const Vec3 step = offTheLine(AXIS_RIGHT) < before ? AXIS_RIGHT : -AXIS_RIGHT;
     if (offTheLine(step) >= before) co_return;
 
+    batsman->MAX_MOVEMENT_SQR_RANGE = COMPUTER_MOVEMENT_SQR_RANGE;
     batsman->Move(SwipeTouch::Begin);
     batsman->Move(step.x > 0 ? SwipeTouch::Right : SwipeTouch::Left);
     while (scene.ball->IsStopped() && offTheLine(step) < offTheLine(Vec3(0))) co_await NextFrame();

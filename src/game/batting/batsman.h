@@ -140,6 +140,8 @@ public:
     };
 
     BatsmanClips clips;
+    /// Squared, how far he may step from his guard: the computer steps across further than a player can.
+    float MAX_MOVEMENT_SQR_RANGE = 250;
 
     explicit Batsman(Destination end);
 
@@ -344,8 +346,6 @@ private:
     SwipeTouch movementDirection = SwipeTouch::End;
     /// Until then the step he is taking is not started again.
     float movementDelay = 0;
-    /// Squared, how far he may step from his guard.
-    float MAX_MOVEMENT_SQR_RANGE = 250;
     bool destinationReached = true;
     bool runRelax = false;
     /// The reach point he runs to and the one he came from, likewise the creases, and where he pulls up.
