@@ -78,9 +78,12 @@ private:
     bool TakeEdge(const Ball& ball);
     FieldSurvey SurveyField() const;
     void Conclude(StrikeResult result);
+    void PlayCommentaryBasedOnShotOrResult(StrikeResult result);
+    /// A burst at the bat for a shot that brings runs, when the setting allows it.
+    void SetParticleEffect(StrikeResult result, Vec3 strikePosition);
     void ThrowBall(Ball& ball, Vec3 from, float shotAngle);
     void NoteReach(const Ball& ball);
-    Routine ShowSparks(Vec3 position);
+    Routine ShowParticles(Vec3 position);
 
     const MatchScene& scene = CurrentMatch();
     std::vector<ShotDestinationHolder> OutFieldDestinations = MakeShotDestinations();
@@ -89,14 +92,17 @@ private:
     /// angles from the striker.
     std::vector<Vec3> StrikeDestinations;
     std::vector<float> FixedDestinationAngles;
-    Ref<SpriteRenderer> sparks;
+    Ref<SpriteRenderer> particleObj;
 
     PathChoice current;
     bool ballPlayed = false;
-    bool reachNoted = false;
-    StrikeInfo strike;
+    bool strikeInfoBallMaxReachPointSet = false;
+    Vec3 strikeInfoBallMaxReachPoint{0};
+    Vec3 lastStrikePosition{0};
     std::vector<StrikeInfo> strikeInfos;
-    BoundaryCount hitThisOver;
+    // The user's, in the over in progress.
+    int sixCount = 0;
+    int fourCount = 0;
     int ultraEdgeUseCount = 0;
 
     StrikeResult lastBallResult = StrikeResult::bp_none;
