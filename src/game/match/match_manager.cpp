@@ -129,7 +129,7 @@ const Score::BatsmanScore& MatchManager::GetStrikerPlayerScoreInfo() const {
 
 bool MatchManager::IsDugoutEligible() const {
     return !IsOneOf(GetPlayerTeamType(), {"STREET", "SCHOOL", "CLUB"}) &&
-           !IsReachedHalfCentury(GetStrikerPlayerScoreInfo().runs);
+           !IsReachedHalfCentury(GetStrikerScore());
 }
 
 void MatchManager::SetStriker(int id) {

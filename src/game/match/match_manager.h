@@ -159,6 +159,7 @@ public:
     int GetTopWicketTakerId(const std::string& teamId) const;
     int GetTopEconomicalBowlerId(const std::string& teamId) const;
     const Score::BatsmanScore& GetStrikerPlayerScoreInfo() const;
+    int GetStrikerScore() const { return GetStrikerPlayerScoreInfo().runs; }
     bool IsDugoutEligible() const;
 
     void SetStriker(int id);

@@ -188,9 +188,13 @@ FieldSurvey StrikeController::SurveyField() const {
 
 bool StrikeController::TakeEdge(const Ball& ball) {
     const Batsman& striker = *scene.battingController->GetStriker();
+    const bool isLefthand = striker.IsLeftHand();
     if (scene.matchManager->IsMultiplayerMode() || !scene.battingController->isNickAllowed ||
-        ultraEdgeUseCount >= MAX_ULTRAEDGE_USECOUNT || !scene.bowlingController->IsNickEligibleBall() ||
-        !CanBeEdged(lastShotAnimName, striker.IsLeftHand(), striker.node->Position().x, ball.Position().x)) {
+        !Isbp_nickShot(lastShotAnimName) ||
+        !IsBatsmanInUsualPosition(isLefthand, striker.node->Position().x) ||
+        !scene.bowlingController->IsNickEligibleBall() ||
+        !Isbp_nickEligibleBall(ball.Position().x, isLefthand) ||
+        ultraEdgeUseCount >= MAX_ULTRAEDGE_USECOUNT) {
         return false;
     }
     ++ultraEdgeUseCount;
