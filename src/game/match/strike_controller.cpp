@@ -84,7 +84,9 @@ void StrikeController::UpdateOutcome(int value) {
 void StrikeController::Ready() {
     ballPlayed = false;
     strikeInfoBallMaxReachPointSet = false;
-    current = {};
+    currentBallpath = nullptr;
+    currentBallpathAngle = 0;
+    currentOutcome = 0;
     outcome = 0;
 }
 
@@ -95,16 +97,15 @@ StrikeResult StrikeController::HandlePlayerStrike(Ball& ball, Vec3 strikePositio
     scene.matchManager->difficulty = GameData::DIFF_EASY;
 
     ShotOutcome shot = DecidePlayerShot(actionTime, isLoft);
-    current = PathChooser(OutFieldDestinations, shotAngle, shot.isLoft, outcome)
-                  .KVRLive_GetBallPathForAngle(shot.result);
-    UpdateOutcome(outcome = current.outcome);
+    TakeChoice(PathChooser(OutFieldDestinations, shotAngle, shot.isLoft, outcome)
+                   .KVRLive_GetBallPathForAngle(shot.result));
     isWrongDirection = IsWrongDirection(shotAngle, scene.bowlingController->Pitch().x);
     if (isWrongDirection) PlayedWrongWay();
-    if (!current.path) shot.result = bp_unconnected;
+    if (!currentBallpath) shot.result = bp_unconnected;
     Conclude(shot.result);
 
     if (IsPlayed(shot.result)) ThrowBall(ball, strikePosition, shotAngle);
-    if (current.path) scene.mpGameManager->ShowScoreBoard(false);
+    if (currentBallpath) scene.mpGameManager->ShowScoreBoard(false);
     scene.sixDistanceMeter->isShowSixController = true;
     if (!isWrongDirection) ShowTimingHint(shot);
 
@@ -134,7 +135,7 @@ ShotOutcome StrikeController::DecidePlayerShot(ActionTime actionTime, bool isLof
 }
 
 void StrikeController::PlayedWrongWay() {
-    current.path = nullptr;
+    currentBallpath = nullptr;
     scene.matchManager->SetWrongDirectionText("Wrong Direction");
     MyPluginManager& plugins = *MyPluginManager::instance;
     if (plugins.DoubleRunsEnabled) plugins.powerUpEnabledOnWrongDirection = true;
@@ -168,13 +169,12 @@ StrikeResult StrikeController::HandleBotStrike(Ball& ball, Vec3 strikePosition, 
                                  .outcome = outcome};
     BotShot shot = DecideBotShot(situation, OutFieldDestinations, SurveyField());
     if (TakeEdge(ball)) shot = {bp_nick};
-    current = shot.choice;
-    UpdateOutcome(outcome = current.outcome);
+    TakeChoice(shot.choice);
     Conclude(shot.result);
 
-    if (current.path && IsPlayed(shot.result)) {
+    if (currentBallpath && IsPlayed(shot.result)) {
         ThrowBall(ball, strikePosition, shotAngle);
-        if (current.outcome == 1 || current.outcome == 2) striker.AI()->MakeRuns(current.outcome);
+        if (currentOutcome == 1 || currentOutcome == 2) striker.AI()->MakeRuns(currentOutcome);
     }
     return shot.result;
 }
@@ -184,6 +184,14 @@ FieldSurvey StrikeController::SurveyField() const {
     return {[field](float angle) { return field->IsInfielderInAngle(angle); },
             [field](float angle) { return field->IsOutfielderInAngle(angle); }, field->GetOutfieldersCount(),
             scene.bowlingController->GetBowlingSide(), scene.matchManager->IsFreeHit()};
+}
+
+void StrikeController::TakeChoice(const PathChoice& choice) {
+    UpdateOutcome(outcome = choice.outcome);
+    if (!choice.path) return;
+    currentBallpath = choice.path;
+    currentBallpathAngle = choice.angle;
+    currentOutcome = choice.outcome;
 }
 
 bool StrikeController::TakeEdge(const Ball& ball) {
@@ -220,7 +228,7 @@ void StrikeController::SetParticleEffect(StrikeResult result, Vec3 strikePositio
 void StrikeController::PlaySpecialBallpath(Ball& ball, BallPath::BallpathType type, Vec3 from) {
     const auto special = std::ranges::find(specialBallpaths, type, &BallPath::ballPathType);
     if (special != specialBallpaths.end()) {
-        current.path = &*special;
+        currentBallpath = &*special;
         if (!ball.IsHolded()) ball.FollowBallPath(*special, PlayerType::Batsman, from, true);
     }
     scene.fielderController->UnAttendBall();
@@ -231,7 +239,7 @@ void StrikeController::ThrowBall(Ball& ball, Vec3 from, float shotAngle) {
     if (ball.IsHolded()) return;
     lastStrikePosition = from;
     lastShotAngle = shotAngle;
-    ball.FollowBallPath(*current.path, PlayerType::Batsman, from, true);
+    ball.FollowBallPath(*currentBallpath, PlayerType::Batsman, from, true);
 }
 
 void StrikeController::NoteReach(const Ball& ball) {

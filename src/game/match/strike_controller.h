@@ -34,9 +34,9 @@ public:
     void PlaySpecialBallpath(Ball& ball, BallPath::BallpathType type, Vec3 from);
 
     /// Null until this ball has been sent along one.
-    BallPath* GetCurrentBallpath() const { return current.path; }
-    float GetCurrentBallpathAngle() const { return current.angle; }
-    int GetCurrentOutcome() const { return current.outcome; }
+    BallPath* GetCurrentBallpath() const { return currentBallpath; }
+    float GetCurrentBallpathAngle() const { return currentBallpathAngle; }
+    int GetCurrentOutcome() const { return currentOutcome; }
 
     void Ready();
     void BallReachedBoundary(const Ball& ball) { NoteReach(ball); }
@@ -77,6 +77,7 @@ private:
     void ShowTimingHint(const ShotOutcome& shot);
     bool TakeEdge(const Ball& ball);
     FieldSurvey SurveyField() const;
+    void TakeChoice(const PathChoice& choice);
     void Conclude(StrikeResult result);
     void PlayCommentaryBasedOnShotOrResult(StrikeResult result);
     /// A burst at the bat for a shot that brings runs, when the setting allows it.
@@ -94,7 +95,11 @@ private:
     std::vector<float> FixedDestinationAngles;
     Ref<SpriteRenderer> particleObj;
 
-    PathChoice current;
+    /// The path of this ball, the angle of its holder and its runs class; a choice that found no path
+    /// leaves them as they were.
+    BallPath* currentBallpath = nullptr;
+    float currentBallpathAngle = 0;
+    int currentOutcome = 0;
     bool ballPlayed = false;
     bool strikeInfoBallMaxReachPointSet = false;
     Vec3 strikeInfoBallMaxReachPoint{0};
