@@ -82,6 +82,16 @@ TEST_F(DuelPlay, TheHandSetRunsClassLastsOneBallAndTheDestinationsLieAtTheHolder
     EXPECT_FALSE(StrikeController::IsSafeLoftShot("Loft_HookShot"));
 }
 
+TEST_F(DuelPlay, AnOversCountThatNoMatchHasMeansFiftyOvers) {
+    Load({.overs = 7});
+    EXPECT_EQ(Match().GetCurrentMatchOvers(), 50);
+    EXPECT_EQ(Match().CurrentMatchOvers(), MatchOvers::Overs_50);
+    EXPECT_EQ(Match().CurrentMatchDifficulty(), MatchDifficulty::Medium);
+    ASSERT_TRUE(AwaitNextBall());
+    EXPECT_EQ(Book().TotalOvers(), 50);
+    EXPECT_EQ(Book().GetScore().MaxBowlerOvers(), 10) << "a fifth of the innings each";
+}
+
 TEST_F(DuelPlay, TheBoardsCheerForABoundaryAsItWasScoredWithOrWithoutDoubleRuns) {
     Load({});
     const base::Tracked listener;
