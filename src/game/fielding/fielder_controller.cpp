@@ -166,6 +166,10 @@ void FielderController::StumpHit() {
     for (const Ref<Fielder>& fielder : parts.fielders) fielder->Stand();
 }
 
+void FielderController::HitStump(Stump& stump, Ball& ball) {
+    scene.stumpController->StumpHit(stump, ball);
+}
+
 void FielderController::StopFielding() {
     for (const Ref<Fielder>& fielder : std::exchange(backupFielders, {})) fielder->GiveUp();
 }
