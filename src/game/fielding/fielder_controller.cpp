@@ -186,7 +186,11 @@ void FielderController::WicketByFielder(const Fielder& catcher) {
 }
 
 void FielderController::DisableBall() {
-    GetKeeper()->HoldBall();
+    Ball& ball = parts.newKeeper->GetBall();
+    ball.Hold();
+    ball.RemoveAllDestinations();
+    ball.node->SetParent(parts.newKeeper->getHand());
+    ball.node->SetLocalPosition(Vec3(0));
 }
 
 void FielderController::StopAllCouroutinesOfActiveFielders() {
