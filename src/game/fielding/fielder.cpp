@@ -248,7 +248,11 @@ void Fielder::StopFielderCoroutines() {
 }
 
 void Fielder::TakeStage(std::string_view clip) {
-    if (!beforeCutScene) beforeCutScene = {node->Position(), node->Rotation()};
+    if (!std::exchange(isOnStage, true)) {
+        beforeCutScenePosition = node->Position();
+        beforeCutSceneRotation = node->Rotation();
+        beforeCutSceneScale = node->LocalScale();
+    }
     ChangeState(State::Idle);
     node->SetLocalPosition(Vec3(0));
     node->SetLocalRotation(NO_ROTATION);
@@ -256,17 +260,33 @@ void Fielder::TakeStage(std::string_view clip) {
 }
 
 void Fielder::LeaveStage() {
-    if (!beforeCutScene) return;
-    node->SetPosition(beforeCutScene->position);
-    node->SetRotation(beforeCutScene->rotation);
-    beforeCutScene.reset();
+    if (!std::exchange(isOnStage, false)) return;
+    node->SetPosition(beforeCutScenePosition);
+    node->SetRotation(beforeCutSceneRotation);
+    node->SetLocalScale(beforeCutSceneScale);
     animator->Play("idle");
 }
 
 void Fielder::StartDRS() {
-    TakeStage(IsBowler()   ? clips.drsBowlerIdleAnimationStr
-              : IsKeeper() ? clips.drsKeeperIdleAnimationStr
-                           : clips.drsFielderIdleAnimationStr);
+    ChangeState(State::Idle);
+    if (!std::exchange(isInReview, true)) {
+        beforeDRSPosition = node->Position();
+        beforeDRSRotation = node->Rotation();
+        beforeDRSScale = node->LocalScale();
+    }
+    node->SetPosition(Vec3(0));
+    node->SetRotation(NO_ROTATION);
+    node->SetLocalScale(Vec3(1));
+    animator->Play(IsBowler()   ? clips.drsBowlerIdleAnimationStr
+                   : IsKeeper() ? clips.drsKeeperIdleAnimationStr
+                                : clips.drsFielderIdleAnimationStr);
+}
+
+void Fielder::StopDRS() {
+    if (!std::exchange(isInReview, false)) return;
+    node->SetPosition(beforeDRSPosition);
+    node->SetRotation(beforeDRSRotation);
+    node->SetLocalScale(beforeDRSScale);
 }
 
 void Fielder::AppealDRS() {

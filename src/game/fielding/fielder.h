@@ -245,18 +245,14 @@ public:
     /// Cut scenes and reviews borrow him: at his parent's origin, playing a clip, until he is given back.
     void TakeStage(std::string_view clip);
     void LeaveStage();
+    /// At the world's origin, unrotated and at his own size, until the review is over.
     void StartDRS();
     void AppealDRS();
-    void StopDRS() { LeaveStage(); }
+    void StopDRS();
     /// In a pose of a cut scene or a review.
-    bool IsOnStage() const { return beforeCutScene.has_value(); }
+    bool IsOnStage() const { return isOnStage || isInReview; }
 
 private:
-    struct Pose {
-        Vec3 position;
-        Quat rotation;
-    };
-
     void OnBind() override;
 
     void ReturnToPosition();
@@ -301,7 +297,14 @@ private:
     bool ballFaced = false;
     bool fielderWaitingToStumpHit = false;
     bool isGiveUpTriggered = false;
-    std::optional<Pose> beforeCutScene;
+    bool isOnStage = false;
+    Vec3 beforeCutScenePosition{0};
+    Quat beforeCutSceneRotation = NO_ROTATION;
+    Vec3 beforeCutSceneScale{1};
+    bool isInReview = false;
+    Vec3 beforeDRSPosition{0};
+    Quat beforeDRSRotation = NO_ROTATION;
+    Vec3 beforeDRSScale{1};
     RoutineHandle doRunOutCoroutine;
     RoutineHandle throwCoroutine;
     RoutineHandle doStumpHitCoroutine;

@@ -138,6 +138,23 @@ TEST_F(FieldersChase, TheBallsPathTellsWhereItWillComeDownAndWhereItCanBeCaught)
     EXPECT_NEAR(fielder.BallDirection().z, -1, 1e-3f);
 }
 
+TEST_F(FieldersChase, TheKeeperStandsOnTheOffSideOfARightOrLeftHandedStrikerToPace) {
+    Fielder& keeper = *Side().GetKeeper();
+    Batsman& striker = *scene.battingController->GetStriker();
+    const Ref<Node> side = Side().node;
+    for (const bool leftHanded : {false, true}) {
+        Player profile = striker.GetProfile();
+        profile.battingStyle = leftHanded ? "Left" : "Right";
+        striker.SetProfile(profile);
+        ASSERT_EQ(striker.IsLeftHand(), leftHanded);
+        keeper.Ready();
+        const Ref<Node> stand =
+            side->Find(leftHanded ? "keeperFastBowlingLeftPosition" : "keeperFastBowlingRightPosition");
+        EXPECT_EQ(keeper.node->Position(), stand->Position());
+        EXPECT_EQ(keeper.node->Position().x > 0, leftHanded);
+    }
+}
+
 TEST_F(FieldersChase, AFielderTurnsAndRunsToAPointAtHisOwnHeightAndStopsThere) {
     Fielder& fielder = *Side().NineFielders().front();
     const Vec3 start = fielder.node->Position();
