@@ -180,7 +180,7 @@ void Fielder::Reset() {
     StopFielderCoroutines();
     if (IsBowler()) return;
     ChangeState(State::Idle);
-    animator->Play("idle");
+    animator->Play(clips.longFieldingAnimation);
 }
 
 void Fielder::StumpHit() {
