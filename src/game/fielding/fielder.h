@@ -25,7 +25,6 @@ struct FielderClips {
     std::vector<std::string> runForwardAnimationsStr{"run"};
     std::string runBackwardAnimationStr = "run";
     std::string longFieldingAnimation = "idle";
-    std::string slipBackToNormalAnimation = "field_ready";
     std::vector<std::string> ballSlipPickUpAnimationsStr{"pick_up"};
     float ballSlipPickUpAnimationWaitTime = 0.4f;
     std::vector<std::string> ballLongPickUpAnimationsStr{"pick_up"};
@@ -73,7 +72,6 @@ struct FielderClips {
     std::string keeperFastBallReadyAnimationStr = "keeper_fast_ready";
     std::string keeperFastBallWaveHandReadyAnimationStr = "keeper_fast_wave_ready";
     std::string keeperSlowBallReadyAnimationStr = "keeper_slow_ready";
-    std::string keeperSlowBallWaveHandReadyAnimationStr = "keeper_slow_ready";
 };
 
 /// Where the ball of a route of points, about a unit apart, next comes down to the ground, and where it is
