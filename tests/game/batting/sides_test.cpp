@@ -559,7 +559,7 @@ TEST_F(ThreeSides, ThePlayerBowlsAtTheComputer) {
     TakeTheBall();
     const BowlingSide side = Attack().GetBowlingSide();
     const Node& otherMark =
-        *(side == BowlingSide::Left ? Attack().parts.rightSide : Attack().parts.leftSide)->node;
+        *(side == BowlingSide::Left ? Attack().parts.rightSideBowling : Attack().parts.leftSideBowling)->node;
     TapAt(Vec2(Camera::Main()->WorldToScreen(otherMark.Position())));
     EXPECT_NE(Attack().GetBowlingSide(), side);
 
