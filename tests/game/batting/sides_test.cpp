@@ -561,7 +561,7 @@ TEST_F(ThreeSides, TheBowlingCaptainIsOfferedTheOversSettingsAndAFieldSetByHandS
     Fielder& moved = *side.NineFielders().front();
     const Vec3 byHand{30, 0, 70};
     choice.isManualSelection = true;
-    moved.TakePosition({FieldPosition::Closefield, 120, byHand}, false);
+    moved.TakePosition(FieldingPosition{FieldPosition::Closefield, 120, byHand}, false);
     side.Ready();
     EXPECT_EQ(moved.node->Position(), byHand);
     side.InningsComplete();
