@@ -134,6 +134,16 @@ TEST_F(RenderTest, PixelsWrittenToATextureShowInTheNextFrame) {
     EXPECT_FALSE(Texture::Decode("not a picture"));
 }
 
+TEST_F(RenderTest, APictureKeptInOneChannelLooksAsItWouldInFour) {
+    const Ref<MeshRenderer> square = AddSquare({0, 0, 0}, colors::WHITE);
+    square->material.texture = Texture::FromBitmap({1, 1, {255, 255, 255, 255}});
+    EXPECT_EQ(ColorAt({0, 0, 0}), colors::WHITE);
+    square->material.texture = Texture::FromBitmap({1, 1, {255, 255, 255, 0}});
+    EXPECT_EQ(ColorAt({0, 0, 0}), colors::BLACK) << "clear is premultiplied to nothing";
+    square->material.texture->EditPixels().pixels = {0, 0, 255, 255};
+    EXPECT_EQ(ColorAt({0, 0, 0}), colors::BLUE) << "painted over, it takes four channels again";
+}
+
 TEST_F(RenderTest, AStoredSkinFollowsItsBoneFromTheRestPose) {
     const Model model{
         {{"body"}, {"bone", 0, {5, 0, 0}}},
