@@ -65,6 +65,13 @@ bool IsWhite(const std::vector<uint8_t>& pixels) {
     return !pixels.empty();
 }
 
+bool LetsNothingThrough(const std::vector<uint8_t>& pixels) {
+    for (size_t alpha = 3; alpha < pixels.size(); alpha += CHANNELS) {
+        if (pixels[alpha] != 255) return false;
+    }
+    return !pixels.empty();
+}
+
 std::vector<uint8_t> OneChannel(const std::vector<uint8_t>& pixels) {
     std::vector<uint8_t> channel(pixels.size() / CHANNELS);
     for (size_t i = 0; i < channel.size(); ++i) channel[i] = pixels[i * CHANNELS + 3];
@@ -133,6 +140,9 @@ unsigned Texture::Handle() const {
     uploaded = GlObject(GlObject::Kind::Texture);
     isStale = false;
     glBindTexture(GL_TEXTURE_2D, uploaded);
+    isOpaque = LetsNothingThrough(pixels);
+    static uint64_t uploads = 0;
+    upload = ++uploads;
     if (IsWhite(pixels)) {
         // Lettering and text are white over clear, so one channel holds them in a quarter of the memory.
         const std::vector<uint8_t> coverage = OneChannel(pixels);
