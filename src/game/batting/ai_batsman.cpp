@@ -94,7 +94,7 @@ int AIBatsman::RunsToAimFor(Vec3 target, bool freeHit) {
 }
 
 int AIBatsman::PlayOutQuota(bool isEdgeBall) {
-    quotaExpired = scene.battingController->parts.ai->AreWicketsDue();
+    quotaExpired = scene.battingController->parts.aiBattingController->AreWicketsDue();
     if (!quotaExpired) return 1;
     return isEdgeBall && RandomInt(0, 100) < EDGE_CHANCE ? EdgeIt() : RandomInt(2, 5);
 }
@@ -108,7 +108,7 @@ int AIBatsman::EdgeIt() {
 Routine AIBatsman::FaceBall(Vec3 pitch, Vec3 target, BallLength length, bool freeHit) {
     co_await Seconds(THINKING_TIME);
     BattingController& side = *scene.battingController;
-    curTargetRun = TemperRuns(RunsToAimFor(target, freeHit), side.parts.ai->GetChaseState());
+    curTargetRun = TemperRuns(RunsToAimFor(target, freeHit), side.parts.aiBattingController->GetChaseState());
 
     const bool isLeftHand = batsman->IsLeftHand();
     PlannedShot plan = PlanShot(

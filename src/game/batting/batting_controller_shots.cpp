@@ -1,5 +1,6 @@
 // From a button or a stick to a shot: which shot, at what angle, and whether it may be played now.
 #include "base/random.h"
+#include "engine/input/input.h"
 #include "game/batting/ai_batsman.h"
 #include "game/batting/batsman.h"
 #include "game/batting/batting_controller.h"
@@ -22,7 +23,7 @@ void BattingController::ShowArrows(bool show) {
 }
 
 bool BattingController::IsShotPossible() const {
-    return thisBall.isDelivered && !thisBall.isFaced && !GetStriker()->AI()->IsAutoPlay();
+    return thisBall.ballDelivered && !thisBall.ballFaced && !GetStriker()->AI()->IsAutoPlay();
 }
 
 void BattingController::PlayShot_KVRLive(ShotSide side) {
@@ -56,13 +57,13 @@ bool BattingController::PassesLesson(ShotSide side) {
 void BattingController::PlayShotTo(ShotSide side) {
     // Spin is played by where it ends up, pace by where it pitches.
     const bool isSpin = IsSpinBowling();
-    const AngleRange range = ShotAngles(side, delivery.length, isSpin ? delivery.target.x : delivery.pitch.x);
+    const AngleRange range = ShotAngles(side, ballLength, isSpin ? kvrLive_Target.x : kvrLive_Pitch.x);
     const float angle =
-        MustHook(GetBouncersCount(), delivery.length, isSpin) ? HOOK_ANGLE : RandomInt(range.low, range.high);
+        MustHook(GetBouncersCount(), ballLength, isSpin) ? HOOK_ANGLE : RandomInt(range.low, range.high);
 
     const PlayType playType = GetPlayType(angle, true, GetStriker()->IsLeftHand());
     scene.soundManager->PlayBatInputSound();
-    GetStriker()->PlayShot(playType == PlayType::None ? DefenceAgainst(delivery.length) : playType, angle);
+    GetStriker()->PlayShot(playType == PlayType::None ? DefenceAgainst(ballLength) : playType, angle);
 }
 
 bool BattingController::PlayShot(float swipeAngle) {
@@ -75,12 +76,16 @@ bool BattingController::PlayShot(float swipeAngle) {
 }
 
 PlayType BattingController::GetPlayType(float swipeAngle, bool isLoft, bool isLeftHandBatsman) const {
-    return FindPlayType(MatchShotTable(), swipeAngle, delivery.length, isLoft, isLeftHandBatsman);
+    return FindPlayType(GetShotsList(), swipeAngle, ballLength, isLoft, isLeftHandBatsman);
 }
 
 void BattingController::MoveStriker(SwipeTouch direction) {
-    if (thisBall.isBatsmanReady && !thisBall.isDelivered && !GetStriker()->AI()->IsAutoPlay())
+    if (thisBall.batsmanReady && !thisBall.ballDelivered && !GetStriker()->AI()->IsAutoPlay())
         GetStriker()->Move(direction);
+}
+
+bool BattingController::IsLoftDrive() const {
+    return Input::IsKeyHeld(Key::Shift) || loftToggle;
 }
 
 }  // namespace game

@@ -304,8 +304,8 @@ TEST_F(ThreeSides, ASwipeIsTrackedAndMeasuredAsTheCameraSeesIt) {
     RunFrame();
     std::vector<SwipeTouch> track;
     float angle = -1;
-    owner.swipes.onTouchTrack.Add(&owner, [&](SwipeTouch touch) { track.push_back(touch); });
-    owner.swipes.onSwipeAngle.Add(&owner, [&](float measured) { angle = measured; });
+    owner.swipes.RegisterTouchTrackCallback([&](SwipeTouch touch) { track.push_back(touch); });
+    owner.swipes.RegisterSwipeAngle([&](float measured) { angle = measured; });
     const auto touch = [&](Vec2 at, bool isDown) {
         Input::FeedPointerMove(Vec2(300) + at);
         Input::FeedPointerButton(isDown);
@@ -559,7 +559,7 @@ TEST_F(ThreeSides, ThePlayerBowlsAtTheComputer) {
     TakeTheBall();
     const BowlingSide side = Attack().GetBowlingSide();
     const Node& otherMark =
-        *(side == BowlingSide::Left ? Attack().parts.rightSide : Attack().parts.leftSide)->node;
+        *(side == BowlingSide::Left ? Attack().parts.rightSideBowling : Attack().parts.leftSideBowling)->node;
     TapAt(Vec2(Camera::Main()->WorldToScreen(otherMark.Position())));
     EXPECT_NE(Attack().GetBowlingSide(), side);
 
