@@ -7,6 +7,7 @@
 #include "game/batting/batting_controls.h"
 #include "game/data/game_data.h"
 #include "game/data/utility.h"
+#include "game/match/match_manager.h"
 #include "game/online/multiplayer_game_manager.h"
 #include "game/presentation/audio/sound_manager.h"
 #include "game/scoring/score_controller.h"
@@ -61,9 +62,11 @@ void BattingController::PlayShotTo(ShotSide side) {
     const float angle =
         MustHook(GetBouncersCount(), ballLength, isSpin) ? HOOK_ANGLE : RandomInt(range.low, range.high);
 
-    const PlayType playType = GetPlayType(angle, true, GetStriker()->IsLeftHand());
+    PlayType playType = GetPlayType(angle, true, GetStriker()->IsLeftHand());
+    if (playType == PlayType::None) playType = DefenceAgainst(ballLength);
+    if (!scene.matchManager->CanBatsmanPlayShot(playType, angle)) return;
     scene.soundManager->PlayBatInputSound();
-    GetStriker()->PlayShot(playType == PlayType::None ? DefenceAgainst(ballLength) : playType, angle);
+    GetStriker()->PlayShot(playType, angle);
 }
 
 bool BattingController::PlayShot(float swipeAngle) {

@@ -103,6 +103,8 @@ public:
     FlightPrediction GetBallTargetPosition(Vec3 target, float sqrRange) const;
     /// None for a scripted throw.
     std::optional<LandingPrediction> PredictBallLandingPosition(float catchHeight) const;
+    /// The path of its flight; null when it flies by physics, or is thrown by script.
+    const BallPath* FollowedPath() const { return throwType == ThrowType::FollowPath ? ballPath : nullptr; }
 
     // The route drawn behind the ball, which ends on the plane of the end point, if there is one.
     void SetTraceRouteRenderer(Ref<LineRenderer> renderer) { traceRouteRenderer = renderer; }
