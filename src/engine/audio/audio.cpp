@@ -37,7 +37,8 @@ void Adopt(ALCdevice* handle, const ALCint* attributes) {
 
 // A machine without a sound card would otherwise get a dozen lines from the sound libraries before our one
 // warning. OpenAL reads its log level when it is first used; ALSA, which OpenAL loads itself, takes an error
-// handler, and is quieted only while the device is opened. A level the user set is kept.
+// handler, and is quieted only while the device is opened. A level the user set is kept. ALSA stays loaded to
+// the end, as OpenAL would keep it.
 void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 class QuietSoundLibraries {
@@ -50,7 +51,6 @@ public:
     }
     ~QuietSoundLibraries() {
         if (setHandler) setHandler(nullptr);
-        if (alsa) dlclose(alsa);
     }
     QuietSoundLibraries(const QuietSoundLibraries&) = delete;
     QuietSoundLibraries& operator=(const QuietSoundLibraries&) = delete;
@@ -58,7 +58,7 @@ public:
 private:
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     using SetHandler = int (*)(Handler);
-    void* alsa = nullptr;
+    void* alsa = nullptr;  // never closed
     SetHandler setHandler = nullptr;
 };
 
