@@ -40,6 +40,7 @@ public:
 
     /// A sign-in lasts across runs. One that fails leaves the current user signed in.
     virtual const std::optional<BackendUser>& CurrentUser() const = 0;
+    virtual base::Task<BackendUser> SignInAnonymously() = 0;
     virtual base::Task<BackendUser> SignInWithCustomToken(const std::string& token) = 0;
     virtual base::Task<BackendUser> SignInWithSocialToken(const std::string& token) = 0;
     virtual base::Task<BackendUser> SignInWithApple(const std::string& token,

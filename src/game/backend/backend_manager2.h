@@ -77,6 +77,7 @@ public:
     // Signing in and out (backend_manager2_sign_in.cpp, _social.cpp, _account_move.cpp, _apple.cpp)
 
     void LoginAsGuest();
+    void AnonomousLoginCheck();
     void LoginAsFacebookAccount();
     void FacebookLoginFromExistingUser();
     void FacebookChosenCurrentData();

@@ -48,6 +48,10 @@ Routine BackendManager2::CreateToken() {
     co_await FinishGuestSignIn(TheBackend().SignInWithCustomToken(token));
 }
 
+void BackendManager2::AnonomousLoginCheck() {
+    StartRoutine(FinishGuestSignIn(TheBackend().SignInAnonymously()));
+}
+
 Routine BackendManager2::FinishGuestSignIn(Task<wire::User> signIn) {
     co_await signIn;
     if (!signIn.Succeeded()) {

@@ -1,4 +1,5 @@
-// The career's progress, in "pmc.xml". Only its removal is asked for.
+// The career's progress, in "pmc.xml".
+// Both getters answer "false" while there is no file.
 #pragma once
 
 #include "game/data/state_file.h"
@@ -12,7 +13,15 @@ struct CareerState {
 
 class CareerStateSaver : public StateFile<CareerState> {
 public:
-    CareerStateSaver() : StateFile("pmc.xml", "career_state") {}
+    using PrefsState = CareerState;
+
+    CareerStateSaver() : StateFile("pmc.xml", "career_state", "LOAD_CAREER_STATE") {}
+
+    std::optional<std::string> GetCareerStateObj() const { return StateOrFalse().prefs_career_obj; }
+    std::optional<std::string> GetPrefsDeviceId() const { return StateOrFalse().deviceId; }
+
+private:
+    PrefsState StateOrFalse() const { return LoadMatchState().value_or(PrefsState{"false", "false"}); }
 };
 
 }  // namespace game

@@ -66,6 +66,22 @@ Names MatchTypeNames() {
 
 }  // namespace
 
+std::string CareerStageId(int stageNumber) {
+    const size_t index = std::max(stageNumber, 1) - 1;
+    if (index < MYCAREER_STAGE_BASIC_CYCLE.size()) return MYCAREER_STAGE_BASIC_CYCLE[index];
+    return MYCAREER_STAGE_REPEATING_CYCLE[(index - MYCAREER_STAGE_BASIC_CYCLE.size()) %
+                                          MYCAREER_STAGE_REPEATING_CYCLE.size()];
+}
+
+bool IsTournamentStage(const std::string& stageId) {
+    return stageId.ends_with("_TP") || stageId.ends_with("_TC");
+}
+
+const Names MYCAREER_COUNTRY_NAMES{
+    {"INDIA", "IND"},        {"AUSTRALIA", "AUS"}, {"ENGLAND", "ENG"},    {"PAKISTAN", "PAK"},
+    {"SOUTH AFRICA", "RSA"}, {"SRI LANKA", "SL"},  {"BANGLADESH", "BAN"}, {"WEST INDIES", "WI"},
+};
+
 const std::map<std::string, CareerStage> MY_CAREER_STAGES{
     {"STREET_P",
      {"Street Player", "Street Hero", "STREET;", "10;", 2, "350;20;25;2;", "100;10;10;2;", "FRIEND;", "PW;"}},
@@ -172,5 +188,18 @@ const Names MY_CAREER_STAGE_MATCHTYPES{
 };
 
 const Names MYCAREER_MATCHTYPES_NAMES = MatchTypeNames();
+
+const std::map<std::string, CareerCircuit> MYCAREER_CIRCUITS{
+    {"STREET", {"COLK;LOCH;THUB;COOH;ELEA;VIBV", "FM;BM;", "3;"}},
+    {"SCHOOL", {"NRS;NSS;WCS;CMS;EGS;TPS", "IS;", "12;"}},
+    {"CLUB", {"FRYK;MAJB;RTIG;RIVG;STCH;VIKI", "WM;CM;", "13;"}},
+    {"U19", {"IND;AUS;PAK;BAN;RSA;ENG;SL;WI", "WM;UFM;UTM;", "1;2;4;5;6;7;8;9;10;11;"}},
+    {"STATE", {"AGRP;FARO;JAMF;KANS;MYSF;NESO", "WM;FM;", "5;11;8;10;17;"}},
+    {"BSL", {"CHS;COC;DHT;KHB;RAH;RAW;SYM", "", "8;"}},
+    {"PPL", {"MUL;LAL;ISK;QUG;PEK;KAB", "", "11;18;"}},
+    {"PLC", {"BEB;CHL;DER;HYH;KOG;MUS;PUS;RAG", "", "1;2;4;5;7;10;14;"}},
+    {"TEAMA", {"IND;AUS;PAK;BAN;RSA;ENG;SL;WI", "TWM;TM;", "1;2;4;5;6;7;8;9;10;11;"}},
+    {"ODI", {"IND;AUS;PAK;BAN;RSA;ENG;SL;WI;NZ;AFG", "FM;TM;", "6;9;15;16;17;18;19;20;21;"}},
+};
 
 }  // namespace game::GameData

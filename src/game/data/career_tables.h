@@ -47,6 +47,7 @@ inline constexpr std::array MYCAREER_STAGE_NAMES{"Street Player",
                                                  "World Cup Selection",
                                                  "International Icon"};
 inline constexpr std::array MY_CAREER_BATTINGPOS{1, 3, 5};
+extern const std::map<std::string, std::string> MYCAREER_COUNTRY_NAMES;
 
 inline constexpr std::array MYCAREER_STAGE_BASIC_CYCLE{
     "STREET_P", "STREET_TC", "SCHOOL_P", "DISRICT_TC",  "CLUB_P",  "CLUB_TC", "U19_P",    "U19WC_TC",
@@ -56,6 +57,10 @@ inline constexpr std::array MYCAREER_STAGE_REPEATING_CYCLE{"BSL_TC",  "PPL_TC", 
                                                            "WT20_TC", "ODIS_TC", "T20S_TC",  "WC_TC"};
 inline constexpr std::array MYCAREER_AGES{16, 16, 17, 17, 17, 17, 18, 18, 19, 20, 21,
                                           22, 23, 24, 24, 25, 25, 26, 26, 27, 28, 29};
+
+/// The id of a stage, counted from 1: the basic cycle once, then the repeating one for ever.
+std::string CareerStageId(int stageNumber);
+bool IsTournamentStage(const std::string& stageId);
 
 struct CareerStage {
     std::string name;
@@ -74,6 +79,15 @@ extern const std::map<std::string, CareerStage> MY_CAREER_STAGES;
 extern const std::map<std::string, std::string> MY_CAREER_STAGE_MATCHTYPES;
 /// By match-type code.
 extern const std::map<std::string, std::string> MYCAREER_MATCHTYPES_NAMES;
+
+struct CareerCircuit {
+    std::string teamIds;  ///< Without a final ";".
+    std::string extraMatchTypes;
+    std::string stadiumIds;
+};
+
+/// By team type.
+extern const std::map<std::string, CareerCircuit> MYCAREER_CIRCUITS;
 
 /// By chapter number - 1.
 inline constexpr std::array KVR_MYCAREER_CHAPTER_NAMES{"Street Player",

@@ -34,9 +34,43 @@ UserForm CurrentForm() {
 
 }  // namespace
 
+const std::map<int, std::string> MATCHTIME_NAMES{
+    {TIME_DAY, "DAY"},
+    {TIME_NIGHT, "NIGHT"},
+    {TIME_DAY_OVERCAST, "DAY (OVERCAST)"},
+    {TIME_NIGHT_OVERCAST, "NIGHT (OVERCAST)"},
+    {TIME_AFTERNOON, "AFTERNOON"},
+    {TIME_EVENING, "EVENING"},
+    {TIME_DUSK, "DUSK"},
+};
+
+const std::map<std::string, TeamType> TeamTypes{
+    {"ODI", TeamType::ODI},       {"TEST", TeamType::Test},   {"PLC", TeamType::PLC},
+    {"PPL", TeamType::PPL},       {"BSL", TeamType::BSL},     {"APL", TeamType::APL},
+    {"COF", TeamType::COF},       {"DXI", TeamType::DXI},     {"STREET", TeamType::STREET},
+    {"SCHOOL", TeamType::SCHOOL}, {"CLUB", TeamType::CLUB},   {"STATE", TeamType::STATE},
+    {"U19", TeamType::U19},       {"TEAMA", TeamType::TEAMA},
+};
+
 const std::map<std::string, int> TeamsInTeamType{
     {"ODI", 20}, {"TEST", 10},  {"PLC", 8},    {"PPL", 6},  {"BSL", 7},   {"APL", 8}, {"COF", 8},
     {"DXI", 7},  {"STREET", 3}, {"SCHOOL", 3}, {"CLUB", 6}, {"STATE", 6}, {"U19", 8}, {"TEAMA", 8},
+};
+
+const std::map<std::string, std::string> TEAMTYPE_NAMES{
+    {"ODI", "One Day International"},
+    {"PLC", "Premier League Cup"},
+    {"PPL", "Pakistan Premier League"},
+    {"BSL", "Bangladesh Supreme League"},
+    {"APL", "Aussie Premier League"},
+    {"COF", "Clash Of Fans"},
+    {"DXI", "Dream XI"},
+    {"STREET", "Street Teams"},
+    {"SCHOOL", "School Teams"},
+    {"CLUB", "Club Teams"},
+    {"STATE", "State Teams"},
+    {"U19", "U19 Teams"},
+    {"TEAMA", "Internation Team A"},
 };
 
 const std::array<const char*, 7> loadingTips{

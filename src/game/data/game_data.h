@@ -51,6 +51,7 @@ inline constexpr int TIME_AFTERNOON = 5, TIME_EVENING = 6, TIME_DUSK = 7;
 inline constexpr std::array MATCH_TIME_NAMES{
     "DAY", "NIGHT", "OVERCAST (DAY)", "OVERCAST (NIGHT)", "AFTERNOON", "EVENING", "DUSK"};
 inline constexpr std::array TIME{"Day", "Night", "Overcast"};
+extern const std::map<int, std::string> MATCHTIME_NAMES;
 
 // Pitch
 inline constexpr int PITCH_GREEN = 1, PITCH_DEAD = 2, PITCH_DUSTY = 3, PITCH_COMMON = 4;
@@ -68,7 +69,9 @@ inline constexpr int MYC_BAT5 = 105, MYC_BAT6 = 106, MYC_BAT7 = 107;
 
 // Team types, keyed by the word that names a group in the team documents
 enum class TeamType { ODI, Test, PLC, PPL, BSL, APL, COF, DXI, STREET, SCHOOL, CLUB, STATE, U19, TEAMA };
+extern const std::map<std::string, TeamType> TeamTypes;
 extern const std::map<std::string, int> TeamsInTeamType;
+extern const std::map<std::string, std::string> TEAMTYPE_NAMES;
 
 /// Franchise jersey ids, in the order of the catalogue's franchise teams.
 inline constexpr std::array FRANCHISE_JERSEY_IDS{"CSK", "MI", "DC", "PK", "KKR", "RCB", "SRH", "RR"};

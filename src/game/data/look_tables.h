@@ -1,4 +1,4 @@
-// From ids and team codes to looks: stadiums, kit colours, and the names of costume
+// From ids and team codes to looks: stadiums and their skies, kit colours, and the names of costume
 // folders and trophies.
 #pragma once
 
@@ -19,8 +19,15 @@ inline constexpr Color COLOR_ORANGE = Color::FromBytes(255, 153, 51);
 /// By stadium id, in the order of the stadium screens and of the unlock list.
 using StadiumTable = base::OrderedMap<std::string, std::string>;
 extern const StadiumTable intl_stadiumsdata;
+extern const StadiumTable intl_stadiums_day_skyboxdata;
+extern const StadiumTable intl_stadiums_night_skyboxdata;
+extern const StadiumTable intl_stadiums_afternoon_skyboxdata;
+extern const StadiumTable intl_stadiums_evening_skyboxdata;
+extern const StadiumTable intl_stadiums_dusk_skyboxdata;
 
 using ColorTable = std::map<std::string, Color, std::less<>>;
+/// The name and number on a shirt, by team code: every team, and the twenty nations of the cards.
+extern const ColorTable JerseyTextColors;
 extern const ColorTable JerseyTextColors_kvrLive;
 /// The duel's kits, by jersey id.
 extern const ColorTable KVRLIVE_HELMETCOLORCODE;

@@ -67,7 +67,7 @@ public:
     using MatchState = game::MatchState;
     using Format = MatchState::Format;
 
-    MatchStateSaver() : StateFileBase("match_state.xml", "match_state") {}
+    MatchStateSaver() : StateFileBase("match_state.xml", "match_state", "LOAD_MATCH_STATE") {}
 
     std::optional<MatchState> LoadMatchState() const;
     /// No state leaves the file as it is.

@@ -41,10 +41,19 @@ void MyXMLPrefs::AddTokens(int tokens) const {
     SavePrefsTokens(Stored(&PrefsState::prefs_tokens, 0) + tokens);
 }
 
+int MyXMLPrefs::IsPrefsTokensUsed() const {
+    return Stored(&PrefsState::is_prefs_tokens_used, 0);
+}
+
 void MyXMLPrefs::SetPrefsTokensUsed(int value) const {
     std::optional<PrefsState> state = LoadMatchState();
     if (state) state->is_prefs_tokens_used = std::to_string(value);
     SaveMatchState(state);
+}
+
+std::optional<std::string> MyXMLPrefs::GetPrefsDeviceId() const {
+    const auto state = LoadMatchState();
+    return state ? state->deviceId : "false";
 }
 
 }  // namespace game

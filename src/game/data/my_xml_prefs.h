@@ -15,7 +15,7 @@ class MyXMLPrefs : public StateFile<CoinStoreState> {
 public:
     using PrefsState = CoinStoreState;
 
-    MyXMLPrefs() : StateFile("myps.xml", "prefs_state") {}
+    MyXMLPrefs() : StateFile("myps.xml", "prefs_state", "LOAD_MY_PREFS_STATE") {}
 
     /// A file without a coin balance falls back on the preference S_PREFS_TOTAL_COINS.
     int GetPrefsCoins() const;
@@ -27,9 +27,14 @@ public:
     int GetPrefsTokens() const;
     void SavePrefsTokens(int tokens) const;
     void AddTokens(int tokens) const;
+    void DeductTokens(int tokens) const { AddTokens(-tokens); }
 
+    int IsPrefsTokensUsed() const;
     /// Does nothing while there is no file.
     void SetPrefsTokensUsed(int value) const;
+
+    /// "false" while there is no file.
+    std::optional<std::string> GetPrefsDeviceId() const;
 
 private:
     using Balance = std::optional<std::string> PrefsState::*;

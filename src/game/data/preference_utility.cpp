@@ -106,6 +106,12 @@ void ResetAllTournaments() {
     StoreTournaments({});
 }
 
+void UnlockAllStadiums() {
+    std::vector<std::string> ids;
+    for (const auto& [id, name] : intl_stadiumsdata) ids.push_back(id);
+    StoreStadiums(ids);
+}
+
 void SetUnlockStadiumsToLocalPrefs() {
     std::vector<std::string> ids = FromServerForm(S_UNLOCKED_STADIUM_IDS);
     std::erase(ids, FREE_STADIUM_ID);
@@ -137,8 +143,27 @@ void AddXPs(int xps) {
     AddTo(S_PREFS_TOTAL_XPS, xps);
     SetCurrentXPLevel();
 }
+void DeductXPs(int xps) {
+    AddXPs(-xps);
+}
 void SetCurrentXPLevel() {
     Preferences::SetInt(PREFS_XP_LEVEL, Preferences::GetInt(S_PREFS_TOTAL_XPS) / LEVEL_UP_POINTS);
+}
+int GetCurXPLevel() {
+    return Preferences::GetInt(PREFS_XP_LEVEL);
+}
+
+void IncrementRewardVideoCount() {
+    AddTo(S_REWARDED_ADS_WATCHED, 1);
+}
+void IncrementInterstiialAdCount() {
+    AddTo(S_INTERSTITIAL_ADS_SHOWN, 1);
+}
+int GetTotalFours() {
+    return Preferences::GetInt(S_FOURS);
+}
+int GetTotalSixes() {
+    return Preferences::GetInt(S_SIXERS);
 }
 
 }  // namespace PreferenceUtility

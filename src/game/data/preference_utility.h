@@ -15,6 +15,7 @@ void ResetAllPrefsOnLoginAfterGuest();
 void ClearAllXMLStates();
 
 void ResetAllStadiums();
+void UnlockAllStadiums();
 void ResetAllTournaments();
 
 // The server keeps an unlock list as its ids, each followed by ";".
@@ -28,7 +29,14 @@ void AddCoins(int coins);
 void DeductCoins(int coins);
 
 void AddXPs(int xps);
+void DeductXPs(int xps);
 void SetCurrentXPLevel();
+int GetCurXPLevel();
+
+void IncrementRewardVideoCount();
+void IncrementInterstiialAdCount();
+int GetTotalFours();
+int GetTotalSixes();
 
 }  // namespace PreferenceUtility
 

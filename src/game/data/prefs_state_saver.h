@@ -31,11 +31,46 @@ public:
     using PrefsState = PurchaseFlags;
     using Text = std::optional<std::string>;
 
-    PrefsStateSaver() : StateFile("psv.xml", "prefs_state") {}
+    PrefsStateSaver() : StateFile("psv.xml", "prefs_state", "LOAD_PREFS_STATE") {}
 
+    Text GetPrefsDeviceId() const { return Field(&PrefsState::deviceId); }
+    Text GetPrefsAddOnValue() const { return Field(&PrefsState::prefs_iap_addon); }
     Text GetPrefsRemAdsValue() const { return Field(&PrefsState::prefs_iap_remads); }
+    Text GetPrefsAllStadiumsValue() const { return Field(&PrefsState::prefs_iap_allstadiums); }
+    Text GetPrefs2OversPack() const { return Field(&PrefsState::prefs_iap_2overs); }
+    Text GetPrefs5OversPack() const { return Field(&PrefsState::prefs_iap_5overs); }
     std::string GetPrefsFacePackValue() const { return Flag(&PrefsState::prefs_iap_facepack); }
+    std::string GetPrefsStancePackValue() const { return Flag(&PrefsState::prefs_iap_stancepack); }
+    std::string GetPrefsBatKitsPackValue() const { return Flag(&PrefsState::prefs_iap_batkitspack); }
     std::string GetPrefsPremiumPackValue() const { return Flag(&PrefsState::prefs_iap_premium); }
+    std::string GetPrefsUnlockMyCareerValue() const { return Flag(&PrefsState::prefs_iap_mycareer); }
+    std::string GetPrefsAllTournaments() const { return Flag(&PrefsState::prefs_iap_allTournaments); }
+    std::string GetPrefsCareerCombo() const { return Flag(&PrefsState::prefs_iap_careerCombo); }
+    std::string GetPrefsStarterPack() const { return Flag(&PrefsState::prefs_iap_starterPack); }
+    std::string GetPrefsUnlockAuctionValue() const { return Flag(&PrefsState::prefs_iap_auction); }
+    std::string GetPrefsUnlockNewWorldCup50Value() const {
+        return Flag(&PrefsState::prefs_iap_newworldcup50);
+    }
+    std::string GetPrefsT20WC() const { return Flag(&PrefsState::prefs_iap_T20WC); }
+    std::string GetPrefsAussieCup() const { return Flag(&PrefsState::prefs_iap_AussieCup); }
+    std::string GetPrefsBPL() const { return Flag(&PrefsState::prefs_iap_BPL); }
+    std::string GetPrefsPakistanPremier() const { return Flag(&PrefsState::prefs_iap_PakistanPremier); }
+    std::string GetPrefsSubscriptionProWeekly() const {
+        return Flag(&PrefsState::prefs_iap_subscription_pro_weekly);
+    }
+    std::string GetPrefsSubscriptionProMonthly() const {
+        return Flag(&PrefsState::prefs_iap_subscription_pro_monthly);
+    }
+    std::string GetPrefsSubscriptionPremiumWeekly() const {
+        return Flag(&PrefsState::prefs_iap_subscription_premium_weekly);
+    }
+    std::string GetPrefsSubscriptionPremiumMonthly() const {
+        return Flag(&PrefsState::prefs_iap_subscription_premium_monthly);
+    }
+    std::string GetPrefsCareerSlot1Value() const { return Flag(&PrefsState::prefs_iap_careerSlot1); }
+    std::string GetPrefsCareerSlot2Value() const { return Flag(&PrefsState::prefs_iap_careerSlot2); }
+    std::string GetPrefsCareerSlot3Value() const { return Flag(&PrefsState::prefs_iap_careerSlot3); }
+    std::string GetPrefsCareerSlot4Value() const { return Flag(&PrefsState::prefs_iap_careerSlot4); }
 
 private:
     Text Field(Text PrefsState::* field) const {

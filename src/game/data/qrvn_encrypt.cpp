@@ -59,4 +59,8 @@ std::optional<std::string> Encryptor::Encrypt(std::string_view decrypted) const 
     return secret ? std::optional(base::Base64Encode(*secret)) : std::nullopt;
 }
 
+std::optional<std::string> Encryptor::Decrypted(std::string_view encrypted) const {
+    return DecipherBase64(Key, IV, encrypted);
+}
+
 }  // namespace game

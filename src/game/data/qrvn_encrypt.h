@@ -39,6 +39,7 @@ struct Encryptor {
     std::string Key;  ///< 32 characters.
 
     std::optional<std::string> Encrypt(std::string_view decrypted) const;
+    std::optional<std::string> Decrypted(std::string_view encrypted) const;
 };
 
 }  // namespace game

@@ -36,5 +36,11 @@ bool EncryptAndSerialize(const Path& file, std::string_view xml) {
 Path StateFileBase::GetFilePath() const {
     return Application::profileFolder / fileName;
 }
+void StateFileBase::SetLoadMatch(bool load) const {
+    Preferences::SetInt(flagKey, load);
+}
+bool StateFileBase::IsLoadMatchEnabled() const {
+    return Preferences::GetInt(flagKey) == 1;
+}
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The mechanism of the four local state files: one record as XML, enciphered, in the player's folder.
+// The mechanism of the five local state files: one record as XML, enciphered, in the player's folder.
 // Nothing is cached, so an instance may be made wherever the file is needed.
 #pragma once
 
@@ -21,11 +21,17 @@ public:
     base::Path GetFilePath() const;
     void DeleteFile() const { base::RemoveFile(GetFilePath()); }
 
+    /// Whether the player asked to continue from this file.
+    void SetLoadMatch(bool load) const;
+    bool IsLoadMatchEnabled() const;
+
 protected:
-    StateFileBase(const char* fileName, const char* root) : fileName(fileName), root(root) {}
+    StateFileBase(const char* fileName, const char* root, const char* flagKey)
+        : fileName(fileName), root(root), flagKey(flagKey) {}
 
     const char* fileName;
     const char* root;
+    const char* flagKey;
 };
 
 template <class State>

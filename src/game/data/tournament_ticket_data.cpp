@@ -9,6 +9,10 @@ void TournamentTicketData::SetUp(const base::Json& onlineValue) {
     *this = {read.bronzeTickets, read.silverTickets, read.goldTickets};
 }
 
+void TournamentTicketData::AddTickets(int bronze, int silver, int gold) {
+    *this = NewTournamentDataWithAddedTickets(bronze, silver, gold);
+}
+
 void TournamentTicketData::ReduceTickets(int bronze, int silver, int gold) {
     base::LogInfo("reducing tickets = {}+{} +{}", bronze, silver, gold);
     *this = NewTournamentDataWithReducedTickets(bronze, silver, gold);

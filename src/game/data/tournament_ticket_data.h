@@ -26,6 +26,7 @@ struct TournamentTicketData {
         return NewTournamentDataWithAddedTickets(-bronze, -silver, -gold);
     }
     void SetUp(const base::Json& onlineValue);
+    void AddTickets(int bronze, int silver, int gold);
     void ReduceTickets(int bronze, int silver, int gold);
     RECORD(TournamentTicketData, bronzeTickets, silverTickets, goldTickets)
 };

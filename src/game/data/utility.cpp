@@ -52,11 +52,24 @@ bool ProbablityPercent(int value) {
     return RandomInt(0, 100) <= value;
 }
 
+bool IsSameLayer(int layer, int layerMask) {
+    return (layerMask & (1 << (layer & 31))) > 0;
+}
+
+float Angle(Vec3 target, const Node& obj) {
+    return AngleBetween(obj.Forward(), target - obj.Position());
+}
 bool IsFront(Vec3 target, const Node& obj) {
     return IsFront(obj.Forward(), target - obj.Position());
 }
 bool IsFront(Vec3 forward, Vec3 targetDirection) {
     return glm::dot(forward, targetDirection) > 0;
+}
+bool IsForward(const Node& obj1, const Node& obj2) {
+    return IsFront(obj2.Position(), obj1);
+}
+float AngleDir(Vec3 fwd, Vec3 targetDir, Vec3 up) {
+    return glm::dot(glm::cross(fwd, targetDir), up);
 }
 
 Vec3 ProjectPointOnPlane(Vec3 planeOrigin, Vec3 planeNormal, Vec3 point) {

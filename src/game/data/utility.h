@@ -30,9 +30,15 @@ bool ProbablityPercent(int value);
 inline bool IsWithinRange(float value, float min, float max) {
     return min <= value && value <= max;
 }
+bool IsSameLayer(int layer, int layerMask);
 
+/// Degrees, 0 to 180, between where `obj` faces and the way to `target`.
+float Angle(Vec3 target, const Node& obj);
 bool IsFront(Vec3 target, const Node& obj);
 bool IsFront(Vec3 forward, Vec3 targetDirection);
+bool IsForward(const Node& obj1, const Node& obj2);
+/// Positive when the target lies to the right of `fwd`; not normalised.
+float AngleDir(Vec3 fwd, Vec3 targetDir, Vec3 up);
 Vec3 ProjectPointOnPlane(Vec3 planeOrigin, Vec3 planeNormal, Vec3 point);
 
 /// "1st" to "10th"; empty for any other number.

@@ -44,9 +44,11 @@ std::vector<Player> XMLGamePlayers::GetPlayingXI(std::vector<Player> players, bo
     if (players.size() > ELEVEN) players.resize(ELEVEN);
 
     Side& side = SideOf(isPlayerTeam);
+    side.playerIds.clear();
     for (const Player& player : players) {
         if (player.isCaptain) side.captain = player;
         if (player.isWicketKeeper) side.keeper = player;
+        side.playerIds += std::to_string(player.id) + ';';
     }
     return players;
 }
@@ -59,6 +61,19 @@ void XMLGamePlayers::SetSavedMyTeamPlayers(const std::string& ids, const std::st
 void XMLGamePlayers::SetSavedOpponentTeamPlayers(const std::string& ids, const std::string& capId,
                                                  const std::string& wkId) {
     opponent.Restore(ids, capId, wkId);
+}
+
+Player XMLGamePlayers::Side::WithId(int id) const {
+    const auto found = std::ranges::find(fullSquad, id, &Player::id);
+    return found == fullSquad.end() ? Player{} : *found;
+}
+
+void XMLGamePlayers::Side::Appoint(Player& post, const std::string& id) const {
+    if (const auto number = ParseInt(id)) {
+        post = WithId(*number);
+    } else {
+        LogError("'{}' is not a player id", id);
+    }
 }
 
 void XMLGamePlayers::Side::Restore(const std::string& ids, const std::string& capId,

@@ -39,17 +39,35 @@ public:
     std::vector<Player>& GetMyCurrentTeamPlayers() { return mine.team.players; }
     std::vector<Player>& GetMyOpponentTeamPlayers() { return opponent.team.players; }
     std::vector<Player>& GetMyCurrentTeamFullSquad() { return mine.fullSquad; }
+    std::vector<Player>& GetMyOpponentFullSquad() { return opponent.fullSquad; }
+    Player GetMyTeamPlayerFromId(int id) const { return mine.WithId(id); }
+    Player GetOpponentPlayerFromId(int id) const { return opponent.WithId(id); }
 
     Player GetPlayerTeamCaptain() const { return mine.captain; }
     Player GetOpponentTeamCaptain() const { return opponent.captain; }
     Player GetPlayerTeamWicketKeeper() const { return mine.keeper; }
+    Player GetOpponentTeamWicketKeeper() const { return opponent.keeper; }
+    void SetPlayerTeamCaptain(const Player& player) { mine.captain = player; }
+    void SetOpponentTeamCaptain(const Player& player) { opponent.captain = player; }
+    void SetPlayerTeamWicketKeeper(const Player& player) { mine.keeper = player; }
+    void SetOpponentTeamWicketKeeper(const Player& player) { opponent.keeper = player; }
+    void SetPlayerTeamCaptain(const std::string& id) { mine.Appoint(mine.captain, id); }
+    void SetOpponentTeamCaptain(const std::string& id) { opponent.Appoint(opponent.captain, id); }
+    void SetPlayerTeamWicketKeeper(const std::string& id) { mine.Appoint(mine.keeper, id); }
+    void SetOpponentTeamWicketKeeper(const std::string& id) { opponent.Appoint(opponent.keeper, id); }
+
+    /// The eleven's ids, each followed by ";".
+    const std::string& GetPlayerTeamPlayerIds() const { return mine.playerIds; }
+    const std::string& GetOpponentTeamPlayerIds() const { return opponent.playerIds; }
+    void SetPlayerTeamPlayerIds(const std::string& ids) { mine.playerIds = ids; }
+    void SetOpponentTeamPlayerIds(const std::string& ids) { opponent.playerIds = ids; }
 
     /// Picks a saved eleven out of the full squad again.
     void SetSavedMyTeamPlayers(const std::string& ids, const std::string& capId, const std::string& wkId);
     void SetSavedOpponentTeamPlayers(const std::string& ids, const std::string& capId,
                                      const std::string& wkId);
 
-    /// The first eleven in batting order; also notes that side's captain and keeper.
+    /// The first eleven in batting order; also notes that side's captain, keeper and ids.
     std::vector<Player> GetPlayingXI(std::vector<Player> players, bool isPlayerTeam);
 
     // The team lists
@@ -76,6 +94,7 @@ public:
 
     void LoadXMLFromAssest();
     static std::string getPath();
+    const pugi::xml_document& GetXmlDocument() const { return *xmlDoc; }
 
 private:
     void OnCreate() override;
@@ -85,7 +104,10 @@ private:
         std::vector<Player> fullSquad;
         Player captain;
         Player keeper;
+        std::string playerIds;
 
+        Player WithId(int id) const;
+        void Appoint(Player& post, const std::string& id) const;
         void Restore(const std::string& ids, const std::string& capId, const std::string& wkId);
     };
 

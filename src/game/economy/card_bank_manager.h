@@ -37,6 +37,7 @@ public:
     const HelmetCard* HelmetCardWithId(const std::string& id) const;
     const JerseyCard* JerseyCardWithId(const std::string& id) const;
     std::vector<PlayerCard*> GetCardByGrade(CardLevel grade);
+    static PlayerCardType PlayerTypeOfPlayerCard(const PlayerCard& card) { return RoleOf(card); }
 
     /// A card of that kind, to be cast to it or looked up again by its id.
     Card* CardWithCardLevel(CardType cardType, CardLevel cardLevel, CardOwnership cardOwnership,

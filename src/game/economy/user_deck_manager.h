@@ -147,6 +147,9 @@ public:
     void ReduceGems(int amount);
     void AddTrophies(int amount);
     void ReduceTrophies(int amount);
+    int GetCoinsValue() const { return Coins; }
+    int GetCashValue() const { return Cash; }
+    int GetTrophyValue() const { return Trophies; }
     void ChangeNickName(const std::string& name);
     void ChangeFlagId(const std::string& flagId);
     bool isIntersitialAdActive() const { return TotalMatches > storeCardData.intersitialAdTriggerCount; }
@@ -174,10 +177,14 @@ public:
     bool HasSquad() const;
 
     UserPlayerCard* PlayerCardWithId(const std::string& id);
+    PlayerCard* GetUserPlayerCard(const std::string& id);
     bool IsPlayerInMyPlayers(const std::string& id) const;
     bool IsBatAvailableInMyBats(const std::string& id) const;
     bool IsHelmetAvailableInMyHelmets(const std::string& id) const;
     bool IsJerseyAvailableInMyJerseys(const std::string& id) const;
+    void SetStartingBat(UserBatCard* card) { startingBatCard = card; }
+    void SetStartingHelmet(UserHelmetCard* card) { startingHelmetCard = card; }
+    void SetStartingJersey(UserJerseyCard* card) { startingJerseyCard = card; }
 
     // Kit bags (user_deck_manager_kit_bags.cpp)
 

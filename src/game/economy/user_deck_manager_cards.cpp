@@ -131,6 +131,12 @@ UserPlayerCard* UserDeckManager::PlayerCardWithId(const std::string& id) {
     return Owned(MyPlayerCards, id);
 }
 
+PlayerCard* UserDeckManager::GetUserPlayerCard(const std::string& id) {
+    if (const UserPlayerCard* owned = PlayerCardWithId(id)) return owned->playerCard;
+    LogInfo("User card returning null for id: >> {}", id);
+    return nullptr;
+}
+
 bool UserDeckManager::IsPlayerInMyPlayers(const std::string& id) const {
     return Owned(MyPlayerCards, id);
 }

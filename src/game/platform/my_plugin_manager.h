@@ -83,6 +83,10 @@ public:
     /// "0.99 USD", or "BUY" while the store does not know the product.
     std::string GetCostForIAPID(const std::string& productId) const;
     double getCostFromDecimal(const std::string& productId) const;
+    float GetCostForIAPId(const std::string& productId) const {
+        return static_cast<float>(getCostFromDecimal(productId));
+    }
+    std::string getCurrenycode() const;
     /// Counts and reports it, and saves. Kit bags go by their kit id.
     void IapOrOffersClickedOrShowed(const std::string& id, StoreSighting sighting);
 
@@ -101,6 +105,8 @@ public:
     void ShareWithScreenshotFixtures();
     /// Opens a chat with support, the user's id filled in.
     void ShareText();
+    void ShareTextToWhatsContact();
+    void ShowNativeRatePopup(const std::string& message);
     void RatingResult(const std::string& result);
     void SendEmail(const std::string& subject);
     void OpenPlayStore();
@@ -109,6 +115,7 @@ public:
     void OpenCrossPromotionLink() { OpenLink("link_cross_promotion"); }
     void OnDisclaimerClick() { OpenLink("link_disclaimer"); }
     void OnEULACLick() { OpenLink("link_terms"); }
+    void QuitApplication();
 
     // The double-runs power-up
 

@@ -89,6 +89,18 @@ void MyPluginManager::ShareText() {
         PercentEncode(UserDeckManager::Instance->NickName), Application::version));
 }
 
+void MyPluginManager::ShareTextToWhatsContact() {
+    TheDevice().OpenUrl(fmt::format("{}{}&text=Hi%20My%20UserId%20:%20{}", Settings::Get("link_support_send"),
+                                    SupportNumber(), PercentEncode(UserId())));
+}
+
+void MyPluginManager::ShowNativeRatePopup(const std::string& message) {
+    if (Preferences::GetInt(GameRatingManager::PREFS_RATED) == 1) return;
+    const Task<std::string> dialog =
+        TheDevice().AskForRating({"RATE US!", message, "RATE NOW!", "REMIND LATER", "NO THANKS"});
+    dialog.Then(this, [this](const Task<std::string>& answer) { RatingResult(answer.Result()); });
+}
+
 void MyPluginManager::RatingResult(const std::string& result) {
     if (result == services::RATE_NOW || result == services::RATE_NEVER)
         Preferences::SetInt(GameRatingManager::PREFS_RATED, 1);
@@ -107,6 +119,10 @@ void MyPluginManager::OpenPlayStore() {
 
 void MyPluginManager::OpenLink(const char* setting) {
     TheDevice().OpenUrl(Settings::Get(setting));
+}
+
+void MyPluginManager::QuitApplication() {
+    Application::Quit();
 }
 
 }  // namespace game

@@ -110,6 +110,11 @@ double MyPluginManager::getCostFromDecimal(const std::string& productId) const {
     return product ? product->price : 0;
 }
 
+std::string MyPluginManager::getCurrenycode() const {
+    const services::Product* product = ProductWithId(IAP_CASH.front());
+    return product ? product->currencyCode : NO_PRICE;
+}
+
 void MyPluginManager::TransactionLoader(bool show, const std::string& text) {
     if (show) obj_CommonLoadingPopUp->Find<Text>("message")->Set(text);
     obj_CommonLoadingPopUp->SetActive(show);

@@ -47,6 +47,17 @@ public:
     /// The service's word that it is ready.
     void OnInitialized() { isInitialised = isOfferAgentEnabled; }
 
+    // With no service behind the wrapper there is never a special offer, and nothing to settle.
+
+    const SpecialOffersManager* getSpecialOffersValue(const std::string&) const { return nullptr; }
+    std::string getSpecialOfferID() const { return {}; }
+    bool CheckIsSpecialOfferAvaliableForProduct(const std::string&) const { return false; }
+    bool isAnyOfferAvaliable() const { return false; }
+    bool isAnySpecialOffersAvaliable() const { return false; }
+    void ValidateSpecialOffers() {}
+    void SpecialOfferCompleted(const std::string&) {}
+    void CheckForActiveSpecialOffers(const std::string&) {}
+
     bool isOfferAgentEnabled = true;
     bool isInitialised = false;
 

@@ -1,4 +1,6 @@
 // Small behaviours that any layout may name as a controller.
+#include "engine/host/application.h"
+#include "engine/input/input.h"
 #include "engine/ui/layout.h"
 #include "game/shell/pop_up.h"
 
@@ -17,9 +19,24 @@ class MenuAnimationHandler final : public Component {
     BoundList<Transition> easyTweens{""};
 };
 
+class QuitOnEscapeOrBack final : public Component {
+    void OnUpdate() override {
+        if (Input::WasKeyPressed(BACK_KEY)) Application::Quit();
+    }
+};
+
+class DeleteAfterDelay final : public Component {
+    static constexpr float DELAY = 1;
+
+    void OnStart() override { Invoke(&DeleteAfterDelay::Delete, DELAY); }
+    void Delete() { node->Destroy(); }
+};
+
 }  // namespace
 
 REGISTER_CONTROLLER(MenuAnimationHandler);
+REGISTER_CONTROLLER(QuitOnEscapeOrBack);
+REGISTER_CONTROLLER(DeleteAfterDelay);
 REGISTER_CONTROLLER(PopUp);
 
 void PopUp::Show(const std::string& text) {

@@ -28,6 +28,10 @@ void BackendClient::Greet() {
     SendSave();
 }
 
+Task<BackendUser> BackendClient::SignInAnonymously() {
+    return SignIn({wire::SignInKind::Anonymous});
+}
+
 Task<BackendUser> BackendClient::SignInWithCustomToken(const std::string& token) {
     return SignIn({wire::SignInKind::CustomToken, token});
 }

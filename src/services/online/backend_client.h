@@ -18,6 +18,7 @@ public:
     const std::string& PushToken() const override { return pushToken; }
 
     const std::optional<BackendUser>& CurrentUser() const override { return identity.User(); }
+    base::Task<BackendUser> SignInAnonymously() override;
     base::Task<BackendUser> SignInWithCustomToken(const std::string& token) override;
     base::Task<BackendUser> SignInWithSocialToken(const std::string& token) override;
     base::Task<BackendUser> SignInWithApple(const std::string& token, const std::string& rawNonce) override;

@@ -8,7 +8,6 @@
 #include "game/data/store_card_data.h"
 #include "game/data/tournament_ticket_data.h"
 #include "game/data/utility.h"
-#include "game/match/career_stage.h"
 
 namespace game {
 namespace {
@@ -95,7 +94,7 @@ TEST(Career, StagesCycleAndEveryFixtureHasAName) {
     using namespace GameData;
     for (const auto& [number, id] :
          {std::pair(1, "STREET_P"), {22, "WC_TC"}, {23, "BSL_TC"}, {30, "WC_TC"}, {31, "BSL_TC"}})
-        EXPECT_EQ(GetStageId(number), id);
+        EXPECT_EQ(CareerStageId(number), id);
     EXPECT_EQ(MYCAREER_MATCHTYPES_NAMES.size(), 109u);
     for (const auto& [id, stage] : MY_CAREER_STAGES) {
         for (const std::string& code : Split(MY_CAREER_STAGE_MATCHTYPES.at(id), ";"))
