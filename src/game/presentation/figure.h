@@ -80,6 +80,8 @@ public:
     void SetNameAndNumber(std::string_view name, int number);
     /// Skin, face, hair and beard, over the kit he wears.
     void WearLooks(const Looks& looks) { WearHead(looks); }
+    /// The bat of that kit id; an unknown one is the plain bat.
+    void WearBat(std::string_view bat);
     /// Mirrors the node; what is written on him still reads properly.
     void SetLeftHanded(bool leftHanded);
     /// A star under the lights of the last room; otherwise a soft patch, when real shadows are off.

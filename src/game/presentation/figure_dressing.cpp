@@ -166,15 +166,20 @@ void Figure::Dress(const Kit& newKit, const Looks& looks) {
     // An opponent's ids come from another device, so only known ones may steer a path.
     kit = newKit;
     if (!GameData::KVRLIVE_HELMETCOLORCODE.contains(kit.jersey)) kit.jersey = DEFAULT_JERSEY;
+
+    WearJersey();
+    WearHead(looks);
+    WearBat(newKit.bat);
+}
+
+void Figure::WearBat(std::string_view bat) {
+    kit.bat = bat;
     if (kit.bat.find_first_of("/\\") != std::string::npos ||
         !Texture::TryLoad(GameData::BAT_KIT_PATH + kit.bat)) {
         kit.bat = DEFAULT_BAT;
     }
-
-    WearJersey();
-    WearHead(looks);
-    if (const Ref<MeshRenderer> bat = Part("willow")) {
-        bat->material.texture = Texture::Load(GameData::BAT_KIT_PATH + kit.bat);
+    if (const Ref<MeshRenderer> willow = Part("willow")) {
+        willow->material.texture = Texture::Load(GameData::BAT_KIT_PATH + kit.bat);
     }
 }
 
