@@ -96,6 +96,7 @@ void Batsman::SetNameAndJerseyNum() {
 }
 
 void Batsman::SetCostume() {
+    figure->SetTeamType(scene.battingController->BattingTeam().teamType);
     figure->Dress(Kit::OfUser(), Looks::Of(profile));
     figure->SetLeftHanded(isLeftHand);
     SetBatTexture();

@@ -172,6 +172,11 @@ void Figure::Dress(const Kit& newKit, const Looks& looks) {
     WearBat(newKit.bat);
 }
 
+void Figure::SetTeamType(std::string_view type) {
+    teamType = type;
+    WearJersey();
+}
+
 void Figure::WearBat(std::string_view bat) {
     kit.bat = bat;
     if (kit.bat.find_first_of("/\\") != std::string::npos ||
@@ -186,7 +191,7 @@ void Figure::WearBat(std::string_view bat) {
 void Figure::WearJersey() {
     if (kit.jersey.empty()) return;
     const std::string folder = "LiveJerseys/" + kit.jersey + "/";
-    WearCostume(folder + (isLeftHanded ? GameData::COSTUME_L : GameData::COSTUME_R));
+    WearCostume(folder + GameData::CostumeName(teamType, isLeftHanded));
     if (const Ref<MeshRenderer> pads = Part("pads")) {
         pads->material.texture = Texture::Load(folder + GameData::COSTUME_LEGPAD);
     }
