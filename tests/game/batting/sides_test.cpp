@@ -434,6 +434,22 @@ TEST_F(ThreeSides, ABowlerChangingSidesHandsTheTracksOverCrosswise) {
     EXPECT_EQ(nonStriker->node->Position(), side.Find("nonStrikerPlaceRight")->Position());
 }
 
+TEST_F(ThreeSides, ALeftHandedStrikerBringsTheBowlerRoundAndThePairStandsMirrored) {
+    Load({});
+    for (Player& player : Batsmen()) player.battingStyle = "Left";
+    HoldUpPlay();
+    EXPECT_EQ(Attack().GetBowlingSide(), BowlingSide::Right);
+    const BattingController& batting = Batting();
+    Node& side = *batting.node;
+    const Ref<Batsman> striker = batting.GetStriker();
+    EXPECT_TRUE(striker->IsLeftHand());
+    EXPECT_LT(striker->node->LocalScale().x, 0);
+    EXPECT_EQ(striker->node->Position(), side.Find("strikerPlace")->Position());
+    EXPECT_EQ(batting.GetNonStriker()->node->Position(), side.Find("nonStrikerPlaceLeft")->Position());
+    EXPECT_EQ(batting.StrikerCreaseBegin(), side.Find("nonStrikerCreaseEnd")->Position());
+    EXPECT_EQ(batting.NonStrikerReachBegin(), side.Find("strikerReachEnd")->Position());
+}
+
 TEST_F(ThreeSides, AThrowAtTheStumpsRunsOutABatsmanWhoIsShort) {
     Load({});
     ASSERT_TRUE(AwaitRelease());
