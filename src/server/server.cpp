@@ -39,7 +39,9 @@ bool Server::Serve(std::chrono::milliseconds patience) {
     base::RunGuarded("server update", [&] { hub.Update(); });
     disk.Start();
     std::ranges::move(std::exchange(syncs, {}), std::back_inserter(hub.outbox));
-    return SendOutbox();
+    const bool hasSent = SendOutbox();
+    listener.Flush();
+    return hasSent;
 }
 
 void Server::OnOpened(wire::ConnectionId id) {
