@@ -84,6 +84,10 @@ void Hub::Notify(wire::ConnectionId to, std::string_view op, base::Json body) {
     outbox.emplace_back(to, wire::Frame{.op = std::string(op), .body = std::move(body)});
 }
 
+void Hub::NotifyText(wire::ConnectionId to, std::string_view op, std::string bodyText) {
+    outbox.emplace_back(to, wire::Frame{.op = std::string(op), .bodyText = std::move(bodyText)});
+}
+
 bool Hub::Push(std::span<Session* const> to, const wire::PushMessage& message) {
     for (const Session* session : to) Notify(session->id, wire::op::PUSH, message);
     return !to.empty();

@@ -100,6 +100,8 @@ public:
     std::vector<Session*> SessionsAt(const std::string& pushToken);
 
     void Notify(wire::ConnectionId to, std::string_view op, base::Json body);
+    /// A body that is written as text already, which a busy path can make without a Json.
+    void NotifyText(wire::ConnectionId to, std::string_view op, std::string bodyText);
     /// False when nobody is there. Nothing is kept for later.
     bool Push(std::span<Session* const> to, const wire::PushMessage& message);
 
