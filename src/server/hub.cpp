@@ -8,6 +8,9 @@ namespace {
 constexpr const char* DATABASE_FILE = "cricket.db";
 constexpr const char* CLOCK_OFFSET = "clock.offset";
 constexpr double SECONDS_AFTER_FAILED_TICK = 5;
+/// Asking the database whether the operator has written costs more than most turns' work, so it is asked
+/// this often at most.
+constexpr double SECONDS_BETWEEN_LOOKS_FOR_THE_OPERATOR = 0.01;
 
 base::Path DatabaseFileIn(const base::Path& folder) {
     std::filesystem::create_directories(folder);
@@ -95,7 +98,10 @@ bool Hub::Push(std::span<Session* const> to, const wire::PushMessage& message) {
 
 void Hub::Update() {
     const bool isFirst = !std::exchange(hasStarted, true);
-    if (sql.ChangedElsewhere() || isFirst) Reload();
+    if (isFirst || SteadySeconds() >= nextLookForTheOperator) {
+        nextLookForTheOperator = SteadySeconds() + SECONDS_BETWEEN_LOOKS_FOR_THE_OPERATOR;
+        if (sql.ChangedElsewhere() || isFirst) Reload();
+    }
     if (isFirst) started();
     Tick();
     committed();

@@ -105,7 +105,7 @@ public:
     /// False when nobody is there. Nothing is kept for later.
     bool Push(std::span<Session* const> to, const wire::PushMessage& message);
 
-    /// Lets every module catch up with the clock and with the operator.
+    /// Lets every module catch up with the clock and, every hundredth of a second, with the operator.
     void Update();
 
     const Settings settings;
@@ -147,6 +147,7 @@ private:
     base::TimeSpan clockOffset;
     bool hasStarted = false;
     double ticksResumeAt = 0;
+    double nextLookForTheOperator = 0;
 };
 
 class Module : public base::Tracked {

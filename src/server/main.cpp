@@ -34,7 +34,8 @@ public:
                        bucket + 1 < BUCKETS ? fmt::format("{:g}", Top(bucket)) : "more", wall[bucket],
                        busy[bucket]);
         }
-        fmt::print(stderr, "the longest: {:.1f} ms\n", longest);
+        fmt::print(stderr, "the longest: {:.1f} ms; {} more sent nothing, busy for {:.0f} ms in all\n",
+                   longest, idle, idleBusyMs);
     }
 
 private:
@@ -49,6 +50,10 @@ private:
 
     std::array<int64_t, BUCKETS> wall = {}, busy = {};
     double longest = 0;
+
+public:
+    int64_t idle = 0;
+    double idleBusyMs = 0;
 };
 
 double ThreadMilliseconds() {
@@ -73,12 +78,16 @@ void Serve(const server::Settings& settings, const wire::ListenOptions& listen, 
         while (!stopRequested) server.Serve(PATIENCE);
         return;
     }
-    // Turns that found nothing to do are left out: they are mostly waiting.
+    // Turns that sent nothing are only counted: they are mostly waiting.
     TurnTimes turns;
     while (!stopRequested) {
         const auto started = std::chrono::steady_clock::now();
         const double busyBefore = ThreadMilliseconds();
-        if (!server.Serve(PATIENCE)) continue;
+        if (!server.Serve(PATIENCE)) {
+            ++turns.idle;
+            turns.idleBusyMs += ThreadMilliseconds() - busyBefore;
+            continue;
+        }
         turns.Add(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count(),
             ThreadMilliseconds() - busyBefore);

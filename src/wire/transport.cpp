@@ -21,6 +21,7 @@ constexpr lws_retry_bo_t NO_PINGS = {};
 constexpr int IDLE_SECONDS_BEFORE_PROBE = 4;
 constexpr int SECONDS_BETWEEN_PROBES = 2;
 constexpr int DEAD_PEER_MILLISECONDS = 10'000;
+constexpr size_t KEPT_FRAMED_BYTES = 1024;
 
 }  // namespace
 
@@ -112,6 +113,8 @@ void Stream::Queue(std::string_view message) {
     constexpr unsigned char FINAL_TEXT = 0x81;
     constexpr size_t SHORT_LENGTH = 125, MEDIUM_LENGTH = 0xFFFF;
     const size_t before = framed.size();
+    constexpr size_t LONGEST_HEAD = 10;
+    framed.reserve(std::max<size_t>(LWS_PRE, framed.size()) + LONGEST_HEAD + message.size());
     if (framed.empty()) framed.assign(LWS_PRE, '\0');
     framed.push_back(static_cast<char>(FINAL_TEXT));
     const size_t length = message.size();
@@ -135,6 +138,8 @@ bool Stream::Flush(lws* connection) {
         }
         // What the socket does not take now, the library keeps and sends before anything else.
         if (!Write(connection, framed, LWS_WRITE_RAW)) return false;
+        // Ten thousand connections keep only what most turns need.
+        if (framed.capacity() > KEPT_FRAMED_BYTES) framed = {};
         framed.clear();
         backlog = 0;
         return true;
