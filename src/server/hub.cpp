@@ -84,11 +84,15 @@ std::vector<Session*> Hub::SessionsAt(const std::string& pushToken) {
 }
 
 void Hub::Notify(wire::ConnectionId to, std::string_view op, base::Json body) {
-    outbox.emplace_back(to, wire::Frame{.op = std::string(op), .body = std::move(body)});
+    outbox.push_back({to, wire::Frame{.op = std::string(op), .body = std::move(body)}});
 }
 
 void Hub::NotifyText(wire::ConnectionId to, std::string_view op, std::string bodyText) {
-    outbox.emplace_back(to, wire::Frame{.op = std::string(op), .bodyText = std::move(bodyText)});
+    outbox.push_back({to, wire::Frame{.op = std::string(op), .bodyText = std::move(bodyText)}});
+}
+
+void Hub::PassOn(wire::ConnectionId to, std::string_view op, std::string bodyText) {
+    outbox.push_back({to, wire::Frame{.op = std::string(op), .bodyText = std::move(bodyText)}, true});
 }
 
 bool Hub::Push(std::span<Session* const> to, const wire::PushMessage& message) {

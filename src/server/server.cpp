@@ -59,7 +59,7 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
 
     wire::Frame answer{.id = request->id};
     if (request->op == wire::op::SYNC) {
-        if (answer.id != 0) syncs.emplace_back(id, std::move(answer));
+        if (answer.id != 0) syncs.push_back({id, std::move(answer)});
         return;
     }
     const DiskSync::Ticket before = hub.sql.Changes();
@@ -72,7 +72,7 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
         answer.error = "internal error";
     }
     if (hub.sql.Changes() != before) held[id].ticket = hub.sql.Changes();
-    if (answer.id != 0) hub.outbox.emplace_back(id, std::move(answer));
+    if (answer.id != 0) hub.outbox.push_back({id, std::move(answer)});
     hub.committed();
 }
 
@@ -134,11 +134,12 @@ bool Server::SendOutbox() {
         listener.Send(to, wire::Encode(frame));
         hasSent = true;
     };
-    for (auto& [to, frame] : std::exchange(hub.outbox, {})) {
-        if (const auto writer = held.find(to); writer != held.end()) {
-            writer->second.frames.emplace_back(writer->second.ticket, std::move(frame));
-        } else {
+    for (auto& [to, frame, isPassedOn] : std::exchange(hub.outbox, {})) {
+        const auto writer = held.find(to);
+        if (writer == held.end() || (isPassedOn && !writer->second.HoldsANotice())) {
             send(to, frame);
+        } else {
+            writer->second.frames.emplace_back(writer->second.ticket, std::move(frame));
         }
     }
     for (auto writer = held.begin(); writer != held.end();) {

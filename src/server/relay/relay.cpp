@@ -198,7 +198,7 @@ private:
         for (const Seat* member : sender.room->members) {
             if (member == &sender) continue;
             notice.stay = member->stay;
-            hub.NotifyText(member->connection, relay::Notice::OP, wire::RecordText(notice));
+            hub.PassOn(member->connection, relay::Notice::OP, wire::RecordText(notice));
         }
     }
 
