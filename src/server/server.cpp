@@ -134,7 +134,10 @@ bool Server::SendOutbox() {
         listener.Send(to, wire::Encode(frame));
         hasSent = true;
     };
-    for (auto& [to, frame, isPassedOn] : std::exchange(hub.outbox, {})) {
+    // Swapped rather than taken, so that neither list grows afresh each turn.
+    sending.clear();
+    sending.swap(hub.outbox);
+    for (auto& [to, frame, isPassedOn] : sending) {
         const auto writer = held.find(to);
         if (writer == held.end() || (isPassedOn && !writer->second.HoldsANotice())) {
             send(to, frame);
@@ -142,6 +145,7 @@ bool Server::SendOutbox() {
             writer->second.frames.emplace_back(writer->second.ticket, std::move(frame));
         }
     }
+    sending.clear();
     for (auto writer = held.begin(); writer != held.end();) {
         auto& [ticket, frames] = writer->second;
         for (; !frames.empty() && disk.HasSynced(frames.front().first); frames.pop_front()) {

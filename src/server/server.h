@@ -52,6 +52,8 @@ private:
     std::unordered_map<wire::ConnectionId, RateLimit> allowances;
     /// The answers to this turn's syncs, which go out after all else.
     decltype(Hub::outbox) syncs;
+    /// The outbox while it is being sent.
+    decltype(Hub::outbox) sending;
     DiskSync disk{hub.sql};
     std::unordered_map<wire::ConnectionId, Held> held;
     wire::Listener listener;

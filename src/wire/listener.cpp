@@ -161,7 +161,10 @@ struct Listener::Port {
     }
 
     void Dispatch() {
-        for (const Happening& happening : std::exchange(happenings, {})) {
+        // Swapped rather than taken, so that neither list grows afresh each turn. Handlers add none.
+        dispatching.clear();
+        dispatching.swap(happenings);
+        for (const Happening& happening : dispatching) {
             switch (happening.kind) {
                 case Happening::Opened: handler.OnOpened(happening.id); break;
                 case Happening::Message:
@@ -173,6 +176,7 @@ struct Listener::Port {
                     break;
             }
         }
+        dispatching.clear();
     }
 
     Handler& handler;
@@ -182,7 +186,7 @@ struct Listener::Port {
     std::unordered_map<lws*, ConnectionId> ids;
     std::unordered_map<ConnectionId, Peer> peers;
     std::unordered_map<lws*, WebCall> webCalls;
-    std::vector<Happening> happenings;
+    std::vector<Happening> happenings, dispatching;
     /// Those that have been sent something since the last Flush.
     std::vector<ConnectionId> unflushed;
     /// The library's own loop polls every connection on every turn.
