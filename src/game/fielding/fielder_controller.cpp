@@ -168,6 +168,10 @@ void FielderController::StumpHit() {
     for (const Ref<Fielder>& fielder : parts.fielders) fielder->Stand();
 }
 
+void FielderController::HitStump(Stump& stump, Ball& ball) {
+    scene.stumpController->StumpHit(stump, ball);
+}
+
 void FielderController::StopFielding() {
     for (const Ref<Fielder>& fielder : std::exchange(backupFielders, {})) fielder->GiveUp();
 }
@@ -184,7 +188,11 @@ void FielderController::WicketByFielder(const Fielder& catcher) {
 }
 
 void FielderController::DisableBall() {
-    GetKeeper()->HoldBall();
+    Ball& ball = parts.newKeeper->GetBall();
+    ball.Hold();
+    ball.RemoveAllDestinations();
+    ball.node->SetParent(parts.newKeeper->getHand());
+    ball.node->SetLocalPosition(Vec3(0));
 }
 
 void FielderController::StopAllCouroutinesOfActiveFielders() {

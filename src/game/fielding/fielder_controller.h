@@ -10,7 +10,9 @@
 
 namespace game {
 
+class Ball;
 class Bowling;
+class Stump;
 class Fielder;
 class NewKeeper;
 class XMLGamePlayers;
@@ -76,6 +78,8 @@ public:
     void CancelOverThrowCheck() { overThrowCorutine.Stop(); }
     void OverThrow();
     void StumpHit();
+    /// A fielder breaks the stumps with the ball in his hand.
+    void HitStump(Stump& stump, Ball& ball);
     void StopFielding();
     void WicketCelebrate();
     void WicketByFielder(const Fielder& catcher);

@@ -1,5 +1,7 @@
 // What a figure wears. Skin, face, hair and helmet share one small texture that is painted for each figure,
 // and the hair joins the skin's mesh, so that a fielder costs three draw calls.
+#include <map>
+
 #include "base/strings.h"
 #include "engine/host/preferences.h"
 #include "engine/render/model.h"
@@ -79,11 +81,22 @@ TexturePtr PaintSkin(const Looks& looks, Color helmet) {
     if (GameData::getHairStyleID(looks.hairStyle) >= 0) add("scalp", hair);
     add("hair", hair);
     add("helmet", helmet);
-    return Texture::PaintedBy([layers] {
+
+    // Fielders often look alike, and a figure on the versus page is painted again on the field: one picture
+    // serves each set of layers while anyone wears it.
+    static std::map<std::string, std::weak_ptr<Texture>, std::less<>> painted;
+    std::string key;
+    for (const SkinLayer& layer : layers)
+        key += fmt::format("{} {} {} {};", layer.picture->Name(), layer.tint.r, layer.tint.g, layer.tint.b);
+    std::weak_ptr<Texture>& known = painted[key];
+    if (TexturePtr texture = known.lock()) return texture;
+    TexturePtr texture = Texture::PaintedBy([layers] {
         Bitmap canvas;
         for (const SkinLayer& layer : layers) PaintLayer(canvas, layer.picture->Pixels(), layer.tint);
         return canvas;
     });
+    known = texture;
+    return texture;
 }
 
 /// Null when there is no such shape.
@@ -166,22 +179,32 @@ void Figure::Dress(const Kit& newKit, const Looks& looks) {
     // An opponent's ids come from another device, so only known ones may steer a path.
     kit = newKit;
     if (!GameData::KVRLIVE_HELMETCOLORCODE.contains(kit.jersey)) kit.jersey = DEFAULT_JERSEY;
+
+    WearJersey();
+    WearHead(looks);
+    WearBat(newKit.bat);
+}
+
+void Figure::SetTeamType(std::string_view type) {
+    teamType = type;
+    WearJersey();
+}
+
+void Figure::WearBat(std::string_view bat) {
+    kit.bat = bat;
     if (kit.bat.find_first_of("/\\") != std::string::npos ||
         !Texture::TryLoad(GameData::BAT_KIT_PATH + kit.bat)) {
         kit.bat = DEFAULT_BAT;
     }
-
-    WearJersey();
-    WearHead(looks);
-    if (const Ref<MeshRenderer> bat = Part("willow")) {
-        bat->material.texture = Texture::Load(GameData::BAT_KIT_PATH + kit.bat);
+    if (const Ref<MeshRenderer> willow = Part("willow")) {
+        willow->material.texture = Texture::Load(GameData::BAT_KIT_PATH + kit.bat);
     }
 }
 
 void Figure::WearJersey() {
     if (kit.jersey.empty()) return;
     const std::string folder = "LiveJerseys/" + kit.jersey + "/";
-    WearCostume(folder + (isLeftHanded ? GameData::COSTUME_L : GameData::COSTUME_R));
+    WearCostume(folder + GameData::CostumeName(teamType, isLeftHanded));
     if (const Ref<MeshRenderer> pads = Part("pads")) {
         pads->material.texture = Texture::Load(folder + GameData::COSTUME_LEGPAD);
     }

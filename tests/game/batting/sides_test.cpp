@@ -304,8 +304,8 @@ TEST_F(ThreeSides, ASwipeIsTrackedAndMeasuredAsTheCameraSeesIt) {
     RunFrame();
     std::vector<SwipeTouch> track;
     float angle = -1;
-    owner.swipes.onTouchTrack.Add(&owner, [&](SwipeTouch touch) { track.push_back(touch); });
-    owner.swipes.onSwipeAngle.Add(&owner, [&](float measured) { angle = measured; });
+    owner.swipes.RegisterTouchTrackCallback([&](SwipeTouch touch) { track.push_back(touch); });
+    owner.swipes.RegisterSwipeAngle([&](float measured) { angle = measured; });
     const auto touch = [&](Vec2 at, bool isDown) {
         Input::FeedPointerMove(Vec2(300) + at);
         Input::FeedPointerButton(isDown);
@@ -376,6 +376,78 @@ TEST_F(ThreeSides, EveryRunIsCreditedOnceAndACancelledOneChangesNothing) {
     Batting().Ready();
     EXPECT_EQ(Book().RunsTaken(), 2);
     EXPECT_EQ(Batting().GetStriker(), opener);
+}
+
+TEST_F(ThreeSides, ABowlerChangingSidesHandsTheTracksOverCrosswise) {
+    Load({});
+    HoldUpPlay();
+    BattingController& batting = Batting();
+    Node& side = *batting.node;
+    const auto tracks = [&] {
+        return std::array{batting.StrikerCreaseBegin(),    batting.StrikerCreaseEnd(),
+                          batting.NonStrikerCreaseBegin(), batting.NonStrikerCreaseEnd(),
+                          batting.StrikerReachBegin(),     batting.StrikerReachEnd(),
+                          batting.NonStrikerReachBegin(),  batting.NonStrikerReachEnd()};
+    };
+    enum { SCB, SCE, NCB, NCE, SRB, SRE, NRB, NRE };
+    const auto left = tracks();
+    // Each track begins at its own batsman's end, and he pulls up beyond each crease.
+    EXPECT_GT(left[SCB].z, 0);
+    EXPECT_LT(left[NCB].z, 0);
+    EXPECT_EQ(left[SCE].z, left[NCB].z);
+    EXPECT_EQ(left[NCE].z, left[SCB].z);
+    for (int crease = SCB; crease <= NCE; ++crease) {
+        EXPECT_GT(std::abs(left[crease + SRB].z), std::abs(left[crease].z)) << crease;
+        EXPECT_EQ(left[crease + SRB].x, left[crease].x) << crease;
+    }
+    // The two keep to opposite sides of the pitch, the non-striker's away from the bowler on the left.
+    EXPECT_LT(left[SCB].x * left[NCE].x, 0);
+    EXPECT_LT(left[SCE].x * left[NCB].x, 0);
+    EXPECT_EQ(batting.NonStrikerPlace(), side.Find("nonStrikerPlaceRight"));
+    EXPECT_GT(batting.NonStrikerPlace()->Position().x, 0);
+
+    const Ref<Batsman> striker = batting.GetStriker();
+    const Ref<Batsman> nonStriker = batting.GetNonStriker();
+    batting.BowlerSideChanged(BowlingSide::Right);
+    const auto right = tracks();
+    for (const auto [now, before] : {std::pair{SCB, NCE},
+                                     {SCE, NCB},
+                                     {NCB, SCE},
+                                     {NCE, SCB},
+                                     {SRB, NRE},
+                                     {SRE, NRB},
+                                     {NRB, SRE},
+                                     {NRE, SRB}}) {
+        EXPECT_EQ(right[now], left[before]) << now;
+        // So the layout for a bowler on the right is the mirror image of the other.
+        EXPECT_EQ(right[now], left[now] * Vec3(-1, 1, 1)) << now;
+    }
+    EXPECT_EQ(nonStriker->node->Position(), side.Find("nonStrikerPlaceLeft")->Position());
+    EXPECT_EQ(striker->node->Position(), side.Find("strikerPlace")->Position());
+    EXPECT_EQ(striker->node->Rotation(), side.Find("strikerPlace")->Rotation());
+    EXPECT_EQ(batting.GetStriker(), striker);
+
+    batting.BowlerSideChanged(BowlingSide::Right);
+    EXPECT_EQ(tracks(), right) << "the same side changes nothing";
+    batting.BowlerSideChanged(BowlingSide::Left);
+    EXPECT_EQ(tracks(), left);
+    EXPECT_EQ(nonStriker->node->Position(), side.Find("nonStrikerPlaceRight")->Position());
+}
+
+TEST_F(ThreeSides, ALeftHandedStrikerBringsTheBowlerRoundAndThePairStandsMirrored) {
+    Load({});
+    for (Player& player : Batsmen()) player.battingStyle = "Left";
+    HoldUpPlay();
+    EXPECT_EQ(Attack().GetBowlingSide(), BowlingSide::Right);
+    const BattingController& batting = Batting();
+    Node& side = *batting.node;
+    const Ref<Batsman> striker = batting.GetStriker();
+    EXPECT_TRUE(striker->IsLeftHand());
+    EXPECT_LT(striker->node->LocalScale().x, 0);
+    EXPECT_EQ(striker->node->Position(), side.Find("strikerPlace")->Position());
+    EXPECT_EQ(batting.GetNonStriker()->node->Position(), side.Find("nonStrikerPlaceLeft")->Position());
+    EXPECT_EQ(batting.StrikerCreaseBegin(), side.Find("nonStrikerCreaseEnd")->Position());
+    EXPECT_EQ(batting.NonStrikerReachBegin(), side.Find("strikerReachEnd")->Position());
 }
 
 TEST_F(ThreeSides, AThrowAtTheStumpsRunsOutABatsmanWhoIsShort) {
@@ -510,12 +582,40 @@ TEST_F(ThreeSides, ThePlayerPicksHisOpenersOutsideADuel) {
     Load({.format = GameData::SUPER_OVER});
     ASSERT_TRUE(RunUntil([&] { return CanTap("batsman0"); }));
     RunFor(SETTLING_TIME);
+    EXPECT_EQ(TextOf("playerHeading"), "BATSMEN");
+    EXPECT_FALSE(CanTap("batsman2")) << "the pair is full";
     Tap("batsman0");
     EXPECT_FALSE(CanTap("ok"));
+    EXPECT_TRUE(CanTap("batsman2"));
     Tap("batsman3");
+    EXPECT_FALSE(CanTap("batsman2"));
     Tap("ok");
     EXPECT_EQ(Book().Striker().id, Batsmen()[3].id);
     EXPECT_EQ(Book().NonStriker().id, Batsmen()[1].id);
+}
+
+TEST_F(ThreeSides, ThePlayerPicksTheNextManInOutsideADuel) {
+    Load({.format = GameData::SUPER_OVER});
+    ASSERT_TRUE(RunUntil([&] { return CanTap("batsman0"); }));
+    RunFor(SETTLING_TIME);
+    Tap("ok");
+    for (const Ref<Bowling>& style : Attack().parts.styles)
+        style->forcePitchTarget = PitchTarget{"Forced", {0, 0.1f, 72}, {PitchDirection::Straight}};
+    ASSERT_TRUE(AwaitRelease());
+    ASSERT_TRUE(RunUntil([&] { return CanTap("batsman3"); }, 20)) << "the ball at the stumps is left alone";
+    RunFor(SETTLING_TIME);
+    EXPECT_EQ(Book().Wickets(), 1);
+    EXPECT_EQ(TextOf("batsman0/info"), "OUT");
+    EXPECT_FALSE(CanTap("batsman0"));
+    EXPECT_FALSE(CanTap("batsman1")) << "his partner is in";
+    EXPECT_FALSE(CanTap("batsman2")) << "the next man is picked already";
+    Tap("batsman4");
+    EXPECT_TRUE(CanTap("batsman2"));
+    Tap("ok");
+    ASSERT_TRUE(AwaitNextBall());
+    const std::array pair{Book().Striker().id, Book().NonStriker().id};
+    EXPECT_EQ(std::ranges::count(pair, Batsmen()[4].id), 1);
+    EXPECT_EQ(std::ranges::count(pair, Batsmen()[1].id), 1);
 }
 
 TEST_F(ThreeSides, TheBowlingCaptainIsOfferedTheOversSettingsAndAFieldSetByHandStays) {
@@ -533,7 +633,7 @@ TEST_F(ThreeSides, TheBowlingCaptainIsOfferedTheOversSettingsAndAFieldSetByHandS
     Fielder& moved = *side.NineFielders().front();
     const Vec3 byHand{30, 0, 70};
     choice.isManualSelection = true;
-    moved.TakePosition({FieldPosition::Closefield, 120, byHand}, false);
+    moved.TakePosition(FieldingPosition{FieldPosition::Closefield, 120, byHand}, false);
     side.Ready();
     EXPECT_EQ(moved.node->Position(), byHand);
     side.InningsComplete();
