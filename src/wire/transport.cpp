@@ -114,8 +114,11 @@ void Stream::Queue(std::string_view message) {
     constexpr size_t SHORT_LENGTH = 125, MEDIUM_LENGTH = 0xFFFF;
     const size_t before = framed.size();
     constexpr size_t LONGEST_HEAD = 10;
-    framed.reserve(std::max<size_t>(LWS_PRE, framed.size()) + LONGEST_HEAD + message.size());
-    if (framed.empty()) framed.assign(LWS_PRE, '\0');
+    if (framed.empty()) {
+        // Most turns send a connection one message.
+        framed.reserve(LWS_PRE + LONGEST_HEAD + message.size());
+        framed.assign(LWS_PRE, '\0');
+    }
     framed.push_back(static_cast<char>(FINAL_TEXT));
     const size_t length = message.size();
     if (length <= SHORT_LENGTH) {
