@@ -26,6 +26,8 @@ namespace {
 constexpr float USER_RUN_SPEED = 45;
 /// Two computer batsmen do not run in step.
 constexpr float COMPUTER_RUN_SPEEDS[] = {43, 48};
+constexpr float USER_DIVE_SPEED = 60;
+constexpr float COMPUTER_DIVE_SPEEDS[] = {60, 55};
 
 }  // namespace
 
@@ -56,10 +58,13 @@ void BattingController::SetControlType(ControlType type) {
     parts.aiBattingController->SetScoresToBatsmen();
 }
 
-/// Nobody dives between the wickets here, so only the running speeds differ.
+/// Two computer batsmen do not run in step.
 void BattingController::SetAIBatsmenCapabilities(bool isAI) {
-    for (int index = 0; const Ref<Batsman>& batsman : Pair())
-        batsman->SetRunningSpeed(isAI ? COMPUTER_RUN_SPEEDS[index++] : USER_RUN_SPEED);
+    for (int index = 0; const Ref<Batsman>& batsman : Pair()) {
+        batsman->SetRunningAndDiveSpeed(isAI ? COMPUTER_RUN_SPEEDS[index] : USER_RUN_SPEED,
+                                        isAI ? COMPUTER_DIVE_SPEEDS[index] : USER_DIVE_SPEED);
+        ++index;
+    }
 }
 
 void BattingController::SelectBatsman(bool enableSelection) {
@@ -323,7 +328,7 @@ void BattingController::BallCaughtByFielder(Fielder& fielder, Ball& ball) {
 
 void BattingController::BallReachedBoundary(Ball& ball) {
     thisBall.restoreBatsmen = thisBall.ballReachedBoundary = true;
-    GetStriker()->AI()->StopRunning();
+    GetStriker()->AI()->stopRunning();
     scene.strikeController->BallReachedBoundary(ball);
 }
 

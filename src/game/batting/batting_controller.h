@@ -35,6 +35,10 @@ public:
         Ref<CreaseDetector> nonStrikerCreaseDetector;
     };
 
+    /// What the pair do when their side has won: this dance is one side's own.
+    static constexpr int BATTING_TEAM_COMMON_CELEBRATION = 1;
+    static constexpr int BATTING_TEAM_NAGIN_CELEBRATION = 2;
+
     /// The last button pressed, -1 for left and 1 for right: the chase camera swings out to that side.
     static inline int touchDirection = 0;
 
@@ -177,9 +181,8 @@ public:
     bool AreBatsmenRunning() const;
     /// From a run, back to standing easy.
     void PlayIdleForBatsmen();
-    // Nothing makes a batsman dive or ease up between the wickets.
-    bool canDive() const { return false; }
-    bool isRunRelax() const { return false; }
+    bool canDive() const;
+    bool isRunRelax() const;
     void Wicket(int batsmanId);
 
     // Cut scenes. A hook that takes an id acts on that batsman.
@@ -191,12 +194,12 @@ public:
     void CutSceneRetireBatsmanExitBegin(int id);
     void CutSceneRetireBatsmanExitEnd(int id) { CutSceneBatsmanExitEnd(id); }
     void CutSceneBatsmanEnterBegin(int id);
-    void CutSceneBatsmanEnterEnd(int id) { CutSceneBatsmanExitEnd(id); }
-    void CutSceneRetireBatsmanEnterBegin(int id) { CutSceneBatsmanEnterBegin(id); }
-    void CutSceneRetireBatsmanEnterEnd(int id) { CutSceneBatsmanEnterEnd(id); }
-    void CutSceneNonRetireBatsmanEnterBegin(int id) { CutSceneBatsmanEnterBegin(id); }
+    void CutSceneBatsmanEnterEnd(int id);
+    void CutSceneRetireBatsmanEnterBegin(int id);
+    void CutSceneRetireBatsmanEnterEnd(int id);
+    void CutSceneNonRetireBatsmanEnterBegin(int id);
     void CutSceneStrikerRelaxingBegin();
-    void CutSceneStrikerRelaxingEnd() { PlayStrikerIdleAnim(); }
+    void CutSceneStrikerRelaxingEnd();
     void CutSceneBatsmenDiscussionBegin();
     void CutSceneBatsmenDiscussionEnd();
     void CutSceneBatsmenExitNeutralBegin();
@@ -209,6 +212,7 @@ public:
     void CutSceneBatsmanFullCenturyBegin(int id, int clipIndex);
     void CutSceneBatsmanFullCenturyEnd(int id);
     void CutSceneStrikerOut();
+    void BallHitStumpReaction();
     void CutSceneStrikerReactingToSledgingBegin();
     void CutSceneStrikerReactingToSledgingEnd();
     void StartDRS();
@@ -239,9 +243,6 @@ private:
     Ref<Batsman> WithId(int id) const;
     Ref<Batsman> WithIdOrNonStriker(int id) const;
     Ref<CreaseDetector> CreaseAt(StumpLocation end) const;
-    void StageBoth(std::string_view clip);
-    void ReturnBothToCrease(float fadeTime);
-    void WalkOff(int id, std::string_view clip);
     void MarkUserBatsman();
     void ShowTimingOfMiss();
 

@@ -37,6 +37,7 @@ void BattingController::CancelRun() {
     --thisBall.runsMade;
 }
 
+/// Each batsman's crease is half a run.
 void BattingController::BatsmanReachedCrease() {
     if (thisBall.ballReachedBoundary || thisBall.wicket) return;
     thisBall.runsCount += 0.5f;
@@ -105,12 +106,20 @@ bool BattingController::AreBatsmenRunning() const {
         Pair(), [](const Ref<Batsman>& batsman) { return batsman->CurrentState() == Batsman::State::Run; });
 }
 
+bool BattingController::canDive() const {
+    return GetStriker()->CanDive() && GetNonStriker()->CanDive();
+}
+
+bool BattingController::isRunRelax() const {
+    return GetStriker()->ISRUNRELAX() && GetNonStriker()->ISRUNRELAX();
+}
+
 void BattingController::PlayIdleForBatsmen() {
     for (const Ref<Batsman>& batsman : Pair()) batsman->IdleFromRun();
 }
 
 void BattingController::StumpHit() {
-    GetStriker()->AI()->StopRunning();
+    GetStriker()->AI()->stopRunning();
 }
 
 void BattingController::Wicket(int batsmanId) {

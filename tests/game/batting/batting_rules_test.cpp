@@ -11,6 +11,7 @@
 #include "game/batting/shot_table.h"
 #include "game/batting/shot_timing.h"
 #include "game/batting/stick_input.h"
+#include "game/bowling/bowling_types.h"
 #include "game/data/game_data.h"
 #include "game/data/match_formats.h"
 
@@ -100,9 +101,32 @@ TEST(ShotTiming, TheBatReachesAtLeastItsOwnLengthAndADefenceNeedsTheBallCloser) 
     EXPECT_FALSE(Batsman::IsWithinRange({0, 0, 0}, {13, 0, 0}, 50));
     EXPECT_TRUE(Batsman::IsWithinRange({0, 0, 0}, {13, 0, 0}, 200));
     using enum PlayType;
-    EXPECT_EQ(Batsman::GetInfluencedGrabRange({Stroke_FrontFootDefence, "", 0, Vec3(0)}), 50);
-    EXPECT_EQ(Batsman::GetInfluencedGrabRange({Loft_BackFootDefence, "", 0, Vec3(0)}), 50);
-    EXPECT_EQ(Batsman::GetInfluencedGrabRange({Loft_HookShot, "", 0, Vec3(0)}), 150);
+    EXPECT_EQ(Batsman::GetInfluencedGrabRange({Stroke_FrontFootDefence, "", Vec3(0)}), 50);
+    EXPECT_EQ(Batsman::GetInfluencedGrabRange({Loft_BackFootDefence, "", Vec3(0)}), 50);
+    EXPECT_EQ(Batsman::GetInfluencedGrabRange({Loft_HookShot, "", Vec3(0)}), 150);
+}
+
+TEST(RunningTracks, EachBeginsAtItsBatsmansEndAndKeepsAwayFromTheBowler) {
+    for (const BowlingSide side : {BowlingSide::Left, BowlingSide::Right}) {
+        const WicketPlaces places = WicketPlaces::For(side);
+        const float bowlerSide = side == BowlingSide::Left ? -1 : 1;
+        // The striker stands at +z, his partner at -z, out of the bowler's way.
+        EXPECT_GT(places.StrikerCreaseBegin.z, 0);
+        EXPECT_LT(places.NonStrikerCreaseBegin.z, 0);
+        EXPECT_LT(places.NonStrikerPlace.x * bowlerSide, 0);
+        for (const auto [crease, reach] : {std::pair{places.StrikerCreaseBegin, places.StrikerReachBegin},
+                                           {places.StrikerCreaseEnd, places.StrikerReachEnd},
+                                           {places.NonStrikerCreaseBegin, places.NonStrikerReachBegin},
+                                           {places.NonStrikerCreaseEnd, places.NonStrikerReachEnd}}) {
+            EXPECT_GT(std::abs(reach.z), std::abs(crease.z)) << "he pulls up beyond the crease";
+            EXPECT_EQ(reach.x, crease.x);
+        }
+        // The two keep to their own lanes, so they never run into each other.
+        EXPECT_EQ(places.StrikerCreaseBegin.x, places.StrikerCreaseEnd.x);
+        EXPECT_EQ(places.NonStrikerCreaseBegin.x, places.NonStrikerCreaseEnd.x);
+        EXPECT_LT(places.StrikerCreaseBegin.x * places.NonStrikerCreaseBegin.x, 0);
+        EXPECT_EQ(places.StrikerCreaseEnd.z, places.NonStrikerCreaseBegin.z);
+    }
 }
 
 TEST(ShotTiming, AWellTimedShotIsWorthABoundaryAndAnyOtherIsAGuess) {
