@@ -8,8 +8,6 @@ namespace {
 constexpr int SMALLEST_TARGET = 88;
 /// Below this a text is too small to read, whether set so or shrunk to fit.
 constexpr int SMALLEST_TEXT = 24;
-/// The day tiles of the reward calendar still shrink their captions below it.
-constexpr std::string_view SMALL_TEXTS_ALLOWED[] = {"/dailyRewards/calendar/"};
 /// Only the developers tap these.
 constexpr std::string_view HIDDEN_SWITCHES[] = {"/reporter", "/card/avatar"};
 constexpr int STEPS_PER_FRAME = 5;
@@ -22,10 +20,7 @@ void Tourist::Look(std::string_view name, float settlingSeconds) {
     game.Run(settlingSeconds);
     game.Screenshot(fmt::format("tour/{}_{:02}_{}", tour, ++stops, name));
     for (const SeenWidget& widget : game.Widgets()) {
-        const auto isAllowedSmall = [&](std::string_view part) {
-            return widget.path.find(part) != widget.path.npos;
-        };
-        if (widget.textSize > 0 && !std::ranges::any_of(SMALL_TEXTS_ALLOWED, isAllowedSmall)) {
+        if (widget.textSize > 0) {
             EXPECT_GE(widget.textSize, SMALLEST_TEXT)
                 << widget.path << " (\"" << widget.text << "\") is too small to read, in " << name;
         }
