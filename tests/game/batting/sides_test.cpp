@@ -14,6 +14,7 @@
 #include "game/bowling/bowling.h"
 #include "game/bowling/bowling_side_controller.h"
 #include "game/bowling/bowling_speed_indicator.h"
+#include "game/bowling/pitch_indicator.h"
 #include "game/fielding/catch_point.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_controller.h"
@@ -581,6 +582,23 @@ TEST_F(ThreeSides, TheMeterFillsByItselfForTheComputer) {
     meter.StopMeter();
     RunFor(2);
     EXPECT_FLOAT_EQ(meter.Ratio(), 0.5f);
+}
+
+TEST_F(ThreeSides, ThePlayersMarkerEasesForASecondAfterHisChoiceThenHoldsItsSize) {
+    TakeTheBall();
+    const Ref<Node> ground = Attack().parts.ballPitchIndicator->node->Find("Ground");
+    ASSERT_TRUE(ground);
+    Tap("option1");
+    const Vec2 middle = Application::screenSize / 2.f;
+    Drag(middle, middle - Vec2(10, 0), 60);
+    const float chosen = ground->LocalScale().x;
+    RunFor(0.5f);
+    EXPECT_LT(ground->LocalScale().x, chosen - 0.1f) << "it shrinks back towards its idle size";
+    RunFor(0.6f);
+    const float held = ground->LocalScale().x;
+    RunFor(1);
+    EXPECT_EQ(ground->LocalScale().x, held);
+    EXPECT_GT(held, 1.05f) << "the easing stopped before it reached the idle size";
 }
 
 TEST_F(ThreeSides, ThePlayerBowlsAtTheComputer) {

@@ -142,6 +142,19 @@ TEST_F(DuelPlay, APerfectShotIsASixAndTheOtherButtonIsTheWrongDirection) {
     EXPECT_EQ(Book().BallsComplete(), 2);
 }
 
+TEST_F(DuelPlay, TheSparksAtTheBatStayUpForThreeSecondsAfterAScoringShot) {
+    Load({});
+    const Ref<Node> sparks = scene.strikeController->node->Find("Sparks");
+    ASSERT_TRUE(sparks);
+    ASSERT_TRUE(AwaitRelease());
+    ASSERT_EQ(Swing(WithTheLine(), PERFECT), StrikeResult::bp6_flat);
+    EXPECT_TRUE(sparks->IsActiveSelf());
+    RunFor(2.6f);
+    EXPECT_TRUE(sparks->IsActiveSelf()) << "the burst has faded, but the effect is still up";
+    RunFor(0.5f);
+    EXPECT_FALSE(sparks->IsActiveSelf());
+}
+
 TEST_F(DuelPlay, BeingBowledCostsFiveAndBringsInNumberThree) {
     Load({});
     BowlHimOut();
