@@ -243,7 +243,10 @@ private:
     Ref<Batsman> WithId(int id) const;
     Ref<Batsman> WithIdOrNonStriker(int id) const;
     Ref<CreaseDetector> CreaseAt(StumpLocation end) const;
-    void MarkUserBatsman();
+    /// True when the user's own batsman is on strike.
+    bool MarkUserBatsman();
+    /// The kit button on the speed meter's panel.
+    void ShowBatsmanKit(bool show) const;
     void ShowTimingOfMiss();
 
     bool IsShotPossible() const;
