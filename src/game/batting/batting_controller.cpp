@@ -10,7 +10,6 @@
 #include "game/batting/confidence_meter.h"
 #include "game/batting/shot_indicator.h"
 #include "game/bowling/bowling_controller.h"
-#include "game/bowling/bowling_speed_indicator.h"
 #include "game/data/game_data.h"
 #include "game/data/xml_game_players.h"
 #include "game/fielding/fielder_controller.h"
@@ -243,22 +242,16 @@ void BattingController::Ready() {
     SetStrikerAndNonStriker();
     isOverComplete = false;
 
-    if (controlType != ControlType::Manual) return ShowBatsmanKit(false);
-    if (mode == Mode::AIPartner && !MarkUserBatsman()) return ShowBatsmanKit(false);
+    if (controlType != ControlType::Manual) return;
+    if (mode == Mode::AIPartner) MarkUserBatsman();
     if (!GetStriker()->AI()->IsAutoPlay()) scene.matchManager->EnableVisualJoystick();
-    ShowBatsmanKit(true);
 }
 
-void BattingController::ShowBatsmanKit(bool show) const {
-    if (scene.bowlingController) scene.bowlingController->parts.speedIndicator->ShowBatsmanKit(show);
-}
-
-bool BattingController::MarkUserBatsman() {
+void BattingController::MarkUserBatsman() {
     using enum Batsman::BatsmanMarkerType;
     const bool isUserOnStrike = GetStriker()->Id() == playerControlledBatsmanId;
     GetStriker()->SetBatsmanMarker(isUserOnStrike ? GREEN : RED);
     GetNonStriker()->SetBatsmanMarker(isUserOnStrike ? RED : GREEN);
-    return isUserOnStrike;
 }
 
 void BattingController::SetBattingPower(const Player& bowler) {

@@ -243,10 +243,7 @@ private:
     Ref<Batsman> WithId(int id) const;
     Ref<Batsman> WithIdOrNonStriker(int id) const;
     Ref<CreaseDetector> CreaseAt(StumpLocation end) const;
-    /// True when the user's own batsman is on strike.
-    bool MarkUserBatsman();
-    /// The kit button on the speed meter's panel.
-    void ShowBatsmanKit(bool show) const;
+    void MarkUserBatsman();
     void ShowTimingOfMiss();
 
     bool IsShotPossible() const;

@@ -11,10 +11,7 @@ class BowlingSpeedIndicator final : public Component {
 public:
     using CALLBACK = std::function<void(float ratio, bool noBall)>;
 
-    /// The bar and its touch pad; the kit button beside them keeps its own state.
-    void Show(bool show) { meterPanel->SetActive(show); }
-    bool IsShown() const { return meterPanel->IsActiveSelf(); }
-    void ShowBatsmanKit(bool show) { BatsmanKitsButton->SetActive(show); }
+    void Show(bool show) { SetActive(show); }
     void ResetSlider();
     void StartManualMeter(CALLBACK onStopped);
     /// Fills by itself, for show, to where a computer bowler has set his pace.
@@ -30,9 +27,7 @@ private:
     Routine FillTo(float value);
     Routine FillAfterDelay(float value);
 
-    Bound<Node> meterPanel{"meter"};
     Bound<Button> touchPad{"meterPad"};
-    Bound<Button> BatsmanKitsButton{"batsmanKit"};
     Bound<Image> bar{"bar"};
     /// Above it a delivery is a no-ball. The layout's red zone begins here too.
     float noBallValue = 0.9f;

@@ -584,28 +584,6 @@ TEST_F(ThreeSides, TheMeterFillsByItselfForTheComputer) {
     EXPECT_FLOAT_EQ(meter.Ratio(), 0.5f);
 }
 
-TEST_F(ThreeSides, TheKitButtonIsUpOnlyWhileThePlayersOwnBatsmanIsOnStrike) {
-    Load({});
-    HoldUpPlay();
-    EXPECT_TRUE(OnScreen("batsmanKit")) << "the player bats";
-    EXPECT_FALSE(OnScreen("meterPad")) << "the meter itself stays down";
-
-    Batting().SetMode(BattingMode::AIPartner);
-    Batting().ConfigureAIPartner(Batting().GetNonStriker()->Id());
-    Batting().Ready();
-    RunFrame();
-    EXPECT_FALSE(OnScreen("batsmanKit")) << "the computer's partner is on strike";
-    Batting().ConfigureAIPartner(Batting().GetStriker()->Id());
-    Batting().Ready();
-    RunFrame();
-    EXPECT_TRUE(OnScreen("batsmanKit"));
-
-    Batting().SetControlType(ControlType::Auto);
-    Batting().Ready();
-    RunFrame();
-    EXPECT_FALSE(OnScreen("batsmanKit")) << "the computer bats";
-}
-
 TEST_F(ThreeSides, ThePlayersMarkerEasesForASecondAfterHisChoiceThenHoldsItsSize) {
     TakeTheBall();
     const Ref<Node> ground = Attack().parts.ballPitchIndicator->node->Find("Ground");
