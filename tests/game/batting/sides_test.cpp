@@ -7,6 +7,7 @@
 #include "game/batting/confidence_meter.h"
 #include "game/batting/run_ui.h"
 #include "game/batting/shot_indicator.h"
+#include "game/batting/single_joystick.h"
 #include "game/batting/swipe_controller.h"
 #include "game/batting/visual_joystick_controller.h"
 #include "game/bowling/bowler.h"
@@ -194,6 +195,28 @@ TEST_F(ThreeSides, TheOnScreenStickAimsTheShotAndAnEarlyPressWastesNothing) {
     ASSERT_TRUE(RunUntil([&] { return Match().CurrentState() != BallState::BallDelivered; }));
     EXPECT_TRUE(IsPlayed(Batting().LastStrikeResult()));
     EXPECT_NEAR(Batting().LastShotAngle(), 225, 1);
+}
+
+TEST_F(ThreeSides, TheStickFollowsAFingerPastItsRimWithinTheScreenUnlessItIsFixed) {
+    Load({});
+    Preferences::SetInt(GameData::PREFS_JOYSTICK_CONTROL, 1);
+    ASSERT_TRUE(AwaitNextBall());
+    RunFor(SETTLING_TIME);
+    const Rect start = OnScreen("stick")->rect;
+    Drag(start.Center(), start.Center() + Vec2(400, 0), 40);
+    const Rect followed = OnScreen("stick")->rect;
+    EXPECT_GT(followed.Center().x, start.Center().x + 200) << "the ring went after the finger";
+    EXPECT_NEAR(followed.Center().y, start.Center().y, 1);
+    EXPECT_NEAR(followed.Size().x, start.Size().x, 1);
+
+    Drag(followed.Center(), Vec2(-300, Application::screenSize.y + 300), 40);
+    const Rect cornered = OnScreen("stick")->rect;
+    EXPECT_NEAR(cornered.min.x, 0, 1) << "held on the screen";
+    EXPECT_NEAR(cornered.max.y, Application::screenSize.y, 1);
+
+    FindNamed("stick")->Get<SingleJoystick>()->joystickStaysInFixedPosition = true;
+    Drag(cornered.Center(), cornered.Center() + Vec2(400, -400), 40);
+    EXPECT_EQ(OnScreen("stick")->rect.min, cornered.min);
 }
 
 TEST_F(ThreeSides, TheStickModeBringsATouchPadThatFollowsOneFingerOnly) {
