@@ -1,4 +1,5 @@
-// The main menu after the first run: a match cut short, the eleven's balance and order, and the profile.
+// The main menu after the first run: a match cut short, the eleven's balance and order, the profile, and the
+// banner of offers.
 #include <gmock/gmock.h>
 
 #include "base/strings.h"
@@ -72,6 +73,28 @@ TEST_F(Menu, TheProfileShowsTheRecordRefusesAOneLetterNameAndCopiesTheId) {
     game.PressBack();
     game.Run(1);
     EXPECT_TRUE(game.CanTap("home/play"));
+}
+
+/// A click aimed at one offer must not land on the next, which turned in under the pointer.
+TEST_F(Menu, TheBannerOfOffersKeepsItsPageWhileThePointerIsOnIt) {
+    Veteran game(profile, server, {.matches = 6});
+    const auto shown = [&] {
+        for (const char* banner : {"home/vipPass", "home/comboOffer", "home/kitBagOffer"}) {
+            if (game.CanTap(banner)) return std::string(banner);
+        }
+        return std::string();
+    };
+    const std::string held = shown();
+    ASSERT_FALSE(held.empty());
+    const auto [x, y, w, h] = game.Find(held)->rect;
+    // A short drag is no turn: the page snaps back, and the pointer stays on it.
+    game.Do(fmt::format("drag {} {} {} {} 0.3", x + w / 2, y + h / 2, x + w / 2 + 40, y + h / 2));
+    for (int second = 0; second < 12; ++second) {
+        game.Run(1);
+        ASSERT_EQ(shown(), held) << "after " << second << " s";
+    }
+    game.Do("tap 4 4");
+    game.RunUntil([&] { return shown() != held; }, "the next page", 8);
 }
 
 /// An eleven of exactly three batsmen, five bowlers, a keeper and two all-rounders, with two bowlers on the

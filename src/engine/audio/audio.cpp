@@ -6,6 +6,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
+
+#include <cstdlib>
 
 #include "engine/scene/roster.h"
 
@@ -31,6 +34,33 @@ void Adopt(ALCdevice* handle, const ALCint* attributes) {
     alcMakeContextCurrent(context);
     device = {handle, context};
 }
+
+// A machine without a sound card would otherwise get a dozen lines from the sound libraries before our one
+// warning. OpenAL reads its log level when it is first used; ALSA, which OpenAL loads itself, takes an error
+// handler, and is quieted only while the device is opened. A level the user set is kept. ALSA stays loaded to
+// the end, as OpenAL would keep it.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+class QuietSoundLibraries {
+public:
+    QuietSoundLibraries() {
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (alsa) setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+        if (setHandler) setHandler(&QuietAlsa);
+    }
+    ~QuietSoundLibraries() {
+        if (setHandler) setHandler(nullptr);
+    }
+    QuietSoundLibraries(const QuietSoundLibraries&) = delete;
+    QuietSoundLibraries& operator=(const QuietSoundLibraries&) = delete;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    void* alsa = nullptr;  // never closed
+    SetHandler setHandler = nullptr;
+};
 
 ALuint BufferOf(const AudioClipPtr& clip) {
     ALuint& buffer = device.buffers[clip];
@@ -89,6 +119,7 @@ void AudioSource::EndVoices(FunctionRef<bool(const Voice&)> which) {
 }
 
 void AudioMixer::OpenDevice() {
+    const QuietSoundLibraries quiet;
     Adopt(alcOpenDevice(nullptr), nullptr);
 }
 

@@ -140,12 +140,24 @@ private:
         if (widget.text == editedText) {
             const bool selected = InputField::Focused()->IsAllSelected() && block.size.x > 0;
             const Vec2 half(0, block.size.y / 2);
-            const Area mark{block.end - half - Vec2(selected ? block.size.x : 0, 0),
-                            block.end + half + Vec2(CARET_WIDTH, 0)};
+            const Vec2 caret = block.size.x > 0 ? block.end : BesideHint(widget).value_or(block.end);
+            const Area mark{caret - half - Vec2(selected ? block.size.x : 0, 0),
+                            caret + half + Vec2(CARET_WIDTH, 0)};
             list.AddShape(pen,
                           {.area = mark, .from = ThemeColor("blue").WithAlpha(selected ? 0.6f : Blink())});
         }
         list.AddText(pen, block, widget.text->color, widget.text->outline);
+    }
+
+    /// An empty field's caret stands before its hint, not in the middle of it, which it would split when the
+    /// field is centred. The hint lies where the value does.
+    static std::optional<Vec2> BesideHint(const Widget& value) {
+        const Ref<Node> parent = value.node->Parent();
+        const Widget* hint = parent ? Widget::Of(parent->TryFind("hint").Get()) : nullptr;
+        if (!hint || !hint->text || !hint->node->IsActive()) return std::nullopt;
+        const TextBlock& block = hint->text->SetIn(hint->extent - hint->placement.padding.Total());
+        if (block.lines != 1) return std::nullopt;
+        return block.end - Vec2(block.size.x + 2 * CARET_WIDTH, 0);
     }
 
     void PaintBar(const Widget& widget, const Pen& pen) {

@@ -9,6 +9,7 @@
 #include "engine/ui/widgets.h"
 #include "game/bowling/ball_length_indicator.h"
 #include "game/data/utility.h"
+#include "game/match/world.h"
 
 namespace game {
 namespace {
@@ -57,6 +58,23 @@ constexpr float ARROW_SPREAD = 14;
 void Breathe(Node& part, const Breathing& sizes, bool isMoving) {
     part.SetLocalScale(
         Lerp(part.LocalScale(), Vec3(isMoving ? sizes.moving : sizes.idle), sizes.speed * Time::Delta()));
+}
+
+/// The copy is drawn over everything, so where a set of stumps nearer the camera crosses the marker it would
+/// hide them. The marker itself shows between them.
+bool IsBehindStumps(const Camera& camera, Vec2 centre, Vec2 pixels, float depth) {
+    for (const Vec3 stumps : {world::UPPER_STUMPS, world::LOWER_STUMPS}) {
+        const Vec3 foot = camera.WorldToScreen(stumps);
+        const Vec3 top = camera.WorldToScreen(stumps + Vec3(0, world::STUMPS_HEIGHT, 0));
+        const float halfWidth =
+            std::abs(camera.WorldToScreen(stumps + Vec3(world::STUMPS_WIDTH / 2, 0, 0)).x - foot.x);
+        if (foot.z <= 0 || foot.z >= depth) continue;
+        const bool acrossOverlaps = std::abs(foot.x - centre.x) < halfWidth + pixels.x / 2;
+        const bool upOverlaps = centre.y + pixels.y / 2 > std::min(foot.y, top.y) &&
+                                centre.y - pixels.y / 2 < std::max(foot.y, top.y);
+        if (acrossOverlaps && upOverlaps) return true;
+    }
+    return false;
 }
 
 void PaintOnGround(Node& parent, std::string_view picture, Vec2 size, Vec3 at) {
@@ -108,9 +126,12 @@ void PitchIndicator::OnLateUpdate() {
     };
     const Vec3 near = edge(0, 1), far = edge(0, -1);
     const Vec2 pixels = glm::abs(Vec2(edge(1, 0).x - edge(-1, 0).x, near.y - far.y));
+    const Vec2 centre = (Vec2(near) + Vec2(far)) / 2.0f;
     const Ref<Widget> picture = ghost->Require<Widget>();
-    picture->SetSize(near.z > 0 && far.z > 0 ? pixels / Canvas::PixelsPerUnit() : Vec2(0));
-    picture->MoveToPixel((near + far) / 2.0f);
+    const bool isSeen =
+        near.z > 0 && far.z > 0 && !IsBehindStumps(*camera, centre, pixels, (near.z + far.z) / 2);
+    picture->SetSize(isSeen ? pixels / Canvas::PixelsPerUnit() : Vec2(0));
+    picture->MoveToPixel(centre);
 }
 
 void PitchIndicator::OnDisable() {

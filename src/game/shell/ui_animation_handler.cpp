@@ -1,7 +1,9 @@
 #include "game/shell/ui_animation_handler.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/pointer_router.h"
 #include "game/economy/user_deck_manager.h"
 
 namespace game {
@@ -60,13 +62,35 @@ Routine UIAnimationHandler::Turn(std::optional<float> snapTo) {
         co_await Seconds(REST_AFTER_SNAP);
     }
     for (;;) {
-        co_await Seconds(PAGE_TIME);
+        co_await Rest(PAGE_TIME);
         for (const float position : std::span(PAGE_POSITIONS).subspan(1)) {
             Glide(position, TURN_TIME);
-            co_await Seconds(PAGE_TIME);
+            co_await Seconds(TURN_TIME);
+            co_await Rest(PAGE_TIME - TURN_TIME);
         }
         MoveTo(0);
     }
+}
+
+Wait UIAnimationHandler::Rest(float seconds) {
+    return Until([this, seconds, rested = 0.0f]() mutable {
+        rested = IsHeld() ? 0 : rested + Time::Delta();
+        return rested >= seconds;
+    });
+}
+
+bool UIAnimationHandler::IsHeld() {
+    if (Input::WasPointerPressed()) isPressedOnIt = IsUnderPointer();
+    isPressedOnIt &= Input::IsPointerHeld();
+    return isPressedOnIt || IsUnderPointer();
+}
+
+bool UIAnimationHandler::IsUnderPointer() const {
+    const Widget* hit = PointerRouter::HitTest(Canvas::FromPixel(Input::PointerPosition()));
+    for (const Node* at = hit ? hit->node : nullptr; at; at = at->Parent().Get()) {
+        if (at == node) return true;
+    }
+    return false;
 }
 
 void UIAnimationHandler::Glide(float position, float seconds) {

@@ -1,5 +1,6 @@
 // The home page's carousel of offers. It turns its pages by itself, and snaps to one when the player lets go.
-// Its first page is the subscription pass.
+// It keeps its page while the pointer is on it or a press that began on it is down, so that a click lands on
+// the offer it was aimed at. Its first page is the subscription pass.
 #pragma once
 
 #include "engine/ui/widgets.h"
@@ -18,6 +19,10 @@ private:
     void OnPointerDown();
     void OnPointerUp();
     Routine Turn(std::optional<float> snapTo);
+    /// Until the page has been shown so long, not counting while it is held: a hold starts the count again.
+    Wait Rest(float seconds);
+    bool IsHeld();
+    bool IsUnderPointer() const;
     void Glide(float position, float seconds);
     void MoveTo(float position);
 
@@ -26,6 +31,7 @@ private:
     Bound<Button> vipSubscription{"vipPass"}, vipBuyButton{"vipPass/buy"};
     Bound<Text> cashCount{"vipPass/cashCount"}, silverTicketCount{"silverCount"},
         goldTicketCount{"goldCount"};
+    bool isPressedOnIt = false;
 };
 
 }  // namespace game

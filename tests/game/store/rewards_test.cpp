@@ -1,4 +1,6 @@
 // What the game gives away: the login calendar, the objectives, the welcome-back coins and the inbox.
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widgets.h"
 #include "game/store/iap_message_manager.h"
 #include "server/admin/admin.h"
 #include "server/server.h"
@@ -30,6 +32,24 @@ TEST_F(Rewards, TheCalendarPaysOnceADayHoweverOftenBackIsPressed) {
     EXPECT_FALSE(Shows("calendar"));
     ComeBackAfter(26);
     EXPECT_EQ(Says("calendar/streak"), "CONTINUOUS LOGIN - DAY 1");
+}
+
+/// Long captions such as "NEW LEGEND PLAYER CARD" take two lines before they shrink, and stay at the size
+/// that body text never goes under.
+TEST_F(Rewards, TheCalendarsCaptionsKeepTheirSize) {
+    constexpr float SMALLEST_TEXT = 24;
+    ComeBackAfter(25);
+    engine::UiSystem::Report();
+    int captions = 0;
+    for (const engine::Ref<engine::Node>& day : At("calendar/days")->Children()) {
+        engine::Widget* caption = engine::Widget::Of(day->Find("reward").Get());
+        if (!day->IsActive() || caption->text->Value().empty()) continue;
+        const engine::TextBlock& block =
+            caption->text->SetIn(caption->extent - caption->placement.padding.Total());
+        EXPECT_GE(block.fontSize, SMALLEST_TEXT) << caption->text->Value();
+        ++captions;
+    }
+    EXPECT_EQ(captions, 28);
 }
 
 TEST_F(Rewards, TicketAndCardDaysAreKept) {
