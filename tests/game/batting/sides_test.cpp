@@ -402,6 +402,78 @@ TEST_F(ThreeSides, EveryRunIsCreditedOnceAndACancelledOneChangesNothing) {
     EXPECT_EQ(Batting().GetStriker(), opener);
 }
 
+TEST_F(ThreeSides, ABowlerChangingSidesHandsTheTracksOverCrosswise) {
+    Load({});
+    HoldUpPlay();
+    BattingController& batting = Batting();
+    Node& side = *batting.node;
+    const auto tracks = [&] {
+        return std::array{batting.StrikerCreaseBegin(),    batting.StrikerCreaseEnd(),
+                          batting.NonStrikerCreaseBegin(), batting.NonStrikerCreaseEnd(),
+                          batting.StrikerReachBegin(),     batting.StrikerReachEnd(),
+                          batting.NonStrikerReachBegin(),  batting.NonStrikerReachEnd()};
+    };
+    enum { SCB, SCE, NCB, NCE, SRB, SRE, NRB, NRE };
+    const auto left = tracks();
+    // Each track begins at its own batsman's end, and he pulls up beyond each crease.
+    EXPECT_GT(left[SCB].z, 0);
+    EXPECT_LT(left[NCB].z, 0);
+    EXPECT_EQ(left[SCE].z, left[NCB].z);
+    EXPECT_EQ(left[NCE].z, left[SCB].z);
+    for (int crease = SCB; crease <= NCE; ++crease) {
+        EXPECT_GT(std::abs(left[crease + SRB].z), std::abs(left[crease].z)) << crease;
+        EXPECT_EQ(left[crease + SRB].x, left[crease].x) << crease;
+    }
+    // The two keep to opposite sides of the pitch, the non-striker's away from the bowler on the left.
+    EXPECT_LT(left[SCB].x * left[NCE].x, 0);
+    EXPECT_LT(left[SCE].x * left[NCB].x, 0);
+    EXPECT_EQ(batting.NonStrikerPlace(), side.Find("nonStrikerPlaceRight"));
+    EXPECT_GT(batting.NonStrikerPlace()->Position().x, 0);
+
+    const Ref<Batsman> striker = batting.GetStriker();
+    const Ref<Batsman> nonStriker = batting.GetNonStriker();
+    batting.BowlerSideChanged(BowlingSide::Right);
+    const auto right = tracks();
+    for (const auto [now, before] : {std::pair{SCB, NCE},
+                                     {SCE, NCB},
+                                     {NCB, SCE},
+                                     {NCE, SCB},
+                                     {SRB, NRE},
+                                     {SRE, NRB},
+                                     {NRB, SRE},
+                                     {NRE, SRB}}) {
+        EXPECT_EQ(right[now], left[before]) << now;
+        // So the layout for a bowler on the right is the mirror image of the other.
+        EXPECT_EQ(right[now], left[now] * Vec3(-1, 1, 1)) << now;
+    }
+    EXPECT_EQ(nonStriker->node->Position(), side.Find("nonStrikerPlaceLeft")->Position());
+    EXPECT_EQ(striker->node->Position(), side.Find("strikerPlace")->Position());
+    EXPECT_EQ(striker->node->Rotation(), side.Find("strikerPlace")->Rotation());
+    EXPECT_EQ(batting.GetStriker(), striker);
+
+    batting.BowlerSideChanged(BowlingSide::Right);
+    EXPECT_EQ(tracks(), right) << "the same side changes nothing";
+    batting.BowlerSideChanged(BowlingSide::Left);
+    EXPECT_EQ(tracks(), left);
+    EXPECT_EQ(nonStriker->node->Position(), side.Find("nonStrikerPlaceRight")->Position());
+}
+
+TEST_F(ThreeSides, ALeftHandedStrikerBringsTheBowlerRoundAndThePairStandsMirrored) {
+    Load({});
+    for (Player& player : Batsmen()) player.battingStyle = "Left";
+    HoldUpPlay();
+    EXPECT_EQ(Attack().GetBowlingSide(), BowlingSide::Right);
+    const BattingController& batting = Batting();
+    Node& side = *batting.node;
+    const Ref<Batsman> striker = batting.GetStriker();
+    EXPECT_TRUE(striker->IsLeftHand());
+    EXPECT_LT(striker->node->LocalScale().x, 0);
+    EXPECT_EQ(striker->node->Position(), side.Find("strikerPlace")->Position());
+    EXPECT_EQ(batting.GetNonStriker()->node->Position(), side.Find("nonStrikerPlaceLeft")->Position());
+    EXPECT_EQ(batting.StrikerCreaseBegin(), side.Find("nonStrikerCreaseEnd")->Position());
+    EXPECT_EQ(batting.NonStrikerReachBegin(), side.Find("strikerReachEnd")->Position());
+}
+
 TEST_F(ThreeSides, AThrowAtTheStumpsRunsOutABatsmanWhoIsShort) {
     Load({});
     ASSERT_TRUE(AwaitRelease());
