@@ -232,6 +232,15 @@ TEST_F(DuelPlay, AnOddRunBringsTheLeftHanderOnStrike) {
     ASSERT_TRUE(AwaitRelease());
     EXPECT_EQ(glm::sign(sides()), -glm::sign(forRightHander));
     EXPECT_TRUE(IsSix(Hit(PERFECT)));
+
+    // His off side is the other side of the pitch, and the left button plays there.
+    bool offSide = false;
+    while (!offSide && AwaitRelease()) {
+        offSide = scene.bowlingController->Pitch().x > 1;
+        const Key key = offSide ? Key::Left : WithTheLine();
+        EXPECT_TRUE(IsSix(Swing(key, PERFECT))) << scene.bowlingController->Pitch().x;
+    }
+    EXPECT_TRUE(offSide) << "no ball on his off side";
 }
 
 TEST_F(DuelPlay, DoubleRunsLastOneBallAndDoubleAWicketOffTheWrongButton) {
