@@ -208,7 +208,8 @@ TEST_F(DuelPlay, ABallThatIsLeftIsLetGoAndTheKeepersTakeEndsIt) {
 TEST_F(DuelPlay, BeingBowledCostsFiveAndBringsInNumberThree) {
     Load({});
     BowlHimOut();
-    ASSERT_TRUE(AwaitNextBall());
+    // Nothing is confirmed on his behalf: the next man walks in with no screen to pass.
+    ASSERT_TRUE(RunUntil([&] { return Match().CurrentState() == BallState::Ready; }, 20));
     EXPECT_EQ(std::pair(Book().RunsTaken(), Book().Wickets()), std::pair(-5, 1));
     EXPECT_EQ(Striker().Id(), Batsmen()[2].id);
     EXPECT_TRUE(IsSix(Hit(PERFECT)));
