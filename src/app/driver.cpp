@@ -1,5 +1,6 @@
 #include "app/driver.h"
 
+#include <ctime>
 #include <fstream>
 #include <iostream>
 
@@ -19,6 +20,13 @@ namespace app {
 namespace {
 
 using namespace engine;
+
+/// Of all the game's threads, the rasteriser's among them.
+double ProcessorMilliseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
 
 constexpr float FRAME_TIME = 1.0f / 70;
 /// The longest that a tap waits for its button to come to rest: longer than any pop-up takes to open.
@@ -222,14 +230,17 @@ private:
         // The first drawing pays for shaders and uploads, which a running game has behind it.
         const Bitmap picture = Renderer::Capture(screen);
         FrameStats stats;
+        const double processorStart = ProcessorMilliseconds();
         const auto start = std::chrono::steady_clock::now();
         Renderer::Capture({Vec2(0), Vec2(1)}, &stats);
         const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+        const double processorTaken = ProcessorMilliseconds() - processorStart;
 
         if (!WriteFile(file, EncodePng(picture))) throw BadCommand(fmt::format("cannot write {}", file));
         extras = {{"drawCalls", stats.drawCalls},
                   {"triangles", stats.triangles},
-                  {"frameMs", std::round(taken.count() * 10) / 10}};
+                  {"frameMs", std::round(taken.count() * 10) / 10},
+                  {"frameProcessorMs", std::round(processorTaken * 10) / 10}};
     }
 
     void LocateBall(std::string_view) {

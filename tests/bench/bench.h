@@ -32,5 +32,7 @@ private:
 /// Of a running process, with all its threads.
 double ProcessorSeconds(int process);
 double PeakMegabytes(int process);
+/// Of the thread that runs the game's frames, in steps of the kernel's tick.
+double MainThreadProcessorSeconds(int process);
 
 }  // namespace bench

@@ -35,6 +35,7 @@ public:
     double Draw(Game& game) {
         const Json frame = game.Do(fmt::format("shot {}", (folder / "frame.png").string()));
         milliseconds.push_back(frame.at("frameMs"));
+        processorMilliseconds.push_back(frame.at("frameProcessorMs"));
         drawCalls = std::max<double>(drawCalls, frame.at("drawCalls"));
         triangles = std::max<double>(triangles, frame.at("triangles"));
         return milliseconds.back() / 1000;
@@ -49,6 +50,10 @@ public:
         const Target inTime{Target::AtMost, mostMilliseconds};
         Report(named("median"), milliseconds[milliseconds.size() / 2], "ms", inTime);
         Report(named("slowest"), milliseconds.back(), "ms", inTime);
+        // What the frames cost whatever else the machine runs: the clock's figures follow the free cores.
+        std::ranges::sort(processorMilliseconds);
+        Report(named("median processor time"), processorMilliseconds[processorMilliseconds.size() / 2], "ms");
+        Report(named("most processor time"), processorMilliseconds.back(), "ms");
         Report(named("most draw calls"), drawCalls, "", Target{Target::AtMost, mostDrawCalls});
         Report(named("most triangles"), triangles, "", mostTriangles);
     }
@@ -56,16 +61,25 @@ public:
 private:
     const TempFolder folder;
     std::vector<double> milliseconds;
+    std::vector<double> processorMilliseconds;
     double drawCalls = 0;
     double triangles = 0;
 };
 
 /// A shot also draws again and saves a picture. A second one tells how long that takes, to leave it out.
-double SecondsUntilDrawn(const Stopwatch& watch, Game& game) {
+/// Given the main thread's processor time at the start, `processor` becomes what it has spent since, less
+/// the second shot: that leaves out its drawing too, but the rasteriser's own threads draw the most of it.
+double SecondsUntilDrawn(const Stopwatch& watch, Game& game, double* processor = nullptr) {
     Frames().Draw(game);
     const double untilSaved = watch.Seconds();
+    const double processorUntilSaved = MainThreadProcessorSeconds(game.ProcessId());
     const double drawing = Frames().Draw(game);
-    return untilSaved - (watch.Seconds() - untilSaved - drawing);
+    const double seconds = untilSaved - (watch.Seconds() - untilSaved - drawing);
+    if (processor) {
+        const double saving = MainThreadProcessorSeconds(game.ProcessId()) - processorUntilSaved;
+        *processor = processorUntilSaved - *processor - saving;
+    }
+    return seconds;
 }
 
 }  // namespace
@@ -128,8 +142,11 @@ void MeasureLoading() {
     loner.SearchUntil(LOADING_MATCH);
     Frames().Draw(loner.game);
     const Stopwatch watch;
+    double processor = MainThreadProcessorSeconds(loner.game.ProcessId());
     loner.game.WaitForScene(MATCH);
-    Report("loading screen, to the match drawn", SecondsUntilDrawn(watch, loner.game), "s", brief);
+    Report("loading screen, to the match drawn", SecondsUntilDrawn(watch, loner.game, &processor), "s",
+           brief);
+    Report("the same by the main thread's processor time", processor, "s");
 }
 
 }  // namespace bench

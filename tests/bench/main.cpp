@@ -1,5 +1,7 @@
 // cricket-bench [NAME...]: runs those benchmarks, or all of them.
 
+#include <unistd.h>
+
 #include <ctime>
 
 #include "base/files.h"
@@ -27,6 +29,14 @@ double ProcessorSeconds(int process) {
         throw std::runtime_error("the process has gone");
     }
     return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
+double MainThreadProcessorSeconds(int process) {
+    const std::string stat = base::ReadFile(fmt::format("/proc/{}/task/{}/stat", process, process)).value();
+    // The name in brackets may hold spaces; the user and system times are the 12th and 13th fields after it.
+    const std::vector<std::string> fields = base::Split(stat.substr(stat.rfind(')') + 2), " ");
+    const double ticks = std::stod(fields.at(11)) + std::stod(fields.at(12));
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 double PeakMegabytes(int process) {

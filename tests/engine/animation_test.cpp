@@ -125,6 +125,37 @@ TEST_F(AnimatorTest, ACrossFadeLeavesTheOldPoseGradually) {
     EXPECT_NEAR(bone->Position().x, 104, 0.01f);
 }
 
+TEST_F(AnimatorTest, AStopHoldsThePoseAndTheSameClipThenStartsAfresh) {
+    AnimationClip clip = Slide("run");
+    clip.loops = true;
+    clip.events = {{0.8f, "step"}};
+    Add(clip);
+    Add(Slide("far", 100));
+    frameTime = 0.1f;
+    animator->Play("run");
+    RunFor(0.5f);
+    animator->Stop();
+    EXPECT_FALSE(animator->IsPlaying());
+    EXPECT_EQ(animator->CurrentClip(), "");
+    RunFor(2);
+    EXPECT_NEAR(bone->Position().x, 5, 0.01f);
+    EXPECT_TRUE(heard.empty());
+
+    // The clip that was running no longer goes on: it starts again from its first frame.
+    animator->Play("run");
+    EXPECT_TRUE(animator->IsPlaying());
+    EXPECT_EQ(bone->Position().x, 0);
+
+    // A cross-fade after a stop leaves the held pose.
+    RunFor(0.3f);
+    animator->Stop();
+    animator->CrossFade("far", 0.4f);
+    EXPECT_NEAR(bone->Position().x, 3, 0.01f);
+    RunOneFrameOf(0.2f);
+    EXPECT_GT(bone->Position().x, 3.5f);
+    EXPECT_LT(bone->Position().x, 100);
+}
+
 TEST_F(AnimatorTest, RootMotionFollowsTheNodesAxesAndTheGameClock) {
     AnimationClip clip = Slide("run");
     clip.rootMotion = {{0, {0, 0, 0}}, {1, {0, 0, 20}}};

@@ -1,7 +1,10 @@
+#include <GLES3/gl3.h>
+
 #include "engine/host/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/model.h"
+#include "engine/render/painter_2d.h"
 #include "engine/render/renderer.h"
 #include "engine/render/renderers.h"
 #include "engine/render/simplify.h"
@@ -132,6 +135,37 @@ TEST_F(RenderTest, PixelsWrittenToATextureShowInTheNextFrame) {
     texture->EditPixels().pixels = {0, 0, 255, 255};
     EXPECT_EQ(ColorAt({0, 0, 0}), colors::BLUE);
     EXPECT_FALSE(Texture::Decode("not a picture"));
+}
+
+TEST_F(RenderTest, APictureKeptInOneChannelLooksAsItWouldInFour) {
+    const Ref<MeshRenderer> square = AddSquare({0, 0, 0}, colors::WHITE);
+    square->material.texture = Texture::FromBitmap({1, 1, {255, 255, 255, 255}});
+    EXPECT_EQ(ColorAt({0, 0, 0}), colors::WHITE);
+    square->material.texture = Texture::FromBitmap({1, 1, {255, 255, 255, 0}});
+    EXPECT_EQ(ColorAt({0, 0, 0}), colors::BLACK) << "clear is premultiplied to nothing";
+    square->material.texture->EditPixels().pixels = {0, 0, 255, 255};
+    EXPECT_EQ(ColorAt({0, 0, 0}), colors::BLUE) << "painted over, it takes four channels again";
+}
+
+TEST_F(RenderTest, ABackdropCopiedFromTheLastFrameFollowsItsPictureAndItsTint) {
+    Renderer::Capture({{0, 0}, {1, 1}});
+    Painter2D painter;
+    const TexturePtr picture = Texture::FromBitmap({1, 1, {255, 0, 0, 255}});
+    const auto paint = [&](Color tint) {
+        DrawList list;
+        const Area screen{Vec2(0), {SCREEN.x / SCREEN.y * CANVAS_HEIGHT, CANVAS_HEIGHT}};
+        list.AddPicture({}, {.area = screen, .from = tint}, *picture, {Vec2(0), Vec2(1)});
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        painter.Draw(list, int(SCREEN.x), int(SCREEN.y));
+        uint8_t pixel[4] = {};
+        glReadPixels(int(SCREEN.x) / 2, int(SCREEN.y) / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        return Color::FromBytes(pixel[0], pixel[1], pixel[2]);
+    };
+    EXPECT_EQ(paint(colors::WHITE), colors::RED);
+    EXPECT_EQ(paint(colors::WHITE), colors::RED) << "copied";
+    picture->EditPixels().pixels = {0, 0, 255, 255};
+    EXPECT_EQ(paint(colors::WHITE), colors::BLUE) << "painted anew";
+    EXPECT_EQ(paint(colors::BLACK), colors::BLACK) << "tinted anew";
 }
 
 TEST_F(RenderTest, AStoredSkinFollowsItsBoneFromTheRestPose) {

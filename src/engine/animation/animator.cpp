@@ -63,6 +63,17 @@ void Animator::CrossFade(std::string_view name, float seconds) {
     Start(std::string(name), from, seconds);
 }
 
+void Animator::Stop() {
+    if (!clip) return;
+    SettlePose();
+    Unbind();
+    clip.reset();
+    clipName.clear();
+    time = 0;
+    ++starts;
+    isHolding = true;
+}
+
 void Animator::BindTrigger(std::string trigger, std::string boundClip) {
     triggers[std::move(trigger)] = std::move(boundClip);
 }
@@ -91,7 +102,8 @@ void Animator::Start(std::string name, float normalizedTime, float fadeSeconds) 
     // Nodes that the new clip does not move keep the pose of this moment.
     SettlePose();
     Unbind();
-    fadeTime = clip ? fadeSeconds : 0;
+    fadeTime = clip || isHolding ? fadeSeconds : 0;
+    isHolding = false;
     faded = 0;
     clip = std::move(wanted);
     clipName = std::move(name);

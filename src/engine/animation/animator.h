@@ -16,12 +16,19 @@ public:
     void AddClip(AnimationClipPtr clip);
     bool HasClip(std::string_view name) const { return FindClip(name) != nullptr; }
     float ClipLength(std::string_view name) const;
+    /// Null when it has no clip of that name.
+    const AnimationClip* GetClip(std::string_view name) const { return FindClip(name).get(); }
 
     /// The clip that is already running goes on. An unknown name is a fault.
     void Play(std::string_view name) { CrossFade(name, blendTime); }
     /// Starts afresh, that far (0..1) into the clip, without blending.
     void Play(std::string_view name, float normalizedTime);
     void CrossFade(std::string_view name, float seconds);
+    /// Time stands still and the pose of this moment holds, with no clip and no events, until the next clip
+    /// starts afresh; a cross-fade then leaves this pose.
+    void Stop();
+    /// False before the first clip and after a stop.
+    bool IsPlaying() const { return clip != nullptr; }
 
     /// A trigger or flag leads to the clip bound to it. A trigger that is not bound is a clip's name.
     void BindTrigger(std::string trigger, std::string clip);
@@ -100,6 +107,8 @@ private:
     int starts = 0;
     bool eventsOwed = false;
     bool poseOwed = false;
+    /// Stopped: the nodes hold a pose for the next clip to fade from.
+    bool isHolding = false;
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -126,10 +128,66 @@ Painter2D::Painter2D() {
 }
 
 Painter2D::~Painter2D() {
+    glDeleteFramebuffers(1, &backdrop.framebuffer);
+    glDeleteTextures(1, &backdrop.color);
     glDeleteTextures(1, &glyphTexture);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
     for (const GLuint program : programs) glDeleteProgram(program);
+}
+
+bool Painter2D::IsBackdrop(const DrawBatch& batch, Vec2 canvas) {
+    constexpr size_t QUAD = 6;
+    const DrawState& state = batch.state;
+    if (state.brush != Brush::Picture || !state.texture || !state.texture->IsOpaque() ||
+        batch.vertices.size() != QUAD)
+        return false;
+    Area box{batch.vertices[0].position, batch.vertices[0].position};
+    for (const DrawVertex& vertex : batch.vertices) {
+        if (vertex.color.a != 1) return false;
+        box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
+    }
+    // Two triangles with their corners on the box's make the box itself, when they cover it.
+    const bool isUpright = std::ranges::all_of(batch.vertices, [&](const DrawVertex& vertex) {
+        return (vertex.position.x == box.min.x || vertex.position.x == box.max.x) &&
+               (vertex.position.y == box.min.y || vertex.position.y == box.max.y);
+    });
+    return isUpright && glm::all(glm::lessThanEqual(box.min, Vec2(0))) &&
+           glm::all(glm::greaterThanEqual(box.max, canvas));
+}
+
+void Painter2D::DrawBackdrop(const DrawBatch& batch, int first, Vec2 pixels) {
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    const unsigned texture = batch.state.texture->Handle();
+    const uint64_t upload = batch.state.texture->Upload();
+    if (backdrop.pixels != pixels || backdrop.upload != upload || !(backdrop.clip == batch.state.clip) ||
+        backdrop.vertices.size() != batch.vertices.size() ||
+        std::memcmp(backdrop.vertices.data(), batch.vertices.data(),
+                    batch.vertices.size() * sizeof(DrawVertex))) {
+        if (backdrop.pixels != pixels) {
+            if (!backdrop.framebuffer) glGenFramebuffers(1, &backdrop.framebuffer);
+            glDeleteTextures(1, &backdrop.color);
+            glGenTextures(1, &backdrop.color);
+            glBindTexture(GL_TEXTURE_2D, backdrop.color);
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, GLsizei(pixels.x), GLsizei(pixels.y));
+            glBindFramebuffer(GL_FRAMEBUFFER, backdrop.framebuffer);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, backdrop.color, 0);
+        }
+        backdrop = {backdrop.framebuffer, backdrop.color, pixels, upload, batch.state.clip, batch.vertices};
+        // With nothing let through, blending gives the picture's own pixels wherever it is drawn.
+        glBindFramebuffer(GL_FRAMEBUFFER, backdrop.framebuffer);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glDisable(GL_BLEND);
+        glDrawArrays(GL_TRIANGLES, first, GLsizei(batch.vertices.size()));
+        glEnable(GL_BLEND);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, backdrop.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(target));
+    // The scissor holds the copy to the batch's clip, as it held the drawing.
+    glBlitFramebuffer(0, 0, GLint(pixels.x), GLint(pixels.y), 0, 0, GLint(pixels.x), GLint(pixels.y),
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
 }
 
 void Painter2D::UploadGlyphs() {
@@ -176,7 +234,11 @@ int Painter2D::Draw(const DrawList& list, int widthPixels, int heightPixels) {
                     CANVAS_HEIGHT);
         glBindTexture(GL_TEXTURE_2D, batch.state.texture ? batch.state.texture->Handle() : glyphTexture);
         Scissor(batch.state.clip, pixels);
-        glDrawArrays(GL_TRIANGLES, first, GLsizei(batch.vertices.size()));
+        if (IsBackdrop(batch, {pixels.x / pixels.y * CANVAS_HEIGHT, CANVAS_HEIGHT})) {
+            DrawBackdrop(batch, first, pixels);
+        } else {
+            glDrawArrays(GL_TRIANGLES, first, GLsizei(batch.vertices.size()));
+        }
         first += GLint(batch.vertices.size());
     }
 

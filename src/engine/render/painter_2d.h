@@ -19,6 +19,19 @@ public:
     int Draw(const DrawList& list, int widthPixels, int heightPixels);
 
 private:
+    /// A picture that covers the screen, and lets nothing through, as it was last drawn.
+    struct Backdrop {
+        unsigned framebuffer = 0;
+        unsigned color = 0;
+        Vec2 pixels{0};
+        uint64_t upload = 0;
+        Area clip;
+        std::vector<DrawVertex> vertices;
+    };
+
+    static bool IsBackdrop(const DrawBatch& batch, Vec2 canvas);
+    /// Copies the backdrop that was drawn before, drawing it again first if anything of it has changed.
+    void DrawBackdrop(const DrawBatch& batch, int first, Vec2 pixels);
     void UploadGlyphs();
     void UploadVertices(const std::vector<DrawBatch>& batches, size_t vertexCount);
 
@@ -27,6 +40,7 @@ private:
     unsigned vertexBuffer = 0;
     unsigned glyphTexture = 0;
     int glyphRevision = 0;
+    Backdrop backdrop;
 };
 
 }  // namespace engine

@@ -56,6 +56,28 @@ std::vector<uint8_t> Premultiplied(std::vector<uint8_t> pixels) {
     return pixels;
 }
 
+/// Premultiplied white: every channel of a pixel is its alpha.
+bool IsWhite(const std::vector<uint8_t>& pixels) {
+    for (const uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end;
+         pixel += CHANNELS) {
+        if (pixel[0] != pixel[3] || pixel[1] != pixel[3] || pixel[2] != pixel[3]) return false;
+    }
+    return !pixels.empty();
+}
+
+bool LetsNothingThrough(const std::vector<uint8_t>& pixels) {
+    for (size_t alpha = 3; alpha < pixels.size(); alpha += CHANNELS) {
+        if (pixels[alpha] != 255) return false;
+    }
+    return !pixels.empty();
+}
+
+std::vector<uint8_t> OneChannel(const std::vector<uint8_t>& pixels) {
+    std::vector<uint8_t> channel(pixels.size() / CHANNELS);
+    for (size_t i = 0; i < channel.size(); ++i) channel[i] = pixels[i * CHANNELS + 3];
+    return channel;
+}
+
 }  // namespace
 
 TexturePtr Texture::Load(std::string_view path) {
@@ -118,8 +140,22 @@ unsigned Texture::Handle() const {
     uploaded = GlObject(GlObject::Kind::Texture);
     isStale = false;
     glBindTexture(GL_TEXTURE_2D, uploaded);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
+    isOpaque = LetsNothingThrough(pixels);
+    static uint64_t uploads = 0;
+    upload = ++uploads;
+    if (IsWhite(pixels)) {
+        // Lettering and text are white over clear, so one channel holds them in a quarter of the memory.
+        const std::vector<uint8_t> coverage = OneChannel(pixels);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, bitmap.width, bitmap.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     coverage.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, CHANNELS);
+        for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.data());
+    }
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -42,6 +42,10 @@ public:
 
     /// Its GL name: premultiplied, with mipmaps, clamped at the edges. Needs a current context.
     unsigned Handle() const;
+    /// Whether no pixel lets anything through, as far as the last upload knows.
+    bool IsOpaque() const { return isOpaque; }
+    /// Which upload the GL name holds: no two uploads of any texture share one, as GL names may.
+    uint64_t Upload() const { return upload; }
 
 private:
     Texture() = default;
@@ -52,6 +56,8 @@ private:
     mutable Bitmap bitmap;
     mutable GlObject uploaded;
     mutable bool isStale = true;
+    mutable bool isOpaque = false;
+    mutable uint64_t upload = 0;
 };
 
 std::string EncodePng(const Bitmap& bitmap);

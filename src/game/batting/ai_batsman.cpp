@@ -16,7 +16,6 @@
 namespace game {
 namespace {
 
-constexpr Vec3 MID_STUMP_POSITION{0, 5.5f, 100.75f};
 constexpr float THINKING_TIME = 1;
 constexpr float FOLLOW_THROUGH_TIME = 1;
 
@@ -27,6 +26,7 @@ constexpr float BALL_STUMP_SQR_RANGE = 70000;
 constexpr int EDGE_CHANCE = 60;
 constexpr int FREE_HIT_RUNS = 6;
 constexpr float NEVER_STEP = 180;
+constexpr float COMPUTER_MOVEMENT_SQR_RANGE = 250;
 
 bool WantsAnEdge(BowlingDifficultyType intent) {
     using enum BowlingDifficultyType;
@@ -56,7 +56,7 @@ void AIBatsman::Reset() {
 void AIBatsman::BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length, bool freeHit) {
     const StumpController& stumps = *scene.stumpController;
     if (!IsOnStrike() || !stumps.IsRightBall(pitch, target)) return;
-    minPlayableAngle = PlayableAngle(length, stumps.IsStumpBall(target, MID_STUMP_POSITION), pitch.x);
+    MIN_PLAYABLE_ANGLE = PlayableAngle(length, stumps.IsStumpBall(target, MidStumpPosition), pitch.x);
     batting.Stop();
     batting = StartRoutine(FaceBall(pitch, target, length, freeHit));
 }
@@ -94,21 +94,21 @@ int AIBatsman::RunsToAimFor(Vec3 target, bool freeHit) {
 }
 
 int AIBatsman::PlayOutQuota(bool isEdgeBall) {
-    quotaExpired = scene.battingController->parts.ai->AreWicketsDue();
+    quotaExpired = scene.battingController->parts.aiBattingController->AreWicketsDue();
     if (!quotaExpired) return 1;
     return isEdgeBall && RandomInt(0, 100) < EDGE_CHANCE ? EdgeIt() : RandomInt(2, 5);
 }
 
 /// He stays put and hangs his bat out.
 int AIBatsman::EdgeIt() {
-    minPlayableAngle = NEVER_STEP;
+    MIN_PLAYABLE_ANGLE = NEVER_STEP;
     return 0;
 }
 
 Routine AIBatsman::FaceBall(Vec3 pitch, Vec3 target, BallLength length, bool freeHit) {
     co_await Seconds(THINKING_TIME);
     BattingController& side = *scene.battingController;
-    curTargetRun = TemperRuns(RunsToAimFor(target, freeHit), side.parts.ai->GetChaseState());
+    curTargetRun = TemperRuns(RunsToAimFor(target, freeHit), side.parts.aiBattingController->GetChaseState());
 
     const bool isLeftHand = batsman->IsLeftHand();
     PlannedShot plan = PlanShot(
@@ -134,10 +134,11 @@ Routine AIBatsman::StepAcross(Vec3 pitch, Vec3 target, PlayType playType) {
                                batsman->GrabPoint(*batsman->GetPlayProperty(playType)) + shift);
     };
     const float before = offTheLine(Vec3(0));
-    if (before < minPlayableAngle) co_return;
+    if (before < MIN_PLAYABLE_ANGLE) co_return;
     const Vec3 step = offTheLine(AXIS_RIGHT) < before ? AXIS_RIGHT : -AXIS_RIGHT;
     if (offTheLine(step) >= before) co_return;
 
+    batsman->MAX_MOVEMENT_SQR_RANGE = COMPUTER_MOVEMENT_SQR_RANGE;
     batsman->Move(SwipeTouch::Begin);
     batsman->Move(step.x > 0 ? SwipeTouch::Right : SwipeTouch::Left);
     while (scene.ball->IsStopped() && offTheLine(step) < offTheLine(Vec3(0))) co_await NextFrame();

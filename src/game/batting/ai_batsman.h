@@ -14,6 +14,9 @@ class Fielder;
 
 class AIBatsman final : public Component {
 public:
+    /// The middle stump, for the tests of a ball's line.
+    static constexpr Vec3 MidStumpPosition{0, 5.5f, 100.75f};
+
     explicit AIBatsman(Ref<Batsman> batsman) : batsman(batsman) {}
 
     bool IsAutoPlay() const { return enableAutoPlay; }
@@ -28,8 +31,8 @@ public:
     bool CanTakeRun() const;
     /// The most a slog can be worth: a Test is no place for sixes.
     int GetInfluencedAIRuns() const;
-    /// Any played result leaves the outcome to `GetCurrentTargetRun`.
-    StrikeResult GetStrikeResult() const { return StrikeResult::bp2_rolling; }
+    /// A played result leaves the outcome to `GetCurrentTargetRun`.
+    StrikeResult GetStrikeResult() const { return strikeResult; }
     void SetPredictedRuns(AutoScore::PredictionResult::Runs share);
 
     void Reset();
@@ -38,7 +41,7 @@ public:
     void BallCaughtByFielder(Fielder& fielder);
     void OverThrow();
     /// The ball is dead.
-    void StopRunning() { running.Stop(); }
+    void stopRunning() { running.Stop(); }
 
 private:
     bool IsOnStrike() const;
@@ -54,9 +57,12 @@ private:
     const MatchScene& scene = CurrentMatch();
     Ref<Batsman> batsman;
     bool enableAutoPlay = false;
+    /// Only a planned dismissal would report anything else, and he plans none.
+    StrikeResult strikeResult = StrikeResult::bp2_rolling;
     bool quotaExpired = false;
     int curTargetRun = 0;
-    float minPlayableAngle = 0;
+    /// How far off the line, in degrees, a ball must be for him to step across to it.
+    float MIN_PLAYABLE_ANGLE = 80;
 
     AutoScore::PredictionResult::Runs predictedRuns;
     int expectedScore = 0;

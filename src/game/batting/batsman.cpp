@@ -16,10 +16,6 @@
 namespace game {
 namespace {
 
-/// Beside the stumps, on the side that the bowler is not using.
-constexpr float NON_STRIKER_X = 11;
-constexpr float NON_STRIKER_Z = -92;
-
 constexpr float SHUFFLE_SPEED = 5;
 /// How far from his guard he may step, squared.
 constexpr float USER_MOVEMENT_SQR_RANGE = 25;
@@ -65,16 +61,17 @@ void Batsman::OnBind() {
     ring = marker->Add<SpriteRenderer>(Texture::Load("UI/Fx/ring"), Vec2(RING_SIZE));
     ring->SetActive(false);
 
+    animStanceStr = Preferences::GetString("PREFS_MYCAREER_BATTINGSTANCE", "stance_vastro");
     Preferences::SetInt(GameData::PREFS_BATKIT_ID, 0);
     LoadShots();
     StandAt(destination);
-    animator->Play("bat_stand_idle");
+    animator->Play(clips.standIdleAnimationStr);
 }
 
 void Batsman::OnUpdate() {
     if (currentState == State::Run) RunOn();
     Shuffle();
-    if (thisBall.isDelivered && currentState == State::Idle && MayLeaveBall()) LeaveBallWhenNear();
+    if (thisBall.isBallDelivered && currentState == State::Idle && MayLeaveBall()) LeaveBallWhenNear();
 }
 
 void Batsman::SetProfile(const Player& player) {
@@ -82,10 +79,10 @@ void Batsman::SetProfile(const Player& player) {
     node->name = profile.name;
     isLeftHand = profile.battingStyle == "Left" || profile.battingStyle == "LEFT";
     DecideOnFakeShadow();
-    Dress();
+    SetCostume();
 }
 
-void Batsman::Dress() {
+void Batsman::SetCostume() {
     figure->DressAsUserBatsman(profile);
     figure->SetLeftHanded(isLeftHand);
 }
@@ -101,20 +98,21 @@ void Batsman::SetBatsmanMarker(BatsmanMarkerType type) {
 }
 
 void Batsman::StandAt(Destination end) {
+    const WicketPlaces places = WicketPlaces::For(bowlingSide);
     if (end == Destination::StrikerPoint) {
-        node->SetPose(world::STRIKER, {0, world::STRIKER_YAW, 0});
+        node->SetPose(places.StrikerPlace, {0, world::STRIKER_YAW, 0});
     } else {
-        node->SetPose({bowlingSide == BowlingSide::Left ? NON_STRIKER_X : -NON_STRIKER_X, 0, NON_STRIKER_Z},
-                      Vec3(0));
+        node->SetPose(places.NonStrikerPlace, Vec3(0));
     }
     destination = oldDestination = end;
+    SetTrack(end);
 }
 
 std::string_view Batsman::WaitingClip() const {
-    if (destination == Destination::StrikerPoint) return stance;
+    if (destination == Destination::StrikerPoint) return clips.strikerIdleAnimationStr;
     // He watches the bowler in, and a mirrored figure has his hands the other way about.
-    return (bowlingSide == BowlingSide::Left) != isLeftHand ? "non_striker_idle_left"
-                                                            : "non_striker_idle_right";
+    return (bowlingSide == BowlingSide::Left) != isLeftHand ? clips.nonStrikerIdleLeftAnimationStr
+                                                            : clips.nonStrikerIdleRightAnimationStr;
 }
 
 void Batsman::UpdateSide(BowlingSide side) {
@@ -129,27 +127,30 @@ void Batsman::Reset() {
     movementDirection = SwipeTouch::End;
     batsmanPowerAgainstBowler = 0;
     aiBatsman->Reset();
-    if (scene.battingController->IsFirstBall()) animator->Play("bat_stand_idle");
+    if (scene.battingController->IsFirstBall()) animator->Play(clips.standIdleAnimationStr);
 }
 
+/// By batting order; the career batsman takes his own, which this figure may not know.
 std::string Batsman::ChooseStance() const {
-    if (Preferences::GetInt(GameData::PREFS_MATCH_FORMAT) != GameData::MY_CAREER_MATCH) {
-        return fmt::format("stance_{}", std::clamp(profile.battingOrder, 1, ELEVEN));
-    }
-    const std::string chosen = Preferences::GetString("PREFS_MYCAREER_BATTINGSTANCE", "stance_vastro");
-    return aiBatsman->IsAutoPlay() || !animator->HasClip(chosen) ? "stance_1" : chosen;
+    const std::vector<std::string>& stances = clips.strikerIdleStancesAnimationStr;
+    if (Preferences::GetInt(GameData::PREFS_MATCH_FORMAT) != GameData::MY_CAREER_MATCH)
+        return stances[std::clamp<int>(profile.battingOrder - 1, 0, std::ssize(stances) - 1)];
+    return aiBatsman->IsAutoPlay() || !animator->HasClip(animStanceStr) ? stances.front() : animStanceStr;
 }
 
 void Batsman::Ready() {
-    stance = ChooseStance();
+    clips.walkToIdleAnimationStr = clips.strikerIdleAnimationStr = ChooseStance();
+    MAX_MOVEMENT_SQR_RANGE = aiBatsman->IsAutoPlay() ? COMPUTER_MOVEMENT_SQR_RANGE : USER_MOVEMENT_SQR_RANGE;
     DecideOnFakeShadow();
     currentState = State::Idle;
     movementDirection = SwipeTouch::End;
+    movementDelay = 0;
     thisBall = {};
+    destinationReached = true;
     aiBatsman->Reset();
 
-    StandAt(destination);
     isNonStriker = destination == Destination::NonStrikerPoint;
+    StandAt(destination);
     if (isNonStriker) {
         scene.battingController->SetNonStriker(this);
     } else {
@@ -173,21 +174,35 @@ Routine Batsman::TakeGuard() {
     constexpr std::string_view CLIP = "take_guard";
     animator->Play(CLIP, 0);
     co_await Until([&] { return animator->CurrentClip() != CLIP || animator->NormalizedTime() >= 1; });
-    if (animator->CurrentClip() == CLIP) animator->Play(stance);
+    if (animator->CurrentClip() == CLIP) animator->Play(clips.strikerIdleAnimationStr);
 }
 
+/// The same step asked for again is started afresh only once its delay has passed, and not while it plays.
 void Batsman::Move(SwipeTouch direction) {
-    if (thisBall.isDelivered) direction = SwipeTouch::End;
-    if (std::exchange(movementDirection, direction) == direction) return;
+    if (thisBall.isBallDelivered) {
+        if (std::exchange(movementDirection, SwipeTouch::End) != SwipeTouch::End)
+            animator->Play(clips.walkToIdleAnimationStr);
+        return;
+    }
+    const bool isRepeat = std::exchange(movementDirection, direction) == direction;
+    if (isRepeat && Time::Now() < movementDelay) return;
+    const auto step = [&](const std::string& clip, float delay) {
+        if (isRepeat && animator->CurrentClip() == clip) return;
+        animator->Play(clip);
+        movementDelay = Time::Now() + delay;
+    };
     switch (direction) {
-        case SwipeTouch::Begin: animator->Play("bat_idle_to_walk"); break;
-        case SwipeTouch::End: animator->Play(stance); break;
+        case SwipeTouch::Begin: step(clips.idleToWalkAnimationStr, clips.idleToWalkAnimationDelay); break;
+        case SwipeTouch::End: step(clips.walkToIdleAnimationStr, clips.walkToIdleAnimationDelay); break;
         case SwipeTouch::Left:
-        case SwipeTouch::Right: {
-            const bool isAwayFromTheLine = (direction == SwipeTouch::Right) != isLeftHand;
-            animator->Play(isAwayFromTheLine ? "bat_step_backward" : "bat_step_forward");
+        case SwipeTouch::Right:
+            // A left-hander's figure is mirrored, and steps the other way for the same clip.
+            if ((direction == SwipeTouch::Right) != isLeftHand) {
+                step(clips.moveBackwardAnimationStr, clips.moveBackwardAnimationDelay);
+            } else {
+                step(clips.moveForwardAnimationStr, clips.moveForwardAnimationDelay);
+            }
             break;
-        }
         default: break;
     }
 }
@@ -195,8 +210,7 @@ void Batsman::Move(SwipeTouch direction) {
 /// The stepping clips are on the spot: this carries him. `Right` is +x.
 void Batsman::Shuffle() {
     if (movementDirection != SwipeTouch::Left && movementDirection != SwipeTouch::Right) return;
-    const float range =
-        std::sqrt(aiBatsman->IsAutoPlay() ? COMPUTER_MOVEMENT_SQR_RANGE : USER_MOVEMENT_SQR_RANGE);
+    const float range = std::sqrt(MAX_MOVEMENT_SQR_RANGE);
     Vec3 position = node->Position();
     position.x = MoveTowards(position.x, movementDirection == SwipeTouch::Right ? range : -range,
                              SHUFFLE_SPEED * Time::Delta());
@@ -208,15 +222,16 @@ void Batsman::EnableHitDetectors(bool enable) {
 }
 
 void Batsman::BodyHit(Ball& ball, BodyPart bodyPart, Vec3 hitPosition) {
-    thisBall.isBodyHit = thisBall.isPlayed = true;
+    thisBall.bodyHit = thisBall.ballPlayed = true;
     animator->speed = 1;
-    if (bodyPart != BodyPart::Leg) animator->Play(bodyPart == BodyPart::Head ? "head_hurt" : "body_hurt");
+    if (bodyPart != BodyPart::Leg)
+        animator->Play(bodyPart == BodyPart::Head ? clips.headHurtAnimationStr : clips.bodyHurtAnimationStr);
     EnableHitDetectors(false);
     scene.battingController->BatsmanHitByBall(ball, hitPosition);
 }
 
 void Batsman::Wicket() {
-    thisBall.isWicket = true;
+    thisBall.wicket = true;
     if (currentState != State::Run) currentState = State::Out;
 }
 

@@ -12,6 +12,11 @@ namespace {
 constexpr float RERUN_BATSMAN_REACHPOINT_SQR_RANGE = 500;
 constexpr float CANCEL_RUN_BATSMAN_CREASE_SQR_RANGE = 20000;
 
+/// Beside the stumps, on the side that the bowler is not using.
+constexpr float NON_STRIKER_X = 11;
+constexpr float NON_STRIKER_Z = -92;
+
+/// Each runs on his own side of the pitch, away from the bowler's.
 constexpr float STRIKER_LANE_X = 7;
 constexpr float NON_STRIKER_LANE_X = 11;
 /// He pulls up this far beyond the crease.
@@ -24,15 +29,44 @@ Batsman::Destination Opposite(Batsman::Destination end) {
 
 }  // namespace
 
+WicketPlaces WicketPlaces::For(BowlingSide side) {
+    const float awayFromBowler = side == BowlingSide::Left ? 1 : -1;
+    const auto crease = [&](float laneX, float z) { return Vec3(awayFromBowler * laneX, 0, z); };
+    const auto reach = [](Vec3 crease) {
+        return crease + AXIS_FORWARD * std::copysign(REACH_DEPTH, crease.z);
+    };
+    WicketPlaces places{.StrikerPlace = world::STRIKER,
+                        .NonStrikerPlace = {awayFromBowler * NON_STRIKER_X, 0, NON_STRIKER_Z},
+                        .StrikerCreaseBegin = crease(-STRIKER_LANE_X, world::CREASE_Z),
+                        .StrikerCreaseEnd = crease(-STRIKER_LANE_X, -world::CREASE_Z),
+                        .NonStrikerCreaseBegin = crease(NON_STRIKER_LANE_X, -world::CREASE_Z),
+                        .NonStrikerCreaseEnd = crease(NON_STRIKER_LANE_X, world::CREASE_Z)};
+    places.StrikerReachBegin = reach(places.StrikerCreaseBegin);
+    places.StrikerReachEnd = reach(places.StrikerCreaseEnd);
+    places.NonStrikerReachBegin = reach(places.NonStrikerCreaseBegin);
+    places.NonStrikerReachEnd = reach(places.NonStrikerCreaseEnd);
+    return places;
+}
+
 Vec3 Batsman::CreaseLine(Destination end) const {
-    const float awayFromBowler = bowlingSide == BowlingSide::Left ? 1 : -1;
-    return {awayFromBowler * (isNonStriker ? NON_STRIKER_LANE_X : -STRIKER_LANE_X), 0,
-            end == Destination::StrikerPoint ? world::CREASE_Z : -world::CREASE_Z};
+    const WicketPlaces places = WicketPlaces::For(bowlingSide);
+    if (isNonStriker)
+        return end == Destination::NonStrikerPoint ? places.NonStrikerCreaseBegin
+                                                   : places.NonStrikerCreaseEnd;
+    return end == Destination::StrikerPoint ? places.StrikerCreaseBegin : places.StrikerCreaseEnd;
 }
 
 Vec3 Batsman::ReachPoint(Destination end) const {
-    const Vec3 crease = CreaseLine(end);
-    return crease + AXIS_FORWARD * std::copysign(REACH_DEPTH, crease.z);
+    const WicketPlaces places = WicketPlaces::For(bowlingSide);
+    if (isNonStriker)
+        return end == Destination::NonStrikerPoint ? places.NonStrikerReachBegin : places.NonStrikerReachEnd;
+    return end == Destination::StrikerPoint ? places.StrikerReachBegin : places.StrikerReachEnd;
+}
+
+/// Both ends of his lane are the one he stands at.
+void Batsman::SetTrack(Destination end) {
+    newReachPoint = oldReachPoint = runDestination = ReachPoint(end);
+    newCreaseLine = oldCreaseLine = CreaseLine(end);
 }
 
 StumpLocation Batsman::TargetStump() const {
@@ -44,58 +78,94 @@ float Batsman::CreaseDistance() const {
 }
 
 bool Batsman::CanReRun() const {
-    return !thisBall.isBodyHit && !thisBall.isWicket &&
-           SqrDistance(node->Position(), ReachPoint(destination)) < RERUN_BATSMAN_REACHPOINT_SQR_RANGE;
+    return !thisBall.bodyHit && !thisBall.wicket &&
+           SqrDistance(node->Position(), newReachPoint) < RERUN_BATSMAN_REACHPOINT_SQR_RANGE;
 }
 
 void Batsman::Run() {
-    if (currentState == State::Out || thisBall.isRunCancelled || !CanReRun()) return;
+    if (currentState == State::Out || thisBall.cancelRun || thisBall.dive || !CanReRun()) return;
     const bool isTurning = currentState == State::Run;
     ReachCrease();
-    thisBall.isPlayed = thisBall.isCreasePending = true;
+    thisBall.ballPlayed = thisBall.isCreasePending = true;
+    destinationReached = false;
     destination = Opposite(destination);
+    oldCreaseLine = newCreaseLine;
+    newCreaseLine = CreaseLine(destination);
+    oldReachPoint = newReachPoint;
+    newReachPoint = runDestination = ReachPoint(destination);
+    ChooseRunAnimation(IsRunBackward());
+    runRelax = false;
     currentState = State::Run;
-    PlayRunClip(isTurning ? "bat_run_again" : "bat_run");
+    if (isTurning) {
+        RunAgain();
+    } else {
+        animator->Play(clips.runAnimationStr);
+    }
 }
 
 bool Batsman::CanCancelRun() const {
-    const auto isNear = [&](Destination end) {
-        return SqrDistance(node->Position(), CreaseLine(end)) < CANCEL_RUN_BATSMAN_CREASE_SQR_RANGE;
+    const auto isNear = [&](Vec3 crease) {
+        return SqrDistance(node->Position(), crease) < CANCEL_RUN_BATSMAN_CREASE_SQR_RANGE;
     };
-    return currentState == State::Run && !thisBall.isWicket && !thisBall.isRunCancelled &&
-           isNear(destination) && isNear(Opposite(destination));
+    return currentState == State::Run && !destinationReached && !thisBall.wicket && !thisBall.dive &&
+           !thisBall.cancelRun && isNear(newCreaseLine) && isNear(oldCreaseLine);
 }
 
 void Batsman::CancelRun() {
-    if (currentState != State::Run || thisBall.isRunCancelled || thisBall.isWicket) return;
-    thisBall.isRunCancelled = true;
+    if (currentState != State::Run || thisBall.cancelRun || thisBall.wicket) return;
+    runRelax = false;
+    thisBall.cancelRun = true;
     thisBall.isCreasePending = false;
     destination = Opposite(destination);
-    PlayRunClip("bat_run_back");
+    std::swap(newCreaseLine, oldCreaseLine);
+    std::swap(newReachPoint, oldReachPoint);
+    runDestination = newReachPoint;
+    ChooseRunAnimation(IsRunBackward());
+    RunBack();
+}
+
+/// He never turns his node, so whether he runs backwards is a matter of the end he is bound for.
+bool Batsman::IsRunBackward() const {
+    return (destination == Destination::StrikerPoint) != (node->Forward().z > 0);
+}
+
+/// Each clip comes in the two facings, and is picked by the way he runs.
+void Batsman::ChooseRunAnimation(bool backward) {
+    BatsmanClips& c = clips;
+    c.runAnimationStr = backward ? c.runBWAnimationStr : c.runFWAnimationStr;
+    c.runAgainAnimationStr = backward ? c.runAgainBWAnimationStr : c.runAgainFWAnimationStr;
+    c.stopRunningAnimationStr = backward ? c.stopRunningBWAnimationStr : c.stopRunningFWAnimationStr;
+    c.reachStopRunningAnimationStr =
+        backward ? c.reachStopRunningBWAnimationStr : c.reachStopRunningFWAnimationStr;
+    c.runBackAnimationStr = backward ? c.runBackBWAnimationStr : c.runBackFWAnimationStr;
+    c.runDiveAnimationStr = backward ? c.runDiveBWAnimationStr : c.runDiveFWAnimationStr;
+}
+
+void Batsman::RunAgain() {
+    thisBall.runAgain = true;
+    animator->Play(clips.runAgainAnimationStr);
+}
+
+void Batsman::RunBack() {
+    thisBall.runBack = true;
+    animator->Play(clips.runBackAnimationStr);
 }
 
 void Batsman::IdleFromRun() {
-    animator->Play("bat_walk_to_idle");
+    animator->Play(clips.walkToIdleAnimationStr);
 }
 
 void Batsman::RunOn() {
-    const Vec3 goal = ReachPoint(destination);
-    node->SetPosition(MoveTowards(node->Position(), goal, runSpeed * Time::Delta()));
-    if (node->Position() != goal) return;
+    node->SetPosition(MoveTowards(node->Position(), runDestination, runSpeed * Time::Delta()));
+    if (node->Position() != runDestination) return;
     currentState = State::Idle;
-    PlayRunClip("bat_run_stop");
+    animator->Play(clips.stopRunningAnimationStr);
     ReachCrease();
 }
 
 /// A run counts once, whether he pulls up or turns for another.
 void Batsman::ReachCrease() {
     if (std::exchange(thisBall.isCreasePending, false)) scene.battingController->BatsmanReachedCrease();
-}
-
-/// He never turns his node: each clip comes facing forwards and backwards.
-void Batsman::PlayRunClip(std::string_view clip) {
-    const bool isForward = (destination == Destination::StrikerPoint) == (node->Forward().z > 0);
-    animator->Play(fmt::format("{}_{}", clip, isForward ? "fw" : "bw"));
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/batting/batsman_shot_animations_xml.h"
 
+#include "engine/host/application.h"
+
 namespace game::BatsmanShotAnimationsXML {
 
 std::optional<ShotDetails> ShotDetails::Load(const base::Path& file) {
@@ -9,6 +11,14 @@ std::optional<ShotDetails> ShotDetails::Load(const base::Path& file) {
 
 bool ShotDetails::Save(const base::Path& file) const {
     return base::WriteFile(file, base::ToXmlText(*this));
+}
+
+base::Path GetFilePath() {
+    return engine::Application::profileFolder / XML_FILE;
+}
+
+bool SaveShotDetails(const ShotDetails& table) {
+    return table.Save(GetFilePath());
 }
 
 }  // namespace game::BatsmanShotAnimationsXML

@@ -11,6 +11,8 @@
 
 namespace game::BatsmanShotAnimationsXML {
 
+/// The built-in table, and the file the trainer writes.
+inline constexpr const char* XML_FILE_NAME = "batting_animations";
 inline constexpr const char* XML_FILE = "batting_animations.xml";
 
 struct ShotDetails {
@@ -24,8 +26,13 @@ struct ShotDetails {
     RECORD(batting_shot_animations, shots)
 
     /// None when the file is missing or is no such table.
-    static std::optional<ShotDetails> Load(const base::Path& file = base::AssetsFolder() / XML_FILE);
+    static std::optional<ShotDetails> Load(const base::Path& file = base::AssetsFolder() /
+                                                                    (std::string(XML_FILE_NAME) + ".xml"));
     bool Save(const base::Path& file) const;
 };
+
+/// Where the trainer writes its table: the player's data folder.
+base::Path GetFilePath();
+bool SaveShotDetails(const ShotDetails& table);
 
 }  // namespace game::BatsmanShotAnimationsXML

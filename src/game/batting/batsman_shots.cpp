@@ -1,6 +1,7 @@
 // The batsman's half of a shot: grading the tap, swinging in time for the ball, and finding out at the strike
 // frame whether bat met ball.
 #include "engine/animation/animator.h"
+#include "game/batting/ai_batsman.h"
 #include "game/batting/batsman.h"
 #include "game/batting/batsman_shot_animations_xml.h"
 #include "game/batting/batting_controller.h"
@@ -27,23 +28,18 @@ constexpr float LEAVE_FADE_TIME = 0.25f;
 /// bounce, and a yorker pitches not much further out.
 constexpr float FURTHEST_GRAB = 5;
 
-TimingThresholds RemoteThresholds() {
-    const MatchTimingFactor& remote = UserDeckManager::Instance->storeCardData.matchTimingFactor;
-    return {remote.mediumTiming, remote.hardTiming, remote.veryHardTiming};
-}
-
 }  // namespace
 
 void Batsman::LoadShots() {
     const auto table = BatsmanShotAnimationsXML::ShotDetails::Load();
     if (!table) return;
     for (const auto& row : table->shots) {
+        shotTimings.emplace(row.animation_name, row.shot_frame_time);
         const std::optional<PlayType> playType = PlayTypeNamed(row.animation_name);
         if (!playType) continue;
         Vec3 grabPoint = Figure::StrikeOf(row.animation_name).point;
         grabPoint.z = std::min(grabPoint.z, FURTHEST_GRAB);
-        playProperties.emplace(*playType,
-                               PlayProperty{*playType, row.animation_name, row.shot_frame_time, grabPoint});
+        playProperties.emplace(*playType, PlayProperty{*playType, row.animation_name, grabPoint});
     }
 }
 
@@ -76,13 +72,16 @@ void Batsman::SetBatsmenPowerBasedOnBowlerPower(const Player& bowler) {
 }
 
 void Batsman::BallDelivered() {
-    thisBall.isDelivered = true;
-    thisBall.deliveryTime = Time::Now();
+    thisBall.isBallDelivered = true;
+    thisBall.ballDeliveryTime = Time::Now();
     Move(SwipeTouch::End);
 }
 
+/// The store's settings may move the bands at any time, even in the middle of a match.
 ActionTime Batsman::GetActionTime(std::optional<Vec3> grabPoint) {
-    if (const auto band = BandFor(batsmanPowerAgainstBowler, RemoteThresholds())) {
+    const MatchTimingFactor& remote = UserDeckManager::Instance->storeCardData.matchTimingFactor;
+    thresholds = {remote.mediumTiming, remote.hardTiming, remote.veryHardTiming};
+    if (const auto band = BandFor(batsmanPowerAgainstBowler, thresholds)) {
         windows = band->windows;
         scene.shotIndicator->SetVariableTimeFactorBasedOnBatsmanPower(band->barScale);
     }
@@ -92,14 +91,14 @@ ActionTime Batsman::GetActionTime(std::optional<Vec3> grabPoint) {
 }
 
 void Batsman::PlayShot(PlayType playType, float shotAngle) {
-    if (!thisBall.isDelivered || !MayLeaveBall()) return;
-    thisBall.isPlayed = true;
+    if (!thisBall.isBallDelivered || !MayLeaveBall()) return;
+    thisBall.ballPlayed = true;
     const PlayProperty* shot = GetPlayProperty(playType);
     if (!shot) return;
 
     const Vec3 grabPoint = GrabPoint(*shot);
     selectedShot = {playType, shotAngle, GetActionTime(grabPoint), grabPoint};
-    lastPlayedAnimFrameTime = shot->strikeFrameTime;
+    lastPlayedAnimFrameTime = shotTimings.at(shot->animation);
     // The strike frame may come a frame after the ball; his body must not take it first.
     EnableHitDetectors(false);
     StartRoutine(Swing(*shot));
@@ -109,9 +108,10 @@ Routine Batsman::Swing(PlayProperty shot) {
     const FlightPrediction arrival =
         scene.ball->GetBallTargetPosition(selectedShot.hitPosition, PREDICTION_SQR_RANGE);
     const SwingStart start =
-        FitSwing(arrival.time - (Time::Now() - thisBall.deliveryTime), shot.strikeFrameTime);
+        FitSwing(arrival.time - (Time::Now() - thisBall.ballDeliveryTime), lastPlayedAnimFrameTime);
     if (start.delay > 0) co_await Seconds(start.delay);
 
+    selectedShot.animationSpeed = animator->speed;
     animator->speed = start.speed;
     animator->Play(shot.animation);
     // He goes after a ball that he has read. One that he has not passes the bat where the clip swings it.
@@ -122,10 +122,11 @@ Routine Batsman::Swing(PlayProperty shot) {
 }
 
 void Batsman::BattingAnimationTrigger(const std::string& animationName) {
-    if (isNonStriker || !thisBall.isPlayed) return;
+    if (isNonStriker || !thisBall.ballPlayed) return;
     animator->speed = 1;
     const Ball& ball = *scene.ball;
-    if (!ball.IsHolded() && IsWithinRange(figure->BatHitPoint(), ball.Position(), GRAB_SQR_RANGE)) {
+    const float range = aiBatsman->IsAutoPlay() ? aiGrabRange : GRAB_SQR_RANGE;
+    if (!ball.IsHolded() && IsWithinRange(figure->BatHitPoint(), ball.Position(), range)) {
         scene.battingController->Strike(*this, selectedShot.hitPosition, selectedShot.actionTime,
                                         selectedShot.playType, selectedShot.shotAngle, animationName);
     } else {
@@ -134,7 +135,7 @@ void Batsman::BattingAnimationTrigger(const std::string& animationName) {
 }
 
 bool Batsman::MayLeaveBall() const {
-    return IsStriker() && !thisBall.isPlayed && !thisBall.isLeft;
+    return IsStriker() && !thisBall.ballPlayed && !thisBall.ballLeft;
 }
 
 void Batsman::LeaveBallWhenNear() {
@@ -149,8 +150,8 @@ void Batsman::BallFaced() {
 }
 
 void Batsman::LeaveBall(float fadeTime) {
-    thisBall.isLeft = true;
-    animator->CrossFade("well_left", fadeTime);
+    thisBall.ballLeft = true;
+    animator->CrossFade(clips.wellLeftAnimationStr, fadeTime);
     scene.battingController->BallLeft();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/host/application.h"
 #include "engine/input/input.h"
+#include "engine/render/renderers.h"
 #include "game/batting/batting_types.h"
 #include "game/batting/shot_timing.h"
 #include "game/batting/trainer_stage.h"
@@ -23,6 +24,9 @@ constexpr float MANUAL_FREEZE_TIME = 0.1f;
 
 constexpr float PREDICTION_SQR_RANGE = 1000;
 
+constexpr float FLIGHT_WIDTH = 0.25f;
+constexpr Color FLIGHT_COLOR{1, 0.85f, 0.2f, 0.8f};
+
 Vec3 GrabPointOf(const Figure& batsman, std::string_view clip) {
     return batsman.node->TransformPoint(Figure::StrikeOf(clip).point);
 }
@@ -38,6 +42,9 @@ void BuildBattingTrainerScene() {
 }
 
 void BatsmanTrainer::OnBind() {
+    lineRenderer = Node::Create("Flight")->Add<LineRenderer>();
+    lineRenderer->startWidth = lineRenderer->endWidth = FLIGHT_WIDTH;
+    lineRenderer->startColor = lineRenderer->endColor = FLIGHT_COLOR;
     OnClick("measure", [this] { Begin(Action::Predict); });
     OnClick("autoTrial", [this] { Begin(Action::AutoTrial); });
     OnClick("manualTrial", [this] { Begin(Action::ManualTrial); });
@@ -50,11 +57,18 @@ void BatsmanTrainer::Begin(Action newAction) {
     Time::SetScale(GameData::DEFAULT_TIME_SCALE);
     batsman->animator->speed = 1;
     action = newAction;
-    shots = ShotDetails::Load().value_or(ShotDetails{}).shots;
-    if (action == Action::None) return;
-    StartRoutine(action == Action::Predict     ? Predict()
-                 : action == Action::AutoTrial ? AutoTrial()
-                                               : ManualTrial());
+    shotTimings.clear();
+    if (action == Action::Predict) {
+        StartRoutine(StartPrediction());
+    } else if (action != Action::None) {
+        StartTrial();
+    }
+}
+
+void BatsmanTrainer::StartTrial() {
+    shotTimings = ShotDetails::Load().value_or(ShotDetails{}).shots;
+    animationsPointer = 0;
+    StartRoutine(action == Action::AutoTrial ? AutoTrial() : ManualTrial());
 }
 
 void BatsmanTrainer::Finish(std::string message) {
@@ -66,17 +80,23 @@ Wait BatsmanTrainer::StrikeFrame() {
     return Until([this, before = strikeFrames] { return strikeFrames > before; });
 }
 
-Routine BatsmanTrainer::Predict() {
-    ShotDetails table;
-    for (const std::string_view clip : PlayTypeNames().subspan(1)) {
-        status->Set(std::string(clip));
-        const float start = Time::Now();
+/// Every shot clip in turn, timed from its start to its strike frame.
+Routine BatsmanTrainer::StartPrediction() {
+    const std::span<const std::string_view> clips = PlayTypeNames().subspan(1);
+    for (animationsPointer = 0; animationsPointer < std::ssize(clips); ++animationsPointer) {
+        const std::string clip(clips[animationsPointer]);
+        status->Set(clip);
+        animationStartTime = Time::Now();
         batsman->animator->Play(clip, 0);
         co_await StrikeFrame();
-        table.shots.push_back({std::string(clip), Time::Now() - start});
+        shotTimings.push_back({clip, Time::Now() - animationStartTime});
     }
-    const Path file = Application::profileFolder / BatsmanShotAnimationsXML::XML_FILE;
-    Finish((table.Save(file) ? "Saved " : "Could not save ") + file.string());
+    SaveShotPredictions();
+}
+
+void BatsmanTrainer::SaveShotPredictions() {
+    const bool isSaved = BatsmanShotAnimationsXML::SaveShotDetails({shotTimings});
+    Finish((isSaved ? "Saved " : "Could not save ") + BatsmanShotAnimationsXML::GetFilePath().string());
 }
 
 void BatsmanTrainer::Shoot(const Shot& shot) {
@@ -87,9 +107,11 @@ void BatsmanTrainer::Shoot(const Shot& shot) {
 
 Routine BatsmanTrainer::PlayAtBall(Shot shot, float freezeTime) {
     const Ball& ball = ballShooter->GetBall();
-    const float flightTime =
-        ball.GetBallTargetPosition(GrabPointOf(*batsman, shot.animation_name), PREDICTION_SQR_RANGE).time;
-    const SwingStart start = FitSwing(flightTime - (Time::Now() - ball.ThrowTime()), shot.shot_frame_time);
+    const FlightPrediction arrival =
+        ball.GetBallTargetPosition(GrabPointOf(*batsman, shot.animation_name), PREDICTION_SQR_RANGE);
+    const auto [release, bounce, target] = ballShooter->Legs();
+    lineRenderer->points = {release, bounce, arrival.position};
+    const SwingStart start = FitSwing(arrival.time - (Time::Now() - ball.ThrowTime()), shot.shot_frame_time);
     if (start.delay > 0) co_await Seconds(start.delay);
     batsman->animator->speed = start.speed;
     batsman->animator->Play(shot.animation_name, 0);
@@ -103,7 +125,8 @@ Routine BatsmanTrainer::PlayAtBall(Shot shot, float freezeTime) {
 }
 
 Routine BatsmanTrainer::AutoTrial() {
-    for (const Shot& shot : shots) {
+    for (; animationsPointer < std::ssize(shotTimings); ++animationsPointer) {
+        const Shot& shot = shotTimings[animationsPointer];
         Shoot(shot);
         co_await PlayAtBall(shot, AUTO_FREEZE_TIME);
     }
@@ -112,7 +135,8 @@ Routine BatsmanTrainer::AutoTrial() {
 
 Routine BatsmanTrainer::ManualTrial() {
     status->Set("Space fires a ball, and a click plays the next shot.");
-    for (const Shot& shot : shots) {
+    for (; animationsPointer < std::ssize(shotTimings); ++animationsPointer) {
+        const Shot& shot = shotTimings[animationsPointer];
         co_await Until([] { return Input::WasKeyPressed(Key::Space); });
         Shoot(shot);
         co_await Until([] { return Input::WasPointerPressed(); });

@@ -26,7 +26,10 @@ private:
     using Shot = BatsmanShotAnimationsXML::ShotDetails::Shot;
 
     void OnBind() override;
-    Routine Predict();
+    Routine StartPrediction();
+    void SaveShotPredictions();
+    /// The shots and their timings from the built-in table, from the first.
+    void StartTrial();
     Routine AutoTrial();
     Routine ManualTrial();
     void Shoot(const Shot& shot);
@@ -37,8 +40,13 @@ private:
     Bound<Text> status{"status"};
     Ref<Figure> batsman;
     Ref<BallShooter> ballShooter;
+    /// The ball's flight to where the bat should meet it.
+    Ref<LineRenderer> lineRenderer;
     Action action = Action::None;
-    std::vector<Shot> shots;
+    /// By clip, in the order they were played or read.
+    std::vector<Shot> shotTimings;
+    int animationsPointer = 0;
+    float animationStartTime = 0;
     int strikeFrames = 0;
 };
 

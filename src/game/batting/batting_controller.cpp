@@ -26,6 +26,8 @@ namespace {
 constexpr float USER_RUN_SPEED = 45;
 /// Two computer batsmen do not run in step.
 constexpr float COMPUTER_RUN_SPEEDS[] = {43, 48};
+constexpr float USER_DIVE_SPEED = 60;
+constexpr float COMPUTER_DIVE_SPEEDS[] = {60, 55};
 
 }  // namespace
 
@@ -39,23 +41,30 @@ void BattingController::FetchPlayers(XMLGamePlayers& gamePlayers, TeamRole userR
 }
 
 void BattingController::StartInnings() {
-    parts.ai->StartInnings();
+    parts.aiBattingController->StartInnings();
 }
 
 void BattingController::SetMode(Mode newMode) {
     mode = newMode;
-    if (mode == Mode::AIPartner) parts.ai->UpdatePredictionResults();
+    if (mode == Mode::AIPartner) parts.aiBattingController->UpdatePredictionResults();
 }
 
 void BattingController::SetControlType(ControlType type) {
     controlType = type;
     const bool isComputer = type == ControlType::Auto;
-    for (int index = 0; const Ref<Batsman>& batsman : Pair()) {
-        batsman->SetRunningSpeed(isComputer ? COMPUTER_RUN_SPEEDS[index++] : USER_RUN_SPEED);
-        batsman->AI()->SetAutoPlay(isComputer);
-    }
+    SetAIBatsmenCapabilities(isComputer);
+    for (const Ref<Batsman>& batsman : Pair()) batsman->AI()->SetAutoPlay(isComputer);
     parts.controls->SetActive(!isComputer);
-    parts.ai->SetScoresToBatsmen();
+    parts.aiBattingController->SetScoresToBatsmen();
+}
+
+/// Two computer batsmen do not run in step.
+void BattingController::SetAIBatsmenCapabilities(bool isAI) {
+    for (int index = 0; const Ref<Batsman>& batsman : Pair()) {
+        batsman->SetRunningAndDiveSpeed(isAI ? COMPUTER_RUN_SPEEDS[index] : USER_RUN_SPEED,
+                                        isAI ? COMPUTER_DIVE_SPEEDS[index] : USER_DIVE_SPEED);
+        ++index;
+    }
 }
 
 void BattingController::SelectBatsman(bool enableSelection) {
@@ -68,16 +77,21 @@ void BattingController::SelectBatsman(bool enableSelection, bool enableManualSel
     parts.selector->Show(true);
 }
 
-void BattingController::BatsmenSelected(const Player& strikerProfile, const Player& nonStrikerProfile) {
+void BattingController::AssignFaceToOpeningBatsmen(const Player& strikerProfile,
+                                                   const Player& nonStrikerProfile) {
     for (const Ref<Batsman>& batsman : Pair()) {
         batsman->SetProfile(batsman->IsNonStriker() ? nonStrikerProfile : strikerProfile);
     }
+}
+
+void BattingController::BatsmenSelected(const Player& strikerProfile, const Player& nonStrikerProfile) {
+    AssignFaceToOpeningBatsmen(strikerProfile, nonStrikerProfile);
     scene.matchManager->BatsmenSelected(strikerProfile, nonStrikerProfile);
     if (scene.matchManager->GetCurrentMatchFormat() == GameData::MY_CAREER_MATCH) {
         SetMode(Mode::AIPartner);
         ConfigureAIPartner(MatchManager::GetCareerBatsmanId());
     }
-    parts.ai->BatsmenSelected();
+    parts.aiBattingController->BatsmenSelected();
 }
 
 void BattingController::NewBatsmanSelected(const Player& profile) {
@@ -85,10 +99,10 @@ void BattingController::NewBatsmanSelected(const Player& profile) {
         if (!scene.scoreController->GetScore().IsBatsmanOut(batsman->Id())) continue;
         batsman->SetProfile(profile);
         scene.matchManager->NewBatsmanSelected(profile, PartnerOf(batsman)->GetProfile());
-        parts.ai->NewBatsmanSelected(*batsman);
+        parts.aiBattingController->NewBatsmanSelected(*batsman);
         break;
     }
-    parts.ai->UpdatePredictionResults();
+    parts.aiBattingController->UpdatePredictionResults();
 }
 
 void BattingController::ConfigureAIPartner(int userBatsmanId) {
@@ -98,7 +112,7 @@ void BattingController::ConfigureAIPartner(int userBatsmanId) {
 
 void BattingController::OverComplete() {
     if (mode == Mode::StrikerOnly) return;
-    if (std::exchange(thisBall.mustRestoreBatsmen, false)) RestoreBatsmen();
+    if (std::exchange(thisBall.restoreBatsmen, false)) RestoreBatsmen();
     SwapBatsmen();
     isOverComplete = isNickAllowed = true;
     scene.strikeController->OverComplete();
@@ -200,7 +214,7 @@ int BattingController::GetBatsmanRuns(int id) const {
 }
 
 bool BattingController::IsCurrentBatsmanQuotaOver(int id, int runs) const {
-    return parts.ai->IsCurrentBatsmanQuotaOver(id, runs);
+    return parts.aiBattingController->IsCurrentBatsmanQuotaOver(id, runs);
 }
 
 bool BattingController::IsFirstBall() const {
@@ -221,8 +235,9 @@ void BattingController::Reset() {
 }
 
 void BattingController::Ready() {
-    if (thisBall.mustRestoreBatsmen || (mode == Mode::StrikerOnly && thisBall.isRunMade)) RestoreBatsmen();
+    if (thisBall.restoreBatsmen || (mode == Mode::StrikerOnly && thisBall.isRunMade)) RestoreBatsmen();
     thisBall = {};
+    loftToggle = false;
     scene.strikeController->Ready();
     SetStrikerAndNonStriker();
     isOverComplete = false;
@@ -245,33 +260,35 @@ void BattingController::SetBattingPower(const Player& bowler) {
 
 void BattingController::BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length,
                                                            bool freeHit) {
-    delivery = {pitch, target, length};
+    kvrLive_Pitch = pitch;
+    kvrLive_Target = target;
+    ballLength = length;
     GetStriker()->AI()->BowlerDecidedBallPitchAndDirection(pitch, target, length, freeHit);
 }
 
 void BattingController::BallDelivered() {
-    thisBall.isDelivered = true;
+    thisBall.ballDelivered = true;
     for (const Ref<Batsman>& batsman : Pair()) batsman->BallDelivered();
 }
 
 void BattingController::Strike(Batsman& batsman, Vec3 hitPosition, ActionTime actionTime, PlayType playType,
                                float shotAngle, const std::string& animationName) {
-    if (thisBall.isBodyHit) return;
+    if (thisBall.batsmanHitByBall) return;
     Ball& ball = *scene.ball;
     StrikeController& outcome = *scene.strikeController;
-    const bool isLoft = IsLofted(playType);
+    const bool isLoftDrive = IsLoftDrive(playType);
     ballStrikePoint = ball.Position();
     ball.SetGroundPitchCount(0);
 
     const AIBatsman& ai = *batsman.AI();
-    thisBall.strikeResult =
-        ai.IsAutoPlay()
-            ? outcome.HandleBotStrike(ball, hitPosition, shotAngle, ai.GetStrikeResult(), animationName,
-                                      isLoft)
-            : outcome.HandlePlayerStrike(ball, hitPosition, shotAngle, isLoft, actionTime, animationName);
-    lastShotAngle = shotAngle;
-    scene.matchManager->BallPlayed(isLoft, shotAngle, thisBall.strikeResult, outcome.GetCurrentBallpath(),
-                                   outcome.GetCurrentBallpathAngle());
+    thisBall.lastStrikeResult =
+        ai.IsAutoPlay() ? outcome.HandleBotStrike(ball, hitPosition, shotAngle, ai.GetStrikeResult(),
+                                                  animationName, isLoftDrive)
+                        : outcome.HandlePlayerStrike(ball, hitPosition, shotAngle, isLoftDrive, actionTime,
+                                                     animationName);
+    _fShotAngle = shotAngle;
+    scene.matchManager->BallPlayed(isLoftDrive, shotAngle, thisBall.lastStrikeResult,
+                                   outcome.GetCurrentBallpath(), outcome.GetCurrentBallpathAngle());
 }
 
 void BattingController::BallMissed() {
@@ -287,7 +304,7 @@ void BattingController::BallLeft() {
 }
 
 void BattingController::BatsmanHitByBall(Ball& ball, Vec3 impactPoint) {
-    thisBall.isBodyHit = thisBall.isFaced = true;
+    thisBall.batsmanHitByBall = thisBall.ballFaced = true;
     ballImpactPoint = impactPoint;
     scene.matchManager->BallBodyHit_KVRLive();
     ShowTimingOfMiss();
@@ -300,7 +317,7 @@ void BattingController::ShowTimingOfMiss() {
 }
 
 void BattingController::BallFaced() {
-    thisBall.isFaced = true;
+    thisBall.ballFaced = true;
     for (const Ref<Batsman>& batsman : Pair()) batsman->BallFaced();
 }
 
@@ -310,8 +327,8 @@ void BattingController::BallCaughtByFielder(Fielder& fielder, Ball& ball) {
 }
 
 void BattingController::BallReachedBoundary(Ball& ball) {
-    thisBall.mustRestoreBatsmen = thisBall.isBoundary = true;
-    GetStriker()->AI()->StopRunning();
+    thisBall.restoreBatsmen = thisBall.ballReachedBoundary = true;
+    GetStriker()->AI()->stopRunning();
     scene.strikeController->BallReachedBoundary(ball);
 }
 

@@ -28,12 +28,16 @@ public:
     struct Parts {
         Ref<Batsman> batsman1;
         Ref<Batsman> batsman2;
-        Ref<AIBattingController> ai;
+        Ref<AIBattingController> aiBattingController;
         Ref<BatsmanSelector> selector;
         Ref<BattingControls> controls;
-        Ref<CreaseDetector> strikerCrease;
-        Ref<CreaseDetector> nonStrikerCrease;
+        Ref<CreaseDetector> strikerCreaseDetector;
+        Ref<CreaseDetector> nonStrikerCreaseDetector;
     };
+
+    /// What the pair do when their side has won: this dance is one side's own.
+    static constexpr int BATTING_TEAM_COMMON_CELEBRATION = 1;
+    static constexpr int BATTING_TEAM_NAGIN_CELEBRATION = 2;
 
     /// The last button pressed, -1 for left and 1 for right: the chase camera swings out to that side.
     static inline int touchDirection = 0;
@@ -50,9 +54,13 @@ public:
     void StartInnings();
     void SetMode(Mode newMode);
     void SetControlType(ControlType type);
+    /// The computer's pair run at speeds of their own; the player's both run alike.
+    void SetAIBatsmenCapabilities(bool isAI);
     void SelectBatsman(bool enableSelection);
     void SelectBatsman(bool enableSelection, bool enableManualSelection);
     void BatsmenSelected(const Player& strikerProfile, const Player& nonStrikerProfile);
+    /// Each of the pair takes the profile of the end he stands at.
+    void AssignFaceToOpeningBatsmen(const Player& strikerProfile, const Player& nonStrikerProfile);
     void NewBatsmanSelected(const Player& profile);
     void ConfigureAIPartner(int userBatsmanId);
     void OverComplete();
@@ -99,8 +107,8 @@ public:
     void Reset();
     void Ready();
     void SetBattingPower(const Player& bowler);
-    void StartBatting() { thisBall.isBatsmanReady = true; }
-    void SetBatsmanNotReady() { thisBall.isBatsmanReady = false; }
+    void StartBatting() { thisBall.batsmanReady = true; }
+    void SetBatsmanNotReady() { thisBall.batsmanReady = false; }
     void BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length, bool freeHit);
     void BallDelivered();
     void Strike(Batsman& batsman, Vec3 hitPosition, ActionTime actionTime, PlayType playType, float shotAngle,
@@ -113,15 +121,15 @@ public:
     void BallReachedBoundary(Ball& ball);
     void SetBallComplete(int runs);
 
-    StrikeResult LastStrikeResult() const { return thisBall.strikeResult; }
+    StrikeResult LastStrikeResult() const { return thisBall.lastStrikeResult; }
     bool IsBallCaughtOut() const { return LastStrikeResult() == StrikeResult::bp_nick; }
     bool IsBallTooClose() const { return IsBallCaughtOut() || LastStrikeResult() == StrikeResult::bp_close; }
     static bool IsDefence(PlayType playType);
     /// Of the last strike, on whichever ball that was.
-    float LastShotAngle() const { return lastShotAngle; }
+    float LastShotAngle() const { return _fShotAngle; }
     Vec3 BallImpactPoint() const { return ballImpactPoint; }
     Vec3 BallStrikePoint() const { return ballStrikePoint; }
-    BallLength GetCurrentBallLength() const { return delivery.length; }
+    BallLength GetCurrentBallLength() const { return ballLength; }
     bool IsSpinBowling() const;
     int GetBouncersCount() const;
 
@@ -129,11 +137,20 @@ public:
 
     /// Slides the two direction buttons in or out.
     void ShowArrows(bool show);
+    void OnDirectionButtonClick(bool isLeft) { PlayShot_KVRLive(isLeft ? ShotSide::Left : ShotSide::Right); }
     void PlayShot_KVRLive(ShotSide side);
     /// A shot at any angle, from a stick; lofted when it is well timed. False when no shot can be played now.
     bool PlayShot(float swipeAngle);
     PlayType GetPlayType(float swipeAngle, bool isLoft, bool isLeftHandBatsman) const;
     void MoveStriker(SwipeTouch direction);
+    /// The loft switch of a game pad or of the stick's loft button. Timing alone decides whether a shot is
+    /// lofted, so no shot reads it; it goes off before each ball.
+    bool LoftToggle() const { return loftToggle; }
+    void LoftToggle(bool on) { loftToggle = on; }
+    /// A shift key is held or the loft switch is on.
+    bool IsLoftDrive() const;
+    /// A shot that the outcome table takes as lofted.
+    static bool IsLoftDrive(PlayType playType) { return game::IsLoftDrive(playType); }
 
     // Running between the wickets.
 
@@ -164,9 +181,8 @@ public:
     bool AreBatsmenRunning() const;
     /// From a run, back to standing easy.
     void PlayIdleForBatsmen();
-    // Nothing makes a batsman dive or ease up between the wickets.
-    bool canDive() const { return false; }
-    bool isRunRelax() const { return false; }
+    bool canDive() const;
+    bool isRunRelax() const;
     void Wicket(int batsmanId);
 
     // Cut scenes. A hook that takes an id acts on that batsman.
@@ -178,12 +194,12 @@ public:
     void CutSceneRetireBatsmanExitBegin(int id);
     void CutSceneRetireBatsmanExitEnd(int id) { CutSceneBatsmanExitEnd(id); }
     void CutSceneBatsmanEnterBegin(int id);
-    void CutSceneBatsmanEnterEnd(int id) { CutSceneBatsmanExitEnd(id); }
-    void CutSceneRetireBatsmanEnterBegin(int id) { CutSceneBatsmanEnterBegin(id); }
-    void CutSceneRetireBatsmanEnterEnd(int id) { CutSceneBatsmanEnterEnd(id); }
-    void CutSceneNonRetireBatsmanEnterBegin(int id) { CutSceneBatsmanEnterBegin(id); }
+    void CutSceneBatsmanEnterEnd(int id);
+    void CutSceneRetireBatsmanEnterBegin(int id);
+    void CutSceneRetireBatsmanEnterEnd(int id);
+    void CutSceneNonRetireBatsmanEnterBegin(int id);
     void CutSceneStrikerRelaxingBegin();
-    void CutSceneStrikerRelaxingEnd() { PlayStrikerIdleAnim(); }
+    void CutSceneStrikerRelaxingEnd();
     void CutSceneBatsmenDiscussionBegin();
     void CutSceneBatsmenDiscussionEnd();
     void CutSceneBatsmenExitNeutralBegin();
@@ -196,6 +212,7 @@ public:
     void CutSceneBatsmanFullCenturyBegin(int id, int clipIndex);
     void CutSceneBatsmanFullCenturyEnd(int id);
     void CutSceneStrikerOut();
+    void BallHitStumpReaction();
     void CutSceneStrikerReactingToSledgingBegin();
     void CutSceneStrikerReactingToSledgingEnd();
     void StartDRS();
@@ -203,26 +220,22 @@ public:
     void StopDRS();
 
 private:
-    struct Delivery {
-        Vec3 pitch{0};
-        Vec3 target{0};
-        BallLength length = BallLength::UnKnown;
-    };
-
     struct ThisBall {
-        bool isBatsmanReady = false;
-        bool isDelivered = false;
-        bool isFaced = false;
-        bool isBodyHit = false;
-        bool isBoundary = false;
-        bool isWicket = false;
-        bool mustRestoreBatsmen = false;
-        StrikeResult strikeResult = StrikeResult::bp_none;
+        /// Play has started: the striker may shuffle before the ball is bowled.
+        bool batsmanReady = false;
+        bool ballDelivered = false;
+        bool ballFaced = false;
+        bool batsmanHitByBall = false;
+        bool ballReachedBoundary = false;
+        bool wicket = false;
+        /// Put the pair back at the ends they had.
+        bool restoreBatsmen = false;
+        StrikeResult lastStrikeResult = StrikeResult::bp_none;
         bool isRunMade = false;
         int runsMade = 0;
         int runsTaken = 0;
-        /// It takes both batsmen to make a run.
-        int creasesReached = 0;
+        /// Half a run for each batsman who makes his crease: it takes both to make a run.
+        float runsCount = 0;
     };
 
     std::array<Ref<Batsman>, 2> Pair() const { return {parts.batsman1, parts.batsman2}; }
@@ -230,9 +243,6 @@ private:
     Ref<Batsman> WithId(int id) const;
     Ref<Batsman> WithIdOrNonStriker(int id) const;
     Ref<CreaseDetector> CreaseAt(StumpLocation end) const;
-    void StageBoth(std::string_view clip);
-    void ReturnBothToCrease(float fadeTime);
-    void WalkOff(int id, std::string_view clip);
     void MarkUserBatsman();
     void ShowTimingOfMiss();
 
@@ -249,12 +259,16 @@ private:
     Team battingTeam;
     Ref<Batsman> striker;
 
-    Delivery delivery;
+    // The delivery on its way, as the bowler decided it.
+    Vec3 kvrLive_Pitch{0};
+    Vec3 kvrLive_Target{0};
+    BallLength ballLength = BallLength::UnKnown;
     ThisBall thisBall;
     bool isOverComplete = false;
+    bool loftToggle = false;
     /// A button was pressed on this ball, so a miss has a timing to show.
     bool isActionTimeSet = false;
-    float lastShotAngle = 180;
+    float _fShotAngle = 180;
     Vec3 ballImpactPoint{0};
     Vec3 ballStrikePoint{0};
 };

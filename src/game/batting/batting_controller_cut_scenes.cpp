@@ -1,17 +1,9 @@
-// What the two batsmen do in each cut scene.
-#include "base/random.h"
+// What the two batsmen do in each cut scene: each hook hands the scene to the batsman it concerns.
 #include "game/batting/batsman.h"
 #include "game/batting/batting_controller.h"
 
 namespace game {
 namespace {
-
-constexpr std::string_view WALK = "bat_walk";
-constexpr std::string_view STAND = "bat_stand_idle";
-/// By `BatsmanMood`.
-constexpr std::string_view WALKS_OFF[] = {"bat_walk_sad", "bat_walk_sad", "bat_walk_proud"};
-constexpr std::string_view RELAXING[] = {"bat_relax_1", "bat_relax_2"};
-constexpr std::string_view HUNDREDS[] = {"bat_raise", "bat_walk_proud", "bat_celebrate"};
 
 constexpr float AFTER_TALK_FADE_TIME = 0.05f;
 constexpr float AFTER_WALK_FADE_TIME = 0.25f;
@@ -22,126 +14,148 @@ Ref<Batsman> BattingController::WithIdOrNonStriker(int id) const {
     return GetStriker()->Id() == id ? GetStriker() : GetNonStriker();
 }
 
-void BattingController::StageBoth(std::string_view clip) {
-    for (const Ref<Batsman>& batsman : Pair()) batsman->TakeStage(clip);
-}
-
-void BattingController::ReturnBothToCrease(float fadeTime) {
-    for (const Ref<Batsman>& batsman : Pair()) batsman->LeaveStageForCrease(fadeTime);
-}
-
-void BattingController::WalkOff(int id, std::string_view clip) {
-    const Ref<Batsman> batsman = WithIdOrNonStriker(id);
-    batsman->TakeStage(clip);
-    PartnerOf(batsman)->Act(STAND);
-}
-
 void BattingController::CutSceneBatsmenEntryBegin() {
-    StageBoth(WALK);
+    parts.batsman1->CutSceneBatsmenEntryStart(1);
+    parts.batsman2->CutSceneBatsmenEntryStart(2);
 }
 
 void BattingController::CutSceneBatsmenEntryEnd() {
-    for (const Ref<Batsman>& batsman : Pair()) batsman->LeaveStage();
+    for (const Ref<Batsman>& batsman : Pair()) batsman->CutSceneBatsmenEntryStop();
 }
 
 void BattingController::CutSceneBatsmanExitBegin(int id, BatsmanMood mood) {
-    WalkOff(id, WALKS_OFF[static_cast<int>(mood)]);
+    const Ref<Batsman> batsman = WithIdOrNonStriker(id);
+    batsman->CutSceneBatsmanExitStart(mood);
+    PartnerOf(batsman)->CutSceneIdle();
 }
 
 void BattingController::CutSceneBatsmanExitEnd(int id) {
-    WithIdOrNonStriker(id)->LeaveStage();
+    WithIdOrNonStriker(id)->CutSceneBatsmanExitStop();
 }
 
 void BattingController::CutSceneRetireBatsmanExitBegin(int id) {
-    WalkOff(id, "bat_walk_proud");
+    const Ref<Batsman> batsman = WithIdOrNonStriker(id);
+    batsman->CutSceneRetireBatsmanExitStart();
+    PartnerOf(batsman)->CutSceneIdle();
 }
 
 void BattingController::CutSceneBatsmanEnterBegin(int id) {
-    WithIdOrNonStriker(id)->TakeStage(WALK);
+    WithIdOrNonStriker(id)->CutSceneBatsmanEnterStart();
+}
+
+void BattingController::CutSceneBatsmanEnterEnd(int id) {
+    WithIdOrNonStriker(id)->CutSceneBatsmanEnterStop();
+}
+
+void BattingController::CutSceneRetireBatsmanEnterBegin(int id) {
+    WithIdOrNonStriker(id)->CutSceneRetireBatsmanEnterStart();
+}
+
+void BattingController::CutSceneRetireBatsmanEnterEnd(int id) {
+    WithIdOrNonStriker(id)->CutSceneRetireBatsmanEnterStop();
+}
+
+void BattingController::CutSceneNonRetireBatsmanEnterBegin(int id) {
+    WithIdOrNonStriker(id)->CutSceneNonRetireBatsmanEnterStart();
 }
 
 void BattingController::CutSceneStrikerRelaxingBegin() {
-    GetStriker()->Act(Random().Pick(RELAXING));
+    GetStriker()->CutSceneStrikerRelaxingStart();
+}
+
+void BattingController::CutSceneStrikerRelaxingEnd() {
+    GetStriker()->CutSceneStrikerRelaxingStop();
 }
 
 void BattingController::CutSceneBatsmenDiscussionBegin() {
-    StageBoth("bat_talk");
+    GetStriker()->CutSceneBatsmenDiscussionStrikerAnimationStart();
+    GetNonStriker()->CutSceneBatsmenDiscussionNonStrikerAnimationStart();
 }
 
 void BattingController::CutSceneBatsmenDiscussionEnd() {
-    ReturnBothToCrease(AFTER_TALK_FADE_TIME);
+    GetStriker()->CutSceneBatsmenDiscussionStrikerAnimationStop(AFTER_TALK_FADE_TIME);
+    GetNonStriker()->CutSceneBatsmenDiscussionNonStrikerAnimationStop(AFTER_TALK_FADE_TIME);
 }
 
 void BattingController::CutSceneBatsmenExitNeutralBegin() {
-    StageBoth(WALK);
+    parts.batsman1->CutSceneBatsmenExitNeutralStart(1);
+    parts.batsman2->CutSceneBatsmenExitNeutralStart(2);
 }
 
 void BattingController::CutSceneBatsmenExitNeutralEnd() {
-    ReturnBothToCrease(AFTER_WALK_FADE_TIME);
+    for (const Ref<Batsman>& batsman : Pair()) batsman->CutSceneBatsmenExitNeutralStop(AFTER_WALK_FADE_TIME);
 }
 
 void BattingController::CutSceneMatchWon(Ref<Node> stump) {
-    // This side has a victory dance of its own.
-    StageBoth(battingTeam.id == "BAN" ? "bat_dance" : "bat_celebrate");
-    parts.batsman1->Carry(stump);
+    const int celebration =
+        battingTeam.id == "BAN" ? BATTING_TEAM_NAGIN_CELEBRATION : BATTING_TEAM_COMMON_CELEBRATION;
+    parts.batsman1->CutSceneMatchWon(1, stump, celebration);
+    parts.batsman2->CutSceneMatchWon(2, stump, celebration);
 }
 
 void BattingController::CutSceneMatchLost() {
-    StageBoth("bat_dejected");
+    parts.batsman1->CutSceneMatchLost(1);
+    parts.batsman2->CutSceneMatchLost(2);
 }
 
 void BattingController::CutSceneHandShake() {
-    StageBoth("bat_hand_shake");
+    parts.batsman1->CutSceneHandShake(1);
+    parts.batsman2->CutSceneHandShake(2);
 }
 
 void BattingController::CutSceneBatsmanHalfCenturyBegin(int id) {
     const Ref<Batsman> batsman = WithId(id);
     if (!batsman) return;
-    batsman->TakeStage("bat_raise");
+    batsman->CutSceneBatsmanHalfCenturyStart();
     PartnerOf(batsman)->SetActive(false);
 }
 
 void BattingController::CutSceneBatsmanHalfCenturyEnd(int id) {
     const Ref<Batsman> batsman = WithId(id);
     if (!batsman) return;
-    batsman->LeaveStage();
+    batsman->CutSceneBatsmanHalfCenturyStop();
     PartnerOf(batsman)->SetActive(true);
 }
 
 void BattingController::CutSceneBatsmanFullCenturyBegin(int id, int clipIndex) {
-    const int grandest = std::ssize(HUNDREDS) - 1;
-    const int index = mode == Mode::AIPartner ? grandest : std::clamp(clipIndex, 0, grandest);
-    if (const Ref<Batsman> batsman = WithId(id)) batsman->TakeStage(HUNDREDS[index]);
+    if (const Ref<Batsman> batsman = WithId(id)) batsman->CutSceneStrikerFullCenturyStart(clipIndex);
 }
 
 void BattingController::CutSceneBatsmanFullCenturyEnd(int id) {
-    if (const Ref<Batsman> batsman = WithId(id)) batsman->LeaveStage();
+    if (const Ref<Batsman> batsman = WithId(id)) batsman->CutSceneBatsmanFullCenturyStop();
 }
 
 void BattingController::CutSceneStrikerOut() {
-    GetStriker()->Act("striker_out");
-    GetNonStriker()->Act("bat_gaze");
+    GetStriker()->CutSceneStrikerOutBegin();
+    GetNonStriker()->CutSceneBatsmanGaze();
+}
+
+void BattingController::BallHitStumpReaction() {
+    GetStriker()->BowledReaction();
 }
 
 void BattingController::CutSceneStrikerReactingToSledgingBegin() {
-    GetStriker()->TakeStage("bat_talk");
+    GetStriker()->CutSceneStrikerReactingToSledgingBegin();
 }
 
 void BattingController::CutSceneStrikerReactingToSledgingEnd() {
-    GetStriker()->LeaveStageForCrease(0);
+    GetStriker()->CutSceneStrikerReactingToSledgingEnd();
 }
 
 void BattingController::StartDRS() {
-    GetStriker()->TakeStage("bat_review_striker_idle");
-    GetNonStriker()->TakeStage("bat_review_non_striker_idle");
+    for (const Ref<Batsman>& batsman : Pair()) batsman->StartDRS();
 }
 
 void BattingController::AppealDRS() {
-    GetStriker()->Act("bat_review_appeal");
+    for (const Ref<Batsman>& batsman : Pair()) batsman->AppealDRS();
 }
 
+/// Also the way back from the scenes at the end of a match, which have no end of their own.
 void BattingController::StopDRS() {
-    CutSceneBatsmenEntryEnd();
+    for (const Ref<Batsman>& batsman : Pair()) {
+        batsman->StopDRS();
+        batsman->CutSceneBatsmenEntryStop();
+    }
 }
 
 }  // namespace game

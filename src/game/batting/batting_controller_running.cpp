@@ -16,8 +16,8 @@ constexpr int MAX_RUN_TAKES_PER_BALL = 4;
 }  // namespace
 
 bool BattingController::CanReRun() const {
-    return !thisBall.isBoundary && thisBall.runsMade < MAX_RUN_TAKES_PER_BALL && parts.batsman1->CanReRun() &&
-           parts.batsman2->CanReRun();
+    return !thisBall.ballReachedBoundary && thisBall.runsMade < MAX_RUN_TAKES_PER_BALL &&
+           parts.batsman1->CanReRun() && parts.batsman2->CanReRun();
 }
 
 void BattingController::Run() {
@@ -37,8 +37,12 @@ void BattingController::CancelRun() {
     --thisBall.runsMade;
 }
 
+/// Each batsman's crease is half a run.
 void BattingController::BatsmanReachedCrease() {
-    if (thisBall.isBoundary || thisBall.isWicket || ++thisBall.creasesReached % 2 != 0) return;
+    if (thisBall.ballReachedBoundary || thisBall.wicket) return;
+    thisBall.runsCount += 0.5f;
+    if (thisBall.runsCount < 1) return;
+    thisBall.runsCount -= 1;
     ++thisBall.runsTaken;
     scene.matchManager->AddRuns(1);
 }
@@ -50,7 +54,7 @@ void BattingController::CallOffRunning() {
 }
 
 Ref<CreaseDetector> BattingController::CreaseAt(StumpLocation end) const {
-    return end == StumpLocation::Upper ? parts.strikerCrease : parts.nonStrikerCrease;
+    return end == StumpLocation::Upper ? parts.strikerCreaseDetector : parts.nonStrikerCreaseDetector;
 }
 
 bool BattingController::BatsmanInsideCrease(StumpLocation end) const {
@@ -102,18 +106,26 @@ bool BattingController::AreBatsmenRunning() const {
         Pair(), [](const Ref<Batsman>& batsman) { return batsman->CurrentState() == Batsman::State::Run; });
 }
 
+bool BattingController::canDive() const {
+    return GetStriker()->CanDive() && GetNonStriker()->CanDive();
+}
+
+bool BattingController::isRunRelax() const {
+    return GetStriker()->ISRUNRELAX() && GetNonStriker()->ISRUNRELAX();
+}
+
 void BattingController::PlayIdleForBatsmen() {
     for (const Ref<Batsman>& batsman : Pair()) batsman->IdleFromRun();
 }
 
 void BattingController::StumpHit() {
-    GetStriker()->AI()->StopRunning();
+    GetStriker()->AI()->stopRunning();
 }
 
 void BattingController::Wicket(int batsmanId) {
-    thisBall.isWicket = true;
+    thisBall.wicket = true;
     for (const Ref<Batsman>& batsman : Pair()) batsman->Wicket();
-    parts.ai->BatsmanOut(batsmanId);
+    parts.aiBattingController->BatsmanOut(batsmanId);
 }
 
 }  // namespace game

@@ -1,11 +1,13 @@
 // From a button or a stick to a shot: which shot, at what angle, and whether it may be played now.
 #include "base/random.h"
+#include "engine/input/input.h"
 #include "game/batting/ai_batsman.h"
 #include "game/batting/batsman.h"
 #include "game/batting/batting_controller.h"
 #include "game/batting/batting_controls.h"
 #include "game/data/game_data.h"
 #include "game/data/utility.h"
+#include "game/match/match_manager.h"
 #include "game/online/multiplayer_game_manager.h"
 #include "game/presentation/audio/sound_manager.h"
 #include "game/scoring/score_controller.h"
@@ -22,7 +24,7 @@ void BattingController::ShowArrows(bool show) {
 }
 
 bool BattingController::IsShotPossible() const {
-    return thisBall.isDelivered && !thisBall.isFaced && !GetStriker()->AI()->IsAutoPlay();
+    return thisBall.ballDelivered && !thisBall.ballFaced && !GetStriker()->AI()->IsAutoPlay();
 }
 
 void BattingController::PlayShot_KVRLive(ShotSide side) {
@@ -56,13 +58,15 @@ bool BattingController::PassesLesson(ShotSide side) {
 void BattingController::PlayShotTo(ShotSide side) {
     // Spin is played by where it ends up, pace by where it pitches.
     const bool isSpin = IsSpinBowling();
-    const AngleRange range = ShotAngles(side, delivery.length, isSpin ? delivery.target.x : delivery.pitch.x);
+    const AngleRange range = ShotAngles(side, ballLength, isSpin ? kvrLive_Target.x : kvrLive_Pitch.x);
     const float angle =
-        MustHook(GetBouncersCount(), delivery.length, isSpin) ? HOOK_ANGLE : RandomInt(range.low, range.high);
+        MustHook(GetBouncersCount(), ballLength, isSpin) ? HOOK_ANGLE : RandomInt(range.low, range.high);
 
-    const PlayType playType = GetPlayType(angle, true, GetStriker()->IsLeftHand());
+    PlayType playType = GetPlayType(angle, true, GetStriker()->IsLeftHand());
+    if (playType == PlayType::None) playType = DefenceAgainst(ballLength);
+    if (!scene.matchManager->CanBatsmanPlayShot(playType, angle)) return;
     scene.soundManager->PlayBatInputSound();
-    GetStriker()->PlayShot(playType == PlayType::None ? DefenceAgainst(delivery.length) : playType, angle);
+    GetStriker()->PlayShot(playType, angle);
 }
 
 bool BattingController::PlayShot(float swipeAngle) {
@@ -75,12 +79,16 @@ bool BattingController::PlayShot(float swipeAngle) {
 }
 
 PlayType BattingController::GetPlayType(float swipeAngle, bool isLoft, bool isLeftHandBatsman) const {
-    return FindPlayType(MatchShotTable(), swipeAngle, delivery.length, isLoft, isLeftHandBatsman);
+    return FindPlayType(GetShotsList(), swipeAngle, ballLength, isLoft, isLeftHandBatsman);
 }
 
 void BattingController::MoveStriker(SwipeTouch direction) {
-    if (thisBall.isBatsmanReady && !thisBall.isDelivered && !GetStriker()->AI()->IsAutoPlay())
+    if (thisBall.batsmanReady && !thisBall.ballDelivered && !GetStriker()->AI()->IsAutoPlay())
         GetStriker()->Move(direction);
+}
+
+bool BattingController::IsLoftDrive() const {
+    return Input::IsKeyHeld(Key::Shift) || loftToggle;
 }
 
 }  // namespace game

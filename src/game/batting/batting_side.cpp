@@ -66,13 +66,15 @@ void AddBattingSide(MatchScene& scene) {
     batting->parts = {
         .batsman1 = AddBatsman(side, Batsman::Destination::StrikerPoint),
         .batsman2 = AddBatsman(side, Batsman::Destination::NonStrikerPoint),
-        .ai = side->Add<AIBattingController>(),
+        .aiBattingController = side->Add<AIBattingController>(),
         .selector = selection->GetInChildren<BatsmanSelector>(),
         .controls = hud->GetInChildren<BattingControls>(),
-        .strikerCrease = AddCrease(*side, world::CREASE_Z),
-        .nonStrikerCrease = AddCrease(*side, -world::CREASE_Z),
+        .strikerCreaseDetector = AddCrease(*side, world::CREASE_Z),
+        .nonStrikerCreaseDetector = AddCrease(*side, -world::CREASE_Z),
     };
-    batting->parts.controls->onPressed.Add(batting.Get(), &BattingController::PlayShot_KVRLive);
+    batting->parts.controls->onPressed.Add(batting.Get(), [batting = batting.Get()](ShotSide side) {
+        batting->OnDirectionButtonClick(side == ShotSide::Left);
+    });
 
     scene.shotIndicator = hud->GetInChildren<ShotIndicator>();
     scene.confidenceMeter = side->Add<ConfidenceMeter>(hud->GetInChildren<ConfidenceMeterUI>());

@@ -27,64 +27,73 @@ void ConfidenceMeter::OverComplete() {
 }
 
 void ConfidenceMeter::SetBatsman(Ref<IPlayer> striker) {
-    const Player& profile = striker->GetProfile();
-    batsman = {striker, profile.id, std::clamp(profile.battingSkill, 0.f, rules.BATSMAN_MAX)};
+    batsman = striker;
+    batsmanProfile = striker->GetProfile();
+    batsmanConfidence = std::clamp(batsmanProfile.battingSkill, 0.f, rules.BATSMAN_MAX_CONFIDENCE_RANGE);
     ShowBatsman();
 }
 
 void ConfidenceMeter::SetBowler(Ref<IPlayer> currentBowler) {
-    const Player& profile = currentBowler->GetProfile();
-    bowler = {currentBowler, profile.id, Clamp01(profile.bowlingSkill / FULL_SKILL) * rules.BOWLER_MAX};
-    confidenceMeterUI->SetBowlerConfidence(bowler.id, bowler.confidence, rules.BOWLER_MAX);
+    bowler = currentBowler;
+    bowlerProfile = currentBowler->GetProfile();
+    bowlerConfidence = Clamp01(bowlerProfile.bowlingSkill / FULL_SKILL) * rules.BOWLER_MAX_CONFIDENCE_RANGE;
+    confidenceMeterUI->SetBowlerConfidence(bowlerProfile.id, bowlerConfidence,
+                                           rules.BOWLER_MAX_CONFIDENCE_RANGE);
 }
 
 void ConfidenceMeter::ShowBatsman() {
-    confidenceMeterUI->SetBatsmanConfidence(batsman.player->GetProfile().name, batsman.id, batsman.confidence,
-                                            rules.BATSMAN_MAX);
+    confidenceMeterUI->SetBatsmanConfidence(batsman->GetProfile().name, batsmanProfile.id, batsmanConfidence,
+                                            rules.BATSMAN_MAX_CONFIDENCE_RANGE);
 }
 
-void ConfidenceMeter::Add(ConfidencePoints earned, int times) {
-    points.batsman += earned.batsman * times;
-    points.bowler += earned.bowler * times;
+bool ConfidenceMeter::IsStillHis(const Ref<IPlayer>& player, const Player& profile) {
+    return player && player->GetProfile().id == profile.id;
+}
+
+void ConfidenceMeter::Add(float forBatsman, float forBowler, int times) {
+    batsmanPoints += forBatsman * times;
+    bowlerPoints += forBowler * times;
 }
 
 void ConfidenceMeter::BatsmanSecuredRuns(int runs) {
     runsSecured += runs;
-    Add(rules.singleRun, runs);
+    UpdateRunsSecured(runs);
 }
 
 /// A boundary takes the place of whatever was run.
-void ConfidenceMeter::ReplaceRuns(ConfidencePoints earned) {
-    Add(rules.singleRun, -std::exchange(runsSecured, 0));
-    Add(earned);
+void ConfidenceMeter::ReplaceRuns(float forBatsman, float forBowler) {
+    UpdateRunsSecured(-std::exchange(runsSecured, 0));
+    Add(forBatsman, forBowler);
 }
 
 void ConfidenceMeter::Reset() {
-    if (batsman.IsStillHis()) {
-        batsman.confidence =
-            std::clamp(batsman.confidence + points.batsman, rules.batsmanMin, rules.BATSMAN_MAX);
-        Player profile = batsman.player->GetProfile();
-        profile.battingSkill = batsman.confidence;
-        batsman.player->UpdateProfile(profile);
+    if (IsStillHis(batsman, batsmanProfile)) {
+        batsmanConfidence = std::clamp(batsmanConfidence + batsmanPoints, rules.BATSMAN_MIN_CONFIDENCE_RANGE,
+                                       rules.BATSMAN_MAX_CONFIDENCE_RANGE);
+        // Taken afresh, so that whatever else changed in his profile during the ball is kept.
+        batsmanProfile = batsman->GetProfile();
+        batsmanProfile.battingSkill = batsmanConfidence;
+        batsman->UpdateProfile(batsmanProfile);
     }
-    if (bowler.IsStillHis()) {
-        bowler.confidence = std::clamp(bowler.confidence + points.bowler, rules.BOWLER_MIN, rules.BOWLER_MAX);
-        Player profile = bowler.player->GetProfile();
-        profile.bowlingSkill = bowler.confidence / rules.BOWLER_MAX * FULL_SKILL;
-        bowler.player->UpdateProfile(profile);
+    if (IsStillHis(bowler, bowlerProfile)) {
+        bowlerConfidence = std::clamp(bowlerConfidence + bowlerPoints, rules.BOWLER_MIN_CONFIDENCE_RANGE,
+                                      rules.BOWLER_MAX_CONFIDENCE_RANGE);
+        bowlerProfile = bowler->GetProfile();
+        bowlerProfile.bowlingSkill = bowlerConfidence / rules.BOWLER_MAX_CONFIDENCE_RANGE * FULL_SKILL;
+        bowler->UpdateProfile(bowlerProfile);
     }
-    points = {};
+    batsmanPoints = bowlerPoints = 0;
     runsSecured = 0;
 }
 
 void ConfidenceMeter::IncrementBatsmanConfidence() {
-    if (!batsman.player) return;
-    batsman.confidence = std::min(batsman.confidence * ENERGY_DRINK_FACTOR, rules.BATSMAN_MAX);
+    if (!batsman) return;
+    batsmanConfidence = std::min(batsmanConfidence * ENERGY_DRINK_FACTOR, rules.BATSMAN_MAX_CONFIDENCE_RANGE);
     ShowBatsman();
 }
 
 float ConfidenceMeter::CalculateBallReachTime(float actualReachTime) const {
-    const float behind = 1 - (batsman.confidence - bowler.confidence) / FULL_SKILL;
+    const float behind = 1 - (batsmanConfidence - bowlerConfidence) / FULL_SKILL;
     return actualReachTime * ((difficulty == GameData::DIFF_HARD ? 1.2f : 1) + behind);
 }
 

@@ -20,44 +20,46 @@ public:
 
     void BatsmanSecuredRuns(int runs);
     /// The points of runs that a boundary will not take back.
-    void UpdateRunsSecured(int runs) { Add(rules.singleRun, runs); }
-    void BallReachedBoundary() { ReplaceRuns(rules.boundary); }
-    void BallReachedSixer() { ReplaceRuns(rules.sixer); }
-    void BallMissed() { Add(rules.missed); }
-    void BatsmanDefended() { Add(rules.defence); }
-    void BatsmanHurted() { Add(rules.hurt); }
-    void Wicket() { Add(rules.wicket); }
-    void WideOrNoBall() { Add(rules.wideOrNoBall); }
+    void UpdateRunsSecured(int runs) {
+        Add(rules.BATSMAN_POINTS_SINGLE_RUN, rules.BOWLER_POINTS_SINGLE_RUN, runs);
+    }
+    void BallReachedBoundary() { ReplaceRuns(rules.BATSMAN_POINTS_BOUNDARY, rules.BOWLER_POINTS_BOUNDARY); }
+    void BallReachedSixer() { ReplaceRuns(rules.BATSMAN_POINTS_SIXER, rules.BOWLER_POINTS_SIXER); }
+    void BallMissed() { Add(rules.BATSMAN_POINTS_BALL_MISSED, rules.BOWLER_POINTS_BATSMAN_MISS); }
+    void BatsmanDefended() { Add(rules.BATSMAN_POINTS_DEFENCE, rules.BOWLER_POINTS_BATSMAN_DEFENCE); }
+    void BatsmanHurted() { Add(rules.BATSMAN_POINTS_HURT, rules.BOWLER_POINTS_BATSMAN_HURT); }
+    void Wicket() { Add(0, rules.BOWLER_POINTS_WICKET); }
+    void WideOrNoBall() { Add(0, rules.BOWLER_POINTS_WIDE_NOBALL); }
     /// Settles the ball's account. A player who was replaced meanwhile loses his points.
     void Reset();
 
     /// The energy drink.
     void IncrementBatsmanConfidence();
-    float GetCurrentConfidence() const { return batsman.confidence; }
+    float GetCurrentConfidence() const { return batsmanConfidence; }
     float GetStrikerConfidence() const;
     /// How long a ball would take to arrive for a batsman this much more or less sure of himself than the
     /// bowler: longer the less sure he is, and longer still on the hardest level.
     float CalculateBallReachTime(float actualReachTime) const;
 
 private:
-    struct Account {
-        Ref<IPlayer> player;
-        int id = 0;
-        float confidence = 0;
-
-        bool IsStillHis() const { return player && player->GetProfile().id == id; }
-    };
-
-    void Add(ConfidencePoints earned, int times = 1);
-    void ReplaceRuns(ConfidencePoints earned);
+    void Add(float forBatsman, float forBowler, int times = 1);
+    void ReplaceRuns(float forBatsman, float forBowler);
     void ShowBatsman();
+    /// The player is still the one whose profile was taken at the start of the ball.
+    static bool IsStillHis(const Ref<IPlayer>& player, const Player& profile);
 
     Ref<ConfidenceMeterUI> confidenceMeterUI;
     int difficulty;
     ConfidenceRules rules;
-    Account batsman;
-    Account bowler;
-    ConfidencePoints points;
+    Ref<IPlayer> batsman;
+    Ref<IPlayer> bowler;
+    Player batsmanProfile;
+    Player bowlerProfile;
+    float batsmanConfidence = 0;
+    float bowlerConfidence = 0;
+    /// The account of this ball.
+    float batsmanPoints = 0;
+    float bowlerPoints = 0;
     int runsSecured = 0;
 };
 

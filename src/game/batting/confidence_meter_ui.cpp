@@ -3,37 +3,34 @@
 #include "engine/ui/layout.h"
 
 namespace game {
-namespace {
-
-constexpr Color INCREMENT_COLOR = Color::FromHex(0x5BE049);
-constexpr Color DECREMENT_COLOR = Color::FromHex(0xFF6257);
-
-}  // namespace
 
 REGISTER_CONTROLLER(ConfidenceMeterUI);
 
-void ConfidenceMeterUI::Bar::Show(int id, float fill) {
-    const bool isSamePlayer = playerId == id;
-    main->fill = isSamePlayer ? std::min(fill, previousFill) : fill;
-    band->fill = isSamePlayer ? std::max(fill, previousFill) : 0;
-    band->color = fill >= previousFill ? INCREMENT_COLOR : DECREMENT_COLOR;
-    playerId = id;
-    previousFill = fill;
+void ConfidenceMeterUI::Show(Image& mainBar, Image& bgBar, bool isSamePlayer, float current, float previous) {
+    mainBar.fill = isSamePlayer ? std::min(current, previous) : current;
+    bgBar.fill = isSamePlayer ? std::max(current, previous) : 0;
+    bgBar.color = current >= previous ? incrementColor : decrementColor;
 }
 
 void ConfidenceMeterUI::SetBatsmanConfidence(const std::string& name, int id, float confidence, float range) {
+    currentBatsmanFillAmount = confidence / range;
     batsmanName->SetLiteral(name);
-    if (batsman.playerId == id) strikerConfience = confidence;
-    batsman.Show(id, confidence / range);
+    if (batsmanId == id) strikerConfience = confidence;
+    Show(*batsmanMainBar, *batsmanBGBar, batsmanId == id, currentBatsmanFillAmount,
+         previousBatsmanFillAmount);
+    batsmanId = id;
+    previousBatsmanFillAmount = currentBatsmanFillAmount;
 }
 
 void ConfidenceMeterUI::SetBowlerConfidence(int id, float confidence, float range) {
-    bowler.Show(id, confidence / range);
+    currentBowlerFillAmount = confidence / range;
+    Show(*bowlerMainBar, *bowlerBGBar, bowlerId == id, currentBowlerFillAmount, previousBowlerFillAmount);
+    bowlerId = id;
+    previousBowlerFillAmount = currentBowlerFillAmount;
 }
 
 void ConfidenceMeterUI::InningsReset() {
-    batsman.playerId.reset();
-    bowler.playerId.reset();
+    batsmanId = bowlerId = -1;
 }
 
 }  // namespace game

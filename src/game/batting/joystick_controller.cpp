@@ -1,6 +1,5 @@
 #include "game/batting/joystick_controller.h"
 
-#include "engine/input/input.h"
 #include "game/batting/batting_controller.h"
 #include "game/batting/swipe_controller.h"
 
@@ -11,14 +10,39 @@ constexpr float MOVEMENT_DEAD_ZONE = 0.1f;
 
 }  // namespace
 
+void JoystickController::OnStart() {
+    Reset();
+    ConfigureButtons();
+}
+
+void JoystickController::ConfigureButtons() {
+    loftButton = ButtonType::R2_BUTTON;
+    shotDirectionVerticalButton = AxisType::RIGHT_JOYSTICK_VERTICAL;
+    shotDirectionHorizontalButton = AxisType::RIGHT_JOYSTICK_HORIZONTAL;
+    moveDirectionHorizontalButton = AxisType::LEFT_JOYSTICK_HORIZONTAL;
+}
+
+float JoystickController::GetInputFromAxis(AxisType axisType) {
+    const std::optional<Axis> axis = JoystickAxisValues[static_cast<size_t>(axisType)];
+    return axis ? Input::AxisValue(*axis) : 0;
+}
+
+bool JoystickController::GetInputFromButton(ButtonType buttonType) {
+    const std::optional<Key> button = JoystickButtonValues[static_cast<size_t>(buttonType)];
+    return button && Input::IsKeyHeld(*button);
+}
+
 void JoystickController::Reset() {
     shotAngleSeleted = false;
     shotStick.Reset();
+    currentShotAngle = 0;
+    loftButtonPressed = false;
 }
 
 void JoystickController::OnUpdate() {
     CheckShot();
     CheckMovement();
+    CheckLoft();
 }
 
 void JoystickController::ShotButtonPressed(float shotAngle) {
@@ -26,16 +50,56 @@ void JoystickController::ShotButtonPressed(float shotAngle) {
 }
 
 void JoystickController::CheckShot() {
-    const auto angle =
-        StickAngle(OnTheGround({Input::AxisValue(Axis::RightX), Input::AxisValue(Axis::RightY)}));
-    if (angle && shotStick.Read(*angle)) ShotButtonPressed(*angle);
+    if (shotAngleSeleted) return;
+    shotDirectionHorizontal = GetInputFromAxis(shotDirectionHorizontalButton);
+    shotDirectionVertical = GetInputFromAxis(shotDirectionVerticalButton);
+    const auto angle = StickAngle(OnTheGround({shotDirectionHorizontal, shotDirectionVertical}));
+    if (!angle) return;
+    currentShotAngle = *angle;
+    const bool isSteady = shotStick.Read(currentShotAngle);
+    currentShotAngleDiff = shotStick.LastDiff();
+    if (isSteady) ShotButtonPressed(currentShotAngle);
 }
 
 void JoystickController::CheckMovement() {
-    const float sideways = OnTheGround({Input::AxisValue(Axis::LeftX), 0}).x;
-    const bool wasMoving = std::exchange(moving, std::abs(sideways) > MOVEMENT_DEAD_ZONE);
-    if (moving != wasMoving) battingController->MoveStriker(moving ? SwipeTouch::Begin : SwipeTouch::End);
-    if (moving) battingController->MoveStriker(sideways < 0 ? SwipeTouch::Left : SwipeTouch::Right);
+    moveDirection = OnTheGround({GetInputFromAxis(moveDirectionHorizontalButton), 0}).x;
+    if (std::abs(moveDirection) > MOVEMENT_DEAD_ZONE) {
+        if (!moving) MoveButtonPressed();
+        moving = true;
+        MoveButtonMoved();
+    } else {
+        if (moving) MoveButtonReleased();
+        moving = false;
+    }
+}
+
+void JoystickController::CheckLoft() {
+    const bool held = GetInputFromButton(loftButton);
+    if (held && !loftButtonPressed) LoftButtonPressed();
+    if (!held && loftButtonPressed) LoftButtonReleased();
+}
+
+void JoystickController::MoveButtonPressed() {
+    battingController->MoveStriker(SwipeTouch::Begin);
+}
+
+void JoystickController::MoveButtonMoved() {
+    if (moveDirection != 0)
+        battingController->MoveStriker(moveDirection < 0 ? SwipeTouch::Left : SwipeTouch::Right);
+}
+
+void JoystickController::MoveButtonReleased() {
+    battingController->MoveStriker(SwipeTouch::End);
+}
+
+void JoystickController::LoftButtonPressed() {
+    loftButtonPressed = true;
+    battingController->LoftToggle(true);
+}
+
+void JoystickController::LoftButtonReleased() {
+    loftButtonPressed = false;
+    battingController->LoftToggle(false);
 }
 
 Vec2 JoystickController::OnTheGround(Vec2 stick) {

@@ -31,8 +31,8 @@ constexpr float GOOD_LATE_X = -20;
 constexpr float BAR_MAGNIFICATION = 4;
 constexpr float ZONE_HEIGHT_SCALE = 0.85f;
 
-constexpr float ON_SHOW_TIME = 3;
-constexpr float EXIT_TIME = 0.5f;
+/// From the start of a showing until the next timing may be shown.
+constexpr float TIMING_SHOWN_TIME = 3.5f;
 
 }  // namespace
 
@@ -44,28 +44,36 @@ void ShotIndicator::OnEnable() {
 }
 
 void ShotIndicator::SetVariableTimeFactorBasedOnBatsmanPower(float factor) {
+    variableFactor = factor;
     variableTimer->SetLocalScale({factor, ZONE_HEIGHT_SCALE, 1});
 }
 
 float ShotIndicator::MarkerPosition() const {
-    return marker->LocalPosition().x / BAR_MAGNIFICATION;
+    return ShotIndicatorImg->LocalPosition().x / BAR_MAGNIFICATION;
 }
 
-void ShotIndicator::ShowIndicator(ActionTime actionTime) {
+void ShotIndicator::ShowIndicator(ActionTime actionTime, float showTime) {
     if (std::exchange(isTimingShown, true)) return;
+    SetPositionAndText(actionTime, showTime, variableFactor);
+}
+
+void ShotIndicator::SetPositionAndText(ActionTime actionTime, float showTime, float /*variableFactor*/) {
     const Reading& reading = READINGS[static_cast<int>(actionTime)];
     const bool isGoodButLate =
         actionTime == ActionTime::Good && !GameData::isGamePlay_FTUE && RandomInt(0, 10) >= GOOD_EARLY_IN_TEN;
-    marker->SetLocalPosition({(isGoodButLate ? GOOD_LATE_X : reading.markerX) * BAR_MAGNIFICATION, 0, 0});
+    ShotIndicatorImg->SetLocalPosition(
+        {(isGoodButLate ? GOOD_LATE_X : reading.markerX) * BAR_MAGNIFICATION, 0, 0});
     verdict->Set(std::string(reading.verdict));
-    StartRoutine(Present());
+    StopAllRoutines();
+    StartRoutine(Present(showTime));
 }
 
-Routine ShotIndicator::Present() {
+Routine ShotIndicator::Present(float showTime) {
     bg->SetOpen(true);
-    co_await Seconds(ON_SHOW_TIME);
+    const float shown = std::min(showTime, TIMING_SHOWN_TIME);
+    co_await Seconds(shown);
     bg->SetOpen(false);
-    co_await Seconds(EXIT_TIME);
+    co_await Seconds(TIMING_SHOWN_TIME - shown);
     isTimingShown = false;
 }
 

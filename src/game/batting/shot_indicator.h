@@ -12,19 +12,25 @@ class ShotIndicator final : public Component {
 public:
     void SetVariableTimeFactorBasedOnBatsmanPower(float factor);
     /// Ignored while an earlier timing is still on show.
-    void ShowIndicator(ActionTime actionTime);
+    void ShowIndicator(ActionTime actionTime, float showTime = ON_SHOW_TIME);
+    /// Opens the panel for `showTime` with the marker at the timing. The zones keep the factor last set.
+    void SetPositionAndText(ActionTime actionTime, float showTime, float variableFactor);
 
     bool IsTimingShown() const { return isTimingShown; }
     float MarkerPosition() const;
 
 private:
+    static constexpr float ON_SHOW_TIME = 3;
+
     void OnEnable() override;
-    Routine Present();
+    Routine Present(float showTime);
 
     Bound<Transition> bg{"panel"};
     Bound<Node> variableTimer{"zones"};
-    Bound<Node> marker{"marker"};
+    Bound<Node> ShotIndicatorImg{"marker"};
     Bound<Text> verdict{"verdict"};
+    /// How wide the timing zones are drawn, against the width of a factor of 1.
+    float variableFactor = 1;
     bool isTimingShown = false;
 };
 

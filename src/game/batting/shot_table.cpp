@@ -39,9 +39,9 @@ constexpr float WIDE_LINE = 9;
 
 }  // namespace
 
-std::span<const Shot> MatchShotTable() {
+std::span<const Shot> GetShotsList() {
     // clang-format off
-    static const std::vector<Shot> table = {
+    static const std::vector<Shot> shotsList = {
         // Each row gives the stroke and the loft for a yorker, a full, a good, a short and a very short ball.
         Block(0, 11),
         Row(11, 50,  // fine leg
@@ -86,7 +86,7 @@ std::span<const Shot> MatchShotTable() {
         Block(350, 361),
     };
     // clang-format on
-    return table;
+    return shotsList;
 }
 
 PlayType FindPlayType(std::span<const Shot> table, float angle, BallLength length, bool isLoft,
@@ -99,7 +99,7 @@ PlayType FindPlayType(std::span<const Shot> table, float angle, BallLength lengt
     return None;
 }
 
-std::optional<ShotProperty> FindShots(std::span<const Shot> table, float angle, BallLength length) {
+std::optional<ShotProperty> GetShotsForAngles(std::span<const Shot> table, float angle, BallLength length) {
     for (const Shot& row : table) {
         if (angle < row.fromAngle || angle > row.toAngle) continue;
         if (const auto entry = EntryFor(row, length)) return entry;
@@ -107,8 +107,8 @@ std::optional<ShotProperty> FindShots(std::span<const Shot> table, float angle, 
     return std::nullopt;
 }
 
-std::optional<ShotProperty> FindShots(std::span<const Shot> table, float fromAngle, float toAngle,
-                                      BallLength length) {
+std::optional<ShotProperty> GetShotsForAngles(std::span<const Shot> table, float fromAngle, float toAngle,
+                                              BallLength length) {
     for (const Shot& row : table) {
         if (row.fromAngle != fromAngle || row.toAngle != toAngle) continue;
         if (const auto entry = EntryFor(row, length)) return entry;
@@ -116,7 +116,7 @@ std::optional<ShotProperty> FindShots(std::span<const Shot> table, float fromAng
     return std::nullopt;
 }
 
-bool IsLofted(PlayType playType) {
+bool IsLoftDrive(PlayType playType) {
     switch (playType) {
         case Loft_FrontFootDefence:
         case Loft_BackFootDefence:

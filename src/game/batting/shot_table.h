@@ -23,20 +23,20 @@ struct Shot {
     std::vector<ShotProperty> shotProperties;
 };
 
-std::span<const Shot> MatchShotTable();
+std::span<const Shot> GetShotsList();
 
 /// The first row that holds the angle and knows the length answers; `None` when there is no such row.
 PlayType FindPlayType(std::span<const Shot> table, float angle, BallLength length, bool isLoft,
                       bool isLeftHand);
 
 /// Both shots for an angle. Here a row holds its `toAngle` too.
-std::optional<ShotProperty> FindShots(std::span<const Shot> table, float angle, BallLength length);
+std::optional<ShotProperty> GetShotsForAngles(std::span<const Shot> table, float angle, BallLength length);
 /// Both shots of the row that spans exactly these angles.
-std::optional<ShotProperty> FindShots(std::span<const Shot> table, float fromAngle, float toAngle,
-                                      BallLength length);
+std::optional<ShotProperty> GetShotsForAngles(std::span<const Shot> table, float fromAngle, float toAngle,
+                                              BallLength length);
 
 /// Whether the shot sends the ball into the air.
-bool IsLofted(PlayType playType);
+bool IsLoftDrive(PlayType playType);
 
 /// What a batsman falls back on when the table has no shot for him.
 PlayType DefenceAgainst(BallLength length);

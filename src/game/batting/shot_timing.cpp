@@ -13,19 +13,19 @@ constexpr float FASTEST_SWING = 5;
 }  // namespace
 
 std::optional<TimingBand> BandFor(float batsmanShare, const TimingThresholds& thresholds) {
-    if (batsmanShare > thresholds.medium) return EASY;
-    if (batsmanShare > thresholds.hard) return MEDIUM;
-    if (batsmanShare > thresholds.veryHard) return HARD;
+    if (batsmanShare > thresholds.medium_timing_factor) return EASY;
+    if (batsmanShare > thresholds.hard_timing_factor) return MEDIUM;
+    if (batsmanShare > thresholds.veryhard_timing_factor) return HARD;
     if (batsmanShare >= 0) return VHARD;
     return std::nullopt;
 }
 
 ActionTime GradeTiming(float distanceToPitch, const TimingWindows& windows) {
-    if (distanceToPitch >= windows.tooEarly) return ActionTime::TooEarly;
-    if (distanceToPitch >= windows.early) return ActionTime::Early;
-    if (distanceToPitch >= windows.good) return ActionTime::Good;
-    if (distanceToPitch >= windows.perfect) return ActionTime::Perfect;
-    if (distanceToPitch >= windows.late) return ActionTime::Late;
+    if (distanceToPitch >= windows.TOO_EARLY_RANGE) return ActionTime::TooEarly;
+    if (distanceToPitch >= windows.EARLY_RANGE) return ActionTime::Early;
+    if (distanceToPitch >= windows.GOOD_RANGE) return ActionTime::Good;
+    if (distanceToPitch >= windows.PERFECT_RANGE) return ActionTime::Perfect;
+    if (distanceToPitch >= windows.LATE_RANGE) return ActionTime::Late;
     return ActionTime::TooLate;
 }
 

@@ -10,18 +10,18 @@ namespace game {
 
 /// The least distance before the bounce that earns each class. Until a band is chosen every tap is too late.
 struct TimingWindows {
-    float tooEarly = 17000;
-    float early = 15000;
-    float good = 13000;
-    float perfect = 10000;
-    float late = 1000;
+    float TOO_EARLY_RANGE = 17000;
+    float EARLY_RANGE = 15000;
+    float GOOD_RANGE = 13000;
+    float PERFECT_RANGE = 10000;
+    float LATE_RANGE = 1000;
 };
 
 /// The batsman's share of the two skills above which he gets the easy, the medium and the hard band.
 struct TimingThresholds {
-    float medium = 0.35f;
-    float hard = 0.25f;
-    float veryHard = 0.2f;
+    float medium_timing_factor = 0.35f;
+    float hard_timing_factor = 0.25f;
+    float veryhard_timing_factor = 0.2f;
 };
 
 struct TimingBand {

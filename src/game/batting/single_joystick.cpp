@@ -4,13 +4,6 @@
 #include "engine/ui/layout.h"
 
 namespace game {
-namespace {
-
-/// The knob travels this share of the ring's size from its centre.
-constexpr float KNOB_TRAVEL = 0.25f;
-
-}  // namespace
-
 REGISTER_CONTROLLER(SingleJoystick);
 
 void SingleJoystick::OnBind() {
@@ -20,19 +13,20 @@ void SingleJoystick::OnBind() {
 void SingleJoystick::OnUpdate() {
     if (!isHeld) return;
     if (!Input::IsPointerHeld()) return Release();
-    const Rect area = ring->ScreenRect();
-    const Vec2 offset = (Input::PointerPosition() - area.Center()) / (area.Size() * 0.5f);
-    Tilt(offset / std::max(glm::length(offset), 1.f));
+    const Rect area = bgImage->ScreenRect();
+    unNormalizedInput = (Input::PointerPosition() - area.Center()) / (area.Size() * 0.5f);
+    Tilt(unNormalizedInput / std::max(glm::length(unNormalizedInput), 1.f));
 }
 
 void SingleJoystick::Release() {
     isHeld = false;
+    unNormalizedInput = Vec2(0);
     Tilt(Vec2(0));
 }
 
 void SingleJoystick::Tilt(Vec2 direction) {
     inputVector = direction;
-    knob->SetLocalPosition(Vec3(direction * ring->Size() * KNOB_TRAVEL, 0));
+    joystickKnobImage->SetLocalPosition(Vec3(direction * bgImage->Size() / float(joystickHandleDistance), 0));
 }
 
 }  // namespace game

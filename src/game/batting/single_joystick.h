@@ -19,9 +19,13 @@ private:
     void Tilt(Vec2 direction);
 
     Bound<Button> pad{""};
-    Bound<Widget> ring{""};
-    Bound<Node> knob{"knob"};
+    Bound<Widget> bgImage{""};
+    Bound<Node> joystickKnobImage{"knob"};
+    /// The knob travels at most the ring's size over this from its centre.
+    int joystickHandleDistance = 4;
     Vec2 inputVector{0};
+    /// Where the pointer is against the ring, before it is held to the rim.
+    Vec2 unNormalizedInput{0};
     bool isHeld = false;
 };
 

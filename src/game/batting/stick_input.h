@@ -16,6 +16,8 @@ public:
     /// True once the stick has settled.
     bool Read(float angle);
     void Reset() { shotAxisHoldCount = 0; }
+    /// How far the aim turned between the last two readings.
+    float LastDiff() const { return previousShotAngleDiff; }
 
 private:
     float previousShotAngle = 0;

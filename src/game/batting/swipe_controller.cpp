@@ -11,7 +11,11 @@ void SwipeController::UseTouchPad(bool use) {
 }
 
 void SwipeController::TouchTrack(Touch touch) {
-    if (detectTouchTrack) onTouchTrack(touch);
+    if (detectTouchTrack && callbackTouchTrack) callbackTouchTrack(touch);
+}
+
+void SwipeController::SwipeAngle(float angle) {
+    if (detectSwipeAngle && callbackSwipeAngle) callbackSwipeAngle(angle);
 }
 
 void SwipeController::CheckInput() {
@@ -19,23 +23,27 @@ void SwipeController::CheckInput() {
     const Vec2 position = Input::PointerPosition();
     if (Input::WasPointerPressed()) {
         tracking = true;
-        firstPosition = lastPosition = position;
+        firstPressPos2D = lastMousePosition = position;
         if (loftToggle && glm::distance(position, *loftToggle) < LOFT_TOGGLE_REACH) return;
         TouchTrack(Touch::Begin);
     }
     if (!tracking) return;
 
-    const Vec2 step = (position - std::exchange(lastPosition, position)) * (ReverseAngle ? -1.f : 1.f);
+    const Vec2 step = (position - std::exchange(lastMousePosition, position)) * (ReverseAngle ? -1.f : 1.f);
     if (std::abs(step.x) > std::abs(step.y)) {
         TouchTrack(step.x > 0 ? Touch::Right : Touch::Left);
     } else if (step.y != 0) {
         TouchTrack(step.y > 0 ? Touch::Up : Touch::Down);
     }
 
+    const Vec2 direction = position - firstPressPos2D;
+    angleDirection = direction.x < 0 ? 1.f : direction.x > 0 ? -1.f : 0.f;
+    swipeAngle = SwipeAngleOf(direction, ReverseAngle);
+
     if (Input::IsPointerHeld()) return;
     tracking = false;
     TouchTrack(Touch::End);
-    if (detectSwipeAngle) onSwipeAngle(SwipeAngleOf(position - firstPosition, ReverseAngle));
+    SwipeAngle(swipeAngle);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // Follows a swipe across the screen: each frame's direction while it lasts, and its angle when it ends.
 #pragma once
 
+#include <functional>
+
 #include "base/event.h"
 #include "engine/math.h"
 #include "game/batting/batting_types.h"
@@ -17,8 +19,14 @@ public:
     static void ReverseSwipeAngle(bool enable) { ReverseAngle = enable; }
     static inline bool ReverseAngle = false;
 
-    Event<Touch> onTouchTrack;
-    Event<float> onSwipeAngle;
+    using CALLBACK_TOUCH_TRACK = std::function<void(Touch)>;
+    using CALLBACK_SWIPE_ANGLE = std::function<void(float)>;
+
+    /// One of each kind: a new one takes the place of the old.
+    void RegisterTouchTrackCallback(CALLBACK_TOUCH_TRACK callback) {
+        callbackTouchTrack = std::move(callback);
+    }
+    void RegisterSwipeAngle(CALLBACK_SWIPE_ANGLE callback) { callbackSwipeAngle = std::move(callback); }
 
     void DetectTouchTrack(bool detect) { detectTouchTrack = detect; }
     void DetectSwipeAngle(bool detect) { detectSwipeAngle = detect; }
@@ -38,15 +46,21 @@ private:
     static constexpr float LOFT_TOGGLE_REACH = 100;
 
     void TouchTrack(Touch touch);
+    void SwipeAngle(float angle);
 
     bool detectTouchTrack = true;
     bool detectSwipeAngle = true;
     bool useTouchPad = false;
     bool touched = false;
     std::optional<Vec2> loftToggle;
-    Vec2 firstPosition{0};
-    Vec2 lastPosition{0};
+    CALLBACK_TOUCH_TRACK callbackTouchTrack;
+    CALLBACK_SWIPE_ANGLE callbackSwipeAngle;
+    Vec2 firstPressPos2D{0};
+    Vec2 lastMousePosition{0};
     bool tracking = false;
+    float swipeAngle = 0;
+    /// Positive while the swipe leans to the left of screen up, negative to the right.
+    float angleDirection = 0;
 };
 
 }  // namespace game

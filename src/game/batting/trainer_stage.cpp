@@ -20,19 +20,24 @@ constexpr Vec3 WAIST{0, 9, 0};
 
 void BallShooter::OnBind() {
     ball = Ball::Create(node);
+    ballPosition = ReleasePointOn(BowlingSide::Left);
 }
 
 Ball& BallShooter::FakeShoot() {
     ball->Stop();
     ball->node->SetParent(node);
     ball->RemoveAllDestinations();
-    ball->SetPosition(ReleasePointOn(BowlingSide::Left));
+    ball->SetPosition(ballPosition);
     ball->AddDestination(PITCH_POINT, LEG_TIME);
     ball->AddDestination(target, LEG_TIME);
     ball->Reset();
     ball->EnableTrail(true);
     ball->FakeThrow(PlayerType::Bowler);
     return *ball;
+}
+
+std::array<Vec3, 3> BallShooter::Legs() const {
+    return {ballPosition, PITCH_POINT, target};
 }
 
 Ref<Node> BuildTrainerStage(std::string_view layout, Vec3 subject) {

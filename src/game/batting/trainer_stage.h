@@ -14,11 +14,15 @@ public:
     void SetTarget(Vec3 point) { target = point; }
     Ball& FakeShoot();
     Ball& GetBall() const { return *ball; }
+    /// The legs of the last ball fired: from the hand to the bounce, and on.
+    std::array<Vec3, 3> Legs() const;
 
 private:
     void OnBind() override;
 
     Ref<Ball> ball;
+    /// Where the ball leaves the hand, where it pitches, and where it goes on to.
+    Vec3 ballPosition{0};
     Vec3 target{0};
 };
 

@@ -7,11 +7,10 @@ namespace game {
 
 REGISTER_CONTROLLER(VisualJoystickController);
 
-/// Timing alone decides whether a shot from a stick is lofted, so both buttons do the same.
 void VisualJoystickController::OnBind() {
     swipeController.touchPad = touchPad;
-    loft->pressed.Add(this, &VisualJoystickController::PlayShot);
-    stroke->pressed.Add(this, &VisualJoystickController::PlayShot);
+    loft->pressed.Add(this, &VisualJoystickController::LoftShot);
+    stroke->pressed.Add(this, &VisualJoystickController::StrokeShot);
 }
 
 void VisualJoystickController::Enable(bool enable) {
@@ -26,7 +25,14 @@ void VisualJoystickController::OnUpdate() {
         StickAngle(JoystickController::OnTheGround(joystick->GetInputDirection())).value_or(shotAngle);
 }
 
-void VisualJoystickController::PlayShot() {
+/// Timing alone decides whether a shot from a stick is lofted, so both buttons play the same shot.
+void VisualJoystickController::LoftShot() {
+    joystickController->LoftButtonPressed();
+    joystickController->ShotButtonPressed(shotAngle);
+    joystickController->LoftButtonReleased();
+}
+
+void VisualJoystickController::StrokeShot() {
     joystickController->ShotButtonPressed(shotAngle);
 }
 

@@ -19,10 +19,13 @@ public:
     /// Makes way for the run button, without forgetting whether the stick is in use.
     void Activate(bool isActivate) { SetActive(isActivate); }
 
+    /// The loft button: a shot with the loft switch held for it.
+    void LoftShot();
+    void StrokeShot();
+
 private:
     void OnBind() override;
     void OnUpdate() override;
-    void PlayShot();
 
     Bound<Node> controls{"controls"};
     Bound<TouchPad> touchPad{"touchPad"};

@@ -23,9 +23,9 @@ void BallLengthIndicator::OnBind() {
         band->SetLocalRotation(Euler(90, 0, 0));
         const Ref<SpriteRenderer> paint =
             band->Add<SpriteRenderer>(white, Vec2(world::PITCH_WIDTH, far - near));
-        paint->color = Color::FromHex(BAND_COLORS[bands.size()]);
+        paint->color = Color::FromHex(BAND_COLORS[pitchMesurementMaterials.size()]);
         paint->SetActive(false);
-        bands.push_back(paint);
+        pitchMesurementMaterials.push_back(paint);
         near = far;
     }
 }
@@ -33,7 +33,7 @@ void BallLengthIndicator::OnBind() {
 void BallLengthIndicator::OnUpdate() {
     if (alpha == wantedAlpha) return;
     alpha = MoveTowards(alpha, wantedAlpha, Time::Delta());
-    for (const Ref<SpriteRenderer>& band : bands) {
+    for (const Ref<SpriteRenderer>& band : pitchMesurementMaterials) {
         band->color.a = alpha * BAND_OPACITY;
         band->SetActive(alpha > 0);
     }

@@ -15,7 +15,8 @@ private:
     void OnBind() override;
     void OnUpdate() override;
 
-    std::vector<Ref<SpriteRenderer>> bands;
+    /// The five bands, whose transparency the fade changes.
+    std::vector<Ref<SpriteRenderer>> pitchMesurementMaterials;
     float alpha = 0;
     float wantedAlpha = 0;
 };

@@ -17,8 +17,9 @@ namespace {
 
 constexpr std::string_view AT_HIS_MARK = "a_bowl_bendLook";
 
-/// The batting side learns where the ball will pitch this far into the run-up.
-constexpr float DECISION_SHARE = 0.1f;
+/// The batting side learns where the ball will pitch this far into the run-up, in per cent.
+constexpr float BOWLER_DECIDE_BALL_WAIT_TIME_PERCENTAGE = 10;
+/// How much further forward a no-ball's delivery stride lands.
 constexpr float SPIN_OVERSTEP = 10.5f;
 constexpr float PACE_OVERSTEP = 5.75f;
 constexpr float WALK_BACK_SPEED = 20;
@@ -32,7 +33,9 @@ constexpr float PART_TIME_SKILL_TO = 60;
 
 /// So many wickets in ten get the usual celebration.
 constexpr int USUAL_CELEBRATION_IN_TEN = 6;
-constexpr std::string_view SHOWY_CELEBRATIONS[] = {"bowl_celebrate_leap", "bowl_celebrate_wings"};
+constexpr std::string_view bowlerBowledAnimationStr = "bowl_celebrate";
+constexpr std::string_view bowlerBowledAnimationStrNew[] = {"bowl_celebrate_leap", "bowl_celebrate_wings"};
+constexpr std::string_view bowlerSledingBatsmanAnimationStr = "bowl_sledge";
 
 }  // namespace
 
@@ -41,8 +44,13 @@ void Bowler::OnBind() {
     figure = node->Require<Figure>();
     animator = figure->animator;
     animator->onEvent.Add(this, [this](const AnimationEvent& event) {
-        if (event.name == "MoveCharacterToTargetPoint") walkBack = StartRoutine(WalkBack());
+        if (event.name == "MoveCharacterToTargetPoint") MovetoBowlPos();
     });
+}
+
+void Bowler::MovetoBowlPos() {
+    walkBack.Stop();
+    walkBack = StartRoutine(WalkBack());
 }
 
 Ref<Node> Bowler::LookTarget() const {
@@ -73,6 +81,10 @@ void Bowler::SetBowling(Ref<Bowling> style) {
 
 bool Bowler::IsSpinBowler() const {
     return bowling && IsSpin(bowling->GetBowlingType());
+}
+
+bool Bowler::IsCaptain() const {
+    return GetProfile().isCaptain;
 }
 
 bool Bowler::IsAllRounder() const {
@@ -130,20 +142,22 @@ void Bowler::Bowl(Vec3 pitch, Ref<CatchPoint> target, bool noBall) {
 }
 
 Routine Bowler::ReleaseBall(Vec3 pitch, Ref<CatchPoint> target, bool noBall) {
-    const ClipMoment moment = Figure::ReleaseOf(DeliveryClip());
-    const float overstep = !noBall ? 0 : IsSpinBowler() ? SPIN_OVERSTEP : PACE_OVERSTEP;
-    const Vec3 start = Mark() + AXIS_FORWARD * overstep;
-    const double releaseTime = Time::PreciseNow() + moment.time;
-    node->SetPose(start, Vec3(0));
-    Perform(DeliveryClip());
+    const std::string bowlingAnimationStr = DeliveryClip();
+    const ClipMoment moment = Figure::ReleaseOf(bowlingAnimationStr);
+    const float ballReleaseTime = moment.time;
+    const float noBallForwardDistance = IsSpinBowler() ? SPIN_OVERSTEP : PACE_OVERSTEP;
+    const Vec3 bowlingPosition = Mark() + AXIS_FORWARD * (noBall ? noBallForwardDistance : 0);
+    const double releaseTime = Time::PreciseNow() + ballReleaseTime;
+    node->SetPose(bowlingPosition, Vec3(0));
+    Perform(bowlingAnimationStr);
 
-    co_await Seconds(moment.time * DECISION_SHARE);
+    co_await Seconds(ballReleaseTime * BOWLER_DECIDE_BALL_WAIT_TIME_PERCENTAGE / 100);
     scene.bowlingController->BowlerDecidedBallPitchAndDirection();
     co_await Until([releaseTime] { return Time::PreciseNow() >= releaseTime; });
 
     // From the top of the arm, wherever this frame happens to find the hand.
     Ball& ball = *scene.ball;
-    ballReleasePoint = start + moment.point;
+    ballReleasePoint = bowlingPosition + moment.point;
     ball.node->SetParent(scene.gameScene);
     ball.SetPosition(ballReleasePoint);
     ball.EnableTrail(true);
@@ -175,8 +189,8 @@ Routine Bowler::WalkBack() {
 }
 
 void Bowler::Bowled() {
-    Perform(RandomInt(0, 10) < USUAL_CELEBRATION_IN_TEN ? "bowl_celebrate"
-                                                        : Random().Pick(SHOWY_CELEBRATIONS));
+    Perform(RandomInt(0, 10) < USUAL_CELEBRATION_IN_TEN ? bowlerBowledAnimationStr
+                                                        : Random().Pick(bowlerBowledAnimationStrNew));
 }
 
 void Bowler::CutSceneBowlerWarmUpBegin(Ref<Node> place) {
@@ -190,7 +204,7 @@ void Bowler::CutSceneBowlerWarmUpBegin(Ref<Node> place) {
 
 void Bowler::CutSceneBowlerSledgingBatsmanBegin() {
     walkBack.Stop();
-    fielder->TakeStage("bowl_sledge");
+    fielder->TakeStage(bowlerSledingBatsmanAnimationStr);
 }
 
 void Bowler::CutSceneEnd() {

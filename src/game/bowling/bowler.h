@@ -26,6 +26,7 @@ public:
     void SetBowling(Ref<Bowling> style);
     void UpdatePosition(BowlingSide newSide) { side = newSide; }
     bool IsSpinBowler() const;
+    bool IsCaptain() const;
     bool IsAllRounder() const;
     bool IsPartTimeBowler() const;
 
@@ -38,6 +39,8 @@ public:
     void Reset() { release.Stop(); }
     /// He celebrates a wicket.
     void Bowled();
+    /// His delivery is over: he walks back to his mark.
+    void MovetoBowlPos();
 
     void CutSceneBowlerWarmUpBegin(Ref<Node> place);
     void CutSceneBowlerSledgingBatsmanBegin();

@@ -10,7 +10,7 @@ bool CanBowl(const Player& player) {
     return player.bowlingSkill >= SPECIALIST_SKILL && !player.isWicketKeeper;
 }
 
-int PickFreshBowler(std::span<const BowlerCandidate> candidates, int lastBowlerId) {
+int AutoSelectBowler(std::span<const BowlerSelectorItem> candidates, int lastBowlerId) {
     const int count = std::ssize(candidates);
     const int start = base::RandomInt(0, count);
     for (int step = 0; step < count; ++step) {
@@ -20,7 +20,7 @@ int PickFreshBowler(std::span<const BowlerCandidate> candidates, int lastBowlerI
     return start;
 }
 
-int PickBestBowler(std::span<const BowlerCandidate> candidates) {
+int AutoSelectBowler_KVRLive(std::span<const BowlerSelectorItem> candidates) {
     std::optional<int> best;
     for (int row = 0; row < std::ssize(candidates); ++row) {
         if (candidates[row].HasBowled()) continue;

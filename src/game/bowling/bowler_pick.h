@@ -8,7 +8,8 @@
 
 namespace game {
 
-struct BowlerCandidate {
+/// One row of the bowler screen: a bowler, and the overs he has had.
+struct BowlerSelectorItem {
     Player profile;
     int overs = 0;
 
@@ -18,9 +19,9 @@ struct BowlerCandidate {
 bool CanBowl(const Player& player);
 
 /// From a random row on, the first who has not bowled, nor had the last over; with no such man, that row.
-int PickFreshBowler(std::span<const BowlerCandidate> candidates, int lastBowlerId);
+int AutoSelectBowler(std::span<const BowlerSelectorItem> candidates, int lastBowlerId);
 
 /// The best card among those who have not bowled, the later on a tie; with no such man, anyone.
-int PickBestBowler(std::span<const BowlerCandidate> candidates);
+int AutoSelectBowler_KVRLive(std::span<const BowlerSelectorItem> candidates);
 
 }  // namespace game

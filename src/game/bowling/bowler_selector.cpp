@@ -29,9 +29,9 @@ constexpr float POP_FROM = 0.9f;
 constexpr float POP_TIME = 0.5f;
 
 /// A side without a bowler in it still has to bowl.
-std::vector<BowlerCandidate> BowlersOf(const Team& team, const std::function<int(int)>& oversOf) {
+std::vector<BowlerSelectorItem> BowlersOf(const Team& team, const std::function<int(int)>& oversOf) {
     const bool hasBowlers = std::ranges::any_of(team.players, CanBowl);
-    std::vector<BowlerCandidate> bowlers;
+    std::vector<BowlerSelectorItem> bowlers;
     for (const Player& player : team.players) {
         if (hasBowlers ? CanBowl(player) : !player.isWicketKeeper)
             bowlers.push_back({player, oversOf(player.id)});
@@ -75,31 +75,31 @@ void BowlerSelector::InitializeBowlerSelectionScreen(const Score::Team& team, in
     flag->SetPicture(team.team.flag);
     country->SetLiteral(team.team.country);
 
-    std::vector<BowlerCandidate>& bowlers = bowlingTeam.bowlers;
+    std::vector<BowlerSelectorItem>& bowlers = items.bowlers;
     bowlers = BowlersOf(team.team, [&](int id) { return team.bowlersInfo.at(id).overs; });
     bowlers.resize(std::min(bowlers.size(), BOWLING_TEAM_ROWS));
     if (isViewer) {
         const auto current =
             std::ranges::find(bowlers, lastBowlerId, [](const auto& row) { return row.profile.id; });
-        bowlingTeam.chosen = current == bowlers.end() ? 0 : current - bowlers.begin();
+        items.chosen = current == bowlers.end() ? 0 : current - bowlers.begin();
     } else {
         // Only a pace bowler knows the lesson's balls, and its opponent lists one first.
-        bowlingTeam.chosen = IsFirstLessonOver() ? 0 : PickFreshBowler(bowlers, lastBowlerId);
+        items.chosen = IsFirstLessonOver() ? 0 : AutoSelectBowler(bowlers, lastBowlerId);
     }
     mayChoose = enableSelection;
 }
 
 void BowlerSelector::InitializeBowlerSelectionScreenKVRLive(const Score::Team& team) {
     if (!scene.matchManager->IsMultiplayerMode()) return;
-    if (!ownTeam.bowlers.empty()) ++ownOvers[ownTeam.Choice().id];
-    ownTeam.bowlers = BowlersOf(team.team, [this](int id) { return ownOvers[id]; });
-    ownTeam.chosen = IsFirstLessonOver() ? 0 : PickBestBowler(ownTeam.bowlers);
+    if (!items_live.bowlers.empty()) ++ownOvers[items_live.Choice().id];
+    items_live.bowlers = BowlersOf(team.team, [this](int id) { return ownOvers[id]; });
+    items_live.chosen = IsFirstLessonOver() ? 0 : AutoSelectBowler_KVRLive(items_live.bowlers);
     isOwnTeamListed = mayChoose = true;
 }
 
 void BowlerSelector::FillRows() {
     Reset();
-    for (const BowlerCandidate& bowler : Listed().bowlers) {
+    for (const BowlerSelectorItem& bowler : Listed().bowlers) {
         const int index = rows.size();
         const Ref<Node> row = rows.emplace_back(Clone(item));
         row->name = fmt::format("bowler{}", index);
@@ -151,7 +151,7 @@ void BowlerSelector::Show(bool enable) {
 
     // The lesson shows the clock from its second over, but never lets it run.
     txtSelectTimer->Set(COUNT_DOWN_TIME);
-    timer_ProgressBar->fill = 1;
+    ValueToFillAmount(1);
     if (!GameData::isGamePlay_FTUE) StartRoutine(CountDown());
 
     if (scene.mpGameManager->isLastOver()) {
@@ -174,7 +174,7 @@ Routine BowlerSelector::CountDown() {
         const float elapsed = Time::PreciseRealNow() - start;
         timeLeft = COUNT_DOWN_TIME - 1 - static_cast<int>(elapsed);
         txtSelectTimer->Set(timeLeft);
-        timer_ProgressBar->fill = 1 - elapsed / COUNT_DOWN_TIME;
+        ValueToFillAmount(1 - elapsed / COUNT_DOWN_TIME);
     }
     OnOK();
 }
@@ -185,15 +185,15 @@ void BowlerSelector::OnOK() {
         MiscManager::PlayButtonClickSound();
         SetActive(false);
         if (!isViewer) RotateStadium();
-        return bowlerSelectorCallback(Player(bowlingTeam.Choice()));
+        return bowlerSelectorCallback(Player(items.Choice()));
     }
 
     MultiplayerGameManager& duel = *scene.mpGameManager;
     if (scene.matchManager->GetCurrentMatchFormat() == GameData::MULTIPLAYER_SCORE) {
-        duel.SelectedBowler(ownTeam.Choice());
+        duel.SelectedBowler(items_live.Choice());
     } else {
         if (UserDeckManager::Instance->TotalMatches > 0) duel.CheckInternet();
-        oppoChoice = bowlingTeam.Choice();
+        oppoChoice = items.Choice();
     }
     isOkCompleted = true;
     ShowWaiting(true);
@@ -213,9 +213,9 @@ void BowlerSelector::OnOppoBowlerSelected() {
     isOkCompleted = false;
     const Player bowlerAtUser = *std::exchange(oppoChoice, std::nullopt);
 
-    scene.mpGameManager->UpdateAIBolwerData(ownTeam.Choice());
+    scene.mpGameManager->UpdateAIBolwerData(items_live.Choice());
     scene.inGameUIManager->ShowSelectedData(
-        [callback = bowlerSelectorCallback, bowlerAtUser] { callback(bowlerAtUser); }, ownTeam.Choice(),
+        [callback = bowlerSelectorCallback, bowlerAtUser] { callback(bowlerAtUser); }, items_live.Choice(),
         bowlerAtUser);
     RotateStadium();
 }

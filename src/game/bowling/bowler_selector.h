@@ -13,9 +13,10 @@ namespace game {
 class BowlerSelector final : public Component {
 public:
     using BOWLER_SELECTOR_CALLBACK = std::function<void(const Player&)>;
+    using OnRotateGroundDelegate = Event<>;
 
     /// Raised when both picks are in; the stadium turns round for the new over.
-    static inline Event<> OnRotateGroundCallBack;
+    static inline OnRotateGroundDelegate OnRotateGroundCallBack;
 
     void Reset();
     /// `team` bowls at the user. Unless `displayOnly`, one of its first four bowlers is picked for it.
@@ -32,11 +33,13 @@ public:
     /// Draws the chosen bowler against the opponent's pair again.
     void SetSelectedBowlerData();
     void RotateStadium() { OnRotateGroundCallBack(); }
+    /// The countdown's bar, full at 1.
+    void ValueToFillAmount(float value) { timer_ProgressBar->fill = value; }
 
 private:
     /// One team's bowlers, and which of them is chosen.
     struct Attack {
-        std::vector<BowlerCandidate> bowlers;
+        std::vector<BowlerSelectorItem> bowlers;
         int chosen = 0;
 
         const Player& Choice() const { return bowlers[chosen].profile; }
@@ -44,7 +47,7 @@ private:
 
     void OnBind() override;
 
-    Attack& Listed() { return isOwnTeamListed ? ownTeam : bowlingTeam; }
+    Attack& Listed() { return isOwnTeamListed ? items_live : items; }
     void FillRows();
     void ShowWaiting(bool isWaiting);
     void ItemSelected(int row);
@@ -66,8 +69,9 @@ private:
     Bound<Node> txt_Ftue{"lessonHint"};
     std::vector<Ref<Node>> rows;
 
-    Attack bowlingTeam;
-    Attack ownTeam;
+    /// The side that bowls at the player on this device, and the player's own.
+    Attack items;
+    Attack items_live;
     bool isOwnTeamListed = false;
     bool mayChoose = false;
     bool isViewer = false;

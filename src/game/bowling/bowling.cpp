@@ -32,7 +32,7 @@ const std::vector<PitchDirection>& Bowling::GetDirections() const {
     return std::ranges::find(style.directions, selectedBowlingOption, &BowlingDirections::option)->directions;
 }
 
-const PitchTarget& Bowling::GetPitchTarget(const OverCounts& over, int userMatches) {
+const PitchTarget& Bowling::GetKVRLiveAIPitchTarget(const OverCounts& over, int userMatches) {
     if (forcePitchTarget) return *forcePitchTarget;
     if (GameData::isGamePlay_FTUE && iBallCountForFTUE < style.lessonPitchTargets.size()) {
         return style.lessonPitchTargets[iBallCountForFTUE++];

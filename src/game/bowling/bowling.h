@@ -32,7 +32,7 @@ public:
     float SpeedPercentage() const { return pace.speedPercentage; }
 
     /// The computer's usual choice, which in the first match begins with the three balls of the lesson.
-    const PitchTarget& GetPitchTarget(const OverCounts& over, int userMatches);
+    const PitchTarget& GetKVRLiveAIPitchTarget(const OverCounts& over, int userMatches);
     const PitchTarget& GetWicket_Bowled_PitchTarget() const;
     const PitchTarget& GetRandomPitchTarget() const;
     /// A bouncer, or any ball from a bowler who has none.

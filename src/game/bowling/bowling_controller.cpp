@@ -29,13 +29,27 @@
 namespace game {
 namespace {
 
-/// By `MatchOvers`: a fifth of the innings, and at least one.
-constexpr int OVERS_PER_BOWLER[] = {10, 4, 3, 2, 1, 1, 1, 1, 1};
+/// How many overs one bowler may bowl: a fifth of the innings, and at least one.
+struct BowlerOver {
+    MatchOvers oversType;
+    int maxOvers;
+};
+
+constexpr BowlerOver bowlerOvers[] = {
+    {MatchOvers::Overs_50, 10}, {MatchOvers::Overs_20, 4}, {MatchOvers::Overs_15, 3},
+    {MatchOvers::Overs_10, 2},  {MatchOvers::Overs_5, 1},  {MatchOvers::Overs_4, 1},
+    {MatchOvers::Overs_3, 1},   {MatchOvers::Overs_2, 1},  {MatchOvers::Overs_1, 1},
+};
+
+/// Lengths are measured from here.
+constexpr Vec3 batsmanCrease{0, 0, world::CREASE_Z};
 
 }  // namespace
 
 int BowlingController::SetMatchOvers(MatchOvers oversType) {
-    return maxBowlerOvers = OVERS_PER_BOWLER[static_cast<int>(oversType)];
+    const auto row = std::ranges::find(bowlerOvers, oversType, &BowlerOver::oversType);
+    if (row != std::end(bowlerOvers)) maxBowlerOvers = row->maxOvers;
+    return maxBowlerOvers;
 }
 
 void BowlingController::ChooseTeam(TeamRole userRole) {
@@ -46,6 +60,10 @@ void BowlingController::ChooseTeam(TeamRole userRole) {
 void BowlingController::FetchPlayers(XMLGamePlayers& gamePlayers, TeamRole userRole) {
     bowlingTeam =
         userRole == TeamRole::Bowling ? gamePlayers.GetMyCurrentTeam() : gamePlayers.GetMyOpponentTeam();
+    SetupTeamInfo();
+}
+
+void BowlingController::SetupTeamInfo() {
     for (const Player& player : bowlingTeam.players) {
         if (player.isCaptain) captainId = player.id;
     }
@@ -63,7 +81,7 @@ void BowlingController::UpdateBowlersInfo() {
 }
 
 Vec3 BowlingController::GetPitchPointLocation() const {
-    return parts.pitchIndicator->GetPicthPointLocation();
+    return parts.ballPitchIndicator->GetPicthPointLocation();
 }
 
 void BowlingController::SelectBowler() {
@@ -126,15 +144,15 @@ void BowlingController::TakeSideForStriker() {
 void BowlingController::BowlingSideChanged(BowlingSide side) {
     bowlingSide = side;
     ShowSideControls();
-    parts.directionPointer->SetBallReleasePoint(ReleasePointOn(side));
+    parts.bowlingDirectionPointer->SetBallReleasePoint(ReleasePointOn(side));
     parts.bowler->UpdatePosition(side);
     scene.matchManager->BowlerSideChanged(side);
 }
 
 /// A player who bowls is offered the side he is not on.
 void BowlingController::ShowSideControls() {
-    parts.leftSide->Enable(!IsAIBowling() && bowlingSide != BowlingSide::Left);
-    parts.rightSide->Enable(!IsAIBowling() && bowlingSide != BowlingSide::Right);
+    parts.leftSideBowling->Enable(!IsAIBowling() && bowlingSide != BowlingSide::Left);
+    parts.rightSideBowling->Enable(!IsAIBowling() && bowlingSide != BowlingSide::Right);
 }
 
 void BowlingController::SetBowlerInitPos() {
@@ -161,17 +179,15 @@ void BowlingController::DecideOntheBeforeBowlingCommentary() {
     const ScoreController& score = *scene.scoreController;
     const Bowler& bowler = *parts.bowler;
     const int id = bowler.GetProfile().id;
-    const int wickets = std::ranges::count(score.GetBallInformationPanel().GeBallInfoItems(), "W",
-                                           [](const auto& cell) { return cell->GetText(); });
     const auto comment =
         BeforeBallComment({.oversComplete = score.TotalOversComplete(),
                            .balls = score.BallsCompletePerOver(),
                            .runs = score.RunsPerOver(),
-                           .wickets = wickets,
+                           .wickets = WicketsTakenInThisOver(),
                            .strikerRuns = match.GetStrikerPlayerScoreInfo().runs,
                            .isFreeHit = match.IsFreeHit(),
                            .isRaining = match.IsRaining()},
-                          {.isCaptain = bowler.GetProfile().isCaptain,
+                          {.isCaptain = bowler.IsCaptain(),
                            .isTopWicketTaker = match.GetTopWicketTakerId(bowlingTeam.id) == id,
                            .isMostEconomical = match.GetTopEconomicalBowlerId(bowlingTeam.id) == id,
                            .isAllRounder = bowler.IsAllRounder(),
@@ -180,11 +196,16 @@ void BowlingController::DecideOntheBeforeBowlingCommentary() {
     if (comment) scene.commentryManager->Play(*comment);
 }
 
+int BowlingController::WicketsTakenInThisOver() const {
+    return std::ranges::count(scene.scoreController->GetBallInformationPanel().GeBallInfoItems(), "W",
+                              [](const auto& cell) { return cell->GetText(); });
+}
+
 void BowlingController::Aim(Vec3 pitchPoint, PitchDirection direction) {
     pitch = pitchPoint;
-    ballLength = LengthOf(pitch, {0, 0, world::CREASE_Z}, IsSpin(GetBowlingType()));
-    target = parts.directionPointer->GetCatchPoint(pitch, ballLength, direction);
-    parts.pitchIndicator->SetLocation(pitch);
+    ballLength = LengthOf(pitch, batsmanCrease, IsSpin(GetBowlingType()));
+    target = parts.bowlingDirectionPointer->GetCatchPoint(pitch, ballLength, direction);
+    parts.ballPitchIndicator->SetLocation(pitch);
 }
 
 void BowlingController::RunIn(bool noBall) {
@@ -196,7 +217,7 @@ void BowlingController::PlayCameraMove() {
 }
 
 void BowlingController::BowlerDecidedBallPitchAndDirection() {
-    parts.pitchIndicator->FixPitchLocation();
+    parts.ballPitchIndicator->FixPitchLocation();
     scene.matchManager->BowlerDecidedBallPitchAndDirection(pitch, target->Position(), ballLength);
 }
 
@@ -204,7 +225,11 @@ void BowlingController::BallDelivered(bool noBall) {
     isNoBall = noBall;
     parts.speedIndicator->Show(false);
     scene.matchManager->BallDelivered(noBall, *lastBowling);
-    parts.speedLabel->Show(GetLastBallSpeed());
+    ShowNewBallSpeed();
+}
+
+void BowlingController::ShowNewBallSpeed() {
+    parts.BallSpeed_KVRLive->Show(GetLastBallSpeed());
 }
 
 float BowlingController::GetLastBallSpeed() const {
@@ -212,11 +237,11 @@ float BowlingController::GetLastBallSpeed() const {
 }
 
 void BowlingController::ShowAndHideBallSpeed() {
-    parts.speedLabel->ShowAndHide(GetLastBallSpeed());
+    parts.BallSpeed_KVRLive->ShowAndHide(GetLastBallSpeed());
 }
 
 void BowlingController::BallFaced() {
-    parts.pitchIndicator->Enable(false);
+    parts.ballPitchIndicator->Enable(false);
 }
 
 void BowlingController::SetBallComplete(int ballNumber, BallType ballType) {

@@ -38,13 +38,13 @@ public:
         Ref<Bowler> bowler;
         /// By `BowlingType`.
         std::vector<Ref<Bowling>> styles;
-        Ref<PitchIndicator> pitchIndicator;
-        Ref<BowlingDirectionPointer> directionPointer;
-        Ref<BowlingOptionSelector> optionSelector;
+        Ref<PitchIndicator> ballPitchIndicator;
+        Ref<BowlingDirectionPointer> bowlingDirectionPointer;
+        Ref<BowlingOptionSelector> bowlingOptionSelector;
         Ref<BowlingSpeedIndicator> speedIndicator;
-        Ref<BallSpeedLabel> speedLabel;
-        Ref<BowlingSideController> leftSide;
-        Ref<BowlingSideController> rightSide;
+        Ref<BallSpeedLabel> BallSpeed_KVRLive;
+        Ref<BowlingSideController> leftSideBowling;
+        Ref<BowlingSideController> rightSideBowling;
     };
 
     Parts parts;
@@ -112,6 +112,8 @@ public:
     BowlingDifficultyType GetIntent() const { return bowlingDiffType; }
     /// In km/h.
     float GetLastBallSpeed() const;
+    /// The speed of the last ball, shown as it leaves the hand.
+    void ShowNewBallSpeed();
     /// The speed of the last ball, shown a moment late and for a while.
     void ShowAndHideBallSpeed();
     bool IsNoBall() const { return isNoBall; }
@@ -130,6 +132,7 @@ public:
     void CutSceneBowlerSledgingBatsmanEnd() { CutSceneBowlerWarmUpEnd(); }
 
 private:
+    void SetupTeamInfo();
     void SetBowlerProfile(const Player& profile);
     void ShowSideControls();
     void TakeSideForStriker();
@@ -137,6 +140,8 @@ private:
     void RunIn(bool noBall);
     void PlayCameraMove();
     void DecideOntheBeforeBowlingCommentary();
+    /// The cells of this over's strip that say "W".
+    int WicketsTakenInThisOver() const;
     Routine Rebowl(float delay);
 
     Routine AutoBowl();
@@ -146,6 +151,7 @@ private:
 
     void StartManualBowling();
     void BowlingOptionSelected(DeliveryOption option);
+    void ShowBallPitchIndicator();
     void ManualBowlingPitchAndDirectionSelected(Vec3 pitchPoint, PitchDirection direction);
     void BowlingSpeed(float ratio, bool noBall);
 

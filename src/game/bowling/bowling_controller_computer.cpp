@@ -31,7 +31,7 @@ constexpr float LEG_SIDE_X = 1;
 }  // namespace
 
 Routine BowlingController::AutoBowl() {
-    PitchIndicator& marker = *parts.pitchIndicator;
+    PitchIndicator& marker = *parts.ballPitchIndicator;
     marker.Enable(true);
     marker.AutoSelectLocation(true);
     marker.ShowIndicator(false);
@@ -75,7 +75,7 @@ bool BowlingController::ShouldAimAtStumps() const {
 
     const StumpQuota quota =
         StumpQuotaFor(parts.bowler->GetProfile().levelNo, UserDeckManager::Instance->TotalMatches);
-    return overCounts.stumpBallCount < quota.maxPerOver && RandomInt(0, 100) <= quota.chance &&
+    return overCounts.stumpBallCount < quota.maxStumpBallCountPerOver && RandomInt(0, 100) <= quota.chance &&
            !GameData::isGamePlay_FTUE;
 }
 
@@ -85,7 +85,7 @@ const PitchTarget& BowlingController::ChoosePitchTarget() {
         return lastBowling->GetWicket_Bowled_PitchTarget();
     }
     const PitchTarget& spot =
-        lastBowling->GetPitchTarget(overCounts, UserDeckManager::Instance->TotalMatches);
+        lastBowling->GetKVRLiveAIPitchTarget(overCounts, UserDeckManager::Instance->TotalMatches);
     ++(spot.pitch.x < LEG_SIDE_X ? overCounts.offSideBallCount : overCounts.legSideBallCount);
     return spot;
 }

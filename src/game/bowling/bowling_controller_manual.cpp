@@ -18,20 +18,23 @@ constexpr float CAMERA_MOVE_DELAY = 0.5f;
 }  // namespace
 
 void BowlingController::StartManualBowling() {
-    parts.pitchIndicator->ShowIndicator(true);
+    parts.ballPitchIndicator->ShowIndicator(true);
     scene.cameraManager->GetBowlerCamera().FocusPitchTargetSelection();
-    parts.optionSelector->Offer(lastBowling->GetBowlingOptions(),
-                                [this](DeliveryOption option) { BowlingOptionSelected(option); });
+    parts.bowlingOptionSelector->Offer(lastBowling->GetBowlingOptions(),
+                                       [this](DeliveryOption option) { BowlingOptionSelected(option); });
 }
 
 void BowlingController::BowlingOptionSelected(DeliveryOption option) {
     lastBowling->SelectBowlingOption(option);
     scene.matchManager->PlayerSelectedBallToBowl();
-    parts.leftSide->Enable(false);
-    parts.rightSide->Enable(false);
+    parts.leftSideBowling->Enable(false);
+    parts.rightSideBowling->Enable(false);
     SetBowlerInitPos();
+    ShowBallPitchIndicator();
+}
 
-    PitchIndicator& marker = *parts.pitchIndicator;
+void BowlingController::ShowBallPitchIndicator() {
+    PitchIndicator& marker = *parts.ballPitchIndicator;
     marker.SetManualBowlingDirections(lastBowling->GetDirections());
     marker.Enable(true);
     marker.AutoSelectLocation(false);

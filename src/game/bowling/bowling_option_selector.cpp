@@ -49,8 +49,8 @@ void BowlingOptionSelector::Offer(const std::vector<Option>& options, std::funct
 void BowlingOptionSelector::OnUpdate() {
     if (!Input::WasPointerPressed()) return;
     const BowlingController::Parts& parts = scene.bowlingController->parts;
-    if (!parts.leftSide->CheckBowlingDirectionSelection(Input::PointerPosition())) {
-        parts.rightSide->CheckBowlingDirectionSelection(Input::PointerPosition());
+    if (!parts.leftSideBowling->CheckBowlingDirectionSelection(Input::PointerPosition())) {
+        parts.rightSideBowling->CheckBowlingDirectionSelection(Input::PointerPosition());
     }
 }
 

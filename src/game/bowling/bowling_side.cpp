@@ -40,13 +40,14 @@ void AddBowlingSide(MatchScene& scene) {
     scene.bowlingController = side->Add<BowlingController>();
     BowlingController::Parts& parts = scene.bowlingController->parts = {
         .bowler = bowler->Add<Bowler>(),
-        .pitchIndicator = AddPitchIndicator(*side, *hud),
-        .directionPointer = side->Add<BowlingDirectionPointer>(scene.fielderController->GetKeeper()->node),
-        .optionSelector = hud->GetInChildren<BowlingOptionSelector>(),
+        .ballPitchIndicator = AddPitchIndicator(*side, *hud),
+        .bowlingDirectionPointer =
+            side->Add<BowlingDirectionPointer>(scene.fielderController->GetKeeper()->node),
+        .bowlingOptionSelector = hud->GetInChildren<BowlingOptionSelector>(),
         .speedIndicator = hud->GetInChildren<BowlingSpeedIndicator>(),
-        .speedLabel = hud->GetInChildren<BallSpeedLabel>(),
-        .leftSide = BowlingSideController::Create(side, BowlingSide::Left),
-        .rightSide = BowlingSideController::Create(side, BowlingSide::Right),
+        .BallSpeed_KVRLive = hud->GetInChildren<BallSpeedLabel>(),
+        .leftSideBowling = BowlingSideController::Create(side, BowlingSide::Left),
+        .rightSideBowling = BowlingSideController::Create(side, BowlingSide::Right),
     };
     for (const BowlingType type : BOWLING_TYPES) parts.styles.push_back(side->Add<Bowling>(type));
 }

@@ -34,8 +34,13 @@ bool BowlingSideController::CheckBowlingDirectionSelection(Vec2 pixel) {
     const std::optional<RayHit> hit =
         Physics::Raycast(camera->ScreenToRay(pixel), RAY_LENGTH, LayerMask(LAYER));
     if (!hit || hit->trigger->node != node) return false;
-    scene.bowlingController->BowlingSideChanged(side);
+    SetBowlingSide(side);
     return true;
+}
+
+void BowlingSideController::SetBowlingSide(BowlingSide newSide) {
+    side = newSide;
+    scene.bowlingController->BowlingSideChanged(side);
 }
 
 }  // namespace game

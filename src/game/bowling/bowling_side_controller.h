@@ -13,6 +13,9 @@ public:
     explicit BowlingSideController(BowlingSide side) : side(side) {}
 
     void Enable(bool enable) { SetActive(enable); }
+    BowlingSide GetBowlingSide() const { return side; }
+    /// The bowler goes round to this side.
+    void SetBowlingSide(BowlingSide newSide);
     /// Moves the bowler to this side if the window pixel is on the mark.
     bool CheckBowlingDirectionSelection(Vec2 pixel);
 

@@ -14,7 +14,7 @@ constexpr float DELAY = 0.25f;
 REGISTER_CONTROLLER(BowlingSpeedIndicator);
 
 void BowlingSpeedIndicator::OnBind() {
-    touchPad->released.Add(this, &BowlingSpeedIndicator::StopMeter);
+    touchPad->released.Add(this, &BowlingSpeedIndicator::TouchReleased);
 }
 
 void BowlingSpeedIndicator::ResetSlider() {
@@ -39,7 +39,7 @@ void BowlingSpeedIndicator::StopMeter() {
     if (!meter.IsRunning() || !callback) return;
     meter.Stop();
     touchPad->SetActive(false);
-    std::exchange(callback, nullptr)(Ratio(), bar->fill > NO_BALL_VALUE);
+    std::exchange(callback, nullptr)(Ratio(), bar->fill > noBallValue);
 }
 
 Routine BowlingSpeedIndicator::Swing() {

@@ -88,22 +88,40 @@ bool MayAimAtStumps(int wickets, int ballsOfOver) {
     return wickets <= 7 && ballsOfOver >= 3;
 }
 
-const PitchTargets& ChooseTargetSet(const BowlingStyle& style, const OverCounts& over, int userMatches) {
-    const BowlingType type = style.bowlingType;
-    const bool isLegSpin = type == BowlingType::RightArmLegSpin || type == BowlingType::LeftArmLegSpin;
-    if (userMatches > NEWCOMER_MATCHES && IsSpin(type)) {
-        const PitchTargets& stock =
-            isLegSpin ? style.LegSpinRandomPitchTargets : style.OffSpinRandomPitchTargets;
-        const PitchTargets& special =
-            isLegSpin ? style.LegSpinSpecialPitchTargets : style.OffSpinSpecialPitchTargets;
-        if (stock.empty()) return style.randomPitchTargets;
-        return ChooseOffSide(over, 3, 1) ? stock : special;
-    }
+const PitchTargets& GetSwingBowlingTarget(const BowlingStyle& style, const OverCounts& over,
+                                          int userMatches) {
     if (userMatches > NEWCOMER_MATCHES) {
         return ChooseOffSide(over, 2, 2) ? style.randomOffsidePitchTargets : style.randomLegsidePitchTargets;
     }
-    const bool isOffSide = !isLegSpin && ChooseOffSide(over, 2, IsSpin(type) ? 0 : 2);
-    return isOffSide ? style.offSideBallWithoutHittingStump : style.LegSideBallWithoutHittingStump;
+    return ChooseOffSide(over, 2, 2) ? style.offSideBallWithoutHittingStump
+                                     : style.LegSideBallWithoutHittingStump;
+}
+
+const PitchTargets& GetOffSpinBowlingTarget(const BowlingStyle& style, const OverCounts& over,
+                                            int userMatches) {
+    if (userMatches <= NEWCOMER_MATCHES) {
+        return ChooseOffSide(over, 2, 0) ? style.offSideBallWithoutHittingStump
+                                         : style.LegSideBallWithoutHittingStump;
+    }
+    if (style.OffSpinRandomPitchTargets.empty()) return style.randomPitchTargets;
+    return ChooseOffSide(over, 3, 1) ? style.OffSpinRandomPitchTargets : style.OffSpinSpecialPitchTargets;
+}
+
+const PitchTargets& GetLegSpinBowlingTarget(const BowlingStyle& style, const OverCounts& over,
+                                            int userMatches) {
+    if (userMatches <= NEWCOMER_MATCHES) return style.LegSideBallWithoutHittingStump;
+    if (style.LegSpinRandomPitchTargets.empty()) return style.randomPitchTargets;
+    return ChooseOffSide(over, 3, 1) ? style.LegSpinRandomPitchTargets : style.LegSpinSpecialPitchTargets;
+}
+
+const PitchTargets& ChooseTargetSet(const BowlingStyle& style, const OverCounts& over, int userMatches) {
+    switch (style.bowlingType) {
+        case BowlingType::RightArmOffSpin:
+        case BowlingType::LeftArmOffSpin: return GetOffSpinBowlingTarget(style, over, userMatches);
+        case BowlingType::RightArmLegSpin:
+        case BowlingType::LeftArmLegSpin: return GetLegSpinBowlingTarget(style, over, userMatches);
+        default: return GetSwingBowlingTarget(style, over, userMatches);
+    }
 }
 
 BallSpeed SpeedForRatio(const BowlingStyle& style, float ratio) {

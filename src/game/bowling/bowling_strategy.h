@@ -23,7 +23,7 @@ struct RunRates {
 BowlingDifficultyType ChooseIntent(int difficulty, RunRates rates, ProfileStrength field);
 
 struct StumpQuota {
-    int maxPerOver;
+    int maxStumpBallCountPerOver;
     int chance;
 };
 
@@ -32,8 +32,15 @@ StumpQuota StumpQuotaFor(int bowlerLevel, int userMatches);
 /// The first half of an over and the last two wickets are always spared.
 bool MayAimAtStumps(int wickets, int ballsOfOver);
 
-/// Mixes the two sides of the wicket, and keeps clear of the stumps against a new player.
+/// The set that a bowler of the style draws his next target from. He mixes the two sides of the wicket, and
+/// keeps clear of the stumps against a new player.
 const PitchTargets& ChooseTargetSet(const BowlingStyle& style, const OverCounts& over, int userMatches);
+/// The same for a seamer, an off spinner and a leg spinner.
+const PitchTargets& GetSwingBowlingTarget(const BowlingStyle& style, const OverCounts& over, int userMatches);
+const PitchTargets& GetOffSpinBowlingTarget(const BowlingStyle& style, const OverCounts& over,
+                                            int userMatches);
+const PitchTargets& GetLegSpinBowlingTarget(const BowlingStyle& style, const OverCounts& over,
+                                            int userMatches);
 
 struct BallSpeed {
     /// The factor on the delivery path's reach times.

@@ -112,6 +112,25 @@ std::vector<BowlingDirections> Variations(DeliveryOption first, const std::vecto
     return variations;
 }
 
+constexpr std::string_view fastBowlerWarmUpAnimationStr = "bowl_warm_up_fast";
+constexpr std::string_view mediumFastBowlerWarmUpAnimationStr = "bowl_warm_up_medium";
+constexpr std::string_view spinBowlerWarmUpAnimationStr = "bowl_warm_up_spin";
+
+/// The seamers' deliveries, by arm and side of the stumps, come in varieties.
+constexpr std::string_view RightArm_Fast_LeftSide = "g_bwl_right_arm_fast_left";
+constexpr std::string_view RightArm_Fast_RightSide = "g_bwl_right_arm_fast_right";
+constexpr std::string_view LeftArm_Fast_LeftSide = "g_bwl_left_arm_fast_left";
+constexpr std::string_view LeftArm_Fast_RightSide = "g_bwl_left_arm_fast_right";
+constexpr std::string_view RightArm_MedFast_LeftSide = "g_bwl_right_arm_medium_fast_left";
+constexpr std::string_view RightArm_MedFast_RightSide = "g_bwl_right_arm_medium_fast_right";
+constexpr std::string_view LeftArm_MedFast_LeftSide = "g_bwl_left_arm_medium_fast_left";
+constexpr std::string_view LeftArm_MedFast_RightSide = "g_bwl_left_arm_medium_fast_right";
+constexpr std::string_view bowlingVariety = "v1";
+
+std::string PaceClip(std::string_view base) {
+    return fmt::format("{}_{}", base, bowlingVariety);
+}
+
 struct Pace {
     std::string_view action;
     std::string_view warmUp;
@@ -122,11 +141,13 @@ struct Pace {
 };
 
 // The first match freezes a pace ball 0.425 s into its reach time, which must leave it in the perfect window.
-constexpr Pace FAST{"fast", "bowl_warm_up_fast", FASTBOWL_FASTEST_BALL_IN_KMPH, 0.6f, 0.72f, 0.88f};
-constexpr Pace MEDIUM{"medium_fast", "bowl_warm_up_medium", MEDFASTBOWL_FASTEST_BALL_IN_KMPH, 0.6f, 0.64f,
-                      0.78f};
-constexpr Pace OFF_SPIN{"off_spin", "bowl_warm_up_spin", SPINBOWL_FASTEST_BALL_IN_KMPH, 0.74f, 0.66f, 0.8f};
-constexpr Pace LEG_SPIN{"leg_spin", "bowl_warm_up_spin", SPINBOWL_FASTEST_BALL_IN_KMPH, 0.78f, 0.66f, 0.8f};
+constexpr Pace FAST{"fast", fastBowlerWarmUpAnimationStr, FASTBOWL_FASTEST_BALL_IN_KMPH, 0.6f, 0.72f, 0.88f};
+constexpr Pace MEDIUM{
+    "medium_fast", mediumFastBowlerWarmUpAnimationStr, MEDFASTBOWL_FASTEST_BALL_IN_KMPH, 0.6f, 0.64f, 0.78f};
+constexpr Pace OFF_SPIN{"off_spin", spinBowlerWarmUpAnimationStr, SPINBOWL_FASTEST_BALL_IN_KMPH, 0.74f, 0.66f,
+                        0.8f};
+constexpr Pace LEG_SPIN{"leg_spin", spinBowlerWarmUpAnimationStr, SPINBOWL_FASTEST_BALL_IN_KMPH, 0.78f, 0.66f,
+                        0.8f};
 
 BowlingStyle MakeStyle(BowlingType type, const Pace& pace, DeliveryOption firstOption) {
     BowlingStyle style{.bowlingType = type,
@@ -177,7 +198,17 @@ bool BowlingStyle::IsLeftArm() const {
 }
 
 std::string BowlingStyle::Clip(BowlingSide side) const {
-    return action + (side == BowlingSide::Left ? "_left" : "_right") + (IsSpin(bowlingType) ? "" : "_v1");
+    using enum BowlingType;
+    const bool isLeftSide = side == BowlingSide::Left;
+    switch (bowlingType) {
+        case RightArmFast: return PaceClip(isLeftSide ? RightArm_Fast_LeftSide : RightArm_Fast_RightSide);
+        case LeftArmFast: return PaceClip(isLeftSide ? LeftArm_Fast_LeftSide : LeftArm_Fast_RightSide);
+        case RightArmMediumFast:
+            return PaceClip(isLeftSide ? RightArm_MedFast_LeftSide : RightArm_MedFast_RightSide);
+        case LeftArmMediumFast:
+            return PaceClip(isLeftSide ? LeftArm_MedFast_LeftSide : LeftArm_MedFast_RightSide);
+        default: return action + (isLeftSide ? "_left" : "_right");
+    }
 }
 
 const BowlingStyle& StyleOf(BowlingType type) {
@@ -203,15 +234,15 @@ std::optional<BowlingType> BowlingTypeOf(std::string_view bowlingStyle, std::str
         BowlingType rightArm;
     };
     static constexpr Kind KINDS[] = {
-        {"fast", LeftArmFast, RightArmFast},
-        {"medfast", LeftArmMediumFast, RightArmMediumFast},
-        {"legspin", LeftArmLegSpin, RightArmLegSpin},
-        {"offspin", LeftArmOffSpin, RightArmOffSpin},
+        {FAST_BOWLER, LeftArmFast, RightArmFast},
+        {MEDIUM_FAST_BOWLER, LeftArmMediumFast, RightArmMediumFast},
+        {LEG_SPIN_BOWLER, LeftArmLegSpin, RightArmLegSpin},
+        {OFF_SPIN_BOWLER, LeftArmOffSpin, RightArmOffSpin},
     };
     const auto kind = std::ranges::find(KINDS, bowlingType, &Kind::word);
     if (kind == std::end(KINDS)) return std::nullopt;
-    if (bowlingStyle == "Left") return kind->leftArm;
-    if (bowlingStyle == "Right") return kind->rightArm;
+    if (bowlingStyle == LEFT_ARM_BOWLER) return kind->leftArm;
+    if (bowlingStyle == RIGHT_ARM_BOWLER) return kind->rightArm;
     return std::nullopt;
 }
 

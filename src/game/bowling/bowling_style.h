@@ -70,6 +70,14 @@ struct BowlingStyle {
 
 const BowlingStyle& StyleOf(BowlingType type);
 
+/// The words of a player's record: his arm (`bowlingStyle`) and his kind (`bowlingType`).
+inline constexpr std::string_view LEFT_ARM_BOWLER = "Left";
+inline constexpr std::string_view RIGHT_ARM_BOWLER = "Right";
+inline constexpr std::string_view FAST_BOWLER = "fast";
+inline constexpr std::string_view MEDIUM_FAST_BOWLER = "medfast";
+inline constexpr std::string_view LEG_SPIN_BOWLER = "legspin";
+inline constexpr std::string_view OFF_SPIN_BOWLER = "offspin";
+
 /// From the words of a player's record, which must match exactly: "Left", "legspin".
 std::optional<BowlingType> BowlingTypeOf(std::string_view bowlingStyle, std::string_view bowlingType);
 

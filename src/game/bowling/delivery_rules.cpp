@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "base/log.h"
+
 namespace game {
 namespace {
 
@@ -24,16 +26,22 @@ glm::vec3 ReleasePointOn(BowlingSide side) {
 }
 
 BallLength LengthOf(glm::vec3 pitch, glm::vec3 crease, bool isSpin) {
-    if (pitch.z >= crease.z) return BallLength::UnKnown;
-    const glm::vec3 offset{pitch.x - crease.x, 0, pitch.z - crease.z};
-    for (const LengthZone& zone : LENGTH_ZONES) {
-        if (glm::dot(offset, offset) < zone.sqrRange) return isSpin ? zone.spin : zone.pace;
+    if (pitch.z >= crease.z) {
+        base::LogInfo("not forward");
+        return BallLength::UnKnown;
     }
+    const glm::vec3 offset{pitch.x - crease.x, 0, pitch.z - crease.z};
+    const float distance = glm::dot(offset, offset);
+    for (const LengthZone& zone : LENGTH_ZONES) {
+        if (distance < zone.sqrRange) return isSpin ? zone.spin : zone.pace;
+    }
+    base::LogInfo("dist:{} vshort range:{}", distance, VERY_SHORT_RANGE);
     return BallLength::UnKnown;
 }
 
 std::string_view LengthText(BallLength length) {
-    constexpr std::string_view TEXTS[] = {"UNKNOWN", "YORKER", "FULL", "GOOD", "SHORT", "VERY_SHORT"};
+    constexpr std::string_view TEXTS[] = {BALL_LENGTH_UNKNOWN, BALL_LENGTH_YORKER, BALL_LENGTH_FULL,
+                                          BALL_LENGTH_GOOD,    BALL_LENGTH_SHORT,  BALL_LENGTH_VERY_SHORT};
     return TEXTS[static_cast<int>(length)];
 }
 

@@ -19,11 +19,27 @@ struct LengthZone {
     BallLength spin;
 };
 
+inline constexpr float YORKER_RANGE = 113;
+inline constexpr float FULL_RANGE = 920;
+inline constexpr float GOOD_RANGE = 2000;
+inline constexpr float SHORT_RANGE = 3000;
+inline constexpr float VERY_SHORT_RANGE = 6000;
+
 inline constexpr LengthZone LENGTH_ZONES[] = {
-    {113, BallLength::Yorker, BallLength::Good},     {920, BallLength::Full, BallLength::Full},
-    {2000, BallLength::Good, BallLength::Good},      {3000, BallLength::Short, BallLength::Short},
-    {6000, BallLength::VeryShort, BallLength::Good},
+    {YORKER_RANGE, BallLength::Yorker, BallLength::Good},
+    {FULL_RANGE, BallLength::Full, BallLength::Full},
+    {GOOD_RANGE, BallLength::Good, BallLength::Good},
+    {SHORT_RANGE, BallLength::Short, BallLength::Short},
+    {VERY_SHORT_RANGE, BallLength::VeryShort, BallLength::Good},
 };
+
+/// The tags of the lengths on the keeper's catch points.
+inline constexpr std::string_view BALL_LENGTH_FULL = "FULL";
+inline constexpr std::string_view BALL_LENGTH_GOOD = "GOOD";
+inline constexpr std::string_view BALL_LENGTH_SHORT = "SHORT";
+inline constexpr std::string_view BALL_LENGTH_VERY_SHORT = "VERY_SHORT";
+inline constexpr std::string_view BALL_LENGTH_YORKER = "YORKER";
+inline constexpr std::string_view BALL_LENGTH_UNKNOWN = "UNKNOWN";
 
 /// Where the ball leaves the hand of any bowler on that side.
 glm::vec3 ReleasePointOn(BowlingSide side);

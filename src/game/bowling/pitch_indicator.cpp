@@ -15,9 +15,11 @@ namespace game {
 namespace {
 
 constexpr float HEIGHT = 0.1f;
-constexpr Vec3 WANDER_SPOTS[] = {{-5, HEIGHT, 70}, {3, HEIGHT, 66},  {-2, HEIGHT, 58},
-                                 {4, HEIGHT, 52},  {-5, HEIGHT, 47}, {1, HEIGHT, 42}};
-constexpr Bounds PITCH_BOUNDS{{-10, 0, 14}, {10, 1, 80}};
+/// The spots that the marker wanders between.
+constexpr Vec3 randomLocations[] = {{-5, HEIGHT, 70}, {3, HEIGHT, 66},  {-2, HEIGHT, 58},
+                                    {4, HEIGHT, 52},  {-5, HEIGHT, 47}, {1, HEIGHT, 42}};
+/// Where the player may drag it.
+constexpr Bounds pitchBounds{{-10, 0, 14}, {10, 1, 80}};
 
 constexpr float WANDER_SPEED = 30;
 constexpr float FIX_PITCH_SPEED = 100;
@@ -25,7 +27,7 @@ constexpr float PITCH_SELECTION_TOUCH_SENSITIVITY = 7;
 /// A shorter touch only moves the marker.
 constexpr float PITCH_SELECTION_MIN_TIME = 0.5f;
 constexpr float CALLBACK_DELAY = 0.1f;
-constexpr float ARROW_TIME_GAP = 0.3f;
+constexpr float directionIndicatorsTimeGap = 0.3f;
 
 /// A part of the marker eases between two sizes, by whether the marker is on the move.
 struct Breathing {
@@ -34,8 +36,17 @@ struct Breathing {
     float speed;
 };
 
-constexpr Breathing GROUND_INDICATOR{1, 2, 2};
-constexpr Breathing VISUAL_INDICATOR{0, 1, 5};
+constexpr float GROUND_INDICATOR_IDLE_SCALE = 1;
+constexpr float GROUND_INDICATOR_MOVEMENT_SCALE = 2;
+constexpr float GROUND_INDICATOR_SCALE_SPEED = 2;
+constexpr float VISUAL_INDICATOR_IDLE_SCALE = 0;
+constexpr float VISUAL_INDICATOR_MOVEMENT_SCALE = 1;
+constexpr float VISUAL_INDICATOR_SCALE_SPEED = 5;
+
+constexpr Breathing GROUND_INDICATOR{GROUND_INDICATOR_IDLE_SCALE, GROUND_INDICATOR_MOVEMENT_SCALE,
+                                     GROUND_INDICATOR_SCALE_SPEED};
+constexpr Breathing VISUAL_INDICATOR{VISUAL_INDICATOR_IDLE_SCALE, VISUAL_INDICATOR_MOVEMENT_SCALE,
+                                     VISUAL_INDICATOR_SCALE_SPEED};
 
 /// The pitch is seen at a low angle from either end, which would flatten a round mark to a line.
 constexpr Vec2 MARK_SIZE{4.6f, 12};
@@ -81,7 +92,7 @@ void PitchIndicator::OnBind() {
 }
 
 void PitchIndicator::BuildMarker() {
-    node->SetPosition(WANDER_SPOTS[0]);
+    node->SetPosition(randomLocations[0]);
     groundIndicator = node->AddChild("Ground");
     PaintOnGround(*groundIndicator, "UI/Fx/pitch_mark", MARK_SIZE, {0, HEIGHT, 0});
     ghost = LoadLayout("match/pitch_mark")->Find("ghost");
@@ -90,7 +101,7 @@ void PitchIndicator::BuildMarker() {
     visualIndicator->Add<SpriteRenderer>(Texture::Load("UI/Arrow"), Vec2(POINTER_SIZE))->facesCamera = true;
 
     for (int step = -2; step <= 2; ++step) {
-        const Ref<Node> arrow = arrows.emplace_back(node->AddChild("Arrow"));
+        const Ref<Node> arrow = directionIndicators.emplace_back(node->AddChild("Arrow"));
         arrow->SetLocalRotation(Euler(0, step * ARROW_SPREAD, 0));
         PaintOnGround(*arrow, "UI/Arrow", ARROW_SIZE, {0, 2 * HEIGHT, MARK_SIZE.y});
         arrow->SetActive(false);
@@ -130,10 +141,14 @@ void PitchIndicator::AutoSelectLocation(bool isComputer) {
     indicatorMoving = isComputer;
     fixPitchLocation = false;
     touchPad->SetActive(!isComputer);
-    ShowOnly(arrows, -1);
-    if (!isComputer) node->SetPosition(Random().Pick(WANDER_SPOTS));
+    ShowOnly(directionIndicators, -1);
+    if (!isComputer) RandomizeLocation();
     StopAllRoutines();
     StartRoutine(isComputer ? Wander() : SweepArrow());
+}
+
+void PitchIndicator::RandomizeLocation() {
+    node->SetPosition(Random().Pick(randomLocations));
 }
 
 Routine PitchIndicator::Wander() {
@@ -141,8 +156,8 @@ Routine PitchIndicator::Wander() {
         node->SetPosition(MoveTowards(node->Position(), spot, speed * Time::Delta()));
         return node->Position() == spot;
     };
-    for (Vec3 spot = Random().Pick(WANDER_SPOTS); !fixPitchLocation; co_await NextFrame()) {
-        if (stepTowards(spot, WANDER_SPEED)) spot = Random().Pick(WANDER_SPOTS);
+    for (Vec3 randomLocation = Random().Pick(randomLocations); !fixPitchLocation; co_await NextFrame()) {
+        if (stepTowards(randomLocation, WANDER_SPEED)) randomLocation = Random().Pick(randomLocations);
     }
     while (!stepTowards(pitchLocation, FIX_PITCH_SPEED)) co_await NextFrame();
     indicatorMoving = false;
@@ -156,29 +171,29 @@ void PitchIndicator::SetManualBowlingDirections(std::vector<Direction> direction
 /// It lingers for two steps on the last line, and for one on the first.
 Routine PitchIndicator::SweepArrow() {
     const int last = manualBowlingDirections.size() - 1;
-    for (bool isGoingLeft = false;; co_await Seconds(ARROW_TIME_GAP)) {
-        directionPointer += isGoingLeft ? -1 : 1;
-        isGoingLeft = isGoingLeft ? directionPointer > 0 : directionPointer > last;
+    for (bool switchDirection = false;; co_await Seconds(directionIndicatorsTimeGap)) {
+        directionPointer += switchDirection ? -1 : 1;
+        switchDirection = switchDirection ? directionPointer > 0 : directionPointer > last;
         directionPointer = std::clamp(directionPointer, 0, last);
         const int direction = static_cast<int>(manualBowlingDirections[directionPointer]);
-        ShowOnly(arrows, direction);
-        ShowOnly(meterArrows->Children(), direction);
+        ShowOnly(directionIndicators, direction);
+        ShowOnly(directionIndicators_GamePlay->Children(), direction);
     }
 }
 
 void PitchIndicator::Pressed() {
     isActive = true;
     pressTime = Time::Now();
-    lastTouch = Input::PointerPosition();
+    lastClick = Input::PointerPosition();
     indicatorMoving = true;
     ballLengthIndicator->Fade(false);
 }
 
 void PitchIndicator::Dragged(Vec2 pixel) {
     const Vec2 slide =
-        (pixel - std::exchange(lastTouch, pixel)) * Time::Delta() * PITCH_SELECTION_TOUCH_SENSITIVITY;
+        (pixel - std::exchange(lastClick, pixel)) * Time::Delta() * PITCH_SELECTION_TOUCH_SENSITIVITY;
     const Vec3 candidate = node->Position() + Vec3(slide.x, 0, slide.y);
-    if (PITCH_BOUNDS.Contains(candidate)) node->SetPosition(candidate);
+    if (pitchBounds.Contains(candidate)) node->SetPosition(candidate);
 }
 
 void PitchIndicator::Released() {

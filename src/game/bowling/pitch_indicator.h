@@ -17,7 +17,7 @@ public:
 
     /// The children of `meterArrows` repeat the direction on the speed meter.
     PitchIndicator(Ref<BallLengthIndicator> lengths, Ref<Button> touchPad, Ref<Node> meterArrows)
-        : ballLengthIndicator(lengths), touchPad(touchPad), meterArrows(meterArrows) {}
+        : ballLengthIndicator(lengths), touchPad(touchPad), directionIndicators_GamePlay(meterArrows) {}
 
     void Enable(bool enable) { SetActive(enable); }
     /// The pointer that stands over the marker.
@@ -46,6 +46,7 @@ private:
     void OnDisable() override;
 
     void BuildMarker();
+    void RandomizeLocation();
     Routine Wander();
     Routine SweepArrow();
     void Pressed();
@@ -54,11 +55,11 @@ private:
 
     Ref<BallLengthIndicator> ballLengthIndicator;
     Ref<Button> touchPad;
-    Ref<Node> meterArrows;
+    Ref<Node> directionIndicators_GamePlay;
     Ref<Node> groundIndicator;
     Ref<Node> visualIndicator;
     Ref<Node> ghost;
-    std::vector<Ref<Node>> arrows;
+    std::vector<Ref<Node>> directionIndicators;
 
     bool indicatorMoving = false;
     bool isActive = false;
@@ -68,7 +69,7 @@ private:
     std::vector<Direction> manualBowlingDirections{Direction::Straight};
     int directionPointer = 0;
     float pressTime = 0;
-    Vec2 lastTouch{0};
+    Vec2 lastClick{0};
     PITCH_AND_DIRECTION_SELECTED_CALLBACK pitchSelectedCallback;
 };
 

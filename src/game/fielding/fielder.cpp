@@ -17,17 +17,12 @@
 namespace game {
 namespace {
 
-/// For a right-hander, a little to his off side. Even to spin he keeps behind the duel's camera.
-constexpr Vec3 KEEPER_TO_PACE{-2.5f, 0, 150};
-constexpr Vec3 KEEPER_TO_SPIN{-2, 0, 132};
 /// To pace he waves the bowler in on one ball in so many.
 constexpr int WAVE_ONE_IN = 3;
 
 /// Chest high, at arm's length.
 constexpr Vec3 THROW_TARGET{0, 10, 3};
 constexpr float SETTLE_TIME = 0.3f;
-constexpr float THROW_UP_HEIGHT = 40;
-constexpr float THROW_UP_TIME = 0.8f;
 
 }  // namespace
 
@@ -40,9 +35,14 @@ Fielder::Fielder(PlayerType kind)
 void Fielder::OnBind() {
     figure = node->Require<Figure>();
     animator = figure->animator;
-    bodyCamera = FielderBodyCamera::Create(node);
+    fielderBodyCamera = FielderBodyCamera::Create(node);
     node->Add<FielderAnimator>()->Attach(*this, *animator);
     head = figure->Head()->Add<Head>();
+    ballThrowTarget = node->AddChild("ballThrowTarget", THROW_TARGET);
+}
+
+Ref<Node> Fielder::SceneMark(std::string_view name) const {
+    return scene.fielderController->node->Find(name);
 }
 
 Ref<Node> Fielder::LookTarget() const {
@@ -50,7 +50,7 @@ Ref<Node> Fielder::LookTarget() const {
 }
 
 Vec3 Fielder::GetBallThrowTarget() const {
-    return node->TransformPoint(THROW_TARGET);
+    return ballThrowTarget->Position();
 }
 
 void Fielder::SetProfile(const Player& profile) {
@@ -58,16 +58,22 @@ void Fielder::SetProfile(const Player& profile) {
     node->name = profile.name;
     DecideOnFakeShadow();
     ChooseTeam();
+    SetNameAndJerseyNum(playerProfile);
 }
 
 void Fielder::ChooseTeam() {
-    figure->DressAsOpponentFielder(playerProfile);
+    figure->Dress(Kit::OfOpponent(), Looks::Of(playerProfile));
 }
 
 void Fielder::SetProfileAndCostume(const Player& profile) {
     SetProfile(profile);
     figure->WearCostume(GameData::CostumeFolder(profile.teamType) + profile.teamId + "/" +
                         GameData::CostumeName(profile.teamType, false));
+}
+
+void Fielder::SetNameAndJerseyNum(const Player& profile) {
+    figure->SetNameAndNumber(profile.jerseyName, profile.jerseyNum);
+    figure->WearLooks(Looks::Of(profile));
 }
 
 void Fielder::DecideOnFakeShadow() {
@@ -80,23 +86,38 @@ void Fielder::Face(Vec3 point, float share) {
 }
 
 void Fielder::TakePosition(const FieldingPosition& place, bool isLeftHandStriker) {
-    fieldPos = place.fieldPos;
-    fieldingAngle = place.angle;
-    initPosition = place.position * Vec3(isLeftHandStriker ? -1 : 1, 1, 1);
+    UpdateFielderPosInfo(place.fieldPos, place.angle);
+    isInField = place.fieldPos != FieldPosition::Outfield;
+    TakePosition(place.position * Vec3(isLeftHandStriker ? -1 : 1, 1, 1), true);
+}
+
+void Fielder::TakePosition(Vec3 position, bool /*immediate*/) {
+    node->SetPosition(GroundLocation(position));
+    FieldingLocationChanged();
+}
+
+void Fielder::FieldingLocationChanged() {
+    initPosition = node->Position();
+    Face(strikerPlace);
+    initRotation = node->Rotation();
     ReturnToPosition();
+}
+
+void Fielder::UpdateFielderPosInfo(FieldPosition pos, float angle) {
+    fieldPos = pos;
+    fieldingAngle = angle;
 }
 
 void Fielder::ReturnToPosition() {
     node->SetPosition(initPosition);
-    Face(world::STRIKER);
+    node->SetRotation(initRotation);
     ChangeState(State::Fielding);
     animator->Play(IsInField() ? "field_ready" : "idle");
 }
 
 void Fielder::ChangeState(State state) {
     if (state == currentState) return;
-    std::shift_right(pastStates.begin(), pastStates.end(), 1);
-    pastStates.front() = std::exchange(currentState, state);
+    pastState2 = std::exchange(pastState1, std::exchange(pastState, std::exchange(currentState, state)));
 }
 
 void Fielder::Ready() {
@@ -118,14 +139,17 @@ void Fielder::Ready() {
 
 void Fielder::ReadyToKeep() {
     const bool isSpin = scene.fielderController->IsSpinBowling();
-    const float offSide = scene.battingController->GetStriker()->IsLeftHand() ? -1 : 1;
-    node->SetPose((isSpin ? KEEPER_TO_SPIN : KEEPER_TO_PACE) * Vec3(offSide, 1, 1),
-                  {0, world::STRIKER_YAW, 0});
+    const bool isLeft = scene.battingController->GetStriker()->IsLeftHand();
+    const Ref<Node> stand =
+        SceneMark(isSpin ? (isLeft ? "keeperSpinBowlingLeftPosition" : "keeperSpinBowlingRightPosition")
+                         : (isLeft ? "keeperFastBowlingLeftPosition" : "keeperFastBowlingRightPosition"));
+    node->SetPosition(stand->Position());
+    node->SetRotation(stand->Rotation());
     scene.stumpController->SetStumpGaurd(StumpLocation::Upper, isSpin ? this : nullptr);
     fielderWaitingToStumpHit = isSpin;
-    animator->Play(isSpin                                ? "keeper_slow_ready"
-                   : Utility::Probablity(0, WAVE_ONE_IN) ? "keeper_fast_wave_ready"
-                                                         : "keeper_fast_ready");
+    animator->Play(isSpin                                ? clips.keeperSlowBallReadyAnimationStr
+                   : Utility::Probablity(0, WAVE_ONE_IN) ? clips.keeperFastBallWaveHandReadyAnimationStr
+                                                         : clips.keeperFastBallReadyAnimationStr);
 }
 
 void Fielder::BallPlayed() {
@@ -156,11 +180,11 @@ void Fielder::Reset() {
     StopFielderCoroutines();
     if (IsBowler()) return;
     ChangeState(State::Idle);
-    animator->Play("idle");
+    animator->Play(clips.longFieldingAnimation);
 }
 
 void Fielder::StumpHit() {
-    animator->Play("idle");
+    animator->Stop();
     ChangeState(State::Idle);
 }
 
@@ -182,20 +206,22 @@ bool Fielder::IsChasingBall() const {
 }
 
 void Fielder::ReactionThrowUpBall(float waitTime) {
-    throwing.Stop();
-    throwing = StartRoutine(ThrowUpBall(waitTime));
+    throwCoroutine.Stop();
+    throwCoroutine = StartRoutine(ThrowUpBall(waitTime));
 }
 
 Routine Fielder::ThrowUpBall(float waitTime) {
     ChangeState(State::Idle);
     co_await Seconds(waitTime);
     HoldBall();
-    animator->Play("throw_up_ball", 0);
-    co_await Seconds(animator->Clip()->FindEvent("ThrowAnimationClipFrame")->time);
+    PlayReactionThrowUpBallAnimation();
+    const float release = clips.reactionThrowUpBallAnimationBallReleaseTime;
+    co_await Seconds(release >= 0 ? release : ReleaseTime(clips.reactionThrowUpBallAnimationStr));
     Ball& ball = *scene.ball;
     ball.node->SetParent(scene.gameScene);
     ball.SetPosition(figure->RightHand()->Position());
-    ball.SetDestination(node->Position() + node->Up() * THROW_UP_HEIGHT, THROW_UP_TIME);
+    ball.SetDestination(node->Position() + node->Up() * clips.reactionThrowUpBallHeight,
+                        clips.reactionThrowUpBallSpeedTime);
     ball.Reset();
     ball.Throw(PlayerType::Fielder);
 }
@@ -215,14 +241,18 @@ void Fielder::UmpireDecision(bool isOut) {
 }
 
 void Fielder::StopFielderCoroutines() {
-    runOut.Stop();
-    throwing.Stop();
-    stumpHit.Stop();
-    quickRunOut.Stop();
+    doRunOutCoroutine.Stop();
+    throwCoroutine.Stop();
+    doStumpHitCoroutine.Stop();
+    doQuickRunOutCoroutine.Stop();
 }
 
 void Fielder::TakeStage(std::string_view clip) {
-    if (!beforeCutScene) beforeCutScene = {node->Position(), node->Rotation()};
+    if (!std::exchange(isOnStage, true)) {
+        beforeCutScenePosition = node->Position();
+        beforeCutSceneRotation = node->Rotation();
+        beforeCutSceneScale = node->LocalScale();
+    }
     ChangeState(State::Idle);
     node->SetLocalPosition(Vec3(0));
     node->SetLocalRotation(NO_ROTATION);
@@ -230,19 +260,39 @@ void Fielder::TakeStage(std::string_view clip) {
 }
 
 void Fielder::LeaveStage() {
-    if (!beforeCutScene) return;
-    node->SetPosition(beforeCutScene->position);
-    node->SetRotation(beforeCutScene->rotation);
-    beforeCutScene.reset();
+    if (!std::exchange(isOnStage, false)) return;
+    node->SetPosition(beforeCutScenePosition);
+    node->SetRotation(beforeCutSceneRotation);
+    node->SetLocalScale(beforeCutSceneScale);
     animator->Play("idle");
 }
 
 void Fielder::StartDRS() {
-    TakeStage("talk");
+    ChangeState(State::Idle);
+    if (!std::exchange(isInReview, true)) {
+        beforeDRSPosition = node->Position();
+        beforeDRSRotation = node->Rotation();
+        beforeDRSScale = node->LocalScale();
+    }
+    node->SetPosition(Vec3(0));
+    node->SetRotation(NO_ROTATION);
+    node->SetLocalScale(Vec3(1));
+    animator->Play(IsBowler()   ? clips.drsBowlerIdleAnimationStr
+                   : IsKeeper() ? clips.drsKeeperIdleAnimationStr
+                                : clips.drsFielderIdleAnimationStr);
+}
+
+void Fielder::StopDRS() {
+    if (!std::exchange(isInReview, false)) return;
+    node->SetPosition(beforeDRSPosition);
+    node->SetRotation(beforeDRSRotation);
+    node->SetLocalScale(beforeDRSScale);
 }
 
 void Fielder::AppealDRS() {
-    animator->Play(IsKeeper() ? "appeal_both_arms" : "appeal");
+    animator->Play(IsBowler()   ? clips.drsBowlerAppealAnimationStr
+                   : IsKeeper() ? clips.drsKeeperAppealAnimationStr
+                                : clips.drsFielderAppealAnimationStr);
 }
 
 }  // namespace game

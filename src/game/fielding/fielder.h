@@ -3,12 +3,15 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "game/batting/i_player.h"
 #include "game/fielding/fielding_profile.h"
+#include "game/match/flight.h"
 #include "game/match/match_scene.h"
+#include "game/match/world.h"
 
 namespace game {
 
@@ -44,14 +47,37 @@ struct FielderClips {
     std::string belowHeadCatchAnimationStr = "catch_face";
     float belowHeadCatchAnimationWaitTime = 0.4f;
     std::string readyToCatchAnimationStr = "ready_to_catch";
+    /// The wait times of the throws and of the throw-up are those of their clips' release, when left
+    /// negative.
+    std::string throwLongAnimationStr = "throw_long";
+    float throwLongAnimationWaitTime = -1;
+    std::string throwShortAnimationStr = "throw_short";
+    float throwShortAnimationWaitTime = -1;
     std::string reactionThrowUpBallAnimationStr = "throw_up_ball";
+    float reactionThrowUpBallAnimationBallReleaseTime = -1;
+    float reactionThrowUpBallHeight = 40;
+    float reactionThrowUpBallSpeedTime = 0.8f;
     std::string reactionWicketAniationStr = "appeal_both_arms";
     std::vector<std::string> appealAnimationsStr{"appeal", "appeal_both_arms"};
     std::string stumpWaitAnimationStr = "stump_wait";
     std::string stumpHitAnimationStr = "stump_hit";
     std::string giveUpAnimationStr = "give_up";
     std::vector<std::string> reactionBatsmanSafeKeeperReactionAnimationsStr{"give_up"};
+    std::string drsFielderIdleAnimationStr = "talk";
+    std::string drsBowlerIdleAnimationStr = "talk";
+    std::string drsKeeperIdleAnimationStr = "talk";
+    std::string drsFielderAppealAnimationStr = "appeal";
+    std::string drsBowlerAppealAnimationStr = "appeal";
+    std::string drsKeeperAppealAnimationStr = "appeal_both_arms";
+    std::string keeperFastBallReadyAnimationStr = "keeper_fast_ready";
+    std::string keeperFastBallWaveHandReadyAnimationStr = "keeper_fast_wave_ready";
+    std::string keeperSlowBallReadyAnimationStr = "keeper_slow_ready";
 };
+
+/// Where the ball of a route of points, about a unit apart, next comes down to the ground, and where it is
+/// first falling at or below the catch height: both on the ground under it. A route that never comes down
+/// ends at its last point, and one that never falls low enough is caught where it lands.
+LandingPrediction LandingOnRoute(std::span<const Vec3> route, float catchHeight);
 
 class Fielder final : public IPlayer {
 public:
@@ -70,12 +96,14 @@ public:
 
     bool IsBowler() const { return player == PlayerType::Bowler; }
     bool IsKeeper() const { return player == PlayerType::WicketKeeper; }
-    bool IsInField() const { return fieldPos != FieldPosition::Outfield; }
+    /// Inside the ring.
+    bool IsInField() const { return isInField; }
+    void SetIsInField(bool inField) { isInField = inField; }
     FieldPosition GetFieldPosition() const { return fieldPos; }
     float FieldingAngle() const { return fieldingAngle; }
     State CurrentState() const { return currentState; }
     /// The states before the current one, latest first.
-    const std::array<State, 3>& PastStates() const { return pastStates; }
+    std::array<State, 3> PastStates() const { return {pastState, pastState1, pastState2}; }
     /// Keeps the three states before, unless he is in that state already.
     void ChangeState(State state);
 
@@ -83,8 +111,16 @@ public:
     void ChooseTeam();
     /// Makes him that player in his own team's costume, for a ceremony.
     void SetProfileAndCostume(const Player& profile);
+    /// His name and number on his back, and his skin, hair and beard.
+    void SetNameAndJerseyNum(const Player& profile);
     void DecideOnFakeShadow();
+    /// A field setting's place, mirrored for a left-handed striker.
     void TakePosition(const FieldingPosition& place, bool isLeftHandStriker);
+    /// To that point at his own height, facing the striker; `immediate` makes no difference.
+    void TakePosition(Vec3 position, bool immediate);
+    /// Where he stands now is where he goes back to before each ball.
+    void FieldingLocationChanged();
+    void UpdateFielderPosInfo(FieldPosition pos, float angle);
 
     void Ready();
     void BallPlayed();
@@ -156,8 +192,17 @@ public:
     Vec3 BallDirection() const { return ballDirection; }
     /// Turns his head to the point's node, within his neck's reach.
     Head& GetHead() const { return *head; }
+    Vec3 BallLandingPoint() const { return ballLandingPoint; }
+    Vec3 BallCatchingPoint() const { return ballCatchingPoint; }
     /// Squared, to the ball; 0 when there is none.
     float DistanceToTarget() const;
+
+    /// The catch height of the chase.
+    static constexpr float FIELDER_HEIGHT = 15;
+    /// The share of a turn that he makes in a second.
+    float turnSpeed = 10;
+    /// Squared: he has arrived this close to a point.
+    float targetStopRange = 4;
 
     /// His clips by what they are for; each but `PlayFieldingAnimation` starts its clip afresh.
     FielderClips clips;
@@ -178,6 +223,8 @@ public:
     void PlayFaceCatchAnimation();
     void PlayOverHeadCatchAnimation();
     void PlayReadyToCatchAnimation();
+    /// A long throw may be seen close up, from behind him.
+    void PlayThrowBallAnimation(bool longThrow);
     void PlayReactionThrowUpBallAnimation();
     void PlayReactionWicketAniation();
     void PlayStumpWaitAnimation();
@@ -196,18 +243,14 @@ public:
     /// Cut scenes and reviews borrow him: at his parent's origin, playing a clip, until he is given back.
     void TakeStage(std::string_view clip);
     void LeaveStage();
+    /// At the world's origin, unrotated and at his own size, until the review is over.
     void StartDRS();
     void AppealDRS();
-    void StopDRS() { LeaveStage(); }
+    void StopDRS();
     /// In a pose of a cut scene or a review.
-    bool IsOnStage() const { return beforeCutScene.has_value(); }
+    bool IsOnStage() const { return isOnStage || isInReview; }
 
 private:
-    struct Pose {
-        Vec3 position;
-        Quat rotation;
-    };
-
     void OnBind() override;
 
     void ReturnToPosition();
@@ -223,27 +266,47 @@ private:
     Routine ThrowUpBall(float waitTime);
     void Release(Vec3 target, float reachTime);
 
+    /// A node of the fielding side's scene, by name.
+    Ref<Node> SceneMark(std::string_view name) const;
+    /// The seconds from the start of that clip to its throw's release.
+    float ReleaseTime(const std::string& clip) const;
+
     const MatchScene& scene = CurrentMatch();
     Ref<Figure> figure;
     Ref<Animator> animator;
-    Ref<FielderBodyCamera> bodyCamera;
+    Ref<FielderBodyCamera> fielderBodyCamera;
     Ref<Head> head;
+    /// Chest high at arm's length: a thrower aims here when he guards the stumps.
+    Ref<Node> ballThrowTarget;
     PlayerType player;
     Player playerProfile;
     FieldPosition fieldPos;
     float fieldingAngle = 0;
+    bool isInField = true;
     Vec3 initPosition{0};
+    Quat initRotation = NO_ROTATION;
+    /// The striker's standing place, which everyone faces from his position.
+    Vec3 strikerPlace = world::STRIKER;
     Vec3 stumpHitLocation{0};
     State currentState = State::Fielding;
-    std::array<State, 3> pastStates{State::Fielding, State::Fielding, State::Fielding};
+    State pastState = State::Fielding;
+    State pastState1 = State::Fielding;
+    State pastState2 = State::Fielding;
     bool ballFaced = false;
     bool fielderWaitingToStumpHit = false;
     bool isGiveUpTriggered = false;
-    std::optional<Pose> beforeCutScene;
-    RoutineHandle runOut;
-    RoutineHandle throwing;
-    RoutineHandle stumpHit;
-    RoutineHandle quickRunOut;
+    bool isOnStage = false;
+    Vec3 beforeCutScenePosition{0};
+    Quat beforeCutSceneRotation = NO_ROTATION;
+    Vec3 beforeCutSceneScale{1};
+    bool isInReview = false;
+    Vec3 beforeDRSPosition{0};
+    Quat beforeDRSRotation = NO_ROTATION;
+    Vec3 beforeDRSScale{1};
+    RoutineHandle doRunOutCoroutine;
+    RoutineHandle throwCoroutine;
+    RoutineHandle doStumpHitCoroutine;
+    RoutineHandle doQuickRunOutCoroutine;
     Vec3 ballOriginPosition{0};
     Vec3 ballDirection{0};
     Vec3 ballPathDestination{0};

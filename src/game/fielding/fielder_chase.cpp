@@ -1,11 +1,14 @@
 // Where a fielder stands against the ball, how he turns and runs to a point, and the clips he plays on the
 // way.
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/time.h"
 #include "game/data/utility.h"
 #include "game/fielding/fielder.h"
 #include "game/match/ball.h"
+#include "game/match/ball_path.h"
 #include "game/match/world.h"
+#include "game/presentation/cameras/fielder_body_camera.h"
 #include "game/presentation/figure.h"
 
 namespace game {
@@ -15,20 +18,20 @@ namespace {
 constexpr float REACH_SQR_RANGE = 10000;
 /// Squared: a point this close is under his feet, and turning to it would spin him.
 constexpr float TURN_DEAD_SQR_RANGE = 5;
-constexpr float TURN_SPEED = 10;
-constexpr float TARGET_STOP_SQR_RANGE = 4;
 constexpr float CASUAL_STAND_BLEND = 2;
 constexpr float QUICK_BLEND = 0.5f;
 constexpr float ROLLING_CATCH_WAIT_TIME = 1.25f;
+constexpr float THROW_CLOSE_UP_FOV = 65;
+Vec3 OnGround(Vec3 point) {
+    return WithY(point, 0);
+}
 
-/// The boxes that the keeper and the bowler field in: about their stumps, a little wider than the pitch.
-constexpr Vec3 FIELD_RANGE_HALF_SIZE{40, 30, 45};
-/// The keeper's mark: behind the striker's stumps, facing away from the pitch.
-constexpr Vec3 KEEPER_ZONE_POINTER = world::UPPER_STUMPS;
-constexpr Vec3 KEEPER_ZONE_FORWARD = AXIS_FORWARD;
+/// Below this the ball is on the ground.
+constexpr float GROUND_HEIGHT = 0.5f;
 
-Bounds StumpsBox(Vec3 stumps) {
-    return {stumps - FIELD_RANGE_HALF_SIZE, stumps + FIELD_RANGE_HALF_SIZE};
+/// The point of the leg from `from` to `to` at that height, on the ground under it.
+Vec3 CrossingAt(Vec3 from, Vec3 to, float height) {
+    return OnGround(Lerp(from, to, InverseLerp(from.y, to.y, height)));
 }
 
 const std::string& RandomOf(const std::vector<std::string>& clips) {
@@ -36,6 +39,22 @@ const std::string& RandomOf(const std::vector<std::string>& clips) {
 }
 
 }  // namespace
+
+LandingPrediction LandingOnRoute(std::span<const Vec3> route, float catchHeight) {
+    if (route.empty()) return {};
+    if (route.front().y <= GROUND_HEIGHT) return {OnGround(route.front()), OnGround(route.front())};
+    std::optional<Vec3> catchingPoint;
+    for (size_t leg = 1; leg < route.size(); ++leg) {
+        const Vec3 from = route[leg - 1];
+        const Vec3 to = route[leg];
+        if (to.y >= from.y) continue;
+        if (!catchingPoint && to.y <= catchHeight)
+            catchingPoint = from.y > catchHeight ? CrossingAt(from, to, catchHeight) : OnGround(from);
+        if (to.y <= GROUND_HEIGHT) return {CrossingAt(from, to, 0), *catchingPoint};
+    }
+    const Vec3 end = OnGround(route.back());
+    return {end, catchingPoint.value_or(end)};
+}
 
 Vec3 BallLineLevelWith(Vec3 origin, Vec3 direction, Vec3 fielder) {
     return origin + direction * glm::distance(origin, WithY(fielder, origin.y));
@@ -56,7 +75,7 @@ void Fielder::TurnTowardsLocation(Vec3 point, float speed) {
 
 void Fielder::TurnTowardsLocation(Vec3 point) {
     if (SqrDistance(node->Position(), point) < TURN_DEAD_SQR_RANGE) return;
-    TurnTowardsLocation(point, Time::Delta() * TURN_SPEED);
+    TurnTowardsLocation(point, Time::Delta() * turnSpeed);
 }
 
 void Fielder::TurnInstantTowardsPos(Vec3 point) {
@@ -65,7 +84,7 @@ void Fielder::TurnInstantTowardsPos(Vec3 point) {
 
 bool Fielder::MoveToLocation(Vec3 point, float moveSpeed) {
     const Vec3 ground = GroundLocation(point);
-    if (SqrDistance(node->Position(), ground) < TARGET_STOP_SQR_RANGE) return true;
+    if (SqrDistance(node->Position(), ground) < targetStopRange) return true;
     node->SetPosition(MoveTowards(node->Position(), ground, Time::Delta() * moveSpeed));
     return false;
 }
@@ -87,9 +106,9 @@ bool Fielder::IsWithinReach(Vec3 point) const {
 }
 
 bool Fielder::IsWithinFieldRange(Vec3 point) const {
-    if (IsKeeper()) return StumpsBox(world::UPPER_STUMPS).Contains(GroundLocation(point));
-    if (IsBowler()) return StumpsBox(world::LOWER_STUMPS).Contains(GroundLocation(point));
-    return IsWithinReach(point);
+    if (!IsKeeper() && !IsBowler()) return IsWithinReach(point);
+    const Ref<Node> range = SceneMark(IsKeeper() ? "keeperFieldRangeCollider" : "bowlerFieldRangeCollider");
+    return range->Require<Trigger>()->WorldBounds().Contains(GroundLocation(point));
 }
 
 bool Fielder::IsBallFront() const {
@@ -97,7 +116,8 @@ bool Fielder::IsBallFront() const {
 }
 
 bool Fielder::IsBehindStump(Vec3 ball) const {
-    return Utility::IsFront(KEEPER_ZONE_FORWARD, ball - KEEPER_ZONE_POINTER);
+    const Ref<Node> keeperZonePointer = SceneMark("keeperZonePointer");
+    return Utility::IsFront(keeperZonePointer->Forward(), ball - keeperZonePointer->Position());
 }
 
 void Fielder::CalculateBallPath() {
@@ -105,6 +125,21 @@ void Fielder::CalculateBallPath() {
     ballOriginPosition = GroundLocation(ball.OriginPosition());
     ballDirection = Normalized(GroundLocation(ball.NextTargetPosition()) - ballOriginPosition);
     ballPathDestination = BallLineLevelWith(ballOriginPosition, ballDirection, node->Position());
+
+    std::optional<LandingPrediction> landing;
+    if (const BallPath* path = ball.FollowedPath()) {
+        // From the point of the route where the ball is now.
+        const std::vector<Vec3> route = path->GetTrajectoryPoints();
+        const auto now = std::ranges::min_element(
+            route, {}, [&](Vec3 point) { return SqrDistance(point, ball.Position()); });
+        if (now != route.end()) landing = LandingOnRoute({now, route.end()}, FIELDER_HEIGHT);
+    } else {
+        landing = ball.PredictBallLandingPosition(FIELDER_HEIGHT);
+    }
+    if (landing) {
+        ballLandingPoint = landing->landingPoint;
+        ballCatchingPoint = landing->catchingPoint;
+    }
 }
 
 float Fielder::DistanceToTarget() const {
@@ -112,15 +147,17 @@ float Fielder::DistanceToTarget() const {
 }
 
 void Fielder::PlayFresh(const std::string& clip, float waitTime) {
+    animator->Stop();
     animator->Play(clip, 0);
     if (waitTime >= 0) animationWaitTime = waitTime;
 }
 
 void Fielder::PlayStandAnimation() {
-    PlayFresh(clips.standAnimationStr);
+    animator->Stop();
 }
 
 void Fielder::PlayCasualStandAnimation() {
+    animator->Stop();
     animator->CrossFade(clips.standAnimationStr, CASUAL_STAND_BLEND);
 }
 
@@ -184,6 +221,14 @@ void Fielder::PlayReadyToCatchAnimation() {
     PlayFresh(clips.readyToCatchAnimationStr);
 }
 
+void Fielder::PlayThrowBallAnimation(bool longThrow) {
+    if (!longThrow) return PlayFresh(clips.throwShortAnimationStr);
+    if (RandomInt(0, 10) <= 4 && fielderBodyCamera) {
+        fielderBodyCamera->SetPosition(FielderBodyCamera::CamPosition::back_close, THROW_CLOSE_UP_FOV, false);
+    }
+    PlayFresh(clips.throwLongAnimationStr);
+}
+
 void Fielder::PlayReactionThrowUpBallAnimation() {
     PlayFresh(clips.reactionThrowUpBallAnimationStr);
 }
@@ -197,6 +242,7 @@ void Fielder::PlayStumpWaitAnimation() {
 }
 
 void Fielder::PlayStumpHitAnimation() {
+    animator->Stop();
     animator->CrossFade(clips.stumpHitAnimationStr, QUICK_BLEND);
 }
 
@@ -205,6 +251,7 @@ void Fielder::PlayAppealToUmpireAnimation() {
 }
 
 void Fielder::PlayGiveUpAnimation() {
+    animator->Stop();
     animator->CrossFade(clips.giveUpAnimationStr, QUICK_BLEND);
 }
 

@@ -99,7 +99,7 @@ void FielderController::Ready() {
 void FielderController::BallDelivered(Bowling& bowling) {
     const float untilGloves = bowling.GetBallPath().GetLastWaypointTarget().BallArrivalTimeRemaining() -
                               bowling.Target()->CatchFrameTime();
-    StartRoutine(TakeBallLeft(untilGloves + (isSpinBowling ? SPIN_TAKE_TIME : PACE_TAKE_TIME)));
+    StartRoutine(StartNextBallBowling(untilGloves + (isSpinBowling ? SPIN_TAKE_TIME : PACE_TAKE_TIME)));
 }
 
 void FielderController::BallFaced() {
@@ -107,7 +107,7 @@ void FielderController::BallFaced() {
 }
 
 /// The match ignores this take if the ball has already hit the stumps or the batsman.
-Routine FielderController::TakeBallLeft(float delay) {
+Routine FielderController::StartNextBallBowling(float delay) {
     co_await Seconds(delay);
     if (!ballPlayed) scene.matchManager->BallCaughtByFielder(*GetKeeper(), *scene.ball);
 }
@@ -115,7 +115,9 @@ Routine FielderController::TakeBallLeft(float delay) {
 void FielderController::BallPlayed(bool isLoft, float shotAngle, StrikeResult result, const BallPath* path,
                                    float ballAngle) {
     if (!IsPlayed(result)) return;
-    lastShot = {shotAngle, isLoft};
+    lastBallShotAngle = shotAngle;
+    isLastBallLoftShot = isLoft;
+    ++ballPlayCount;
     ballPlayed = true;
     for (const Ref<Fielder>& fielder : parts.fielders) fielder->BallPlayed();
     if (path) PlanBackups(*path, ballAngle);
@@ -146,7 +148,7 @@ void FielderController::UnAttendBall() {
 
 void FielderController::HandleOverThrow(Vec3 destination, Fielder& thrower) {
     CancelOverThrowCheck();
-    overThrowCheck = StartRoutine(CheckOverThrow(destination, &thrower));
+    overThrowCorutine = StartRoutine(CheckOverThrow(destination, &thrower));
 }
 
 Routine FielderController::CheckOverThrow(Vec3 destination, Ref<Fielder> thrower) {
@@ -166,6 +168,10 @@ void FielderController::StumpHit() {
     for (const Ref<Fielder>& fielder : parts.fielders) fielder->Stand();
 }
 
+void FielderController::HitStump(Stump& stump, Ball& ball) {
+    scene.stumpController->StumpHit(stump, ball);
+}
+
 void FielderController::StopFielding() {
     for (const Ref<Fielder>& fielder : std::exchange(backupFielders, {})) fielder->GiveUp();
 }
@@ -182,7 +188,11 @@ void FielderController::WicketByFielder(const Fielder& catcher) {
 }
 
 void FielderController::DisableBall() {
-    GetKeeper()->HoldBall();
+    Ball& ball = parts.newKeeper->GetBall();
+    ball.Hold();
+    ball.RemoveAllDestinations();
+    ball.node->SetParent(parts.newKeeper->getHand());
+    ball.node->SetLocalPosition(Vec3(0));
 }
 
 void FielderController::StopAllCouroutinesOfActiveFielders() {

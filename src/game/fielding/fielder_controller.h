@@ -10,7 +10,9 @@
 
 namespace game {
 
+class Ball;
 class Bowling;
+class Stump;
 class Fielder;
 class NewKeeper;
 class XMLGamePlayers;
@@ -52,7 +54,9 @@ public:
     void SelectFieldingProfile(int index);
     /// None before the first ball.
     const FieldingProfile* GetCurrentFieldingProfile() const { return fieldingProfile; }
-    int GetOutfieldersCount() const { return fieldingProfile ? fieldingProfile->OutFieldCount() : 0; }
+    /// The men that the last setting put in the ring and in the deep.
+    int GetInfieldersCount() const { return inFieldersCount; }
+    int GetOutfieldersCount() const { return outFieldersCount; }
     bool IsInfielderInAngle(float angle) const;
     bool IsOutfielderInAngle(float angle) const;
     bool IsSlipfielderInAngle(float angle) const;
@@ -71,9 +75,11 @@ public:
     void UnAttendBall();
     /// Reports an overthrow if the ball runs on well past the destination.
     void HandleOverThrow(Vec3 destination, Fielder& thrower);
-    void CancelOverThrowCheck() { overThrowCheck.Stop(); }
+    void CancelOverThrowCheck() { overThrowCorutine.Stop(); }
     void OverThrow();
     void StumpHit();
+    /// A fielder breaks the stumps with the ball in his hand.
+    void HitStump(Stump& stump, Ball& ball);
     void StopFielding();
     void WicketCelebrate();
     void WicketByFielder(const Fielder& catcher);
@@ -97,32 +103,38 @@ private:
 
     void Place(const FieldingProfile& profile, bool isLeftHandStriker);
     void SelectBowler(const Player& profile);
+    void InitializeFieldingProfileSelector();
     void SetFieldForBall();
+    /// Among the settings with the most men in the deep, the one that covers the last shot.
+    void SelectMaxOutFieldProfile();
+    void SelectLastBallGapFieldProfile(std::span<const int> candidates);
     bool IsTimeToThinkAgain() const;
     bool IsFielderInAngle(FieldPosition kind, float angle, float tolerance) const;
     void PlanBackups(const BallPath& path, float ballAngle);
     void StopDRSOf(const Ref<Fielder>& fielder);
 
-    Routine TakeBallLeft(float delay);
+    Routine StartNextBallBowling(float delay);
     Routine CheckOverThrow(Vec3 destination, Ref<Fielder> thrower);
 
     const MatchScene& scene = CurrentMatch();
     FieldingProfiles selectableFieldingProfiles;
     const FieldingProfile* fieldingProfile = nullptr;
     int selectedFieldingProfileIndex = 0;
+    /// None until a setting has been placed.
+    int lastFieldingIndex = -1;
+    int inFieldersCount = 0;
+    int outFieldersCount = 0;
     bool isSpinBowling = false;
 
-    struct LastShot {
-        float angle;
-        bool isLoft;
-    };
-    /// None until a ball of this innings has been hit.
-    std::optional<LastShot> lastShot;
+    /// The balls of this innings that were hit, and the last of them.
+    int ballPlayCount = 0;
+    bool isLastBallLoftShot = false;
+    float lastBallShotAngle = 0;
 
     bool ballPlayed = false;
     bool isBallMissedByBatsman = false;
     std::vector<Ref<Fielder>> backupFielders;
-    RoutineHandle overThrowCheck;
+    RoutineHandle overThrowCorutine;
 };
 
 }  // namespace game

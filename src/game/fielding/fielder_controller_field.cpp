@@ -24,6 +24,7 @@ constexpr int BOUNDARY_RUNS = 4;
 /// The cameras see the ground long before the first field is set.
 void FielderController::OnStart() {
     Place(FieldSettings().back(), false);
+    inFieldersCount = outFieldersCount = 0;
 }
 
 void FielderController::OverComplete(BowlingType bowlingType, MatchOvers oversType, int oversComplete) {
@@ -32,20 +33,25 @@ void FielderController::OverComplete(BowlingType bowlingType, MatchOvers oversTy
     isSpinBowling = IsSpin(bowlingType);
     if (selectableFieldingProfiles.empty())
         return LogError("Error: Fielding profile not give for BowlingType:{}", game::NameOf(bowlingType));
+    InitializeFieldingProfileSelector();
+}
+
+/// The panel may put as few and as many men in the deep as the settings allowed in this over.
+void FielderController::InitializeFieldingProfileSelector() {
     const auto [fewest, most] =
         std::ranges::minmax(selectableFieldingProfiles, {}, &FieldingProfile::OutFieldCount);
     fieldingProfileSelector.SetMinMaxOutFields(fewest->OutFieldCount(), most->OutFieldCount());
 }
 
 void FielderController::InningsComplete() {
-    lastShot.reset();
+    ballPlayCount = 0;
     selectedFieldingProfileIndex = 0;
     fieldingProfileSelector.InningsReset();
 }
 
 void FielderController::SelectFieldingProfile(int index) {
     if (index < 0 || index >= std::ssize(selectableFieldingProfiles)) return;
-    selectedFieldingProfileIndex = index;
+    lastFieldingIndex = selectedFieldingProfileIndex = index;
     fieldingProfileSelector.Initialize(selectableFieldingProfiles, index);
     fieldingProfile = selectableFieldingProfiles[index];
     Place(*fieldingProfile, scene.battingController->GetStriker()->IsLeftHand());
@@ -54,8 +60,10 @@ void FielderController::SelectFieldingProfile(int index) {
 void FielderController::Place(const FieldingProfile& profile, bool isLeftHandStriker) {
     std::vector places = profile.inFieldLocations;
     places.insert(places.end(), profile.outFieldLocations.begin(), profile.outFieldLocations.end());
+    inFieldersCount = outFieldersCount = 0;
     for (std::size_t i = 0; i < std::min(places.size(), NineFielders().size()); ++i) {
         NineFielders()[i]->TakePosition(places[i], isLeftHandStriker);
+        ++(i < profile.inFieldLocations.size() ? inFieldersCount : outFieldersCount);
     }
 }
 
@@ -64,19 +72,27 @@ void FielderController::SetFieldForBall() {
         if (!fieldingProfileSelector.isManualSelection) SelectFieldingProfile(selectedFieldingProfileIndex);
         return;
     }
-    const std::vector<int> candidates = DeepestProfiles(selectableFieldingProfiles);
-    if (candidates.empty() || !IsTimeToThinkAgain()) return;
-    if (!lastShot) return SelectFieldingProfile(Random().Pick(candidates));
+    if (IsTimeToThinkAgain()) SelectMaxOutFieldProfile();
+}
 
+void FielderController::SelectMaxOutFieldProfile() {
+    SelectLastBallGapFieldProfile(DeepestProfiles(selectableFieldingProfiles));
+}
+
+/// Before the first hit of the innings the captain has nothing to go by.
+void FielderController::SelectLastBallGapFieldProfile(std::span<const int> candidates) {
+    if (candidates.empty()) return;
+    if (ballPlayCount < 1) return SelectFieldingProfile(Random().Pick(candidates));
     const float line =
-        scene.battingController->GetStriker()->IsLeftHand() ? 360 - lastShot->angle : lastShot->angle;
-    SelectFieldingProfile(ProfileCovering(selectableFieldingProfiles, candidates, line, lastShot->isLoft));
+        scene.battingController->GetStriker()->IsLeftHand() ? 360 - lastBallShotAngle : lastBallShotAngle;
+    SelectFieldingProfile(ProfileCovering(selectableFieldingProfiles, candidates, line, isLastBallLoftShot));
 }
 
 /// A change of striker alone is no reason: the field then stays as it stands, unmirrored.
 bool FielderController::IsTimeToThinkAgain() const {
     const ScoreController& score = *scene.scoreController;
-    return !fieldingProfile || score.BallsCompletePerOver() == 0 || score.RunsPerBall() >= BOUNDARY_RUNS ||
+    return lastFieldingIndex == -1 || score.BallsCompletePerOver() == 0 ||
+           score.RunsPerBall() >= BOUNDARY_RUNS ||
            IsNearMilestone(score.GetBatsmanScore(scene.battingController->GetStriker()->Id()).runs);
 }
 

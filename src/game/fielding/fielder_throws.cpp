@@ -13,11 +13,9 @@
 namespace game {
 namespace {
 
-constexpr float THROW_CLOSE_UP_FOV = 65;
 /// A batsman who has been in his ground for longer than this is not about to run.
 constexpr float MAX_BATSMAN_CREASE_REACH_TIME = 0.5f;
 constexpr float LONGEST_HOLD = 0.35f;
-constexpr float TURN_SPEED = 10;
 /// From the swing of the arm to the bails flying.
 constexpr float STUMP_HIT_WAIT = 0.35f;
 
@@ -66,8 +64,8 @@ bool Fielder::IsSettled(StumpLocation end) const {
 }
 
 void Fielder::WaitToRunOut(bool enableOverThrow) {
-    runOut.Stop();
-    runOut = StartRoutine(DoRunOut(enableOverThrow));
+    doRunOutCoroutine.Stop();
+    doRunOutCoroutine = StartRoutine(DoRunOut(enableOverThrow));
 }
 
 Routine Fielder::DoRunOut(bool enableOverThrow) {
@@ -87,28 +85,34 @@ void Fielder::FielderThrowBallToStump(bool enableOverthrow) {
 }
 
 void Fielder::ThrowToTarget(Vec3 target) {
-    throwing.Stop();
-    throwing = StartRoutine(Throw(target));
+    throwCoroutine.Stop();
+    throwCoroutine = StartRoutine(Throw(target));
+}
+
+float Fielder::ReleaseTime(const std::string& clip) const {
+    const AnimationClip* thrown = animator->GetClip(clip);
+    const AnimationEvent* release = thrown ? thrown->FindEvent("ThrowAnimationClipFrame") : nullptr;
+    return release ? release->time : 0;
 }
 
 Routine Fielder::Throw(Vec3 target) {
     ChangeState(State::Idle);
     HoldBall();
-    animator->Play(IsInField() ? "throw_short" : "throw_long", 0);
-    if (!IsInField() && RandomInt(0, 10) <= 4) {
-        bodyCamera->SetPosition(FielderBodyCamera::CamPosition::back_close, THROW_CLOSE_UP_FOV, false);
-    }
-    const float releaseTime = animator->Clip()->FindEvent("ThrowAnimationClipFrame")->time;
-    for (const float end = Time::Now() + releaseTime; Time::Now() < end; co_await NextFrame()) {
-        Face(target, TURN_SPEED * Time::Delta());
+    const bool longThrow = !IsInField();
+    PlayThrowBallAnimation(longThrow);
+    float waitTime = longThrow ? clips.throwLongAnimationWaitTime : clips.throwShortAnimationWaitTime;
+    if (waitTime < 0)
+        waitTime = ReleaseTime(longThrow ? clips.throwLongAnimationStr : clips.throwShortAnimationStr);
+    for (const float end = Time::Now() + waitTime; Time::Now() < end; co_await NextFrame()) {
+        TurnTowardsLocation(target);
     }
     Face(target);
     Release(target, ThrowTime(glm::distance(node->Position(), target)));
 }
 
 void Fielder::ThrowWithoutAnim(Vec3 target) {
-    throwing.Stop();
-    throwing = StartRoutine(ThrowAtOnce(target));
+    throwCoroutine.Stop();
+    throwCoroutine = StartRoutine(ThrowAtOnce(target));
 }
 
 Routine Fielder::ThrowAtOnce(Vec3 target) {
@@ -142,8 +146,8 @@ void Fielder::CheckStumpHit() {
         scene.battingController->BatsmanInsideCrease(StumpLocation::Lower)) {
         PlayFresh(RandomOf(clips.reactionBatsmanSafeKeeperReactionAnimationsStr));
     }
-    stumpHit.Stop();
-    stumpHit = StartRoutine(DoStumpHit());
+    doStumpHitCoroutine.Stop();
+    doStumpHitCoroutine = StartRoutine(DoStumpHit());
 }
 
 /// The bowler waits while the batsman at his end is safely in; then the stumps are broken by whoever stands
@@ -162,8 +166,8 @@ Routine Fielder::DoStumpHit() {
 void Fielder::CheckRunOut() {
     if (IsBowler() && !scene.battingController->BatsmanInsideCrease(StumpLocation::Lower)) {
         ChangeState(State::DoStumpHit);
-        quickRunOut.Stop();
-        quickRunOut = StartRoutine(DoQuickRunOut());
+        doQuickRunOutCoroutine.Stop();
+        doQuickRunOutCoroutine = StartRoutine(DoQuickRunOut());
     } else if (IsBowler() || IsKeeper()) {
         Stand();
     }
@@ -181,7 +185,7 @@ Routine Fielder::DoQuickRunOut() {
     TurnInstantTowardsPos(stumps.Position());
     PlayStumpHitAnimation();
     co_await Seconds(STUMP_HIT_WAIT);
-    scene.stumpController->StumpHit(stumps, *scene.ball);
+    scene.fielderController->HitStump(stumps, *scene.ball);
 }
 
 }  // namespace game

@@ -97,17 +97,44 @@ std::vector<FieldingGapAngle> FieldingProfile::GetFieldingGapAngles(bool isLeftH
     return gaps;
 }
 
+namespace {
+
+using Rules = std::vector<FieldingProfile::Properties>;
+
+Rules GetFieldingProfilesProperties(std::span<const FieldingProfile::Properties> rules,
+                                    MatchOvers oversType) {
+    Rules ofMatch;
+    std::ranges::copy_if(rules, std::back_inserter(ofMatch), [&](const FieldingProfile::Properties& rule) {
+        return rule.oversType == oversType;
+    });
+    return ofMatch;
+}
+
+Rules FilterFieldingProfilesPropertiesByStartingOvers(Rules rules, int oversComplete) {
+    std::erase_if(rules,
+                  [&](const FieldingProfile::Properties& rule) { return rule.startingOver > oversComplete; });
+    return rules;
+}
+
+/// Adds each setting for the bowler that keeps within the rule's men in the deep, once.
+void GetFieldingProfilesByMaximumOutFields(std::span<const FieldingProfile> profiles, BowlingType bowlingType,
+                                           int maxOutFieldCount, FieldingProfiles& selectable) {
+    for (const FieldingProfile& profile : profiles) {
+        const bool isAllowed = std::ranges::count(profile.bowlingTypes, bowlingType) > 0 &&
+                               profile.OutFieldCount() <= maxOutFieldCount;
+        if (isAllowed && std::ranges::count(selectable, &profile) == 0) selectable.push_back(&profile);
+    }
+}
+
+}  // namespace
+
 FieldingProfiles SelectableProfiles(std::span<const FieldingProfile> profiles,
                                     std::span<const FieldingProfile::Properties> rules,
                                     BowlingType bowlingType, MatchOvers oversType, int oversComplete) {
     FieldingProfiles selectable;
-    for (const FieldingProfile::Properties& rule : rules) {
-        if (rule.oversType != oversType || rule.startingOver > oversComplete) continue;
-        for (const FieldingProfile& profile : profiles) {
-            const bool isAllowed = std::ranges::count(profile.bowlingTypes, bowlingType) > 0 &&
-                                   profile.OutFieldCount() <= rule.maxOutFieldCount;
-            if (isAllowed && std::ranges::count(selectable, &profile) == 0) selectable.push_back(&profile);
-        }
+    for (const FieldingProfile::Properties& rule : FilterFieldingProfilesPropertiesByStartingOvers(
+             GetFieldingProfilesProperties(rules, oversType), oversComplete)) {
+        GetFieldingProfilesByMaximumOutFields(profiles, bowlingType, rule.maxOutFieldCount, selectable);
     }
     return selectable;
 }

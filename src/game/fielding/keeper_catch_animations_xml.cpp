@@ -1,6 +1,7 @@
 #include "game/fielding/keeper_catch_animations_xml.h"
 
 #include "base/log.h"
+#include "engine/host/application.h"
 
 namespace game::KeeperCatchAnimationsXML {
 
@@ -14,6 +15,14 @@ std::optional<AnimationDetails> AnimationDetails::Load(const base::Path& file) {
 
 bool AnimationDetails::Save(const base::Path& file) const {
     return base::WriteFile(file, base::ToXmlText(*this));
+}
+
+base::Path GetFilePath() {
+    return engine::Application::profileFolder / XML_FILE;
+}
+
+bool SaveAnimationDetails(const AnimationDetails& details) {
+    return details.Save(GetFilePath());
 }
 
 }  // namespace game::KeeperCatchAnimationsXML

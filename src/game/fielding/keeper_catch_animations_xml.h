@@ -38,4 +38,9 @@ struct AnimationDetails {
     bool Save(const base::Path& file) const;
 };
 
+/// The table in the player's data folder, where the trainer writes it.
+base::Path GetFilePath();
+/// Saved to that file, replacing it.
+bool SaveAnimationDetails(const AnimationDetails& details);
+
 }  // namespace game::KeeperCatchAnimationsXML

@@ -29,9 +29,20 @@ void BuildKeeperTrainerScene() {
     const Ref<Figure> keeper = Figure::Create(nullptr, Figure::Outfit::Keeper);
     keeper->node->SetPose(KEEPER_PLACE, {0, world::STRIKER_YAW, 0});
     keeper->Dress({}, {});
-    AddCatchPoints(keeper->node->AddChild("CatchPoints"));
+    AddCatchPoints(keeper->node->AddChild("catchPointHolder"));
     BuildTrainerStage("trainers/keeper", KEEPER_PLACE)
         ->Add<KeeperTrainer>(keeper, Node::Create("BallShooter")->Add<BallShooter>());
+}
+
+KeeperTrainer::KeeperTrainer(Ref<Figure> keeper, Ref<BallShooter> shooter)
+    : keeper(keeper), keeperAvatar(keeper->node), keeperHand(keeper->RightHand()), ballShooter(shooter) {
+    using enum BallLength;
+    for (const BallLength length : {Yorker, Full, Good, Short, VeryShort, UnKnown}) {
+        for (const std::string_view reach : REACHES) {
+            animationsList.push_back(
+                {fmt::format("keeper_take_{}{}", ToLower(LengthText(length)), reach), length});
+        }
+    }
 }
 
 void KeeperTrainer::OnBind() {
@@ -39,7 +50,7 @@ void KeeperTrainer::OnBind() {
     OnClick("testCatch", &KeeperTrainer::TestCatch);
     keeper->animator->onEvent.Add(this, [this](const AnimationEvent& event) {
         if (event.name == "AnimationClipFrame" && keeper->animator->CurrentClip() == awaitedTake)
-            caughtAt = keeper->node->InverseTransformPoint(keeper->RightHand()->Position());
+            caughtAt = keeperAvatar->InverseTransformPoint(keeperHand->Position());
     });
 }
 
@@ -60,23 +71,39 @@ Wait KeeperTrainer::CatchFrame(std::string take) {
 }
 
 Routine KeeperTrainer::MeasureTakes() {
-    using enum BallLength;
-    AnimationDetails table;
-    for (const BallLength length : {Yorker, Full, Good, Short, VeryShort, UnKnown}) {
-        for (const std::string_view reach : REACHES) {
-            const std::string take = fmt::format("keeper_take_{}{}", ToLower(LengthText(length)), reach);
-            status->Set(take);
-            const float start = Time::Now();
-            keeper->animator->Play(take, 0);
-            co_await CatchFrame(take);
-            table.animations.push_back({take,
-                                        Time::Now() - start,
-                                        {caughtAt->x, caughtAt->y, caughtAt->z},
-                                        std::string(LengthText(length))});
-        }
+    animationInfo.clear();
+    keeper->animator->speed = 1;
+    for (animationsPointer = 0; animationsPointer < std::ssize(animationsList); ++animationsPointer) {
+        const AnimationDetail& take = animationsList[animationsPointer];
+        status->Set(take.animation);
+        keeper->animator->Stop();
+        keeper->animator->Play(take.animation, 0);
+        animationStartTime = Time::Now();
+        co_await CatchFrame(take.animation);
+        Keep({take.animation, Time::Now() - animationStartTime, *caughtAt,
+              std::string(LengthText(take.ballLength))});
     }
-    const Path file = Application::profileFolder / KeeperCatchAnimationsXML::XML_FILE;
-    status->SetLiteral((table.Save(file) ? "Saved " : "Could not save ") + file.string());
+    SaveShotPredictions();
+}
+
+void KeeperTrainer::Keep(AnimationInfo measured) {
+    const auto known = std::ranges::find(animationInfo, measured.animation, &AnimationInfo::animation);
+    if (known == animationInfo.end()) {
+        animationInfo.push_back(std::move(measured));
+    } else {
+        *known = std::move(measured);
+    }
+}
+
+void KeeperTrainer::SaveShotPredictions() {
+    AnimationDetails table;
+    for (const AnimationInfo& take : animationInfo) {
+        const Vec3 at = take.catchPoint;
+        table.animations.push_back({take.animation, take.animationTime, {at.x, at.y, at.z}, take.ballLength});
+    }
+    const bool saved = KeeperCatchAnimationsXML::SaveAnimationDetails(table);
+    status->SetLiteral((saved ? "Saved " : "Could not save ") +
+                       KeeperCatchAnimationsXML::GetFilePath().string());
 }
 
 Routine KeeperTrainer::TakeBall() {

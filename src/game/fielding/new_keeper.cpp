@@ -8,6 +8,7 @@
 #include "game/match/ball.h"
 #include "game/match/ball_path.h"
 #include "game/match/match_manager.h"
+#include "game/presentation/figure.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void AddCatchPoints(Ref<Node> holder) {
     for (const auto& take : table->animations) {
         const auto& [x, y, z] = take.catch_position;
         holder->AddChild(take.animation_name, {x, y, z})
-            ->Add<CatchPoint>(take.animation_name, take.catch_frame_time, take.ball_length);
+            ->Add<CatchPoint>(take.animation_name, take.catch_frame_time, Vec3(x, y, z), take.ball_length);
     }
 }
 
@@ -33,7 +34,20 @@ void NewKeeper::OnBind() {
     animator->onEvent.Add(this, [this](const AnimationEvent& event) {
         if (event.name == "AnimationClipFrame") AnimationClipFrame();
     });
-    AddCatchPoints(node->AddChild("CatchPoints"));
+    catchPointHolder = node->AddChild("catchPointHolder");
+    LoadAnimationsXML();
+}
+
+void NewKeeper::LoadAnimationsXML() {
+    AddCatchPoints(catchPointHolder);
+}
+
+Ball& NewKeeper::GetBall() const {
+    return *scene.ball;
+}
+
+Ref<Node> NewKeeper::getHand() const {
+    return node->Require<Figure>()->RightHand();
 }
 
 void NewKeeper::CatchBall(const BallWaypointTarget& waypoint, const CatchPoint& point) {

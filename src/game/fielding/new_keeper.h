@@ -6,6 +6,7 @@
 
 namespace game {
 
+class Ball;
 struct BallWaypointTarget;
 class CatchPoint;
 class Fielder;
@@ -22,14 +23,20 @@ public:
     /// He will not be taking this one.
     void BallPlayed() { ballPlayed = true; }
     void CatchBall(const BallWaypointTarget& waypoint, const CatchPoint& point);
+    Ball& GetBall() const;
+    /// The right glove, which a caught ball is put in.
+    Ref<Node> getHand() const;
 
 private:
     void OnBind() override;
+    /// One catch point for each take of the keeper's table, under the holder that moves with him.
+    void LoadAnimationsXML();
     void AnimationClipFrame();
 
     const MatchScene& scene = CurrentMatch();
     Ref<Fielder> keeper;
     Ref<Animator> animator;
+    Ref<Node> catchPointHolder;
     bool ballPlayed = false;
 };
 

@@ -21,7 +21,6 @@ constexpr float CHASEABLE_SQR_STEP = 2;
 constexpr float CHASEABLE_SQR_SPEED = 7500;
 
 constexpr float TRAIL_PER_SQR_STEP = 0.25f;
-constexpr float TRAIL_SQR_SPEED = 200000;
 constexpr float LONGEST_TRAIL = 0.3f;
 constexpr float TRAIL_WIDTH = 0.6f;
 
@@ -62,11 +61,13 @@ Ref<Ball> Ball::Create(Ref<Node> parent) {
     const Ref<Node> node = parent->AddChild("Ball");
     node->layer = LAYER;
     const Ref<Ball> ball = node->Add<Ball>();
-    ball->body = node->Add<Body>(world::BALL_RADIUS);
-    ball->body->hitsGround = true;
-    ball->body->groundContact.Add(ball.Get(), [ball] { ++ball->groundPitchCount; });
+    ball->ballRigidbody = node->Add<Body>(world::BALL_RADIUS);
+    ball->ballRigidbody->hitsGround = true;
+    ball->ballRigidbody->groundContact.Add(ball.Get(), [ball] { ++ball->groundPitchCount; });
 
     ball->ballObject = Instantiate("grounds/ball", node);
+    ball->whiteBallTexture = Texture::Load("grounds/ball_white");
+    ball->redBallTexture = Texture::Load("grounds/ball_red");
     ball->trailRenderer = ball->ballObject->Add<TrailRenderer>();
     ball->trailRenderer->color = Color::FromHex(0xFFF3B0).WithAlpha(0.8f);
     ball->objTrailEffects1 = AddFlame(*ball->ballObject, 4, 0.55f, Color::FromHex(0xFF5A14).WithAlpha(0.7f));
@@ -90,8 +91,7 @@ std::vector<Ball::Destination> Ball::TargetsToDestinations(std::span<const Targe
 }
 
 void Ball::OnStart() {
-    const TexturePtr leather =
-        Texture::Load(IsPlayedWithRedBall() ? "grounds/ball_red" : "grounds/ball_white");
+    const TexturePtr leather = IsPlayedWithRedBall() ? redBallTexture : whiteBallTexture;
     for (Material* material : FindMaterials(*ballObject, "Ball")) material->texture = leather;
 }
 
@@ -100,26 +100,26 @@ void Ball::OnDisable() {
 }
 
 void Ball::SetPosition(Vec3 position) {
-    launch.position = lastPosition = position;
+    originPosition = lastPosition = position;
     lastStep = Vec3(0);
-    body->Teleport(position);
+    ballRigidbody->Teleport(position);
 }
 
 Vec3 Ball::OriginPosition() const {
-    return throwType == ThrowType::FollowPath ? ballPath->BallOrigin() : launch.position;
+    return throwType == ThrowType::FollowPath ? ballPath->BallOrigin() : originPosition;
 }
 
 Vec3 Ball::NextTargetPosition() const {
-    return throwType == ThrowType::FollowPath ? ballPath->GetNextWayPoint().position : destination.position;
+    return throwType == ThrowType::FollowPath ? ballPath->GetNextWayPoint().position : destinationPosition;
 }
 
 bool Ball::CanFielderChase() const {
     if (throwType == ThrowType::FollowPath) return ballPath->BallVelocity() < CHASEABLE_SQR_STEP;
-    return throwType == ThrowType::Fake || SqrMagnitude(body->velocity) < CHASEABLE_SQR_SPEED;
+    return throwType == ThrowType::Fake || SqrMagnitude(ballRigidbody->velocity) < CHASEABLE_SQR_SPEED;
 }
 
 Vec3 Ball::Velocity() const {
-    return body->velocity;
+    return ballRigidbody->velocity;
 }
 
 Vec3 Ball::GetTargetPointForSideDetection() const {
@@ -132,9 +132,9 @@ void Ball::BeginFlight(ThrowType type, PlayerType by) {
     thrower = by;
     throwTime = Time::Now();
     stopped = holded = false;
-    fakeFlight.reset();
-    body->isKinematic = type != ThrowType::Real;
-    body->SetEnabled(colliderWanted);
+    doFakeThrow = false;
+    ballRigidbody->isKinematic = type != ThrowType::Real;
+    ballRigidbody->SetEnabled(colliderWanted);
     SetPosition(Position());
 }
 
@@ -142,6 +142,7 @@ void Ball::FollowBallPath(BallPath& path, PlayerType by, Vec3 from, bool isStrik
     BeginFlight(ThrowType::FollowPath, by);
     isStrikerHitBall = isStrikerHit;
     groundPitchCount = 0;
+    followBallPath = true;
     ballPath = &path;
     SetPosition(from);
     path.SetBallBeginPos(from);
@@ -155,7 +156,9 @@ void Ball::RemoveAllDestinations() {
 
 void Ball::Reset() {
     destinationPointer = 0;
-    if (!destinations.empty()) destination = destinations.front();
+    if (destinations.empty()) return;
+    destinationPosition = destinations.front().position;
+    destinationReachTime = destinations.front().reachTime;
 }
 
 void Ball::Throw(PlayerType by) {
@@ -171,21 +174,24 @@ void Ball::FakeThrow(PlayerType by) {
 }
 
 void Ball::Launch() {
-    launch = {Position(), GetThrowSpeed(Position(), destination.position, destination.reachTime)};
+    originPosition = Position();
+    initialProjectileForce = projectileForce =
+        GetThrowSpeed(Position(), destinationPosition, destinationReachTime);
     if (throwType == ThrowType::Real) {
-        body->velocity = launch.velocity;
+        ballRigidbody->velocity = initialProjectileForce;
     } else {
-        fakeFlight = launch;
+        initialBallPosition = Position();
+        doFakeThrow = true;
     }
 }
 
 void Ball::Stop() {
     stopped = true;
-    fakeFlight.reset();
+    doFakeThrow = false;
     lastStep = Vec3(0);
-    body->isKinematic = true;
-    body->velocity = Vec3(0);
-    body->SetEnabled(false);
+    ballRigidbody->isKinematic = true;
+    ballRigidbody->velocity = Vec3(0);
+    ballRigidbody->SetEnabled(false);
     if (ballIndicator) ballIndicator->Enable(false);
     trailRenderer->Clear();
     trailRenderer->emitting = false;
@@ -200,13 +206,13 @@ void Ball::Hold() {
 }
 
 void Ball::BallHitObstacle() {
-    if (fakeFlight) body->velocity = fakeFlight->velocity;
-    fakeFlight.reset();
-    body->isKinematic = false;
+    if (doFakeThrow) ballRigidbody->velocity = projectileForce;
+    doFakeThrow = false;
+    ballRigidbody->isKinematic = false;
 }
 
 void Ball::Damp(float factor) {
-    body->velocity *= factor;
+    ballRigidbody->velocity *= factor;
 }
 
 void Ball::Enable(bool enable) {
@@ -215,11 +221,11 @@ void Ball::Enable(bool enable) {
 }
 
 void Ball::ResetColliderSize() {
-    body->radius = world::BALL_RADIUS;
+    ballRigidbody->radius = world::BALL_RADIUS;
 }
 
 void Ball::IncreaseColliderSize() {
-    body->radius = LARGE_COLLIDER_RADIUS;
+    ballRigidbody->radius = LARGE_COLLIDER_RADIUS;
 }
 
 void Ball::EnableShadow(bool enable) {
@@ -242,7 +248,7 @@ void Ball::EnableBallIndicator(bool enable) {
 
 void Ball::EnableCollider(bool enable) {
     colliderWanted = enable;
-    body->SetEnabled(enable && !stopped);
+    ballRigidbody->SetEnabled(enable && !stopped);
 }
 
 void Ball::OnFixedUpdate() {
@@ -257,10 +263,11 @@ void Ball::OnFixedUpdate() {
     if (stopped) return;
     lastStep = Position() - std::exchange(lastPosition, Position());
     lastStepTime = Time::PreciseNow();
-    if (route.tracing) ExtendRoute();
+    if (traceRoute) ExtendRoute();
 }
 
 void Ball::StepPath() {
+    if (!followBallPath) return;
     const BallPath::Step step = ballPath->UpdateBall(Position(), Time::FIXED_STEP);
     node->SetPosition(step.position);
     if (step.bounces) ++groundPitchCount;
@@ -272,28 +279,36 @@ void Ball::StepPath() {
 
 bool Ball::AdvanceDestination() {
     if (destinationPointer + 1 >= destinations.size()) return false;
-    destination = destinations[++destinationPointer];
+    originPosition = destinations[destinationPointer].position;
+    const Destination& next = destinations[++destinationPointer];
+    destinationPosition = next.position;
+    destinationReachTime = next.reachTime;
     return true;
 }
 
 void Ball::StepRealThrow() {
-    const Vec3 reached = destination.position;
+    const Vec3 reached = destinationPosition;
     if (SqrDistance(Position(), reached) >= DESTINATION_SQR_RANGE || !AdvanceDestination()) return;
     node->SetPosition(reached);
     Launch();
 }
 
 void Ball::StepFakeThrow() {
-    if (!fakeFlight) return;
-    if (SqrDistance(Position(), destination.position) >= DESTINATION_SQR_RANGE) {
-        fakeFlight->Step(Time::FIXED_STEP);
-        node->SetPosition(fakeFlight->position);
+    if (!doFakeThrow) return;
+    if (SqrDistance(Position(), destinationPosition) >= DESTINATION_SQR_RANGE) {
+        Projectile flight{initialBallPosition, projectileForce};
+        flight.Step(Time::FIXED_STEP);
+        initialBallPosition = flight.position;
+        projectileForce = flight.velocity;
+        node->SetPosition(initialBallPosition);
+        if (GameData::ballTrailEnabled)
+            trailRenderer->lifetime = SqrMagnitude(projectileForce) / BALL_TOP_SPEED;
     } else if (AdvanceDestination()) {
         Launch();
     } else {
-        body->isKinematic = false;
-        body->velocity = fakeFlight->velocity;
-        fakeFlight.reset();
+        ballRigidbody->isKinematic = false;
+        ballRigidbody->velocity = projectileForce;
+        doFakeThrow = false;
     }
 }
 
@@ -301,7 +316,8 @@ float Ball::GetTrailLength() const {
     if (throwType == ThrowType::FollowPath)
         return SqrMagnitude(lastStep) > 0 ? ballPath->BallVelocity() * TRAIL_PER_SQR_STEP
                                           : trailRenderer->lifetime;
-    return SqrMagnitude(fakeFlight ? fakeFlight->velocity : body->velocity) / TRAIL_SQR_SPEED;
+    if (throwType == ThrowType::Fake) return 1;
+    return SqrMagnitude(ballRigidbody->velocity) / BALL_TOP_SPEED;
 }
 
 /// Frames fall between fixed steps, so the model is carried on by the part of a step that has passed.
@@ -326,36 +342,57 @@ FlightPrediction Ball::GetBallTargetPosition(Vec3 target, float sqrRange) const 
         return ballPath->GetBallTargetPosition(Position(), target, sqrRange);
     std::vector<FlightLeg> legs;
     for (const Destination& point : destinations) legs.push_back({point.position, point.reachTime});
-    return PredictPassing(launch, legs, target, sqrRange);
+    return PredictPassing({originPosition, initialProjectileForce}, legs, target, sqrRange);
 }
 
 std::optional<LandingPrediction> Ball::PredictBallLandingPosition(float catchHeight) const {
     if (throwType == ThrowType::Fake) return std::nullopt;
-    if (throwType == ThrowType::Real) return PredictLanding(launch, catchHeight);
+    if (throwType == ThrowType::Real) {
+        // One answer for each launch: the fielders ask again every frame.
+        if (predictedLandingPointProjectile != initialProjectileForce ||
+            predictedLandingPointOrigin != originPosition) {
+            predictedLandingPointProjectile = initialProjectileForce;
+            predictedLandingPointOrigin = originPosition;
+            const LandingPrediction found =
+                PredictLanding({originPosition, initialProjectileForce}, catchHeight);
+            cacheLandingPoint = found.landingPoint;
+            cacheCatchingPoint = found.catchingPoint;
+        }
+        return LandingPrediction{cacheLandingPoint, cacheCatchingPoint};
+    }
     return LandingPrediction{ballPath->GetLastWaypointPosition(), ballPath->GetLastWaypointPosition()};
 }
 
 void Ball::SetTraceRouteEndPoint(Ref<Node> endPoint, std::function<void()> onReached) {
-    route.endPoint = endPoint;
-    route.onReached = std::move(onReached);
+    traceRouteEndPoint = endPoint;
+    traceRouteEndPointCallback = std::move(onReached);
 }
 
 void Ball::EnableTraceRoute(bool enable) {
-    route.tracing = enable && route.renderer;
-    if (route.tracing) route.renderer->points = {Position()};
+    traceRoute = enable && traceRouteRenderer;
+    if (!traceRoute) return;
+    tracePoints = {Position()};
+    lastTracePoint = Position();
+    traceRouteRenderer->points = tracePoints;
+}
+
+void Ball::AddTracePoint() {
+    lastTracePoint = Position();
+    tracePoints.push_back(lastTracePoint);
+    traceRouteRenderer->points = tracePoints;
 }
 
 void Ball::ExtendRoute() {
-    std::vector<Vec3>& points = route.renderer->points;
-    if (SqrDistance(Position(), points.back()) <= MIN_TRACE_POINT_SQR_DISTANCE) return;
-    const float inFront =
-        route.endPoint ? glm::dot(route.endPoint->Forward(), Position() - route.endPoint->Position()) : 1;
-    if (inFront <= 0) node->SetPosition(Position() - route.endPoint->Forward() * inFront);
-    points.push_back(Position());
-    if (inFront > 0) return;
+    if (SqrDistance(Position(), lastTracePoint) <= MIN_TRACE_POINT_SQR_DISTANCE) return;
+    const float inFront = traceRouteEndPoint ? glm::dot(traceRouteEndPoint->Forward(),
+                                                        Position() - traceRouteEndPoint->Position())
+                                             : 1;
+    if (inFront > 0) return AddTracePoint();
+    node->SetPosition(Position() - traceRouteEndPoint->Forward() * inFront);
+    AddTracePoint();
     Stop();
-    route.tracing = false;
-    if (route.onReached) route.onReached();
+    traceRoute = false;
+    if (traceRouteEndPointCallback) traceRouteEndPointCallback();
 }
 
 }  // namespace game

@@ -32,6 +32,8 @@ public:
 
     /// The node layer of the ball, for triggers to answer to.
     static constexpr int LAYER = 8;
+    /// The squared speed that draws a trail of one second.
+    static constexpr float BALL_TOP_SPEED = 200000;
 
     /// A stopped ball with its model, shadow and trail.
     static Ref<Ball> Create(Ref<Node> parent);
@@ -101,20 +103,15 @@ public:
     FlightPrediction GetBallTargetPosition(Vec3 target, float sqrRange) const;
     /// None for a scripted throw.
     std::optional<LandingPrediction> PredictBallLandingPosition(float catchHeight) const;
+    /// The path of its flight; null when it flies by physics, or is thrown by script.
+    const BallPath* FollowedPath() const { return throwType == ThrowType::FollowPath ? ballPath : nullptr; }
 
     // The route drawn behind the ball, which ends on the plane of the end point, if there is one.
-    void SetTraceRouteRenderer(Ref<LineRenderer> renderer) { route.renderer = renderer; }
+    void SetTraceRouteRenderer(Ref<LineRenderer> renderer) { traceRouteRenderer = renderer; }
     void SetTraceRouteEndPoint(Ref<Node> endPoint, std::function<void()> onReached);
     void EnableTraceRoute(bool enable);
 
 private:
-    struct Route {
-        bool tracing = false;
-        Ref<LineRenderer> renderer;
-        Ref<Node> endPoint;
-        std::function<void()> onReached;
-    };
-
     void OnStart() override;
     void OnFixedUpdate() override;
     void OnLateUpdate() override;
@@ -127,10 +124,13 @@ private:
     void StepRealThrow();
     void StepFakeThrow();
     void ExtendRoute();
+    void AddTracePoint();
     float GetTrailLength() const;
 
-    Ref<Body> body;
+    Ref<Body> ballRigidbody;
     Ref<Node> ballObject;
+    TexturePtr whiteBallTexture;
+    TexturePtr redBallTexture;
     Ref<Node> shadow;
     Ref<TrailRenderer> trailRenderer;
     bool colliderWanted = true;
@@ -151,16 +151,34 @@ private:
     double lastStepTime = 0;
 
     BallPath* ballPath = nullptr;
+    /// A path flight has begun: from here the path moves the ball.
+    bool followBallPath = false;
     bool isStrikerHitBall = false;
 
     std::vector<Destination> destinations;
     size_t destinationPointer = 0;
-    Destination destination;
-    Projectile launch;
-    /// While a scripted throw lasts.
-    std::optional<Projectile> fakeFlight;
+    Vec3 destinationPosition{0};
+    float destinationReachTime = 0;
+    /// The start and the launch of the current leg of a thrown flight.
+    Vec3 originPosition{0};
+    Vec3 initialProjectileForce{0};
+    /// The running velocity of a scripted flight, and its position. A real throw keeps its launch here.
+    Vec3 projectileForce{0};
+    Vec3 initialBallPosition{0};
+    bool doFakeThrow = false;
 
-    Route route;
+    /// The launch and the start that the landing answer was worked out for.
+    mutable Vec3 predictedLandingPointProjectile{0};
+    mutable Vec3 predictedLandingPointOrigin{0};
+    mutable Vec3 cacheLandingPoint{0};
+    mutable Vec3 cacheCatchingPoint{0};
+
+    bool traceRoute = false;
+    Ref<LineRenderer> traceRouteRenderer;
+    std::vector<Vec3> tracePoints;
+    Vec3 lastTracePoint{0};
+    Ref<Node> traceRouteEndPoint;
+    std::function<void()> traceRouteEndPointCallback;
 };
 
 }  // namespace game

@@ -79,22 +79,24 @@ float BallPath::GetLastWayPointArrivalTime() const {
 }
 
 void BallPath::Initialize(float now) {
+    waypointsReachTime = 0;
     for (auto& waypoint : waypointTargets) {
-        now += waypoint.reachTime / waypoint.speed;
-        waypoint.ballArrivalTime = now;
+        waypointsReachTime += waypoint.reachTime / waypoint.speed;
+        waypoint.ballArrivalTime = now + waypointsReachTime;
     }
     waypointPositions = waypointTargets;
     waypointsPointer = 0;
     lastPosition = beginPosition;
     SetNextWaypoint(beginPosition);
+    Throw();
 }
 
 void BallPath::SetNextWaypoint(Vec3 ball) {
     const auto& waypoint = waypointPositions[waypointsPointer];
-    launch.position = ball;
+    startingPos = initialBallPosition = ball;
     if (!waypoint.isStraightPath)
-        launch.velocity = GetThrowSpeed(ball, waypoint.position, waypoint.reachTime);
-    flight = launch;
+        initialProjectileForce = GetThrowSpeed(ball, waypoint.position, waypoint.reachTime);
+    projectileForce = initialProjectileForce;
     time = 0;
     swingTime = 0;
     if (waypointsPointer > 0) swing = false;
@@ -102,6 +104,7 @@ void BallPath::SetNextWaypoint(Vec3 ball) {
 
 BallPath::Step BallPath::UpdateBall(Vec3 ball, float seconds) {
     Step step{.position = ball};
+    if (!doThrow) return step;
     // The ball rests for one step on each waypoint; the paths are authored to that.
     if (!HasReachedWaypoint(ball)) {
         step.position = waypointPositions[waypointsPointer].isStraightPath ? StepStraight(seconds)
@@ -127,25 +130,29 @@ Vec3 BallPath::StepStraight(float seconds) {
     time += seconds * waypoint.speed;
     const float left = std::clamp(1 - time / waypoint.reachTime, 0.f, 1.f);
     // On the last leg the ball rolls to a stop.
-    return glm::mix(waypoint.position, launch.position, IsOnLastLeg() ? left * left : left);
+    return glm::mix(waypoint.position, startingPos, IsOnLastLeg() ? left * left : left);
 }
 
 Vec3 BallPath::StepBallistic(float seconds) {
     const auto& waypoint = waypointPositions[waypointsPointer];
-    flight.Step(seconds * waypoint.speed);
+    deltaTime = seconds * waypoint.speed;
+    Projectile flight{initialBallPosition, projectileForce};
+    flight.Step(deltaTime);
+    initialBallPosition = flight.position;
+    projectileForce = flight.velocity;
     if (swing) {
         swingTime += seconds;
-        flight.position.x =
-            glm::mix(flight.position.x, actualPos.x, std::min(swingTime / waypoint.reachTime, 1.f));
+        initialBallPosition.x =
+            glm::mix(initialBallPosition.x, actualPos.x, std::min(swingTime / waypoint.reachTime, 1.f));
     }
-    return flight.position;
+    return initialBallPosition;
 }
 
 FlightPrediction BallPath::GetBallTargetPosition(Vec3 ball, Vec3 target, float sqrRange) const {
     std::vector<FlightLeg> legs;
     for (const auto& waypoint : waypointPositions)
         legs.push_back({waypoint.position, waypoint.reachTime, waypoint.speed});
-    return PredictPassing({ball, launch.velocity}, legs, target, sqrRange);
+    return PredictPassing({ball, initialProjectileForce}, legs, target, sqrRange);
 }
 
 std::vector<Vec3> BallPath::GetTrajectoryPoints() const {

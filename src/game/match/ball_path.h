@@ -99,8 +99,10 @@ public:
     Vec3 GetBackupPointPos() const { return backupPoint; }
     float GetLastWayPointArrivalTime() const;
 
-    /// Starts a flight from the begin point at game time `now`.
+    /// Starts a flight from the begin point at game time `now`, and throws it.
     void Initialize(float now);
+    /// Until a path is thrown it does not move the ball.
+    void Throw() { doThrow = true; }
 
     struct Step {
         Vec3 position{};
@@ -131,8 +133,17 @@ private:
 
     std::vector<BallWaypointTarget> waypointPositions;
     size_t waypointsPointer = 0;
-    Projectile launch;
-    Projectile flight;
+    /// The launch of the current ballistic leg, and where the ball is on it and how fast.
+    Vec3 initialProjectileForce{};
+    Vec3 initialBallPosition{};
+    Vec3 projectileForce{};
+    /// Where the current leg began.
+    Vec3 startingPos{};
+    /// The last ballistic step, scaled by the leg's speed.
+    float deltaTime = 0;
+    /// The current flight's length at the authored pace.
+    float waypointsReachTime = 0;
+    bool doThrow = false;
     float time = 0;
     float swingTime = 0;
     float ballVelocity = 1;

@@ -11,20 +11,25 @@ namespace {
 
 using Names = std::span<const std::string_view>;
 
+using P = BattingConseqenceParcer;
+
 // Each list is in the order of its enumeration. The table holds no text for the empty ones.
-constexpr std::string_view BOWLING_NAMES[] = {"right_arm_fast",   "right_arm_medfast", "left_arm_fast",
-                                              "left_arm_medfast", "right_arm_offspin", "right_arm_legspin",
-                                              "left_arm_offspin", "left_arm_legspin"};
-constexpr std::string_view LENGTH_NAMES[] = {"",          "ball_yorker", "ball_full",
-                                             "ball_good", "ball_short",  "ball_veryshort"};
-constexpr std::string_view TIMING_NAMES[] = {"", "early", "good", "perfect", "late"};
+constexpr std::string_view BOWLING_NAMES[] = {P::BOWLING_RIGHT_ARM_FAST,     P::BOWLING_RIGHT_ARM_MEDIUM_FAST,
+                                              P::BOWLING_LEFT_ARM_FAST,      P::BOWLING_LEFT_ARM_MEDIUM_FAST,
+                                              P::BOWLING_RIGHT_ARM_OFF_SPIN, P::BOWLING_RIGHT_ARM_LEG_SPIN,
+                                              P::BOWLING_LEFT_ARM_OFF_SPIN,  P::BOWLING_LEFT_ARM_LEG_SPIN};
+constexpr std::string_view LENGTH_NAMES[] = {"",           P::BALL_YORKER, P::BALL_FULL,
+                                             P::BALL_GOOD, P::BALL_SHORT,  P::BALL_VERYSHORT};
+constexpr std::string_view TIMING_NAMES[] = {"", P::TIME_EARLY, P::TIME_GOOD, P::TIME_PERFECT, P::TIME_LATE};
 constexpr std::string_view RESULT_NAMES[] = {
-    "bp_none",        "bp_escape",    "bp_bodyhit",     "bp_unconnected",  "bp_bowled",
-    "bp_nick",        "bp_close",     "bp0_defense",    "bp1_rolling",     "bp1_onebounce",
-    "bp2_rolling",    "bp4_rolling",  "bp4_oneboune",   "bp4_twobounce",   "bp6_flat",
-    "bp6_parabola",   "bp6_tower",    "bp6_longest",    "bpCatch_infield", "bpCatch_outfield",
-    "bpCatch_keeper", "bpCatch_slip", "bpCatch_bowler", "bp0_rolling",     "bp0_onebounce",
-    "bp3_rolling",    "bp3_loft",     "bp2_loft",       "bp1_loft",        "bp0_loft"};
+    P::RESULT_NONE,         P::RESULT_ESCAPE,      P::RESULT_HURT,          P::RESULT_UNCONNECTED,
+    P::RESULT_BOWLED,       P::RESULT_NICK,        P::RESULT_CLOSE,         P::RESULT_DEFENCE_0,
+    P::RESULT_1_ROLLING,    P::RESULT_1_ONEBOUNCE, P::RESULT_2_ROLLING,     P::RESULT_4_ROLLING,
+    P::RESULT_4_ONEBOUNCE,  P::RESULT_4_TWOBOUNCE, P::RESULT_6_FLAT,        P::RESULT_6_PARABOLA,
+    P::RESULT_6_TOWER,      P::RESULT_6_LONGEST,   P::RESULT_CATCH_INFIELD, P::RESULT_CATCH_OUTFIELD,
+    P::RESULT_CATCH_KEEPER, P::RESULT_CATCH_SLIP,  P::RESULT_CATCH_BOWLER,  P::RESULT_ROLLING_0,
+    P::RESULT_ONEBOUNCE_0,  P::RESULT_3_ROLLING,   P::RESULT_3_LOFT,        P::RESULT_2_LOFT,
+    P::RESULT_1_LOFT,       P::RESULT_LOFT_0};
 
 template <class Enum>
 std::optional<Enum> Named(Names names, std::string_view name) {

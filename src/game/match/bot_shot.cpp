@@ -103,13 +103,19 @@ BotShot DecideBotShot(const BotSituation& ball, std::span<ShotDestinationHolder>
     return attempts.shot;
 }
 
-bool CanBeEdged(std::string_view animationName, bool isLeftHand, float batsmanX, float ballX) {
+bool Isbp_nickShot(std::string_view animationName) {
     constexpr std::array<std::string_view, 7> EDGY_SHOTS{
         "Stroke_BackFootDefence", "Stroke_FrontFootDefence", "Stroke_MidWicketPush",    "Stroke_SlipEdge",
         "Loft_OnSideSlog",        "Loft_HookShot",           "Loft_LoftedStraightDrive"};
-    if (std::ranges::find(EDGY_SHOTS, animationName) == EDGY_SHOTS.end()) return false;
-    if (isLeftHand) return batsmanX >= 0.5f && batsmanX <= 4.5f && ballX > 1.5f && ballX < 6;
-    return batsmanX >= -4.5f && batsmanX <= 1 && ballX > -6.5f && ballX < -0.5f;
+    return std::ranges::find(EDGY_SHOTS, animationName) != EDGY_SHOTS.end();
+}
+
+bool IsBatsmanInUsualPosition(bool isLefthand, float batsmanX) {
+    return isLefthand ? batsmanX >= 0.5f && batsmanX <= 4.5f : batsmanX >= -4.5f && batsmanX <= 1;
+}
+
+bool Isbp_nickEligibleBall(float ballX, bool isLefthand) {
+    return isLefthand ? ballX > 1.5f && ballX < 6 : ballX > -6.5f && ballX < -0.5f;
 }
 
 }  // namespace game

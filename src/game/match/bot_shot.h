@@ -34,7 +34,11 @@ StrikeResult PlanBotResult(const BotSituation& situation);
 BotShot DecideBotShot(const BotSituation& situation, std::span<ShotDestinationHolder> holders,
                       const FieldSurvey& field);
 
-/// Whether the shot, the striker's place and the ball's line allow an edge behind.
-bool CanBeEdged(std::string_view animationName, bool isLeftHand, float batsmanX, float ballX);
+// What allows an edge behind: a shot that can find the edge, a striker in his usual place and a ball on
+// the line of the edge. Places are across the pitch, as x.
+
+bool Isbp_nickShot(std::string_view animationName);
+bool IsBatsmanInUsualPosition(bool isLefthand, float batsmanX);
+bool Isbp_nickEligibleBall(float ballX, bool isLefthand);
 
 }  // namespace game

@@ -65,8 +65,9 @@ bool IsTournamentStage(std::string_view stageId) {
     return EndsWithAny(stageId, {"_TP", "_TC"});
 }
 
-bool IsSeriesStage(std::string_view stageId) {
-    return stageId == "ODIS_TP" || stageId == "ODIS_TC" || stageId == "T20S_TP" || stageId == "T20S_TC";
+bool IsSeriesStage(std::string_view myCurStageId) {
+    return myCurStageId == "ODIS_TP" || myCurStageId == "ODIS_TC" || myCurStageId == "T20S_TP" ||
+           myCurStageId == "T20S_TC";
 }
 
 int GetLeagueMatchesCount(std::span<const std::string> matchTypes) {
@@ -81,17 +82,19 @@ std::string GetTournamentMatchType(std::string_view stageId, std::string_view fi
     return current < matchTypes.size() ? matchTypes[current] : std::string();
 }
 
-bool IsTournamentComplete(std::string_view stageId, std::string_view fixture,
-                          std::span<const std::string> matchTypes) {
-    if (fixture.empty()) return false;
-    const int leagueMatches = GetLeagueMatchesCount(matchTypes);
-    const auto matches = Entries(fixture, ":");
+bool IsTournamentComplete(std::string_view stageId, std::string_view curStageFixture,
+                          std::span<const std::string> myCurStageMatchTypes) {
+    if (curStageFixture.empty()) return false;
+    const int leagueMatches = GetLeagueMatchesCount(myCurStageMatchTypes);
+    const auto matches = Entries(curStageFixture, ":");
     int played = 0;
     int leagueWins = 0;
-    for (int i = 0; i < std::min(std::ssize(matches), std::ssize(matchTypes)); ++i) {
+    for (int i = 0; i < std::min(std::ssize(matches), std::ssize(myCurStageMatchTypes)); ++i) {
         const bool won = matches[i].ends_with(WON);
         const bool lost = matches[i].ends_with(LOST);
-        if ((lost && IsKnockOut(matchTypes[i])) || (won && matchTypes[i].ends_with(FINAL))) return true;
+        if ((lost && IsKnockOut(myCurStageMatchTypes[i])) ||
+            (won && myCurStageMatchTypes[i].ends_with(FINAL)))
+            return true;
         played += won || lost;
         leagueWins += won && i < leagueMatches;
     }

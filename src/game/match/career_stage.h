@@ -15,7 +15,7 @@ std::string GetTournamentsWonList(std::string_view tournamentsList, std::string_
 std::string GetStageId(int stageNum);
 
 bool IsTournamentStage(std::string_view stageId);
-bool IsSeriesStage(std::string_view stageId);
+bool IsSeriesStage(std::string_view myCurStageId);
 
 /// The matches before the first knock-out.
 int GetLeagueMatchesCount(std::span<const std::string> matchTypes);
@@ -23,8 +23,8 @@ int GetLeagueMatchesCount(std::span<const std::string> matchTypes);
 /// The type of the next match to play, or of the last when all are played; empty when the stage has none.
 std::string GetTournamentMatchType(std::string_view stageId, std::string_view fixture);
 
-bool IsTournamentComplete(std::string_view stageId, std::string_view fixture,
-                          std::span<const std::string> matchTypes);
+bool IsTournamentComplete(std::string_view stageId, std::string_view curStageFixture,
+                          std::span<const std::string> myCurStageMatchTypes);
 
 /// Writes the result into the next match to play, or over the last when all are played.
 std::string GetUpdatedResultInStageFixture(std::string_view fixture, std::string_view opponentId,

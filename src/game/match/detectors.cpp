@@ -8,7 +8,7 @@ namespace {
 unsigned PartBit(const Collider& other) {
     const auto& tags = CreaseDetector::PART_TAGS;
     const auto tag = std::ranges::find(tags, other.node->tag);
-    return other.node->layer == CreaseDetector::BATSMAN_LAYER && tag != tags.end()
+    return (LayerMask(other.node->layer) & CreaseDetector::batsmanLayer) && tag != tags.end()
                ? 1u << (tag - tags.begin())
                : 0;
 }

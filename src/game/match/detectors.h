@@ -73,8 +73,16 @@ private:
 class CreaseDetector final : public Component {
 public:
     static constexpr int BATSMAN_LAYER = 9;
-    static constexpr std::array<std::string_view, 6> PART_TAGS{"body",     "bat",     "leftArm",
-                                                               "rightArm", "leftLeg", "rightLeg"};
+    static constexpr uint32_t batsmanLayer = LayerMask(BATSMAN_LAYER);
+    // The tags of the batsman's parts, in the order they are looked for.
+    static constexpr std::string_view bodyTag = "body";
+    static constexpr std::string_view batTag = "bat";
+    static constexpr std::string_view leftArmTag = "leftArm";
+    static constexpr std::string_view rightArmTag = "rightArm";
+    static constexpr std::string_view leftLegTag = "leftLeg";
+    static constexpr std::string_view rightLegTag = "rightLeg";
+    static constexpr std::array<std::string_view, 6> PART_TAGS{bodyTag,     batTag,     leftArmTag,
+                                                               rightArmTag, leftLegTag, rightLegTag};
 
     bool IsBatsmanInside() const { return inside != 0; }
     /// The batsman who stands there when the scene begins has no entry time.

@@ -129,7 +129,7 @@ const Score::BatsmanScore& MatchManager::GetStrikerPlayerScoreInfo() const {
 
 bool MatchManager::IsDugoutEligible() const {
     return !IsOneOf(GetPlayerTeamType(), {"STREET", "SCHOOL", "CLUB"}) &&
-           !IsReachedHalfCentury(GetStrikerPlayerScoreInfo().runs);
+           !IsReachedHalfCentury(GetStrikerScore());
 }
 
 void MatchManager::SetStriker(int id) {
@@ -149,13 +149,13 @@ void MatchManager::EnableBowlerCam() {
 }
 
 void MatchManager::SetWrongDirectionText(const std::string& text) {
-    wrongDirectionNotice->Find<Text>("label")->Set(text);
-    wrongDirectionNotice->SetActive(true);
+    textWrongDirection->Find<Text>("label")->Set(text);
+    textWrongDirection->SetActive(true);
     Invoke(&MatchManager::DisableText, NOTICE_TIME);
 }
 
 void MatchManager::DisableText() {
-    wrongDirectionNotice->SetActive(false);
+    textWrongDirection->SetActive(false);
 }
 
 void MatchManager::EnableCheerOnHittingBoundary(int runs, bool is2xActive) {
@@ -178,6 +178,10 @@ bool MatchManager::IsPauseMenuActive() const {
 
 void MatchManager::PlayCommentary(Comment comment) {
     scene.commentryManager->Queue(comment);
+}
+
+bool MatchManager::CanBatsmanPlayShot(PlayType playType, float swipeAngle) const {
+    return scene.tutorialController->CanBatsmanPlayShot(playType, swipeAngle);
 }
 
 void MatchManager::EnableTutorialForCareerMode() {

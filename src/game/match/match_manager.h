@@ -18,6 +18,7 @@ class Bowling;
 class Fielder;
 class Stump;
 class XMLGamePlayers;
+enum class PlayType;
 
 class MatchManager final : public Component {
 public:
@@ -67,6 +68,8 @@ public:
     // One delivery: match_manager_delivery.cpp
 
     void Ready();
+    /// Whether the batting side may play this shot now; only a running tutorial says no.
+    bool CanBatsmanPlayShot(PlayType playType, float swipeAngle) const;
     /// `target` is the position of the delivery's catch point.
     void BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length);
     void BallDelivered(bool noball, Bowling& bowling);
@@ -156,6 +159,7 @@ public:
     int GetTopWicketTakerId(const std::string& teamId) const;
     int GetTopEconomicalBowlerId(const std::string& teamId) const;
     const Score::BatsmanScore& GetStrikerPlayerScoreInfo() const;
+    int GetStrikerScore() const { return GetStrikerPlayerScoreInfo().runs; }
     bool IsDugoutEligible() const;
 
     void SetStriker(int id);
@@ -214,10 +218,10 @@ private:
 
     bool HasBallEnded() const;
     bool IsNoBall() const { return ballType == BallType::NoBall || ballType == BallType::NoBallFreeHit; }
-    bool IsWideBall() const;
+    bool IsWideBall(bool isLefthand) const;
     void BookExtra();
     void SetBallResult(BALL_RESULT_CALLBACK callback, float callDelay,
-                       const std::vector<BallResult>& outcomes);
+                       const std::vector<BallResult>& currentBallResults);
     /// `then` runs once the delay is over, just before the next-ball step.
     void EndBall(float delay, const std::vector<BallResult>& outcomes, std::function<void()> then = {});
     std::vector<BallResult> WithExtra(BallResult outcome) const;
@@ -235,7 +239,8 @@ private:
     void AfterBall();
     void UpdatePlayerScore();
     void ShowPlayers();
-    void CutToBatsman();
+    /// The striker relaxing after a six, for `duration` seconds.
+    void PlayBatsmenCutScene(float duration);
     void CelebrateWicket();
     void DisableCameraEffects();
     void EnableNewBatsmen();
@@ -257,7 +262,7 @@ private:
     const MatchScene& scene = CurrentMatch();
     Ref<XMLGamePlayers> gamePlayers;
     Ref<Node> freeHitLabel;
-    Ref<Node> wrongDirectionNotice;
+    Ref<Node> textWrongDirection;
 
     int matchFormat = 1;
     int totalOvers = 1;
@@ -271,7 +276,8 @@ private:
     MatchInnings innings = MatchInnings::First;
     TeamRole playerTeam = TeamRole::Batting;
     bool freeHit = false;
-    bool sixCutSceneShown = false;
+    /// 1 once a six of this over has had its cut scene.
+    int sixCountForCamera = 0;
     bool isMyCareerOppoBatting = false;
     bool autoScoreQueued = false;
 

@@ -68,11 +68,11 @@ bool MatchManager::HasBallEnded() const {
 }
 
 void MatchManager::SetBallResult(BALL_RESULT_CALLBACK callback, float callDelay,
-                                 const std::vector<BallResult>& outcomes) {
+                                 const std::vector<BallResult>& currentBallResults) {
     AnimateCrowd(true);
     // A later outcome of the same ball replaces the earlier one.
     ballResultCallback.Stop();
-    for (BallResult outcome : outcomes) {
+    for (BallResult outcome : currentBallResults) {
         if (const auto comment = CommentOn(outcome, Book().RunsPerBall()))
             scene.commentryManager->Queue(*comment);
     }

@@ -20,7 +20,7 @@ constexpr float DECISION_DELAY = 1;
 constexpr float DEAD_BALL_DELAY = 2;
 
 /// A batsman this far inside his ground is not worth an appeal.
-constexpr float CLEARLY_HOME_SQR_DISTANCE = 200;
+constexpr float BAD_RUN_OUT_DECISION_BATSMAN_CREASE_SQR_DISTANCE = 200;
 
 constexpr float OFF_SIDE_WIDE = 11;
 constexpr float LEG_SIDE_WIDE = 2.5f;
@@ -39,11 +39,11 @@ bool GuardsStumps(const Fielder& fielder) {
 
 }  // namespace
 
-bool MatchManager::IsWideBall() const {
+bool MatchManager::IsWideBall(bool isLefthand) const {
     const auto passed = scene.stumpController->GetWideDetectorCollisionPos();
     if (!passed) return false;
     const Batsman& striker = *scene.battingController->GetStriker();
-    const float legSide = striker.IsLeftHand() ? -1 : 1;
+    const float legSide = isLefthand ? -1 : 1;
     const float ball = passed->x * legSide;
     return ball < -OFF_SIDE_WIDE ||
            ball > std::max(LEG_SIDE_WIDE, striker.node->Position().x * legSide + BEHIND_THE_LEGS);
@@ -75,7 +75,8 @@ void MatchManager::TakeDelivery(Fielder& fielder, Ball& ball) {
     // Standing up to a spinner, the keeper looks for a stumping.
     const bool standingUp = scene.fielderController->IsSpinBowling();
     if (standingUp) FielderCheckStumpHit(fielder);
-    if (!IsNoBall() && IsWideBall()) ballType = BallType::Wide;
+    if (!IsNoBall() && IsWideBall(scene.battingController->GetStriker()->IsLeftHand()))
+        ballType = BallType::Wide;
     BookExtra();
     EndBall(ballType == BallType::Wide && (standingUp || !missed) ? DECISION_DELAY : TAKE_DELAY,
             WithExtra(BallResult::None));
@@ -160,7 +161,8 @@ void MatchManager::CheckRunOut(StumpLocation end) {
     BattingController& batting = *scene.battingController;
     const bool inside = batting.BatsmanInsideCrease(end);
     const bool neverLeft = !batting.IsRunMade() && end == StumpLocation::Lower;
-    if (neverLeft || (inside && batting.BatsmanCreaseDistance(end) >= CLEARLY_HOME_SQR_DISTANCE)) {
+    if (neverLeft ||
+        (inside && batting.BatsmanCreaseDistance(end) >= BAD_RUN_OUT_DECISION_BATSMAN_CREASE_SQR_DISTANCE)) {
         return EndBall(DEAD_BALL_DELAY, {BallResult::Attempt_StumpHit});
     }
 

@@ -88,8 +88,9 @@ void MatchManager::AfterBall() {
         Invoke(&MatchManager::DisableCameraEffects, GROUND_VIEW_TIME);
     } else if (state == BallState::Out) {
         CelebrateWicket();
-    } else if (state == BallState::Sixer && !std::exchange(sixCutSceneShown, true)) {
-        CutToBatsman();
+    } else if (state == BallState::Sixer && sixCountForCamera == 0) {
+        sixCountForCamera = 1;
+        PlayBatsmenCutScene(SIX_CUT_SCENE_TIME);
     } else {
         EnableBowlerCam();
         isCameraEffectsPlaying = false;
@@ -126,11 +127,11 @@ void MatchManager::ShowSides(bool show) {
     scene.bowlingController->Enable(show);
 }
 
-void MatchManager::CutToBatsman() {
+void MatchManager::PlayBatsmenCutScene(float duration) {
     isCameraEffectsPlaying = true;
     scene.cameraManager->EnableCutSceneCamera();
     scene.cameraManager->PlayCutSceneKVRLive();
-    Invoke(&MatchManager::DisableCameraEffects, SIX_CUT_SCENE_TIME);
+    Invoke(&MatchManager::DisableCameraEffects, duration);
 }
 
 void MatchManager::CelebrateWicket() {
@@ -225,7 +226,7 @@ Routine MatchManager::BetweenBalls() {
 void MatchManager::EndOver() {
     SetMatchLighting();
     scene.confidenceMeter->OverComplete();
-    sixCutSceneShown = false;
+    sixCountForCamera = 0;
     scene.mpGameManager->ShowOppoAndPlayerCards(false);
     scene.battingController->OverComplete();
     scene.bowlingController->OverComplete();

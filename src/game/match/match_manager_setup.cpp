@@ -49,7 +49,7 @@ int BowlerKind(const Player& bowler) {
 MatchManager::MatchManager(Ref<XMLGamePlayers> gamePlayers, Ref<Node> hud)
     : gamePlayers(gamePlayers),
       freeHitLabel(hud->Find("freeHit")),
-      wrongDirectionNotice(hud->Find("wrongDirection")) {
+      textWrongDirection(hud->Find("wrongDirection")) {
     LoadMatchSetting();
     // A duel cannot wait for one player.
     const Ref<Button> pause = hud->Find<Button>("pause");

@@ -8,15 +8,22 @@
 namespace game {
 namespace {
 
-MatchStatistics::SideBests BestsOf(const Score::Team& side) {
-    MatchStatistics::SideBests bests;
+struct Best {
+    int figure = 0;
+    int playerId = 0;
+};
+
+/// The best score and the most wickets of one side.
+std::pair<Best, Best> BestsOf(const Score::Team& side) {
+    Best score;
+    Best wickets;
     for (const auto& [id, line] : side.batsmenScore) {
-        if (line.runs > bests.score.figure) bests.score = {line.runs, id};
+        if (line.runs > score.figure) score = {line.runs, id};
     }
     for (const auto& [id, line] : side.bowlersInfo) {
-        if (line.wickets > bests.wickets.figure) bests.wickets = {line.wickets, id};
+        if (line.wickets > wickets.figure) wickets = {line.wickets, id};
     }
-    return bests;
+    return {score, wickets};
 }
 
 void Add(const char* key, int amount) {
@@ -27,24 +34,33 @@ void Add(const char* key, int amount) {
 
 MatchStatistics SumUpMatch(const Score& score, const std::string& playerTeamId) {
     const Score::Team& side = score.GetTeam(playerTeamId);
-    MatchStatistics match{.runs = side.totalRunsSecured,
-                          .ballsFaced = side.totalBallsFaced,
-                          .ballsBowled = side.totalBallsBowled,
-                          .wicketsTaken = side.totalWicketsTaken,
-                          .player = BestsOf(side),
-                          .opponent = BestsOf(score.GetTeam(score.GetOpponentTeamOf(playerTeamId).id))};
+    const auto [bestScore, bestBowler] = BestsOf(side);
+    const auto [theirBestScore, theirBestBowler] =
+        BestsOf(score.GetTeam(score.GetOpponentTeamOf(playerTeamId).id));
+    MatchStatistics match{.playerTeamRunsScore = side.totalRunsSecured,
+                          .playerTeamBallsFaced = side.totalBallsFaced,
+                          .playerTeamBallsBowled = side.totalBallsBowled,
+                          .playerTeamWicketsTaken = side.totalWicketsTaken,
+                          .playerTeamHighestScore = bestScore.figure,
+                          .playerTeamHighestScorerId = bestScore.playerId,
+                          .opponentTeamHighestScore = theirBestScore.figure,
+                          .opponentTeamHighestScorerId = theirBestScore.playerId,
+                          .playerTeamHighestWickets = bestBowler.figure,
+                          .playerTeamHighestWicketsTakerId = bestBowler.playerId,
+                          .opponentTeamHighestWickets = theirBestBowler.figure,
+                          .opponentTeamHighestWicketsTakerId = theirBestBowler.playerId};
     for (const auto& [id, line] : side.batsmenScore) {
-        match.fours += line.fours;
-        match.sixers += line.sixes;
+        match.playerTeamFoursHit += line.fours;
+        match.playerTeamSixersHit += line.sixes;
         if (line.runs >= 200) {
-            match.doubleHundreds += line.runs / 200;
+            match.playerTeamDoubleHundreds += line.runs / 200;
         } else if (line.runs >= 100) {
-            ++match.hundreds;
+            ++match.playerTeamHundreds;
         } else if (line.runs >= 50) {
-            ++match.fifties;
+            ++match.playerTeamFifties;
         }
     }
-    for (const auto& [id, line] : side.bowlersInfo) match.maidenOvers += line.maidens;
+    for (const auto& [id, line] : side.bowlersInfo) match.playerTeamMaidenOversCount += line.maidens;
     return match;
 }
 
@@ -59,20 +75,20 @@ void AddToLifetimeStatistics(const MatchStatistics& match, MatchVerdict verdict,
         Add(verdict == MatchVerdict::Tied ? S_MATCHES_TIED : S_MATCHES_LOST, 1);
     }
 
-    const std::pair<const char*, int> totals[] = {{S_TOTAL_RUNS, match.runs},
-                                                  {S_TOTAL_BALLS, match.ballsFaced},
-                                                  {S_FOURS, match.fours},
-                                                  {S_SIXERS, match.sixers},
-                                                  {S_FIFTIES, match.fifties},
-                                                  {S_HUNDREDS, match.hundreds},
-                                                  {S_DOUBLE_HUNDREDS, match.doubleHundreds},
-                                                  {S_BALLS_BOWLED, match.ballsBowled},
-                                                  {S_WICKETS_TAKEN, match.wicketsTaken},
-                                                  {S_MAIDEN_OVERS, match.maidenOvers}};
+    const std::pair<const char*, int> totals[] = {{S_TOTAL_RUNS, match.playerTeamRunsScore},
+                                                  {S_TOTAL_BALLS, match.playerTeamBallsFaced},
+                                                  {S_FOURS, match.playerTeamFoursHit},
+                                                  {S_SIXERS, match.playerTeamSixersHit},
+                                                  {S_FIFTIES, match.playerTeamFifties},
+                                                  {S_HUNDREDS, match.playerTeamHundreds},
+                                                  {S_DOUBLE_HUNDREDS, match.playerTeamDoubleHundreds},
+                                                  {S_BALLS_BOWLED, match.playerTeamBallsBowled},
+                                                  {S_WICKETS_TAKEN, match.playerTeamWicketsTaken},
+                                                  {S_MAIDEN_OVERS, match.playerTeamMaidenOversCount}};
     for (const auto& [key, amount] : totals) Add(key, amount);
 
     const char* highScore = matchFormat == TEST ? S_TEST_HIGH_SCORE : S_ODI_HIGH_SCORE;
-    Preferences::SetInt(highScore, std::max(Preferences::GetInt(highScore, 0), match.player.score.figure));
+    Preferences::SetInt(highScore, std::max(Preferences::GetInt(highScore, 0), match.playerTeamHighestScore));
 }
 
 bool IsReachedHalfCentury(int strikerRuns) {

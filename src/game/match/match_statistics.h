@@ -10,30 +10,26 @@ class Score;
 
 enum class MatchVerdict { Win, Loose, Tied };
 
+/// A tie keeps the earlier player.
 struct MatchStatistics {
-    /// A tie keeps the earlier player.
-    struct Best {
-        int figure = 0;
-        int playerId = 0;
-    };
-
-    struct SideBests {
-        Best score;
-        Best wickets;
-    };
-
-    int runs = 0;
-    int ballsFaced = 0;
-    int fours = 0;
-    int sixers = 0;
-    int fifties = 0;
-    int hundreds = 0;
-    int doubleHundreds = 0;
-    int ballsBowled = 0;
-    int wicketsTaken = 0;
-    int maidenOvers = 0;
-    SideBests player;
-    SideBests opponent;
+    int playerTeamRunsScore = 0;
+    int playerTeamBallsFaced = 0;
+    int playerTeamFoursHit = 0;
+    int playerTeamSixersHit = 0;
+    int playerTeamFifties = 0;
+    int playerTeamHundreds = 0;
+    int playerTeamDoubleHundreds = 0;
+    int playerTeamBallsBowled = 0;
+    int playerTeamWicketsTaken = 0;
+    int playerTeamMaidenOversCount = 0;
+    int playerTeamHighestScore = 0;
+    int playerTeamHighestScorerId = 0;
+    int opponentTeamHighestScore = 0;
+    int opponentTeamHighestScorerId = 0;
+    int playerTeamHighestWickets = 0;
+    int playerTeamHighestWicketsTakerId = 0;
+    int opponentTeamHighestWickets = 0;
+    int opponentTeamHighestWicketsTakerId = 0;
 };
 
 MatchStatistics SumUpMatch(const Score& score, const std::string& playerTeamId);

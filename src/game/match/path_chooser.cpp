@@ -104,13 +104,20 @@ PathChoice PathChooser::KVRLive_GetBallPathForAngle(StrikeResult result) {
         Defence();
     } else {
         switch (choice.outcome) {
-            case 0: Any({Type::Dot, behaviour, Destination::Infield}); break;
-            case 1: Any({Type::Single, behaviour, Destination::Infield}); break;
-            case 2: Any({Type::Double, behaviour, Destination::Outfield}); break;
-            case 3: Any({Type::Triple, behaviour, Destination::Outfield}); break;
+            case 0: GetOutcomeBallPathWithBallBehaviour({Type::Dot, behaviour, Destination::Infield}); break;
+            case 1:
+                GetOutcomeBallPathWithBallBehaviour({Type::Single, behaviour, Destination::Infield});
+                break;
+            case 2:
+                GetOutcomeBallPathWithBallBehaviour({Type::Double, behaviour, Destination::Outfield});
+                break;
+            case 3:
+                GetOutcomeBallPathWithBallBehaviour({Type::Triple, behaviour, Destination::Outfield});
+                break;
             case 4:
-                Any({Type::Four, behaviour, Destination::Boundary}) ||
-                    Any({Type::Four, Behaviour::OnePitch, Destination::Boundary});
+                GetOutcomeBallPathWithBallBehaviour({Type::Four, behaviour, Destination::Boundary}) ||
+                    GetOutcomeBallPathWithBallBehaviour(
+                        {Type::Four, Behaviour::OnePitch, Destination::Boundary});
                 break;
         }
     }
@@ -129,10 +136,16 @@ PathChoice PathChooser::GetAIBallPathForAngle(StrikeResult result, const FieldSu
     const Label dot{Type::Dot, behaviour, Destination::Infield};
     const Label runs{choice.outcome == 1 ? Type::Single : Type::Double, behaviour, Destination::Outfield};
     switch (choice.outcome) {
-        case 0: (!isLoft && ToFielder(dot, Pickup::FixedStunt)) || ToFielder(dot); break;
+        case 0:
+            (!isLoft && GetOutcomeBallPathWithPickingType(dot, Pickup::FixedStunt)) ||
+                GetOutcomeBallPathWithFielders(dot);
+            break;
         case 1:
-        case 2: ToFielder(runs) || (!isLoft && InGap(runs)); break;
-        case 4: isLoft ? LoftedFourInGap() : InGap({Type::Four, behaviour, Destination::Boundary}); break;
+        case 2: GetOutcomeBallPathWithFielders(runs) || (!isLoft && GetOutcomeBallPathInGaps(runs)); break;
+        case 4:
+            isLoft ? LoftedFourInGap()
+                   : GetOutcomeBallPathInGaps({Type::Four, behaviour, Destination::Boundary});
+            break;
     }
     return choice;
 }
@@ -144,10 +157,15 @@ PathChoice PathChooser::GetBallPathForAngle(StrikeResult result, const FieldSurv
 
     const Behaviour behaviour = isLoft ? Behaviour::OnePitch : Behaviour::Rolling;
     switch (choice.outcome) {
-        case 0: Any({Type::Dot, Behaviour::OnePitch, Destination::Infield}); break;
-        case 1: Any({Type::Single, behaviour, Destination::Outfield}); break;
-        case 2: Any({Type::Double, behaviour, Destination::Outfield}); break;
-        case 4: isLoft ? LoftedFourInGap() : Any({Type::Four, behaviour, Destination::Boundary}); break;
+        case 0:
+            GetOutcomeBallPathWithBallBehaviour({Type::Dot, Behaviour::OnePitch, Destination::Infield});
+            break;
+        case 1: GetOutcomeBallPathWithBallBehaviour({Type::Single, behaviour, Destination::Outfield}); break;
+        case 2: GetOutcomeBallPathWithBallBehaviour({Type::Double, behaviour, Destination::Outfield}); break;
+        case 4:
+            isLoft ? LoftedFourInGap()
+                   : GetOutcomeBallPathWithBallBehaviour({Type::Four, behaviour, Destination::Boundary});
+            break;
     }
     return choice;
 }
@@ -172,17 +190,18 @@ bool PathChooser::ChooseCommon() {
 
 bool PathChooser::Defence() {
     choice.outcome = 0;
-    return Plain({Type::Defense, Behaviour::Rolling, Destination::Bowler});
+    return GetOutcomeBallPath({Type::Defense, Behaviour::Rolling, Destination::Bowler});
 }
 
 bool PathChooser::Six(Behaviour behaviour) {
     if (IsDefenseSwipe(angle)) choice.outcome = 0;
-    return isLoft && Plain({Type::Sixer, behaviour, Destination::Boundary});
+    return isLoft && GetOutcomeBallPath({Type::Sixer, behaviour, Destination::Boundary});
 }
 
 bool PathChooser::LoftedFourInGap() {
-    return (IsEvenChance() && InGap({Type::Four, Behaviour::DoublePitch, Destination::Boundary})) ||
-           InGap({Type::Four, Behaviour::OnePitch, Destination::Boundary});
+    return (IsEvenChance() &&
+            GetOutcomeBallPathInGaps({Type::Four, Behaviour::DoublePitch, Destination::Boundary})) ||
+           GetOutcomeBallPathInGaps({Type::Four, Behaviour::OnePitch, Destination::Boundary});
 }
 
 bool PathChooser::BowlersCatch() {
@@ -192,26 +211,29 @@ bool PathChooser::BowlersCatch() {
     angle = dives                                     ? BOWLER_DIVE_CATCH_ANGLE
             : field->bowlingSide == BowlingSide::Left ? LEFT_SIDE_BOWLER_CATCH_ANGLE
                                                       : RIGHT_SIDE_BOWLER_CATCH_ANGLE;
-    const Label label{Type::Catch, Behaviour::Direct, Destination::Bowler};
-    return Search([&](float holderAngle, const BallPath& path) {
-        return holderAngle == angle && label.Fits(path) && path.stunType == stunt;
-    });
+    return GetOutcomeBallPathWithStuntTypeAngle({Type::Catch, Behaviour::Direct, Destination::Bowler}, stunt,
+                                                angle);
 }
 
 bool PathChooser::FieldersCatch() {
     const Label near{Type::Catch, Behaviour::Direct, Destination::Infield};
     const Label deep{Type::Catch, Behaviour::Direct, Destination::Outfield};
     if (field->cannotBeCaught) {
-        return ToFielder(near, StuntType::HeadBothHands_Infield_Catch) ||
-               ToFielder(deep, StuntType::HeadBothHands_Infield_Catch);
+        return GetOutcomeBallPathWithStuntType(near, StuntType::HeadBothHands_Infield_Catch) ||
+               GetOutcomeBallPathWithStuntType(deep, StuntType::HeadBothHands_Infield_Catch);
     }
     if (field->outfielders > SPARSE_OUTFIELD) {
         const bool towardsBowler = angle > 120 && angle < 240;
-        return ToFielder(deep, Pickup::DynamicStunt) || (towardsBowler && BowlersCatch()) ||
-               ToFielder(deep, Pickup::FixedStunt) || ToFielder(deep) ||
-               ToFielder(near, Pickup::FixedStunt) || ToFielder(near);
+        return GetOutcomeBallPathWithPickingType(deep, Pickup::DynamicStunt) ||
+               (towardsBowler && BowlersCatch()) ||
+               GetOutcomeBallPathWithPickingType(deep, Pickup::FixedStunt) ||
+               GetOutcomeBallPathWithFielders(deep) ||
+               GetOutcomeBallPathWithPickingType(near, Pickup::FixedStunt) ||
+               GetOutcomeBallPathWithFielders(near);
     }
-    return (IsEvenChance() ? ToFielder(deep) : ToFielder(near, Pickup::FixedStunt)) || ToFielder(near);
+    return (IsEvenChance() ? GetOutcomeBallPathWithFielders(deep)
+                           : GetOutcomeBallPathWithPickingType(near, Pickup::FixedStunt)) ||
+           GetOutcomeBallPathWithFielders(near);
 }
 
 bool PathChooser::Label::Fits(const BallPath& path) const {
@@ -231,11 +253,11 @@ bool PathChooser::Search(const std::function<bool(float, const BallPath&)>& pass
     return false;
 }
 
-bool PathChooser::Any(Label label) {
+bool PathChooser::GetOutcomeBallPathWithBallBehaviour(Label label) {
     return Search([&](float, const BallPath& path) { return label.Fits(path); });
 }
 
-bool PathChooser::Plain(Label label) {
+bool PathChooser::GetOutcomeBallPath(Label label) {
     return Search([&](float, const BallPath& path) { return label.Fits(path) && !IsStunt(path); });
 }
 
@@ -245,27 +267,33 @@ bool PathChooser::IsFielderIn(float holderAngle, Destination destination, float 
                                                : field->isOutfielderInAngle(holderAngle);
 }
 
-bool PathChooser::ToFielder(Label label) {
+bool PathChooser::GetOutcomeBallPathWithFielders(Label label) {
     return Search([&](float holderAngle, const BallPath& path) {
         return label.Fits(path) && IsFielderIn(holderAngle, label.destination, FIELDER_WINDOW);
     });
 }
 
-bool PathChooser::ToFielder(Label label, Pickup pickup) {
+bool PathChooser::GetOutcomeBallPathWithPickingType(Label label, Pickup pickup) {
     return Search([&](float holderAngle, const BallPath& path) {
         return label.Fits(path) && path.pickingType == pickup &&
                IsFielderIn(holderAngle, label.destination, STUNT_WINDOW);
     });
 }
 
-bool PathChooser::ToFielder(Label label, StuntType stunt) {
+bool PathChooser::GetOutcomeBallPathWithStuntType(Label label, StuntType stunt) {
     return Search([&](float holderAngle, const BallPath& path) {
         return label.Fits(path) && path.stunType == stunt &&
                IsFielderIn(holderAngle, label.destination, STUNT_WINDOW);
     });
 }
 
-bool PathChooser::InGap(Label label) {
+bool PathChooser::GetOutcomeBallPathWithStuntTypeAngle(Label label, StuntType stunt, float targetAngle) {
+    return Search([&](float holderAngle, const BallPath& path) {
+        return holderAngle == targetAngle && label.Fits(path) && path.stunType == stunt;
+    });
+}
+
+bool PathChooser::GetOutcomeBallPathInGaps(Label label) {
     return Search([&](float holderAngle, const BallPath& path) {
         if (path.ballPathType != label.type || path.ballBehaviour != label.behaviour || IsStunt(path))
             return false;

@@ -79,12 +79,14 @@ private:
     // Each search stores what it finds and answers whether it found anything, so `||` reads as "failing
     // that".
     bool Search(const std::function<bool(float holderAngle, const BallPath& path)>& passes);
-    bool Any(Label label);
-    bool Plain(Label label);
-    bool ToFielder(Label label);
-    bool ToFielder(Label label, Pickup pickup);
-    bool ToFielder(Label label, StuntType stunt);
-    bool InGap(Label label);
+    bool GetOutcomeBallPathWithBallBehaviour(Label label);
+    bool GetOutcomeBallPath(Label label);
+    bool GetOutcomeBallPathWithFielders(Label label);
+    bool GetOutcomeBallPathWithPickingType(Label label, Pickup pickup);
+    bool GetOutcomeBallPathWithStuntType(Label label, StuntType stunt);
+    /// Only at the holder at exactly `targetAngle`.
+    bool GetOutcomeBallPathWithStuntTypeAngle(Label label, StuntType stunt, float targetAngle);
+    bool GetOutcomeBallPathInGaps(Label label);
     bool IsFielderIn(float holderAngle, Destination destination, float window) const;
 
     bool Defence();

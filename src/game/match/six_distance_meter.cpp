@@ -19,8 +19,9 @@ SixDistanceMeter::SixDistanceMeter(Ref<Ball> target, Ref<Node> label)
 void SixDistanceMeter::ShowSixDistance(int min, int max, bool slow) {
     if (!isShowSixController) return;
     isShowSix = true;
-    count = 0;
-    distance = static_cast<float>(RandomInt(min, max));
+    newSixDistance = 0;
+    incrementVal = 0;
+    randomDivider = RandomInt(min, max);
     speedOfSix = slow ? SLOW_COUNT : FAST_COUNT;
     sixDistance->Set("0 m");
     label->SetActive(true);
@@ -37,10 +38,10 @@ void SixDistanceMeter::OnLateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     if (camera && target->Height() > 0) PlaceOver(*label, *camera, target->DrawnPosition());
     // The count stops on the frame that reaches the length, so a long frame may carry it a metre past.
-    if (count < distance) count += Time::Delta() * speedOfSix;
-    if (count < 1) return;
-    sixDistancePlayer = static_cast<int>(count);
-    sixDistance->Set(fmt::format("{} m", sixDistancePlayer));
+    if (incrementVal < static_cast<float>(randomDivider)) incrementVal += Time::Delta() * speedOfSix;
+    if (incrementVal < 1) return;
+    sixDistancePlayer = newSixDistance = static_cast<int>(incrementVal);
+    sixDistance->Set(fmt::format("{} m", newSixDistance));
 }
 
 }  // namespace game

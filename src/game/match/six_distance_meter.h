@@ -29,8 +29,10 @@ private:
     Ref<Text> sixDistance;
     bool isShowSix = false;
     float speedOfSix = 0;
-    float distance = 0;
-    float count = 0;
+    /// The figure to count up to, the running count and the figure shown.
+    int randomDivider = 0;
+    float incrementVal = 0;
+    int newSixDistance = 0;
 };
 
 }  // namespace game

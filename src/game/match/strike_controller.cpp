@@ -33,7 +33,7 @@ constexpr float SPARKS_TIME = 0.3f;
 constexpr float SPARKS_SIZE = 9;
 constexpr Color SPARKS_COLOR = Color::FromHex(0xFFE9A0);
 
-std::optional<Comment> ShotComment(StrikeResult result, std::string_view shot) {
+std::optional<Comment> CommentOnShot(StrikeResult result, std::string_view shot) {
     if (IsFour(result))
         return shot == "Stroke_CoverDrive" ? Comment::StrokeCoverDrive : Comment::StrokeOnDrive;
     if (IsSix(result) && shot == "Loft_HelicopterShot") return Comment::LoftHelicopter;
@@ -44,10 +44,10 @@ std::optional<Comment> ShotComment(StrikeResult result, std::string_view shot) {
 }  // namespace
 
 void StrikeController::OnCreate() {
-    sparks = node->AddChild("Sparks")->Add<SpriteRenderer>(Texture::Load("UI/Fx/sparkle"), Vec2(0));
-    sparks->blend = Blend::Additive;
-    sparks->facesCamera = true;
-    sparks->SetActive(false);
+    particleObj = node->AddChild("Sparks")->Add<SpriteRenderer>(Texture::Load("UI/Fx/sparkle"), Vec2(0));
+    particleObj->blend = Blend::Additive;
+    particleObj->facesCamera = true;
+    particleObj->SetActive(false);
     FindDestinationAngles();
 }
 
@@ -83,8 +83,10 @@ void StrikeController::UpdateOutcome(int value) {
 
 void StrikeController::Ready() {
     ballPlayed = false;
-    reachNoted = false;
-    current = {};
+    strikeInfoBallMaxReachPointSet = false;
+    currentBallpath = nullptr;
+    currentBallpathAngle = 0;
+    currentOutcome = 0;
     outcome = 0;
 }
 
@@ -95,38 +97,34 @@ StrikeResult StrikeController::HandlePlayerStrike(Ball& ball, Vec3 strikePositio
     scene.matchManager->difficulty = GameData::DIFF_EASY;
 
     ShotOutcome shot = DecidePlayerShot(actionTime, isLoft);
-    current = PathChooser(OutFieldDestinations, shotAngle, shot.isLoft, outcome)
-                  .KVRLive_GetBallPathForAngle(shot.result);
-    UpdateOutcome(outcome = current.outcome);
+    TakeChoice(PathChooser(OutFieldDestinations, shotAngle, shot.isLoft, outcome)
+                   .KVRLive_GetBallPathForAngle(shot.result));
     isWrongDirection = IsWrongDirection(shotAngle, scene.bowlingController->Pitch().x);
     if (isWrongDirection) PlayedWrongWay();
-    if (!current.path) shot.result = bp_unconnected;
+    if (!currentBallpath) shot.result = bp_unconnected;
     Conclude(shot.result);
 
     if (IsPlayed(shot.result)) ThrowBall(ball, strikePosition, shotAngle);
-    if (current.path) scene.mpGameManager->ShowScoreBoard(false);
+    if (currentBallpath) scene.mpGameManager->ShowScoreBoard(false);
     scene.sixDistanceMeter->isShowSixController = true;
     if (!isWrongDirection) ShowTimingHint(shot);
 
-    hitThisOver.sixes += IsSix(shot.result);
-    hitThisOver.fours += IsFour(shot.result);
-    if (RunsOf(shot.result) == 0) {
-        scene.soundManager->PlayWicketSound();
-    } else if (GameData::battingParticleEnabled) {
-        StartRoutine(ShowSparks(strikePosition));
-        scene.mpGameManager->ShowOppoAndPlayerCards(false);
-    }
+    sixCount += IsSix(shot.result);
+    fourCount += IsFour(shot.result);
+    if (RunsOf(shot.result) == 0) scene.soundManager->PlayWicketSound();
+    SetParticleEffect(shot.result, strikePosition);
     return shot.result;
 }
 
 ShotOutcome StrikeController::DecidePlayerShot(ActionTime actionTime, bool isLoft) {
     const ScoreController& book = *scene.scoreController;
     // An over whose first ball is not struck keeps the counts of the over before.
-    if (book.BallsCompletePerOver() == 1) hitThisOver = {};
+    if (book.BallsCompletePerOver() == 1) sixCount = fourCount = 0;
 
     const StrikeSituation situation{scene.battingController->GetStriker()->GetProfile().levelNo,
                                     scene.bowlingController->GetBowler()->GetProfile().levelNo,
-                                    UserDeckManager::Instance->TotalMatches, hitThisOver};
+                                    UserDeckManager::Instance->TotalMatches,
+                                    {.fours = fourCount, .sixes = sixCount}};
     const ShotOutcome shot = DecideShot(ForgiveTiming(actionTime, situation.totalMatches), isLoft, situation);
 
     if (GameData::isGamePlay_FTUE)
@@ -137,7 +135,7 @@ ShotOutcome StrikeController::DecidePlayerShot(ActionTime actionTime, bool isLof
 }
 
 void StrikeController::PlayedWrongWay() {
-    current.path = nullptr;
+    currentBallpath = nullptr;
     scene.matchManager->SetWrongDirectionText("Wrong Direction");
     MyPluginManager& plugins = *MyPluginManager::instance;
     if (plugins.DoubleRunsEnabled) plugins.powerUpEnabledOnWrongDirection = true;
@@ -171,13 +169,12 @@ StrikeResult StrikeController::HandleBotStrike(Ball& ball, Vec3 strikePosition, 
                                  .outcome = outcome};
     BotShot shot = DecideBotShot(situation, OutFieldDestinations, SurveyField());
     if (TakeEdge(ball)) shot = {bp_nick};
-    current = shot.choice;
-    UpdateOutcome(outcome = current.outcome);
+    TakeChoice(shot.choice);
     Conclude(shot.result);
 
-    if (current.path && IsPlayed(shot.result)) {
+    if (currentBallpath && IsPlayed(shot.result)) {
         ThrowBall(ball, strikePosition, shotAngle);
-        if (current.outcome == 1 || current.outcome == 2) striker.AI()->MakeRuns(current.outcome);
+        if (currentOutcome == 1 || currentOutcome == 2) striker.AI()->MakeRuns(currentOutcome);
     }
     return shot.result;
 }
@@ -189,11 +186,23 @@ FieldSurvey StrikeController::SurveyField() const {
             scene.bowlingController->GetBowlingSide(), scene.matchManager->IsFreeHit()};
 }
 
+void StrikeController::TakeChoice(const PathChoice& choice) {
+    UpdateOutcome(outcome = choice.outcome);
+    if (!choice.path) return;
+    currentBallpath = choice.path;
+    currentBallpathAngle = choice.angle;
+    currentOutcome = choice.outcome;
+}
+
 bool StrikeController::TakeEdge(const Ball& ball) {
     const Batsman& striker = *scene.battingController->GetStriker();
+    const bool isLefthand = striker.IsLeftHand();
     if (scene.matchManager->IsMultiplayerMode() || !scene.battingController->isNickAllowed ||
-        ultraEdgeUseCount >= MAX_ULTRAEDGE_USECOUNT || !scene.bowlingController->IsNickEligibleBall() ||
-        !CanBeEdged(lastShotAnimName, striker.IsLeftHand(), striker.node->Position().x, ball.Position().x)) {
+        !Isbp_nickShot(lastShotAnimName) ||
+        !IsBatsmanInUsualPosition(isLefthand, striker.node->Position().x) ||
+        !scene.bowlingController->IsNickEligibleBall() ||
+        !Isbp_nickEligibleBall(ball.Position().x, isLefthand) ||
+        ultraEdgeUseCount >= MAX_ULTRAEDGE_USECOUNT) {
         return false;
     }
     ++ultraEdgeUseCount;
@@ -203,13 +212,23 @@ bool StrikeController::TakeEdge(const Ball& ball) {
 
 void StrikeController::Conclude(StrikeResult result) {
     lastBallResult = result;
-    if (const auto comment = ShotComment(result, lastShotAnimName)) scene.commentryManager->Play(*comment);
+    PlayCommentaryBasedOnShotOrResult(result);
+}
+
+void StrikeController::PlayCommentaryBasedOnShotOrResult(StrikeResult result) {
+    if (const auto comment = CommentOnShot(result, lastShotAnimName)) scene.commentryManager->Play(*comment);
+}
+
+void StrikeController::SetParticleEffect(StrikeResult result, Vec3 strikePosition) {
+    if (!GameData::battingParticleEnabled || RunsOf(result) == 0) return;
+    StartRoutine(ShowParticles(strikePosition));
+    scene.mpGameManager->ShowOppoAndPlayerCards(false);
 }
 
 void StrikeController::PlaySpecialBallpath(Ball& ball, BallPath::BallpathType type, Vec3 from) {
     const auto special = std::ranges::find(specialBallpaths, type, &BallPath::ballPathType);
     if (special != specialBallpaths.end()) {
-        current.path = &*special;
+        currentBallpath = &*special;
         if (!ball.IsHolded()) ball.FollowBallPath(*special, PlayerType::Batsman, from, true);
     }
     scene.fielderController->UnAttendBall();
@@ -218,29 +237,28 @@ void StrikeController::PlaySpecialBallpath(Ball& ball, BallPath::BallpathType ty
 void StrikeController::ThrowBall(Ball& ball, Vec3 from, float shotAngle) {
     ballPlayed = true;
     if (ball.IsHolded()) return;
-    strike.strikePosition = from;
+    lastStrikePosition = from;
     lastShotAngle = shotAngle;
-    ball.FollowBallPath(*current.path, PlayerType::Batsman, from, true);
+    ball.FollowBallPath(*currentBallpath, PlayerType::Batsman, from, true);
 }
 
 void StrikeController::NoteReach(const Ball& ball) {
-    if (!std::exchange(reachNoted, true)) strike.ballMaxReachPoint = ball.Position();
+    if (!std::exchange(strikeInfoBallMaxReachPointSet, true)) strikeInfoBallMaxReachPoint = ball.Position();
 }
 
 void StrikeController::SetBallComplete(int runs) {
-    strike.runs = runs;
-    if (ballPlayed) strikeInfos.push_back(strike);
+    if (ballPlayed) strikeInfos.push_back({lastStrikePosition, runs, strikeInfoBallMaxReachPoint});
 }
 
-Routine StrikeController::ShowSparks(Vec3 position) {
-    sparks->node->SetPosition(position);
-    sparks->SetActive(true);
+Routine StrikeController::ShowParticles(Vec3 position) {
+    particleObj->node->SetPosition(position);
+    particleObj->SetActive(true);
     for (float age = 0; age < 1; age += Time::Delta() / SPARKS_TIME) {
-        sparks->size = Vec2(SPARKS_SIZE * Lerp(0.3f, 1.0f, std::sqrt(age)));
-        sparks->color = SPARKS_COLOR.WithAlpha(1 - age);
+        particleObj->size = Vec2(SPARKS_SIZE * Lerp(0.3f, 1.0f, std::sqrt(age)));
+        particleObj->color = SPARKS_COLOR.WithAlpha(1 - age);
         co_await NextFrame();
     }
-    sparks->SetActive(false);
+    particleObj->SetActive(false);
 }
 
 }  // namespace game

@@ -34,9 +34,9 @@ public:
     void PlaySpecialBallpath(Ball& ball, BallPath::BallpathType type, Vec3 from);
 
     /// Null until this ball has been sent along one.
-    BallPath* GetCurrentBallpath() const { return current.path; }
-    float GetCurrentBallpathAngle() const { return current.angle; }
-    int GetCurrentOutcome() const { return current.outcome; }
+    BallPath* GetCurrentBallpath() const { return currentBallpath; }
+    float GetCurrentBallpathAngle() const { return currentBallpathAngle; }
+    int GetCurrentOutcome() const { return currentOutcome; }
 
     void Ready();
     void BallReachedBoundary(const Ball& ball) { NoteReach(ball); }
@@ -77,10 +77,14 @@ private:
     void ShowTimingHint(const ShotOutcome& shot);
     bool TakeEdge(const Ball& ball);
     FieldSurvey SurveyField() const;
+    void TakeChoice(const PathChoice& choice);
     void Conclude(StrikeResult result);
+    void PlayCommentaryBasedOnShotOrResult(StrikeResult result);
+    /// A burst at the bat for a shot that brings runs, when the setting allows it.
+    void SetParticleEffect(StrikeResult result, Vec3 strikePosition);
     void ThrowBall(Ball& ball, Vec3 from, float shotAngle);
     void NoteReach(const Ball& ball);
-    Routine ShowSparks(Vec3 position);
+    Routine ShowParticles(Vec3 position);
 
     const MatchScene& scene = CurrentMatch();
     std::vector<ShotDestinationHolder> OutFieldDestinations = MakeShotDestinations();
@@ -89,14 +93,21 @@ private:
     /// angles from the striker.
     std::vector<Vec3> StrikeDestinations;
     std::vector<float> FixedDestinationAngles;
-    Ref<SpriteRenderer> sparks;
+    Ref<SpriteRenderer> particleObj;
 
-    PathChoice current;
+    /// The path of this ball, the angle of its holder and its runs class; a choice that found no path
+    /// leaves them as they were.
+    BallPath* currentBallpath = nullptr;
+    float currentBallpathAngle = 0;
+    int currentOutcome = 0;
     bool ballPlayed = false;
-    bool reachNoted = false;
-    StrikeInfo strike;
+    bool strikeInfoBallMaxReachPointSet = false;
+    Vec3 strikeInfoBallMaxReachPoint{0};
+    Vec3 lastStrikePosition{0};
     std::vector<StrikeInfo> strikeInfos;
-    BoundaryCount hitThisOver;
+    // The user's, in the over in progress.
+    int sixCount = 0;
+    int fourCount = 0;
     int ultraEdgeUseCount = 0;
 
     StrikeResult lastBallResult = StrikeResult::bp_none;

@@ -18,7 +18,7 @@ constexpr float STUMP_SPACING = 0.96f;
 constexpr float TRIGGER_DEPTH = 0.6f;
 constexpr float AIM_HEIGHT = 4;
 constexpr float HAND_REACH = 6;
-constexpr Vec3 WILD_THROWS[] = {{-14, 9, 0}, {14, 9, 0}, {-9, 24, 0}, {9, 24, 0}};
+constexpr Vec3 randomTargets[] = {{-14, 9, 0}, {14, 9, 0}, {-9, 24, 0}, {9, 24, 0}};
 
 struct Piece {
     const char* name;
@@ -79,10 +79,18 @@ struct Hit {
     float force;
 };
 
+constexpr const char* slowHitAnimationStr = "slowHit";
+constexpr const char* fastHitAnimationStr = "fastHit";
+constexpr const char* closeHitAnimationStr = "closeHit";
+constexpr const char* throwHitAnimationStr = "throwHit";
+constexpr const char* resetAnimationStr = "reset";
+
 /// By `StumpHitType`.
-constexpr Hit HITS[] = {{"slowHit", 0.45f}, {"fastHit", 1}, {"closeHit", 0.3f}, {"throwHit", 0.7f}};
+constexpr Hit HITS[] = {{slowHitAnimationStr, 0.45f},
+                        {fastHitAnimationStr, 1},
+                        {closeHitAnimationStr, 0.3f},
+                        {throwHitAnimationStr, 0.7f}};
 constexpr float HIT_TIME = 1;
-constexpr const char* RESET_CLIP = "reset";
 constexpr float RESET_TIME = 0.05f;
 
 }  // namespace
@@ -101,7 +109,7 @@ Ref<Stump> Stump::Create(Ref<Node> parent, StumpLocation location) {
                                                  {0, world::STUMPS_HEIGHT / 2, 0}});
     stump->trigger->layerMask = LayerMask(Ball::LAYER);
     stump->animator = node->Add<Animator>();
-    stump->animator->AddClip(Clip(RESET_CLIP, 0, RESET_TIME, GLOW_OFF));
+    stump->animator->AddClip(Clip(resetAnimationStr, 0, RESET_TIME, GLOW_OFF));
     for (const Hit& hit : HITS) stump->animator->AddClip(Clip(hit.clip, hit.force, HIT_TIME, GLOW_ON));
     stump->stumpGlowController = node->Add<StumpGlowController>();
     stump->stumpGlowController->stumpGlows.push_back(node->Add<StumpGlow>());
@@ -126,7 +134,7 @@ Vec3 Stump::BallHitTargetPosition() const {
 }
 
 Vec3 Stump::RandomTarget() const {
-    return Position() + Random().Pick(WILD_THROWS);
+    return Position() + Random().Pick(randomTargets);
 }
 
 void Stump::EnableCollider(bool enable) {
@@ -135,7 +143,7 @@ void Stump::EnableCollider(bool enable) {
 
 void Stump::Reset() {
     EnableCollider(true);
-    animator->Play(RESET_CLIP, 0);
+    animator->Play(resetAnimationStr, 0);
 }
 
 void Stump::PlayStumpHitType(StumpHitType type) {

@@ -114,7 +114,7 @@ Vec3 StumpController::GetStumpTarget(StumpLocation location, Vec3 thrower, bool 
     if (enableOverthrow &&
         SqrDistance(thrower, stump.BallHitTargetPosition()) > THROWER_MEDIUM_TO_STUMP_SQR_RANGE)
         return stump.RandomTarget();
-    const Ref<Fielder>& guard = guards[static_cast<int>(location)];
+    const Ref<Fielder>& guard = location == StumpLocation::Upper ? upperStumpGaurd : lowerStumpGaurd;
     return guard ? guard->GetBallThrowTarget() : stump.BallHitTargetPosition();
 }
 

@@ -42,7 +42,7 @@ public:
 
     /// The fielder who stands there to take throws; may be absent.
     void SetStumpGaurd(StumpLocation location, Ref<Fielder> guard) {
-        guards[static_cast<int>(location)] = guard;
+        (location == StumpLocation::Upper ? upperStumpGaurd : lowerStumpGaurd) = guard;
     }
     /// Where to throw from that place. A long throw may go wild.
     Vec3 GetStumpTarget(StumpLocation location, Vec3 thrower, bool enableOverthrow) const;
@@ -71,7 +71,9 @@ private:
     Ref<Stump> lowerStump;
     Ref<BallDetector> ballDetector;
     Ref<Widedetector> wideDetector;
-    std::array<Ref<Fielder>, 2> guards;
+    /// The fielder at each set who takes the throws, if any.
+    Ref<Fielder> upperStumpGaurd;
+    Ref<Fielder> lowerStumpGaurd;
 
     bool stumpHit = false;
     bool isBowled = false;

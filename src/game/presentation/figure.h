@@ -78,6 +78,8 @@ public:
     bool WearCostume(std::string_view path);
     /// In the colour that goes with the jersey he is wearing.
     void SetNameAndNumber(std::string_view name, int number);
+    /// Skin, face, hair and beard, over the kit he wears.
+    void WearLooks(const Looks& looks) { WearHead(looks); }
     /// Mirrors the node; what is written on him still reads properly.
     void SetLeftHanded(bool leftHanded);
     /// A star under the lights of the last room; otherwise a soft patch, when real shadows are off.

@@ -1,5 +1,7 @@
 // What a figure wears. Skin, face, hair and helmet share one small texture that is painted for each figure,
 // and the hair joins the skin's mesh, so that a fielder costs three draw calls.
+#include <map>
+
 #include "base/strings.h"
 #include "engine/host/preferences.h"
 #include "engine/render/model.h"
@@ -79,11 +81,22 @@ TexturePtr PaintSkin(const Looks& looks, Color helmet) {
     if (GameData::getHairStyleID(looks.hairStyle) >= 0) add("scalp", hair);
     add("hair", hair);
     add("helmet", helmet);
-    return Texture::PaintedBy([layers] {
+
+    // Fielders often look alike, and a figure on the versus page is painted again on the field: one picture
+    // serves each set of layers while anyone wears it.
+    static std::map<std::string, std::weak_ptr<Texture>, std::less<>> painted;
+    std::string key;
+    for (const SkinLayer& layer : layers)
+        key += fmt::format("{} {} {} {};", layer.picture->Name(), layer.tint.r, layer.tint.g, layer.tint.b);
+    std::weak_ptr<Texture>& known = painted[key];
+    if (TexturePtr texture = known.lock()) return texture;
+    TexturePtr texture = Texture::PaintedBy([layers] {
         Bitmap canvas;
         for (const SkinLayer& layer : layers) PaintLayer(canvas, layer.picture->Pixels(), layer.tint);
         return canvas;
     });
+    known = texture;
+    return texture;
 }
 
 /// Null when there is no such shape.

@@ -1,5 +1,7 @@
 #include "game/presentation/jersey_namer.h"
 
+#include <map>
+
 #include "base/strings.h"
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
@@ -49,15 +51,22 @@ void PaintBand(Bitmap& jersey, const Band& band, const TexturePtr& texture, std:
 
 TexturePtr JerseyNamingManager::UpdateJerseyNameTexture(std::string_view jerseyNumber,
                                                         std::string_view jerseyName) {
+    // A player on the versus page wears the same back again on the field.
+    static std::map<std::string, std::weak_ptr<Texture>, std::less<>> painted;
+    std::weak_ptr<Texture>& known = painted[fmt::format("{} {}", jerseyNumber, jerseyName)];
+    if (TexturePtr texture = known.lock()) return texture;
     // Few fielders ever come close enough for their backs to be drawn.
-    return Texture::PaintedBy([digits = Texture::Load(NUMBER_BAND.strip), number = std::string(jerseyNumber),
-                               letters = Texture::Load(NAME_BAND.strip), name = std::string(jerseyName)] {
-        Bitmap jersey{TEXTURE_SIZE, TEXTURE_SIZE,
-                      std::vector<uint8_t>(TEXTURE_SIZE * TEXTURE_SIZE * CHANNELS)};
-        PaintBand(jersey, NUMBER_BAND, digits, number);
-        PaintBand(jersey, NAME_BAND, letters, name);
-        return jersey;
-    });
+    TexturePtr texture =
+        Texture::PaintedBy([digits = Texture::Load(NUMBER_BAND.strip), number = std::string(jerseyNumber),
+                            letters = Texture::Load(NAME_BAND.strip), name = std::string(jerseyName)] {
+            Bitmap jersey{TEXTURE_SIZE, TEXTURE_SIZE,
+                          std::vector<uint8_t>(TEXTURE_SIZE * TEXTURE_SIZE * CHANNELS)};
+            PaintBand(jersey, NUMBER_BAND, digits, number);
+            PaintBand(jersey, NAME_BAND, letters, name);
+            return jersey;
+        });
+    known = texture;
+    return texture;
 }
 
 void JerseyNamer::UpdateJersey(std::string_view name, std::string_view number, bool isRightHanded,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/batting/batting_types.h"
 #include "game/match/match_scene.h"
 
 namespace game {
@@ -17,6 +18,8 @@ public:
     void PlayerSelectedBallToBowl() {}
     void PlayerSelectedBowlingSpeed() {}
     void BowlerStartedBowling() {}
+    /// A running tutorial would hold back the shots that it is not teaching.
+    bool CanBatsmanPlayShot(PlayType, float) const { return true; }
 
 private:
     const MatchScene& scene = CurrentMatch();

@@ -7,9 +7,12 @@
 #include "game/batting/batsman.h"
 #include "game/batting/batsman_shot_animations_xml.h"
 #include "game/batting/batting_controller.h"
+#include "game/batting/confidence_rules.h"
 #include "game/batting/shot_table.h"
 #include "game/batting/shot_timing.h"
 #include "game/batting/stick_input.h"
+#include "game/bowling/bowling_types.h"
+#include "game/data/game_data.h"
 #include "game/data/match_formats.h"
 
 namespace game {
@@ -21,9 +24,9 @@ TEST(ShotTable, EveryAngleOfAButtonFindsALoftedShotForEitherHand) {
     for (const BallLength length : {Yorker, Full, Good, Short, VeryShort}) {
         for (int angle = 16; angle < 350; ++angle) {
             for (const bool isLeftHand : {false, true}) {
-                EXPECT_TRUE(IsLofted(FindPlayType(MatchShotTable(), angle, length, true, isLeftHand)))
+                EXPECT_TRUE(IsLoftDrive(FindPlayType(GetShotsList(), angle, length, true, isLeftHand)))
                     << angle;
-                EXPECT_FALSE(IsLofted(FindPlayType(MatchShotTable(), angle, length, false, isLeftHand)))
+                EXPECT_FALSE(IsLoftDrive(FindPlayType(GetShotsList(), angle, length, false, isLeftHand)))
                     << angle;
             }
         }
@@ -37,10 +40,10 @@ TEST(ShotTable, SearchMirrorsSkipsRowsWithoutTheLengthAndLeavesOutTheUpperEnd) {
     EXPECT_EQ(FindPlayType(table, 100, Full, true, true), Loft_LoftedOffDrive);
     EXPECT_EQ(FindPlayType(table, 100, Full, true, false), None);
     EXPECT_EQ(FindPlayType(table, 270, Short, false, false), None);
-    EXPECT_EQ(FindShots(table, 270, Short)->strokeType, Stroke_SquareCut);
-    EXPECT_EQ(FindShots(table, 250, 280, Full)->loftType, Loft_LoftedOffDrive);
-    EXPECT_FALSE(FindShots(table, 250, 280, Short));
-    EXPECT_FALSE(FindShots(table, 250, 275, Full));
+    EXPECT_EQ(GetShotsForAngles(table, 270, Short)->strokeType, Stroke_SquareCut);
+    EXPECT_EQ(GetShotsForAngles(table, 250, 280, Full)->loftType, Loft_LoftedOffDrive);
+    EXPECT_FALSE(GetShotsForAngles(table, 250, 280, Short));
+    EXPECT_FALSE(GetShotsForAngles(table, 250, 275, Full));
 }
 
 TEST(ShotTable, AnglesFollowButtonLengthAndLine) {
@@ -98,9 +101,32 @@ TEST(ShotTiming, TheBatReachesAtLeastItsOwnLengthAndADefenceNeedsTheBallCloser) 
     EXPECT_FALSE(Batsman::IsWithinRange({0, 0, 0}, {13, 0, 0}, 50));
     EXPECT_TRUE(Batsman::IsWithinRange({0, 0, 0}, {13, 0, 0}, 200));
     using enum PlayType;
-    EXPECT_EQ(Batsman::GetInfluencedGrabRange({Stroke_FrontFootDefence, "", 0, Vec3(0)}), 50);
-    EXPECT_EQ(Batsman::GetInfluencedGrabRange({Loft_BackFootDefence, "", 0, Vec3(0)}), 50);
-    EXPECT_EQ(Batsman::GetInfluencedGrabRange({Loft_HookShot, "", 0, Vec3(0)}), 150);
+    EXPECT_EQ(Batsman::GetInfluencedGrabRange({Stroke_FrontFootDefence, "", Vec3(0)}), 50);
+    EXPECT_EQ(Batsman::GetInfluencedGrabRange({Loft_BackFootDefence, "", Vec3(0)}), 50);
+    EXPECT_EQ(Batsman::GetInfluencedGrabRange({Loft_HookShot, "", Vec3(0)}), 150);
+}
+
+TEST(RunningTracks, EachBeginsAtItsBatsmansEndAndKeepsAwayFromTheBowler) {
+    for (const BowlingSide side : {BowlingSide::Left, BowlingSide::Right}) {
+        const WicketPlaces places = WicketPlaces::For(side);
+        const float bowlerSide = side == BowlingSide::Left ? -1 : 1;
+        // The striker stands at +z, his partner at -z, out of the bowler's way.
+        EXPECT_GT(places.StrikerCreaseBegin.z, 0);
+        EXPECT_LT(places.NonStrikerCreaseBegin.z, 0);
+        EXPECT_LT(places.NonStrikerPlace.x * bowlerSide, 0);
+        for (const auto [crease, reach] : {std::pair{places.StrikerCreaseBegin, places.StrikerReachBegin},
+                                           {places.StrikerCreaseEnd, places.StrikerReachEnd},
+                                           {places.NonStrikerCreaseBegin, places.NonStrikerReachBegin},
+                                           {places.NonStrikerCreaseEnd, places.NonStrikerReachEnd}}) {
+            EXPECT_GT(std::abs(reach.z), std::abs(crease.z)) << "he pulls up beyond the crease";
+            EXPECT_EQ(reach.x, crease.x);
+        }
+        // The two keep to their own lanes, so they never run into each other.
+        EXPECT_EQ(places.StrikerCreaseBegin.x, places.StrikerCreaseEnd.x);
+        EXPECT_EQ(places.NonStrikerCreaseBegin.x, places.NonStrikerCreaseEnd.x);
+        EXPECT_LT(places.StrikerCreaseBegin.x * places.NonStrikerCreaseBegin.x, 0);
+        EXPECT_EQ(places.StrikerCreaseEnd.z, places.NonStrikerCreaseBegin.z);
+    }
 }
 
 TEST(ShotTiming, AWellTimedShotIsWorthABoundaryAndAnyOtherIsAGuess) {
@@ -126,6 +152,41 @@ TEST(ShotTimingTable, SurvivesSavingAndRefusesOtherText) {
 
     base::WriteFile(folder / "table.xml", "<batting_shot_animations><shots>");
     EXPECT_FALSE(ShotDetails::Load(folder / "table.xml"));
+}
+
+TEST(Confidence, EachFormatTakesItsColumnAndTheSixIsPricedByDifficulty) {
+    const struct {
+        int format;
+        int difficulty;
+        float batsmanMin, run, four, six, defence, miss, hurt;
+    } CASES[] = {
+        {GameData::QUICK_MATCH, GameData::DIFF_EASY, 30, 1, 5, -6, -1, -5, -25},
+        {GameData::QUICK_MATCH, GameData::DIFF_MEDIUM, 30, 1, 5, -10, -1, -5, -25},
+        {GameData::TEST, GameData::DIFF_HARD, 20, 0.5f, 4, -25, -0.25f, -0.5f, -5},
+    };
+    for (const auto& each : CASES) {
+        const ConfidenceRules rules = ConfidenceRulesFor(each.format, each.difficulty);
+        SCOPED_TRACE(testing::Message() << "format " << each.format << ", difficulty " << each.difficulty);
+        EXPECT_EQ(rules.BATSMAN_MIN_CONFIDENCE_RANGE, each.batsmanMin);
+        EXPECT_EQ(rules.BATSMAN_MAX_CONFIDENCE_RANGE, 100);
+        EXPECT_EQ(rules.BATSMAN_POINTS_SINGLE_RUN, each.run);
+        EXPECT_EQ(rules.BATSMAN_POINTS_BOUNDARY, each.four);
+        EXPECT_EQ(rules.BATSMAN_POINTS_SIXER, each.six);
+        EXPECT_EQ(rules.BATSMAN_POINTS_DEFENCE, each.defence);
+        EXPECT_EQ(rules.BATSMAN_POINTS_BALL_MISSED, each.miss);
+        EXPECT_EQ(rules.BATSMAN_POINTS_HURT, each.hurt);
+        // The bowler's points are shares of his range of 5 to 40, whatever the format.
+        EXPECT_EQ(rules.BOWLER_MIN_CONFIDENCE_RANGE, 5);
+        EXPECT_EQ(rules.BOWLER_MAX_CONFIDENCE_RANGE, 40);
+        EXPECT_FLOAT_EQ(rules.BOWLER_POINTS_WICKET, 0.25f);
+        EXPECT_FLOAT_EQ(rules.BOWLER_POINTS_BATSMAN_MISS, 0.075f);
+        EXPECT_FLOAT_EQ(rules.BOWLER_POINTS_BATSMAN_DEFENCE, 0.05f);
+        EXPECT_FLOAT_EQ(rules.BOWLER_POINTS_BATSMAN_HURT, 0.125f);
+        EXPECT_FLOAT_EQ(rules.BOWLER_POINTS_SINGLE_RUN, -0.025f);
+        EXPECT_FLOAT_EQ(rules.BOWLER_POINTS_WIDE_NOBALL, -0.05f);
+        EXPECT_FLOAT_EQ(rules.BOWLER_POINTS_BOUNDARY, -0.075f);
+        EXPECT_FLOAT_EQ(rules.BOWLER_POINTS_SIXER, -0.125f);
+    }
 }
 
 TEST(StickInput, AnglesOfStickAndSwipe) {

@@ -1,6 +1,8 @@
 // Lending the players to cut scenes, reviews and replays, and getting them back as they were.
 #include "engine/animation/animator.h"
+#include "engine/host/preferences.h"
 #include "engine/render/camera.h"
+#include "game/data/game_data.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_controller.h"
 #include "game/match/stump_controller.h"
@@ -39,12 +41,14 @@ TEST_F(CutScenes, EveryLoanOfTheBatsmenEndsWhereItBegan) {
     const auto byId = [&](auto hook, auto... rest) {
         return std::bind_front(hook, &batting, striker.Id(), rest...);
     };
+    // Broken-off play walks the first batsman off as the striker, and the second as his partner.
+    const std::string leaving = batting.GetBatsman(1).Get() == &striker ? "leavestriker" : "leavenonstriker";
     const struct {
-        const char* clip;
+        std::string clip;
         std::function<void()> begin, end;
     } CASES[] = {
         {"bat_walk", plain(&B::CutSceneBatsmenEntryBegin), plain(&B::CutSceneBatsmenEntryEnd)},
-        {"bat_walk", plain(&B::CutSceneBatsmenExitNeutralBegin), plain(&B::CutSceneBatsmenExitNeutralEnd)},
+        {leaving, plain(&B::CutSceneBatsmenExitNeutralBegin), plain(&B::CutSceneBatsmenExitNeutralEnd)},
         {"bat_talk", plain(&B::CutSceneBatsmenDiscussionBegin), plain(&B::CutSceneBatsmenDiscussionEnd)},
         {"bat_talk", plain(&B::CutSceneStrikerReactingToSledgingBegin),
          plain(&B::CutSceneStrikerReactingToSledgingEnd)},
@@ -85,6 +89,39 @@ TEST_F(CutScenes, EveryLoanOfTheBatsmenEndsWhereItBegan) {
     EXPECT_EQ(ClipOf(striker), "bat_review_striker_idle");
     EXPECT_EQ(ClipOf(partner), "bat_review_non_striker_idle");
     batting.StopDRS();
+}
+
+TEST_F(CutScenes, TheResultScenesPlayOnlyForTheFirstOrSecondBatsmanAndAKnownCelebration) {
+    Batsman& striker = Striker();
+    const BatsmanClips& clips = striker.clips;
+    const Ref<Node> stump = Node::Create("stump");
+    const std::string before = ClipOf(striker);
+    striker.CutSceneMatchWon(3, stump, BattingController::BATTING_TEAM_COMMON_CELEBRATION);
+    striker.CutSceneMatchWon(1, stump, 0);
+    striker.CutSceneMatchLost(0);
+    EXPECT_EQ(ClipOf(striker), before);
+    EXPECT_EQ(stump->Parent(), nullptr);
+
+    // Only the first batsman takes a stump off the field.
+    striker.CutSceneMatchWon(2, stump, BattingController::BATTING_TEAM_NAGIN_CELEBRATION);
+    EXPECT_EQ(ClipOf(striker), clips.batsman_2_Exit_NaginMatchWon_AnimationStr);
+    EXPECT_EQ(stump->Parent(), nullptr);
+    striker.CutSceneMatchWon(1, stump, BattingController::BATTING_TEAM_COMMON_CELEBRATION);
+    EXPECT_EQ(ClipOf(striker), clips.batsman_1_Exit_MatchWon_AnimationStr);
+    EXPECT_EQ(stump->Parent(), striker.node->Require<Figure>()->RightHand());
+    striker.CutSceneBatsmanFullCenturyStop();
+
+    // The career batsman always gets the grandest hundred.
+    striker.CutSceneStrikerFullCenturyStart(0);
+    EXPECT_EQ(ClipOf(striker), clips.striker_FullCentury_AnimationStr.front());
+    Preferences::SetInt(GameData::PREFS_MATCH_FORMAT, GameData::MY_CAREER_MATCH);
+    striker.CutSceneStrikerFullCenturyStart(0);
+    EXPECT_EQ(ClipOf(striker), clips.striker_FullCentury_AnimationStr.back());
+    striker.CutSceneBatsmanFullCenturyStop();
+    EXPECT_LT(striker.node->LocalScale().x, 0) << "the left-hander is mirrored again";
+
+    scene.battingController->BallHitStumpReaction();
+    EXPECT_EQ(ClipOf(striker), clips.bowledReactionClip);
 }
 
 TEST_F(CutScenes, AReviewBorrowsBowlerKeeperAndCaptainAndSledgingTheBowler) {

@@ -304,8 +304,8 @@ TEST_F(ThreeSides, ASwipeIsTrackedAndMeasuredAsTheCameraSeesIt) {
     RunFrame();
     std::vector<SwipeTouch> track;
     float angle = -1;
-    owner.swipes.onTouchTrack.Add(&owner, [&](SwipeTouch touch) { track.push_back(touch); });
-    owner.swipes.onSwipeAngle.Add(&owner, [&](float measured) { angle = measured; });
+    owner.swipes.RegisterTouchTrackCallback([&](SwipeTouch touch) { track.push_back(touch); });
+    owner.swipes.RegisterSwipeAngle([&](float measured) { angle = measured; });
     const auto touch = [&](Vec2 at, bool isDown) {
         Input::FeedPointerMove(Vec2(300) + at);
         Input::FeedPointerButton(isDown);
@@ -510,12 +510,40 @@ TEST_F(ThreeSides, ThePlayerPicksHisOpenersOutsideADuel) {
     Load({.format = GameData::SUPER_OVER});
     ASSERT_TRUE(RunUntil([&] { return CanTap("batsman0"); }));
     RunFor(SETTLING_TIME);
+    EXPECT_EQ(TextOf("playerHeading"), "BATSMEN");
+    EXPECT_FALSE(CanTap("batsman2")) << "the pair is full";
     Tap("batsman0");
     EXPECT_FALSE(CanTap("ok"));
+    EXPECT_TRUE(CanTap("batsman2"));
     Tap("batsman3");
+    EXPECT_FALSE(CanTap("batsman2"));
     Tap("ok");
     EXPECT_EQ(Book().Striker().id, Batsmen()[3].id);
     EXPECT_EQ(Book().NonStriker().id, Batsmen()[1].id);
+}
+
+TEST_F(ThreeSides, ThePlayerPicksTheNextManInOutsideADuel) {
+    Load({.format = GameData::SUPER_OVER});
+    ASSERT_TRUE(RunUntil([&] { return CanTap("batsman0"); }));
+    RunFor(SETTLING_TIME);
+    Tap("ok");
+    for (const Ref<Bowling>& style : Attack().parts.styles)
+        style->forcePitchTarget = PitchTarget{"Forced", {0, 0.1f, 72}, {PitchDirection::Straight}};
+    ASSERT_TRUE(AwaitRelease());
+    ASSERT_TRUE(RunUntil([&] { return CanTap("batsman3"); }, 20)) << "the ball at the stumps is left alone";
+    RunFor(SETTLING_TIME);
+    EXPECT_EQ(Book().Wickets(), 1);
+    EXPECT_EQ(TextOf("batsman0/info"), "OUT");
+    EXPECT_FALSE(CanTap("batsman0"));
+    EXPECT_FALSE(CanTap("batsman1")) << "his partner is in";
+    EXPECT_FALSE(CanTap("batsman2")) << "the next man is picked already";
+    Tap("batsman4");
+    EXPECT_TRUE(CanTap("batsman2"));
+    Tap("ok");
+    ASSERT_TRUE(AwaitNextBall());
+    const std::array pair{Book().Striker().id, Book().NonStriker().id};
+    EXPECT_EQ(std::ranges::count(pair, Batsmen()[4].id), 1);
+    EXPECT_EQ(std::ranges::count(pair, Batsmen()[1].id), 1);
 }
 
 TEST_F(ThreeSides, TheBowlingCaptainIsOfferedTheOversSettingsAndAFieldSetByHandStays) {
@@ -533,7 +561,7 @@ TEST_F(ThreeSides, TheBowlingCaptainIsOfferedTheOversSettingsAndAFieldSetByHandS
     Fielder& moved = *side.NineFielders().front();
     const Vec3 byHand{30, 0, 70};
     choice.isManualSelection = true;
-    moved.TakePosition({FieldPosition::Closefield, 120, byHand}, false);
+    moved.TakePosition(FieldingPosition{FieldPosition::Closefield, 120, byHand}, false);
     side.Ready();
     EXPECT_EQ(moved.node->Position(), byHand);
     side.InningsComplete();
@@ -559,7 +587,7 @@ TEST_F(ThreeSides, ThePlayerBowlsAtTheComputer) {
     TakeTheBall();
     const BowlingSide side = Attack().GetBowlingSide();
     const Node& otherMark =
-        *(side == BowlingSide::Left ? Attack().parts.rightSide : Attack().parts.leftSide)->node;
+        *(side == BowlingSide::Left ? Attack().parts.rightSideBowling : Attack().parts.leftSideBowling)->node;
     TapAt(Vec2(Camera::Main()->WorldToScreen(otherMark.Position())));
     EXPECT_NE(Attack().GetBowlingSide(), side);
 

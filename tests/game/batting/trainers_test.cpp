@@ -91,5 +91,26 @@ TEST_F(Trainers, TheKeeperIsMeasuredAndTakesATestBall) {
     }
 }
 
+TEST_F(Trainers, ATakeMeasuredTwiceIsSavedOnceWithItsSecondLengthAndSavingAgainReplacesTheFile) {
+    using KeeperCatchAnimationsXML::AnimationDetails;
+    Open(BuildKeeperTrainerScene);
+    KeeperTrainer& trainer = *FindOfType<KeeperTrainer>();
+    trainer.animationsList = {{"keeper_take_good", BallLength::Good},
+                              {"keeper_take_full_left", BallLength::Full},
+                              {"keeper_take_good", BallLength::Short}};
+    for (int run = 0; run < 2; ++run) {
+        Tap("measure");
+        ASSERT_TRUE(AwaitStatus("Saved"));
+        const auto saved =
+            AnimationDetails::Load(profile / KeeperCatchAnimationsXML::XML_FILE).value().animations;
+        ASSERT_EQ(saved.size(), 2u);
+        EXPECT_EQ(saved[0].animation_name, "keeper_take_good");
+        EXPECT_EQ(saved[0].ball_length, run == 0 ? "SHORT" : "GOOD");
+        EXPECT_EQ(saved[1].animation_name, "keeper_take_full_left");
+        FindNamed("status")->Require<Text>()->SetLiteral("");
+        trainer.animationsList.pop_back();
+    }
+}
+
 }  // namespace
 }  // namespace game

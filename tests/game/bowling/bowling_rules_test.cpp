@@ -110,16 +110,16 @@ TEST(ComputerBowler, ATargetsNameDecidesItsSide) {
 }
 
 TEST(BowlerPick, PrefersTheBestFreshCardAndAlwaysPicksSomeone) {
-    std::vector<BowlerCandidate> rows = {
+    std::vector<BowlerSelectorItem> rows = {
         {{.id = 1, .gradeVal = 3}, 1}, {{.id = 2, .gradeVal = 2}}, {{.id = 3, .gradeVal = 2}}, {{.id = 4}}};
-    EXPECT_EQ(PickBestBowler(rows), 2);
+    EXPECT_EQ(AutoSelectBowler_KVRLive(rows), 2);
     base::Random().Script({3});
-    EXPECT_EQ(PickFreshBowler(rows, 4), 1);
+    EXPECT_EQ(AutoSelectBowler(rows, 4), 1);
 
-    for (BowlerCandidate& row : rows) row.overs = 1;
+    for (BowlerSelectorItem& row : rows) row.overs = 1;
     base::Random().Script({3, 2});
-    EXPECT_EQ(PickBestBowler(rows), 3);
-    EXPECT_EQ(PickFreshBowler(rows, 4), 2);
+    EXPECT_EQ(AutoSelectBowler_KVRLive(rows), 3);
+    EXPECT_EQ(AutoSelectBowler(rows, 4), 2);
 }
 
 TEST(BeforeBallComment, TheFirstRuleThatAppliesDecides) {

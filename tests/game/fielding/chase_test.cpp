@@ -41,6 +41,29 @@ TEST(Chase, TheBallsLineMeetsTheFielderLevelWithHimAndIsInFrontUntilItPassesHim)
     }
 }
 
+TEST(Chase, ARouteLandsWhereItFirstComesDownAndIsCaughtWhereItFirstFallsToCatchHeight) {
+    const struct {
+        const char* name;
+        std::vector<Vec3> route;
+        Vec3 landing, catching;
+    } CASES[] = {
+        {"lob",
+         {{0, 5, 0}, {0, 20, 10}, {0, 30, 20}, {0, 20, 30}, {0, 10, 40}, {0, 0, 50}, {0, 5, 60}},
+         {0, 0, 50},
+         {0, 0, 35}},
+        {"bounce and rebound", {{0, 20, 0}, {0, 0, 10}, {0, 10, 20}, {0, 0, 30}}, {0, 0, 10}, {0, 0, 2.5f}},
+        {"rolling", {{3, 0, 0}, {3, 0, 10}}, {3, 0, 0}, {3, 0, 0}},
+        {"never above catch height", {{0, 5, 0}, {0, 8, 10}, {0, 4, 20}, {0, 0, 30}}, {0, 0, 30}, {0, 0, 10}},
+        {"still climbing", {{0, 5, 0}, {0, 30, 10}, {0, 60, 20}}, {0, 0, 20}, {0, 0, 20}},
+        {"nothing", {}, {0, 0, 0}, {0, 0, 0}},
+    };
+    for (const auto& each : CASES) {
+        const LandingPrediction landing = LandingOnRoute(each.route, Fielder::FIELDER_HEIGHT);
+        EXPECT_NEAR(glm::distance(landing.landingPoint, each.landing), 0, 1e-3f) << each.name;
+        EXPECT_NEAR(glm::distance(landing.catchingPoint, each.catching), 0, 1e-3f) << each.name;
+    }
+}
+
 TEST(Chase, TheHeadTurnsNoFurtherThanTheNeckAllows) {
     const HeadLimits limits{.maxPitchAngle = 30, .minPitchAngle = 40, .maxYawAngle = 70, .minYawAngle = 60};
     const struct {
@@ -99,6 +122,39 @@ TEST_F(FieldersChase, TheKeeperAndBowlerFieldAboutTheirStumpsAndAnyoneElseWithin
     EXPECT_FALSE(keeper.IsBehindStump(world::UPPER_STUMPS - Vec3(0, 0, 5)));
 }
 
+TEST_F(FieldersChase, TheBallsPathTellsWhereItWillComeDownAndWhereItCanBeCaught) {
+    Fielder& fielder = *Side().NineFielders().front();
+    fielder.CalculateBallPath();
+    EXPECT_EQ(fielder.BallLandingPoint(), Vec3(0));  // a ball at rest predicts nothing
+
+    // Two seconds from the striker's end to the ground beyond the bowler: it falls through catch height
+    // 1.84 s out.
+    BallPath path(std::vector{BallWaypointTarget{.position = {0, 0, -200}, .reachTime = 2}});
+    scene.ball->FollowBallPath(path, PlayerType::Batsman, {0, 5, 88}, true);
+    RunFor(0.5f);
+    fielder.CalculateBallPath();
+    EXPECT_NEAR(glm::distance(fielder.BallLandingPoint(), Vec3(0, 0, -200)), 0, 2);
+    EXPECT_NEAR(glm::distance(fielder.BallCatchingPoint(), Vec3(0, 0, -176.7f)), 0, 2);
+    EXPECT_NEAR(fielder.BallDirection().z, -1, 1e-3f);
+}
+
+TEST_F(FieldersChase, TheKeeperStandsOnTheOffSideOfARightOrLeftHandedStrikerToPace) {
+    Fielder& keeper = *Side().GetKeeper();
+    Batsman& striker = *scene.battingController->GetStriker();
+    const Ref<Node> side = Side().node;
+    for (const bool leftHanded : {false, true}) {
+        Player profile = striker.GetProfile();
+        profile.battingStyle = leftHanded ? "Left" : "Right";
+        striker.SetProfile(profile);
+        ASSERT_EQ(striker.IsLeftHand(), leftHanded);
+        keeper.Ready();
+        const Ref<Node> stand =
+            side->Find(leftHanded ? "keeperFastBowlingLeftPosition" : "keeperFastBowlingRightPosition");
+        EXPECT_EQ(keeper.node->Position(), stand->Position());
+        EXPECT_EQ(keeper.node->Position().x > 0, leftHanded);
+    }
+}
+
 TEST_F(FieldersChase, AFielderTurnsAndRunsToAPointAtHisOwnHeightAndStopsThere) {
     Fielder& fielder = *Side().NineFielders().front();
     const Vec3 start = fielder.node->Position();
@@ -133,6 +189,15 @@ TEST_F(FieldersChase, APickUpClipSetsHowLongUntilTheBallIsHis) {
     EXPECT_EQ(fielder.AnimationWaitTime(), 0.7f);
     fielder.PlayFieldingAnimation();  // only the bowler has a fielding pose
     EXPECT_EQ(animator.CurrentClip(), "ready_to_catch");
+
+    // Standing still is the pose of the moment, held; broken stumps stop him short.
+    fielder.PlayStandAnimation();
+    EXPECT_FALSE(animator.IsPlaying());
+    fielder.PlayGiveUpAnimation();
+    EXPECT_EQ(animator.CurrentClip(), "give_up");
+    fielder.StumpHit();
+    EXPECT_FALSE(animator.IsPlaying());
+    EXPECT_EQ(fielder.CurrentState(), FielderState::Idle);
 }
 
 TEST_F(FieldersChase, TheBowlerThrowsAtHisStumpsWhenTheBatsmanThereIsOutOfHisGround) {

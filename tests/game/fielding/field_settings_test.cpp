@@ -40,18 +40,17 @@ TEST(FieldSettings, GapsAreRankedBySideAndMirroredForALeftHander) {
     EXPECT_EQ(WithDeepMenAt({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}).GetProfileType(),
               FieldingProfile::ProfileType::unknown);
     const auto right =
-        profile.GetFieldingGapAngles(false, FieldType::OutField, GapSide::Right, MatchShotTable());
+        profile.GetFieldingGapAngles(false, FieldType::OutField, GapSide::Right, GetShotsList());
     ASSERT_EQ(right.size(), 3u);
     EXPECT_NEAR(right[0].wide, 100, 0.01);
     EXPECT_NEAR(right[2].gapAngle, 22, 0.01);
     EXPECT_EQ(right[2].rank, 3);
 
-    const auto left =
-        profile.GetFieldingGapAngles(false, FieldType::OutField, GapSide::Left, MatchShotTable());
+    const auto left = profile.GetFieldingGapAngles(false, FieldType::OutField, GapSide::Left, GetShotsList());
     EXPECT_NEAR(left.back().gapAngle, 356, 0.01);
 
     const auto mirrored =
-        profile.GetFieldingGapAngles(true, FieldType::OutField, GapSide::Left, MatchShotTable());
+        profile.GetFieldingGapAngles(true, FieldType::OutField, GapSide::Left, GetShotsList());
     EXPECT_NEAR(mirrored[2].gapAngle, 338, 0.01);
     EXPECT_EQ(mirrored[2].fielder1.angle, 32);
     EXPECT_EQ(mirrored[2].fromAngle, 300);

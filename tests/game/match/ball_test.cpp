@@ -74,6 +74,22 @@ TEST_F(BallInFlight, AScriptedThrowHandsItsFlightToPhysicsAtItsLastPointOrAtAnOb
     }
 }
 
+TEST_F(BallInFlight, ALandingIsWorkedOutOnceForEachLaunch) {
+    const auto throwTo = [&](Vec3 target) {
+        ball->Stop();
+        ball->SetPosition({0, 10, 0});
+        ball->SetDestination(target, 1);
+        ball->Reset();
+        ball->Throw(PlayerType::Fielder);
+        return ball->PredictBallLandingPosition(5)->landingPoint;
+    };
+    const Vec3 near = throwTo({100, 0, 0});
+    EXPECT_NEAR(near.x, 100, 3);
+    RunFor(0.3f);
+    EXPECT_EQ(ball->PredictBallLandingPosition(5)->landingPoint, near) << "the same launch, the same answer";
+    EXPECT_NEAR(throwTo({0, 0, 200}).z, 200, 5) << "a new launch is worked out afresh";
+}
+
 TEST_F(BallInFlight, OnlyAStruckBallReportsTheEndOfItsPath) {
     int ends = 0;
     ball->pathEnded.Add(ball.Get(), [&] { ++ends; });

@@ -7,6 +7,7 @@
 #include "game/match/stump_controller.h"
 #include "game/platform/my_plugin_manager.h"
 #include "game/presentation/ambience/character_animation.h"
+#include "game/presentation/ambience/uv_scrolling_dynamic_adboard.h"
 #include "game/scoring/ai_scoring.h"
 #include "support/match_test.h"
 
@@ -79,6 +80,36 @@ TEST_F(DuelPlay, TheHandSetRunsClassLastsOneBallAndTheDestinationsLieAtTheHolder
     EXPECT_EQ(strike.GroundLocation({3, 40, -7}), Vec3(3, strike.node->Position().y, -7));
     EXPECT_TRUE(StrikeController::IsSafeLoftShot("s_straight_drive_1"));
     EXPECT_FALSE(StrikeController::IsSafeLoftShot("Loft_HookShot"));
+}
+
+TEST_F(DuelPlay, AnOversCountThatNoMatchHasMeansFiftyOvers) {
+    Load({.overs = 7});
+    EXPECT_EQ(Match().GetCurrentMatchOvers(), 50);
+    EXPECT_EQ(Match().CurrentMatchOvers(), MatchOvers::Overs_50);
+    EXPECT_EQ(Match().CurrentMatchDifficulty(), MatchDifficulty::Medium);
+    ASSERT_TRUE(AwaitNextBall());
+    EXPECT_EQ(Book().TotalOvers(), 50);
+    EXPECT_EQ(Book().GetScore().MaxBowlerOvers(), 10) << "a fifth of the innings each";
+}
+
+TEST_F(DuelPlay, TheBoardsCheerForABoundaryAsItWasScoredWithOrWithoutDoubleRuns) {
+    Load({});
+    const base::Tracked listener;
+    std::set<int> banners;
+    UVScrollingDynamicAdboard::onHittingBoundaryCallBack.Add(&listener,
+                                                             [&](int runs) { banners.insert(runs); });
+    const struct {
+        int runs;
+        bool is2xActive;
+        int banner;
+    } CASES[] = {{4, false, 4}, {4, true, 0},  {8, false, 4}, {8, true, 4}, {6, false, 6},
+                 {6, true, 0},  {12, true, 6}, {2, false, 0}, {1, true, 0}, {0, false, 0}};
+    for (const auto& [runs, is2xActive, banner] : CASES) {
+        banners.clear();
+        Match().EnableCheerOnHittingBoundary(runs, is2xActive);
+        EXPECT_EQ(banners, banner ? std::set{banner} : std::set<int>{})
+            << runs << (is2xActive ? " doubled" : "");
+    }
 }
 
 TEST_F(DuelPlay, ABlowOnTheBodyIsADotAndPlayGoesOn) {

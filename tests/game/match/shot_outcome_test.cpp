@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/random.h"
+#include "game/match/bot_shot.h"
 
 namespace game {
 namespace {
@@ -74,6 +75,31 @@ TEST(ShotOutcome, AStraightShotIsNeverTheWrongWay) {
     EXPECT_FALSE(IsWrongDirection(359.5f, 5));
     EXPECT_TRUE(IsWrongDirection(182.5f, 1));
     EXPECT_TRUE(IsWrongDirection(177.9f, 0.99f));
+}
+
+TEST(EdgeBehind, NeedsAnEdgyShotAStrikerInHisPlaceAndABallOnTheEdgesLine) {
+    EXPECT_TRUE(Isbp_nickShot("Stroke_SlipEdge"));
+    EXPECT_TRUE(Isbp_nickShot("Loft_HookShot"));
+    EXPECT_FALSE(Isbp_nickShot("Stroke_CoverDrive"));
+    EXPECT_FALSE(Isbp_nickShot(""));
+
+    // The striker's place counts its ends; the ball's line does not.
+    struct Case {
+        bool isLefthand;
+        float x;
+        bool inPlace;
+        bool onLine;
+    };
+    const Case cases[] = {
+        {false, -4.5f, true, true},  {false, 1, true, false},      {false, -0.5f, true, false},
+        {false, -0.6f, true, true},  {false, -6.5f, false, false}, {false, -6.4f, false, true},
+        {false, 1.1f, false, false}, {true, 0.5f, true, false},    {true, 4.5f, true, true},
+        {true, 1.5f, true, false},   {true, 1.6f, true, true},     {true, 6, false, false},
+        {true, 0.4f, false, false},  {true, -1, false, false}};
+    for (const auto& [isLefthand, x, inPlace, onLine] : cases) {
+        EXPECT_EQ(IsBatsmanInUsualPosition(isLefthand, x), inPlace) << isLefthand << " " << x;
+        EXPECT_EQ(Isbp_nickEligibleBall(x, isLefthand), onLine) << isLefthand << " " << x;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "game/batting/batting_controller.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_controller.h"
 #include "game/match/ball_path.h"
@@ -85,6 +86,31 @@ TEST_F(TwoInningsRules, ARunOutOffANoBallBooksItsExtraOnce) {
     const auto [runs, wickets, balls, noBalls] = Figures();
     EXPECT_EQ(std::tuple(wickets, balls, noBalls), std::tuple(1, 0, 1));
     EXPECT_EQ(Book().GetBowlerInfo().at(Book().BowlerId()).wickets, 0);
+}
+
+TEST_F(TwoInningsRules, ACloseRunOutIsJudgedNotOutWhenHomeAndOutWhenShort) {
+    BattingController& batting = *scene.battingController;
+    constexpr StumpLocation BOWLERS_END = StumpLocation::Lower;
+    for (const bool home : {true, false}) {
+        ASSERT_TRUE(AwaitRelease());
+        Swing(WithTheLine(), LATE);
+        batting.Run();
+        RunFor(0.3f);
+        scene.ball->Hold();
+        // The striker runs to the bowler's end. The stumps go down as his bat crosses the line, or before.
+        if (home) ASSERT_TRUE(RunUntil([&] { return batting.BatsmanInsideCrease(BOWLERS_END); }, 5));
+        ASSERT_EQ(batting.BatsmanInsideCrease(BOWLERS_END), home);
+        if (home)
+            ASSERT_LT(batting.BatsmanCreaseDistance(BOWLERS_END), 200) << "too close to be clearly home";
+        const int wickets = Book().Wickets();
+        // The ball is gathered and would soon be dead, but the broken stumps call for a decision first.
+        Match().KVRLive_BallCaughtByFielder();
+        Break(BOWLERS_END);
+        RunFor(0.6f);
+        EXPECT_TRUE(scene.ball->IsActiveSelf()) << "the umpire is still deciding";
+        ASSERT_TRUE(AwaitNextBall());
+        EXPECT_EQ(Book().Wickets() - wickets, home ? 0 : 1) << (home ? "home" : "short");
+    }
 }
 
 TEST_F(TwoInningsRules, ACatchOnTheFullIsOutAndOneOffTheGroundIsNot) {

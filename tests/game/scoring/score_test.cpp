@@ -80,8 +80,9 @@ TEST_F(ScoreBook, StatisticsCountEachInningsAsItsHighestMilestone) {
     for (auto [id, runs] : {std::pair{1, 49}, {2, 150}, {3, 250}, {4, 250}, {5, 50}})
         Bowl(runs, RunType::Secured, id);
     const MatchStatistics match = SumUpMatch(score, "IND");
-    EXPECT_EQ(std::tuple(match.fifties, match.hundreds, match.doubleHundreds), std::tuple(1, 1, 2));
-    EXPECT_EQ(match.player.score.playerId, 3);
+    EXPECT_EQ(std::tuple(match.playerTeamFifties, match.playerTeamHundreds, match.playerTeamDoubleHundreds),
+              std::tuple(1, 1, 2));
+    EXPECT_EQ(match.playerTeamHighestScorerId, 3);
 }
 
 TEST_F(ScoreBook, APlanAddsUpAndNeverPassesItsPrediction) {
