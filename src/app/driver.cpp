@@ -147,6 +147,7 @@ private:
                             {"rect", {corner.x, corner.y, size.x, size.y}},
                             {"tappable", widget.tappable},
                             {"height", RoundToInt(widget.height)},
+                            {"textSize", RoundToInt(widget.textSize)},
                             {"dead", widget.dead}});
         }
     }

@@ -168,10 +168,7 @@ TEST_F(Duel, AWinOverTheComputerCountsForTheObjectivesAndTheLeague) {
         EXPECT_FALSE(player.CanTap("objectivesPanel/one/claim"));
         ReachHomePage(player);
 
-        OpenRooms(player, "public");
-        player.Tap("room/play");
-        Batter batter(player);
-        PlayToResult({&batter});
+        PlayPublicMatch(player);
         player.Tap("buttons/home");
         ReachHomePage(player);
         player.Tap("home/objectives");

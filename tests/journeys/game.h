@@ -23,6 +23,8 @@ struct SeenWidget {
     bool tappable = false;
     std::array<int, 4> rect{};
     int height = 0;
+    /// Its own text's size after shrinking to fit, in layout units; 0 without one.
+    int textSize = 0;
     bool dead = false;
 };
 

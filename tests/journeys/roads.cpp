@@ -185,4 +185,11 @@ void PlayToResult(std::initializer_list<Batter*> batters) {
     PlayUntil(batters, [&] { return std::ranges::all_of(batters, &Batter::HasResult); }, "a result");
 }
 
+void PlayPublicMatch(Game& game) {
+    OpenRooms(game, "public");
+    game.Tap("room/play");
+    Batter batter(game);
+    PlayToResult({&batter});
+}
+
 }  // namespace journeys

@@ -86,5 +86,7 @@ private:
 void PlayUntil(std::initializer_list<Batter*> batters, const std::function<bool()>& condition,
                std::string_view what, float limitSeconds = 600);
 void PlayToResult(std::initializer_list<Batter*> batters);
+/// From the home page, one public match batted perfectly, as far as its result.
+void PlayPublicMatch(Game& game);
 
 }  // namespace journeys

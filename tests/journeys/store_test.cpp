@@ -120,10 +120,7 @@ TEST_F(Store, ThePassPaysItsGiftOnceAndOpensTheLeague) {
     EXPECT_EQ(CashOf(again), cash + 500);
 
     // Leaving a result page shows an interstitial to everyone else with this many matches.
-    OpenRooms(again, "public");
-    again.Tap("room/play");
-    Batter batter(again);
-    PlayToResult({&batter});
+    PlayPublicMatch(again);
     again.Tap("buttons/home");
     again.WaitForScene(MENU);
     for (int second = 0; second < 5; ++second) {
@@ -168,10 +165,7 @@ TEST_F(Store, TheCalendarPaysOnceADayAndStartsAgainAfterTwo) {
 TEST_F(Store, AnObjectiveIsDoubledOnlyByAVideoWatchedToTheEnd) {
     Veteran player(folder / "player", server);
     // This player has never looked at the objectives, so the match makes today's set.
-    OpenRooms(player, "public");
-    player.Tap("room/play");
-    Batter batter(player);
-    PlayToResult({&batter});
+    PlayPublicMatch(player);
     player.Tap("buttons/home");
     ReachHomePage(player);
     const int cash = CashOf(player);

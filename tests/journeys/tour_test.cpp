@@ -280,11 +280,7 @@ TEST_F(MenuTour, OneOver) {
 TEST_F(Tour, League) {
     {
         Veteran game(folder / "player", server, {.matches = 2, .more = R"({"publicData/totalWins": 2})"});
-        OpenRooms(game, "public");
-        game.Tap("room/play");
-        game.WaitForScene(MATCH);
-        Batter batter(game);
-        PlayToResult({&batter});
+        PlayPublicMatch(game);
         Tourist(game, "ThirdWin").Look("rating", 5);
         game.Quit();
     }

@@ -8,6 +8,8 @@ namespace journeys {
 namespace {
 
 constexpr int SMALLEST_TARGET = 88;
+/// Below this a text is too small to read, whether set so or shrunk to fit.
+constexpr int SMALLEST_TEXT = 24;
 /// Only the developers tap these.
 constexpr std::string_view HIDDEN_SWITCHES[] = {"/reporter", "/card/avatar"};
 constexpr int STEPS_PER_FRAME = 5;
@@ -20,6 +22,10 @@ void Tourist::Look(std::string_view name, float settlingSeconds) {
     game.Run(settlingSeconds);
     game.Screenshot(fmt::format("tour/{}_{:02}_{}", tour, ++stops, name));
     for (const SeenWidget& widget : game.Widgets()) {
+        if (widget.textSize > 0) {
+            EXPECT_GE(widget.textSize, SMALLEST_TEXT)
+                << widget.path << " (\"" << widget.text << "\") is too small to read, in " << name;
+        }
         const auto isWidget = [&](std::string_view id) { return widget.path.ends_with(id); };
         if (!widget.tappable || std::ranges::any_of(HIDDEN_SWITCHES, isWidget)) continue;
         EXPECT_FALSE(widget.dead) << widget.path << " does nothing, in " << name;

@@ -1,9 +1,9 @@
 // A behaviour attached to a node: the base of every manager, screen and widget.
 //
-// Its life, in order:
-//   OnBind     once, even on an inactive node, when its scene or layout is complete. Bound members are set by
-//   now. OnCreate   once, when its node is first active. OnEnable   each time it becomes enabled on an active
-//   node. On a load, all of these precede every OnStart. OnStart    once, before its first update.
+// Its life, in order. OnBind: once, even on an inactive node, when its scene or layout is complete; Bound
+// members are set by then. OnCreate: once, when its node is first active. OnEnable: each time it becomes
+// enabled on an active node. On a load, all of these precede every OnStart. OnStart: once, before its first
+// update.
 // A frame: fixed steps with triggers, update, routines and invocations, tweens, animation, late update,
 // drawing, end-of-frame routines, scene loads. A callback or routine that throws ends alone, and counts as a
 // fault.

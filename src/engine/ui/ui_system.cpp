@@ -198,6 +198,7 @@ public:
                                .rect = Canvas::ToPixels(shown),
                                .tappable = IsTappable(*widget, shown.Centre()),
                                .height = widget->extent.y,
+                               .textSize = text.empty() ? 0 : TextSize(*widget),
                                .dead = IsDead(*widget)});
         }
 
@@ -212,6 +213,10 @@ public:
 private:
     static bool IsTappable(const Widget& widget, Vec2 point) {
         return widget.control && widget.control->interactable && PointerRouter::HitTest(point) == &widget;
+    }
+
+    static float TextSize(const Widget& widget) {
+        return widget.text->SetIn(widget.extent - widget.placement.padding.Total()).fontSize;
     }
 
     static bool IsDead(const Widget& widget) {

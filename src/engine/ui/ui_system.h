@@ -24,6 +24,8 @@ struct WidgetReport {
     bool tappable = false;
     /// In canvas units, however little of it shows.
     float height = 0;
+    /// The size its own text is set in, in canvas units, after shrinking to fit; 0 without a text.
+    float textSize = 0;
     /// A button that lights up, and that nothing listens to.
     bool dead = false;
 };

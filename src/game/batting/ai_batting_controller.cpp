@@ -97,12 +97,12 @@ bool AIBattingController::AreWicketsDue() const {
 }
 
 ChaseState AIBattingController::GetChaseState() const {
-    const ScoreController& score = *scene.scoreController;
-    const float oversRemaining = static_cast<float>(score.BallsRemaining()) / BALLS_PER_OVER;
-    return {.currentRunRate = score.CurrentRunRate(),
-            .requiredRunRate = (AITargetScore - score.RunsTaken()) / oversRemaining,
-            .isChasing = scene.matchManager->GetCurrentInnings() == MatchInnings::Second,
-            .ballsRemaining = score.BallsRemaining()};
+    const BattingController& side = *scene.battingController;
+    const float oversRemaining = static_cast<float>(side.GetBallsRemaning()) / BALLS_PER_OVER;
+    return {.currentRunRate = side.GetCurrentRunRate(),
+            .requiredRunRate = (AITargetScore - scene.scoreController->RunsTaken()) / oversRemaining,
+            .isChasing = side.IsChasing(),
+            .ballsRemaining = side.GetBallsRemaning()};
 }
 
 int AIBattingController::GetInfluencedRuns(int runs) const {

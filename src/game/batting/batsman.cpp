@@ -77,14 +77,29 @@ void Batsman::OnUpdate() {
 void Batsman::SetProfile(const Player& player) {
     profile = player;
     node->name = profile.name;
-    isLeftHand = profile.battingStyle == "Left" || profile.battingStyle == "LEFT";
     DecideOnFakeShadow();
+    SetBatTexture();
+    isLeftHand = profile.battingStyle == "Left" || profile.battingStyle == "LEFT";
     SetCostume();
+    SetNameAndJerseyNum();
+}
+
+/// Whoever he plays for, he carries the user's bat.
+void Batsman::SetBatTexture() {
+    figure->WearBat(Kit::OfUser().bat);
+}
+
+/// In the colour of the jersey he wears, so after the costume.
+void Batsman::SetNameAndJerseyNum() {
+    figure->SetNameAndNumber(profile.jerseyName, profile.jerseyNum);
+    figure->WearLooks(Looks::Of(profile));
 }
 
 void Batsman::SetCostume() {
-    figure->DressAsUserBatsman(profile);
+    figure->SetTeamType(scene.battingController->BattingTeam().teamType);
+    figure->Dress(Kit::OfUser(), Looks::Of(profile));
     figure->SetLeftHanded(isLeftHand);
+    SetBatTexture();
 }
 
 void Batsman::DecideOnFakeShadow() {
@@ -98,12 +113,10 @@ void Batsman::SetBatsmanMarker(BatsmanMarkerType type) {
 }
 
 void Batsman::StandAt(Destination end) {
-    const WicketPlaces places = WicketPlaces::For(bowlingSide);
-    if (end == Destination::StrikerPoint) {
-        node->SetPose(places.StrikerPlace, {0, world::STRIKER_YAW, 0});
-    } else {
-        node->SetPose(places.NonStrikerPlace, Vec3(0));
-    }
+    const BattingController& side = *scene.battingController;
+    const Ref<Node> place = end == Destination::StrikerPoint ? side.StrikerPlace() : side.NonStrikerPlace();
+    node->SetPosition(place->Position());
+    node->SetRotation(place->Rotation());
     destination = oldDestination = end;
     SetTrack(end);
 }

@@ -97,24 +97,6 @@ struct BatsmanClips {
     std::string bowledReactionClip = "cut_sce_avatar_striker_bowled_rection";
 };
 
-/// Where the pair stand between balls, and the two running tracks, for the side that the bowler runs in from.
-/// A track belongs to the batsman who stood at that end when the ball began: it begins at his own end, and a
-/// reach point is where he pulls up beyond the crease.
-struct WicketPlaces {
-    Vec3 StrikerPlace;
-    Vec3 NonStrikerPlace;
-    Vec3 StrikerReachBegin;
-    Vec3 StrikerCreaseBegin;
-    Vec3 StrikerReachEnd;
-    Vec3 StrikerCreaseEnd;
-    Vec3 NonStrikerReachBegin;
-    Vec3 NonStrikerCreaseBegin;
-    Vec3 NonStrikerReachEnd;
-    Vec3 NonStrikerCreaseEnd;
-
-    static WicketPlaces For(BowlingSide side);
-};
-
 class Batsman final : public IPlayer {
 public:
     using ActionTime = game::ActionTime;
@@ -304,6 +286,8 @@ private:
 
     /// The kit of his side; a left-hander's costume is his figure's mirror.
     void SetCostume();
+    void SetBatTexture();
+    void SetNameAndJerseyNum();
     void RestorePose();
     std::string ChooseStance() const;
     void StandAt(Destination end);

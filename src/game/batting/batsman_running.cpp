@@ -12,16 +12,6 @@ namespace {
 constexpr float RERUN_BATSMAN_REACHPOINT_SQR_RANGE = 500;
 constexpr float CANCEL_RUN_BATSMAN_CREASE_SQR_RANGE = 20000;
 
-/// Beside the stumps, on the side that the bowler is not using.
-constexpr float NON_STRIKER_X = 11;
-constexpr float NON_STRIKER_Z = -92;
-
-/// Each runs on his own side of the pitch, away from the bowler's.
-constexpr float STRIKER_LANE_X = 7;
-constexpr float NON_STRIKER_LANE_X = 11;
-/// He pulls up this far beyond the crease.
-constexpr float REACH_DEPTH = 4;
-
 Batsman::Destination Opposite(Batsman::Destination end) {
     using enum Batsman::Destination;
     return end == StrikerPoint ? NonStrikerPoint : StrikerPoint;
@@ -29,38 +19,20 @@ Batsman::Destination Opposite(Batsman::Destination end) {
 
 }  // namespace
 
-WicketPlaces WicketPlaces::For(BowlingSide side) {
-    const float awayFromBowler = side == BowlingSide::Left ? 1 : -1;
-    const auto crease = [&](float laneX, float z) { return Vec3(awayFromBowler * laneX, 0, z); };
-    const auto reach = [](Vec3 crease) {
-        return crease + AXIS_FORWARD * std::copysign(REACH_DEPTH, crease.z);
-    };
-    WicketPlaces places{.StrikerPlace = world::STRIKER,
-                        .NonStrikerPlace = {awayFromBowler * NON_STRIKER_X, 0, NON_STRIKER_Z},
-                        .StrikerCreaseBegin = crease(-STRIKER_LANE_X, world::CREASE_Z),
-                        .StrikerCreaseEnd = crease(-STRIKER_LANE_X, -world::CREASE_Z),
-                        .NonStrikerCreaseBegin = crease(NON_STRIKER_LANE_X, -world::CREASE_Z),
-                        .NonStrikerCreaseEnd = crease(NON_STRIKER_LANE_X, world::CREASE_Z)};
-    places.StrikerReachBegin = reach(places.StrikerCreaseBegin);
-    places.StrikerReachEnd = reach(places.StrikerCreaseEnd);
-    places.NonStrikerReachBegin = reach(places.NonStrikerCreaseBegin);
-    places.NonStrikerReachEnd = reach(places.NonStrikerCreaseEnd);
-    return places;
-}
-
+/// On the track of the end he stood at when the ball began.
 Vec3 Batsman::CreaseLine(Destination end) const {
-    const WicketPlaces places = WicketPlaces::For(bowlingSide);
+    const BattingController& side = *scene.battingController;
     if (isNonStriker)
-        return end == Destination::NonStrikerPoint ? places.NonStrikerCreaseBegin
-                                                   : places.NonStrikerCreaseEnd;
-    return end == Destination::StrikerPoint ? places.StrikerCreaseBegin : places.StrikerCreaseEnd;
+        return end == Destination::NonStrikerPoint ? side.NonStrikerCreaseBegin()
+                                                   : side.NonStrikerCreaseEnd();
+    return end == Destination::StrikerPoint ? side.StrikerCreaseBegin() : side.StrikerCreaseEnd();
 }
 
 Vec3 Batsman::ReachPoint(Destination end) const {
-    const WicketPlaces places = WicketPlaces::For(bowlingSide);
+    const BattingController& side = *scene.battingController;
     if (isNonStriker)
-        return end == Destination::NonStrikerPoint ? places.NonStrikerReachBegin : places.NonStrikerReachEnd;
-    return end == Destination::StrikerPoint ? places.StrikerReachBegin : places.StrikerReachEnd;
+        return end == Destination::NonStrikerPoint ? side.NonStrikerReachBegin() : side.NonStrikerReachEnd();
+    return end == Destination::StrikerPoint ? side.StrikerReachBegin() : side.StrikerReachEnd();
 }
 
 /// Both ends of his lane are the one he stands at.

@@ -87,7 +87,7 @@ ActionTime Batsman::GetActionTime(std::optional<Vec3> grabPoint) {
     }
     const float ballZ = scene.ball->Position().z;
     if (grabPoint && ballZ >= grabPoint->z) return ActionTime::TooLate;
-    return GradeTiming(scene.bowlingController->Pitch().z - ballZ, windows);
+    return GradeTiming(scene.battingController->GetPitchTargetPos().z - ballZ, windows);
 }
 
 void Batsman::PlayShot(PlayType playType, float shotAngle) {

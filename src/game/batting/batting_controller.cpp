@@ -29,7 +29,31 @@ constexpr float COMPUTER_RUN_SPEEDS[] = {43, 48};
 constexpr float USER_DIVE_SPEED = 60;
 constexpr float COMPUTER_DIVE_SPEEDS[] = {60, 55};
 
+/// Beside the bowler's stumps, on the side away from him.
+Ref<Node> NonStrikerPlaceFor(const BattingController::Places& places, BowlingSide side) {
+    return side == BowlingSide::Left ? places.nonStrikerPlaceRight : places.nonStrikerPlaceLeft;
+}
+
 }  // namespace
+
+BattingController::Places BattingController::Places::Find(Node& side) {
+    return {.strikerPlace = side.Find("strikerPlace"),
+            .nonStrikerPlaceLeft = side.Find("nonStrikerPlaceLeft"),
+            .nonStrikerPlaceRight = side.Find("nonStrikerPlaceRight"),
+            .strikerCreaseBegin = side.Find("strikerCreaseBegin"),
+            .strikerCreaseEnd = side.Find("strikerCreaseEnd"),
+            .nonStrikerCreaseBegin = side.Find("nonStrikerCreaseBegin"),
+            .nonStrikerCreaseEnd = side.Find("nonStrikerCreaseEnd"),
+            .strikerReachBegin = side.Find("strikerReachBegin"),
+            .strikerReachEnd = side.Find("strikerReachEnd"),
+            .nonStrikerReachBegin = side.Find("nonStrikerReachBegin"),
+            .nonStrikerReachEnd = side.Find("nonStrikerReachEnd")};
+}
+
+void BattingController::OnBind() {
+    places = Places::Find(*node);
+    nonStrikerPlace = NonStrikerPlaceFor(places, bowlingSide);
+}
 
 void BattingController::ChooseTeam(TeamRole userRole) {
     team = userRole;
@@ -169,8 +193,15 @@ void BattingController::RestoreBatsmen() {
 }
 
 void BattingController::BowlerSideChanged(BowlingSide side) {
-    if (std::exchange(bowlingSide, side) == side) return;
+    if (side == bowlingSide) return;
+    nonStrikerPlace = NonStrikerPlaceFor(places, side);
+    // The other end's track, run the other way.
+    Swap(places.strikerCreaseBegin, places.nonStrikerCreaseEnd);
+    Swap(places.strikerCreaseEnd, places.nonStrikerCreaseBegin);
+    Swap(places.strikerReachBegin, places.nonStrikerReachEnd);
+    Swap(places.strikerReachEnd, places.nonStrikerReachBegin);
     for (const Ref<Batsman>& batsman : Pair()) batsman->UpdateSide(side);
+    bowlingSide = side;
 }
 
 void BattingController::PlayStrikerIdleAnim() {
@@ -227,6 +258,22 @@ bool BattingController::IsSpinBowling() const {
 
 int BattingController::GetBouncersCount() const {
     return scene.bowlingController->GetBouncersCount();
+}
+
+Vec3 BattingController::GetPitchTargetPos() const {
+    return scene.bowlingController->GetPitchPointLocation();
+}
+
+BallPath* BattingController::GetCurrentBallPath() const {
+    return scene.strikeController->GetCurrentBallpath();
+}
+
+float BattingController::GetCurrentRunRate() const {
+    return scene.scoreController->CurrentRunRate();
+}
+
+int BattingController::GetBallsRemaning() const {
+    return scene.scoreController->BallsRemaining();
 }
 
 void BattingController::Reset() {
@@ -287,8 +334,8 @@ void BattingController::Strike(Batsman& batsman, Vec3 hitPosition, ActionTime ac
                         : outcome.HandlePlayerStrike(ball, hitPosition, shotAngle, isLoftDrive, actionTime,
                                                      animationName);
     _fShotAngle = shotAngle;
-    scene.matchManager->BallPlayed(isLoftDrive, shotAngle, thisBall.lastStrikeResult,
-                                   outcome.GetCurrentBallpath(), outcome.GetCurrentBallpathAngle());
+    scene.matchManager->BallPlayed(isLoftDrive, shotAngle, thisBall.lastStrikeResult, GetCurrentBallPath(),
+                                   outcome.GetCurrentBallpathAngle());
 }
 
 void BattingController::BallMissed() {

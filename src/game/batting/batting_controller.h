@@ -12,6 +12,7 @@
 namespace game {
 
 class AIBattingController;
+class BallPath;
 class Batsman;
 class BatsmanSelector;
 class BattingControls;
@@ -33,6 +34,27 @@ public:
         Ref<BattingControls> controls;
         Ref<CreaseDetector> strikerCreaseDetector;
         Ref<CreaseDetector> nonStrikerCreaseDetector;
+    };
+
+    /// Where the pair stand and run: nodes of the side, found by name, laid out for a bowler on the left.
+    /// A running track belongs to the batsman who stood at that end when the ball began: it begins at his
+    /// own crease, and a reach point is where he pulls up beyond a crease. When the bowler changes sides the
+    /// tracks change hands crosswise.
+    struct Places {
+        Ref<Node> strikerPlace;
+        Ref<Node> nonStrikerPlaceLeft;
+        Ref<Node> nonStrikerPlaceRight;
+        Ref<Node> strikerCreaseBegin;
+        Ref<Node> strikerCreaseEnd;
+        Ref<Node> nonStrikerCreaseBegin;
+        Ref<Node> nonStrikerCreaseEnd;
+        Ref<Node> strikerReachBegin;
+        Ref<Node> strikerReachEnd;
+        Ref<Node> nonStrikerReachBegin;
+        Ref<Node> nonStrikerReachEnd;
+
+        /// The named nodes below the side.
+        static Places Find(Node& side);
     };
 
     /// What the pair do when their side has won: this dance is one side's own.
@@ -91,6 +113,8 @@ public:
     void SwapBatsmenForKVRLive();
     void RestoreBatsmen();
     void BowlerSideChanged(BowlingSide side);
+    /// Exchanges two of the places.
+    static void Swap(Ref<Node>& a, Ref<Node>& b) { std::swap(a, b); }
     void PlayStrikerIdleAnim();
     void ImproveStrikerConfidence();
     float GetCurBatsmanConfidence() const;
@@ -101,6 +125,19 @@ public:
     /// What a well-timed shot is worth, and a guess at what any other one is.
     static int getTargetScore(ActionTime actionTime);
     bool IsOverComplete() const { return isOverComplete; }
+
+    // Where the pair stand and run, for the side that the bowler is on now.
+
+    Ref<Node> StrikerPlace() const { return places.strikerPlace; }
+    Ref<Node> NonStrikerPlace() const { return nonStrikerPlace; }
+    Vec3 StrikerCreaseBegin() const { return places.strikerCreaseBegin->Position(); }
+    Vec3 StrikerCreaseEnd() const { return places.strikerCreaseEnd->Position(); }
+    Vec3 NonStrikerCreaseBegin() const { return places.nonStrikerCreaseBegin->Position(); }
+    Vec3 NonStrikerCreaseEnd() const { return places.nonStrikerCreaseEnd->Position(); }
+    Vec3 StrikerReachBegin() const { return places.strikerReachBegin->Position(); }
+    Vec3 StrikerReachEnd() const { return places.strikerReachEnd->Position(); }
+    Vec3 NonStrikerReachBegin() const { return places.nonStrikerReachBegin->Position(); }
+    Vec3 NonStrikerReachEnd() const { return places.nonStrikerReachEnd->Position(); }
 
     // One ball, in the order of play.
 
@@ -132,6 +169,11 @@ public:
     BallLength GetCurrentBallLength() const { return ballLength; }
     bool IsSpinBowling() const;
     int GetBouncersCount() const;
+    /// Where the bowling side's marker put this delivery's pitch.
+    Vec3 GetPitchTargetPos() const;
+    BallPath* GetCurrentBallPath() const;
+    float GetCurrentRunRate() const;
+    int GetBallsRemaning() const;
 
     // Shot input.
 
@@ -219,6 +261,8 @@ public:
     void AppealDRS();
     void StopDRS();
 
+    void OnBind() override;
+
 private:
     struct ThisBall {
         /// Play has started: the striker may shuffle before the ball is bowled.
@@ -258,6 +302,9 @@ private:
     int playerControlledBatsmanId = -1;
     Team battingTeam;
     Ref<Batsman> striker;
+    Places places;
+    /// One of the two beside the bowler's stumps: the one away from the bowler.
+    Ref<Node> nonStrikerPlace;
 
     // The delivery on its way, as the bowler decided it.
     Vec3 kvrLive_Pitch{0};

@@ -25,6 +25,16 @@ constexpr uint32_t BATSMEN = LayerMask(CreaseDetector::BATSMAN_LAYER);
 constexpr Vec3 CREASE_SIZE{80, 40, 40};
 constexpr float LIMB_RADIUS = 1;
 
+/// Beside the bowler's stumps, on the side that the bowler is not using.
+constexpr float NON_STRIKER_X = 11;
+constexpr float NON_STRIKER_Z = -92;
+/// Where the two tracks cross each crease, either side of the stumps: the batsmen run on opposite sides
+/// of the pitch, out of the bowler's way, so they never meet.
+constexpr float STRIKER_END_TRACK_X = 7;
+constexpr float BOWLER_END_TRACK_X = 11;
+/// He pulls up this far beyond the crease.
+constexpr float REACH_DEPTH = 4;
+
 /// Bones, with the tags that the creases know them by.
 constexpr std::pair<std::string_view, std::string_view> LIMBS[] = {
     {"ground", "body"},     {"bat_tip", "bat"},    {"hand_l", "leftArm"},
@@ -46,6 +56,27 @@ void AddLimb(Node& bone, std::string_view tag) {
     limb->Add<Body>(LIMB_RADIUS)->layerMask = BATSMEN;
 }
 
+/// For a bowler on the left. A bowler on the other side swaps the tracks over and takes the other place
+/// beside his stumps, so both layouts come from this one.
+void AddPlaces(Node& side) {
+    const auto place = [&](std::string name, Vec3 position, float yaw) {
+        side.AddChild(std::move(name))->SetPose(position, {0, yaw, 0});
+    };
+    place("strikerPlace", world::STRIKER, world::STRIKER_YAW);
+    place("nonStrikerPlaceLeft", {-NON_STRIKER_X, 0, NON_STRIKER_Z}, 0);
+    place("nonStrikerPlaceRight", {NON_STRIKER_X, 0, NON_STRIKER_Z}, 0);
+
+    const auto crease = [&](std::string track, std::string end, Vec3 point) {
+        place(track + "Crease" + end, point, 0);
+        place(track + "Reach" + end, point + AXIS_FORWARD * std::copysign(REACH_DEPTH, point.z), 0);
+    };
+    const float atStriker = world::CREASE_Z;
+    crease("striker", "Begin", {-STRIKER_END_TRACK_X, 0, atStriker});
+    crease("striker", "End", {-BOWLER_END_TRACK_X, 0, -atStriker});
+    crease("nonStriker", "Begin", {BOWLER_END_TRACK_X, 0, -atStriker});
+    crease("nonStriker", "End", {STRIKER_END_TRACK_X, 0, atStriker});
+}
+
 Ref<Batsman> AddBatsman(Ref<Node> side, Batsman::Destination end) {
     const Ref<Figure> figure = Figure::Create(side, Figure::Outfit::Batsman);
     for (const auto& [bone, tag] : LIMBS) AddLimb(*figure->Bone(bone), tag);
@@ -61,6 +92,7 @@ void AddBattingSide(MatchScene& scene) {
     const Ref<Node> hud = LoadLayout("match/batting_hud");
     const Ref<Node> selection = LoadLayout("match/batsman_selector");
     scene.gameUI.push_back(hud);
+    AddPlaces(*side);
 
     const Ref<BattingController> batting = scene.battingController = side->Add<BattingController>();
     batting->parts = {

@@ -27,6 +27,7 @@ constexpr float PITCH_SELECTION_TOUCH_SENSITIVITY = 7;
 /// A shorter touch only moves the marker.
 constexpr float PITCH_SELECTION_MIN_TIME = 0.5f;
 constexpr float CALLBACK_DELAY = 0.1f;
+constexpr float SELECTION_WAIT_TIME = 1;
 constexpr float directionIndicatorsTimeGap = 0.3f;
 
 /// A part of the marker eases between two sizes, by whether the marker is on the move.
@@ -109,6 +110,7 @@ void PitchIndicator::BuildMarker() {
 }
 
 void PitchIndicator::OnUpdate() {
+    if (selected && Time::Now() > selectionWaitTime) return;
     Breathe(*groundIndicator, GROUND_INDICATOR, indicatorMoving);
     Breathe(*visualIndicator, VISUAL_INDICATOR, indicatorMoving);
 }
@@ -139,6 +141,7 @@ void PitchIndicator::OnDisable() {
 
 void PitchIndicator::AutoSelectLocation(bool isComputer) {
     indicatorMoving = isComputer;
+    selected = false;
     fixPitchLocation = false;
     touchPad->SetActive(!isComputer);
     ShowOnly(directionIndicators, -1);
@@ -161,6 +164,8 @@ Routine PitchIndicator::Wander() {
     }
     while (!stepTowards(pitchLocation, FIX_PITCH_SPEED)) co_await NextFrame();
     indicatorMoving = false;
+    selected = true;
+    selectionWaitTime = Time::Now() + SELECTION_WAIT_TIME;
 }
 
 void PitchIndicator::SetManualBowlingDirections(std::vector<Direction> directions) {
@@ -199,8 +204,10 @@ void PitchIndicator::Dragged(Vec2 pixel) {
 void PitchIndicator::Released() {
     if (!std::exchange(isActive, false)) return;
     indicatorMoving = false;
+    selectionWaitTime = Time::Now() + SELECTION_WAIT_TIME;
     ballLengthIndicator->Fade(true);
     if (Time::Now() - pressTime <= PITCH_SELECTION_MIN_TIME) return;
+    selected = true;
     touchPad->SetActive(false);
     StopAllRoutines();
     Utility::InvokeLater(

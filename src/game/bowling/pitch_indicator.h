@@ -65,6 +65,9 @@ private:
     bool isActive = false;
     bool fixPitchLocation = false;
     Vec3 pitchLocation{0};
+    /// Once a point is chosen the marker eases on until `selectionWaitTime`, then holds its size.
+    bool selected = false;
+    float selectionWaitTime = 0;
 
     std::vector<Direction> manualBowlingDirections{Direction::Straight};
     int directionPointer = 0;

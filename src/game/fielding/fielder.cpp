@@ -108,11 +108,13 @@ void Fielder::UpdateFielderPosInfo(FieldPosition pos, float angle) {
     fieldingAngle = angle;
 }
 
+/// His clip is left as it is, but for the stance a fielder takes when he first comes on.
 void Fielder::ReturnToPosition() {
     node->SetPosition(initPosition);
     node->SetRotation(initRotation);
     ChangeState(State::Fielding);
-    animator->Play(IsInField() ? "field_ready" : "idle");
+    if (!std::exchange(tookStance, true)) animator->Play(IsInField() ? "field_ready" : "idle");
+    PlayFieldingAnimation();
 }
 
 void Fielder::ChangeState(State state) {
@@ -190,7 +192,7 @@ void Fielder::StumpHit() {
 
 void Fielder::Appeal(Vec3 target) {
     Watch(target);
-    animator->Play(IsKeeper() ? "appeal_both_arms" : "appeal");
+    PlayAppealToUmpireAnimation();
 }
 
 bool Fielder::IsChasingBall() const {

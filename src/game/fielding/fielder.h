@@ -254,6 +254,7 @@ private:
     void OnBind() override;
 
     void ReturnToPosition();
+    bool tookStance = false;
     void ReadyToKeep();
     void Face(Vec3 point, float share = 1);
     bool IsSettled(StumpLocation end) const;

@@ -169,7 +169,7 @@ void Fielder::CheckRunOut() {
         doQuickRunOutCoroutine.Stop();
         doQuickRunOutCoroutine = StartRoutine(DoQuickRunOut());
     } else if (IsBowler() || IsKeeper()) {
-        Stand();
+        PlayCasualStandAnimation();
     }
 }
 

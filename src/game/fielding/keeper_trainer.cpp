@@ -8,6 +8,7 @@
 #include "game/bowling/delivery_rules.h"
 #include "game/fielding/catch_point.h"
 #include "game/fielding/keeper_catch_animations_xml.h"
+#include "game/fielding/keeper_tester.h"
 #include "game/fielding/new_keeper.h"
 #include "game/match/ball.h"
 #include "game/match/ball_path.h"
@@ -30,8 +31,13 @@ void BuildKeeperTrainerScene() {
     keeper->node->SetPose(KEEPER_PLACE, {0, world::STRIKER_YAW, 0});
     keeper->Dress({}, {});
     AddCatchPoints(keeper->node->AddChild("catchPointHolder"));
-    BuildTrainerStage("trainers/keeper", KEEPER_PLACE)
-        ->Add<KeeperTrainer>(keeper, Node::Create("BallShooter")->Add<BallShooter>());
+    const Ref<Node> stage = BuildTrainerStage("trainers/keeper", KEEPER_PLACE);
+    const Ref<KeeperTrainer> trainer =
+        stage->Add<KeeperTrainer>(keeper, Node::Create("BallShooter")->Add<BallShooter>());
+
+    const Ref<Figure> tester = Figure::Create(nullptr, Figure::Outfit::Keeper, "KeeperTester");
+    tester->Dress({}, {});
+    trainer->keeperTester = tester->node->Add<KeeperTester>(tester, Node::Create("testerCatchPoints"));
 }
 
 KeeperTrainer::KeeperTrainer(Ref<Figure> keeper, Ref<BallShooter> shooter)
@@ -48,6 +54,7 @@ KeeperTrainer::KeeperTrainer(Ref<Figure> keeper, Ref<BallShooter> shooter)
 void KeeperTrainer::OnBind() {
     OnClick("measure", &KeeperTrainer::Measure);
     OnClick("testCatch", &KeeperTrainer::TestCatch);
+    OnClick("testPoints", &KeeperTrainer::TestPoints);
     keeper->animator->onEvent.Add(this, [this](const AnimationEvent& event) {
         if (event.name == "AnimationClipFrame" && keeper->animator->CurrentClip() == awaitedTake)
             caughtAt = keeperAvatar->InverseTransformPoint(keeperHand->Position());
@@ -62,6 +69,11 @@ void KeeperTrainer::Measure() {
 void KeeperTrainer::TestCatch() {
     StopAllRoutines();
     StartRoutine(TakeBall());
+}
+
+void KeeperTrainer::TestPoints() {
+    StopAllRoutines();
+    StartRoutine(TesterTakesBall());
 }
 
 Wait KeeperTrainer::CatchFrame(std::string take) {
@@ -122,6 +134,21 @@ Routine KeeperTrainer::TakeBall() {
     ball.Hold();
     ball.node->SetParent(keeper->RightHand());
     ball.node->SetLocalPosition(Vec3(0));
+}
+
+/// The tester's points lie where the table's positions are in the world, so his take is aimed there.
+Routine KeeperTrainer::TesterTakesBall() {
+    const std::vector<Ref<CatchPoint>> points = keeperTester->CatchPoints();
+    if (points.empty()) co_return;
+    const CatchPoint& point = *Random().Pick(points);
+    ballShooter->SetTarget(point.Position());
+    Ball& ball = ballShooter->FakeShoot();
+    keeperTester->SetBall(ball);
+    const float flightTime = ball.GetBallTargetPosition(point.Position(), PREDICTION_SQR_RANGE).time;
+    keeperTester->CatchBall({.ballArrivalTime = Time::Now() + flightTime}, point);
+    status->Set(fmt::format("TESTER: {}", point.AnimationName()));
+    co_await Until([&ball] { return ball.IsHolded(); });
+    status->Set(fmt::format("TESTER: {} held", point.AnimationName()));
 }
 
 }  // namespace game

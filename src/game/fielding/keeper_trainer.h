@@ -10,6 +10,7 @@ namespace game {
 
 class BallShooter;
 class Figure;
+class KeeperTester;
 
 void BuildKeeperTrainerScene();
 
@@ -31,16 +32,20 @@ public:
 
     void Measure();
     void TestCatch();
+    /// The tester keeper takes a ball fired at one of his points.
+    void TestPoints();
     /// Writes what has been measured as the catch table, in the order the takes were first measured.
     void SaveShotPredictions();
 
     /// Every take of every length, from the far left to the far right.
     std::vector<AnimationDetail> animationsList;
+    Ref<KeeperTester> keeperTester;
 
 private:
     void OnBind() override;
     Routine MeasureTakes();
     Routine TakeBall();
+    Routine TesterTakesBall();
     /// The catch frame of that take. A take cut short by a new trial must not answer for the next one.
     Wait CatchFrame(std::string take);
     /// A take measured again replaces its first measurement, in its place.

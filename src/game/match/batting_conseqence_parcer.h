@@ -95,12 +95,11 @@ public:
     static constexpr const char* RESULT_1_LOFT = "bp1_loft";
     static constexpr const char* RESULT_LOFT_0 = "bp0_loft";
 
+    /// The match scene's initializer calls it as the scene starts.
     void Initialize();
     const ConsequenceTable& Table() const { return table; }
 
 private:
-    void OnStart() override { Initialize(); }
-
     ConsequenceTable table;
 };
 

@@ -84,7 +84,6 @@ void MatchManager::OnCreate() {
 
 void MatchManager::OnStart() {
     scene.curtain->Shut(Curtain::EventType::None);
-    scene.commentryManager->Initialize();
     scene.scoreController->SetMaxBowlerOvers(scene.bowlingController->SetMatchOvers(matchOvers));
     scene.soundManager->PlaySound(SoundType::AudienceNoise, true, true);
     EnableVisualJoystick();

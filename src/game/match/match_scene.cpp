@@ -6,6 +6,7 @@
 #include "game/match/ball_indicator.h"
 #include "game/match/batting_conseqence_parcer.h"
 #include "game/match/detectors.h"
+#include "game/match/initializer.h"
 #include "game/match/match_manager.h"
 #include "game/match/six_distance_meter.h"
 #include "game/match/strike_controller.h"
@@ -47,10 +48,11 @@ void BuildGameScene() {
     const Ref<Node> match = Node::Create("Match");
     const Ref<Node> hud = LoadLayout("match/hud");
     scene.gameUI.push_back(hud);
+    // Before the match manager, so that the tables are loaded when it starts.
+    match->Add<Initializer>(match->Add<BattingConseqenceParcer>());
     scene.matchManager = match->Add<MatchManager>(match->Add<XMLGamePlayers>(), hud);
     scene.strikeController = match->AddChild("Strike")->Add<StrikeController>();
     scene.strikeController->txtTargetRun = hud->Find<Text>("targetRun");
-    match->Add<BattingConseqenceParcer>();
 
     AddBall(scene);
     AddBoundary(scene);

@@ -30,6 +30,8 @@ using enum StrikeResult;
 constexpr int MAX_ULTRAEDGE_USECOUNT = 2;
 
 constexpr float SPARKS_TIME = 0.3f;
+/// The burst fades in SPARKS_TIME; the object itself stays up until this long after the hit.
+constexpr float PARTICLE_HIDE_TIME = 3;
 constexpr float SPARKS_SIZE = 9;
 constexpr Color SPARKS_COLOR = Color::FromHex(0xFFE9A0);
 
@@ -221,7 +223,8 @@ void StrikeController::PlayCommentaryBasedOnShotOrResult(StrikeResult result) {
 
 void StrikeController::SetParticleEffect(StrikeResult result, Vec3 strikePosition) {
     if (!GameData::battingParticleEnabled || RunsOf(result) == 0) return;
-    StartRoutine(ShowParticles(strikePosition));
+    particleRoutine.Stop();
+    particleRoutine = StartRoutine(ShowParticles(strikePosition));
     scene.mpGameManager->ShowOppoAndPlayerCards(false);
 }
 
@@ -258,6 +261,8 @@ Routine StrikeController::ShowParticles(Vec3 position) {
         particleObj->color = SPARKS_COLOR.WithAlpha(1 - age);
         co_await NextFrame();
     }
+    particleObj->color = SPARKS_COLOR.WithAlpha(0);
+    co_await Seconds(PARTICLE_HIDE_TIME - SPARKS_TIME);
     particleObj->SetActive(false);
 }
 

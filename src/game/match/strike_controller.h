@@ -85,6 +85,7 @@ private:
     void ThrowBall(Ball& ball, Vec3 from, float shotAngle);
     void NoteReach(const Ball& ball);
     Routine ShowParticles(Vec3 position);
+    RoutineHandle particleRoutine;
 
     const MatchScene& scene = CurrentMatch();
     std::vector<ShotDestinationHolder> OutFieldDestinations = MakeShotDestinations();

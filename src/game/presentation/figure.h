@@ -80,6 +80,11 @@ public:
     void SetNameAndNumber(std::string_view name, int number);
     /// Skin, face, hair and beard, over the kit he wears.
     void WearLooks(const Looks& looks) { WearHead(looks); }
+    /// Sides in whites ("TEST", "STREET", ...) wear the one cut whichever hand he bats with; any other side
+    /// gives a left-hander the left-handed cut.
+    void SetTeamType(std::string_view type);
+    /// The bat of that kit id; an unknown one is the plain bat.
+    void WearBat(std::string_view bat);
     /// Mirrors the node; what is written on him still reads properly.
     void SetLeftHanded(bool leftHanded);
     /// A star under the lights of the last room; otherwise a soft patch, when real shadows are off.
@@ -117,6 +122,7 @@ private:
 
     const Outfit outfit;
     Kit kit;
+    std::string teamType;
     bool isLeftHanded = false;
     /// In his own space.
     std::optional<Vec3> reach;

@@ -179,22 +179,32 @@ void Figure::Dress(const Kit& newKit, const Looks& looks) {
     // An opponent's ids come from another device, so only known ones may steer a path.
     kit = newKit;
     if (!GameData::KVRLIVE_HELMETCOLORCODE.contains(kit.jersey)) kit.jersey = DEFAULT_JERSEY;
+
+    WearJersey();
+    WearHead(looks);
+    WearBat(newKit.bat);
+}
+
+void Figure::SetTeamType(std::string_view type) {
+    teamType = type;
+    WearJersey();
+}
+
+void Figure::WearBat(std::string_view bat) {
+    kit.bat = bat;
     if (kit.bat.find_first_of("/\\") != std::string::npos ||
         !Texture::TryLoad(GameData::BAT_KIT_PATH + kit.bat)) {
         kit.bat = DEFAULT_BAT;
     }
-
-    WearJersey();
-    WearHead(looks);
-    if (const Ref<MeshRenderer> bat = Part("willow")) {
-        bat->material.texture = Texture::Load(GameData::BAT_KIT_PATH + kit.bat);
+    if (const Ref<MeshRenderer> willow = Part("willow")) {
+        willow->material.texture = Texture::Load(GameData::BAT_KIT_PATH + kit.bat);
     }
 }
 
 void Figure::WearJersey() {
     if (kit.jersey.empty()) return;
     const std::string folder = "LiveJerseys/" + kit.jersey + "/";
-    WearCostume(folder + (isLeftHanded ? GameData::COSTUME_L : GameData::COSTUME_R));
+    WearCostume(folder + GameData::CostumeName(teamType, isLeftHanded));
     if (const Ref<MeshRenderer> pads = Part("pads")) {
         pads->material.texture = Texture::Load(folder + GameData::COSTUME_LEGPAD);
     }

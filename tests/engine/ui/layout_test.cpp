@@ -124,8 +124,13 @@ TEST_F(LayoutTest, TextWrapsThenShrinksToItsBox) {
     EXPECT_LT(squeezed.fontSize, 30);
     EXPECT_LE(squeezed.size.x, oneLine / 2 + 1);
 
-    const Ref<Node> root = Build(R"(<Button id="b" w="240">AN EXTRAORDINARILY LONG LABEL</Button>)");
+    const Ref<Node> root = Build(R"(<Button id="b" w="240" pt="40">AN EXTRAORDINARILY LONG LABEL</Button>
+                                    <Text id="fits" y="200" pt="30">FITS</Text>)");
     EXPECT_LE(root->Find<Widget>("label")->Size().x, 160);
+    // What the tour holds against the smallest readable size.
+    EXPECT_LT(OnScreen("b/label")->textSize, 30);
+    EXPECT_FLOAT_EQ(OnScreen("fits")->textSize, 30);
+    EXPECT_EQ(OnScreen("b")->textSize, 0);
 }
 
 TEST_F(LayoutTest, ColourTagsApplyUnlessTheTextIsLiteral) {

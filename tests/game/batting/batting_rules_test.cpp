@@ -106,29 +106,6 @@ TEST(ShotTiming, TheBatReachesAtLeastItsOwnLengthAndADefenceNeedsTheBallCloser) 
     EXPECT_EQ(Batsman::GetInfluencedGrabRange({Loft_HookShot, "", Vec3(0)}), 150);
 }
 
-TEST(RunningTracks, EachBeginsAtItsBatsmansEndAndKeepsAwayFromTheBowler) {
-    for (const BowlingSide side : {BowlingSide::Left, BowlingSide::Right}) {
-        const WicketPlaces places = WicketPlaces::For(side);
-        const float bowlerSide = side == BowlingSide::Left ? -1 : 1;
-        // The striker stands at +z, his partner at -z, out of the bowler's way.
-        EXPECT_GT(places.StrikerCreaseBegin.z, 0);
-        EXPECT_LT(places.NonStrikerCreaseBegin.z, 0);
-        EXPECT_LT(places.NonStrikerPlace.x * bowlerSide, 0);
-        for (const auto [crease, reach] : {std::pair{places.StrikerCreaseBegin, places.StrikerReachBegin},
-                                           {places.StrikerCreaseEnd, places.StrikerReachEnd},
-                                           {places.NonStrikerCreaseBegin, places.NonStrikerReachBegin},
-                                           {places.NonStrikerCreaseEnd, places.NonStrikerReachEnd}}) {
-            EXPECT_GT(std::abs(reach.z), std::abs(crease.z)) << "he pulls up beyond the crease";
-            EXPECT_EQ(reach.x, crease.x);
-        }
-        // The two keep to their own lanes, so they never run into each other.
-        EXPECT_EQ(places.StrikerCreaseBegin.x, places.StrikerCreaseEnd.x);
-        EXPECT_EQ(places.NonStrikerCreaseBegin.x, places.NonStrikerCreaseEnd.x);
-        EXPECT_LT(places.StrikerCreaseBegin.x * places.NonStrikerCreaseBegin.x, 0);
-        EXPECT_EQ(places.StrikerCreaseEnd.z, places.NonStrikerCreaseBegin.z);
-    }
-}
-
 TEST(ShotTiming, AWellTimedShotIsWorthABoundaryAndAnyOtherIsAGuess) {
     using enum ActionTime;
     EXPECT_EQ(BattingController::getTargetScore(Good), 4);

@@ -7,6 +7,7 @@
 #include "game/batting/confidence_meter.h"
 #include "game/batting/run_ui.h"
 #include "game/batting/shot_indicator.h"
+#include "game/batting/single_joystick.h"
 #include "game/batting/swipe_controller.h"
 #include "game/batting/visual_joystick_controller.h"
 #include "game/bowling/bowler.h"
@@ -14,6 +15,7 @@
 #include "game/bowling/bowling.h"
 #include "game/bowling/bowling_side_controller.h"
 #include "game/bowling/bowling_speed_indicator.h"
+#include "game/bowling/pitch_indicator.h"
 #include "game/fielding/catch_point.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_controller.h"
@@ -193,6 +195,28 @@ TEST_F(ThreeSides, TheOnScreenStickAimsTheShotAndAnEarlyPressWastesNothing) {
     ASSERT_TRUE(RunUntil([&] { return Match().CurrentState() != BallState::BallDelivered; }));
     EXPECT_TRUE(IsPlayed(Batting().LastStrikeResult()));
     EXPECT_NEAR(Batting().LastShotAngle(), 225, 1);
+}
+
+TEST_F(ThreeSides, TheStickFollowsAFingerPastItsRimWithinTheScreenUnlessItIsFixed) {
+    Load({});
+    Preferences::SetInt(GameData::PREFS_JOYSTICK_CONTROL, 1);
+    ASSERT_TRUE(AwaitNextBall());
+    RunFor(SETTLING_TIME);
+    const Rect start = OnScreen("stick")->rect;
+    Drag(start.Center(), start.Center() + Vec2(400, 0), 40);
+    const Rect followed = OnScreen("stick")->rect;
+    EXPECT_GT(followed.Center().x, start.Center().x + 200) << "the ring went after the finger";
+    EXPECT_NEAR(followed.Center().y, start.Center().y, 1);
+    EXPECT_NEAR(followed.Size().x, start.Size().x, 1);
+
+    Drag(followed.Center(), Vec2(-300, Application::screenSize.y + 300), 40);
+    const Rect cornered = OnScreen("stick")->rect;
+    EXPECT_NEAR(cornered.min.x, 0, 1) << "held on the screen";
+    EXPECT_NEAR(cornered.max.y, Application::screenSize.y, 1);
+
+    FindNamed("stick")->Get<SingleJoystick>()->joystickStaysInFixedPosition = true;
+    Drag(cornered.Center(), cornered.Center() + Vec2(400, -400), 40);
+    EXPECT_EQ(OnScreen("stick")->rect.min, cornered.min);
 }
 
 TEST_F(ThreeSides, TheStickModeBringsATouchPadThatFollowsOneFingerOnly) {
@@ -376,6 +400,78 @@ TEST_F(ThreeSides, EveryRunIsCreditedOnceAndACancelledOneChangesNothing) {
     Batting().Ready();
     EXPECT_EQ(Book().RunsTaken(), 2);
     EXPECT_EQ(Batting().GetStriker(), opener);
+}
+
+TEST_F(ThreeSides, ABowlerChangingSidesHandsTheTracksOverCrosswise) {
+    Load({});
+    HoldUpPlay();
+    BattingController& batting = Batting();
+    Node& side = *batting.node;
+    const auto tracks = [&] {
+        return std::array{batting.StrikerCreaseBegin(),    batting.StrikerCreaseEnd(),
+                          batting.NonStrikerCreaseBegin(), batting.NonStrikerCreaseEnd(),
+                          batting.StrikerReachBegin(),     batting.StrikerReachEnd(),
+                          batting.NonStrikerReachBegin(),  batting.NonStrikerReachEnd()};
+    };
+    enum { SCB, SCE, NCB, NCE, SRB, SRE, NRB, NRE };
+    const auto left = tracks();
+    // Each track begins at its own batsman's end, and he pulls up beyond each crease.
+    EXPECT_GT(left[SCB].z, 0);
+    EXPECT_LT(left[NCB].z, 0);
+    EXPECT_EQ(left[SCE].z, left[NCB].z);
+    EXPECT_EQ(left[NCE].z, left[SCB].z);
+    for (int crease = SCB; crease <= NCE; ++crease) {
+        EXPECT_GT(std::abs(left[crease + SRB].z), std::abs(left[crease].z)) << crease;
+        EXPECT_EQ(left[crease + SRB].x, left[crease].x) << crease;
+    }
+    // The two keep to opposite sides of the pitch, the non-striker's away from the bowler on the left.
+    EXPECT_LT(left[SCB].x * left[NCE].x, 0);
+    EXPECT_LT(left[SCE].x * left[NCB].x, 0);
+    EXPECT_EQ(batting.NonStrikerPlace(), side.Find("nonStrikerPlaceRight"));
+    EXPECT_GT(batting.NonStrikerPlace()->Position().x, 0);
+
+    const Ref<Batsman> striker = batting.GetStriker();
+    const Ref<Batsman> nonStriker = batting.GetNonStriker();
+    batting.BowlerSideChanged(BowlingSide::Right);
+    const auto right = tracks();
+    for (const auto [now, before] : {std::pair{SCB, NCE},
+                                     {SCE, NCB},
+                                     {NCB, SCE},
+                                     {NCE, SCB},
+                                     {SRB, NRE},
+                                     {SRE, NRB},
+                                     {NRB, SRE},
+                                     {NRE, SRB}}) {
+        EXPECT_EQ(right[now], left[before]) << now;
+        // So the layout for a bowler on the right is the mirror image of the other.
+        EXPECT_EQ(right[now], left[now] * Vec3(-1, 1, 1)) << now;
+    }
+    EXPECT_EQ(nonStriker->node->Position(), side.Find("nonStrikerPlaceLeft")->Position());
+    EXPECT_EQ(striker->node->Position(), side.Find("strikerPlace")->Position());
+    EXPECT_EQ(striker->node->Rotation(), side.Find("strikerPlace")->Rotation());
+    EXPECT_EQ(batting.GetStriker(), striker);
+
+    batting.BowlerSideChanged(BowlingSide::Right);
+    EXPECT_EQ(tracks(), right) << "the same side changes nothing";
+    batting.BowlerSideChanged(BowlingSide::Left);
+    EXPECT_EQ(tracks(), left);
+    EXPECT_EQ(nonStriker->node->Position(), side.Find("nonStrikerPlaceRight")->Position());
+}
+
+TEST_F(ThreeSides, ALeftHandedStrikerBringsTheBowlerRoundAndThePairStandsMirrored) {
+    Load({});
+    for (Player& player : Batsmen()) player.battingStyle = "Left";
+    HoldUpPlay();
+    EXPECT_EQ(Attack().GetBowlingSide(), BowlingSide::Right);
+    const BattingController& batting = Batting();
+    Node& side = *batting.node;
+    const Ref<Batsman> striker = batting.GetStriker();
+    EXPECT_TRUE(striker->IsLeftHand());
+    EXPECT_LT(striker->node->LocalScale().x, 0);
+    EXPECT_EQ(striker->node->Position(), side.Find("strikerPlace")->Position());
+    EXPECT_EQ(batting.GetNonStriker()->node->Position(), side.Find("nonStrikerPlaceLeft")->Position());
+    EXPECT_EQ(batting.StrikerCreaseBegin(), side.Find("nonStrikerCreaseEnd")->Position());
+    EXPECT_EQ(batting.NonStrikerReachBegin(), side.Find("strikerReachEnd")->Position());
 }
 
 TEST_F(ThreeSides, AThrowAtTheStumpsRunsOutABatsmanWhoIsShort) {
@@ -581,6 +677,23 @@ TEST_F(ThreeSides, TheMeterFillsByItselfForTheComputer) {
     meter.StopMeter();
     RunFor(2);
     EXPECT_FLOAT_EQ(meter.Ratio(), 0.5f);
+}
+
+TEST_F(ThreeSides, ThePlayersMarkerEasesForASecondAfterHisChoiceThenHoldsItsSize) {
+    TakeTheBall();
+    const Ref<Node> ground = Attack().parts.ballPitchIndicator->node->Find("Ground");
+    ASSERT_TRUE(ground);
+    Tap("option1");
+    const Vec2 middle = Application::screenSize / 2.f;
+    Drag(middle, middle - Vec2(10, 0), 60);
+    const float chosen = ground->LocalScale().x;
+    RunFor(0.5f);
+    EXPECT_LT(ground->LocalScale().x, chosen - 0.1f) << "it shrinks back towards its idle size";
+    RunFor(0.6f);
+    const float held = ground->LocalScale().x;
+    RunFor(1);
+    EXPECT_EQ(ground->LocalScale().x, held);
+    EXPECT_GT(held, 1.05f) << "the easing stopped before it reached the idle size";
 }
 
 TEST_F(ThreeSides, ThePlayerBowlsAtTheComputer) {

@@ -1,7 +1,9 @@
 #include "engine/scene/scenes.h"
 #include "game/batting/batsman_trainer.h"
 #include "game/batting/trainer_stage.h"
+#include "game/fielding/catch_point.h"
 #include "game/fielding/keeper_catch_animations_xml.h"
+#include "game/fielding/keeper_tester.h"
 #include "game/fielding/keeper_trainer.h"
 #include "game/match/ball.h"
 #include "game/presentation/figure.h"
@@ -89,6 +91,28 @@ TEST_F(Trainers, TheKeeperIsMeasuredAndTakesATestBall) {
         EXPECT_LT(std::stof(words.substr(words.find("closed ") + 7)), 8) << words;
         EXPECT_TRUE(FindOfType<Ball>()->IsHolded());
     }
+}
+
+TEST_F(Trainers, TheTesterLaysTheTablesPointsInTheWorldAndTakesABallAtOne) {
+    using KeeperCatchAnimationsXML::AnimationDetails;
+    Open(BuildKeeperTrainerScene);
+    const KeeperTester& tester = *FindOfType<KeeperTrainer>()->keeperTester;
+    const auto table = AnimationDetails::Load().value().animations;
+    const std::vector<Ref<CatchPoint>> points = tester.CatchPoints();
+    ASSERT_EQ(points.size(), table.size());
+    for (size_t i = 0; i < table.size(); ++i) {
+        const auto& [x, y, z] = table[i].catch_position;
+        EXPECT_EQ(points[i]->node->name, table[i].animation_name);
+        EXPECT_EQ(points[i]->AnimationName(), table[i].animation_name);
+        EXPECT_LT(glm::distance(points[i]->Position(), Vec3(x, y, z)), 1e-3f) << table[i].animation_name;
+    }
+
+    Tap("testPoints");
+    ASSERT_TRUE(AwaitStatus("held"));
+    const Ball& ball = *FindOfType<Ball>();
+    EXPECT_TRUE(ball.IsHolded());
+    EXPECT_EQ(ball.node->Parent(), FindNamed("KeeperTester")->Require<Figure>()->RightHand());
+    EXPECT_EQ(ball.node->LocalPosition(), Vec3(0));
 }
 
 TEST_F(Trainers, ATakeMeasuredTwiceIsSavedOnceWithItsSecondLengthAndSavingAgainReplacesTheFile) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/animation/animator.h"
 #include "game/batting/batsman.h"
 #include "game/batting/batting_controller.h"
@@ -204,8 +206,10 @@ TEST_F(FieldersChase, TheBowlerThrowsAtHisStumpsWhenTheBatsmanThereIsOutOfHisGro
     ASSERT_TRUE(AwaitRelease());
     Fielder& bowler = *Side().GetBowler();
     Fielder& keeper = *Side().GetKeeper();
+    const FielderState keeping = keeper.CurrentState();
     keeper.CheckRunOut();
-    EXPECT_EQ(keeper.CurrentState(), FielderState::Idle);
+    EXPECT_EQ(keeper.CurrentState(), keeping) << "the keeper only settles into his stand";
+    EXPECT_EQ(keeper.node->Require<Figure>()->animator->CurrentClip(), keeper.clips.standAnimationStr);
 
     BattingController& batting = *scene.battingController;
     batting.GetNonStriker()->node->SetPosition(world::LOWER_STUMPS + Vec3(0, 0, 90));
@@ -215,6 +219,29 @@ TEST_F(FieldersChase, TheBowlerThrowsAtHisStumpsWhenTheBatsmanThereIsOutOfHisGro
     EXPECT_EQ(bowler.CurrentState(), FielderState::Idle);  // winding up the throw
     const Vec3 aim = scene.stumpController->LowerStump().BallHitTargetPosition();
     EXPECT_TRUE(RunUntil([&] { return SqrDistance(scene.ball->Position(), aim) < 25; }, 4));
+}
+
+TEST_F(FieldersChase, AFielderKeepsHisClipFromBallToBallAndAppealsWithAnyOfHisAppeals) {
+    Fielder& fielder = *Side().NineFielders().front();
+    const Animator& animator = *fielder.node->Require<Figure>()->animator;
+    fielder.PlayGiveUpAnimation();
+    fielder.Ready();
+    EXPECT_EQ(animator.CurrentClip(), fielder.clips.giveUpAnimationStr)
+        << "a new ball does not change his clip";
+    EXPECT_EQ(fielder.CurrentState(), FielderState::Fielding);
+    Fielder& bowler = *Side().GetBowler();
+    bowler.PlayGiveUpAnimation();
+    bowler.TakePosition(bowler.node->Position(), true);
+    EXPECT_EQ(bowler.node->Require<Figure>()->animator->CurrentClip(), bowler.clips.standAnimationStr);
+
+    std::set<std::string> appeals;
+    for (int draw = 0; draw < 40; ++draw) {
+        fielder.Appeal(world::UPPER_STUMPS);
+        appeals.insert(animator.CurrentClip());
+    }
+    EXPECT_EQ(appeals, std::set<std::string>(fielder.clips.appealAnimationsStr.begin(),
+                                             fielder.clips.appealAnimationsStr.end()));
+    EXPECT_EQ(fielder.CurrentState(), FielderState::IdleWatchTarget);
 }
 
 TEST_F(FieldersChase, StumpLightsBlinkAfterAHitOnlyWhenEnabledAndGoOutWhenTheStumpsStandAgain) {

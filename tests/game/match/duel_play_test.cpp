@@ -2,12 +2,14 @@
 #include "game/fielding/catch_point.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_controller.h"
+#include "game/match/batting_conseqence_parcer.h"
 #include "game/match/six_distance_meter.h"
 #include "game/match/strike_controller.h"
 #include "game/match/stump_controller.h"
 #include "game/platform/my_plugin_manager.h"
 #include "game/presentation/ambience/character_animation.h"
 #include "game/presentation/ambience/uv_scrolling_dynamic_adboard.h"
+#include "game/presentation/audio/commentry_manager.h"
 #include "game/scoring/ai_scoring.h"
 #include "support/match_test.h"
 
@@ -140,6 +142,33 @@ TEST_F(DuelPlay, APerfectShotIsASixAndTheOtherButtonIsTheWrongDirection) {
     EXPECT_FALSE(OnScreen("verdict"));
     ASSERT_TRUE(AwaitNextBall());
     EXPECT_EQ(Book().BallsComplete(), 2);
+}
+
+TEST_F(DuelPlay, TheSparksAtTheBatStayUpForThreeSecondsAfterAScoringShot) {
+    Load({});
+    const Ref<Node> sparks = scene.strikeController->node->Find("Sparks");
+    ASSERT_TRUE(sparks);
+    ASSERT_TRUE(AwaitRelease());
+    ASSERT_EQ(Swing(WithTheLine(), PERFECT), StrikeResult::bp6_flat);
+    EXPECT_TRUE(sparks->IsActiveSelf());
+    RunFor(2.6f);
+    EXPECT_TRUE(sparks->IsActiveSelf()) << "the burst has faded, but the effect is still up";
+    RunFor(0.5f);
+    EXPECT_FALSE(sparks->IsActiveSelf());
+}
+
+TEST_F(DuelPlay, TheScenesTablesAreLoadedAsItStartsAndTheCommentaryIsInTheChosenLanguage) {
+    Load({});
+    Preferences::SetInt(GameData::PREFS_COMMENTARY_LANG, 2);
+    Scenes::Load(scenes::STADIUMS[0]);
+    RunFor(0.1f);
+    const BattingConseqenceParcer& table = *scene.matchManager->node->Get<BattingConseqenceParcer>();
+    EXPECT_NE(table.Table().GetStrikeResult(BowlingType(0), 90, false, BallLength(3), ActionTime(3)),
+              StrikeResult::bp_none);
+    scene.commentryManager->Play(Comment::Wide);
+    ASSERT_TRUE(RunUntil([&] { return scene.commentryManager->IsPlaying(); }, 2));
+    EXPECT_TRUE(scene.commentryManager->LastSaid().starts_with("sounds/commentary/hindi/"))
+        << scene.commentryManager->LastSaid();
 }
 
 TEST_F(DuelPlay, BeingBowledCostsFiveAndBringsInNumberThree) {

@@ -203,6 +203,12 @@ TEST_F(FigureTest, IdsThatAreNotKnownGetTheDefaultKit) {
     figure->SetLeftHanded(true);
     EXPECT_EQ(MaterialNamed("clothes").texture->Name(), "LiveJerseys/MI/gencostume_lh");
     EXPECT_EQ(MaterialNamed("willow").texture->Name(), "NewBats/RED DEVIL");
+    figure->SetTeamType("TEST");
+    EXPECT_EQ(MaterialNamed("clothes").texture->Name(), "LiveJerseys/MI/gencostume_rh") << "in whites";
+    figure->SetTeamType("ODI");
+    EXPECT_EQ(MaterialNamed("clothes").texture->Name(), "LiveJerseys/MI/gencostume_lh");
+    figure->WearBat("../UI/Logo");
+    EXPECT_EQ(MaterialNamed("willow").texture->Name(), "NewBats/ROOKIE");
 
     figure->Dress({"../UI", "../UI/Logo", "?"}, {"?", "?", "?", "?", ""});
     EXPECT_EQ(MaterialNamed("pads").texture->Name(), "LiveJerseys/default/legpad");
