@@ -8,6 +8,9 @@ namespace {
 constexpr const char* DATABASE_FILE = "cricket.db";
 constexpr const char* CLOCK_OFFSET = "clock.offset";
 constexpr double SECONDS_AFTER_FAILED_TICK = 5;
+/// Asking the database whether the operator has written costs more than most turns' work, so it is asked
+/// this often at most.
+constexpr double SECONDS_BETWEEN_LOOKS_FOR_THE_OPERATOR = 0.01;
 
 base::Path DatabaseFileIn(const base::Path& folder) {
     std::filesystem::create_directories(folder);
@@ -81,7 +84,15 @@ std::vector<Session*> Hub::SessionsAt(const std::string& pushToken) {
 }
 
 void Hub::Notify(wire::ConnectionId to, std::string_view op, base::Json body) {
-    outbox.emplace_back(to, wire::Frame{.op = std::string(op), .body = std::move(body)});
+    outbox.push_back({to, wire::Frame{.op = std::string(op), .body = std::move(body)}});
+}
+
+void Hub::NotifyText(wire::ConnectionId to, std::string_view op, std::string bodyText) {
+    outbox.push_back({to, wire::Frame{.op = std::string(op), .bodyText = std::move(bodyText)}});
+}
+
+void Hub::PassOn(wire::ConnectionId to, std::string_view op, std::string bodyText) {
+    outbox.push_back({to, wire::Frame{.op = std::string(op), .bodyText = std::move(bodyText)}, true});
 }
 
 bool Hub::Push(std::span<Session* const> to, const wire::PushMessage& message) {
@@ -91,7 +102,10 @@ bool Hub::Push(std::span<Session* const> to, const wire::PushMessage& message) {
 
 void Hub::Update() {
     const bool isFirst = !std::exchange(hasStarted, true);
-    if (sql.ChangedElsewhere() || isFirst) Reload();
+    if (isFirst || SteadySeconds() >= nextLookForTheOperator) {
+        nextLookForTheOperator = SteadySeconds() + SECONDS_BETWEEN_LOOKS_FOR_THE_OPERATOR;
+        if (sql.ChangedElsewhere() || isFirst) Reload();
+    }
     if (isFirst) started();
     Tick();
     committed();

@@ -100,10 +100,15 @@ public:
     std::vector<Session*> SessionsAt(const std::string& pushToken);
 
     void Notify(wire::ConnectionId to, std::string_view op, base::Json body);
+    /// A body that is written as text already, which a busy path can make without a Json.
+    void NotifyText(wire::ConnectionId to, std::string_view op, std::string bodyText);
+    /// What one player says to another. It tells nothing of the receiver's own writes, so it may go ahead of
+    /// the answers that wait for them to reach the disk.
+    void PassOn(wire::ConnectionId to, std::string_view op, std::string bodyText);
     /// False when nobody is there. Nothing is kept for later.
     bool Push(std::span<Session* const> to, const wire::PushMessage& message);
 
-    /// Lets every module catch up with the clock and with the operator.
+    /// Lets every module catch up with the clock and, every hundredth of a second, with the operator.
     void Update();
 
     const Settings settings;
@@ -118,7 +123,12 @@ public:
     std::map<std::string, Command> commands;
     /// Each may keep a user out of a named relay room.
     std::vector<std::function<bool(const std::string& uid, const std::string& room)>> roomGuards;
-    std::vector<std::pair<wire::ConnectionId, wire::Frame>> outbox;
+    struct Outgoing {
+        wire::ConnectionId to = 0;
+        wire::Frame frame;
+        bool isPassedOn = false;
+    };
+    std::vector<Outgoing> outbox;
 
     /// Once, when clients start to be served. Not in the operator's tool.
     base::Event<> started;
@@ -145,6 +155,7 @@ private:
     base::TimeSpan clockOffset;
     bool hasStarted = false;
     double ticksResumeAt = 0;
+    double nextLookForTheOperator = 0;
 };
 
 class Module : public base::Tracked {

@@ -1,7 +1,9 @@
 // cricket-server: serves games until it is told to stop, or carries out one command of the operator.
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <csignal>
+#include <ctime>
 #include <random>
 
 #include "server/admin/admin.h"
@@ -15,19 +17,82 @@ constexpr std::chrono::milliseconds PATIENCE{50};
 
 volatile std::sig_atomic_t stopRequested = 0;
 
+/// How long the server's turns took, by the clock and in processor time, for finding what holds it up.
+class TurnTimes {
+public:
+    void Add(double wallMs, double busyMs) {
+        ++wall[Bucket(wallMs)];
+        ++busy[Bucket(busyMs)];
+        longest = std::max(longest, wallMs);
+    }
+
+    void Print() const {
+        fmt::print(stderr, "turns, by how long they took: up to ms, by the clock, busy\n");
+        for (size_t bucket = 0; bucket < BUCKETS; ++bucket) {
+            if (wall[bucket] + busy[bucket] == 0) continue;
+            fmt::print(stderr, "{:>8} {:>10} {:>10}\n",
+                       bucket + 1 < BUCKETS ? fmt::format("{:g}", Top(bucket)) : "more", wall[bucket],
+                       busy[bucket]);
+        }
+        fmt::print(stderr, "the longest: {:.1f} ms; {} more sent nothing, busy for {:.0f} ms in all\n",
+                   longest, idle, idleBusyMs);
+    }
+
+private:
+    /// Up to 1/64 ms, doubling, and the rest.
+    static constexpr size_t BUCKETS = 20;
+    static double Top(size_t bucket) { return std::ldexp(1.0, static_cast<int>(bucket) - 6); }
+    static size_t Bucket(double ms) {
+        size_t bucket = 0;
+        while (bucket + 1 < BUCKETS && ms > Top(bucket)) ++bucket;
+        return bucket;
+    }
+
+    std::array<int64_t, BUCKETS> wall = {}, busy = {};
+    double longest = 0;
+
+public:
+    int64_t idle = 0;
+    double idleBusyMs = 0;
+};
+
+double ThreadMilliseconds() {
+    timespec now = {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 int Complain(std::string_view problem, int exitCode) {
     fmt::print(stderr, "cricket-server: {}\n", problem);
     return exitCode;
 }
 
-void Serve(const server::Settings& settings, const wire::ListenOptions& listen) {
+void Serve(const server::Settings& settings, const wire::ListenOptions& listen, bool timeTurns) {
     for (int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { stopRequested = 1; });
     wire::RaiseDescriptorLimit();
     server::Server server(settings, listen);
     const wire::Url address = server.Address();
     fmt::print("listening on {}://{}\n", address.secure ? "wss" : "ws", address.Authority());
     std::fflush(stdout);
-    while (!stopRequested) server.Serve(PATIENCE);
+    if (!timeTurns) {
+        while (!stopRequested) server.Serve(PATIENCE);
+        return;
+    }
+    // Turns that sent nothing are only counted: they are mostly waiting.
+    TurnTimes turns;
+    while (!stopRequested) {
+        const auto started = std::chrono::steady_clock::now();
+        const double busyBefore = ThreadMilliseconds();
+        if (!server.Serve(PATIENCE)) {
+            ++turns.idle;
+            turns.idleBusyMs += ThreadMilliseconds() - busyBefore;
+            continue;
+        }
+        turns.Add(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count(),
+            ThreadMilliseconds() - busyBefore);
+    }
+    turns.Print();
 }
 
 }  // namespace
@@ -36,6 +101,7 @@ int main(int argc, char** argv) {
     server::Settings settings{.randomSeed = std::random_device()()};
     wire::ListenOptions listen;
     std::string address = "127.0.0.1:7450";
+    bool timeTurns = false;
 
     CLI::App program("The backend and relay of the cricket game.", "cricket-server");
     CLI::App* admin = program.add_subcommand("admin", "Run one operator's command; \"help\" lists them");
@@ -48,6 +114,8 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     program.add_option("--country", settings.countryCode, "The country of new players")
         ->capture_default_str();
+    program.add_flag("--turn-times", timeTurns,
+                     "On stopping, print how long the turns that sent anything took");
     auto* certificate =
         program.add_option("--cert", listen.certificateFile, "Serve TLS with this certificate");
     auto* key = program.add_option("--key", listen.keyFile, "The certificate's private key");
@@ -69,7 +137,7 @@ int main(int argc, char** argv) {
 
     try {
         if (!admin->parsed()) {
-            Serve(settings, listen);
+            Serve(settings, listen, timeTurns);
         } else if (!std::filesystem::is_directory(settings.dataFolder)) {
             return Complain("no server keeps its data in " + settings.dataFolder.string(), EXIT_BAD_USAGE);
         } else {

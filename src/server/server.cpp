@@ -39,7 +39,9 @@ bool Server::Serve(std::chrono::milliseconds patience) {
     base::RunGuarded("server update", [&] { hub.Update(); });
     disk.Start();
     std::ranges::move(std::exchange(syncs, {}), std::back_inserter(hub.outbox));
-    return SendOutbox();
+    const bool hasSent = SendOutbox();
+    listener.Flush();
+    return hasSent;
 }
 
 void Server::OnOpened(wire::ConnectionId id) {
@@ -57,7 +59,7 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
 
     wire::Frame answer{.id = request->id};
     if (request->op == wire::op::SYNC) {
-        if (answer.id != 0) syncs.emplace_back(id, std::move(answer));
+        if (answer.id != 0) syncs.push_back({id, std::move(answer)});
         return;
     }
     const DiskSync::Ticket before = hub.sql.Changes();
@@ -70,7 +72,7 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
         answer.error = "internal error";
     }
     if (hub.sql.Changes() != before) held[id].ticket = hub.sql.Changes();
-    if (answer.id != 0) hub.outbox.emplace_back(id, std::move(answer));
+    if (answer.id != 0) hub.outbox.push_back({id, std::move(answer)});
     hub.committed();
 }
 
@@ -132,13 +134,18 @@ bool Server::SendOutbox() {
         listener.Send(to, wire::Encode(frame));
         hasSent = true;
     };
-    for (auto& [to, frame] : std::exchange(hub.outbox, {})) {
-        if (const auto writer = held.find(to); writer != held.end()) {
-            writer->second.frames.emplace_back(writer->second.ticket, std::move(frame));
-        } else {
+    // Swapped rather than taken, so that neither list grows afresh each turn.
+    sending.clear();
+    sending.swap(hub.outbox);
+    for (auto& [to, frame, isPassedOn] : sending) {
+        const auto writer = held.find(to);
+        if (writer == held.end() || (isPassedOn && !writer->second.HoldsANotice())) {
             send(to, frame);
+        } else {
+            writer->second.frames.emplace_back(writer->second.ticket, std::move(frame));
         }
     }
+    sending.clear();
     for (auto writer = held.begin(); writer != held.end();) {
         auto& [ticket, frames] = writer->second;
         for (; !frames.empty() && disk.HasSynced(frames.front().first); frames.pop_front()) {

@@ -2,6 +2,7 @@
 // It does its work when Serve is called; only the waiting for the disk has a thread.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <memory>
@@ -26,8 +27,13 @@ public:
     bool Serve(std::chrono::milliseconds patience = {});
 
 private:
-    /// What is kept from a connection until its last write is on disk.
+    /// What is kept from a connection until its last write is on disk. Another player's words go ahead of
+    /// the answers, but never ahead of a notice, which may be what they follow on from.
     struct Held {
+        bool HoldsANotice() const {
+            return std::ranges::any_of(frames, [](const auto& frame) { return !frame.second.op.empty(); });
+        }
+
         DiskSync::Ticket ticket = 0;
         std::deque<std::pair<DiskSync::Ticket, wire::Frame>> frames;
     };
@@ -46,6 +52,8 @@ private:
     std::unordered_map<wire::ConnectionId, RateLimit> allowances;
     /// The answers to this turn's syncs, which go out after all else.
     decltype(Hub::outbox) syncs;
+    /// The outbox while it is being sent.
+    decltype(Hub::outbox) sending;
     DiskSync disk{hub.sql};
     std::unordered_map<wire::ConnectionId, Held> held;
     wire::Listener listener;

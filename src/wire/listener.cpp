@@ -48,8 +48,10 @@ void RaiseDescriptorLimit() {
 struct Listener::Port {
     struct Peer {
         lws* connection;
-        transport::Stream stream{MAX_MESSAGE_BYTES};
+        transport::Stream stream{MAX_MESSAGE_BYTES, transport::Stream::End::Server};
         bool closing = false;
+        /// Listed in `unflushed`.
+        bool hasQueued = false;
     };
 
     /// Handlers may throw and may send, so they run after the library has returned.
@@ -159,7 +161,10 @@ struct Listener::Port {
     }
 
     void Dispatch() {
-        for (const Happening& happening : std::exchange(happenings, {})) {
+        // Swapped rather than taken, so that neither list grows afresh each turn. Handlers add none.
+        dispatching.clear();
+        dispatching.swap(happenings);
+        for (const Happening& happening : dispatching) {
             switch (happening.kind) {
                 case Happening::Opened: handler.OnOpened(happening.id); break;
                 case Happening::Message:
@@ -171,6 +176,7 @@ struct Listener::Port {
                     break;
             }
         }
+        dispatching.clear();
     }
 
     Handler& handler;
@@ -180,7 +186,9 @@ struct Listener::Port {
     std::unordered_map<lws*, ConnectionId> ids;
     std::unordered_map<ConnectionId, Peer> peers;
     std::unordered_map<lws*, WebCall> webCalls;
-    std::vector<Happening> happenings;
+    std::vector<Happening> happenings, dispatching;
+    /// Those that have been sent something since the last Flush.
+    std::vector<ConnectionId> unflushed;
     /// The library's own loop polls every connection on every turn.
     std::unique_ptr<struct ev_loop, decltype(&ev_loop_destroy)> loop{ev_loop_new(EVFLAG_NOENV),
                                                                      ev_loop_destroy};
@@ -225,6 +233,7 @@ Url Listener::Address() const {
 }
 
 void Listener::Serve(std::chrono::milliseconds patience) {
+    Flush();
     struct ev_loop* const loop = port->loop.get();
     ev_timer alarm;
     const auto wake = [](struct ev_loop*, ev_timer*, int) {};
@@ -240,8 +249,19 @@ void Listener::Send(ConnectionId id, std::string_view message) {
     if (found == port->peers.end() || !found->second.connection || found->second.closing) return;
     Port::Peer& peer = found->second;
     peer.stream.Queue(message);
-    // At once: to be told that it may write would take another poll of every connection.
-    if (!peer.stream.Flush(peer.connection) || peer.stream.Backlog() > MAX_BACKLOG_BYTES) Close(id);
+    if (!std::exchange(peer.hasQueued, true)) port->unflushed.push_back(id);
+}
+
+void Listener::Flush() {
+    for (const ConnectionId id : std::exchange(port->unflushed, {})) {
+        const auto found = port->peers.find(id);
+        if (found == port->peers.end()) continue;
+        Port::Peer& peer = found->second;
+        peer.hasQueued = false;
+        if (!peer.connection || peer.closing) continue;
+        // At once: to be told that it may write would take another poll of every connection.
+        if (!peer.stream.Flush(peer.connection) || peer.stream.Backlog() > MAX_BACKLOG_BYTES) Close(id);
+    }
 }
 
 void Listener::Close(ConnectionId id) {

@@ -46,7 +46,10 @@ public:
 
     /// Handles what has arrived, waiting up to `patience` when nothing has.
     void Serve(std::chrono::milliseconds patience = {});
+    /// Queues a message. All that a connection is sent between two Flushes goes out in one write.
     void Send(ConnectionId id, std::string_view message);
+    /// Also done at the start of each Serve.
+    void Flush();
     /// Sends what is queued and then hangs up. Nothing more is heard from it but OnClosed.
     void Close(ConnectionId id);
 

@@ -19,10 +19,20 @@ struct Frame {
     std::string op;
     base::Json body;
     std::string error;
+    /// The body as text already, in place of `body`.
+    std::string bodyText;
 };
 
 std::string Encode(const Frame& frame);
 std::optional<Frame> Decode(std::string_view text);
+
+/// The text that base::ToJsonText gives, written straight out instead of by way of a Json.
+std::string WriteRecordText(base::record::WriteDocument write);
+
+template <class T>
+std::string RecordText(const T& value) {
+    return WriteRecordText([&](base::record::Writer& out) { base::record::Write(out, value); });
+}
 
 /// Requests whose body is no record. A callable's `op` is simply its name.
 namespace op {

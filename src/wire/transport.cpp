@@ -21,6 +21,7 @@ constexpr lws_retry_bo_t NO_PINGS = {};
 constexpr int IDLE_SECONDS_BEFORE_PROBE = 4;
 constexpr int SECONDS_BETWEEN_PROBES = 2;
 constexpr int DEAD_PEER_MILLISECONDS = 10'000;
+constexpr size_t KEPT_FRAMED_BYTES = 1024;
 
 }  // namespace
 
@@ -104,10 +105,48 @@ std::optional<std::string> Stream::TakeIfWhole(lws* connection) {
 }
 
 void Stream::Queue(std::string_view message) {
-    backlog += outbox.emplace_back(WithHeadroom(message)).size();
+    if (end == End::Client) {
+        backlog += outbox.emplace_back(WithHeadroom(message)).size();
+        return;
+    }
+    // A final text frame, unmasked, with the length in 7, 16 or 64 bits.
+    constexpr unsigned char FINAL_TEXT = 0x81;
+    constexpr size_t SHORT_LENGTH = 125, MEDIUM_LENGTH = 0xFFFF;
+    const size_t before = framed.size();
+    constexpr size_t LONGEST_HEAD = 10;
+    if (framed.empty()) {
+        // Most turns send a connection one message.
+        framed.reserve(LWS_PRE + LONGEST_HEAD + message.size());
+        framed.assign(LWS_PRE, '\0');
+    }
+    framed.push_back(static_cast<char>(FINAL_TEXT));
+    const size_t length = message.size();
+    if (length <= SHORT_LENGTH) {
+        framed.push_back(static_cast<char>(length));
+    } else {
+        const int lengthBytes = length <= MEDIUM_LENGTH ? 2 : 8;
+        framed.push_back(static_cast<char>(lengthBytes == 2 ? 126 : 127));
+        for (int shift = (lengthBytes - 1) * 8; shift >= 0; shift -= 8)
+            framed.push_back(static_cast<char>((length >> shift) & 0xFF));
+    }
+    framed.append(message);
+    backlog += framed.size() - before;
 }
 
 bool Stream::Flush(lws* connection) {
+    if (end == End::Server) {
+        if (framed.empty() || lws_partial_buffered(connection)) {
+            if (!framed.empty()) lws_callback_on_writable(connection);
+            return true;
+        }
+        // What the socket does not take now, the library keeps and sends before anything else.
+        if (!Write(connection, framed, LWS_WRITE_RAW)) return false;
+        // Ten thousand connections keep only what most turns need.
+        if (framed.capacity() > KEPT_FRAMED_BYTES) framed = {};
+        framed.clear();
+        backlog = 0;
+        return true;
+    }
     while (!outbox.empty() && !lws_partial_buffered(connection)) {
         if (!Write(connection, outbox.front(), LWS_WRITE_TEXT)) return false;
         backlog -= outbox.front().size();

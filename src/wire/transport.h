@@ -47,7 +47,12 @@ void WatchForDeadPeer(lws* connection);
 /// The two directions of one WebSocket.
 class Stream {
 public:
-    explicit Stream(size_t maxMessageBytes) : maxMessageBytes(maxMessageBytes) {}
+    /// A server's end frames what it sends itself, so that all that is queued goes out in one write.
+    /// A client's must be masked, which the library does, a message at a time.
+    enum class End { Client, Server };
+
+    explicit Stream(size_t maxMessageBytes, End end = End::Client)
+        : maxMessageBytes(maxMessageBytes), end(end) {}
 
     /// False when the message has grown beyond the limit.
     bool Append(const void* data, size_t size);
@@ -60,8 +65,12 @@ public:
 
 private:
     size_t maxMessageBytes;
+    End end;
     std::string partial;
+    /// A client's messages, each with room in front for the library's header.
     std::deque<std::string> outbox;
+    /// A server's frames, whole, after room for the library's own headroom.
+    std::string framed;
     size_t backlog = 0;
 };
 

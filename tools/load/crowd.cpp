@@ -103,6 +103,9 @@ private:
         int ballsLeft = 0;
         /// For the other side's ball.
         bool isWaiting = false;
+        /// A host, for an opponent. A server that has fallen far behind may not have found one by the next
+        /// ball.
+        bool isSearching = false;
         std::deque<double> pingsDue, savesDue;
     };
 
@@ -168,6 +171,7 @@ private:
 
     /// The room's trophies are the duel's number, so that nobody else fits.
     void Search(size_t player) {
+        if (IsHost(player)) players[player].isSearching = true;
         const relay::Properties profile = {{"squad", std::string(SQUAD_BYTES, 'x')}, {"trophies", 100}};
         sockets.Send(player, Encode(relay::Connect{0, "load", "Player", profile}, OTHER));
         sockets.Send(player, Encode(relay::JoinLobby{"Lobby_0"}, OTHER));
@@ -186,6 +190,7 @@ private:
         } else if (kind == PlayerEntered) {
             ++outcome.roomsOpened;
             players[player].ballsLeft = BALLS_PER_MATCH;
+            players[player].isSearching = false;
         }
     }
 
@@ -212,11 +217,16 @@ private:
 
     void Bowl(size_t host, double due) {
         tasks.push({due + plan.secondsPerBall, &Crowd::Bowl, host});
+        if (players[host].isSearching) return;
         if (players[host].ballsLeft-- > 0) {
             EndBall(host, due);
             tasks.push({due + UpTo(plan.secondsPerBall * LONGEST_LAG), &Crowd::EndBall, OpponentOf(host)});
         } else {
-            for (size_t player : {host, OpponentOf(host)}) sockets.Send(player, leave);
+            // A ball still unanswered is not repeated once its room is left.
+            for (size_t player : {host, OpponentOf(host)}) {
+                players[player].isWaiting = false;
+                sockets.Send(player, leave);
+            }
             Search(host);
         }
     }

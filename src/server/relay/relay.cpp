@@ -189,13 +189,16 @@ private:
 
     void Tell(const Seat& seat, relay::Notice notice) {
         notice.stay = seat.stay;
-        hub.Notify(seat.connection, relay::Notice::OP, base::ToJson(notice));
+        hub.NotifyText(seat.connection, relay::Notice::OP, wire::RecordText(notice));
     }
 
-    void TellOthers(const Seat& sender, const relay::Notice& notice) {
+    /// Most of what the relay sends, so the notice is copied for nobody.
+    void TellOthers(const Seat& sender, relay::Notice&& notice) {
         if (!sender.room) return;
         for (const Seat* member : sender.room->members) {
-            if (member != &sender) Tell(*member, notice);
+            if (member == &sender) continue;
+            notice.stay = member->stay;
+            hub.PassOn(member->connection, relay::Notice::OP, wire::RecordText(notice));
         }
     }
 
