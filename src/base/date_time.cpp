@@ -88,10 +88,6 @@ CalendarDate DateTime::Calendar() const {
             time.Seconds()};
 }
 
-int DateTime::DayOfWeek() const {
-    return static_cast<int>(chrono::weekday(MidnightOf(milliseconds)).c_encoding());
-}
-
 DateTime DateTime::Date() const {
     return FromUnixMilliseconds(Instant(MidnightOf(milliseconds)).time_since_epoch().count());
 }

@@ -61,8 +61,6 @@ public:
     int64_t UnixMilliseconds() const { return milliseconds; }
     int64_t UnixSeconds() const { return milliseconds / 1000; }
     CalendarDate Calendar() const;
-    /// 0 is Sunday.
-    int DayOfWeek() const;
     /// The midnight that began this day.
     DateTime Date() const;
 
@@ -70,7 +68,6 @@ public:
     DateTime ToUniversalTime() const;
 
     DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
-    DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }
     DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
     DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
 

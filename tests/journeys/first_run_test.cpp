@@ -14,6 +14,10 @@ void TakeLesson(Game& game) {
     game.Run(0.5f);
     game.Screenshot("lesson_welcome");
     game.Tap("lesson/ok");
+    game.RunUntil([&] { return game.CanTap("bowlerSelector/bowler0"); }, "the bowler screen");
+    game.Run(2);
+    EXPECT_FALSE(game.Find("bowlerSelector/countdown/seconds")) << "the lesson lets the player take his time";
+    // A tap on a row is all it takes.
     game.Tap("bowlerSelector/bowler0");
 
     game.WaitForText("Click Right Button if the ball is bowled towards Off-Side.");

@@ -238,6 +238,8 @@ TEST_F(MenuTour, Modes) {
     tourist.Tap("modes/online");
     tourist.Tap("choice/public");
     tourist.Look("rooms", 3);
+    for (const char* arrow : {"roomCarousel/previous", "roomCarousel/next"})
+        tourist.ExpectApart(arrow, "/room[");
     tourist.Visit("offerButtons/combos", "combos");
     tourist.Visit("offerButtons/starter", "starter_pack");
     tourist.TapAndLook("roomCarousel/next", "locked_room");
@@ -271,6 +273,7 @@ TEST_F(MenuTour, OneOver) {
     PlayToResult({&batter});
     tourist.Look("result", 5);
     tourist.TapAndLook("chat/open", "chat");
+    tourist.ExpectApart("chat/panel/", "result/player/");
     tourist.TapAndLook("chat/pictureTab", "emoji");
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/strings.h"
+
 namespace journeys {
 namespace {
 
@@ -29,6 +31,26 @@ void Tourist::Look(std::string_view name, float settlingSeconds) {
         EXPECT_FALSE(widget.dead) << widget.path << " does nothing, in " << name;
         EXPECT_GE(widget.height, SMALLEST_TARGET) << widget.path << " is too small to tap, in " << name;
     }
+}
+
+void Tourist::ExpectApart(std::string_view over, std::string_view under) {
+    const std::vector<SeenWidget> widgets = game.Widgets();
+    const auto overlap = [](const std::array<int, 4>& a, const std::array<int, 4>& b) {
+        return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
+    };
+    int pairs = 0;
+    for (const SeenWidget& top : widgets) {
+        if (!base::Contains(top.path, over)) continue;
+        for (const SeenWidget& bottom : widgets) {
+            if (!base::Contains(bottom.path, under) || top.path.starts_with(bottom.path) ||
+                bottom.path.starts_with(top.path))
+                continue;
+            ++pairs;
+            EXPECT_FALSE(overlap(top.rect, bottom.rect))
+                << top.path << " covers " << bottom.path << " in " << tour;
+        }
+    }
+    EXPECT_GT(pairs, 0) << "nothing on screen is under " << over << " and " << under;
 }
 
 void Tourist::FilmUntil(Batter& batter, const std::function<bool()>& isOver) {

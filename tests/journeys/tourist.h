@@ -21,6 +21,10 @@ public:
     /// One press of the back key must then lead back to the widget.
     void Visit(std::string_view widget, std::string_view name, const std::function<void()>& inside = {});
 
+    /// Fails where a widget whose path holds `over` and one whose path holds `under` cover each other, unless
+    /// one lies inside the other.
+    void ExpectApart(std::string_view over, std::string_view under);
+
     /// Lets him bat, at two pictures a second.
     void FilmUntil(Batter& batter, const std::function<bool()>& isOver);
 

@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "base/strings.h"
 #include "journeys/roads.h"
+#include "journeys/tourist.h"
 
 namespace journeys {
 namespace {
@@ -99,6 +100,8 @@ TEST(SoloTournament, ALonePlayerBeatsThreeBotsAndCollectsOnce) {
     game.Tap("roundBanner/fold");
     game.Run(0.5f);
     game.Screenshot("tournament_banner");
+    // Its handle once hung over the badge of the live tournament.
+    Tourist(game, "Tournament").ExpectApart("roundBanner/", "/live/");
     game.Tap("roundBanner/yes");
     game.WaitForText("ROUND ONE AT Colombo");
     game.Run(0.5f);

@@ -102,10 +102,6 @@ void TweenMove(Ref<Node> node, Vec3 localPosition, TweenOptions options) {
     TweenVector(node, &Node::LocalPosition, &Node::SetLocalPosition, localPosition, std::move(options));
 }
 
-void TweenMoveWorld(Ref<Node> node, Vec3 position, TweenOptions options) {
-    TweenVector(node, &Node::Position, &Node::SetPosition, position, std::move(options));
-}
-
 void StopTweens(Ref<Node> node) {
     for (Tween& tween : tweens) {
         if (tween.owner == node) tween.over = true;

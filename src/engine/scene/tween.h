@@ -44,7 +44,6 @@ void TweenValue(Ref<Node> owner, float from, float to, std::function<void(float)
 /// These start from where the node is once the delay is over.
 void TweenScale(Ref<Node> node, Vec3 localScale, TweenOptions options);
 void TweenMove(Ref<Node> node, Vec3 localPosition, TweenOptions options);
-void TweenMoveWorld(Ref<Node> node, Vec3 position, TweenOptions options);
 
 /// Leaves the values where they are, and completes nothing.
 void StopTweens(Ref<Node> node);

@@ -260,11 +260,6 @@ std::optional<int> UiSystem::CoveringOrder() {
     return order;
 }
 
-bool UiSystem::IsPointerOverUi() {
-    ArrangeCanvases();
-    return PointerRouter::HitTest(Canvas::FromPixel(Input::PointerPosition())) != nullptr;
-}
-
 std::vector<WidgetReport> UiSystem::Report() {
     ArrangeCanvases();
     Reporter reporter;

@@ -39,7 +39,6 @@ public:
     /// The order of the highest canvas that hides all beneath it, if one does.
     static std::optional<int> CoveringOrder();
 
-    static bool IsPointerOverUi();
     static std::vector<WidgetReport> Report();
 };
 

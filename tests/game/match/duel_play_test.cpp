@@ -1,4 +1,6 @@
+#include "engine/animation/animator.h"
 #include "game/batting/shot_indicator.h"
+#include "game/bowling/bowling.h"
 #include "game/fielding/catch_point.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_controller.h"
@@ -10,6 +12,7 @@
 #include "game/presentation/ambience/character_animation.h"
 #include "game/presentation/ambience/uv_scrolling_dynamic_adboard.h"
 #include "game/presentation/audio/commentry_manager.h"
+#include "game/presentation/figure.h"
 #include "game/scoring/ai_scoring.h"
 #include "support/match_test.h"
 
@@ -130,18 +133,30 @@ TEST_F(DuelPlay, APerfectShotIsASixAndTheOtherButtonIsTheWrongDirection) {
     ASSERT_TRUE(AwaitRelease());
     EXPECT_EQ(Swing(WithTheLine(), PERFECT), StrikeResult::bp6_flat);
     EXPECT_EQ(TextOf("verdict"), "PERFECT");
+    EXPECT_EQ(scene.shotIndicator->MarkerPosition(), 0);
     ASSERT_TRUE(AwaitNextBall());
     EXPECT_EQ(Book().RunsTaken(), 6);
     EXPECT_GE(SixDistanceMeter::sixDistancePlayer, 67);
     EXPECT_LE(SixDistanceMeter::sixDistancePlayer, 72);
 
+    // The edge of the perfect window, on a ball outside the off stump.
+    for (const Ref<Bowling>& style : scene.bowlingController->parts.styles)
+        style->forcePitchTarget = PitchTarget{"Forced", {-4, 0.1f, 54}, {PitchDirection::Right_1}};
     ASSERT_TRUE(AwaitRelease());
-    EXPECT_EQ(Swing(AcrossTheLine(), PERFECT), StrikeResult::bp_unconnected);
+    ASSERT_EQ(WithTheLine(), Key::Right);
+    EXPECT_EQ(Swing(Key::Right, 42), StrikeResult::bp6_flat);
+    EXPECT_EQ(scene.shotIndicator->MarkerPosition(), 0);
+    ASSERT_TRUE(AwaitNextBall());
+    EXPECT_EQ(Book().RunsTaken(), 12);
+
+    // The same ball, with the other button.
+    ASSERT_TRUE(AwaitRelease());
+    EXPECT_EQ(Swing(Key::Left, 42), StrikeResult::bp_unconnected);
     RunFor(SETTLING_TIME);
     EXPECT_EQ(TextOf("wrongDirection/label"), "Wrong Direction");
     EXPECT_FALSE(OnScreen("verdict"));
     ASSERT_TRUE(AwaitNextBall());
-    EXPECT_EQ(Book().BallsComplete(), 2);
+    EXPECT_EQ(Book().BallsComplete(), 3);
 }
 
 TEST_F(DuelPlay, TheSparksAtTheBatStayUpForThreeSecondsAfterAScoringShot) {
@@ -171,10 +186,30 @@ TEST_F(DuelPlay, TheScenesTablesAreLoadedAsItStartsAndTheCommentaryIsInTheChosen
         << scene.commentryManager->LastSaid();
 }
 
+TEST_F(DuelPlay, ABallThatIsLeftIsLetGoAndTheKeepersTakeEndsIt) {
+    Load({.overs = 5});
+    for (const char* kind : {"fast", "offspin"}) {
+        SCOPED_TRACE(kind);
+        for (Player& bowler : Bowlers()) bowler.bowlingType = kind;
+        for (const Ref<Bowling>& style : scene.bowlingController->parts.styles)
+            style->forcePitchTarget = PitchTarget{"Forced", {-4, 0.1f, 54}, {PitchDirection::Right_1}};
+        ASSERT_TRUE(AwaitNextBall());
+        const int balls = Book().BallsComplete();
+        ASSERT_TRUE(AwaitRelease());
+        ASSERT_TRUE(RunUntil([&] { return Match().CurrentState() != BallState::BallDelivered; }, 5));
+        EXPECT_EQ(Match().CurrentState(), BallState::BallCaught);
+        EXPECT_EQ(Striker().node->Require<Figure>()->animator->CurrentClip(), "well_left");
+        ASSERT_TRUE(AwaitNextBall());
+        EXPECT_EQ(Book().BallsComplete(), balls + 1);
+    }
+    EXPECT_EQ(std::pair(Book().RunsTaken(), Book().Wickets()), std::pair(0, 0));
+}
+
 TEST_F(DuelPlay, BeingBowledCostsFiveAndBringsInNumberThree) {
     Load({});
     BowlHimOut();
-    ASSERT_TRUE(AwaitNextBall());
+    // Nothing is confirmed on his behalf: the next man walks in with no screen to pass.
+    ASSERT_TRUE(RunUntil([&] { return Match().CurrentState() == BallState::Ready; }, 20));
     EXPECT_EQ(std::pair(Book().RunsTaken(), Book().Wickets()), std::pair(-5, 1));
     EXPECT_EQ(Striker().Id(), Batsmen()[2].id);
     EXPECT_TRUE(IsSix(Hit(PERFECT)));
@@ -198,6 +233,15 @@ TEST_F(DuelPlay, AnOddRunBringsTheLeftHanderOnStrike) {
     ASSERT_TRUE(AwaitRelease());
     EXPECT_EQ(glm::sign(sides()), -glm::sign(forRightHander));
     EXPECT_TRUE(IsSix(Hit(PERFECT)));
+
+    // His off side is the other side of the pitch, and the left button plays there.
+    bool offSide = false;
+    while (!offSide && AwaitRelease()) {
+        offSide = scene.bowlingController->Pitch().x > 1;
+        const Key key = offSide ? Key::Left : WithTheLine();
+        EXPECT_TRUE(IsSix(Swing(key, PERFECT))) << scene.bowlingController->Pitch().x;
+    }
+    EXPECT_TRUE(offSide) << "no ball on his off side";
 }
 
 TEST_F(DuelPlay, DoubleRunsLastOneBallAndDoubleAWicketOffTheWrongButton) {
