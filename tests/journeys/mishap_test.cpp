@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <deque>
 #include <thread>
 
 #include "base/strings.h"
@@ -242,8 +243,12 @@ TEST_F(Mishap, MemoryStaysLevelMatchAfterMatch) {
     Game& game = guide.GetGame();
     game.Tap("body/online", 30);
     ReachHomePage(game);
+    // Resident memory after a match sits at one of two levels some 7 % apart, by whether the allocator
+    // happened to give its free pages back, so one reading against another fails at random. The highest of
+    // five readings is the level; a leak raises it.
+    constexpr int READINGS = 5;
+    std::deque<int> readings;
     int settled = 0;
-    int latest = 0;
     for (int match = 1; match <= matches; ++match) {
         // Full slots put the kit bags in the way.
         PressOnTo(MATCHMAKING, game,
@@ -260,12 +265,18 @@ TEST_F(Mishap, MemoryStaysLevelMatchAfterMatch) {
         ReachHomePage(game);
         game.Screenshot("home_in_a_row");
 
-        latest = ResidentKilobytes(game);
-        if (match == MATCHES_TO_SETTLE) settled = latest;
-        fmt::print(stderr, "after match {}: {} KB\n", match, latest);
+        readings.push_back(ResidentKilobytes(game));
+        if (readings.size() > READINGS) readings.pop_front();
+        if (match == MATCHES_TO_SETTLE) settled = std::ranges::max(readings);
+        fmt::print(stderr, "after match {}: {} KB\n", match, readings.back());
     }
     // The short form only keeps the road open: memory has not settled by its end.
-    if (matches > MATCHES_TO_SETTLE) EXPECT_LT(latest, settled * 1.05);
+    if (matches >= MATCHES_TO_SETTLE + READINGS) {
+        const int latest = std::ranges::max(readings);
+        fmt::print(stderr, "level after match {}: {} KB, after match {}: {} KB\n", MATCHES_TO_SETTLE, settled,
+                   matches, latest);
+        EXPECT_LT(latest, settled * 1.05);
+    }
 }
 
 }  // namespace

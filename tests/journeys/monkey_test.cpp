@@ -84,6 +84,9 @@ public:
         client.Call(Connect::OP,
                     ToJson(Connect{1, "1.3.8", "rogue", {{"KVRLIVE_SQUAD_DATA", JsonText(squad)}}}));
         Garble(SetProperties::OP, ToJson(SetProperties{looks}));
+        // A shirt that the game does not list is worn by a computer team, whose bowlers the mirror cannot
+        // name.
+        if (isHonestSquad) client.Send(SetProperties::OP, ToJson(SetProperties{looks}));
         client.Call(JoinOrCreate::OP, ToJson(JoinOrCreate{room}));
     }
 
@@ -143,7 +146,17 @@ TEST_P(Monkeys, ARoguePeerBreaksNothing) {
 }
 
 const int FIRST_SEED = TrialSize("MONKEY_FIRST_SEED", 1);
-INSTANTIATE_TEST_SUITE_P(Seed, Monkeys, testing::Range(FIRST_SEED, FIRST_SEED + TrialSize("MONKEY_SEEDS", 2)),
+const int LAST_SEED = FIRST_SEED + TrialSize("MONKEY_SEEDS", 2) - 1;
+INSTANTIATE_TEST_SUITE_P(Seed, Monkeys, testing::Range(FIRST_SEED, LAST_SEED + 1),
+                         testing::PrintToStringParamName());
+
+/// Seeds that once found a fault are played in every build too, unless the seeds above hold them already.
+std::vector<int> SeedsThatFoundSomething() {
+    std::vector<int> seeds{11};
+    std::erase_if(seeds, [](int seed) { return seed >= FIRST_SEED && seed <= LAST_SEED; });
+    return seeds;
+}
+INSTANTIATE_TEST_SUITE_P(Found, Monkeys, testing::ValuesIn(SeedsThatFoundSomething()),
                          testing::PrintToStringParamName());
 
 }  // namespace
