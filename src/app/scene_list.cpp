@@ -8,6 +8,7 @@
 #include "game/match/match_scene.h"
 #include "game/online/lobby/mp_score_mode_manager.h"
 #include "game/presentation/presentation_scenes.h"
+#include "game/presentation/stages/development_stages.h"
 #include "game/scene_names.h"
 #include "game/shell/boot_scenes.h"
 #include "game/shell/menu_scenes.h"
@@ -47,6 +48,10 @@ constexpr Scene SCENES[] = {
     {"StylePreview", BuildStylePreviewScene},
     {"SampleResultPage", BuildSampleResultScene},
     {scenes::MATCHMAKING, BuildMatchmakingScene},
+    {"ReplayStage", BuildReplayStage},
+    {"CutSceneStage", BuildCutSceneStage},
+    {"LessonStage", BuildLessonStage},
+    {"ChallengeStage", BuildChallengeStage},
 };
 
 }  // namespace

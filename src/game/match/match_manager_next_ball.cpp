@@ -10,6 +10,7 @@
 #include "game/data/utility.h"
 #include "game/fielding/fielder_controller.h"
 #include "game/match/ball.h"
+#include "game/match/ball_presenter.h"
 #include "game/match/six_distance_meter.h"
 #include "game/match/stump_controller.h"
 #include "game/online/multiplayer_game_manager.h"
@@ -46,7 +47,7 @@ constexpr int CLOSE_FINISH = 10;
 
 }  // namespace
 
-void MatchManager::BeginNextBall() {
+void MatchManager::BeginNextBallNow() {
     // The power-up covers one ball, whether or not that brought any runs.
     if (MyPluginManager::instance->DoubleRunsEnabled) {
         scene.scoreController->SpendPowerUp();
@@ -162,7 +163,9 @@ void MatchManager::BeginNextBallCoroutine() {
     const MultiplayerGameManager& duel = *scene.mpGameManager;
     const bool exchanged = !IsMultiplayerMode() || Book().BallsComplete() == 0 ||
                            (duel.isPlayerDataUpdated && duel.isOppoDataUpdated);
-    if (!exchanged || isSelectNewBatsmen || isCameraEffectsPlaying || isInstructionPopUp) return;
+    const bool presenting = presenter && presenter->HoldsNextBall();
+    if (!exchanged || isSelectNewBatsmen || isCameraEffectsPlaying || isInstructionPopUp || presenting)
+        return;
     CancelInvoke(&MatchManager::BeginNextBallCoroutine);
     Invoke(&MatchManager::BeginNextBall_KVRLive, BOTH_READY_DELAY);
 }
