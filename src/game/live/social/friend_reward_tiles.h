@@ -2,7 +2,7 @@
 // Each tile has the texts "coins" and "needs", and a "tick" for when it has been claimed.
 #pragma once
 
-#include "game/fwd.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

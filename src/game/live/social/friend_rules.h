@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/date_time.h"
-#include "game/data/save_document.h"
+#include "game/records/data/save_document.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
-#include "game/social/friends.h"
+#include "game/live/social/friends.h"
 
 #include "base/strings.h"
 #include "engine/host/preferences.h"
-#include "game/backend/backend_manager2.h"
-#include "game/data/game_data.h"
-#include "game/shell/menu_shorthand.h"
-#include "game/shell/ui_manager.h"
-#include "game/social/game_friends_controller.h"
+#include "game/live/social/game_friends_controller.h"
+#include "game/player/backend/backend_manager2.h"
+#include "game/records/data/game_data.h"
+#include "game/screens/shell/menu_shorthand.h"
+#include "game/screens/shell/ui_manager.h"
 #include "services/backend.h"
 
 namespace game {

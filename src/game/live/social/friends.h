@@ -6,8 +6,8 @@
 
 #include "base/json_fwd.h"
 #include "base/task.h"
-#include "game/data/save_document.h"
-#include "game/fwd.h"
+#include "game/records/data/save_document.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

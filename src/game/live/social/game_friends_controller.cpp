@@ -1,8 +1,8 @@
-#include "game/social/game_friends_controller.h"
+#include "game/live/social/game_friends_controller.h"
 
 #include "base/strings.h"
-#include "game/backend/backend_manager2.h"
-#include "game/social/friends.h"
+#include "game/live/social/friends.h"
+#include "game/player/backend/backend_manager2.h"
 #include "services/backend.h"
 #include "wire/friends.h"
 

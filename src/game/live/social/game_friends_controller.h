@@ -9,8 +9,8 @@
 #include "base/json_fwd.h"
 #include "base/ordered_map.h"
 #include "engine/scene/component.h"
-#include "game/data/save_document.h"
-#include "game/fwd.h"
+#include "game/records/data/save_document.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

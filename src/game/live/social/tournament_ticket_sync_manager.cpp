@@ -1,9 +1,9 @@
-#include "game/social/tournament_ticket_sync_manager.h"
+#include "game/live/social/tournament_ticket_sync_manager.h"
 
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"
-#include "game/economy/user_deck_manager.h"
 #include "game/platform/my_plugin_manager.h"
+#include "game/player/economy/user_deck_manager.h"
 #include "services/backend.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "game/data/tournament_ticket_data.h"
-#include "game/fwd.h"
+#include "game/records/data/tournament_ticket_data.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

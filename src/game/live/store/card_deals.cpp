@@ -1,9 +1,9 @@
-#include "game/store/card_deals.h"
+#include "game/live/store/card_deals.h"
 
 #include "base/clock.h"
 #include "base/strings.h"
-#include "game/data/built_in_data.h"
-#include "game/store/store_context.h"
+#include "game/records/data/built_in_data.h"
+#include "game/screens/store/store_context.h"
 
 namespace game {
 namespace {

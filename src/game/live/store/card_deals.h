@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/store/store_rules.h"
+#include "game/records/store/store_rules.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
-#include "game/store/combo_offers.h"
+#include "game/live/store/combo_offers.h"
 
 #include "base/strings.h"
 #include "engine/host/preferences.h"
-#include "game/data/utility.h"
-#include "game/store/store_context.h"
+#include "game/records/data/utility.h"
+#include "game/screens/store/store_context.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/cards.h"
+#include "game/records/data/cards.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/store/daily_calendar.h"
+#include "game/live/store/daily_calendar.h"
 
 #include <fmt/format.h>
 

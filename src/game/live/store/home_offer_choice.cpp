@@ -1,9 +1,9 @@
-#include "game/store/home_offer_choice.h"
+#include "game/live/store/home_offer_choice.h"
 
 #include <algorithm>
 
 #include "base/random.h"
-#include "game/economy/kit_bag_bank.h"
+#include "game/player/economy/kit_bag_bank.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/store/iap_message_manager.h"
+#include "game/live/store/iap_message_manager.h"
 
 #include "base/strings.h"
 #include "engine/host/preferences.h"

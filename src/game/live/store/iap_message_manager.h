@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/data/remote_notices.h"
-#include "game/fwd.h"
+#include "game/records/data/remote_notices.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

@@ -1,16 +1,16 @@
-#include "game/store/in_app_manager.h"
+#include "game/live/store/in_app_manager.h"
 
 #include "engine/ui/layout.h"
-#include "game/data/built_in_data.h"
-#include "game/data/game_data.h"
-#include "game/data/store_packs.h"
+#include "game/live/social/tournament_ticket_sync_manager.h"
 #include "game/platform/offer_agent_manager.h"
-#include "game/shell/ui_manager.h"
-#include "game/social/tournament_ticket_sync_manager.h"
-#include "game/store/offer_panel_manager.h"
-#include "game/store/purchaser.h"
-#include "game/store/store_context.h"
-#include "game/store/store_panel_manager.h"
+#include "game/player/store/purchaser.h"
+#include "game/records/data/built_in_data.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/store_packs.h"
+#include "game/screens/shell/ui_manager.h"
+#include "game/screens/store/offer_panel_manager.h"
+#include "game/screens/store/store_context.h"
+#include "game/screens/store/store_panel_manager.h"
 
 namespace game {
 namespace {

@@ -1,17 +1,17 @@
-#include "game/batting/ai_batsman.h"
+#include "game/match/batting/ai_batsman.h"
 
 #include "base/random.h"
 #include "engine/host/preferences.h"
-#include "game/batting/ai_batting_controller.h"
-#include "game/batting/batsman.h"
-#include "game/batting/batting_controller.h"
-#include "game/bowling/bowling_controller.h"
-#include "game/data/game_data.h"
-#include "game/fielding/fielder.h"
-#include "game/match/ball.h"
-#include "game/match/match_manager.h"
-#include "game/match/stump_controller.h"
-#include "game/scoring/score_controller.h"
+#include "game/match/batting/ai_batting_controller.h"
+#include "game/match/batting/batsman.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/bowling/bowling_controller.h"
+#include "game/match/core/ball.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/core/stump_controller.h"
+#include "game/match/fielding/fielder.h"
+#include "game/match/scoring/score_controller.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,11 @@
-#include "game/batting/ai_batting_controller.h"
+#include "game/match/batting/ai_batting_controller.h"
 
-#include "game/batting/ai_batsman.h"
-#include "game/batting/batsman.h"
-#include "game/batting/batting_controller.h"
-#include "game/bowling/bowling_controller.h"
-#include "game/match/match_manager.h"
-#include "game/scoring/score_controller.h"
+#include "game/match/batting/ai_batsman.h"
+#include "game/match/batting/batsman.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/bowling/bowling_controller.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/scoring/score_controller.h"
 
 #include "base/log.h"
 

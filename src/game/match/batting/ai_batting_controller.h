@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/batting/ai_batting_rules.h"
-#include "game/match/match_scene.h"
-#include "game/scoring/auto_score.h"
+#include "game/match/batting/ai_batting_rules.h"
+#include "game/match/core/match_scene.h"
+#include "game/match/scoring/auto_score.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/batting/ai_batting_rules.h"
+#include "game/match/batting/ai_batting_rules.h"
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "base/random.h"
-#include "game/batting/shot_table.h"
-#include "game/data/game_data.h"
+#include "game/match/batting/shot_table.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/batting/batting_types.h"
-#include "game/bowling/bowling_types.h"
+#include "game/match/batting/batting_types.h"
+#include "game/match/bowling/bowling_types.h"
 
 namespace game {
 

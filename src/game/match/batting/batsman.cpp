@@ -1,17 +1,17 @@
-#include "game/batting/batsman.h"
+#include "game/match/batting/batsman.h"
 
 #include "engine/animation/animator.h"
 #include "engine/host/preferences.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
-#include "game/batting/ai_batsman.h"
-#include "game/batting/batting_controller.h"
-#include "game/data/game_data.h"
-#include "game/match/ball.h"
-#include "game/match/detectors.h"
-#include "game/match/world.h"
-#include "game/presentation/figure.h"
+#include "game/match/batting/ai_batsman.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/core/ball.h"
+#include "game/match/core/detectors.h"
+#include "game/match/core/world.h"
+#include "game/match/presentation/figure.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 namespace {

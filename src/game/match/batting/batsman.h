@@ -6,10 +6,10 @@
 #include <map>
 #include <optional>
 
-#include "game/batting/batting_types.h"
-#include "game/batting/i_player.h"
-#include "game/batting/shot_timing.h"
-#include "game/match/match_scene.h"
+#include "game/match/batting/batting_types.h"
+#include "game/match/batting/i_player.h"
+#include "game/match/batting/shot_timing.h"
+#include "game/match/core/match_scene.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 #include "base/random.h"
 #include "engine/animation/animator.h"
 #include "engine/host/preferences.h"
-#include "game/batting/batsman.h"
-#include "game/batting/batting_controller.h"
-#include "game/data/game_data.h"
-#include "game/presentation/figure.h"
+#include "game/match/batting/batsman.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/presentation/figure.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 // Running between the wickets. Each batsman keeps to his own lane, and reports each crease that he makes.
 #include "engine/animation/animator.h"
-#include "game/batting/batsman.h"
-#include "game/batting/batting_controller.h"
-#include "game/match/world.h"
-#include "game/presentation/figure.h"
+#include "game/match/batting/batsman.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/core/world.h"
+#include "game/match/presentation/figure.h"
 
 namespace game {
 namespace {

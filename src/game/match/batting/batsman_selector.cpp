@@ -1,10 +1,10 @@
-#include "game/batting/batsman_selector.h"
+#include "game/match/batting/batsman_selector.h"
 
 #include "base/strings.h"
 #include "engine/ui/layout.h"
-#include "game/batting/batting_controller.h"
-#include "game/match/match_manager.h"
-#include "game/shell/misc_manager.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/shell/misc_manager.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/batting/batsman_shot_animations_xml.h"
+#include "game/match/batting/batsman_shot_animations_xml.h"
 
 #include "engine/host/application.h"
 

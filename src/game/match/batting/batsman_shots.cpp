@@ -1,17 +1,17 @@
 // The batsman's half of a shot: grading the tap, swinging in time for the ball, and finding out at the strike
 // frame whether bat met ball.
 #include "engine/animation/animator.h"
-#include "game/batting/ai_batsman.h"
-#include "game/batting/batsman.h"
-#include "game/batting/batsman_shot_animations_xml.h"
-#include "game/batting/batting_controller.h"
-#include "game/batting/shot_indicator.h"
-#include "game/bowling/bowling_controller.h"
-#include "game/data/utility.h"
-#include "game/economy/user_deck_manager.h"
-#include "game/match/ball.h"
-#include "game/match/shot_outcome.h"
-#include "game/presentation/figure.h"
+#include "game/match/batting/ai_batsman.h"
+#include "game/match/batting/batsman.h"
+#include "game/match/batting/batsman_shot_animations_xml.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/batting/shot_indicator.h"
+#include "game/match/bowling/bowling_controller.h"
+#include "game/match/core/ball.h"
+#include "game/match/core/shot_outcome.h"
+#include "game/match/presentation/figure.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

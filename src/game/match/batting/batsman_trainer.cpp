@@ -1,16 +1,16 @@
-#include "game/batting/batsman_trainer.h"
+#include "game/match/batting/batsman_trainer.h"
 
 #include "engine/animation/animator.h"
 #include "engine/host/application.h"
 #include "engine/input/input.h"
 #include "engine/render/renderers.h"
-#include "game/batting/batting_types.h"
-#include "game/batting/shot_timing.h"
-#include "game/batting/trainer_stage.h"
-#include "game/data/game_data.h"
-#include "game/match/ball.h"
-#include "game/match/world.h"
-#include "game/presentation/figure.h"
+#include "game/match/batting/batting_types.h"
+#include "game/match/batting/shot_timing.h"
+#include "game/match/batting/trainer_stage.h"
+#include "game/match/core/ball.h"
+#include "game/match/core/world.h"
+#include "game/match/presentation/figure.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 namespace {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/batting/batsman_shot_animations_xml.h"
-#include "game/fwd.h"
+#include "game/match/batting/batsman_shot_animations_xml.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/batting/batting_types.h"
-#include "game/batting/shot_table.h"
-#include "game/data/team.h"
-#include "game/match/match_scene.h"
+#include "game/match/batting/batting_types.h"
+#include "game/match/batting/shot_table.h"
+#include "game/match/core/match_scene.h"
+#include "game/records/data/team.h"
 
 namespace game {
 

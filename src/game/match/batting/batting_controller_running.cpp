@@ -1,12 +1,12 @@
 // The pair between the wickets: calling and counting runs, and the questions that decide a run-out.
-#include "game/batting/ai_batsman.h"
-#include "game/batting/ai_batting_controller.h"
-#include "game/batting/batsman.h"
-#include "game/batting/batting_controller.h"
-#include "game/fielding/fielder.h"
-#include "game/match/detectors.h"
-#include "game/match/match_manager.h"
-#include "game/match/stump_controller.h"
+#include "game/match/batting/ai_batsman.h"
+#include "game/match/batting/ai_batting_controller.h"
+#include "game/match/batting/batsman.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/core/detectors.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/core/stump_controller.h"
+#include "game/match/fielding/fielder.h"
 
 namespace game {
 namespace {

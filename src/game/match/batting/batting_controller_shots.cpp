@@ -1,16 +1,16 @@
 // From a button or a stick to a shot: which shot, at what angle, and whether it may be played now.
 #include "base/random.h"
 #include "engine/input/input.h"
-#include "game/batting/ai_batsman.h"
-#include "game/batting/batsman.h"
-#include "game/batting/batting_controller.h"
-#include "game/batting/batting_controls.h"
-#include "game/data/game_data.h"
-#include "game/data/utility.h"
-#include "game/match/match_manager.h"
-#include "game/online/multiplayer_game_manager.h"
-#include "game/presentation/audio/sound_manager.h"
-#include "game/scoring/score_controller.h"
+#include "game/match/batting/ai_batsman.h"
+#include "game/match/batting/batsman.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/batting/batting_controls.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/online/multiplayer_game_manager.h"
+#include "game/match/presentation/audio/sound_manager.h"
+#include "game/match/scoring/score_controller.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/batting/batting_controls.h"
+#include "game/match/batting/batting_controls.h"
 
 #include "engine/input/input.h"
 #include "engine/scene/tween.h"

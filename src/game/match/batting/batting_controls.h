@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/batting/shot_table.h"
-#include "game/fwd.h"
+#include "game/match/batting/shot_table.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

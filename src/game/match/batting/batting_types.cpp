@@ -1,4 +1,4 @@
-#include "game/batting/batting_types.h"
+#include "game/match/batting/batting_types.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "game/match/match_types.h"
+#include "game/match/core/match_types.h"
 
 namespace game {
 

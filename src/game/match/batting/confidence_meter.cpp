@@ -1,8 +1,8 @@
-#include "game/batting/confidence_meter.h"
+#include "game/match/batting/confidence_meter.h"
 
 #include "engine/host/preferences.h"
-#include "game/batting/confidence_meter_ui.h"
-#include "game/data/game_data.h"
+#include "game/match/batting/confidence_meter_ui.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 namespace {

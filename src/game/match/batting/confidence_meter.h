@@ -2,8 +2,8 @@
 // ball is over and written back into the two players' skills.
 #pragma once
 
-#include "game/batting/confidence_rules.h"
-#include "game/batting/i_player.h"
+#include "game/match/batting/confidence_rules.h"
+#include "game/match/batting/i_player.h"
 
 namespace game {
 

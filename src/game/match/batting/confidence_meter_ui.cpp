@@ -1,4 +1,4 @@
-#include "game/batting/confidence_meter_ui.h"
+#include "game/match/batting/confidence_meter_ui.h"
 
 #include "engine/ui/layout.h"
 

@@ -1,6 +1,6 @@
-#include "game/batting/confidence_rules.h"
+#include "game/match/batting/confidence_rules.h"
 
-#include "game/data/game_data.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/data/team.h"
-#include "game/fwd.h"
-#include "game/match/match_types.h"
+#include "game/match/core/match_types.h"
+#include "game/records/data/team.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

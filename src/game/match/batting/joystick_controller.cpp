@@ -1,7 +1,7 @@
-#include "game/batting/joystick_controller.h"
+#include "game/match/batting/joystick_controller.h"
 
-#include "game/batting/batting_controller.h"
-#include "game/batting/swipe_controller.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/batting/swipe_controller.h"
 
 namespace game {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
-#include "game/batting/stick_input.h"
-#include "game/fwd.h"
+#include "game/match/batting/stick_input.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/batting/keyboard_controller.h"
+#include "game/match/batting/keyboard_controller.h"
 
 #include "base/log.h"
 

@@ -1,8 +1,8 @@
-#include "game/batting/run_ui.h"
+#include "game/match/batting/run_ui.h"
 
 #include "engine/ui/layout.h"
-#include "game/batting/batting_controller.h"
-#include "game/batting/visual_joystick_controller.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/batting/visual_joystick_controller.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/match/match_scene.h"
+#include "game/match/core/match_scene.h"
 
 namespace game {
 

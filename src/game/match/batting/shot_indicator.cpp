@@ -1,8 +1,8 @@
-#include "game/batting/shot_indicator.h"
+#include "game/match/batting/shot_indicator.h"
 
 #include "base/random.h"
 #include "engine/ui/layout.h"
-#include "game/data/game_data.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 namespace {

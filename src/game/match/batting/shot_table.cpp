@@ -1,4 +1,4 @@
-#include "game/batting/shot_table.h"
+#include "game/match/batting/shot_table.h"
 
 #include <algorithm>
 

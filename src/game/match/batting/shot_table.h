@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "game/batting/batting_types.h"
+#include "game/match/batting/batting_types.h"
 
 namespace game {
 

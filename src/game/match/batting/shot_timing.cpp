@@ -1,4 +1,4 @@
-#include "game/batting/shot_timing.h"
+#include "game/match/batting/shot_timing.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/batting/single_joystick.h"
+#include "game/match/batting/single_joystick.h"
 
 #include "engine/host/application.h"
 #include "engine/input/input.h"

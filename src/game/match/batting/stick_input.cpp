@@ -1,4 +1,4 @@
-#include "game/batting/stick_input.h"
+#include "game/match/batting/stick_input.h"
 
 #include <glm/trigonometric.hpp>
 

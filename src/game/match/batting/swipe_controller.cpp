@@ -1,7 +1,7 @@
-#include "game/batting/swipe_controller.h"
+#include "game/match/batting/swipe_controller.h"
 
 #include "engine/input/input.h"
-#include "game/batting/stick_input.h"
+#include "game/match/batting/stick_input.h"
 
 namespace game {
 

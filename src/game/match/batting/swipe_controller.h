@@ -5,9 +5,9 @@
 
 #include "base/event.h"
 #include "engine/math.h"
-#include "game/batting/batting_types.h"
-#include "game/batting/touch_pad.h"
-#include "game/fwd.h"
+#include "game/match/batting/batting_types.h"
+#include "game/match/batting/touch_pad.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/batting/touch_pad.h"
+#include "game/match/batting/touch_pad.h"
 
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"

@@ -1,11 +1,11 @@
-#include "game/batting/trainer_stage.h"
+#include "game/match/batting/trainer_stage.h"
 
 #include "engine/render/camera.h"
 #include "engine/ui/layout.h"
-#include "game/bowling/delivery_rules.h"
-#include "game/data/game_data.h"
-#include "game/match/ball.h"
-#include "game/presentation/ambience/ground.h"
+#include "game/match/bowling/delivery_rules.h"
+#include "game/match/core/ball.h"
+#include "game/match/presentation/ambience/ground.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 namespace {

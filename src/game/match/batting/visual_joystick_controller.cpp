@@ -1,7 +1,7 @@
-#include "game/batting/visual_joystick_controller.h"
+#include "game/match/batting/visual_joystick_controller.h"
 
 #include "engine/ui/layout.h"
-#include "game/batting/joystick_controller.h"
+#include "game/match/batting/joystick_controller.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/batting/single_joystick.h"
-#include "game/batting/swipe_controller.h"
+#include "game/match/batting/single_joystick.h"
+#include "game/match/batting/swipe_controller.h"
 
 namespace game {
 

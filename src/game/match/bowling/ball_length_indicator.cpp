@@ -1,9 +1,9 @@
-#include "game/bowling/ball_length_indicator.h"
+#include "game/match/bowling/ball_length_indicator.h"
 
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
-#include "game/bowling/delivery_rules.h"
-#include "game/match/world.h"
+#include "game/match/bowling/delivery_rules.h"
+#include "game/match/core/world.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/bowling/ball_speed_label.h"
+#include "game/match/bowling/ball_speed_label.h"
 
 #include "engine/ui/layout.h"
 

@@ -1,4 +1,4 @@
-#include "game/bowling/before_ball_comment.h"
+#include "game/match/bowling/before_ball_comment.h"
 
 #include <initializer_list>
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "game/presentation/comment.h"
+#include "game/match/presentation/comment.h"
 
 namespace game {
 

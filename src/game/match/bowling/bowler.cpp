@@ -1,16 +1,16 @@
-#include "game/bowling/bowler.h"
+#include "game/match/bowling/bowler.h"
 
 #include "base/random.h"
 #include "engine/animation/animator.h"
-#include "game/bowling/bowling.h"
-#include "game/bowling/bowling_controller.h"
-#include "game/bowling/delivery_rules.h"
-#include "game/data/game_data.h"
-#include "game/fielding/fielder.h"
-#include "game/match/ball.h"
-#include "game/online/multiplayer_game_manager.h"
-#include "game/presentation/figure.h"
-#include "game/scoring/score_controller.h"
+#include "game/match/bowling/bowling.h"
+#include "game/match/bowling/bowling_controller.h"
+#include "game/match/bowling/delivery_rules.h"
+#include "game/match/core/ball.h"
+#include "game/match/fielding/fielder.h"
+#include "game/match/online/multiplayer_game_manager.h"
+#include "game/match/presentation/figure.h"
+#include "game/match/scoring/score_controller.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 namespace {

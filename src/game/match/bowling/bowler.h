@@ -2,8 +2,8 @@
 // The same figure is also a `Fielder`, which holds his record.
 #pragma once
 
-#include "game/batting/i_player.h"
-#include "game/match/match_scene.h"
+#include "game/match/batting/i_player.h"
+#include "game/match/core/match_scene.h"
 
 namespace game {
 

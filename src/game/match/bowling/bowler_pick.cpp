@@ -1,4 +1,4 @@
-#include "game/bowling/bowler_pick.h"
+#include "game/match/bowling/bowler_pick.h"
 
 #include <optional>
 

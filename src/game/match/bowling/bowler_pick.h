@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "game/data/team.h"
+#include "game/records/data/team.h"
 
 namespace game {
 

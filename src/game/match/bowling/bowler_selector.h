@@ -4,9 +4,9 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/bowling/bowler_pick.h"
-#include "game/match/match_scene.h"
-#include "game/scoring/score.h"
+#include "game/match/bowling/bowler_pick.h"
+#include "game/match/core/match_scene.h"
+#include "game/match/scoring/score.h"
 
 namespace game {
 

@@ -1,13 +1,13 @@
-#include "game/bowling/bowling.h"
+#include "game/match/bowling/bowling.h"
 
 #include "base/random.h"
-#include "game/batting/batsman.h"
-#include "game/batting/batting_controller.h"
-#include "game/bowling/bowling_controller.h"
-#include "game/bowling/delivery_rules.h"
-#include "game/data/game_data.h"
-#include "game/fielding/catch_point.h"
-#include "game/match/ball.h"
+#include "game/match/batting/batsman.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/bowling/bowling_controller.h"
+#include "game/match/bowling/delivery_rules.h"
+#include "game/match/core/ball.h"
+#include "game/match/fielding/catch_point.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 namespace {

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/bowling/bowling_strategy.h"
-#include "game/match/ball_path.h"
-#include "game/match/match_scene.h"
+#include "game/match/bowling/bowling_strategy.h"
+#include "game/match/core/ball_path.h"
+#include "game/match/core/match_scene.h"
 
 namespace game {
 

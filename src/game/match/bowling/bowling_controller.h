@@ -6,9 +6,9 @@
 #include <map>
 
 #include "engine/scene/component.h"
-#include "game/bowling/bowling_strategy.h"
-#include "game/data/team.h"
-#include "game/match/match_scene.h"
+#include "game/match/bowling/bowling_strategy.h"
+#include "game/match/core/match_scene.h"
+#include "game/records/data/team.h"
 
 namespace game {
 

@@ -1,14 +1,14 @@
 // The player's own deliveries: he picks a variation, then a spot and a line, then stops the speed meter.
-#include "game/bowling/bowling.h"
-#include "game/bowling/bowling_controller.h"
-#include "game/bowling/bowling_option_selector.h"
-#include "game/bowling/bowling_side_controller.h"
-#include "game/bowling/bowling_speed_indicator.h"
-#include "game/bowling/pitch_indicator.h"
-#include "game/data/utility.h"
-#include "game/match/match_manager.h"
-#include "game/presentation/cameras/bowler_camera.h"
-#include "game/presentation/cameras/camera_manager.h"
+#include "game/match/bowling/bowling.h"
+#include "game/match/bowling/bowling_controller.h"
+#include "game/match/bowling/bowling_option_selector.h"
+#include "game/match/bowling/bowling_side_controller.h"
+#include "game/match/bowling/bowling_speed_indicator.h"
+#include "game/match/bowling/pitch_indicator.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/presentation/cameras/bowler_camera.h"
+#include "game/match/presentation/cameras/camera_manager.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
-#include "game/bowling/bowling_direction_pointer.h"
+#include "game/match/bowling/bowling_direction_pointer.h"
 
 #include <map>
 
-#include "game/bowling/delivery_rules.h"
-#include "game/fielding/catch_point.h"
+#include "game/match/bowling/delivery_rules.h"
+#include "game/match/fielding/catch_point.h"
 
 namespace game {
 

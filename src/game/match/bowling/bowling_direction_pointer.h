@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/bowling/bowling_types.h"
-#include "game/fwd.h"
+#include "game/match/bowling/bowling_types.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
-#include "game/bowling/bowling_option_selector.h"
+#include "game/match/bowling/bowling_option_selector.h"
 
 #include "engine/input/input.h"
 #include "engine/ui/layout.h"
-#include "game/bowling/bowling_controller.h"
-#include "game/bowling/bowling_side_controller.h"
+#include "game/match/bowling/bowling_controller.h"
+#include "game/match/bowling/bowling_side_controller.h"
 
 namespace game {
 namespace {

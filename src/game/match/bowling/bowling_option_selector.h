@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/bowling/bowling_types.h"
-#include "game/match/match_scene.h"
+#include "game/match/bowling/bowling_types.h"
+#include "game/match/core/match_scene.h"
 
 namespace game {
 

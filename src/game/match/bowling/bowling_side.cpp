@@ -1,19 +1,19 @@
 // Builds the bowling side of the match scene: the bowler's eight styles, the pitch marker, the meters and the
 // selection screen.
 #include "engine/ui/layout.h"
-#include "game/bowling/ball_length_indicator.h"
-#include "game/bowling/ball_speed_label.h"
-#include "game/bowling/bowler.h"
-#include "game/bowling/bowler_selector.h"
-#include "game/bowling/bowling.h"
-#include "game/bowling/bowling_controller.h"
-#include "game/bowling/bowling_direction_pointer.h"
-#include "game/bowling/bowling_option_selector.h"
-#include "game/bowling/bowling_side_controller.h"
-#include "game/bowling/bowling_speed_indicator.h"
-#include "game/bowling/pitch_indicator.h"
-#include "game/fielding/fielder.h"
-#include "game/fielding/fielder_controller.h"
+#include "game/match/bowling/ball_length_indicator.h"
+#include "game/match/bowling/ball_speed_label.h"
+#include "game/match/bowling/bowler.h"
+#include "game/match/bowling/bowler_selector.h"
+#include "game/match/bowling/bowling.h"
+#include "game/match/bowling/bowling_controller.h"
+#include "game/match/bowling/bowling_direction_pointer.h"
+#include "game/match/bowling/bowling_option_selector.h"
+#include "game/match/bowling/bowling_side_controller.h"
+#include "game/match/bowling/bowling_speed_indicator.h"
+#include "game/match/bowling/pitch_indicator.h"
+#include "game/match/fielding/fielder.h"
+#include "game/match/fielding/fielder_controller.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,11 @@
-#include "game/bowling/bowling_side_controller.h"
+#include "game/match/bowling/bowling_side_controller.h"
 
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
-#include "game/bowling/bowling_controller.h"
-#include "game/match/world.h"
+#include "game/match/bowling/bowling_controller.h"
+#include "game/match/core/world.h"
 
 namespace game {
 namespace {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/match/match_scene.h"
-#include "game/match/match_types.h"
+#include "game/match/core/match_scene.h"
+#include "game/match/core/match_types.h"
 
 namespace game {
 

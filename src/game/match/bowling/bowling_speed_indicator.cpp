@@ -1,4 +1,4 @@
-#include "game/bowling/bowling_speed_indicator.h"
+#include "game/match/bowling/bowling_speed_indicator.h"
 
 #include "engine/ui/layout.h"
 

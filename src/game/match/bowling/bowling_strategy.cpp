@@ -1,4 +1,4 @@
-#include "game/bowling/bowling_strategy.h"
+#include "game/match/bowling/bowling_strategy.h"
 
 #include <algorithm>
 #include <cmath>

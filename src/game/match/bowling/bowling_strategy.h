@@ -2,8 +2,8 @@
 // fast he bowls. A chance of p per cent passes p + 1 draws in a hundred.
 #pragma once
 
-#include "game/bowling/bowling_style.h"
-#include "game/fielding/fielding_types.h"
+#include "game/match/bowling/bowling_style.h"
+#include "game/match/fielding/fielding_types.h"
 
 namespace game {
 

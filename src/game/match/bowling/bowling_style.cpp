@@ -1,4 +1,4 @@
-#include "game/bowling/bowling_style.h"
+#include "game/match/bowling/bowling_style.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/bowling/bowling_types.h"
+#include "game/match/bowling/bowling_types.h"
 
 namespace game {
 

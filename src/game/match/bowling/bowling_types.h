@@ -2,7 +2,7 @@
 // line and intent of a delivery.
 #pragma once
 
-#include "game/match/match_types.h"
+#include "game/match/core/match_types.h"
 
 #include <array>
 #include <string_view>

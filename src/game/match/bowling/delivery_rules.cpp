@@ -1,4 +1,4 @@
-#include "game/bowling/delivery_rules.h"
+#include "game/match/bowling/delivery_rules.h"
 
 #include <glm/geometric.hpp>
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "game/bowling/bowling_types.h"
+#include "game/match/bowling/bowling_types.h"
 
 namespace game {
 

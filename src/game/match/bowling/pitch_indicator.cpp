@@ -1,4 +1,4 @@
-#include "game/bowling/pitch_indicator.h"
+#include "game/match/bowling/pitch_indicator.h"
 
 #include "base/random.h"
 #include "engine/input/input.h"
@@ -7,9 +7,9 @@
 #include "engine/render/texture.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/bowling/ball_length_indicator.h"
-#include "game/data/utility.h"
-#include "game/match/world.h"
+#include "game/match/bowling/ball_length_indicator.h"
+#include "game/match/core/world.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

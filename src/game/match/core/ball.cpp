@@ -1,4 +1,4 @@
-#include "game/match/ball.h"
+#include "game/match/core/ball.h"
 
 #include "engine/host/preferences.h"
 #include "engine/physics/collider.h"
@@ -6,10 +6,10 @@
 #include "engine/render/model.h"
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
-#include "game/data/game_data.h"
-#include "game/match/ball_indicator.h"
-#include "game/match/ball_path.h"
-#include "game/match/world.h"
+#include "game/match/core/ball_indicator.h"
+#include "game/match/core/ball_path.h"
+#include "game/match/core/world.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 namespace {

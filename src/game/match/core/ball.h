@@ -5,8 +5,8 @@
 
 #include "base/random.h"
 #include "engine/scene/component.h"
-#include "game/match/flight.h"
-#include "game/match/match_types.h"
+#include "game/match/core/flight.h"
+#include "game/match/core/match_types.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "game/match/ball_indicator.h"
+#include "game/match/core/ball_indicator.h"
 
 #include "engine/render/camera.h"
 #include "engine/ui/widget.h"
-#include "game/match/ball.h"
+#include "game/match/core/ball.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "game/match/ball_path.h"
+#include "game/match/core/ball_path.h"
 
 #include "engine/scene/time.h"
-#include "game/data/utility.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

@@ -2,8 +2,8 @@
 // A path is a plain value; whoever owns it (a shot holder, a bowling style, a fielder) lends it to the ball.
 #pragma once
 
-#include "game/match/flight.h"
-#include "game/match/match_types.h"
+#include "game/match/core/flight.h"
+#include "game/match/core/match_types.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
-#include "game/match/batting_conseqence_parcer.h"
+#include "game/match/core/batting_conseqence_parcer.h"
 
 #include "base/strings.h"
 #include "engine/host/application.h"
 #include "engine/host/preferences.h"
-#include "game/data/game_data.h"
-#include "game/data/stored_xml.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/stored_xml.h"
 
 namespace game {
 namespace {

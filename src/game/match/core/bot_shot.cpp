@@ -1,4 +1,4 @@
-#include "game/match/bot_shot.h"
+#include "game/match/core/bot_shot.h"
 
 #include "base/random.h"
 

@@ -2,7 +2,7 @@
 // bouncer, and then by which paths the field leaves open.
 #pragma once
 
-#include "game/match/path_chooser.h"
+#include "game/match/core/path_chooser.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
-#include "game/match/career_stage.h"
+#include "game/match/core/career_stage.h"
 
 #include "base/strings.h"
-#include "game/data/career_tables.h"
+#include "game/records/data/career_tables.h"
 
 namespace game {
 namespace {

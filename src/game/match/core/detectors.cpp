@@ -1,6 +1,6 @@
-#include "game/match/detectors.h"
+#include "game/match/core/detectors.h"
 
-#include "game/match/ball.h"
+#include "game/match/core/ball.h"
 
 namespace game {
 namespace {

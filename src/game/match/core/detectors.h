@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/physics/collider.h"
-#include "game/fwd.h"
-#include "game/match/match_types.h"
+#include "game/match/core/match_types.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
-#include "game/match/flight.h"
+#include "game/match/core/flight.h"
 
-#include "game/match/world.h"
+#include "game/match/core/world.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/math.h"
-#include "game/fwd.h"
+#include "game/records/fwd.h"
 
 #include <span>
 #include <vector>

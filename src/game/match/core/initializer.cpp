@@ -1,9 +1,9 @@
-#include "game/match/initializer.h"
+#include "game/match/core/initializer.h"
 
-#include "game/fielding/field_settings.h"
-#include "game/match/batting_conseqence_parcer.h"
-#include "game/match/match_scene.h"
-#include "game/presentation/audio/commentry_manager.h"
+#include "game/match/core/batting_conseqence_parcer.h"
+#include "game/match/core/match_scene.h"
+#include "game/match/fielding/field_settings.h"
+#include "game/match/presentation/audio/commentry_manager.h"
 
 namespace game {
 

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/data/team.h"
-#include "game/match/match_scene.h"
-#include "game/match/match_statistics.h"
-#include "game/match/match_types.h"
-#include "game/match/revised_target.h"
-#include "game/presentation/comment.h"
-#include "game/scoring/score.h"
+#include "game/match/core/match_scene.h"
+#include "game/match/core/match_statistics.h"
+#include "game/match/core/match_types.h"
+#include "game/match/core/revised_target.h"
+#include "game/match/presentation/comment.h"
+#include "game/match/scoring/score.h"
+#include "game/records/data/team.h"
 
 namespace game {
 

@@ -1,13 +1,13 @@
 // A ball that strikes the batsman. In the duel it is only a dot; a two-innings match may give him out leg
 // before.
-#include "game/match/match_manager.h"
+#include "game/match/core/match_manager.h"
 
-#include "game/batting/confidence_meter.h"
-#include "game/data/utility.h"
-#include "game/fielding/fielder.h"
-#include "game/fielding/fielder_controller.h"
-#include "game/match/stump_controller.h"
-#include "game/presentation/audio/commentry_manager.h"
+#include "game/match/batting/confidence_meter.h"
+#include "game/match/core/stump_controller.h"
+#include "game/match/fielding/fielder.h"
+#include "game/match/fielding/fielder_controller.h"
+#include "game/match/presentation/audio/commentry_manager.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

@@ -1,22 +1,22 @@
 // The ways a ball ends without a fielder: at the end of its path, at the rope and on the stumps.
 // No handler moves the match on itself. Each records the ball's outcomes, and the next ball follows after
 // their delay.
-#include "game/match/match_manager.h"
+#include "game/match/core/match_manager.h"
 
-#include "game/batting/batting_controller.h"
-#include "game/batting/confidence_meter.h"
-#include "game/bowling/bowling_controller.h"
-#include "game/data/utility.h"
-#include "game/fielding/fielder_controller.h"
-#include "game/match/ball.h"
-#include "game/match/stump.h"
-#include "game/match/stump_controller.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/batting/confidence_meter.h"
+#include "game/match/bowling/bowling_controller.h"
+#include "game/match/core/ball.h"
+#include "game/match/core/stump.h"
+#include "game/match/core/stump_controller.h"
+#include "game/match/fielding/fielder_controller.h"
+#include "game/match/presentation/audio/commentry_manager.h"
+#include "game/match/presentation/audio/sound_manager.h"
+#include "game/match/presentation/cameras/camera_manager.h"
+#include "game/match/presentation/cameras/fielder_camera_controller.h"
+#include "game/match/scoring/score_controller.h"
 #include "game/platform/my_plugin_manager.h"
-#include "game/presentation/audio/commentry_manager.h"
-#include "game/presentation/audio/sound_manager.h"
-#include "game/presentation/cameras/camera_manager.h"
-#include "game/presentation/cameras/fielder_camera_controller.h"
-#include "game/scoring/score_controller.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

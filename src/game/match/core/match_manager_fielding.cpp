@@ -1,16 +1,16 @@
 // A ball in a fielder's hands: catches, the keeper's take, wides, throws and run-outs.
-#include "game/match/match_manager.h"
+#include "game/match/core/match_manager.h"
 
-#include "game/batting/batsman.h"
-#include "game/batting/batting_controller.h"
-#include "game/batting/confidence_meter.h"
-#include "game/data/utility.h"
-#include "game/fielding/fielder.h"
-#include "game/fielding/fielder_controller.h"
-#include "game/match/ball.h"
-#include "game/match/strike_controller.h"
-#include "game/match/stump_controller.h"
-#include "game/presentation/audio/commentry_manager.h"
+#include "game/match/batting/batsman.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/batting/confidence_meter.h"
+#include "game/match/core/ball.h"
+#include "game/match/core/strike_controller.h"
+#include "game/match/core/stump_controller.h"
+#include "game/match/fielding/fielder.h"
+#include "game/match/fielding/fielder_controller.h"
+#include "game/match/presentation/audio/commentry_manager.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

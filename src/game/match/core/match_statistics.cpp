@@ -1,9 +1,9 @@
-#include "game/match/match_statistics.h"
+#include "game/match/core/match_statistics.h"
 
 #include "engine/host/preferences.h"
-#include "game/data/game_data.h"
-#include "game/fwd.h"
-#include "game/scoring/score.h"
+#include "game/match/scoring/score.h"
+#include "game/records/data/game_data.h"
+#include "game/records/fwd.h"
 
 namespace game {
 namespace {

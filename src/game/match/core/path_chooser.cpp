@@ -1,4 +1,4 @@
-#include "game/match/path_chooser.h"
+#include "game/match/core/path_chooser.h"
 
 #include "base/random.h"
 

@@ -2,7 +2,7 @@
 // It is made for one choice and knows the field only through the questions in `FieldSurvey`.
 #pragma once
 
-#include "game/match/shot_paths.h"
+#include "game/match/core/shot_paths.h"
 
 #include <functional>
 #include <span>

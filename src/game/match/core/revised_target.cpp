@@ -1,6 +1,6 @@
-#include "game/match/revised_target.h"
+#include "game/match/core/revised_target.h"
 
-#include "game/scoring/score.h"
+#include "game/match/scoring/score.h"
 
 namespace game {
 namespace {

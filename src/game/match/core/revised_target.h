@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "game/match/match_types.h"
+#include "game/match/core/match_types.h"
 
 namespace game {
 

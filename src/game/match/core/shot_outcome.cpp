@@ -1,4 +1,4 @@
-#include "game/match/shot_outcome.h"
+#include "game/match/core/shot_outcome.h"
 
 #include "base/random.h"
 

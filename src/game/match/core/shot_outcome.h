@@ -2,7 +2,7 @@
 // The rules are applied in the order in which they stand here.
 #pragma once
 
-#include "game/match/match_types.h"
+#include "game/match/core/match_types.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 //  - A path that stays inside the rope ends with a straight leg, because a ballistic one can step over its
 //  end.
 //  - The first leg starts wherever bat meets ball, and must miss both sets of stumps from there.
-#include "game/match/shot_paths.h"
+#include "game/match/core/shot_paths.h"
 
-#include "game/match/world.h"
+#include "game/match/core/world.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 // The paths are grouped by direction in holders round the striker.
 #pragma once
 
-#include "game/match/ball_path.h"
+#include "game/match/core/ball_path.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "game/match/six_distance_meter.h"
+#include "game/match/core/six_distance_meter.h"
 
 #include "engine/render/camera.h"
-#include "game/match/ball.h"
-#include "game/match/ball_indicator.h"
+#include "game/match/core/ball.h"
+#include "game/match/core/ball_indicator.h"
 
 namespace game {
 namespace {

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
-#include "game/match/match_scene.h"
-#include "game/match/path_chooser.h"
-#include "game/match/shot_outcome.h"
+#include "game/match/core/match_scene.h"
+#include "game/match/core/path_chooser.h"
+#include "game/match/core/shot_outcome.h"
 
 namespace game {
 

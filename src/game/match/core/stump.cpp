@@ -1,12 +1,12 @@
-#include "game/match/stump.h"
+#include "game/match/core/stump.h"
 
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/model.h"
 #include "engine/render/renderers.h"
-#include "game/match/ball.h"
-#include "game/match/stump_glow.h"
-#include "game/match/world.h"
+#include "game/match/core/ball.h"
+#include "game/match/core/stump_glow.h"
+#include "game/match/core/world.h"
 
 namespace game {
 namespace {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/fwd.h"
-#include "game/match/match_types.h"
+#include "game/match/core/match_types.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 // they notice, and answers the other sides' questions about the wicket.
 #pragma once
 
-#include "game/match/match_scene.h"
-#include "game/match/stump.h"
+#include "game/match/core/match_scene.h"
+#include "game/match/core/stump.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "game/match/stump_glow.h"
+#include "game/match/core/stump_glow.h"
 
 #include "engine/render/renderers.h"
-#include "game/data/game_data.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 namespace {

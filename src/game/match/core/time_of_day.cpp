@@ -1,6 +1,6 @@
-#include "game/match/time_of_day.h"
+#include "game/match/core/time_of_day.h"
 
-#include "game/data/game_data.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 namespace {

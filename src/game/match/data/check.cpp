@@ -1,9 +1,9 @@
-#include "game/data/check.h"
+#include "game/match/data/check.h"
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/layout.h"
-#include "game/data/game_data.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/ui/widgets.h"
-#include "game/fwd.h"
-#include "game/presentation/figure.h"
+#include "game/match/presentation/figure.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

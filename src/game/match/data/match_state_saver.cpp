@@ -1,11 +1,11 @@
-#include "game/data/match_state_saver.h"
+#include "game/match/data/match_state_saver.h"
 
 #include <pugixml.hpp>
 #include <sstream>
 
 #include "engine/host/preferences.h"
-#include "game/data/game_data.h"
-#include "game/data/xml_game_players.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/xml_game_players.h"
 
 namespace game {
 namespace {

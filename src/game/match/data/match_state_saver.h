@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "game/data/state_file.h"
-#include "game/scoring/score.h"
+#include "game/match/scoring/score.h"
+#include "game/records/data/state_file.h"
 
 namespace game {
 

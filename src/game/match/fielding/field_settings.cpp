@@ -1,9 +1,9 @@
-#include "game/fielding/field_settings.h"
+#include "game/match/fielding/field_settings.h"
 
 #include <algorithm>
 
-#include "game/bowling/bowling_types.h"
-#include "game/match/world.h"
+#include "game/match/bowling/bowling_types.h"
+#include "game/match/core/world.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 // stand outside the ring in which over.
 #pragma once
 
-#include "game/fielding/fielding_profile.h"
+#include "game/match/fielding/fielding_profile.h"
 
 namespace game {
 

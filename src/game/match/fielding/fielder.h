@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "game/batting/i_player.h"
-#include "game/fielding/fielding_profile.h"
-#include "game/match/flight.h"
-#include "game/match/match_scene.h"
-#include "game/match/world.h"
+#include "game/match/batting/i_player.h"
+#include "game/match/core/flight.h"
+#include "game/match/core/match_scene.h"
+#include "game/match/core/world.h"
+#include "game/match/fielding/fielding_profile.h"
 
 namespace game {
 

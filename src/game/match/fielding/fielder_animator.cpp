@@ -1,10 +1,10 @@
-#include "game/fielding/fielder_animator.h"
+#include "game/match/fielding/fielder_animator.h"
 
 #include <algorithm>
 #include <array>
 
 #include "engine/animation/animator.h"
-#include "game/fielding/fielder.h"
+#include "game/match/fielding/fielder.h"
 
 namespace game {
 namespace {

@@ -3,13 +3,13 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
-#include "game/data/utility.h"
-#include "game/fielding/fielder.h"
-#include "game/match/ball.h"
-#include "game/match/ball_path.h"
-#include "game/match/world.h"
-#include "game/presentation/cameras/fielder_body_camera.h"
-#include "game/presentation/figure.h"
+#include "game/match/core/ball.h"
+#include "game/match/core/ball_path.h"
+#include "game/match/core/world.h"
+#include "game/match/fielding/fielder.h"
+#include "game/match/presentation/cameras/fielder_body_camera.h"
+#include "game/match/presentation/figure.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

@@ -1,15 +1,15 @@
-#include "game/fielding/fielder_controller.h"
+#include "game/match/fielding/fielder_controller.h"
 
-#include "game/bowling/bowling.h"
-#include "game/data/xml_game_players.h"
-#include "game/fielding/catch_point.h"
-#include "game/fielding/fielder.h"
-#include "game/fielding/new_keeper.h"
-#include "game/match/ball.h"
-#include "game/match/match_manager.h"
-#include "game/match/stump_controller.h"
-#include "game/presentation/cameras/camera_manager.h"
-#include "game/presentation/cameras/match_camera.h"
+#include "game/match/bowling/bowling.h"
+#include "game/match/core/ball.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/core/stump_controller.h"
+#include "game/match/fielding/catch_point.h"
+#include "game/match/fielding/fielder.h"
+#include "game/match/fielding/new_keeper.h"
+#include "game/match/presentation/cameras/camera_manager.h"
+#include "game/match/presentation/cameras/match_camera.h"
+#include "game/records/data/xml_game_players.h"
 
 namespace game {
 namespace {

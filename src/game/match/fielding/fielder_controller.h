@@ -3,10 +3,10 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/data/team.h"
-#include "game/fielding/fielding_profile_selector.h"
-#include "game/match/ball_path.h"
-#include "game/match/match_scene.h"
+#include "game/match/core/ball_path.h"
+#include "game/match/core/match_scene.h"
+#include "game/match/fielding/fielding_profile_selector.h"
+#include "game/records/data/team.h"
 
 namespace game {
 

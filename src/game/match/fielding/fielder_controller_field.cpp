@@ -1,13 +1,13 @@
 // Setting the field: which settings an over allows, and when the captain changes to another.
 #include "base/random.h"
-#include "game/batting/batsman.h"
-#include "game/batting/batting_controller.h"
-#include "game/bowling/bowling_types.h"
-#include "game/fielding/field_settings.h"
-#include "game/fielding/fielder.h"
-#include "game/fielding/fielder_controller.h"
-#include "game/match/match_manager.h"
-#include "game/scoring/score_controller.h"
+#include "game/match/batting/batsman.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/bowling/bowling_types.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/fielding/field_settings.h"
+#include "game/match/fielding/fielder.h"
+#include "game/match/fielding/fielder_controller.h"
+#include "game/match/scoring/score_controller.h"
 
 namespace game {
 namespace {

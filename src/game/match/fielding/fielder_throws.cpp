@@ -1,14 +1,14 @@
 // A fielder with the ball in his hand: waiting for a run-out chance, and throwing at the stumps.
 #include "engine/animation/animator.h"
-#include "game/batting/batting_controller.h"
-#include "game/data/utility.h"
-#include "game/fielding/fielder.h"
-#include "game/fielding/fielder_controller.h"
-#include "game/match/ball.h"
-#include "game/match/stump.h"
-#include "game/match/stump_controller.h"
-#include "game/presentation/cameras/fielder_body_camera.h"
-#include "game/presentation/figure.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/core/ball.h"
+#include "game/match/core/stump.h"
+#include "game/match/core/stump_controller.h"
+#include "game/match/fielding/fielder.h"
+#include "game/match/fielding/fielder_controller.h"
+#include "game/match/presentation/cameras/fielder_body_camera.h"
+#include "game/match/presentation/figure.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

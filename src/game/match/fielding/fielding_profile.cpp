@@ -1,4 +1,4 @@
-#include "game/fielding/fielding_profile.h"
+#include "game/match/fielding/fielding_profile.h"
 
 #include <glm/trigonometric.hpp>
 
@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "game/batting/shot_table.h"
-#include "game/match/world.h"
+#include "game/match/batting/shot_table.h"
+#include "game/match/core/world.h"
 
 namespace game {
 namespace {

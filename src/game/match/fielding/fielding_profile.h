@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "game/fielding/fielding_types.h"
+#include "game/match/fielding/fielding_types.h"
 
 namespace game {
 

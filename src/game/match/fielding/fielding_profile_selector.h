@@ -1,7 +1,7 @@
 // What a captain who sets his own field has to choose from. The fielding side keeps it up to date.
 #pragma once
 
-#include "game/fielding/fielding_profile.h"
+#include "game/match/fielding/fielding_profile.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 // Builds the fielding side of the match scene: bowler, nine fielders and keeper.
 #include "engine/physics/collider.h"
-#include "game/fielding/fielder.h"
-#include "game/fielding/fielder_controller.h"
-#include "game/fielding/new_keeper.h"
-#include "game/match/world.h"
-#include "game/presentation/figure.h"
+#include "game/match/core/world.h"
+#include "game/match/fielding/fielder.h"
+#include "game/match/fielding/fielder_controller.h"
+#include "game/match/fielding/new_keeper.h"
+#include "game/match/presentation/figure.h"
 
 namespace game {
 namespace {

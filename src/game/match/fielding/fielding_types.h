@@ -2,7 +2,7 @@
 // a fielder is doing.
 #pragma once
 
-#include "game/match/match_types.h"
+#include "game/match/core/match_types.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "game/fielding/head.h"
+#include "game/match/fielding/head.h"
 
 #include "engine/scene/time.h"
-#include "game/data/utility.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/fielding/keeper_catch_animations_xml.h"
+#include "game/match/fielding/keeper_catch_animations_xml.h"
 
 #include "base/log.h"
 #include "engine/host/application.h"

@@ -1,13 +1,13 @@
-#include "game/fielding/keeper_tester.h"
+#include "game/match/fielding/keeper_tester.h"
 
 #include "base/log.h"
 #include "engine/animation/animator.h"
-#include "game/fielding/catch_point.h"
-#include "game/fielding/keeper_catch_animations_xml.h"
-#include "game/fielding/new_keeper.h"
-#include "game/match/ball.h"
-#include "game/match/ball_path.h"
-#include "game/presentation/figure.h"
+#include "game/match/core/ball.h"
+#include "game/match/core/ball_path.h"
+#include "game/match/fielding/catch_point.h"
+#include "game/match/fielding/keeper_catch_animations_xml.h"
+#include "game/match/fielding/new_keeper.h"
+#include "game/match/presentation/figure.h"
 
 namespace game {
 

@@ -1,14 +1,14 @@
-#include "game/fielding/new_keeper.h"
+#include "game/match/fielding/new_keeper.h"
 
 #include "engine/animation/animator.h"
-#include "game/data/utility.h"
-#include "game/fielding/catch_point.h"
-#include "game/fielding/fielder.h"
-#include "game/fielding/keeper_catch_animations_xml.h"
-#include "game/match/ball.h"
-#include "game/match/ball_path.h"
-#include "game/match/match_manager.h"
-#include "game/presentation/figure.h"
+#include "game/match/core/ball.h"
+#include "game/match/core/ball_path.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/fielding/catch_point.h"
+#include "game/match/fielding/fielder.h"
+#include "game/match/fielding/keeper_catch_animations_xml.h"
+#include "game/match/presentation/figure.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 

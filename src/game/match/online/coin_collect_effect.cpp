@@ -1,4 +1,4 @@
-#include "game/online/coin_collect_effect.h"
+#include "game/match/online/coin_collect_effect.h"
 
 #include "base/random.h"
 #include "engine/scene/tween.h"

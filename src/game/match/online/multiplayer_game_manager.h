@@ -4,10 +4,10 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/match/match_scene.h"
-#include "game/online/duel/duel_protocol.h"
-#include "game/online/duel/duel_rules.h"
-#include "game/scoring/score.h"
+#include "game/match/core/match_scene.h"
+#include "game/match/online/duel/duel_protocol.h"
+#include "game/match/online/duel/duel_rules.h"
+#include "game/match/scoring/score.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/online/versus_stage.h"
+#include "game/match/online/versus_stage.h"
 
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"

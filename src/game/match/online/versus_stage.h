@@ -2,7 +2,7 @@
 // It has a camera and a layer of its own, so it can stand in front of a stadium or of nothing.
 #pragma once
 
-#include "game/presentation/figure.h"
+#include "game/match/presentation/figure.h"
 
 namespace game {
 

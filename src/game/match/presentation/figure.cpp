@@ -1,10 +1,10 @@
 // A figure's making, its bones and its clips.
-#include "game/presentation/figure.h"
+#include "game/match/presentation/figure.h"
 
 #include "engine/animation/animator.h"
 #include "engine/render/model.h"
 #include "engine/render/renderers.h"
-#include "game/presentation/jersey_namer.h"
+#include "game/match/presentation/jersey_namer.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
-#include "game/fwd.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

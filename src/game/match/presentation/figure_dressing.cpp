@@ -7,13 +7,13 @@
 #include "engine/render/model.h"
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
-#include "game/data/game_data.h"
-#include "game/data/look_tables.h"
-#include "game/data/team.h"
-#include "game/economy/card_bank_manager.h"
-#include "game/economy/user_deck_manager.h"
-#include "game/presentation/figure.h"
-#include "game/presentation/jersey_namer.h"
+#include "game/match/presentation/figure.h"
+#include "game/match/presentation/jersey_namer.h"
+#include "game/player/economy/card_bank_manager.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/look_tables.h"
+#include "game/records/data/team.h"
 
 namespace game {
 namespace {

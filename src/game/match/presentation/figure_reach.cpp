@@ -2,7 +2,7 @@
 // way with his feet, sinks to a low ball, and does the rest with his arms and the angle of the bat.
 #include "engine/animation/animator.h"
 #include "engine/animation/limb.h"
-#include "game/presentation/figure.h"
+#include "game/match/presentation/figure.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/presentation/jersey_namer.h"
+#include "game/match/presentation/jersey_namer.h"
 
 #include <map>
 

@@ -2,7 +2,7 @@
 // The match's difficulty steers his total beside the user's; the shaping that follows keeps it looking human.
 #pragma once
 
-#include "game/data/computer_opponent.h"
+#include "game/records/data/computer_opponent.h"
 
 namespace game {
 

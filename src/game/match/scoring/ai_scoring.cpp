@@ -1,11 +1,11 @@
-#include "game/scoring/ai_scoring.h"
+#include "game/match/scoring/ai_scoring.h"
 
-#include "game/data/game_data.h"
-#include "game/data/utility.h"
-#include "game/economy/user_deck_manager.h"
-#include "game/match/match_manager.h"
-#include "game/online/multiplayer_game_manager.h"
-#include "game/scoring/score_controller.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/online/multiplayer_game_manager.h"
+#include "game/match/scoring/score_controller.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/data/team.h"
-#include "game/match/match_scene.h"
-#include "game/scoring/ai_ball.h"
+#include "game/match/core/match_scene.h"
+#include "game/match/scoring/ai_ball.h"
+#include "game/records/data/team.h"
 
 namespace game {
 

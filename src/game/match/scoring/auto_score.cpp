@@ -1,8 +1,8 @@
-#include "game/scoring/auto_score.h"
+#include "game/match/scoring/auto_score.h"
 
 #include "base/random.h"
-#include "game/scoring/auto_score_helper.h"
-#include "game/scoring/score.h"
+#include "game/match/scoring/auto_score_helper.h"
+#include "game/match/scoring/score.h"
 
 #include <numeric>
 

@@ -2,7 +2,7 @@
 // and a plan that gives every batsman still to be dismissed the runs for each ball he will face.
 #pragma once
 
-#include "game/match/match_types.h"
+#include "game/match/core/match_types.h"
 
 #include <map>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "game/scoring/auto_score_helper.h"
+#include "game/match/scoring/auto_score_helper.h"
 
 #include "base/random.h"
-#include "game/scoring/score.h"
+#include "game/match/scoring/score.h"
 
 namespace game::AutoScoreHelper {
 namespace {

@@ -1,7 +1,7 @@
-#include "game/scoring/ball_information_panel.h"
+#include "game/match/scoring/ball_information_panel.h"
 
 #include "engine/ui/layout.h"
-#include "game/scoring/score.h"
+#include "game/match/scoring/score.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/scoring/game_play_trophy_handling.h"
+#include "game/match/scoring/game_play_trophy_handling.h"
 
 #include "engine/ui/layout.h"
 

@@ -1,4 +1,4 @@
-#include "game/scoring/in_game_offer_handler.h"
+#include "game/match/scoring/in_game_offer_handler.h"
 
 #include "engine/ui/layout.h"
 

@@ -1,15 +1,15 @@
-#include "game/scoring/in_game_ui_manager.h"
+#include "game/match/scoring/in_game_ui_manager.h"
 
 #include "engine/scene/tween.h"
 #include "engine/ui/widgets.h"
-#include "game/data/utility.h"
-#include "game/data/xml_game_players.h"
-#include "game/economy/user_deck_manager.h"
-#include "game/match/match_manager.h"
-#include "game/online/multiplayer_game_manager.h"
-#include "game/presentation/audio/commentry_manager.h"
-#include "game/scoring/match_up.h"
-#include "game/scoring/score_controller.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/online/multiplayer_game_manager.h"
+#include "game/match/presentation/audio/commentry_manager.h"
+#include "game/match/scoring/match_up.h"
+#include "game/match/scoring/score_controller.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/data/utility.h"
+#include "game/records/data/xml_game_players.h"
 
 namespace game {
 namespace {

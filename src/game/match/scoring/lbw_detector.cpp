@@ -1,7 +1,7 @@
-#include "game/scoring/lbw_detector.h"
+#include "game/match/scoring/lbw_detector.h"
 
-#include "game/match/ball.h"
-#include "game/match/world.h"
+#include "game/match/core/ball.h"
+#include "game/match/core/world.h"
 
 namespace game::LBWDetector {
 namespace {

@@ -1,9 +1,9 @@
-#include "game/scoring/match_up.h"
+#include "game/match/scoring/match_up.h"
 
 #include "base/strings.h"
 #include "engine/ui/widgets.h"
-#include "game/data/look_tables.h"
-#include "game/data/utility.h"
+#include "game/records/data/look_tables.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 // Fills in the components of "match_up_parts.xml": a player's card, and a bowler against a pair of batsmen.
 #pragma once
 
-#include "game/data/team.h"
-#include "game/fwd.h"
+#include "game/records/data/team.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

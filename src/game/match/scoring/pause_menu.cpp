@@ -1,14 +1,14 @@
-#include "game/scoring/pause_menu.h"
+#include "game/match/scoring/pause_menu.h"
 
 #include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
-#include "game/data/game_data.h"
-#include "game/data/look_tables.h"
-#include "game/match/match_manager.h"
-#include "game/scene_names.h"
-#include "game/scoring/auto_score_menu.h"
-#include "game/shell/misc_manager.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/scoring/auto_score_menu.h"
+#include "game/match/shell/misc_manager.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/look_tables.h"
+#include "game/records/scene_names.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/scoring/score.h"
+#include "game/match/scoring/score.h"
 
 #include <algorithm>
 #include <cmath>

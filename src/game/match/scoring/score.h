@@ -5,8 +5,8 @@
 
 #include "base/ordered_map.h"
 #include "base/record.h"
-#include "game/data/team.h"
-#include "game/match/match_types.h"
+#include "game/match/core/match_types.h"
+#include "game/records/data/team.h"
 
 #include <span>
 #include <string>

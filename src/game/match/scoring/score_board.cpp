@@ -1,10 +1,10 @@
-#include "game/scoring/score_board.h"
+#include "game/match/scoring/score_board.h"
 
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"
-#include "game/data/game_data.h"
-#include "game/data/utility.h"
-#include "game/shell/misc_manager.h"
+#include "game/match/shell/misc_manager.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

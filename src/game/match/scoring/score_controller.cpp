@@ -1,12 +1,12 @@
-#include "game/scoring/score_controller.h"
+#include "game/match/scoring/score_controller.h"
 
-#include "game/match/match_manager.h"
-#include "game/online/multiplayer_game_manager.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/online/multiplayer_game_manager.h"
+#include "game/match/presentation/ambience/character_animation.h"
+#include "game/match/scoring/ai_ball.h"
+#include "game/match/scoring/ball_information_panel.h"
+#include "game/match/scoring/score_panel.h"
 #include "game/platform/my_plugin_manager.h"
-#include "game/presentation/ambience/character_animation.h"
-#include "game/scoring/ai_ball.h"
-#include "game/scoring/ball_information_panel.h"
-#include "game/scoring/score_panel.h"
 
 namespace game {
 namespace {

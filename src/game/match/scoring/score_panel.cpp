@@ -1,4 +1,4 @@
-#include "game/scoring/score_panel.h"
+#include "game/match/scoring/score_panel.h"
 
 #include "engine/ui/layout.h"
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/fwd.h"
-#include "game/scoring/score.h"
+#include "game/match/scoring/score.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "game/scoring/tutorial_controller.h"
+#include "game/match/scoring/tutorial_controller.h"
 
 #include "engine/host/preferences.h"
-#include "game/data/game_data.h"
-#include "game/match/match_manager.h"
+#include "game/match/core/match_manager.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/batting/batting_types.h"
-#include "game/match/match_scene.h"
+#include "game/match/batting/batting_types.h"
+#include "game/match/core/match_scene.h"
 
 namespace game {
 

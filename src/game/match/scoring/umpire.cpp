@@ -1,12 +1,12 @@
-#include "game/scoring/umpire.h"
+#include "game/match/scoring/umpire.h"
 
 #include "engine/animation/animator.h"
 #include "engine/ui/layout.h"
-#include "game/data/game_data.h"
-#include "game/data/look_tables.h"
-#include "game/match/match_manager.h"
-#include "game/match/world.h"
-#include "game/presentation/figure.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/core/world.h"
+#include "game/match/presentation/figure.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/look_tables.h"
 
 namespace game {
 namespace {

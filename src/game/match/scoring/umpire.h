@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "engine/ui/widgets.h"
-#include "game/match/match_scene.h"
-#include "game/match/match_types.h"
+#include "game/match/core/match_scene.h"
+#include "game/match/core/match_types.h"
 
 namespace game {
 

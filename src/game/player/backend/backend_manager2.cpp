@@ -1,5 +1,5 @@
 #include "engine/host/application.h"
-#include "game/backend/chain.h"
+#include "game/player/backend/chain.h"
 #include "services/device.h"
 
 namespace game {

@@ -10,11 +10,11 @@
 #include "base/date_time.h"
 #include "base/json_fwd.h"
 #include "engine/scene/component.h"
-#include "game/data/cards.h"
-#include "game/data/save_document.h"
-#include "game/data/store_card_data.h"
-#include "game/data/tournament_ticket_data.h"
-#include "game/fwd.h"
+#include "game/records/data/cards.h"
+#include "game/records/data/save_document.h"
+#include "game/records/data/store_card_data.h"
+#include "game/records/data/tournament_ticket_data.h"
+#include "game/records/fwd.h"
 
 namespace wire {
 struct ChallengeChannel;

@@ -1,8 +1,8 @@
 // Signing in with the platform's own account, from the login page or, with a game going, from the settings.
 
 #include "base/crypto.h"
-#include "game/backend/chain.h"
-#include "game/shell/ui_manager.h"
+#include "game/player/backend/chain.h"
+#include "game/screens/shell/ui_manager.h"
 
 namespace game {
 

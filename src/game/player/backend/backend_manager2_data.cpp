@@ -1,11 +1,11 @@
 // Which document the player plays with, and what else the game needs first: catalogue, store and tickets.
 
-#include "game/backend/chain.h"
-#include "game/backend/leader_board_manager.h"
-#include "game/data/built_in_data.h"
-#include "game/data/save_file.h"
-#include "game/social/tournament_ticket_sync_manager.h"
-#include "game/store/iap_message_manager.h"
+#include "game/live/social/tournament_ticket_sync_manager.h"
+#include "game/live/store/iap_message_manager.h"
+#include "game/player/backend/chain.h"
+#include "game/player/backend/leader_board_manager.h"
+#include "game/records/data/built_in_data.h"
+#include "game/records/data/save_file.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 // Which of the player's social friends play, and whether they are online just now.
 
 #include "base/strings.h"
-#include "game/backend/chain.h"
-#include "game/setup/profile_pic_loading_manager.h"
-#include "game/shell/ui_manager.h"
-#include "game/social/facebook_pop_up_ui_manager.h"
-#include "game/social/friend_rules.h"
-#include "game/social/friends.h"
+#include "game/live/social/friend_rules.h"
+#include "game/live/social/friends.h"
+#include "game/player/backend/chain.h"
+#include "game/player/setup/profile_pic_loading_manager.h"
+#include "game/screens/shell/ui_manager.h"
+#include "game/screens/social/facebook_pop_up_ui_manager.h"
 
 namespace game {
 

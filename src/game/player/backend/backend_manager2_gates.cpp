@@ -4,9 +4,9 @@
 #include "base/strings.h"
 #include "engine/host/application.h"
 #include "engine/host/settings.h"
-#include "game/backend/chain.h"
-#include "game/data/remote_notices.h"
-#include "game/social/game_friends_controller.h"
+#include "game/live/social/game_friends_controller.h"
+#include "game/player/backend/chain.h"
+#include "game/records/data/remote_notices.h"
 
 namespace game {
 

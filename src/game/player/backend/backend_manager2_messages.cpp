@@ -1,9 +1,9 @@
 // What reaches the game unasked: pushes from the server, and the link that it was opened by.
 
 #include "base/strings.h"
-#include "game/backend/chain.h"
-#include "game/data/game_data.h"
-#include "game/shell/ui_manager.h"
+#include "game/player/backend/chain.h"
+#include "game/records/data/game_data.h"
+#include "game/screens/shell/ui_manager.h"
 #include "services/notifications.h"
 #include "wire/friends.h"
 

@@ -1,6 +1,6 @@
 // Lines of news for the player's social friends. Nothing waits for them, and a failure goes unremarked.
 
-#include "game/backend/chain.h"
+#include "game/player/backend/chain.h"
 #include "wire/friends.h"
 
 namespace game {

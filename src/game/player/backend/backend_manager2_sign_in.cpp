@@ -1,8 +1,8 @@
 // The door of the sign-in, the guest's way through it, and the ways back out.
 
 #include "engine/scene/scenes.h"
-#include "game/backend/chain.h"
-#include "game/scene_names.h"
+#include "game/player/backend/chain.h"
+#include "game/records/scene_names.h"
 #include "services/relay.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 // Signing in with a social account, which is in play on one device at a time.
 // The same roads serve the login page and a guest's move; `oldUser` tells them apart.
 
-#include "game/backend/chain.h"
-#include "game/backend/leader_board_manager.h"
+#include "game/player/backend/chain.h"
+#include "game/player/backend/leader_board_manager.h"
 
 namespace game {
 

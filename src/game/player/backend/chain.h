@@ -4,12 +4,12 @@
 
 #include "base/clock.h"
 #include "engine/host/preferences.h"
-#include "game/backend/backend_manager2.h"
-#include "game/backend/facebook_controller.h"
-#include "game/backend/main_loader_ui_manager.h"
-#include "game/data/preference_keys.h"
-#include "game/economy/user_deck_manager.h"
 #include "game/platform/my_plugin_manager.h"
+#include "game/player/backend/backend_manager2.h"
+#include "game/player/backend/facebook_controller.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/data/preference_keys.h"
+#include "game/screens/backend/main_loader_ui_manager.h"
 #include "services/backend.h"
 #include "services/social_login.h"
 

@@ -1,13 +1,13 @@
-#include "game/backend/facebook_controller.h"
+#include "game/player/backend/facebook_controller.h"
 
 #include "engine/host/application.h"
 #include "engine/render/texture.h"
-#include "game/backend/backend_manager2.h"
-#include "game/backend/main_loader_ui_manager.h"
-#include "game/economy/user_deck_manager.h"
 #include "game/platform/my_plugin_manager.h"
-#include "game/setup/profile_pic_loading_manager.h"
-#include "game/shell/ui_manager.h"
+#include "game/player/backend/backend_manager2.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/player/setup/profile_pic_loading_manager.h"
+#include "game/screens/backend/main_loader_ui_manager.h"
+#include "game/screens/shell/ui_manager.h"
 #include "services/social_login.h"
 
 namespace game {

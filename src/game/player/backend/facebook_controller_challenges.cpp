@@ -1,13 +1,13 @@
 // The two ends of a challenge: the one that the user sends from the friends pop-up, and the one that arrives.
 
 #include "base/strings.h"
-#include "game/backend/backend_manager2.h"
-#include "game/backend/facebook_controller.h"
-#include "game/shell/menu_shorthand.h"
-#include "game/shell/ui_manager.h"
-#include "game/social/facebook_pop_up_ui_manager.h"
-#include "game/social/friend_rules.h"
-#include "game/social/friends.h"
+#include "game/live/social/friend_rules.h"
+#include "game/live/social/friends.h"
+#include "game/player/backend/backend_manager2.h"
+#include "game/player/backend/facebook_controller.h"
+#include "game/screens/shell/menu_shorthand.h"
+#include "game/screens/shell/ui_manager.h"
+#include "game/screens/social/facebook_pop_up_ui_manager.h"
 
 namespace game {
 

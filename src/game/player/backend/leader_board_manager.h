@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/backend/league_table.h"
-#include "game/fwd.h"
+#include "game/player/backend/league_table.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

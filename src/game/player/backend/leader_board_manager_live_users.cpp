@@ -2,10 +2,10 @@
 
 #include "engine/host/preferences.h"
 #include "engine/render/texture.h"
-#include "game/backend/backend_manager2.h"
-#include "game/backend/facebook_controller.h"
-#include "game/backend/leader_board_manager.h"
-#include "game/economy/user_deck_manager.h"
+#include "game/player/backend/backend_manager2.h"
+#include "game/player/backend/facebook_controller.h"
+#include "game/player/backend/leader_board_manager.h"
+#include "game/player/economy/user_deck_manager.h"
 #include "services/backend.h"
 
 namespace game {

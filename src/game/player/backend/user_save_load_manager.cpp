@@ -1,11 +1,11 @@
-#include "game/backend/user_save_load_manager.h"
+#include "game/player/backend/user_save_load_manager.h"
 
 #include "base/clock.h"
 #include "base/strings.h"
-#include "game/backend/backend_manager2.h"
-#include "game/backend/facebook_controller.h"
-#include "game/data/save_file.h"
-#include "game/economy/user_deck_manager.h"
+#include "game/player/backend/backend_manager2.h"
+#include "game/player/backend/facebook_controller.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/data/save_file.h"
 #include "services/device.h"
 
 namespace game {

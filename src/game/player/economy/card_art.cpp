@@ -1,8 +1,8 @@
-#include "game/economy/card_art.h"
+#include "game/player/economy/card_art.h"
 
 #include "base/strings.h"
-#include "game/data/look_tables.h"
-#include "game/economy/card_bank_manager.h"
+#include "game/player/economy/card_bank_manager.h"
+#include "game/records/data/look_tables.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
-#include "game/economy/card_bank_manager.h"
+#include "game/player/economy/card_bank_manager.h"
 
 #include "base/random.h"
-#include "game/data/built_in_data.h"
-#include "game/economy/user_deck_manager.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/data/built_in_data.h"
 
 namespace game {
 namespace {

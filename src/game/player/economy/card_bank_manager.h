@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/data/cards.h"
-#include "game/data/kit_bag.h"
-#include "game/data/opponent_teams.h"
-#include "game/data/store_card_data.h"
-#include "game/fwd.h"
+#include "game/records/data/cards.h"
+#include "game/records/data/kit_bag.h"
+#include "game/records/data/opponent_teams.h"
+#include "game/records/data/store_card_data.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 // Every card that the game hands out by chance is drawn here.
 #include "base/random.h"
 #include "base/strings.h"
-#include "game/data/utility.h"
-#include "game/economy/card_bank_manager.h"
-#include "game/economy/user_deck_manager.h"
+#include "game/player/economy/card_bank_manager.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
-#include "game/economy/card_lists.h"
+#include "game/player/economy/card_lists.h"
 
 #include "base/strings.h"
-#include "game/data/team.h"
-#include "game/economy/card_art.h"
+#include "game/player/economy/card_art.h"
+#include "game/records/data/team.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <deque>
 #include <vector>
 
-#include "game/data/cards.h"
+#include "game/records/data/cards.h"
 
 namespace game {
 

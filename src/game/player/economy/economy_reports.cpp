@@ -1,4 +1,4 @@
-#include "game/economy/economy_reports.h"
+#include "game/player/economy/economy_reports.h"
 
 #include <map>
 

@@ -1,8 +1,8 @@
-#include "game/economy/kit_bag_bank.h"
+#include "game/player/economy/kit_bag_bank.h"
 
 #include <algorithm>
 
-#include "game/data/built_in_data.h"
+#include "game/records/data/built_in_data.h"
 
 namespace game::KitBagBank {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/data/kit_bag.h"
+#include "game/records/data/kit_bag.h"
 
 namespace game::KitBagBank {
 

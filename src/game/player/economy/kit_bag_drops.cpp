@@ -1,9 +1,9 @@
-#include "game/economy/kit_bag_drops.h"
+#include "game/player/economy/kit_bag_drops.h"
 
 #include "base/strings.h"
-#include "game/economy/card_bank_manager.h"
-#include "game/economy/economy_reports.h"
-#include "game/economy/user_deck_manager.h"
+#include "game/player/economy/card_bank_manager.h"
+#include "game/player/economy/economy_reports.h"
+#include "game/player/economy/user_deck_manager.h"
 
 namespace game {
 namespace {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "game/data/kit_bag.h"
-#include "game/economy/card_art.h"
+#include "game/player/economy/card_art.h"
+#include "game/records/data/kit_bag.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
-#include "game/economy/kit_bag_opening_manager.h"
+#include "game/player/economy/kit_bag_opening_manager.h"
 
 #include "base/random.h"
-#include "game/data/utility.h"
-#include "game/economy/card_bank_manager.h"
-#include "game/economy/kit_bag_bank.h"
+#include "game/player/economy/card_bank_manager.h"
+#include "game/player/economy/kit_bag_bank.h"
+#include "game/records/data/utility.h"
 
 namespace game::KitBagOpeningManager {
 namespace {

@@ -1,8 +1,8 @@
-#include "game/economy/kit_bag_times.h"
+#include "game/player/economy/kit_bag_times.h"
 
 #include <fmt/format.h>
 
-#include "game/economy/kit_bag_bank.h"
+#include "game/player/economy/kit_bag_bank.h"
 
 namespace game {
 

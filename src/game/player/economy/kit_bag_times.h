@@ -5,8 +5,8 @@
 #include <string>
 
 #include "base/date_time.h"
-#include "game/data/save_document.h"
-#include "game/fwd.h"
+#include "game/records/data/save_document.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

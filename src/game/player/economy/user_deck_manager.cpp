@@ -1,10 +1,10 @@
-#include "game/economy/user_deck_manager.h"
+#include "game/player/economy/user_deck_manager.h"
 
 #include "engine/host/preferences.h"
-#include "game/backend/backend_manager2.h"
-#include "game/backend/facebook_controller.h"
-#include "game/backend/user_save_load_manager.h"
-#include "game/data/preference_keys.h"
+#include "game/player/backend/backend_manager2.h"
+#include "game/player/backend/facebook_controller.h"
+#include "game/player/backend/user_save_load_manager.h"
+#include "game/records/data/preference_keys.h"
 
 namespace game {
 

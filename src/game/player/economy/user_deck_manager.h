@@ -11,12 +11,12 @@
 #include "base/date_time.h"
 #include "base/event.h"
 #include "engine/scene/component.h"
-#include "game/data/save_document.h"
-#include "game/data/store_card_data.h"
-#include "game/data/stored_value.h"
-#include "game/data/team.h"
-#include "game/data/tournament_ticket_data.h"
-#include "game/fwd.h"
+#include "game/records/data/save_document.h"
+#include "game/records/data/store_card_data.h"
+#include "game/records/data/stored_value.h"
+#include "game/records/data/team.h"
+#include "game/records/data/tournament_ticket_data.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

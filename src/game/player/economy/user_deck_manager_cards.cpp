@@ -1,7 +1,7 @@
 // The collection, card levels and the starting eleven.
-#include "game/economy/card_bank_manager.h"
-#include "game/economy/economy_reports.h"
-#include "game/economy/user_deck_manager.h"
+#include "game/player/economy/card_bank_manager.h"
+#include "game/player/economy/economy_reports.h"
+#include "game/player/economy/user_deck_manager.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 // The four slots and their timers. Times are the server's, so a timer runs on while the app is closed.
-#include "game/backend/backend_manager2.h"
-#include "game/economy/user_deck_manager.h"
+#include "game/player/backend/backend_manager2.h"
+#include "game/player/economy/user_deck_manager.h"
 
 namespace game {
 namespace {

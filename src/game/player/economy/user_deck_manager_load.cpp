@@ -1,10 +1,10 @@
 // From a save document to the live state. A document may be old, cut short or from another catalogue:
 // whatever it lacks is made good here, so that the rest of the game can count on a whole state.
 #include "base/strings.h"
-#include "game/backend/backend_manager2.h"
-#include "game/economy/card_bank_manager.h"
-#include "game/economy/kit_bag_bank.h"
-#include "game/economy/user_deck_manager.h"
+#include "game/player/backend/backend_manager2.h"
+#include "game/player/economy/card_bank_manager.h"
+#include "game/player/economy/kit_bag_bank.h"
+#include "game/player/economy/user_deck_manager.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 // Entering an online match, and what its result is worth.
 #include "engine/host/preferences.h"
-#include "game/data/preference_keys.h"
-#include "game/economy/card_bank_manager.h"
-#include "game/economy/economy_reports.h"
-#include "game/economy/user_deck_manager.h"
+#include "game/player/economy/card_bank_manager.h"
+#include "game/player/economy/economy_reports.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/data/preference_keys.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 // The subscription pass, the card-deal period and the kit-bag offers.
 #include "base/clock.h"
-#include "game/backend/backend_manager2.h"
-#include "game/economy/kit_bag_bank.h"
-#include "game/economy/user_deck_manager.h"
-#include "game/store/product_ids.h"
+#include "game/player/backend/backend_manager2.h"
+#include "game/player/economy/kit_bag_bank.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/store/product_ids.h"
 
 namespace game {
 

@@ -1,13 +1,13 @@
-#include "game/setup/profile_pic_loading_manager.h"
+#include "game/player/setup/profile_pic_loading_manager.h"
 
 #include "base/random.h"
 #include "engine/render/texture.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/backend/facebook_controller.h"
-#include "game/backend/leader_board_manager.h"
-#include "game/data/game_data.h"
-#include "game/economy/user_deck_manager.h"
+#include "game/player/backend/facebook_controller.h"
+#include "game/player/backend/leader_board_manager.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,11 @@
-#include "game/store/purchaser.h"
+#include "game/player/store/purchaser.h"
 
 #include "base/clock.h"
 #include "engine/ui/layout.h"
-#include "game/economy/user_deck_manager.h"
 #include "game/platform/my_plugin_manager.h"
 #include "game/platform/offer_agent_manager.h"
 #include "game/platform/platform_setting.h"
+#include "game/player/economy/user_deck_manager.h"
 
 namespace game {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/fwd.h"
 #include "game/platform/analytics_events.h"
+#include "game/records/fwd.h"
 #include "services/billing.h"
 
 namespace game {

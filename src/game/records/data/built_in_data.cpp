@@ -1,14 +1,14 @@
-#include "game/data/built_in_data.h"
+#include "game/records/data/built_in_data.h"
 
 #include "base/files.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "engine/host/settings.h"
-#include "game/data/cards.h"
-#include "game/data/kit_bag.h"
-#include "game/data/opponent_teams.h"
-#include "game/data/store_card_data.h"
-#include "game/data/store_packs.h"
+#include "game/records/data/cards.h"
+#include "game/records/data/kit_bag.h"
+#include "game/records/data/opponent_teams.h"
+#include "game/records/data/store_card_data.h"
+#include "game/records/data/store_packs.h"
 
 namespace game::BuiltIn {
 namespace {

@@ -1,14 +1,14 @@
-#include "game/data/card_squads.h"
+#include "game/records/data/card_squads.h"
 
 #include <set>
 
 #include "base/strings.h"
 #include "engine/host/preferences.h"
-#include "game/data/built_in_data.h"
-#include "game/data/game_data.h"
-#include "game/data/save_file.h"
-#include "game/economy/card_bank_manager.h"
-#include "game/economy/user_deck_manager.h"
+#include "game/player/economy/card_bank_manager.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/data/built_in_data.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/save_file.h"
 
 namespace game {
 namespace {

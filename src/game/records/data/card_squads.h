@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/data/cards.h"
-#include "game/data/opponent_teams.h"
-#include "game/data/team.h"
+#include "game/records/data/cards.h"
+#include "game/records/data/opponent_teams.h"
+#include "game/records/data/team.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
-#include "game/data/cards.h"
+#include "game/records/data/cards.h"
 
 #include <array>
 
 #include "base/strings.h"
-#include "game/data/team.h"
+#include "game/records/data/team.h"
 
 namespace game {
 namespace {

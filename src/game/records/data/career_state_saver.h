@@ -2,7 +2,7 @@
 // Both getters answer "false" while there is no file.
 #pragma once
 
-#include "game/data/state_file.h"
+#include "game/records/data/state_file.h"
 
 namespace game {
 

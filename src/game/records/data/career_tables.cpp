@@ -1,4 +1,4 @@
-#include "game/data/career_tables.h"
+#include "game/records/data/career_tables.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 // A challenge, in "challenge.xml": a match joined part-way, with a target to reach.
 #pragma once
 
-#include "game/data/state_file.h"
+#include "game/records/data/state_file.h"
 
 namespace game {
 

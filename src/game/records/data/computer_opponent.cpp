@@ -1,4 +1,4 @@
-#include "game/data/computer_opponent.h"
+#include "game/records/data/computer_opponent.h"
 
 #include <algorithm>
 #include <array>

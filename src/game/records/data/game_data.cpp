@@ -1,11 +1,11 @@
-#include "game/data/game_data.h"
+#include "game/records/data/game_data.h"
 
 #include <algorithm>
 #include <span>
 
 #include "base/random.h"
-#include "game/economy/card_bank_manager.h"
-#include "game/economy/user_deck_manager.h"
+#include "game/player/economy/card_bank_manager.h"
+#include "game/player/economy/user_deck_manager.h"
 
 namespace game::GameData {
 namespace {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/data/computer_opponent.h"
-#include "game/data/match_formats.h"
-#include "game/data/preference_keys.h"
+#include "game/records/data/computer_opponent.h"
+#include "game/records/data/match_formats.h"
+#include "game/records/data/preference_keys.h"
 
 namespace game::GameData {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/record.h"
-#include "game/data/cards.h"
+#include "game/records/data/cards.h"
 
 namespace game {
 

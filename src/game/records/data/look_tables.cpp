@@ -1,4 +1,4 @@
-#include "game/data/look_tables.h"
+#include "game/records/data/look_tables.h"
 
 #include <set>
 

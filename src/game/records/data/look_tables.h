@@ -7,7 +7,7 @@
 
 #include "base/ordered_map.h"
 #include "engine/math.h"
-#include "game/fwd.h"
+#include "game/records/fwd.h"
 
 namespace game::GameData {
 

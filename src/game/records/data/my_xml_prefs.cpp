@@ -1,9 +1,9 @@
-#include "game/data/my_xml_prefs.h"
+#include "game/records/data/my_xml_prefs.h"
 
 #include "base/strings.h"
 #include "engine/host/preferences.h"
-#include "game/data/preference_keys.h"
-#include "game/economy/user_deck_manager.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/data/preference_keys.h"
 
 namespace game {
 

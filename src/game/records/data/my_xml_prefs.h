@@ -2,7 +2,7 @@
 // They have nothing to do with the online wallet, and nothing stops them going below zero.
 #pragma once
 
-#include "game/data/state_file.h"
+#include "game/records/data/state_file.h"
 
 namespace game {
 

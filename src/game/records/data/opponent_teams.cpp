@@ -1,4 +1,4 @@
-#include "game/data/opponent_teams.h"
+#include "game/records/data/opponent_teams.h"
 
 #include "base/strings.h"
 

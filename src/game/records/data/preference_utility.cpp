@@ -1,13 +1,13 @@
-#include "game/data/preference_utility.h"
+#include "game/records/data/preference_utility.h"
 
 #include "base/strings.h"
 #include "engine/host/preferences.h"
-#include "game/data/career_state_saver.h"
-#include "game/data/game_data.h"
-#include "game/data/look_tables.h"
-#include "game/data/match_state_saver.h"
-#include "game/data/my_xml_prefs.h"
-#include "game/data/prefs_state_saver.h"
+#include "game/match/data/match_state_saver.h"
+#include "game/records/data/career_state_saver.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/look_tables.h"
+#include "game/records/data/my_xml_prefs.h"
+#include "game/records/data/prefs_state_saver.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 // The flags are texts. Every getter reads the file anew, and answers "false" while there is none.
 #pragma once
 
-#include "game/data/state_file.h"
+#include "game/records/data/state_file.h"
 
 namespace game {
 

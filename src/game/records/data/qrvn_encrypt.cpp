@@ -1,4 +1,4 @@
-#include "game/data/qrvn_encrypt.h"
+#include "game/records/data/qrvn_encrypt.h"
 
 #include "base/crypto.h"
 #include "base/strings.h"

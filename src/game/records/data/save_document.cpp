@@ -1,4 +1,4 @@
-#include "game/data/save_document.h"
+#include "game/records/data/save_document.h"
 
 #include <algorithm>
 

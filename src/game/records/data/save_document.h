@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "base/record.h"
-#include "game/data/cards.h"
-#include "game/data/opponent_teams.h"
-#include "game/data/subscription.h"
-#include "game/data/user_store_state.h"
+#include "game/records/data/cards.h"
+#include "game/records/data/opponent_teams.h"
+#include "game/records/data/subscription.h"
+#include "game/records/data/user_store_state.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
-#include "game/data/save_file.h"
+#include "game/records/data/save_file.h"
 
 #include "base/log.h"
 #include "engine/host/application.h"
-#include "game/data/passwords.h"
-#include "game/data/qrvn_encrypt.h"
-#include "game/fwd.h"
+#include "game/records/data/passwords.h"
+#include "game/records/data/qrvn_encrypt.h"
+#include "game/records/fwd.h"
 
 namespace game {
 namespace {

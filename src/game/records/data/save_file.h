@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "base/files.h"
-#include "game/data/save_document.h"
+#include "game/records/data/save_document.h"
 
 namespace game {
 

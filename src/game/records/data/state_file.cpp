@@ -1,11 +1,11 @@
-#include "game/data/state_file.h"
+#include "game/records/data/state_file.h"
 
 #include "base/crypto.h"
 #include "engine/host/application.h"
 #include "engine/host/preferences.h"
-#include "game/data/passwords.h"
-#include "game/data/xml_encryption.h"
-#include "game/fwd.h"
+#include "game/records/data/passwords.h"
+#include "game/records/data/xml_encryption.h"
+#include "game/records/fwd.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/data/store_card_data.h"
+#include "game/records/data/store_card_data.h"
 
 #include <cmath>
 

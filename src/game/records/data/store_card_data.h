@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/record.h"
-#include "game/data/cards.h"
-#include "game/data/subscription.h"
+#include "game/records/data/cards.h"
+#include "game/records/data/subscription.h"
 
 namespace game {
 

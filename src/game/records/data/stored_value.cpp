@@ -1,4 +1,4 @@
-#include "game/data/stored_value.h"
+#include "game/records/data/stored_value.h"
 
 #include "engine/host/preferences.h"
 

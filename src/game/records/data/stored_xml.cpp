@@ -1,9 +1,9 @@
-#include "game/data/stored_xml.h"
+#include "game/records/data/stored_xml.h"
 
 #include "base/log.h"
-#include "game/data/built_in_data.h"
-#include "game/data/passwords.h"
-#include "game/data/xml_encryption.h"
+#include "game/records/data/built_in_data.h"
+#include "game/records/data/passwords.h"
+#include "game/records/data/xml_encryption.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/data/team.h"
+#include "game/records/data/team.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "game/data/time_manager.h"
+#include "game/records/data/time_manager.h"
 
 #include "base/clock.h"
 #include "base/json.h"
-#include "game/economy/user_deck_manager.h"
+#include "game/player/economy/user_deck_manager.h"
 #include "services/backend.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/data/tournament_ticket_data.h"
+#include "game/records/data/tournament_ticket_data.h"
 
 #include "base/log.h"
 

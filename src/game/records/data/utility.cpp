@@ -1,11 +1,11 @@
-#include "game/data/utility.h"
+#include "game/records/data/utility.h"
 
 #include <map>
 #include <numeric>
 
 #include "base/random.h"
 #include "base/strings.h"
-#include "game/economy/user_deck_manager.h"
+#include "game/player/economy/user_deck_manager.h"
 
 namespace game {
 namespace Utility {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "game/data/team.h"
-#include "game/fwd.h"
+#include "game/records/data/team.h"
+#include "game/records/fwd.h"
 
 namespace game {
 namespace Utility {

@@ -1,4 +1,4 @@
-#include "game/data/xml_encryption.h"
+#include "game/records/data/xml_encryption.h"
 
 #include <sstream>
 

@@ -1,11 +1,11 @@
-#include "game/data/xml_game_players.h"
+#include "game/records/data/xml_game_players.h"
 
 #include <pugixml.hpp>
 
 #include "base/strings.h"
 #include "engine/host/preferences.h"
-#include "game/data/card_squads.h"
-#include "game/data/game_data.h"
+#include "game/records/data/card_squads.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 

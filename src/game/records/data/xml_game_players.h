@@ -8,8 +8,8 @@
 
 #include "base/ordered_map.h"
 #include "engine/scene/component.h"
-#include "game/data/team.h"
-#include "game/fwd.h"
+#include "game/records/data/team.h"
+#include "game/records/fwd.h"
 
 namespace pugi {
 class xml_document;

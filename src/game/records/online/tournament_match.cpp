@@ -1,8 +1,8 @@
-#include "game/online/tournament_match.h"
+#include "game/records/online/tournament_match.h"
 
 #include "base/strings.h"
-#include "game/data/game_data.h"
-#include "game/economy/user_deck_manager.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/data/game_data.h"
 #include "services/backend.h"
 #include "wire/tournament.h"
 

@@ -1,4 +1,4 @@
-#include "game/store/store_rules.h"
+#include "game/records/store/store_rules.h"
 
 #include <fmt/format.h>
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/date_time.h"
-#include "game/data/store_card_data.h"
-#include "game/data/store_packs.h"
+#include "game/records/data/store_card_data.h"
+#include "game/records/data/store_packs.h"
 
 namespace game {
 

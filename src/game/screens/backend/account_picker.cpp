@@ -2,8 +2,8 @@
 
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/fwd.h"
-#include "game/setup/profile_pic_loading_manager.h"
+#include "game/player/setup/profile_pic_loading_manager.h"
+#include "game/records/fwd.h"
 #include "services/social_login.h"
 
 namespace game {

@@ -1,15 +1,15 @@
-#include "game/backend/leader_booard_ui_manager.h"
+#include "game/screens/backend/leader_booard_ui_manager.h"
 
 #include "base/strings.h"
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/backend/backend_manager2.h"
-#include "game/backend/leader_board_manager.h"
-#include "game/economy/user_deck_manager.h"
 #include "game/platform/my_plugin_manager.h"
-#include "game/shell/back_key.h"
-#include "game/shell/ui_manager.h"
+#include "game/player/backend/backend_manager2.h"
+#include "game/player/backend/leader_board_manager.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/shell/ui_manager.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 // Takes a waiting cover down by itself, should whatever it waits for never come.
 
 #include "engine/ui/layout.h"
-#include "game/fwd.h"
+#include "game/records/fwd.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/economy/burst.h"
+#include "game/screens/economy/burst.h"
 
 #include "engine/scene/tween.h"
 #include "engine/ui/layout.h"

@@ -1,4 +1,4 @@
-#include "game/economy/card_face.h"
+#include "game/screens/economy/card_face.h"
 
 #include "engine/ui/layout.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/economy/card_art.h"
+#include "game/player/economy/card_art.h"
 
 namespace game {
 

@@ -1,14 +1,14 @@
-#include "game/economy/kit_bag_drop_panel_manager.h"
+#include "game/screens/economy/kit_bag_drop_panel_manager.h"
 
 #include "engine/scene/tween.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/theme.h"
-#include "game/economy/economy_reports.h"
-#include "game/economy/kit_bag_bank.h"
-#include "game/economy/kit_bag_times.h"
-#include "game/shell/back_key.h"
-#include "game/shell/menu_shorthand.h"
-#include "game/shell/ui_manager.h"
+#include "game/player/economy/economy_reports.h"
+#include "game/player/economy/kit_bag_bank.h"
+#include "game/player/economy/kit_bag_times.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/shell/menu_shorthand.h"
+#include "game/screens/shell/ui_manager.h"
 
 namespace game {
 

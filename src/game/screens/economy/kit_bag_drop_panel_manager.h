@@ -2,8 +2,8 @@
 // a tap during a reveal skips to its end, and one after the last drop closes the screen.
 #pragma once
 
-#include "game/economy/burst.h"
-#include "game/economy/kit_bag_single_drop_ui_manager.h"
+#include "game/screens/economy/burst.h"
+#include "game/screens/economy/kit_bag_single_drop_ui_manager.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "game/economy/kit_bag_single_drop_ui_manager.h"
+#include "game/screens/economy/kit_bag_single_drop_ui_manager.h"
 
 #include "engine/ui/layout.h"
-#include "game/economy/burst.h"
+#include "game/screens/economy/burst.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 // One place in the opening screen's tray: face down until its drop has been revealed.
 #pragma once
 
-#include "game/economy/card_face.h"
-#include "game/economy/kit_bag_drops.h"
+#include "game/player/economy/kit_bag_drops.h"
+#include "game/screens/economy/card_face.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
-#include "game/economy/menu_character.h"
+#include "game/screens/economy/menu_character.h"
 
 #include "engine/animation/animator.h"
 #include "engine/host/application.h"
 #include "engine/render/camera.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer_router.h"
-#include "game/economy/user_deck_manager.h"
-#include "game/presentation/figure.h"
+#include "game/match/presentation/figure.h"
+#include "game/player/economy/user_deck_manager.h"
 
 namespace game {
 namespace {

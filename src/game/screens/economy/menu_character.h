@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/ui/widgets.h"
-#include "game/data/cards.h"
-#include "game/fwd.h"
+#include "game/records/data/cards.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

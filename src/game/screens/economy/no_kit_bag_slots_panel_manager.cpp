@@ -1,9 +1,9 @@
 // Warns that a win would bring no bag, and lets the player go back or play all the same.
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/shell/back_key.h"
-#include "game/shell/menu_shorthand.h"
-#include "game/shell/ui_manager.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/shell/menu_shorthand.h"
+#include "game/screens/shell/ui_manager.h"
 
 namespace game {
 

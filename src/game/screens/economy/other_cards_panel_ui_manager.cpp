@@ -1,8 +1,8 @@
-#include "game/economy/other_cards_panel_ui_manager.h"
+#include "game/screens/economy/other_cards_panel_ui_manager.h"
 
 #include "engine/ui/layout.h"
-#include "game/economy/single_other_card_ui_manager.h"
-#include "game/shell/menu_shorthand.h"
+#include "game/screens/economy/single_other_card_ui_manager.h"
+#include "game/screens/shell/menu_shorthand.h"
 
 namespace game {
 

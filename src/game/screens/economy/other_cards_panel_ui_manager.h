@@ -4,8 +4,8 @@
 #include <deque>
 
 #include "engine/ui/widgets.h"
-#include "game/data/cards.h"
-#include "game/fwd.h"
+#include "game/records/data/cards.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

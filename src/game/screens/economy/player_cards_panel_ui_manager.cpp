@@ -1,9 +1,9 @@
-#include "game/economy/player_cards_panel_ui_manager.h"
+#include "game/screens/economy/player_cards_panel_ui_manager.h"
 
 #include "engine/ui/layout.h"
-#include "game/economy/single_player_card_ui_manager.h"
-#include "game/shell/back_key.h"
-#include "game/shell/menu_shorthand.h"
+#include "game/screens/economy/single_player_card_ui_manager.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/shell/menu_shorthand.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/economy/card_lists.h"
-#include "game/fwd.h"
+#include "game/player/economy/card_lists.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

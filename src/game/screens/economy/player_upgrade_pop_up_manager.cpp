@@ -1,14 +1,14 @@
-#include "game/economy/player_upgrade_pop_up_manager.h"
+#include "game/screens/economy/player_upgrade_pop_up_manager.h"
 
 #include "base/strings.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/theme.h"
-#include "game/data/built_in_data.h"
-#include "game/data/store_packs.h"
-#include "game/setup/starting_xi_ui_manager.h"
-#include "game/shell/menu_shorthand.h"
-#include "game/shell/ui_manager.h"
+#include "game/records/data/built_in_data.h"
+#include "game/records/data/store_packs.h"
+#include "game/screens/setup/starting_xi_ui_manager.h"
+#include "game/screens/shell/menu_shorthand.h"
+#include "game/screens/shell/ui_manager.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "game/economy/burst.h"
-#include "game/economy/single_player_card_ui_manager.h"
-#include "game/economy/skill_bar.h"
+#include "game/screens/economy/burst.h"
+#include "game/screens/economy/single_player_card_ui_manager.h"
+#include "game/screens/economy/skill_bar.h"
 
 namespace game {
 

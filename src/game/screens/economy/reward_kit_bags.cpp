@@ -1,12 +1,12 @@
-#include "game/economy/reward_kit_bags.h"
+#include "game/screens/economy/reward_kit_bags.h"
 
 #include "engine/ui/layout.h"
-#include "game/backend/backend_manager2.h"
-#include "game/economy/economy_reports.h"
-#include "game/economy/kit_bag_bank.h"
-#include "game/economy/kit_bag_times.h"
-#include "game/shell/menu_shorthand.h"
-#include "game/shell/ui_manager.h"
+#include "game/player/backend/backend_manager2.h"
+#include "game/player/economy/economy_reports.h"
+#include "game/player/economy/kit_bag_bank.h"
+#include "game/player/economy/kit_bag_times.h"
+#include "game/screens/shell/menu_shorthand.h"
+#include "game/screens/shell/ui_manager.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
-#include "game/economy/single_other_card_ui_manager.h"
+#include "game/screens/economy/single_other_card_ui_manager.h"
 
 #include "engine/ui/layout.h"
-#include "game/economy/burst.h"
-#include "game/shell/menu_shorthand.h"
-#include "game/shell/ui_manager.h"
+#include "game/screens/economy/burst.h"
+#include "game/screens/shell/menu_shorthand.h"
+#include "game/screens/shell/ui_manager.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "game/economy/card_face.h"
+#include "game/screens/economy/card_face.h"
 
 namespace game {
 

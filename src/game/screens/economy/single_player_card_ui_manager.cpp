@@ -1,10 +1,10 @@
-#include "game/economy/single_player_card_ui_manager.h"
+#include "game/screens/economy/single_player_card_ui_manager.h"
 
 #include "base/strings.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/theme.h"
-#include "game/economy/user_deck_manager.h"
-#include "game/shell/ui_manager.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/screens/shell/ui_manager.h"
 
 namespace game {
 

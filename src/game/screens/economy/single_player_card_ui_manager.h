@@ -2,7 +2,7 @@
 // A tap on a clickable tile opens the card's pop-up, or the swap pop-up for a card on the bench.
 #pragma once
 
-#include "game/economy/card_face.h"
+#include "game/screens/economy/card_face.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/economy/skill_bar.h"
+#include "game/screens/economy/skill_bar.h"
 
 #include "engine/scene/tween.h"
 #include "engine/ui/layout.h"

@@ -1,12 +1,12 @@
-#include "game/economy/squad_page.h"
+#include "game/screens/economy/squad_page.h"
 
 #include "base/strings.h"
 #include "engine/ui/layout.h"
-#include "game/economy/player_upgrade_pop_up_manager.h"
-#include "game/setup/starting_xi_ui_manager.h"
-#include "game/shell/back_key.h"
-#include "game/shell/menu_shorthand.h"
-#include "game/shell/ui_manager.h"
+#include "game/screens/economy/player_upgrade_pop_up_manager.h"
+#include "game/screens/setup/starting_xi_ui_manager.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/shell/menu_shorthand.h"
+#include "game/screens/shell/ui_manager.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 // The frame of the squad page: its four tabs, and which list and which side panel each of them shows.
 #pragma once
 
-#include "game/economy/menu_character.h"
-#include "game/economy/other_cards_panel_ui_manager.h"
-#include "game/economy/player_cards_panel_ui_manager.h"
+#include "game/screens/economy/menu_character.h"
+#include "game/screens/economy/other_cards_panel_ui_manager.h"
+#include "game/screens/economy/player_cards_panel_ui_manager.h"
 
 namespace game {
 

@@ -1,13 +1,13 @@
 // The menu's kit bags: the four slots, and every way of opening a bag.
-#include "game/economy/economy_reports.h"
-#include "game/economy/kit_bag_drop_panel_manager.h"
-#include "game/economy/kit_bag_opening_manager.h"
-#include "game/economy/kit_bag_pop_up_manager.h"
-#include "game/economy/kit_bag_slot_ui_manager.h"
-#include "game/economy/kit_bag_times.h"
-#include "game/economy/reward_kit_bags.h"
-#include "game/shell/menu_shorthand.h"
-#include "game/shell/ui_manager.h"
+#include "game/player/economy/economy_reports.h"
+#include "game/player/economy/kit_bag_opening_manager.h"
+#include "game/player/economy/kit_bag_times.h"
+#include "game/screens/economy/kit_bag_drop_panel_manager.h"
+#include "game/screens/economy/kit_bag_pop_up_manager.h"
+#include "game/screens/economy/kit_bag_slot_ui_manager.h"
+#include "game/screens/economy/reward_kit_bags.h"
+#include "game/screens/shell/menu_shorthand.h"
+#include "game/screens/shell/ui_manager.h"
 
 namespace game {
 

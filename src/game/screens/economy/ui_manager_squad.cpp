@@ -1,15 +1,15 @@
 // The squad page: the edit of the eleven that lasts while it is open, its pop-ups, and paying for upgrades.
 #include "base/strings.h"
 #include "engine/host/preferences.h"
-#include "game/data/preference_keys.h"
-#include "game/economy/economy_reports.h"
-#include "game/economy/player_upgrade_pop_up_manager.h"
-#include "game/economy/squad_page.h"
-#include "game/setup/starting_xi_ui_manager.h"
-#include "game/setup/starting_xi_ui_manager_ipl.h"
-#include "game/setup/swapping_player_panel_manager.h"
-#include "game/shell/menu_shorthand.h"
-#include "game/shell/ui_manager.h"
+#include "game/player/economy/economy_reports.h"
+#include "game/records/data/preference_keys.h"
+#include "game/screens/economy/player_upgrade_pop_up_manager.h"
+#include "game/screens/economy/squad_page.h"
+#include "game/screens/setup/starting_xi_ui_manager.h"
+#include "game/screens/setup/starting_xi_ui_manager_ipl.h"
+#include "game/screens/setup/swapping_player_panel_manager.h"
+#include "game/screens/shell/menu_shorthand.h"
+#include "game/screens/shell/ui_manager.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/platform/game_rating_manager.h"
+#include "game/screens/platform/game_rating_manager.h"
 
 #include "engine/scene/tween.h"
 #include "engine/ui/layout.h"

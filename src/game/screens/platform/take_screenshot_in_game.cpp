@@ -2,12 +2,12 @@
 // It is the controller of "platform/profile_card.xml", and opens from the eleven's share button.
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/data/utility.h"
-#include "game/economy/single_player_card_ui_manager.h"
-#include "game/setup/flag_picker.h"
-#include "game/setup/profile_pic_loading_manager.h"
-#include "game/shell/back_key.h"
-#include "game/shell/menu_shorthand.h"
+#include "game/player/setup/profile_pic_loading_manager.h"
+#include "game/records/data/utility.h"
+#include "game/screens/economy/single_player_card_ui_manager.h"
+#include "game/screens/setup/flag_picker.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/shell/menu_shorthand.h"
 
 namespace game {
 namespace {

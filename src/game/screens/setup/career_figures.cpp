@@ -1,9 +1,9 @@
-#include "game/setup/career_figures.h"
+#include "game/screens/setup/career_figures.h"
 
 #include <numeric>
 
 #include "engine/ui/widgets.h"
-#include "game/data/save_document.h"
+#include "game/records/data/save_document.h"
 
 namespace game {
 namespace {

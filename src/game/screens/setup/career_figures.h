@@ -2,7 +2,7 @@
 // They go into the component `CareerFigures` of "layouts/setup/parts.xml".
 #pragma once
 
-#include "game/fwd.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

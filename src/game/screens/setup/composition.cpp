@@ -1,4 +1,4 @@
-#include "game/setup/composition.h"
+#include "game/screens/setup/composition.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <span>
 
-#include "game/data/cards.h"
+#include "game/records/data/cards.h"
 
 namespace game {
 

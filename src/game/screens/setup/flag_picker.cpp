@@ -1,4 +1,4 @@
-#include "game/setup/flag_picker.h"
+#include "game/screens/setup/flag_picker.h"
 
 #include "base/strings.h"
 #include "engine/host/resources.h"

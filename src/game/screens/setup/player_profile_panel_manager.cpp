@@ -1,13 +1,13 @@
-#include "game/setup/player_profile_panel_manager.h"
+#include "game/screens/setup/player_profile_panel_manager.h"
 
 #include "engine/host/application.h"
 #include "engine/ui/layout.h"
-#include "game/backend/backend_manager2.h"
-#include "game/backend/user_save_load_manager.h"
-#include "game/setup/career_figures.h"
-#include "game/shell/back_key.h"
-#include "game/shell/menu_shorthand.h"
-#include "game/shell/ui_manager.h"
+#include "game/player/backend/backend_manager2.h"
+#include "game/player/backend/user_save_load_manager.h"
+#include "game/screens/setup/career_figures.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/shell/menu_shorthand.h"
+#include "game/screens/shell/ui_manager.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/setup/flag_picker.h"
-#include "game/setup/profile_pic_loading_manager.h"
-#include "game/shell/pop_up.h"
+#include "game/player/setup/profile_pic_loading_manager.h"
+#include "game/screens/setup/flag_picker.h"
+#include "game/screens/shell/pop_up.h"
 
 namespace game {
 

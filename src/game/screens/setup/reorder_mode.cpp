@@ -1,4 +1,4 @@
-#include "game/setup/reorder_mode.h"
+#include "game/screens/setup/reorder_mode.h"
 
 #include "engine/ui/widgets.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "game/setup/single_starting_xi_controller.h"
+#include "game/screens/setup/single_starting_xi_controller.h"
 
 namespace game {
 

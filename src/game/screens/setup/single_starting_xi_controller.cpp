@@ -1,10 +1,10 @@
-#include "game/setup/single_starting_xi_controller.h"
+#include "game/screens/setup/single_starting_xi_controller.h"
 
 #include "base/strings.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/economy/card_art.h"
-#include "game/economy/user_deck_manager.h"
+#include "game/player/economy/card_art.h"
+#include "game/player/economy/user_deck_manager.h"
 
 namespace game {
 REGISTER_CONTROLLER(SingleStartingXiController);

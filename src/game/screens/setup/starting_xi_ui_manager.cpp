@@ -1,12 +1,12 @@
-#include "game/setup/starting_xi_ui_manager.h"
+#include "game/screens/setup/starting_xi_ui_manager.h"
 
 #include "engine/ui/layout.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/widgets.h"
-#include "game/setup/composition.h"
-#include "game/shell/back_key.h"
-#include "game/shell/menu_shorthand.h"
-#include "game/shell/ui_manager.h"
+#include "game/screens/setup/composition.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/shell/menu_shorthand.h"
+#include "game/screens/shell/ui_manager.h"
 
 namespace game {
 namespace {

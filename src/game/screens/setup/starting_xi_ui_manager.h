@@ -2,7 +2,7 @@
 // It edits the user's working copy, and commits it whenever its shape is sound.
 #pragma once
 
-#include "game/setup/reorder_mode.h"
+#include "game/screens/setup/reorder_mode.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 // The side on show is always the one published in the CardBankManager for the matchmaking.
 #pragma once
 
-#include "game/data/opponent_teams.h"
-#include "game/setup/reorder_mode.h"
+#include "game/records/data/opponent_teams.h"
+#include "game/screens/setup/reorder_mode.h"
 
 namespace game {
 

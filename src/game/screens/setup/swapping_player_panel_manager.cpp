@@ -1,13 +1,13 @@
-#include "game/setup/swapping_player_panel_manager.h"
+#include "game/screens/setup/swapping_player_panel_manager.h"
 
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/economy/player_upgrade_pop_up_manager.h"
-#include "game/setup/composition.h"
-#include "game/setup/starting_xi_ui_manager.h"
-#include "game/shell/back_key.h"
-#include "game/shell/menu_shorthand.h"
-#include "game/shell/ui_manager.h"
+#include "game/screens/economy/player_upgrade_pop_up_manager.h"
+#include "game/screens/setup/composition.h"
+#include "game/screens/setup/starting_xi_ui_manager.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/shell/menu_shorthand.h"
+#include "game/screens/shell/ui_manager.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // then the two cards side by side. Either can be upgraded from here.
 #pragma once
 
-#include "game/setup/single_starting_xi_controller.h"
+#include "game/screens/setup/single_starting_xi_controller.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/shell/back_key.h"
+#include "game/screens/shell/back_key.h"
 
 #include <map>
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "game/fwd.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

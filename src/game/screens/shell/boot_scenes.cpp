@@ -1,12 +1,12 @@
-#include "game/shell/boot_scenes.h"
+#include "game/screens/shell/boot_scenes.h"
 
 #include "engine/host/application.h"
 #include "engine/host/settings.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
-#include "game/data/game_data.h"
-#include "game/fwd.h"
-#include "game/scene_names.h"
+#include "game/records/data/game_data.h"
+#include "game/records/fwd.h"
+#include "game/records/scene_names.h"
 
 namespace game {
 namespace {

@@ -2,8 +2,8 @@
 #include "engine/host/application.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/shell/back_key.h"
-#include "game/shell/ui_manager.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/shell/ui_manager.h"
 
 namespace game {
 namespace {

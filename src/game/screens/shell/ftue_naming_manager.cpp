@@ -1,12 +1,12 @@
-#include "game/shell/ftue_naming_manager.h"
+#include "game/screens/shell/ftue_naming_manager.h"
 
 #include "base/random.h"
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"
-#include "game/backend/backend_manager2.h"
-#include "game/setup/player_profile_panel_manager.h"
-#include "game/shell/menu_shorthand.h"
-#include "game/shell/ui_manager.h"
+#include "game/player/backend/backend_manager2.h"
+#include "game/screens/setup/player_profile_panel_manager.h"
+#include "game/screens/shell/menu_shorthand.h"
+#include "game/screens/shell/ui_manager.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/setup/flag_picker.h"
+#include "game/screens/setup/flag_picker.h"
 
 namespace game {
 

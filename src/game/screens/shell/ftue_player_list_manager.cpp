@@ -1,8 +1,8 @@
-#include "game/shell/ftue_player_list_manager.h"
+#include "game/screens/shell/ftue_player_list_manager.h"
 
 #include "engine/ui/layout.h"
-#include "game/shell/menu_shorthand.h"
-#include "game/shell/ui_manager.h"
+#include "game/screens/shell/menu_shorthand.h"
+#include "game/screens/shell/ui_manager.h"
 
 namespace game {
 

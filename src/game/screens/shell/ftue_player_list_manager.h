@@ -2,7 +2,7 @@
 // Its one button starts the first match.
 #pragma once
 
-#include "game/economy/single_player_card_ui_manager.h"
+#include "game/screens/economy/single_player_card_ui_manager.h"
 
 namespace game {
 

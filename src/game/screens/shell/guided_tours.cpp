@@ -3,13 +3,13 @@
 #include "engine/scene/tween.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/economy/player_cards_panel_ui_manager.h"
-#include "game/economy/player_upgrade_pop_up_manager.h"
-#include "game/economy/squad_page.h"
-#include "game/shell/back_key.h"
-#include "game/shell/kit_bag_tutorial.h"
-#include "game/shell/menu_shorthand.h"
-#include "game/shell/ui_manager.h"
+#include "game/screens/economy/player_cards_panel_ui_manager.h"
+#include "game/screens/economy/player_upgrade_pop_up_manager.h"
+#include "game/screens/economy/squad_page.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/shell/kit_bag_tutorial.h"
+#include "game/screens/shell/menu_shorthand.h"
+#include "game/screens/shell/ui_manager.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
-#include "game/shell/kit_bag_tutorial.h"
+#include "game/screens/shell/kit_bag_tutorial.h"
 
 #include "base/random.h"
 #include "engine/ui/layout.h"
-#include "game/shell/menu_shorthand.h"
-#include "game/shell/ui_manager.h"
+#include "game/screens/shell/menu_shorthand.h"
+#include "game/screens/shell/ui_manager.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/fwd.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
-#include "game/shell/menu_reminders.h"
+#include "game/screens/shell/menu_reminders.h"
 
 #include "base/random.h"
 #include "base/strings.h"
-#include "game/economy/card_art.h"
-#include "game/shell/menu_shorthand.h"
+#include "game/player/economy/card_art.h"
+#include "game/screens/shell/menu_shorthand.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/shell/menu_rules.h"
+#include "game/screens/shell/menu_rules.h"
 
 #include <map>
 

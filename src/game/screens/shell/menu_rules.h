@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "base/date_time.h"
-#include "game/shell/ui_message_pop_up.h"
+#include "game/screens/shell/ui_message_pop_up.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/shell/menu_scenes.h"
+#include "game/screens/shell/menu_scenes.h"
 
 #include "engine/ui/layout.h"
 

@@ -2,11 +2,11 @@
 // For sources only: it brings their whole headers with it.
 #pragma once
 
-#include "game/backend/facebook_controller.h"
-#include "game/economy/card_bank_manager.h"
-#include "game/economy/user_deck_manager.h"
+#include "game/match/presentation/audio/menu_audio_manager.h"
 #include "game/platform/my_plugin_manager.h"
-#include "game/presentation/audio/menu_audio_manager.h"
+#include "game/player/backend/facebook_controller.h"
+#include "game/player/economy/card_bank_manager.h"
+#include "game/player/economy/user_deck_manager.h"
 
 namespace game::menu {
 

@@ -1,8 +1,8 @@
-#include "game/shell/quality_settings_for_game.h"
+#include "game/screens/shell/quality_settings_for_game.h"
 
 #include "engine/host/preferences.h"
 #include "engine/render/renderer.h"
-#include "game/data/game_data.h"
+#include "game/records/data/game_data.h"
 #include "services/device.h"
 
 namespace game {

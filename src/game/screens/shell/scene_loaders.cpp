@@ -1,12 +1,12 @@
-#include "game/shell/scene_loaders.h"
+#include "game/screens/shell/scene_loaders.h"
 
 #include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
-#include "game/data/game_data.h"
-#include "game/scene_names.h"
-#include "game/shell/menu_shorthand.h"
-#include "game/shell/tips_manager.h"
+#include "game/records/data/game_data.h"
+#include "game/records/scene_names.h"
+#include "game/screens/shell/menu_shorthand.h"
+#include "game/screens/shell/tips_manager.h"
 #include "services/relay.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 #include "engine/host/application.h"
 #include "engine/input/input.h"
 #include "engine/ui/layout.h"
-#include "game/shell/pop_up.h"
+#include "game/screens/shell/pop_up.h"
 
 namespace game {
 namespace {

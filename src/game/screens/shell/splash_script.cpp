@@ -1,9 +1,9 @@
-#include "game/shell/splash_script.h"
+#include "game/screens/shell/splash_script.h"
 
 #include "engine/host/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
-#include "game/scene_names.h"
+#include "game/records/scene_names.h"
 
 namespace game {
 namespace {

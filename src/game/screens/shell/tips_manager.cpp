@@ -1,4 +1,4 @@
-#include "game/shell/tips_manager.h"
+#include "game/screens/shell/tips_manager.h"
 
 #include "base/random.h"
 #include "engine/render/texture.h"

@@ -1,10 +1,10 @@
-#include "game/shell/ui_animation_handler.h"
+#include "game/screens/shell/ui_animation_handler.h"
 
 #include "engine/input/input.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer_router.h"
-#include "game/economy/user_deck_manager.h"
+#include "game/player/economy/user_deck_manager.h"
 
 namespace game {
 namespace {

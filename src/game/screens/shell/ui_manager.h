@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "game/fwd.h"
-#include "game/shell/ui_message_pop_up.h"
+#include "game/records/fwd.h"
+#include "game/screens/shell/ui_message_pop_up.h"
 
 namespace game {
 
@@ -145,7 +145,7 @@ public:
     /// Where the squad page leads when it closes: "Play", "Tournament", or else home.
     std::string cardsPageSource;
 
-    // Tournaments (social/tournaments/ui_manager_tournaments.cpp)
+    // Tournaments (screens/social/tournaments/ui_manager_tournaments.cpp)
 
     void OpenTournaments();
     void CloseTournaments();
@@ -166,7 +166,7 @@ public:
     void Ftue1_ShowCardsPanel();
     void FTUE2_FirstKitbagOpeningOver();
 
-    // Kit bags (economy/ui_manager_kit_bags.cpp)
+    // Kit bags (screens/economy/ui_manager_kit_bags.cpp)
 
     void UpdateKitBagSlots();
     void OpenAnyKibagBasedOnConditions();
@@ -194,7 +194,7 @@ public:
     /// After the opening screen has closed.
     Event<> kitBagOpeningEnded;
 
-    // The squad page (economy/ui_manager_squad.cpp)
+    // The squad page (screens/economy/ui_manager_squad.cpp)
 
     void OpenCardsPanelFromHome(const std::string& source);
     void CloseCardsPanel();
@@ -223,7 +223,7 @@ public:
     Bound<StartingXIUIManagerIPL> startingXiUiManagerIPL{"leagueMode"};
     Bound<SwappingPlayerPanelManager> swappingPlayersPopUpPanel{"swapPanel"};
 
-    // The store, and running short (store/ui_manager_store.cpp)
+    // The store, and running short (screens/store/ui_manager_store.cpp)
 
     void VisitCardStore();
     void VisitKitBagStore();
@@ -247,10 +247,10 @@ public:
     Bound<StorePanelManager> storePanel{"storePanel"};
     Bound<PlayerUpgradePopUpManager> storePlayerPopUpManager{"storePlayerPopUp"};
 
-    // Offers and dailies (store/ui_manager_offers.cpp)
+    // Offers and dailies (screens/store/ui_manager_offers.cpp)
 
     void CheckForSpecialOfferPopUp();
-    /// Offers go by the names of "game/store/home_offer_choice.h".
+    /// Offers go by the names of "game/live/store/home_offer_choice.h".
     void ShowOffersInHomePage(const std::string& offer);
     /// For a player who lacks that room's fee: a combo pack if one is on offer, else the plain panel.
     void OfferCoinsForRoom(int roomIndex);
@@ -260,7 +260,7 @@ public:
     Bound<OfferPanelManager> offerPanelManager{"cardDeals"};
     Bound<StarterPackHandler> starterPackHandler{"starterPack"};
 
-    // A squad that a tournament turns away (store/ui_manager_tournament_shop.cpp)
+    // A squad that a tournament turns away (screens/store/ui_manager_tournament_shop.cpp)
 
     /// `kitBag` is 0 for the supreme bag, 1 for the ultimate and 2 for the VIP.
     void ShowNotEnoughCardsForTournament(int kitBag, bool checkStarterPack);

@@ -2,12 +2,12 @@
 #include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/widgets.h"
-#include "game/backend/facebook_controller.h"
-#include "game/data/game_data.h"
-#include "game/setup/profile_pic_loading_manager.h"
-#include "game/shell/menu_rules.h"
-#include "game/shell/menu_shorthand.h"
-#include "game/shell/ui_manager.h"
+#include "game/player/backend/facebook_controller.h"
+#include "game/player/setup/profile_pic_loading_manager.h"
+#include "game/records/data/game_data.h"
+#include "game/screens/shell/menu_rules.h"
+#include "game/screens/shell/menu_shorthand.h"
+#include "game/screens/shell/ui_manager.h"
 
 namespace game {
 namespace {

@@ -1,16 +1,16 @@
-#include "game/social/facebook_friend_detail_page_manager.h"
+#include "game/screens/social/facebook_friend_detail_page_manager.h"
 
 #include "base/strings.h"
 #include "engine/ui/layout.h"
-#include "game/backend/leader_booard_ui_manager.h"
-#include "game/setup/career_figures.h"
-#include "game/setup/profile_pic_loading_manager.h"
-#include "game/setup/single_starting_xi_controller.h"
-#include "game/shell/back_key.h"
-#include "game/shell/menu_shorthand.h"
-#include "game/shell/ui_manager.h"
-#include "game/social/friends.h"
-#include "game/social/single_facebook_friend_list_ui_manager.h"
+#include "game/live/social/friends.h"
+#include "game/player/setup/profile_pic_loading_manager.h"
+#include "game/screens/backend/leader_booard_ui_manager.h"
+#include "game/screens/setup/career_figures.h"
+#include "game/screens/setup/single_starting_xi_controller.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/shell/menu_shorthand.h"
+#include "game/screens/shell/ui_manager.h"
+#include "game/screens/social/single_facebook_friend_list_ui_manager.h"
 
 namespace game {
 

@@ -1,16 +1,16 @@
 // The page and its three lists. Rows are never changed in place: a list is built afresh.
-#include "game/social/facebook_pop_up_ui_manager.h"
+#include "game/screens/social/facebook_pop_up_ui_manager.h"
 
 #include "engine/ui/layout.h"
-#include "game/backend/backend_manager2.h"
-#include "game/shell/back_key.h"
-#include "game/shell/menu_shorthand.h"
-#include "game/shell/ui_manager.h"
-#include "game/social/facebook_friend_detail_page_manager.h"
-#include "game/social/friends.h"
-#include "game/social/game_friends_controller.h"
-#include "game/social/single_facebook_friend_list_ui_manager.h"
-#include "game/social/single_friend_request_manager.h"
+#include "game/live/social/friends.h"
+#include "game/live/social/game_friends_controller.h"
+#include "game/player/backend/backend_manager2.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/shell/menu_shorthand.h"
+#include "game/screens/shell/ui_manager.h"
+#include "game/screens/social/facebook_friend_detail_page_manager.h"
+#include "game/screens/social/single_facebook_friend_list_ui_manager.h"
+#include "game/screens/social/single_friend_request_manager.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/widgets.h"
-#include "game/fwd.h"
-#include "game/shell/ui_message_pop_up.h"
+#include "game/records/fwd.h"
+#include "game/screens/shell/ui_message_pop_up.h"
 
 namespace game {
 

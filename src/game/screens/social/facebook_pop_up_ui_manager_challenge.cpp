@@ -1,13 +1,13 @@
 // The challenger's side: choose a room, then wait. A "yes" ends the wait by changing the scene; everything
 // else ends it through CancelChallengeSent.
 
-#include "game/online/rooms/play_rooms_manager.h"
-#include "game/shell/back_key.h"
-#include "game/shell/menu_shorthand.h"
-#include "game/shell/ui_manager.h"
-#include "game/social/facebook_pop_up_ui_manager.h"
-#include "game/social/friends.h"
-#include "game/social/player_plate.h"
+#include "game/live/social/friends.h"
+#include "game/screens/online/rooms/play_rooms_manager.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/shell/menu_shorthand.h"
+#include "game/screens/shell/ui_manager.h"
+#include "game/screens/social/facebook_pop_up_ui_manager.h"
+#include "game/screens/social/player_plate.h"
 
 namespace game {
 

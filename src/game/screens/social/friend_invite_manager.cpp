@@ -1,10 +1,10 @@
-#include "game/social/friend_invite_manager.h"
+#include "game/screens/social/friend_invite_manager.h"
 
 #include "base/strings.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/shell/menu_shorthand.h"
-#include "game/social/player_plate.h"
+#include "game/screens/shell/menu_shorthand.h"
+#include "game/screens/social/player_plate.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
-#include "game/social/player_plate.h"
+#include "game/screens/social/player_plate.h"
 
 #include "engine/render/texture.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/data/save_document.h"
-#include "game/setup/flag_picker.h"
-#include "game/setup/profile_pic_loading_manager.h"
-#include "game/social/friends.h"
+#include "game/live/social/friends.h"
+#include "game/player/setup/profile_pic_loading_manager.h"
+#include "game/records/data/save_document.h"
+#include "game/screens/setup/flag_picker.h"
 
 namespace game {
 

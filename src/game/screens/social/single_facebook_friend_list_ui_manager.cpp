@@ -1,12 +1,12 @@
-#include "game/social/single_facebook_friend_list_ui_manager.h"
+#include "game/screens/social/single_facebook_friend_list_ui_manager.h"
 
 #include "base/clock.h"
 #include "engine/ui/layout.h"
-#include "game/backend/backend_manager2.h"
-#include "game/social/facebook_friend_detail_page_manager.h"
-#include "game/social/facebook_pop_up_ui_manager.h"
-#include "game/social/friends.h"
-#include "game/social/game_friends_controller.h"
+#include "game/live/social/friends.h"
+#include "game/live/social/game_friends_controller.h"
+#include "game/player/backend/backend_manager2.h"
+#include "game/screens/social/facebook_friend_detail_page_manager.h"
+#include "game/screens/social/facebook_pop_up_ui_manager.h"
 
 namespace game {
 namespace {

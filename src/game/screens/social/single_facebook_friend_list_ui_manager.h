@@ -6,8 +6,8 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/widgets.h"
-#include "game/social/friend_rules.h"
-#include "game/social/player_plate.h"
+#include "game/live/social/friend_rules.h"
+#include "game/screens/social/player_plate.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "game/social/single_friend_request_manager.h"
+#include "game/screens/social/single_friend_request_manager.h"
 
 #include "engine/ui/layout.h"
-#include "game/social/game_friends_controller.h"
-#include "game/social/player_plate.h"
+#include "game/live/social/game_friends_controller.h"
+#include "game/screens/social/player_plate.h"
 
 namespace game {
 

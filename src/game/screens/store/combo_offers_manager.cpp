@@ -1,15 +1,15 @@
-#include "game/store/combo_offers_manager.h"
+#include "game/screens/store/combo_offers_manager.h"
 
 #include <ranges>
 
 #include "engine/ui/layout.h"
-#include "game/shell/back_key.h"
-#include "game/shell/ui_manager.h"
-#include "game/store/combo_offers.h"
-#include "game/store/single_combo_store_pack_manager.h"
-#include "game/store/starter_pack_handler.h"
-#include "game/store/store_context.h"
-#include "game/store/store_rules.h"
+#include "game/live/store/combo_offers.h"
+#include "game/records/store/store_rules.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/shell/ui_manager.h"
+#include "game/screens/store/single_combo_store_pack_manager.h"
+#include "game/screens/store/starter_pack_handler.h"
+#include "game/screens/store/store_context.h"
 
 namespace game {
 namespace {

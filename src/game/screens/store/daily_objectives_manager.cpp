@@ -1,10 +1,10 @@
-#include "game/store/daily_objectives_manager.h"
+#include "game/screens/store/daily_objectives_manager.h"
 
 #include "base/random.h"
 #include "engine/ui/layout.h"
-#include "game/shell/back_key.h"
-#include "game/store/store_context.h"
-#include "game/store/store_rules.h"
+#include "game/records/store/store_rules.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/store/store_context.h"
 
 namespace game {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "base/date_time.h"
 #include "engine/ui/widgets.h"
-#include "game/data/user_store_state.h"
-#include "game/fwd.h"
+#include "game/records/data/user_store_state.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

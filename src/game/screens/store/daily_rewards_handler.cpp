@@ -1,15 +1,15 @@
-#include "game/store/daily_rewards_handler.h"
+#include "game/screens/store/daily_rewards_handler.h"
 
 #include "engine/scene/tween.h"
 #include "engine/ui/layout.h"
-#include "game/data/built_in_data.h"
-#include "game/economy/single_other_card_ui_manager.h"
-#include "game/economy/single_player_card_ui_manager.h"
-#include "game/shell/back_key.h"
-#include "game/social/tournament_ticket_sync_manager.h"
-#include "game/store/daily_calendar.h"
-#include "game/store/store_context.h"
-#include "game/store/store_rules.h"
+#include "game/live/social/tournament_ticket_sync_manager.h"
+#include "game/live/store/daily_calendar.h"
+#include "game/records/data/built_in_data.h"
+#include "game/records/store/store_rules.h"
+#include "game/screens/economy/single_other_card_ui_manager.h"
+#include "game/screens/economy/single_player_card_ui_manager.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/store/store_context.h"
 
 namespace game {
 namespace {

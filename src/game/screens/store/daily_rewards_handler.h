@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/ui/widgets.h"
-#include "game/data/store_card_data.h"
-#include "game/fwd.h"
+#include "game/records/data/store_card_data.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

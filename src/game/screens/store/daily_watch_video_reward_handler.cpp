@@ -1,10 +1,10 @@
-#include "game/store/daily_watch_video_reward_handler.h"
+#include "game/screens/store/daily_watch_video_reward_handler.h"
 
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/data/game_data.h"
-#include "game/shell/back_key.h"
-#include "game/store/store_context.h"
+#include "game/records/data/game_data.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/store/store_context.h"
 
 namespace game {
 namespace {

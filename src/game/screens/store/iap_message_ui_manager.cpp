@@ -1,13 +1,13 @@
-#include "game/store/iap_message_ui_manager.h"
+#include "game/screens/store/iap_message_ui_manager.h"
 
 #include "base/strings.h"
 #include "engine/host/application.h"
 #include "engine/host/settings.h"
 #include "engine/ui/layout.h"
-#include "game/shell/back_key.h"
-#include "game/shell/ui_manager.h"
-#include "game/store/iap_message_manager.h"
-#include "game/store/store_context.h"
+#include "game/live/store/iap_message_manager.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/shell/ui_manager.h"
+#include "game/screens/store/store_context.h"
 #include "services/device.h"
 #include "wire/url.h"
 

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/ui/widgets.h"
-#include "game/data/remote_notices.h"
-#include "game/fwd.h"
+#include "game/records/data/remote_notices.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "game/store/offer_panel_manager.h"
+#include "game/screens/store/offer_panel_manager.h"
 
 #include "engine/ui/layout.h"
-#include "game/shell/back_key.h"
-#include "game/store/store_context.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/store/store_context.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/fwd.h"
-#include "game/store/single_card_store_pack_manager.h"
+#include "game/records/fwd.h"
+#include "game/screens/store/single_card_store_pack_manager.h"
 
 namespace game {
 

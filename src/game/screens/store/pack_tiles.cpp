@@ -1,10 +1,10 @@
-#include "game/store/pack_tiles.h"
+#include "game/screens/store/pack_tiles.h"
 
 #include "engine/ui/layout.h"
+#include "game/live/store/in_app_manager.h"
 #include "game/platform/offer_agent_manager.h"
-#include "game/shell/ui_manager.h"
-#include "game/store/in_app_manager.h"
-#include "game/store/store_context.h"
+#include "game/screens/shell/ui_manager.h"
+#include "game/screens/store/store_context.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
-#include "game/store/single_card_store_pack_manager.h"
+#include "game/screens/store/single_card_store_pack_manager.h"
 
 #include "engine/ui/layout.h"
-#include "game/economy/player_upgrade_pop_up_manager.h"
-#include "game/economy/single_player_card_ui_manager.h"
-#include "game/shell/ui_manager.h"
-#include "game/store/store_context.h"
+#include "game/screens/economy/player_upgrade_pop_up_manager.h"
+#include "game/screens/economy/single_player_card_ui_manager.h"
+#include "game/screens/shell/ui_manager.h"
+#include "game/screens/store/store_context.h"
 
 namespace game {
 namespace {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/fwd.h"
-#include "game/store/card_deals.h"
+#include "game/live/store/card_deals.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
-#include "game/store/single_combo_store_pack_manager.h"
+#include "game/screens/store/single_combo_store_pack_manager.h"
 
 #include "base/strings.h"
 #include "engine/ui/layout.h"
-#include "game/economy/single_player_card_ui_manager.h"
-#include "game/store/combo_offers.h"
-#include "game/store/purchaser.h"
-#include "game/store/store_context.h"
-#include "game/store/store_rules.h"
+#include "game/live/store/combo_offers.h"
+#include "game/player/store/purchaser.h"
+#include "game/records/store/store_rules.h"
+#include "game/screens/economy/single_player_card_ui_manager.h"
+#include "game/screens/store/store_context.h"
 
 namespace game {
 namespace {

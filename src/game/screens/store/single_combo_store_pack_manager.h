@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/ui/widgets.h"
-#include "game/data/store_card_data.h"
-#include "game/fwd.h"
+#include "game/records/data/store_card_data.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

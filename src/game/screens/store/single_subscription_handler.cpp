@@ -1,11 +1,11 @@
-#include "game/store/single_subscription_handler.h"
+#include "game/screens/store/single_subscription_handler.h"
 
 #include "engine/ui/layout.h"
-#include "game/shell/back_key.h"
-#include "game/shell/ui_manager.h"
-#include "game/social/tournament_ticket_sync_manager.h"
-#include "game/store/purchaser.h"
-#include "game/store/store_context.h"
+#include "game/live/social/tournament_ticket_sync_manager.h"
+#include "game/player/store/purchaser.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/shell/ui_manager.h"
+#include "game/screens/store/store_context.h"
 
 namespace game {
 namespace {

@@ -1,12 +1,12 @@
-#include "game/store/starter_pack_handler.h"
+#include "game/screens/store/starter_pack_handler.h"
 
 #include "engine/ui/layout.h"
-#include "game/data/utility.h"
-#include "game/economy/single_player_card_ui_manager.h"
-#include "game/shell/back_key.h"
-#include "game/store/purchaser.h"
-#include "game/store/single_card_store_pack_manager.h"
-#include "game/store/store_context.h"
+#include "game/player/store/purchaser.h"
+#include "game/records/data/utility.h"
+#include "game/screens/economy/single_player_card_ui_manager.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/store/single_card_store_pack_manager.h"
+#include "game/screens/store/store_context.h"
 
 namespace game {
 namespace {

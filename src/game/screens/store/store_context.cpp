@@ -1,11 +1,11 @@
-#include "game/store/store_context.h"
+#include "game/screens/store/store_context.h"
 
-#include "game/backend/backend_manager2.h"
-#include "game/backend/leader_booard_ui_manager.h"
-#include "game/data/built_in_data.h"
-#include "game/data/store_packs.h"
 #include "game/platform/offer_agent_manager.h"
-#include "game/shell/ui_manager.h"
+#include "game/player/backend/backend_manager2.h"
+#include "game/records/data/built_in_data.h"
+#include "game/records/data/store_packs.h"
+#include "game/screens/backend/leader_booard_ui_manager.h"
+#include "game/screens/shell/ui_manager.h"
 
 namespace game::store {
 

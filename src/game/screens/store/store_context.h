@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/date_time.h"
-#include "game/shell/menu_shorthand.h"
+#include "game/screens/shell/menu_shorthand.h"
 
 namespace game::store {
 

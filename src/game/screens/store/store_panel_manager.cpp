@@ -1,20 +1,20 @@
-#include "game/store/store_panel_manager.h"
+#include "game/screens/store/store_panel_manager.h"
 
 #include <ranges>
 
 #include "engine/ui/layout.h"
-#include "game/data/built_in_data.h"
-#include "game/shell/back_key.h"
-#include "game/shell/ui_manager.h"
-#include "game/social/tournament_ticket_sync_manager.h"
-#include "game/store/combo_offers.h"
-#include "game/store/in_app_manager.h"
-#include "game/store/offer_panel_manager.h"
-#include "game/store/pack_tiles.h"
-#include "game/store/single_card_store_pack_manager.h"
-#include "game/store/single_combo_store_pack_manager.h"
-#include "game/store/single_kit_pack_store_manager.h"
-#include "game/store/store_context.h"
+#include "game/live/social/tournament_ticket_sync_manager.h"
+#include "game/live/store/combo_offers.h"
+#include "game/live/store/in_app_manager.h"
+#include "game/records/data/built_in_data.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/shell/ui_manager.h"
+#include "game/screens/store/offer_panel_manager.h"
+#include "game/screens/store/pack_tiles.h"
+#include "game/screens/store/single_card_store_pack_manager.h"
+#include "game/screens/store/single_combo_store_pack_manager.h"
+#include "game/screens/store/single_kit_pack_store_manager.h"
+#include "game/screens/store/store_context.h"
 
 namespace game {
 namespace {

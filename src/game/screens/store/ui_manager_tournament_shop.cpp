@@ -1,10 +1,10 @@
 // For a squad that falls short of a tournament's rules: a kit bag, the starter pack or the one missing card.
 // Each purchase ends on the squad page, where the new cards can be put to use.
-#include "game/shell/back_key.h"
-#include "game/shell/ui_manager.h"
-#include "game/store/single_kit_pack_store_manager.h"
-#include "game/store/starter_pack_handler.h"
-#include "game/store/store_context.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/shell/ui_manager.h"
+#include "game/screens/store/single_kit_pack_store_manager.h"
+#include "game/screens/store/starter_pack_handler.h"
+#include "game/screens/store/store_context.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/fwd.h"
-#include "game/online/lobby/search_rules.h"
+#include "game/live/online/lobby/search_rules.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

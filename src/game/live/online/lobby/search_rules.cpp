@@ -1,7 +1,7 @@
-#include "game/online/lobby/search_rules.h"
+#include "game/live/online/lobby/search_rules.h"
 
 #include "base/strings.h"
-#include "game/fwd.h"
+#include "game/records/fwd.h"
 
 namespace game {
 namespace {

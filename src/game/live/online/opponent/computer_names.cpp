@@ -1,11 +1,11 @@
-#include "game/online/opponent/computer_names.h"
+#include "game/live/online/opponent/computer_names.h"
 
 #include "base/log.h"
 #include "base/strings.h"
 #include "engine/host/preferences.h"
 #include "engine/host/resources.h"
-#include "game/fwd.h"
-#include "game/online/dice.h"
+#include "game/records/fwd.h"
+#include "game/records/online/dice.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
-#include "game/online/opponent/computer_profile.h"
+#include "game/live/online/opponent/computer_profile.h"
 
 #include "base/strings.h"
-#include "game/fwd.h"
-#include "game/online/dice.h"
-#include "game/online/opponent/computer_names.h"
+#include "game/live/online/opponent/computer_names.h"
+#include "game/records/fwd.h"
+#include "game/records/online/dice.h"
 
 namespace game {
 namespace {

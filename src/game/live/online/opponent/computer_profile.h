@@ -5,8 +5,8 @@
 #include <optional>
 #include <span>
 
-#include "game/data/cards.h"
-#include "game/online/opponent/opponent_profile.h"
+#include "game/match/online/opponent/opponent_profile.h"
+#include "game/records/data/cards.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
-#include "game/online/opponent/computer_team.h"
+#include "game/live/online/opponent/computer_team.h"
 
-#include "game/fwd.h"
+#include "game/records/fwd.h"
 
 namespace game {
 namespace {

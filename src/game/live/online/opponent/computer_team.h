@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "game/data/cards.h"
-#include "game/online/lobby/search_rules.h"
+#include "game/live/online/lobby/search_rules.h"
+#include "game/records/data/cards.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/date_time.h"
-#include "game/fwd.h"
+#include "game/records/fwd.h"
 #include "wire/tournament.h"
 
 namespace game {

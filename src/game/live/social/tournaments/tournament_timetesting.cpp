@@ -1,7 +1,7 @@
 // Logs when the first hour of the Indian day falls in local time, to check a device's time zone by.
 #include "base/clock.h"
 #include "engine/ui/layout.h"
-#include "game/fwd.h"
+#include "game/records/fwd.h"
 
 namespace game {
 namespace {

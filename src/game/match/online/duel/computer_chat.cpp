@@ -1,8 +1,8 @@
-#include "game/online/duel/computer_chat.h"
+#include "game/match/online/duel/computer_chat.h"
 
-#include "game/online/dice.h"
-#include "game/scoring/ai_ball.h"
-#include "game/scoring/score.h"
+#include "game/match/scoring/ai_ball.h"
+#include "game/match/scoring/score.h"
+#include "game/records/online/dice.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "game/online/duel/duel_rules.h"
+#include "game/match/online/duel/duel_rules.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
-#include "game/online/duel/double_runs_button.h"
+#include "game/match/online/duel/double_runs_button.h"
 
 #include "engine/ui/layout.h"
-#include "game/economy/user_deck_manager.h"
+#include "game/match/presentation/audio/menu_audio_manager.h"
 #include "game/platform/my_plugin_manager.h"
-#include "game/presentation/audio/menu_audio_manager.h"
+#include "game/player/economy/user_deck_manager.h"
 
 namespace game {
 namespace {

@@ -1,12 +1,12 @@
-#include "game/online/duel/duel_chat.h"
+#include "game/match/online/duel/duel_chat.h"
 
 #include "engine/ui/layout.h"
-#include "game/economy/user_deck_manager.h"
-#include "game/online/dice.h"
-#include "game/online/lobby/match_preferences.h"
-#include "game/presentation/ambience/sprite_anim.h"
-#include "game/presentation/audio/menu_audio_manager.h"
-#include "game/presentation/audio/sound_manager.h"
+#include "game/match/presentation/ambience/sprite_anim.h"
+#include "game/match/presentation/audio/menu_audio_manager.h"
+#include "game/match/presentation/audio/sound_manager.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/online/dice.h"
+#include "game/records/online/lobby/match_preferences.h"
 
 namespace game {
 namespace {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/match/match_scene.h"
-#include "game/online/duel/computer_chat.h"
+#include "game/match/core/match_scene.h"
+#include "game/match/online/duel/computer_chat.h"
 #include "services/relay.h"
 
 namespace game {

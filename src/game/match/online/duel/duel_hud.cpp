@@ -1,14 +1,14 @@
-#include "game/online/duel/duel_hud.h"
+#include "game/match/online/duel/duel_hud.h"
 
 #include "base/strings.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/layout.h"
-#include "game/batting/batting_controller.h"
-#include "game/data/utility.h"
-#include "game/online/lobby/match_preferences.h"
-#include "game/presentation/audio/commentry_manager.h"
-#include "game/scoring/match_up.h"
-#include "game/scoring/score.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/presentation/audio/commentry_manager.h"
+#include "game/match/scoring/match_up.h"
+#include "game/match/scoring/score.h"
+#include "game/records/data/utility.h"
+#include "game/records/online/lobby/match_preferences.h"
 
 namespace game {
 namespace {

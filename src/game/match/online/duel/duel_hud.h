@@ -2,10 +2,10 @@
 // It shows what it is given; the exchange decides when a ball is final.
 #pragma once
 
-#include "game/match/match_scene.h"
-#include "game/online/duel/duel_rules.h"
-#include "game/scoring/ball_information_panel.h"
-#include "game/scoring/game_play_trophy_handling.h"
+#include "game/match/core/match_scene.h"
+#include "game/match/online/duel/duel_rules.h"
+#include "game/match/scoring/ball_information_panel.h"
+#include "game/match/scoring/game_play_trophy_handling.h"
 
 namespace game {
 

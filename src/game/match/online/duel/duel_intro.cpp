@@ -1,12 +1,12 @@
-#include "game/online/duel/duel_intro.h"
+#include "game/match/online/duel/duel_intro.h"
 
 #include "engine/ui/layout.h"
-#include "game/data/store_card_data.h"
-#include "game/online/duel/duel_rules.h"
-#include "game/online/lobby/match_preferences.h"
-#include "game/online/tournament_match.h"
+#include "game/match/online/duel/duel_rules.h"
+#include "game/match/scoring/match_up.h"
 #include "game/platform/my_plugin_manager.h"
-#include "game/scoring/match_up.h"
+#include "game/records/data/store_card_data.h"
+#include "game/records/online/lobby/match_preferences.h"
+#include "game/records/online/tournament_match.h"
 
 namespace game {
 namespace {

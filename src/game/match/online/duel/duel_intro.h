@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/data/team.h"
-#include "game/online/versus_stage.h"
+#include "game/match/online/versus_stage.h"
+#include "game/records/data/team.h"
 
 namespace game {
 

@@ -1,14 +1,14 @@
-#include "game/online/duel/duel_lesson.h"
+#include "game/match/online/duel/duel_lesson.h"
 
 #include "base/strings.h"
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"
-#include "game/batting/batsman.h"
-#include "game/batting/batting_controller.h"
-#include "game/bowling/bowling_controller.h"
-#include "game/data/game_data.h"
-#include "game/match/match_manager.h"
-#include "game/presentation/audio/sound_manager.h"
+#include "game/match/batting/batsman.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/bowling/bowling_controller.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/presentation/audio/sound_manager.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
-#include "game/online/duel/duel_protocol.h"
+#include "game/match/online/duel/duel_protocol.h"
 
 #include "base/strings.h"
-#include "game/data/team.h"
+#include "game/records/data/team.h"
 
 namespace game {
 namespace {

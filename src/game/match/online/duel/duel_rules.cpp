@@ -1,4 +1,4 @@
-#include "game/online/duel/duel_rules.h"
+#include "game/match/online/duel/duel_rules.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/team.h"
+#include "game/records/data/team.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
-#include "game/online/duel/duellist_tag.h"
+#include "game/match/online/duel/duellist_tag.h"
 
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/data/game_data.h"
-#include "game/economy/user_deck_manager.h"
-#include "game/online/opponent/opponent_profile.h"
-#include "game/setup/profile_pic_loading_manager.h"
+#include "game/match/online/opponent/opponent_profile.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/player/setup/profile_pic_loading_manager.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 

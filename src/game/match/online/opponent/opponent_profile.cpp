@@ -1,13 +1,13 @@
-#include "game/online/opponent/opponent_profile.h"
+#include "game/match/online/opponent/opponent_profile.h"
 
 #include <map>
 
 #include "base/strings.h"
 #include "engine/host/preferences.h"
 #include "engine/host/resources.h"
-#include "game/data/game_data.h"
-#include "game/online/player_properties.h"
-#include "game/setup/profile_pic_loading_manager.h"
+#include "game/player/setup/profile_pic_loading_manager.h"
+#include "game/records/data/game_data.h"
+#include "game/records/online/player_properties.h"
 
 namespace game {
 namespace {

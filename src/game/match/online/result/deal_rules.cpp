@@ -1,7 +1,7 @@
-#include "game/online/result/deal_rules.h"
+#include "game/match/online/result/deal_rules.h"
 
-#include "game/data/utility.h"
-#include "game/economy/card_bank_manager.h"
+#include "game/player/economy/card_bank_manager.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

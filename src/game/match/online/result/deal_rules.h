@@ -3,8 +3,8 @@
 
 #include <span>
 
-#include "game/data/team.h"
-#include "game/economy/user_deck_manager.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/data/team.h"
 
 namespace game {
 

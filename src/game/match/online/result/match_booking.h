@@ -4,9 +4,9 @@
 
 #include <span>
 
-#include "game/data/store_card_data.h"
-#include "game/online/duel/duel_rules.h"
+#include "game/match/online/duel/duel_rules.h"
 #include "game/platform/analytics_events.h"
+#include "game/records/data/store_card_data.h"
 
 namespace game {
 

@@ -1,17 +1,17 @@
-#include "game/online/result/rematch.h"
+#include "game/match/online/result/rematch.h"
 
 #include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
-#include "game/data/game_data.h"
-#include "game/economy/user_deck_manager.h"
-#include "game/online/dice.h"
-#include "game/online/duel/duel_protocol.h"
-#include "game/online/lobby/match_preferences.h"
-#include "game/online/tournament_match.h"
+#include "game/match/online/duel/duel_protocol.h"
+#include "game/match/presentation/audio/menu_audio_manager.h"
 #include "game/platform/my_plugin_manager.h"
-#include "game/presentation/audio/menu_audio_manager.h"
-#include "game/scene_names.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/data/game_data.h"
+#include "game/records/online/dice.h"
+#include "game/records/online/lobby/match_preferences.h"
+#include "game/records/online/tournament_match.h"
+#include "game/records/scene_names.h"
 
 namespace game {
 namespace {

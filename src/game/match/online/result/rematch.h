@@ -3,7 +3,7 @@
 // not propose.
 #pragma once
 
-#include "game/online/result/rematch_deals.h"
+#include "game/match/online/result/rematch_deals.h"
 
 namespace game {
 

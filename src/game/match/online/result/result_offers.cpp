@@ -1,11 +1,11 @@
-#include "game/online/result/result_offers.h"
+#include "game/match/online/result/result_offers.h"
 
 #include "engine/ui/layout.h"
-#include "game/economy/user_deck_manager.h"
 #include "game/platform/my_plugin_manager.h"
-#include "game/store/purchaser.h"
-#include "game/store/store_context.h"
-#include "game/store/store_rules.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/player/store/purchaser.h"
+#include "game/records/store/store_rules.h"
+#include "game/screens/store/store_context.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/online/result/result_page.h"
+#include "game/match/online/result/result_page.h"
 
 #include "base/random.h"
 #include "engine/animation/animator.h"
@@ -6,16 +6,16 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/layout.h"
-#include "game/data/game_data.h"
-#include "game/economy/user_deck_manager.h"
-#include "game/online/duel/duel_protocol.h"
-#include "game/online/lobby/match_preferences.h"
-#include "game/online/tournament_match.h"
-#include "game/online/versus_stage.h"
-#include "game/platform/game_rating_manager.h"
+#include "game/match/online/duel/duel_protocol.h"
+#include "game/match/online/versus_stage.h"
+#include "game/match/presentation/audio/sound_manager.h"
 #include "game/platform/my_plugin_manager.h"
-#include "game/presentation/audio/sound_manager.h"
-#include "game/scene_names.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/data/game_data.h"
+#include "game/records/online/lobby/match_preferences.h"
+#include "game/records/online/tournament_match.h"
+#include "game/records/scene_names.h"
+#include "game/screens/platform/game_rating_manager.h"
 
 namespace game {
 namespace {

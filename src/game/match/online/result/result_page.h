@@ -1,11 +1,11 @@
 // The page that ends a duel: it books the match, counts the pot over to the winner, and offers the ways off.
 #pragma once
 
-#include "game/match/match_scene.h"
-#include "game/online/coin_collect_effect.h"
-#include "game/online/result/match_booking.h"
-#include "game/online/result/rematch.h"
-#include "game/online/result/result_offers.h"
+#include "game/match/core/match_scene.h"
+#include "game/match/online/coin_collect_effect.h"
+#include "game/match/online/result/match_booking.h"
+#include "game/match/online/result/rematch.h"
+#include "game/match/online/result/result_offers.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/presentation/ambience/ground.h"
+#include "game/match/presentation/ambience/ground.h"
 
 namespace game {
 

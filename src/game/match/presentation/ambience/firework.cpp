@@ -1,4 +1,4 @@
-#include "game/presentation/ambience/firework.h"
+#include "game/match/presentation/ambience/firework.h"
 
 #include "engine/audio/audio.h"
 #include "engine/render/particle_system.h"

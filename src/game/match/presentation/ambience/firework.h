@@ -4,7 +4,7 @@
 
 #include "base/random.h"
 #include "engine/scene/component.h"
-#include "game/fwd.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/presentation/ambience/ground.h"
+#include "game/match/presentation/ambience/ground.h"
 
 #include "base/record.h"
 #include "engine/host/resources.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "game/fwd.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

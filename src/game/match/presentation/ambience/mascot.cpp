@@ -1,4 +1,4 @@
-#include "game/presentation/ambience/mascot.h"
+#include "game/match/presentation/ambience/mascot.h"
 
 #include "engine/render/model.h"
 #include "engine/render/particle_system.h"

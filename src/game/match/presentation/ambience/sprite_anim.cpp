@@ -1,11 +1,11 @@
-#include "game/presentation/ambience/sprite_anim.h"
+#include "game/match/presentation/ambience/sprite_anim.h"
 
 #include "engine/audio/audio.h"
 #include "engine/host/resources.h"
 #include "engine/render/texture.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/presentation/audio/sound_switch.h"
+#include "game/match/presentation/audio/sound_switch.h"
 
 namespace game {
 namespace {

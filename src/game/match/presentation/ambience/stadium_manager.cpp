@@ -1,10 +1,10 @@
-#include "game/presentation/ambience/stadium_manager.h"
+#include "game/match/presentation/ambience/stadium_manager.h"
 
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/data/game_data.h"
-#include "game/data/utility.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

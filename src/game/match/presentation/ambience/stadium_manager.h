@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/fwd.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

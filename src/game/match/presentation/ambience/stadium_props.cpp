@@ -1,4 +1,4 @@
-#include "game/presentation/ambience/stadium_props.h"
+#include "game/match/presentation/ambience/stadium_props.h"
 
 #include <set>
 

@@ -1,11 +1,11 @@
-#include "game/presentation/ambience/uv_scrolling_dynamic_adboard.h"
+#include "game/match/presentation/ambience/uv_scrolling_dynamic_adboard.h"
 
 #include "engine/audio/audio.h"
 #include "engine/render/renderers.h"
 #include "engine/scene/tween.h"
-#include "game/data/game_data.h"
-#include "game/data/utility.h"
-#include "game/presentation/audio/sound_switch.h"
+#include "game/match/presentation/audio/sound_switch.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

@@ -2,8 +2,8 @@
 // The first one made is `instance`.
 #pragma once
 
-#include "game/data/preference_keys.h"
-#include "game/presentation/audio/stored_volume_player.h"
+#include "game/match/presentation/audio/stored_volume_player.h"
+#include "game/records/data/preference_keys.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
-#include "game/presentation/audio/comment_lines.h"
+#include "game/match/presentation/audio/comment_lines.h"
 
 #include "base/log.h"
 #include "base/record.h"
 #include "engine/host/resources.h"
-#include "game/fwd.h"
+#include "game/records/fwd.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "game/presentation/comment.h"
+#include "game/match/presentation/comment.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
-#include "game/presentation/audio/commentry_manager.h"
+#include "game/match/presentation/audio/commentry_manager.h"
 
 #include "base/random.h"
 #include "engine/audio/audio.h"
 #include "engine/host/resources.h"
-#include "game/data/game_data.h"
-#include "game/data/utility.h"
-#include "game/presentation/audio/sound_switch.h"
+#include "game/match/presentation/audio/sound_switch.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

@@ -5,8 +5,8 @@
 #include <deque>
 
 #include "engine/scene/component.h"
-#include "game/fwd.h"
-#include "game/presentation/audio/comment_lines.h"
+#include "game/match/presentation/audio/comment_lines.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

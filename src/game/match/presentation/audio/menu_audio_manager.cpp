@@ -1,10 +1,10 @@
-#include "game/presentation/audio/menu_audio_manager.h"
+#include "game/match/presentation/audio/menu_audio_manager.h"
 
 #include "base/random.h"
 #include "engine/audio/audio.h"
-#include "game/presentation/audio/bgm_manager.h"
-#include "game/presentation/audio/sfx_manager.h"
-#include "game/presentation/audio/sound_switch.h"
+#include "game/match/presentation/audio/bgm_manager.h"
+#include "game/match/presentation/audio/sfx_manager.h"
+#include "game/match/presentation/audio/sound_switch.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
-#include "game/presentation/audio/sound_manager.h"
+#include "game/match/presentation/audio/sound_manager.h"
 
 #include "engine/audio/audio.h"
-#include "game/presentation/audio/bgm_manager.h"
-#include "game/presentation/audio/sound_switch.h"
+#include "game/match/presentation/audio/bgm_manager.h"
+#include "game/match/presentation/audio/sound_switch.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/presentation/audio/stored_volume_player.h"
+#include "game/match/presentation/audio/stored_volume_player.h"
 
 #include "engine/audio/audio.h"
 #include "engine/host/preferences.h"

@@ -1,16 +1,16 @@
-#include "game/presentation/cameras/bowler_camera.h"
+#include "game/match/presentation/cameras/bowler_camera.h"
 
 #include "engine/host/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/scene/tween.h"
-#include "game/batting/batsman.h"
-#include "game/batting/batting_controller.h"
-#include "game/batting/swipe_controller.h"
-#include "game/bowling/bowling_types.h"
-#include "game/data/game_data.h"
-#include "game/fielding/fielder.h"
-#include "game/fielding/fielder_controller.h"
-#include "game/match/match_manager.h"
+#include "game/match/batting/batsman.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/batting/swipe_controller.h"
+#include "game/match/bowling/bowling_types.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/fielding/fielder.h"
+#include "game/match/fielding/fielder_controller.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 namespace {

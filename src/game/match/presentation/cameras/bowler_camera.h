@@ -3,10 +3,10 @@
 // cameras.
 #pragma once
 
-#include "game/match/match_scene.h"
-#include "game/match/match_types.h"
-#include "game/match/world.h"
-#include "game/presentation/cameras/match_camera.h"
+#include "game/match/core/match_scene.h"
+#include "game/match/core/match_types.h"
+#include "game/match/core/world.h"
+#include "game/match/presentation/cameras/match_camera.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/render/camera.h"
-#include "game/presentation/cameras/match_camera.h"
+#include "game/match/presentation/cameras/match_camera.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
-#include "game/presentation/cameras/camera_manager.h"
+#include "game/match/presentation/cameras/camera_manager.h"
 
 #include "engine/render/camera.h"
-#include "game/match/ball_indicator.h"
-#include "game/match/match_manager.h"
-#include "game/match/world.h"
-#include "game/presentation/cameras/bowler_camera.h"
-#include "game/presentation/cameras/cut_scene_camera.h"
-#include "game/presentation/cameras/fielder_camera_controller.h"
+#include "game/match/core/ball_indicator.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/core/world.h"
+#include "game/match/presentation/cameras/bowler_camera.h"
+#include "game/match/presentation/cameras/cut_scene_camera.h"
+#include "game/match/presentation/cameras/fielder_camera_controller.h"
 
 namespace game {
 namespace {

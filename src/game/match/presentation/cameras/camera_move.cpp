@@ -1,7 +1,7 @@
-#include "game/presentation/cameras/camera_move.h"
+#include "game/match/presentation/cameras/camera_move.h"
 
 #include "engine/scene/tween.h"
-#include "game/presentation/figure.h"
+#include "game/match/presentation/figure.h"
 
 namespace game {
 namespace {

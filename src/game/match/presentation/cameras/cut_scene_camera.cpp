@@ -1,13 +1,13 @@
-#include "game/presentation/cameras/cut_scene_camera.h"
+#include "game/match/presentation/cameras/cut_scene_camera.h"
 
 #include "base/random.h"
 #include "engine/render/camera.h"
-#include "game/batting/batsman.h"
-#include "game/batting/batting_controller.h"
-#include "game/fielding/fielder.h"
-#include "game/fielding/fielder_controller.h"
-#include "game/presentation/cameras/camera_move.h"
-#include "game/presentation/cutscenes/dugout_manager.h"
+#include "game/match/batting/batsman.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/fielding/fielder.h"
+#include "game/match/fielding/fielder_controller.h"
+#include "game/match/presentation/cameras/camera_move.h"
+#include "game/match/presentation/cutscenes/dugout_manager.h"
 
 namespace game {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <span>
 
-#include "game/batting/batting_types.h"
-#include "game/match/match_scene.h"
-#include "game/presentation/cameras/match_camera.h"
+#include "game/match/batting/batting_types.h"
+#include "game/match/core/match_scene.h"
+#include "game/match/presentation/cameras/match_camera.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "game/presentation/cameras/fielder_body_camera.h"
+#include "game/match/presentation/cameras/fielder_body_camera.h"
 
 #include "engine/render/camera.h"
-#include "game/data/game_data.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 // All fielders share one turn a ball: the fielding side clears `isCamActive` when it makes them ready.
 #pragma once
 
-#include "game/presentation/cameras/match_camera.h"
+#include "game/match/presentation/cameras/match_camera.h"
 
 namespace game {
 

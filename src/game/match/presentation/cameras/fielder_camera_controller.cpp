@@ -1,7 +1,7 @@
-#include "game/presentation/cameras/fielder_camera_controller.h"
+#include "game/match/presentation/cameras/fielder_camera_controller.h"
 
-#include "game/presentation/cameras/bowler_camera.h"
-#include "game/presentation/cameras/follow_cameras.h"
+#include "game/match/presentation/cameras/bowler_camera.h"
+#include "game/match/presentation/cameras/follow_cameras.h"
 
 namespace game {
 namespace {

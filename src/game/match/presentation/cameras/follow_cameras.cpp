@@ -1,13 +1,13 @@
-#include "game/presentation/cameras/follow_cameras.h"
+#include "game/match/presentation/cameras/follow_cameras.h"
 
 #include "engine/render/camera.h"
-#include "game/batting/batting_controller.h"
-#include "game/data/utility.h"
-#include "game/match/ball.h"
-#include "game/match/six_distance_meter.h"
-#include "game/online/multiplayer_game_manager.h"
-#include "game/presentation/cameras/bowler_camera.h"
-#include "game/presentation/cameras/camera_manager.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/core/ball.h"
+#include "game/match/core/six_distance_meter.h"
+#include "game/match/online/multiplayer_game_manager.h"
+#include "game/match/presentation/cameras/bowler_camera.h"
+#include "game/match/presentation/cameras/camera_manager.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

@@ -2,9 +2,9 @@
 // end. Each has a resting point to which it goes whenever it has no better place.
 #pragma once
 
-#include "game/match/match_scene.h"
-#include "game/match/match_types.h"
-#include "game/presentation/cameras/match_camera.h"
+#include "game/match/core/match_scene.h"
+#include "game/match/core/match_types.h"
+#include "game/match/presentation/cameras/match_camera.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "game/presentation/cameras/match_camera.h"
+#include "game/match/presentation/cameras/match_camera.h"
 
 #include "engine/render/camera.h"
-#include "game/match/world.h"
+#include "game/match/core/world.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/match/ball.h"
-#include "game/match/match_scene.h"
+#include "game/match/core/ball.h"
+#include "game/match/core/match_scene.h"
 
 namespace game {
 

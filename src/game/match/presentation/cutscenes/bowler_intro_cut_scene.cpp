@@ -1,13 +1,13 @@
-#include "game/presentation/cutscenes/bowler_intro_cut_scene.h"
+#include "game/match/presentation/cutscenes/bowler_intro_cut_scene.h"
 
 #include "base/strings.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/bowling/bowling_controller.h"
-#include "game/match/ball.h"
-#include "game/presentation/cameras/camera_manager.h"
-#include "game/presentation/cameras/cut_scene_camera.h"
-#include "game/presentation/cutscenes/fielding_poses.h"
+#include "game/match/bowling/bowling_controller.h"
+#include "game/match/core/ball.h"
+#include "game/match/presentation/cameras/camera_manager.h"
+#include "game/match/presentation/cameras/cut_scene_camera.h"
+#include "game/match/presentation/cutscenes/fielding_poses.h"
 
 namespace game {
 namespace {

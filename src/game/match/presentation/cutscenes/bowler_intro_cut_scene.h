@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/data/team.h"
-#include "game/match/match_scene.h"
+#include "game/match/core/match_scene.h"
+#include "game/records/data/team.h"
 
 namespace game {
 

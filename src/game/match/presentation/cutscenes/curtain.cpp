@@ -1,9 +1,9 @@
-#include "game/presentation/cutscenes/curtain.h"
+#include "game/match/presentation/cutscenes/curtain.h"
 
 #include "engine/scene/tween.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/online/multiplayer_game_manager.h"
+#include "game/match/online/multiplayer_game_manager.h"
 
 namespace game {
 namespace {

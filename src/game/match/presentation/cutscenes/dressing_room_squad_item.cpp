@@ -1,4 +1,4 @@
-#include "game/presentation/cutscenes/dressing_room_squad_item.h"
+#include "game/match/presentation/cutscenes/dressing_room_squad_item.h"
 
 #include "engine/ui/layout.h"
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/data/team.h"
-#include "game/fwd.h"
+#include "game/records/data/team.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
-#include "game/presentation/cutscenes/dugout_manager.h"
+#include "game/match/presentation/cutscenes/dugout_manager.h"
 
 #include "base/random.h"
 #include "engine/animation/animator.h"
 #include "engine/render/model.h"
-#include "game/batting/batsman.h"
-#include "game/batting/batting_controller.h"
-#include "game/presentation/figure.h"
-#include "game/scoring/score_controller.h"
+#include "game/match/batting/batsman.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/presentation/figure.h"
+#include "game/match/scoring/score_controller.h"
 
 namespace game {
 namespace {

@@ -1,12 +1,12 @@
-#include "game/presentation/cutscenes/fielding_poses.h"
+#include "game/match/presentation/cutscenes/fielding_poses.h"
 
 #include "base/random.h"
 #include "engine/animation/animator.h"
-#include "game/data/utility.h"
-#include "game/fielding/fielder.h"
-#include "game/fielding/fielder_controller.h"
-#include "game/match/match_manager.h"
-#include "game/presentation/figure.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/fielding/fielder.h"
+#include "game/match/fielding/fielder_controller.h"
+#include "game/match/presentation/figure.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/math.h"
-#include "game/fwd.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

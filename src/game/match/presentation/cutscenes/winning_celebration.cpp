@@ -1,16 +1,16 @@
-#include "game/presentation/cutscenes/winning_celebration.h"
+#include "game/match/presentation/cutscenes/winning_celebration.h"
 
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/data/game_data.h"
-#include "game/presentation/ambience/firework.h"
-#include "game/presentation/ambience/mascot.h"
-#include "game/presentation/cameras/camera_move.h"
-#include "game/presentation/cameras/match_camera.h"
-#include "game/presentation/figure.h"
+#include "game/match/presentation/ambience/firework.h"
+#include "game/match/presentation/ambience/mascot.h"
+#include "game/match/presentation/cameras/camera_move.h"
+#include "game/match/presentation/cameras/match_camera.h"
+#include "game/match/presentation/figure.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 namespace {

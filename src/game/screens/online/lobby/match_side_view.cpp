@@ -1,7 +1,7 @@
-#include "game/online/lobby/match_side_view.h"
+#include "game/screens/online/lobby/match_side_view.h"
 
 #include "engine/ui/layout.h"
-#include "game/data/team.h"
+#include "game/records/data/team.h"
 
 namespace game {
 

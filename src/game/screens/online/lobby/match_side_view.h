@@ -5,10 +5,10 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/widgets.h"
-#include "game/data/cards.h"
-#include "game/data/opponent_teams.h"
-#include "game/online/opponent/opponent_profile.h"
-#include "game/setup/profile_pic_loading_manager.h"
+#include "game/match/online/opponent/opponent_profile.h"
+#include "game/player/setup/profile_pic_loading_manager.h"
+#include "game/records/data/cards.h"
+#include "game/records/data/opponent_teams.h"
 
 namespace game {
 

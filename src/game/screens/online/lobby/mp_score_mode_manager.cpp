@@ -1,17 +1,17 @@
-#include "game/online/lobby/mp_score_mode_manager.h"
+#include "game/screens/online/lobby/mp_score_mode_manager.h"
 
 #include "base/strings.h"
 #include "engine/host/preferences.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
-#include "game/backend/backend_manager2.h"
-#include "game/data/game_data.h"
-#include "game/data/utility.h"
-#include "game/economy/card_bank_manager.h"
-#include "game/economy/user_deck_manager.h"
 #include "game/platform/my_plugin_manager.h"
-#include "game/scene_names.h"
+#include "game/player/backend/backend_manager2.h"
+#include "game/player/economy/card_bank_manager.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/utility.h"
+#include "game/records/scene_names.h"
 
 namespace game {
 namespace {

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/data/card_squads.h"
-#include "game/online/coin_collect_effect.h"
-#include "game/online/lobby/match_preferences.h"
-#include "game/online/lobby/match_side_view.h"
-#include "game/online/lobby/network_manager.h"
-#include "game/online/tournament_match.h"
-#include "game/online/versus_stage.h"
+#include "game/live/online/lobby/network_manager.h"
+#include "game/match/online/coin_collect_effect.h"
+#include "game/match/online/versus_stage.h"
+#include "game/records/data/card_squads.h"
+#include "game/records/online/lobby/match_preferences.h"
+#include "game/records/online/tournament_match.h"
+#include "game/screens/online/lobby/match_side_view.h"
 
 namespace game {
 

@@ -1,15 +1,15 @@
 // Bringing on the computer, when it was planned or no human came.
 #include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
-#include "game/backend/leader_board_manager.h"
-#include "game/data/game_data.h"
-#include "game/economy/card_bank_manager.h"
-#include "game/economy/user_deck_manager.h"
-#include "game/online/lobby/mp_score_mode_manager.h"
-#include "game/online/opponent/computer_profile.h"
-#include "game/online/opponent/computer_team.h"
+#include "game/live/online/opponent/computer_profile.h"
+#include "game/live/online/opponent/computer_team.h"
 #include "game/platform/my_plugin_manager.h"
-#include "game/scene_names.h"
+#include "game/player/backend/leader_board_manager.h"
+#include "game/player/economy/card_bank_manager.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/data/game_data.h"
+#include "game/records/scene_names.h"
+#include "game/screens/online/lobby/mp_score_mode_manager.h"
 
 namespace game {
 namespace {

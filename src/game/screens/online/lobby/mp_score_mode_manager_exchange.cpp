@@ -2,14 +2,14 @@
 #include "base/strings.h"
 #include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
-#include "game/data/game_data.h"
-#include "game/data/utility.h"
-#include "game/economy/card_bank_manager.h"
-#include "game/online/lobby/mp_score_mode_manager.h"
-#include "game/online/opponent/computer_profile.h"
-#include "game/online/player_properties.h"
-#include "game/presentation/audio/menu_audio_manager.h"
-#include "game/scene_names.h"
+#include "game/live/online/opponent/computer_profile.h"
+#include "game/match/presentation/audio/menu_audio_manager.h"
+#include "game/player/economy/card_bank_manager.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/utility.h"
+#include "game/records/online/player_properties.h"
+#include "game/records/scene_names.h"
+#include "game/screens/online/lobby/mp_score_mode_manager.h"
 
 namespace game {
 namespace {

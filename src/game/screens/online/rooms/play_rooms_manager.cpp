@@ -1,9 +1,9 @@
-#include "game/online/rooms/play_rooms_manager.h"
+#include "game/screens/online/rooms/play_rooms_manager.h"
 
 #include "engine/input/input.h"
 #include "engine/ui/layout.h"
-#include "game/economy/card_bank_manager.h"
-#include "game/economy/user_deck_manager.h"
+#include "game/player/economy/card_bank_manager.h"
+#include "game/player/economy/user_deck_manager.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 // The row of stadium rooms. The card nearest the middle grows, and the row glides to centre it.
 #pragma once
 
-#include "game/online/rooms/single_room_ui_manager.h"
+#include "game/screens/online/rooms/single_room_ui_manager.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
-#include "game/online/rooms/single_room_ui_manager.h"
+#include "game/screens/online/rooms/single_room_ui_manager.h"
 
 #include "engine/ui/layout.h"
-#include "game/economy/card_bank_manager.h"
-#include "game/economy/user_deck_manager.h"
-#include "game/online/rooms/modes_page_online_players_handler.h"
-#include "game/shell/ui_manager.h"
+#include "game/player/economy/card_bank_manager.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/screens/online/rooms/modes_page_online_players_handler.h"
+#include "game/screens/shell/ui_manager.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/widgets.h"
-#include "game/fwd.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

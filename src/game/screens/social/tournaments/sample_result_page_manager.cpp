@@ -1,10 +1,10 @@
-#include "game/social/tournaments/sample_result_page_manager.h"
+#include "game/screens/social/tournaments/sample_result_page_manager.h"
 
 #include "base/random.h"
 #include "engine/scene/scenes.h"
-#include "game/online/tournament_match.h"
-#include "game/scene_names.h"
-#include "game/social/tournaments/tournament_context.h"
+#include "game/records/online/tournament_match.h"
+#include "game/records/scene_names.h"
+#include "game/screens/social/tournaments/tournament_context.h"
 
 namespace game {
 namespace {

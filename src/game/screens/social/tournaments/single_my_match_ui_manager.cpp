@@ -1,13 +1,13 @@
-#include "game/social/tournaments/single_my_match_ui_manager.h"
+#include "game/screens/social/tournaments/single_my_match_ui_manager.h"
 
 #include "base/clock.h"
 #include "engine/host/preferences.h"
-#include "game/data/game_data.h"
-#include "game/online/tournament_match.h"
-#include "game/social/tournaments/single_player_fixture_ui_manager.h"
-#include "game/social/tournaments/tournament_context.h"
-#include "game/social/tournaments/tournaments_data_manager.h"
-#include "game/social/tournaments/tourney_fixtures_manager.h"
+#include "game/records/data/game_data.h"
+#include "game/records/online/tournament_match.h"
+#include "game/screens/social/tournaments/single_player_fixture_ui_manager.h"
+#include "game/screens/social/tournaments/tournament_context.h"
+#include "game/screens/social/tournaments/tournaments_data_manager.h"
+#include "game/screens/social/tournaments/tourney_fixtures_manager.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
-#include "game/social/tournaments/single_tournament_list_ui_manager.h"
+#include "game/screens/social/tournaments/single_tournament_list_ui_manager.h"
 
-#include "game/data/utility.h"
-#include "game/social/tournaments/tournament_context.h"
-#include "game/social/tournaments/tournament_registration.h"
-#include "game/social/tournaments/tournaments_data_manager.h"
+#include "game/records/data/utility.h"
+#include "game/screens/social/tournaments/tournament_context.h"
+#include "game/screens/social/tournaments/tournament_registration.h"
+#include "game/screens/social/tournaments/tournaments_data_manager.h"
 
 namespace game {
 namespace {

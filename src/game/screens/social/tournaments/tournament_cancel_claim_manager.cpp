@@ -1,6 +1,6 @@
-#include "game/social/tournaments/tournament_cancel_claim_manager.h"
+#include "game/screens/social/tournaments/tournament_cancel_claim_manager.h"
 
-#include "game/social/tournaments/tournament_context.h"
+#include "game/screens/social/tournaments/tournament_context.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "game/social/tournaments/tournament_context.h"
+#include "game/screens/social/tournaments/tournament_context.h"
 
-#include "game/data/utility.h"
-#include "game/economy/kit_bag_bank.h"
-#include "game/social/tournament_ticket_sync_manager.h"
+#include "game/live/social/tournament_ticket_sync_manager.h"
+#include "game/player/economy/kit_bag_bank.h"
+#include "game/records/data/utility.h"
 
 namespace game::tournament_screens {
 

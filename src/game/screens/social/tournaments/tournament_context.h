@@ -4,10 +4,10 @@
 
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/backend/backend_manager2.h"
-#include "game/shell/menu_shorthand.h"
-#include "game/shell/ui_manager.h"
-#include "game/social/tournaments/tournament_rules.h"
+#include "game/live/social/tournaments/tournament_rules.h"
+#include "game/player/backend/backend_manager2.h"
+#include "game/screens/shell/menu_shorthand.h"
+#include "game/screens/shell/ui_manager.h"
 #include "services/backend.h"
 
 namespace game::tournament_screens {

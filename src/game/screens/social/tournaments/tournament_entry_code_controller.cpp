@@ -1,7 +1,7 @@
-#include "game/social/tournaments/tournament_entry_code_controller.h"
+#include "game/screens/social/tournaments/tournament_entry_code_controller.h"
 
-#include "game/shell/back_key.h"
-#include "game/social/tournaments/tournament_context.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/social/tournaments/tournament_context.h"
 
 namespace game {
 

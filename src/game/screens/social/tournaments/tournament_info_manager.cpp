@@ -1,4 +1,4 @@
-#include "game/social/tournaments/tournament_info_manager.h"
+#include "game/screens/social/tournaments/tournament_info_manager.h"
 
 #include "engine/scene/tween.h"
 #include "engine/ui/layout.h"

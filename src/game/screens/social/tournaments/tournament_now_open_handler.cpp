@@ -2,7 +2,7 @@
 #include "engine/host/preferences.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/layout.h"
-#include "game/social/tournaments/tournaments_data_manager.h"
+#include "game/screens/social/tournaments/tournaments_data_manager.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
-#include "game/social/tournaments/tournament_ready_slider_handler.h"
+#include "game/screens/social/tournaments/tournament_ready_slider_handler.h"
 
-#include "game/social/tournaments/tournament_context.h"
+#include "game/screens/social/tournaments/tournament_context.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
-#include "game/social/tournaments/tournament_registration.h"
+#include "game/screens/social/tournaments/tournament_registration.h"
 
+#include "game/live/social/tournament_ticket_sync_manager.h"
 #include "game/platform/gpgs_manager.h"
 #include "game/platform/offer_agent_manager.h"
-#include "game/social/tournament_ticket_sync_manager.h"
-#include "game/social/tournaments/tournament_context.h"
-#include "game/social/tournaments/tournaments_data_manager.h"
+#include "game/screens/social/tournaments/tournament_context.h"
+#include "game/screens/social/tournaments/tournaments_data_manager.h"
 
 namespace game {
 namespace {

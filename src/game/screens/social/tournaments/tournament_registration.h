@@ -3,7 +3,7 @@
 // back.
 #pragma once
 
-#include "game/social/tournaments/tournament_rules.h"
+#include "game/live/social/tournaments/tournament_rules.h"
 
 namespace game {
 

@@ -1,15 +1,15 @@
-#include "game/social/tournaments/tournaments_data_manager.h"
+#include "game/screens/social/tournaments/tournaments_data_manager.h"
 
 #include "base/random.h"
 #include "engine/host/preferences.h"
-#include "game/shell/back_key.h"
-#include "game/social/tournament_ticket_sync_manager.h"
-#include "game/social/tournaments/single_tournament_list_ui_manager.h"
-#include "game/social/tournaments/tournament_context.h"
-#include "game/social/tournaments/tournament_entry_code_controller.h"
-#include "game/social/tournaments/tournament_info_manager.h"
-#include "game/social/tournaments/tournament_prize_win_ui_manager.h"
-#include "game/social/tournaments/tourney_fixtures_manager.h"
+#include "game/live/social/tournament_ticket_sync_manager.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/social/tournaments/single_tournament_list_ui_manager.h"
+#include "game/screens/social/tournaments/tournament_context.h"
+#include "game/screens/social/tournaments/tournament_entry_code_controller.h"
+#include "game/screens/social/tournaments/tournament_info_manager.h"
+#include "game/screens/social/tournaments/tournament_prize_win_ui_manager.h"
+#include "game/screens/social/tournaments/tourney_fixtures_manager.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/social/tournaments/tournament_rules.h"
+#include "game/live/social/tournaments/tournament_rules.h"
 
 namespace game {
 

@@ -1,15 +1,15 @@
-#include "game/social/tournaments/tourney_fixtures_manager.h"
+#include "game/screens/social/tournaments/tourney_fixtures_manager.h"
 
 #include "base/strings.h"
-#include "game/backend/user_save_load_manager.h"
-#include "game/social/facebook_friend_detail_page_manager.h"
-#include "game/social/tournaments/single_my_match_ui_manager.h"
-#include "game/social/tournaments/single_player_fixture_ui_manager.h"
-#include "game/social/tournaments/tournament_cancel_claim_manager.h"
-#include "game/social/tournaments/tournament_context.h"
-#include "game/social/tournaments/tournament_prize_win_ui_manager.h"
-#include "game/social/tournaments/tournament_ready_slider_handler.h"
-#include "game/social/tournaments/tournaments_data_manager.h"
+#include "game/player/backend/user_save_load_manager.h"
+#include "game/screens/social/facebook_friend_detail_page_manager.h"
+#include "game/screens/social/tournaments/single_my_match_ui_manager.h"
+#include "game/screens/social/tournaments/single_player_fixture_ui_manager.h"
+#include "game/screens/social/tournaments/tournament_cancel_claim_manager.h"
+#include "game/screens/social/tournaments/tournament_context.h"
+#include "game/screens/social/tournaments/tournament_prize_win_ui_manager.h"
+#include "game/screens/social/tournaments/tournament_ready_slider_handler.h"
+#include "game/screens/social/tournaments/tournaments_data_manager.h"
 
 namespace game {
 namespace {

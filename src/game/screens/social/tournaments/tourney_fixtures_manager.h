@@ -6,8 +6,8 @@
 #include <map>
 
 #include "engine/scene/component.h"
-#include "game/data/save_document.h"
-#include "game/social/tournaments/tournament_rules.h"
+#include "game/live/social/tournaments/tournament_rules.h"
+#include "game/records/data/save_document.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 // The menu's ways into and out of the tournaments screen.
-#include "game/shell/back_key.h"
-#include "game/social/tournaments/tournament_context.h"
-#include "game/social/tournaments/tournament_ready_slider_handler.h"
-#include "game/social/tournaments/tournaments_data_manager.h"
+#include "game/screens/shell/back_key.h"
+#include "game/screens/social/tournaments/tournament_context.h"
+#include "game/screens/social/tournaments/tournament_ready_slider_handler.h"
+#include "game/screens/social/tournaments/tournaments_data_manager.h"
 
 namespace game {
 namespace {
