@@ -1,4 +1,4 @@
-#include "game/presentation/replays/replay_rules.h"
+#include "game/match/presentation/replays/replay_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "engine/host/preferences.h"
-#include "game/match/strike_controller.h"
-#include "game/match/stump_controller.h"
-#include "game/presentation/cutscenes/curtain.h"
-#include "game/presentation/replays/replay_controller.h"
-#include "game/presentation/replays/replay_kinds.h"
-#include "game/presentation/stages/stage_director.h"
+#include "game/match/core/strike_controller.h"
+#include "game/match/core/stump_controller.h"
+#include "game/match/presentation/cutscenes/curtain.h"
+#include "game/match/presentation/replays/replay_controller.h"
+#include "game/match/presentation/replays/replay_kinds.h"
+#include "game/match/presentation/stages/stage_director.h"
 #include "support/match_test.h"
 
 namespace game {
