@@ -5,10 +5,6 @@
 #include "engine/ui/layout.h"
 #include "game/match/batting/batsman.h"
 #include "game/match/batting/batting_controller.h"
-#include "game/records/data/game_data.h"
-#include "game/records/data/utility.h"
-#include "game/match/fielding/fielder.h"
-#include "game/match/fielding/fielder_controller.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/ball_indicator.h"
 #include "game/match/core/match_manager.h"
@@ -16,12 +12,16 @@
 #include "game/match/core/strike_controller.h"
 #include "game/match/core/stump.h"
 #include "game/match/core/stump_controller.h"
+#include "game/match/fielding/fielder.h"
+#include "game/match/fielding/fielder_controller.h"
 #include "game/match/presentation/cameras/camera_manager.h"
 #include "game/match/presentation/cutscenes/dugout_manager.h"
 #include "game/match/presentation/figure.h"
 #include "game/match/presentation/replays/replay_camera.h"
 #include "game/match/presentation/replays/replay_kinds.h"
 #include "game/match/scoring/umpire.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "base/log.h"
 #include "engine/ui/graphics.h"
-#include "game/records/data/game_data.h"
-#include "game/records/data/utility.h"
 #include "game/match/presentation/replays/replay_rules.h"
 #include "game/match/scoring/umpire.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
-#include "game/records/data/game_data.h"
-#include "game/player/economy/card_bank_manager.h"
-#include "game/player/economy/user_deck_manager.h"
 #include "game/match/core/match_manager.h"
 #include "game/match/presentation/presentation_scenes.h"
 #include "game/match/presentation/stages/stage_director.h"
+#include "game/player/economy/card_bank_manager.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/data/game_data.h"
 #include "game/records/scene_names.h"
 
 namespace game {

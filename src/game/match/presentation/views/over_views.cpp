@@ -9,14 +9,14 @@
 #include "game/match/batting/batting_controller.h"
 #include "game/match/bowling/bowler.h"
 #include "game/match/bowling/bowling.h"
-#include "game/records/data/game_data.h"
-#include "game/records/data/utility.h"
-#include "game/match/fielding/fielder_controller.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/stump_controller.h"
 #include "game/match/core/world.h"
+#include "game/match/fielding/fielder_controller.h"
 #include "game/match/presentation/cameras/camera_manager.h"
 #include "game/match/scoring/umpire.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

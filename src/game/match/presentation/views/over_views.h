@@ -8,11 +8,11 @@
 
 #include "engine/scene/component.h"
 #include "game/match/bowling/bowling_controller.h"
-#include "game/records/fwd.h"
 #include "game/match/core/ball_path.h"
 #include "game/match/core/match_scene.h"
 #include "game/match/core/strike_controller.h"
 #include "game/match/presentation/cameras/virtual_camera.h"
+#include "game/records/fwd.h"
 
 namespace game {
 
