@@ -4,6 +4,7 @@
 #include "game/backend/main_loader_ui_manager.h"
 #include "game/batting/batsman_trainer.h"
 #include "game/data/check.h"
+#include "game/fielding/fielder_trainer.h"
 #include "game/fielding/keeper_trainer.h"
 #include "game/match/match_scene.h"
 #include "game/online/lobby/mp_score_mode_manager.h"
@@ -44,6 +45,7 @@ constexpr Scene SCENES[] = {
 
     {"BattingTrainer", BuildBattingTrainerScene},
     {"KeeperTrainer", BuildKeeperTrainerScene},
+    {"FielderTrainer", BuildFielderTrainerScene},
     {"StylePreview", BuildStylePreviewScene},
     {"SampleResultPage", BuildSampleResultScene},
     {scenes::MATCHMAKING, BuildMatchmakingScene},

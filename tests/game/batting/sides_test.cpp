@@ -19,6 +19,7 @@
 #include "game/fielding/catch_point.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_controller.h"
+#include "game/fielding/fielding_profile_selector.h"
 #include "game/fielding/new_keeper.h"
 #include "game/match/stump_controller.h"
 #include "game/presentation/cameras/fielder_body_camera.h"
@@ -645,7 +646,7 @@ TEST_F(ThreeSides, ThePlayerPicksTheNextManInOutsideADuel) {
 TEST_F(ThreeSides, TheBowlingCaptainIsOfferedTheOversSettingsAndAFieldSetByHandStays) {
     TakeTheBall();
     FielderController& side = *scene.fielderController;
-    FieldingProfileSelector& choice = side.fieldingProfileSelector;
+    FieldingProfileSelector& choice = *side.fieldingProfileSelector;
     const int last = std::ssize(choice.fieldingProfiles) - 1;
     ASSERT_GT(last, 0);
     side.SelectFieldingProfile(last);
