@@ -99,6 +99,14 @@ public:
     void DisableBall();
     void StopAllCouroutinesOfActiveFielders();
 
+    // A fielder who has the ball, by a chase, a routine or a stunt.
+
+    void BallCaughtByFielder(Fielder& fielder, Ball& ball);
+    /// After a stunt, whose clip has already made the most of it.
+    void BallCaughtByFielderWithReaction(Fielder& fielder, Ball& ball);
+    void BeginNextBall();
+    bool IsBatsmanRunning() const;
+
     // Reviews and appeals.
 
     void StartDRS();
