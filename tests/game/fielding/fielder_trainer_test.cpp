@@ -1,7 +1,7 @@
 // The fielders' stunt table and the trainer that measures it.
-#include "game/fielding/fielder_trainer.h"
+#include "game/match/fielding/fielder_trainer.h"
 #include "engine/scene/scenes.h"
-#include "game/fielding/fielder_stunt_animations_xml.h"
+#include "game/match/fielding/fielder_stunt_animations_xml.h"
 #include "support/ui_test.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 // The top view's pan and zoom, and its flights in from and back to another camera.
-#include "game/presentation/cameras/pan_zoom_camera.h"
+#include "game/match/presentation/cameras/pan_zoom_camera.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "game/fielding/fielding_profile_camera.h"
+#include "game/match/fielding/fielding_profile_camera.h"
 #include "support/engine_test.h"
 
 namespace game {
