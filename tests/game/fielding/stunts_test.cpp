@@ -1,9 +1,9 @@
 // A fielder's stunts at the end of an authored path: chosen by kind, timed so that the hand meets the ball.
 #include "engine/animation/animator.h"
 #include "game/match/bowling/bowling_controller.h"
+#include "game/match/core/ball_path.h"
 #include "game/match/fielding/fielder.h"
 #include "game/match/fielding/fielder_controller.h"
-#include "game/match/core/ball_path.h"
 #include "support/match_test.h"
 
 namespace game {

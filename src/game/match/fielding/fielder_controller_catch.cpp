@@ -1,9 +1,9 @@
 // The fielding side hears from a fielder who has the ball, and hands it to the match.
 #include "game/match/batting/batting_controller.h"
-#include "game/match/fielding/fielder.h"
-#include "game/match/fielding/fielder_controller.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/match_manager.h"
+#include "game/match/fielding/fielder.h"
+#include "game/match/fielding/fielder_controller.h"
 
 namespace game {
 

@@ -1,13 +1,13 @@
 // A fielder's stunts: the clip he plays at the end of an authored path, started so that his hand meets the
 // ball as it arrives, and what its frames do with the ball.
 #include "engine/animation/animator.h"
-#include "game/records/data/utility.h"
+#include "game/match/core/ball.h"
+#include "game/match/core/ball_path.h"
 #include "game/match/fielding/fielder.h"
 #include "game/match/fielding/fielder_controller.h"
 #include "game/match/fielding/fielder_stunt_animations_xml.h"
-#include "game/match/core/ball.h"
-#include "game/match/core/ball_path.h"
 #include "game/match/presentation/figure.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "game/match/batting/trainer_stage.h"
-#include "game/match/fielding/fielder_stunt_animations_xml.h"
 #include "game/match/core/world.h"
+#include "game/match/fielding/fielder_stunt_animations_xml.h"
 #include "game/match/presentation/figure.h"
 
 namespace game {

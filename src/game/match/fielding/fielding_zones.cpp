@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/physics/collider.h"
-#include "game/match/fielding/field_settings.h"
 #include "game/match/core/world.h"
+#include "game/match/fielding/field_settings.h"
 
 namespace game {
 namespace {
