@@ -4,6 +4,7 @@
 #include "game/match/batting/batsman_trainer.h"
 #include "game/match/core/match_scene.h"
 #include "game/match/data/check.h"
+#include "game/match/fielding/fielder_trainer.h"
 #include "game/match/fielding/keeper_trainer.h"
 #include "game/match/presentation/presentation_scenes.h"
 #include "game/match/presentation/stages/development_stages.h"
@@ -45,6 +46,7 @@ constexpr Scene SCENES[] = {
 
     {"BattingTrainer", BuildBattingTrainerScene},
     {"KeeperTrainer", BuildKeeperTrainerScene},
+    {"FielderTrainer", BuildFielderTrainerScene},
     {"StylePreview", BuildStylePreviewScene},
     {"SampleResultPage", BuildSampleResultScene},
     {scenes::MATCHMAKING, BuildMatchmakingScene},
