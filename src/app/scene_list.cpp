@@ -9,6 +9,7 @@
 #include "game/records/scene_names.h"
 #include "game/screens/backend/main_loader_ui_manager.h"
 #include "game/screens/online/lobby/mp_score_mode_manager.h"
+#include "game/screens/setup/two_innings_match_page.h"
 #include "game/screens/shell/boot_scenes.h"
 #include "game/screens/shell/menu_scenes.h"
 #include "game/screens/social/tournaments/sample_result_page_manager.h"
@@ -46,6 +47,7 @@ constexpr Scene SCENES[] = {
     {"KeeperTrainer", BuildKeeperTrainerScene},
     {"StylePreview", BuildStylePreviewScene},
     {"SampleResultPage", BuildSampleResultScene},
+    {"TwoInningsMatch", BuildTwoInningsMatchScene},
     {scenes::MATCHMAKING, BuildMatchmakingScene},
 };
 
