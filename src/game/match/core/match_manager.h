@@ -16,6 +16,7 @@
 namespace game {
 
 class BallPath;
+class BallPresenter;
 class Bowling;
 class Fielder;
 class Stump;
@@ -50,6 +51,8 @@ public:
     bool isCameraEffectsPlaying = false;
     bool isSelectNewBatsmen = false;
     bool isInstructionPopUp = false;
+    /// Shows what follows a ball before the next one; none in the duel.
+    Ref<BallPresenter> presenter;
 
     /// 1 to 3. Every strike of the user's sets it to 1.
     int difficulty = 1;
@@ -264,6 +267,7 @@ private:
     void CelebrateWicket();
     void DisableCameraEffects();
     void EnableNewBatsmen();
+    void BeginNextBallNow();
     void BeginNextBallCoroutine();
     void BeginNextBall_KVRLive();
     bool IsLevelWithOpponent() const;
