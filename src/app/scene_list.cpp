@@ -5,6 +5,8 @@
 #include "game/batting/batsman_trainer.h"
 #include "game/data/check.h"
 #include "game/fielding/keeper_trainer.h"
+#include "game/home/home_scene_names.h"
+#include "game/home/home_scenes.h"
 #include "game/match/match_scene.h"
 #include "game/online/lobby/mp_score_mode_manager.h"
 #include "game/presentation/presentation_scenes.h"
@@ -47,6 +49,10 @@ constexpr Scene SCENES[] = {
     {"StylePreview", BuildStylePreviewScene},
     {"SampleResultPage", BuildSampleResultScene},
     {scenes::MATCHMAKING, BuildMatchmakingScene},
+
+    {scenes::TITLE, BuildTitleScene},
+    {scenes::HOME, BuildHomeScene},
+    {scenes::LOADING_TEAMS, BuildLoadingTeamsScene},
 };
 
 }  // namespace
