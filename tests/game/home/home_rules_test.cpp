@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "game/home/home_ui_manager.h"
-#include "game/home/modes.h"
-#include "game/home/older_store.h"
-#include "game/home/quality_presets.h"
-#include "game/home/settings_ui_manager.h"
-#include "game/home/spin_wheel.h"
-#include "game/home/topbar_manager.h"
-#include "game/home/tournaments.h"
+#include "game/screens/home/home_ui_manager.h"
+#include "game/screens/home/modes.h"
+#include "game/screens/home/older_store.h"
+#include "game/screens/home/quality_presets.h"
+#include "game/screens/home/settings_ui_manager.h"
+#include "game/screens/home/spin_wheel.h"
+#include "game/screens/home/topbar_manager.h"
+#include "game/screens/home/tournaments.h"
 
 namespace game {
 namespace {
