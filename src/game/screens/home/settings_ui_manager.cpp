@@ -9,6 +9,7 @@
 #include "game/match/presentation/audio/bgm_manager.h"
 #include "game/match/presentation/audio/commentry_manager.h"
 #include "game/match/presentation/audio/sfx_manager.h"
+#include "game/match/scoring/pause_menu.h"
 #include "game/match/shell/misc_manager.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/records/data/game_data.h"
@@ -46,6 +47,15 @@ int PreviousId(int id, int count) {
 }  // namespace settings
 
 void SettingsUIManager::OnBind() {
+    // Beside a match's pause menu, the screen belongs to the match, and closing goes back to the menu.
+    if (const Ref<Node> pause = node->Parent()->TryFind("pauseMenu")) {
+        isGameScene = true;
+        returnsToPause = [menu = pause->Require<PauseMenu>()] {
+            if (!menu) return false;
+            menu->Show(true);
+            return true;
+        };
+    }
     OnClick("close", &SettingsUIManager::CloseSettings);
     tabs->selected.Add(this, [this](int) { UpdateUI(); });
     OnClick("batsmanCam/next", &SettingsUIManager::OnBatsmanNextCamSelected);
@@ -179,12 +189,12 @@ void SettingsUIManager::OnUpdate() {
 
 void SettingsUIManager::CloseSettings() {
     Click();
-    const bool backToPause = returnsToPause && returnsToPause();
-    // Over the pause menu the match stays still until the pause menu lets it go.
-    if (!backToPause) Time::SetScale(DEFAULT_TIME_SCALE);
     SetActive(false);
-    if (!isGameScene) return;
-    if (const Ref<MatchManager> match = FindOfType<MatchManager>()) match->EnableVisualJoystick();
+    if (isGameScene) {
+        if (const Ref<MatchManager> match = FindOfType<MatchManager>()) match->EnableVisualJoystick();
+    }
+    // Opened from the pause menu, the match stays still until that menu lets it go.
+    if (!returnsToPause || !returnsToPause()) Time::SetScale(DEFAULT_TIME_SCALE);
 }
 
 void SettingsUIManager::UpdateUI() {
