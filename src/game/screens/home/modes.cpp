@@ -124,7 +124,9 @@ void ModesScrollController::CellViewSelected(int id) {
 }
 
 void TeamLoading::OnStart() {
-    Scenes::Load(TeamSceneFor(Preferences::GetInt(PREFS_MATCH_FORMAT, QUICK_MATCH)));
+    const std::string_view scene = TeamSceneFor(Preferences::GetInt(PREFS_MATCH_FORMAT, QUICK_MATCH));
+    // Without even the quick match to go to, the road ends back home rather than on a loader for good.
+    Scenes::Load(Scenes::Exists(scene) ? scene : scenes::HOME);
 }
 
 void SavedGameChecker::OnBind() {
