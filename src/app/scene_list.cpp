@@ -4,8 +4,10 @@
 #include "game/match/batting/batsman_trainer.h"
 #include "game/match/core/match_scene.h"
 #include "game/match/data/check.h"
+#include "game/match/fielding/fielder_trainer.h"
 #include "game/match/fielding/keeper_trainer.h"
 #include "game/match/presentation/presentation_scenes.h"
+#include "game/match/presentation/stages/development_stages.h"
 #include "game/records/scene_names.h"
 #include "game/screens/backend/main_loader_ui_manager.h"
 #include "game/screens/online/lobby/mp_score_mode_manager.h"
@@ -44,9 +46,14 @@ constexpr Scene SCENES[] = {
 
     {"BattingTrainer", BuildBattingTrainerScene},
     {"KeeperTrainer", BuildKeeperTrainerScene},
+    {"FielderTrainer", BuildFielderTrainerScene},
     {"StylePreview", BuildStylePreviewScene},
     {"SampleResultPage", BuildSampleResultScene},
     {scenes::MATCHMAKING, BuildMatchmakingScene},
+    {"ReplayStage", BuildReplayStage},
+    {"CutSceneStage", BuildCutSceneStage},
+    {"LessonStage", BuildLessonStage},
+    {"ChallengeStage", BuildChallengeStage},
 };
 
 }  // namespace
