@@ -212,6 +212,11 @@ void ScrollView::SetOffset(float units) {
     velocity = 0;
 }
 
+void ScrollView::Shift(float units) {
+    offset += units;
+    offsetLastFrame += units;
+}
+
 void ScrollView::CentreOn(Ref<Node> inside) {
     Widget& view = *node->Require<Widget>();
     Widget& target = *inside->Require<Widget>();
