@@ -6,6 +6,7 @@
 #include "game/data/check.h"
 #include "game/fielding/keeper_trainer.h"
 #include "game/match/match_scene.h"
+#include "game/offline/offline_scenes.h"
 #include "game/online/lobby/mp_score_mode_manager.h"
 #include "game/presentation/presentation_scenes.h"
 #include "game/scene_names.h"
@@ -47,6 +48,13 @@ constexpr Scene SCENES[] = {
     {"StylePreview", BuildStylePreviewScene},
     {"SampleResultPage", BuildSampleResultScene},
     {scenes::MATCHMAKING, BuildMatchmakingScene},
+
+    {scenes::QUICK_MATCH, BuildQuickMatchScene},
+    {scenes::MULTIPLAYER_SCORE_SETUP, BuildMultiplayerScoreSetupScene},
+    {scenes::TEST_SERIES, BuildTestSeriesScene},
+    {scenes::STADIUM_SELECTION, BuildStadiumSelectionScene},
+    {scenes::LOADING_SQUAD, BuildLoadingSquadScene},
+    {scenes::SQUAD_MANAGEMENT, BuildSquadManagementScene},
 };
 
 }  // namespace

@@ -91,7 +91,7 @@ void SceneLoader::OnStart() {
 
 void SceneLoader::OnUpdate() {
     pbLoadingBar->SetValue(pbLoadingBar->Value() + Time::Delta() / HOME_LOADING_TIME);
-    if (pbLoadingBar->Value() >= FULL_ENOUGH) Scenes::Load(scenes::MAIN_MENU);
+    if (pbLoadingBar->Value() >= FULL_ENOUGH) Scenes::Load(levelName);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/ui/widgets.h"
 #include "game/fwd.h"
+#include "game/scene_names.h"
 
 namespace game {
 
@@ -33,8 +34,11 @@ private:
     Bound<TipsManager> tips{"tip"};
 };
 
-/// Fills its bar over a fixed time, and then loads the menu.
+/// Fills its bar over a fixed time, and then loads the scene it aims at: the menu, unless told otherwise.
 class SceneLoader final : public LoadingScreen {
+public:
+    std::string levelName{scenes::MAIN_MENU};
+
 private:
     void OnStart() override;
     void OnUpdate() override;
