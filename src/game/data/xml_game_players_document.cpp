@@ -80,6 +80,8 @@ std::string XMLGamePlayers::getPath() {
 }
 
 void XMLGamePlayers::LoadXMLFromAssest() {
+    // The document follows the format, and so does the path of its lists.
+    SetRootName();
     LoadStoredXml(*xmlDoc, DocumentName(), getPath());
 }
 
