@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "game/data/game_data.h"
-#include "game/data/look_tables.h"
-#include "game/data/offline_setup_rules.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/look_tables.h"
+#include "game/records/data/offline_setup_rules.h"
 
 namespace game::offline {
 namespace {
