@@ -4,11 +4,13 @@
 #include "game/match/batting/batsman_trainer.h"
 #include "game/match/core/match_scene.h"
 #include "game/match/data/check.h"
+#include "game/match/fielding/fielder_trainer.h"
 #include "game/match/fielding/keeper_trainer.h"
 #include "game/match/presentation/presentation_scenes.h"
+#include "game/match/presentation/stages/development_stages.h"
 #include "game/records/scene_names.h"
-#include "game/screens/offline/offline_scenes.h"
 #include "game/screens/backend/main_loader_ui_manager.h"
+#include "game/screens/offline/offline_scenes.h"
 #include "game/screens/online/lobby/mp_score_mode_manager.h"
 #include "game/screens/shell/boot_scenes.h"
 #include "game/screens/shell/menu_scenes.h"
@@ -45,9 +47,14 @@ constexpr Scene SCENES[] = {
 
     {"BattingTrainer", BuildBattingTrainerScene},
     {"KeeperTrainer", BuildKeeperTrainerScene},
+    {"FielderTrainer", BuildFielderTrainerScene},
     {"StylePreview", BuildStylePreviewScene},
     {"SampleResultPage", BuildSampleResultScene},
     {scenes::MATCHMAKING, BuildMatchmakingScene},
+    {"ReplayStage", BuildReplayStage},
+    {"CutSceneStage", BuildCutSceneStage},
+    {"LessonStage", BuildLessonStage},
+    {"ChallengeStage", BuildChallengeStage},
 
     {scenes::QUICK_MATCH, BuildQuickMatchScene},
     {scenes::MULTIPLAYER_SCORE_SETUP, BuildMultiplayerScoreSetupScene},
