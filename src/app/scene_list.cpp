@@ -10,6 +10,7 @@
 #include "game/match/presentation/stages/development_stages.h"
 #include "game/records/scene_names.h"
 #include "game/screens/backend/main_loader_ui_manager.h"
+#include "game/screens/home/home_scenes.h"
 #include "game/screens/offline/offline_scenes.h"
 #include "game/screens/online/lobby/mp_score_mode_manager.h"
 #include "game/screens/shell/boot_scenes.h"
@@ -56,7 +57,11 @@ constexpr Scene SCENES[] = {
     {"LessonStage", BuildLessonStage},
     {"ChallengeStage", BuildChallengeStage},
 
-    {scenes::QUICK_MATCH, BuildQuickMatchScene},
+    {scenes::TITLE, BuildTitleScene},
+    {scenes::HOME, BuildHomeScene},
+    {scenes::LOADING_TEAMS, BuildLoadingTeamsScene},
+
+    {scenes::TEAM_SEL_QUICK_MATCH, BuildQuickMatchScene},
     {scenes::MULTIPLAYER_SCORE_SETUP, BuildMultiplayerScoreSetupScene},
     {scenes::TEST_SERIES, BuildTestSeriesScene},
     {scenes::STADIUM_SELECTION, BuildStadiumSelectionScene},

@@ -41,7 +41,7 @@ protected:
 
     /// Walks the quick match to the stadiums with these team types, overs and difficulty steps.
     void ChooseQuickMatch(int playerTypeSteps, int overSteps, int difficultySteps) {
-        Open(scenes::QUICK_MATCH);
+        Open(scenes::TEAM_SEL_QUICK_MATCH);
         TapTimes("playerSide/nextType", playerTypeSteps);
         RunFor(1);
         Tap("teams/next");
@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(OfflineRoad, TheQuickMatchShowsItsFirstTeamsAndStoresWhatWasChosen) {
-    Open(scenes::QUICK_MATCH);
+    Open(scenes::TEAM_SEL_QUICK_MATCH);
     EXPECT_EQ(Preferences::GetInt(PREFS_MATCH_FORMAT), QUICK_MATCH);
     EXPECT_EQ(TextOf("playerSide/type"), "One Day International");
     EXPECT_EQ(TextOf("playerSide/name"), "AUSTRALIA");
@@ -141,7 +141,7 @@ TEST_F(OfflineRoad, StadiumsAreUnlockedForGoodRentedForAMatchAndChosenByATap) {
     Open(scenes::STADIUM_SELECTION);
     PressBack();
     RunFor(1);
-    EXPECT_EQ(engine::Scenes::CurrentName(), scenes::QUICK_MATCH);
+    EXPECT_EQ(engine::Scenes::CurrentName(), scenes::TEAM_SEL_QUICK_MATCH);
 }
 
 TEST_F(OfflineRoad, SquadEditsLastAndTheRulesGuardPlay) {
