@@ -10,7 +10,10 @@
 #include "game/match/presentation/stages/development_stages.h"
 #include "game/records/scene_names.h"
 #include "game/screens/backend/main_loader_ui_manager.h"
+#include "game/screens/home/home_scenes.h"
+#include "game/screens/offline/offline_scenes.h"
 #include "game/screens/online/lobby/mp_score_mode_manager.h"
+#include "game/screens/setup/two_innings_match_page.h"
 #include "game/screens/shell/boot_scenes.h"
 #include "game/screens/shell/menu_scenes.h"
 #include "game/screens/social/tournaments/sample_result_page_manager.h"
@@ -49,11 +52,23 @@ constexpr Scene SCENES[] = {
     {"FielderTrainer", BuildFielderTrainerScene},
     {"StylePreview", BuildStylePreviewScene},
     {"SampleResultPage", BuildSampleResultScene},
+    {"TwoInningsMatch", BuildTwoInningsMatchScene},
     {scenes::MATCHMAKING, BuildMatchmakingScene},
     {"ReplayStage", BuildReplayStage},
     {"CutSceneStage", BuildCutSceneStage},
     {"LessonStage", BuildLessonStage},
     {"ChallengeStage", BuildChallengeStage},
+
+    {scenes::TITLE, BuildTitleScene},
+    {scenes::HOME, BuildHomeScene},
+    {scenes::LOADING_TEAMS, BuildLoadingTeamsScene},
+
+    {scenes::TEAM_SEL_QUICK_MATCH, BuildQuickMatchScene},
+    {scenes::MULTIPLAYER_SCORE_SETUP, BuildMultiplayerScoreSetupScene},
+    {scenes::TEST_SERIES, BuildTestSeriesScene},
+    {scenes::STADIUM_SELECTION, BuildStadiumSelectionScene},
+    {scenes::LOADING_SQUAD, BuildLoadingSquadScene},
+    {scenes::SQUAD_MANAGEMENT, BuildSquadManagementScene},
 };
 
 }  // namespace
