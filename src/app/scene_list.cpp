@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "game/backend/main_loader_ui_manager.h"
 #include "game/batting/batsman_trainer.h"
+#include "game/bowling/netpractice/net_practice_scene.h"
 #include "game/data/check.h"
 #include "game/fielding/keeper_trainer.h"
 #include "game/match/match_scene.h"
@@ -44,6 +45,7 @@ constexpr Scene SCENES[] = {
 
     {"BattingTrainer", BuildBattingTrainerScene},
     {"KeeperTrainer", BuildKeeperTrainerScene},
+    {"NetPracticeScene", BuildNetPracticeScene},
     {"StylePreview", BuildStylePreviewScene},
     {"SampleResultPage", BuildSampleResultScene},
     {scenes::MATCHMAKING, BuildMatchmakingScene},

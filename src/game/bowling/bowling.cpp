@@ -1,9 +1,6 @@
 #include "game/bowling/bowling.h"
 
 #include "base/random.h"
-#include "game/batting/batsman.h"
-#include "game/batting/batting_controller.h"
-#include "game/bowling/bowling_controller.h"
 #include "game/bowling/delivery_rules.h"
 #include "game/data/game_data.h"
 #include "game/fielding/catch_point.h"
@@ -17,8 +14,9 @@ constexpr float PACE_OFF_THE_PITCH = 0.85f;
 
 }  // namespace
 
-Bowling::Bowling(BowlingType type)
-    : style(StyleOf(type)),
+Bowling::Bowling(BowlingType type, BowlingAsks asks)
+    : asks(std::move(asks)),
+      style(StyleOf(type)),
       ballpath(BallPath::Delivery(style.reachTime, style.reachTime)),
       selectedBowlingOption(style.directions.front().option) {}
 
@@ -55,8 +53,7 @@ const PitchTarget& Bowling::GetBouncerPitchTarget() const {
 }
 
 void Bowling::SetSwing() {
-    const std::optional<float> swing =
-        scene.bowlingController->IsAIBowling() ? std::nullopt : SwingOf(selectedBowlingOption);
+    const std::optional<float> swing = asks.isAIBowling() ? std::nullopt : SwingOf(selectedBowlingOption);
     ballpath.swing = swing.has_value();
     ballpath.swingAmount = swing.value_or(0);
 }
@@ -65,7 +62,7 @@ void Bowling::Bowl(Ball& ball, Vec3 pitchPoint, Ref<CatchPoint> catchPoint) {
     pitch = pitchPoint;
     target = catchPoint;
     const Vec3 hand = ball.Position();
-    const Vec3 end = BoundOnLegSide(target->Position(), scene.battingController->GetStriker()->IsLeftHand());
+    const Vec3 end = BoundOnLegSide(target->Position(), asks.isLeftHandStriker());
 
     SetSwing();
     ballpath.SetWaypoint(0, pitch);
