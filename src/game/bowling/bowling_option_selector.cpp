@@ -34,7 +34,8 @@ REGISTER_CONTROLLER(BowlingOptionSelector);
 void BowlingOption::SetOption(DeliveryOption newOption, std::string_view icon) {
     option = newOption;
     node->Require<Button>()->SetLabel(std::string(LabelOf(option)));
-    if (const Ref<Image> image = node->Find<Image>("icon")) image->SetPicture(icon);
+    // A button of the row has a picture only where the layout gives it one.
+    if (const Ref<Node> picture = node->TryFind("icon")) picture->Require<Image>()->SetPicture(icon);
 }
 
 void BowlingOption::OnOptionSelected() {
