@@ -1,18 +1,18 @@
 #include "app/scene_list.h"
 
 #include "engine/scene/scenes.h"
-#include "game/backend/main_loader_ui_manager.h"
-#include "game/batting/batsman_trainer.h"
-#include "game/bowling/netpractice/net_practice_scene.h"
-#include "game/data/check.h"
-#include "game/fielding/keeper_trainer.h"
-#include "game/match/match_scene.h"
-#include "game/online/lobby/mp_score_mode_manager.h"
-#include "game/presentation/presentation_scenes.h"
-#include "game/scene_names.h"
-#include "game/shell/boot_scenes.h"
-#include "game/shell/menu_scenes.h"
-#include "game/social/tournaments/sample_result_page_manager.h"
+#include "game/match/batting/batsman_trainer.h"
+#include "game/match/bowling/netpractice/net_practice_scene.h"
+#include "game/match/core/match_scene.h"
+#include "game/match/data/check.h"
+#include "game/match/fielding/keeper_trainer.h"
+#include "game/match/presentation/presentation_scenes.h"
+#include "game/records/scene_names.h"
+#include "game/screens/backend/main_loader_ui_manager.h"
+#include "game/screens/online/lobby/mp_score_mode_manager.h"
+#include "game/screens/shell/boot_scenes.h"
+#include "game/screens/shell/menu_scenes.h"
+#include "game/screens/social/tournaments/sample_result_page_manager.h"
 
 namespace app {
 namespace {
@@ -45,7 +45,7 @@ constexpr Scene SCENES[] = {
 
     {"BattingTrainer", BuildBattingTrainerScene},
     {"KeeperTrainer", BuildKeeperTrainerScene},
-    {"NetPracticeScene", BuildNetPracticeScene},
+    {scenes::NET_PRACTICE, BuildNetPracticeScene},
     {"StylePreview", BuildStylePreviewScene},
     {"SampleResultPage", BuildSampleResultScene},
     {scenes::MATCHMAKING, BuildMatchmakingScene},

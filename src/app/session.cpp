@@ -7,8 +7,8 @@
 #include "engine/host/application.h"
 #include "engine/host/resources.h"
 #include "engine/scene/scenes.h"
-#include "game/backend/main_loader_ui_manager.h"
-#include "game/scene_names.h"
+#include "game/records/scene_names.h"
+#include "game/screens/backend/main_loader_ui_manager.h"
 
 namespace app {
 namespace {

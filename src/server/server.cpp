@@ -96,6 +96,7 @@ void Server::OnClosed(wire::ConnectionId id) {
 
 wire::HttpResponse Server::OnHttp(const wire::HttpRequest& request) noexcept {
     try {
+        if (request.isTooLarge) return WebError(wire::HTTP_TOO_LARGE, "too large");
         if (request.isPost) return HandleForm(request);
         if (request.path == wire::COUNTRY_PATH) {
             return {wire::HTTP_OK, base::JsonText({{"countryCode", hub.settings.countryCode}})};
@@ -117,7 +118,7 @@ wire::HttpResponse Server::HandleForm(const wire::HttpRequest& request) {
                            ? hub.forms.find(request.path.substr(wire::FORMS_PATH.size()))
                            : hub.forms.end();
     if (found == hub.forms.end()) return WebError(wire::HTTP_NOT_FOUND, "no such function");
-    const std::optional<User> user = Users(hub).WithSession(request.bearer);
+    const std::optional<User> user = Users(hub).WithBearer(request.bearer);
     if (!user) return WebError(wire::HTTP_UNAUTHORIZED, "not signed in");
     Require(!hub.IsBanned(user->uid), "banned");
     const std::optional<wire::Form> form = wire::DecodeForm(request.body);

@@ -27,6 +27,8 @@ struct HttpRequest {
     std::string path;
     std::string bearer;
     std::string body;
+    /// The body was longer than a form may be, and has been dropped.
+    bool isTooLarge = false;
 };
 
 struct HttpResponse {

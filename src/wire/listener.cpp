@@ -17,6 +17,9 @@ namespace {
 /// Two whole saves travel together when an account is moved.
 constexpr size_t MAX_MESSAGE_BYTES = 1024 * 1024;
 constexpr size_t MAX_FORM_BYTES = 16 * 1024;
+/// A longer form is read to its end, so that its sender hears why it was refused; one this long is hung up
+/// on.
+constexpr size_t MAX_REFUSED_FORM_BYTES = 1024 * 1024;
 /// A client that lets this much pile up has stopped reading.
 constexpr size_t MAX_BACKLOG_BYTES = 32 * 1024 * 1024;
 constexpr size_t MAX_RESPONSE_HEAD_BYTES = 1024;
@@ -64,6 +67,7 @@ struct Listener::Port {
     struct WebCall {
         HttpRequest request;
         std::optional<HttpResponse> response;
+        size_t bodyBytes = 0;
     };
 
     explicit Port(Handler& handler) : handler(handler) {}
@@ -135,9 +139,13 @@ struct Listener::Port {
     }
 
     bool AppendBody(lws* connection, const char* data, size_t size) {
-        std::string& body = webCalls[connection].request.body;
-        if (size > 0) body.append(data, size);
-        return body.size() <= MAX_FORM_BYTES;
+        WebCall& call = webCalls[connection];
+        call.bodyBytes += size;
+        if (call.bodyBytes > MAX_FORM_BYTES && !std::exchange(call.request.isTooLarge, true)) {
+            call.request.body = {};
+        }
+        if (!call.request.isTooLarge && size > 0) call.request.body.append(data, size);
+        return call.bodyBytes <= MAX_REFUSED_FORM_BYTES;
     }
 
     void AnswerWebCall(lws* connection) {

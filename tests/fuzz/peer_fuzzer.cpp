@@ -1,11 +1,11 @@
 // What the other player's game sends. An input is a relay notice: his properties, an event, a remote call.
 // How a running duel takes such things is the business of the rogue in journeys/monkey_test.cpp.
 #include "fuzz/fuzzer.h"
-#include "game/data/card_squads.h"
-#include "game/online/duel/duel_protocol.h"
-#include "game/online/lobby/match_preferences.h"
-#include "game/online/opponent/opponent_profile.h"
-#include "game/online/player_properties.h"
+#include "game/match/online/duel/duel_protocol.h"
+#include "game/match/online/opponent/opponent_profile.h"
+#include "game/records/data/card_squads.h"
+#include "game/records/online/lobby/match_preferences.h"
+#include "game/records/online/player_properties.h"
 #include "support/menu_test.h"
 
 namespace fuzz {

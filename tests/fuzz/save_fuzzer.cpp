@@ -1,9 +1,9 @@
 // The save file. An input is tried as the file itself, and as the document inside a sound envelope.
 #include "fuzz/fuzzer.h"
-#include "game/backend/user_save_load_manager.h"
-#include "game/data/passwords.h"
-#include "game/data/qrvn_encrypt.h"
-#include "game/data/save_file.h"
+#include "game/player/backend/user_save_load_manager.h"
+#include "game/records/data/passwords.h"
+#include "game/records/data/qrvn_encrypt.h"
+#include "game/records/data/save_file.h"
 #include "support/menu_test.h"
 
 namespace fuzz {

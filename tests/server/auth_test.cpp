@@ -1,5 +1,6 @@
 #include "base/crypto.h"
 #include "base/strings.h"
+#include "services/online/identity.h"
 #include "support/test_server.h"
 #include "wire/socket.h"
 
@@ -31,6 +32,43 @@ TEST_F(Auth, KnowingADeviceIdIsNotEnoughToBecomeItsGuest) {
                     Json{{"deviceId", deviceId}, {"secret", "guess"}}.dump());
     ASSERT_EQ(Launch(thief).Backend().DeviceId(), deviceId);
     EXPECT_FALSE(Succeeds(thief.Backend().Call("createToken", {{"text", deviceId}})));
+}
+
+TEST_F(Auth, ASessionResumesOnlyOnTheDeviceThatOpenedIt) {
+    Device& owner = NewGuest();
+    const std::string uid = owner.Uid();
+    const std::string token = owner.Backend().CurrentUser()->session;
+    // What the game showed this server, as the test's devices reach it.
+    const services::Identity identity(owner.profile.GetPath(), "embedded");
+    const std::string ownerDevice = identity.DeviceId();
+    const std::string ownerSecret = identity.DeviceSecret();
+    const std::string otherSecret(40, 'x');
+
+    // Greets as the given device, then tries the token every way a game could.
+    const auto attempt = [&](const std::string& deviceId, const std::string& secret) {
+        wire::Socket socket(address);
+        int64_t lastId = 0;
+        const auto ask = [&](std::string_view op, Json body) {
+            socket.Send(wire::Encode({++lastId, std::string(op), std::move(body)}));
+            for (int turn = 0; turn < 100'000 && socket.GetState() != wire::Socket::State::Closed; ++turn) {
+                server->Serve();
+                for (const std::string& text : socket.Poll()) {
+                    const wire::Frame frame = wire::Decode(text).value();
+                    if (frame.id == lastId) return frame;
+                }
+            }
+            return wire::Frame{.error = "no answer"};
+        };
+        const wire::Frame welcome = ask(wire::Hello::OP, base::ToJson(wire::Hello{deviceId, secret, token}));
+        const bool greeted = base::Member(welcome.body, "signedIn") == true;
+        const wire::Frame resumed =
+            ask(wire::SignIn::OP, base::ToJson(wire::SignIn{wire::SignInKind::Resume, token}));
+        const wire::Frame wrote = ask("db.write", {{"path", "users3/" + uid}, {"value", {{"coins", 5}}}});
+        return std::tuple{greeted, resumed.error.empty(), wrote.error.empty()};
+    };
+    EXPECT_EQ(attempt("another-device-of-the-thief", otherSecret), std::tuple(false, false, false));
+    EXPECT_EQ(attempt(ownerDevice, otherSecret), std::tuple(false, false, false));
+    EXPECT_EQ(attempt(ownerDevice, ownerSecret), std::tuple(true, true, true));
 }
 
 TEST_F(Auth, ACustomTokenWorksOnceAndBriefly) {
@@ -125,6 +163,10 @@ TEST_F(Auth, AFormPostKnowsItsUserAndReportsARefusal) {
     Device& player = NewGuest();
     EXPECT_TRUE(Succeeds(player.Backend().PostForm("claim", {{"score", "99/9"}})));
     EXPECT_EQ(heard, player.Uid() + "99/9");
+    // Too long to take, and told so rather than hung up on; an ordinary form still goes through after it.
+    const auto tooLong = player.Backend().PostForm("claim", {{"score", std::string(20'000, '9')}});
+    EXPECT_FALSE(Succeeds(tooLong));
+    EXPECT_EQ(tooLong.Error(), "HTTP 413");
     EXPECT_FALSE(Succeeds(player.Backend().PostForm("claim", {})));
 
     EXPECT_EQ(Result(player.Backend().Fetch(wire::COUNTRY_PATH)), R"({"countryCode":"IN"})");

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "engine/host/preferences.h"
-#include "game/backend/user_save_load_manager.h"
-#include "game/data/game_data.h"
-#include "game/economy/card_bank_manager.h"
-#include "game/economy/user_deck_manager.h"
+#include "game/player/backend/user_save_load_manager.h"
+#include "game/player/economy/card_bank_manager.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/data/game_data.h"
 #include "support/engine_test.h"
 
 namespace support {

@@ -2,13 +2,13 @@
 // It bats as a player does, by the arrow keys, at a chosen distance before the bounce.
 #pragma once
 
-#include "game/batting/batsman.h"
-#include "game/batting/batting_controller.h"
-#include "game/bowling/bowling_controller.h"
-#include "game/data/xml_game_players.h"
-#include "game/match/ball.h"
-#include "game/match/match_manager.h"
-#include "game/scoring/score_controller.h"
+#include "game/match/batting/batsman.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/bowling/bowling_controller.h"
+#include "game/match/core/ball.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/scoring/score_controller.h"
+#include "game/records/data/xml_game_players.h"
 #include "support/menu_test.h"
 
 namespace support {

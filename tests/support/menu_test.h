@@ -5,11 +5,11 @@
 #include "app/session.h"
 #include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
-#include "game/data/game_data.h"
-#include "game/economy/card_bank_manager.h"
-#include "game/economy/user_deck_manager.h"
-#include "game/scene_names.h"
-#include "game/shell/ui_manager.h"
+#include "game/player/economy/card_bank_manager.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/data/game_data.h"
+#include "game/records/scene_names.h"
+#include "game/screens/shell/ui_manager.h"
 #include "support/ui_test.h"
 
 namespace support {

@@ -4,12 +4,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
 #include "gallery.h"
-#include "game/data/game_data.h"
-#include "game/data/look_tables.h"
-#include "game/match/world.h"
-#include "game/presentation/ambience/ground.h"
-#include "game/presentation/figure.h"
-#include "game/presentation/presentation_scenes.h"
+#include "game/match/core/world.h"
+#include "game/match/presentation/ambience/ground.h"
+#include "game/match/presentation/figure.h"
+#include "game/match/presentation/presentation_scenes.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/look_tables.h"
 
 using namespace game;
 

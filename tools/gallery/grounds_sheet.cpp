@@ -3,12 +3,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
 #include "gallery.h"
-#include "game/match/world.h"
-#include "game/presentation/ambience/character_animation.h"
-#include "game/presentation/ambience/mascot.h"
-#include "game/presentation/ambience/uv_scrolling_dynamic_adboard.h"
-#include "game/presentation/cameras/match_camera.h"
-#include "game/presentation/presentation_scenes.h"
+#include "game/match/core/world.h"
+#include "game/match/presentation/ambience/character_animation.h"
+#include "game/match/presentation/ambience/mascot.h"
+#include "game/match/presentation/ambience/uv_scrolling_dynamic_adboard.h"
+#include "game/match/presentation/cameras/match_camera.h"
+#include "game/match/presentation/presentation_scenes.h"
 
 using namespace game;
 

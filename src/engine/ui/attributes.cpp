@@ -5,6 +5,7 @@
 #include "base/strings.h"
 #include "engine/ui/font.h"
 #include "engine/ui/layout_document.h"
+#include "engine/ui/recycled_list.h"
 #include "engine/ui/widgets.h"
 
 namespace engine {
@@ -205,6 +206,9 @@ const std::unordered_map<Value, Setter> SETTERS = {
     {"axis", [](Node& n, Value v) { Ensure<ScrollView>(n).horizontal = Choose<bool>(v, {{"x", true}, {"y", false}}); }},
     {"inertia", [](Node& n, Value v) { n.Require<ScrollView>()->inertia = Flag(v); }},
     {"bar", [](Node& n, Value v) { n.Require<ScrollView>()->showsBar = Flag(v); }},
+    {"recycle", [](Node& n, Value v) { AddUnlessRefused<RecycledList>(n, v, "recycle"); }},
+    {"loop", [](Node& n, Value v) { Ensure<RecycledList>(n).loop = Flag(v); }},
+    {"snap", [](Node& n, Value v) { Ensure<RecycledList>(n).snapping = Flag(v); }},
 
     {"transition", [](Node& n, Value v) {
          using enum Transition::Kind;

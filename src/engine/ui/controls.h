@@ -154,6 +154,10 @@ public:
     /// Brings a widget inside it as near to the middle as it can come.
     void CentreOn(Ref<Node> inside);
     bool IsDragging() const { return dragging; }
+    /// Units a second, while it glides after a flick.
+    float Velocity() const { return velocity; }
+    /// Moves the content without disturbing a drag or a glide, as a looping list does when it wraps.
+    void Shift(float units);
 
     bool horizontal = false;
     bool inertia = true;

@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "engine/ui/layout.h"
-#include "game/economy/user_deck_manager.h"
+#include "game/player/economy/user_deck_manager.h"
 #include "services/phone/game_services_stand_in.h"
 
 namespace game {

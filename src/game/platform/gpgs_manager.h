@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "game/fwd.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

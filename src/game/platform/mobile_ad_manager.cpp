@@ -1,12 +1,12 @@
 #include "game/platform/mobile_ad_manager.h"
 
 #include "engine/ui/layout.h"
-#include "game/data/game_data.h"
-#include "game/economy/user_deck_manager.h"
+#include "game/match/presentation/audio/menu_audio_manager.h"
+#include "game/match/presentation/audio/sound_switch.h"
 #include "game/platform/my_plugin_manager.h"
 #include "game/platform/platform_setting.h"
-#include "game/presentation/audio/menu_audio_manager.h"
-#include "game/presentation/audio/sound_switch.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 namespace {

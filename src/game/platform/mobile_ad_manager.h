@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "game/fwd.h"
+#include "game/records/fwd.h"
 #include "services/ads.h"
 
 namespace game {

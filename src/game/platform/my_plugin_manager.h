@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "game/fwd.h"
 #include "game/platform/analytics_events.h"
 #include "game/platform/platform_keys.h"
-#include "game/store/product_ids.h"
+#include "game/records/fwd.h"
+#include "game/records/store/product_ids.h"
 
 namespace services {
 struct AdValue;

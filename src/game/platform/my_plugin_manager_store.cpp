@@ -1,10 +1,10 @@
 // The screens' door to the phone's store: purchases, prices, the waiting pop-up, and what the player looked
 // at.
 #include "engine/ui/widgets.h"
-#include "game/data/game_data.h"
-#include "game/economy/user_deck_manager.h"
 #include "game/platform/my_plugin_manager.h"
-#include "game/store/purchaser.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/player/store/purchaser.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 #include "base/date_time.h"
 #include "base/ordered_map.h"
 #include "engine/scene/component.h"
-#include "game/fwd.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "engine/host/application.h"
 #include "engine/host/settings.h"
-#include "game/fwd.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/fwd.h"
+#include "game/records/fwd.h"
 #include "services/phone/phone.h"
 
 namespace game {

@@ -60,7 +60,10 @@ private:
         caller.deviceProof = DigestOf(hello.deviceSecret);
         caller.pushToken = wire::PushTokenFor(hello.deviceSecret);
         if (const auto account = accounts.WithToken(hello.socialToken)) caller.heldSocialId = account->id;
-        if (const auto user = users.WithSession(hello.session)) Become(caller, *user);
+        // A stolen token is worth nothing without the secret of the device that it was issued to.
+        if (!hello.session.empty() && users.ClaimDevice(caller.deviceId, caller.deviceProof)) {
+            if (const auto user = users.WithSession(hello.session, caller.deviceId)) Become(caller, *user);
+        }
         return {caller.IsSignedIn(), !caller.heldSocialId.empty()};
     }
 
@@ -100,7 +103,7 @@ private:
     User Identify(const Session& caller, const wire::SignIn& request) {
         if (request.kind == wire::SignInKind::Anonymous) return users.FindOrCreate("anonymous:" + NewToken());
         if (request.kind == wire::SignInKind::Resume) {
-            const std::optional<User> former = users.WithSession(request.token);
+            const std::optional<User> former = users.WithSession(request.token, caller.deviceId);
             Require(former.has_value(), "invalid token");
             return *former;
         }

@@ -64,7 +64,13 @@ std::string Users::OpenSession(const std::string& uid, const std::string& device
     return token;
 }
 
-std::optional<User> Users::WithSession(const std::string& token) {
+std::optional<User> Users::WithSession(const std::string& token, const std::string& deviceId) {
+    const auto row = hub.sql.First("SELECT uid FROM sessions WHERE digest = ? AND device = ?",
+                                   {DigestOf(token), deviceId});
+    return row ? Find(row->Text(0)) : std::nullopt;
+}
+
+std::optional<User> Users::WithBearer(const std::string& token) {
     const auto row = hub.sql.First("SELECT uid FROM sessions WHERE digest = ?", {DigestOf(token)});
     return row ? Find(row->Text(0)) : std::nullopt;
 }

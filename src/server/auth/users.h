@@ -34,7 +34,10 @@ public:
 
     /// Returns the token that resumes it.
     std::string OpenSession(const std::string& uid, const std::string& deviceId);
-    std::optional<User> WithSession(const std::string& token);
+    /// A session resumes only on the device that opened it; the caller must have proved that device.
+    std::optional<User> WithSession(const std::string& token, const std::string& deviceId);
+    /// For a web call, which names no device: the token alone.
+    std::optional<User> WithBearer(const std::string& token);
     void CloseSessions(const std::string& uid, const std::string& deviceId);
 
 private:

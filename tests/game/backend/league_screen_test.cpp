@@ -1,6 +1,6 @@
-#include "game/backend/backend_manager2.h"
-#include "game/backend/leader_board_manager.h"
-#include "game/backend/leader_booard_ui_manager.h"
+#include "game/player/backend/backend_manager2.h"
+#include "game/player/backend/leader_board_manager.h"
+#include "game/screens/backend/leader_booard_ui_manager.h"
 #include "server/admin/admin.h"
 #include "support/menu_test.h"
 

@@ -1,4 +1,4 @@
-#include "game/backend/league_table.h"
+#include "game/player/backend/league_table.h"
 
 #include <gtest/gtest.h>
 

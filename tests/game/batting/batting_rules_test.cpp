@@ -3,17 +3,17 @@
 #include <cmath>
 
 #include "base/random.h"
-#include "game/batting/ai_batting_rules.h"
-#include "game/batting/batsman.h"
-#include "game/batting/batsman_shot_animations_xml.h"
-#include "game/batting/batting_controller.h"
-#include "game/batting/confidence_rules.h"
-#include "game/batting/shot_table.h"
-#include "game/batting/shot_timing.h"
-#include "game/batting/stick_input.h"
-#include "game/bowling/bowling_types.h"
-#include "game/data/game_data.h"
-#include "game/data/match_formats.h"
+#include "game/match/batting/ai_batting_rules.h"
+#include "game/match/batting/batsman.h"
+#include "game/match/batting/batsman_shot_animations_xml.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/batting/confidence_rules.h"
+#include "game/match/batting/shot_table.h"
+#include "game/match/batting/shot_timing.h"
+#include "game/match/batting/stick_input.h"
+#include "game/match/bowling/bowling_types.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/match_formats.h"
 
 namespace game {
 namespace {

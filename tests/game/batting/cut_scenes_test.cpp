@@ -2,11 +2,11 @@
 #include "engine/animation/animator.h"
 #include "engine/host/preferences.h"
 #include "engine/render/camera.h"
-#include "game/data/game_data.h"
-#include "game/fielding/fielder.h"
-#include "game/fielding/fielder_controller.h"
-#include "game/match/stump_controller.h"
-#include "game/presentation/figure.h"
+#include "game/match/core/stump_controller.h"
+#include "game/match/fielding/fielder.h"
+#include "game/match/fielding/fielder_controller.h"
+#include "game/match/presentation/figure.h"
+#include "game/records/data/game_data.h"
 #include "support/match_test.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "base/random.h"
-#include "game/bowling/before_ball_comment.h"
-#include "game/bowling/bowler_pick.h"
-#include "game/bowling/bowling_strategy.h"
-#include "game/bowling/delivery_rules.h"
+#include "game/match/bowling/before_ball_comment.h"
+#include "game/match/bowling/bowler_pick.h"
+#include "game/match/bowling/bowling_strategy.h"
+#include "game/match/bowling/delivery_rules.h"
 
 namespace game {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "game/bowling/bowling_style.h"
-#include "game/presentation/figure.h"
+#include "game/match/bowling/bowling_style.h"
+#include "game/match/presentation/figure.h"
 #include "support/engine_test.h"
 
 namespace game {

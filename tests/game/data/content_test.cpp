@@ -5,14 +5,14 @@
 
 #include "base/strings.h"
 #include "engine/host/resources.h"
-#include "game/data/built_in_data.h"
-#include "game/data/card_squads.h"
-#include "game/data/look_tables.h"
-#include "game/data/save_file.h"
-#include "game/data/store_packs.h"
-#include "game/data/utility.h"
-#include "game/economy/card_art.h"
-#include "game/economy/kit_bag_bank.h"
+#include "game/player/economy/card_art.h"
+#include "game/player/economy/kit_bag_bank.h"
+#include "game/records/data/built_in_data.h"
+#include "game/records/data/card_squads.h"
+#include "game/records/data/look_tables.h"
+#include "game/records/data/save_file.h"
+#include "game/records/data/store_packs.h"
+#include "game/records/data/utility.h"
 #include "support/economy_test.h"
 
 namespace game {

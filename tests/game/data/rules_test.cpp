@@ -2,12 +2,12 @@
 
 #include "base/random.h"
 #include "base/strings.h"
-#include "game/data/career_tables.h"
-#include "game/data/computer_opponent.h"
-#include "game/data/save_document.h"
-#include "game/data/store_card_data.h"
-#include "game/data/tournament_ticket_data.h"
-#include "game/data/utility.h"
+#include "game/records/data/career_tables.h"
+#include "game/records/data/computer_opponent.h"
+#include "game/records/data/save_document.h"
+#include "game/records/data/store_card_data.h"
+#include "game/records/data/tournament_ticket_data.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

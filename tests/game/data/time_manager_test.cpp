@@ -1,4 +1,4 @@
-#include "game/data/time_manager.h"
+#include "game/records/data/time_manager.h"
 
 #include "support/menu_test.h"
 

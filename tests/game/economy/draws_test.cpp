@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "game/data/built_in_data.h"
-#include "game/economy/kit_bag_opening_manager.h"
+#include "game/player/economy/kit_bag_opening_manager.h"
+#include "game/records/data/built_in_data.h"
 #include "support/economy_test.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "game/data/save_file.h"
+#include "game/records/data/save_file.h"
 #include "support/store_test.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "game/data/save_file.h"
-#include "game/economy/card_lists.h"
-#include "game/economy/kit_bag_times.h"
+#include "game/player/economy/card_lists.h"
+#include "game/player/economy/kit_bag_times.h"
+#include "game/records/data/save_file.h"
 #include "support/economy_test.h"
 
 namespace game {

@@ -1,10 +1,10 @@
-#include "game/fielding/field_settings.h"
+#include "game/match/fielding/field_settings.h"
 
 #include <gtest/gtest.h>
 
-#include "game/batting/shot_table.h"
-#include "game/bowling/bowling_types.h"
-#include "game/match/world.h"
+#include "game/match/batting/shot_table.h"
+#include "game/match/bowling/bowling_types.h"
+#include "game/match/core/world.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/fielding/fielder.h"
-#include "game/fielding/fielder_controller.h"
+#include "game/match/fielding/fielder.h"
+#include "game/match/fielding/fielder_controller.h"
 #include "support/match_test.h"
 
 namespace {

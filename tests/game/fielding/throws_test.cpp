@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/fielding/fielder.h"
+#include "game/match/fielding/fielder.h"
 
 namespace game {
 namespace {

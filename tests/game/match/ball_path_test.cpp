@@ -1,11 +1,11 @@
-#include "game/match/ball_path.h"
+#include "game/match/core/ball_path.h"
 
 #include <gtest/gtest.h>
 
 #include "base/random.h"
-#include "game/match/bot_shot.h"
-#include "game/match/path_chooser.h"
-#include "game/match/world.h"
+#include "game/match/core/bot_shot.h"
+#include "game/match/core/path_chooser.h"
+#include "game/match/core/world.h"
 
 namespace game {
 namespace {

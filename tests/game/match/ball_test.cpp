@@ -1,9 +1,9 @@
-#include "game/match/ball.h"
+#include "game/match/core/ball.h"
 
 #include "engine/render/renderers.h"
-#include "game/match/ball_path.h"
-#include "game/match/detectors.h"
-#include "game/match/stump.h"
+#include "game/match/core/ball_path.h"
+#include "game/match/core/detectors.h"
+#include "game/match/core/stump.h"
 #include "support/engine_test.h"
 
 namespace game {

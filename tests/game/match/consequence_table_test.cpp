@@ -1,8 +1,8 @@
 #include <pugixml.hpp>
 
 #include "engine/host/preferences.h"
-#include "game/data/game_data.h"
-#include "game/match/batting_conseqence_parcer.h"
+#include "game/match/core/batting_conseqence_parcer.h"
+#include "game/records/data/game_data.h"
 #include "support/engine_test.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "game/data/career_tables.h"
-#include "game/data/game_data.h"
-#include "game/match/career_stage.h"
-#include "game/match/match_statistics.h"
-#include "game/match/revised_target.h"
-#include "game/match/time_of_day.h"
+#include "game/match/core/career_stage.h"
+#include "game/match/core/match_statistics.h"
+#include "game/match/core/revised_target.h"
+#include "game/match/core/time_of_day.h"
+#include "game/records/data/career_tables.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
-#include "game/match/shot_outcome.h"
+#include "game/match/core/shot_outcome.h"
 
 #include <gtest/gtest.h>
 
 #include "base/random.h"
-#include "game/match/bot_shot.h"
+#include "game/match/core/bot_shot.h"
 
 namespace game {
 namespace {

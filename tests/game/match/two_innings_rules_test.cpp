@@ -1,8 +1,8 @@
-#include "game/batting/batting_controller.h"
-#include "game/fielding/fielder.h"
-#include "game/fielding/fielder_controller.h"
-#include "game/match/ball_path.h"
-#include "game/match/stump_controller.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/core/ball_path.h"
+#include "game/match/core/stump_controller.h"
+#include "game/match/fielding/fielder.h"
+#include "game/match/fielding/fielder_controller.h"
 #include "support/match_test.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 // From the Play button to the ways off the result page, against the computer.
 #include "engine/host/settings.h"
-#include "game/online/lobby/match_preferences.h"
-#include "game/online/multiplayer_game_manager.h"
-#include "game/online/opponent/opponent_profile.h"
-#include "game/online/result/result_page.h"
+#include "game/match/online/multiplayer_game_manager.h"
+#include "game/match/online/opponent/opponent_profile.h"
+#include "game/match/online/result/result_page.h"
 #include "game/platform/my_plugin_manager.h"
+#include "game/records/online/lobby/match_preferences.h"
 #include "support/match_test.h"
 
 namespace game {

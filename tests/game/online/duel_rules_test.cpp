@@ -1,11 +1,11 @@
-#include "game/online/duel/duel_rules.h"
+#include "game/match/online/duel/duel_rules.h"
 
 #include <gtest/gtest.h>
 
 #include "base/random.h"
-#include "game/online/duel/computer_chat.h"
-#include "game/online/duel/duel_protocol.h"
-#include "game/online/result/deal_rules.h"
+#include "game/match/online/duel/computer_chat.h"
+#include "game/match/online/duel/duel_protocol.h"
+#include "game/match/online/result/deal_rules.h"
 
 namespace game {
 namespace {

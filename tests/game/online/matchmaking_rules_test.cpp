@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "base/strings.h"
-#include "game/online/lobby/match_preferences.h"
-#include "game/online/lobby/search_rules.h"
-#include "game/online/opponent/computer_names.h"
-#include "game/online/opponent/computer_profile.h"
-#include "game/online/opponent/computer_team.h"
-#include "game/online/player_properties.h"
-#include "game/online/rooms/modes_page_online_players_handler.h"
+#include "game/live/online/lobby/search_rules.h"
+#include "game/live/online/opponent/computer_names.h"
+#include "game/live/online/opponent/computer_profile.h"
+#include "game/live/online/opponent/computer_team.h"
+#include "game/records/online/lobby/match_preferences.h"
+#include "game/records/online/player_properties.h"
+#include "game/screens/online/rooms/modes_page_online_players_handler.h"
 #include "support/engine_test.h"
 
 namespace game {

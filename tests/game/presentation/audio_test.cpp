@@ -1,10 +1,10 @@
 #include "engine/audio/audio.h"
-#include "game/data/game_data.h"
-#include "game/presentation/audio/bgm_manager.h"
-#include "game/presentation/audio/commentry_manager.h"
-#include "game/presentation/audio/menu_audio_manager.h"
-#include "game/presentation/audio/sound_manager.h"
-#include "game/presentation/audio/sound_switch.h"
+#include "game/match/presentation/audio/bgm_manager.h"
+#include "game/match/presentation/audio/commentry_manager.h"
+#include "game/match/presentation/audio/menu_audio_manager.h"
+#include "game/match/presentation/audio/sound_manager.h"
+#include "game/match/presentation/audio/sound_switch.h"
+#include "game/records/data/game_data.h"
 #include "support/engine_test.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/presentation/figure.h"
+#include "game/match/presentation/figure.h"
 
 #include <pugixml.hpp>
 
@@ -6,8 +6,8 @@
 #include "engine/host/resources.h"
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
-#include "game/match/world.h"
-#include "game/presentation/jersey_namer.h"
+#include "game/match/core/world.h"
+#include "game/match/presentation/jersey_namer.h"
 #include "support/engine_test.h"
 
 using namespace game;

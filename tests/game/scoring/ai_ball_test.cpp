@@ -1,4 +1,4 @@
-#include "game/scoring/ai_ball.h"
+#include "game/match/scoring/ai_ball.h"
 
 #include <gtest/gtest.h>
 

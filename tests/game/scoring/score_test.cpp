@@ -1,11 +1,11 @@
-#include "game/scoring/score.h"
+#include "game/match/scoring/score.h"
 
 #include <gtest/gtest.h>
 
 #include <numeric>
 
-#include "game/match/match_statistics.h"
-#include "game/scoring/auto_score.h"
+#include "game/match/core/match_statistics.h"
+#include "game/match/scoring/auto_score.h"
 
 namespace game {
 namespace {

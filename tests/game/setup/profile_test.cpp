@@ -1,7 +1,7 @@
 #include "engine/host/application.h"
 #include "engine/render/texture.h"
-#include "game/backend/backend_manager2.h"
-#include "game/setup/player_profile_panel_manager.h"
+#include "game/player/backend/backend_manager2.h"
+#include "game/screens/setup/player_profile_panel_manager.h"
 #include "support/menu_test.h"
 
 namespace game {

@@ -1,10 +1,10 @@
-#include "game/shell/menu_rules.h"
+#include "game/screens/shell/menu_rules.h"
 
 #include <gtest/gtest.h>
 
-#include "game/shell/quality_settings_for_game.h"
-#include "game/shell/scene_loaders.h"
-#include "game/shell/ui_animation_handler.h"
+#include "game/screens/shell/quality_settings_for_game.h"
+#include "game/screens/shell/scene_loaders.h"
+#include "game/screens/shell/ui_animation_handler.h"
 
 namespace game {
 namespace {

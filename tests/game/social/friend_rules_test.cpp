@@ -1,4 +1,4 @@
-#include "game/social/friend_rules.h"
+#include "game/live/social/friend_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "game/backend/backend_manager2.h"
-#include "game/backend/leader_booard_ui_manager.h"
-#include "game/backend/user_save_load_manager.h"
-#include "game/social/facebook_friend_detail_page_manager.h"
+#include "game/player/backend/backend_manager2.h"
+#include "game/player/backend/user_save_load_manager.h"
+#include "game/screens/backend/leader_booard_ui_manager.h"
+#include "game/screens/social/facebook_friend_detail_page_manager.h"
 #include "support/menu_test.h"
 
 namespace game {

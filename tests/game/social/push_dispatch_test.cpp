@@ -1,6 +1,6 @@
 // Pushes that the game must turn down by itself, whatever the server lets through.
 
-#include "game/backend/facebook_controller.h"
+#include "game/player/backend/facebook_controller.h"
 #include "services/backend.h"
 #include "support/menu_test.h"
 

@@ -1,4 +1,4 @@
-#include "game/social/tournaments/tournament_rules.h"
+#include "game/live/social/tournaments/tournament_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "game/social/tournament_ticket_sync_manager.h"
-#include "game/social/tournaments/tournaments_data_manager.h"
+#include "game/live/social/tournament_ticket_sync_manager.h"
+#include "game/screens/social/tournaments/tournaments_data_manager.h"
 #include "server/admin/admin.h"
 #include "services/backend.h"
 #include "support/store_test.h"

@@ -1,12 +1,12 @@
 // Everything that is sold, bought through the screen that sells it: granted once if paid, and not at all if
 // not.
 #include "engine/ui/layout.h"
-#include "game/backend/backend_manager2.h"
-#include "game/online/result/result_offers.h"
-#include "game/store/combo_offers.h"
-#include "game/store/purchaser.h"
-#include "game/store/starter_pack_handler.h"
-#include "game/store/store_panel_manager.h"
+#include "game/live/store/combo_offers.h"
+#include "game/match/online/result/result_offers.h"
+#include "game/player/backend/backend_manager2.h"
+#include "game/player/store/purchaser.h"
+#include "game/screens/store/starter_pack_handler.h"
+#include "game/screens/store/store_panel_manager.h"
 #include "support/store_test.h"
 
 namespace game {

@@ -1,12 +1,12 @@
-#include "game/store/store_rules.h"
+#include "game/records/store/store_rules.h"
 
 #include <gtest/gtest.h>
 
 #include "base/random.h"
-#include "game/store/daily_calendar.h"
-#include "game/store/daily_objectives_manager.h"
-#include "game/store/home_offer_choice.h"
-#include "game/store/purchaser.h"
+#include "game/live/store/daily_calendar.h"
+#include "game/live/store/home_offer_choice.h"
+#include "game/player/store/purchaser.h"
+#include "game/screens/store/daily_objectives_manager.h"
 
 namespace game {
 namespace {

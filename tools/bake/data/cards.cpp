@@ -6,7 +6,7 @@
 
 #include "bake/data/content.h"
 #include "base/strings.h"
-#include "game/data/team.h"
+#include "game/records/data/team.h"
 
 namespace bake {
 namespace {

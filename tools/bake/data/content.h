@@ -4,9 +4,9 @@
 #include <pugixml.hpp>
 
 #include "bake/data/sources.h"
-#include "game/data/kit_bag.h"
-#include "game/data/opponent_teams.h"
-#include "game/data/store_card_data.h"
+#include "game/records/data/kit_bag.h"
+#include "game/records/data/opponent_teams.h"
+#include "game/records/data/store_card_data.h"
 
 namespace bake {
 

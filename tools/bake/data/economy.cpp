@@ -3,7 +3,7 @@
 
 #include "bake/data/content.h"
 #include "base/strings.h"
-#include "game/data/store_packs.h"
+#include "game/records/data/store_packs.h"
 
 namespace bake {
 namespace {

@@ -5,9 +5,9 @@
 #include "bake/common/svg.h"
 #include "bake/data/content.h"
 #include "base/strings.h"
-#include "game/data/qrvn_encrypt.h"
-#include "game/data/store_packs.h"
-#include "game/data/xml_encryption.h"
+#include "game/records/data/qrvn_encrypt.h"
+#include "game/records/data/store_packs.h"
+#include "game/records/data/xml_encryption.h"
 
 namespace bake {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "bake/common/files.h"
 #include "bake/common/table.h"
-#include "game/data/cards.h"
+#include "game/records/data/cards.h"
 
 namespace bake {
 

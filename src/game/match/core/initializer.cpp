@@ -1,0 +1,17 @@
+#include "game/match/core/initializer.h"
+
+#include "game/match/core/batting_conseqence_parcer.h"
+#include "game/match/core/match_scene.h"
+#include "game/match/fielding/field_settings.h"
+#include "game/match/presentation/audio/commentry_manager.h"
+
+namespace game {
+
+void Initializer::Initialize() {
+    commentryManager = CurrentMatch().commentryManager;
+    commentryManager->Initialize();
+    battingConsequenceParcer->Initialize();
+    fieldingProfiles = FieldSettings();
+}
+
+}  // namespace game

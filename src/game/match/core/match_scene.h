@@ -1,0 +1,108 @@
+// "GameScene": everything that decides play, built once on top of whichever stadium is loaded.
+// `MatchScene` is where its parts find each other; every handle in it is set before any OnCreate runs.
+#pragma once
+
+#include <vector>
+
+#include "game/records/fwd.h"
+
+namespace game {
+
+class AiScoring;
+class Ball;
+class BallIndicator;
+class BatsmanEnterCutScene;
+class BattingController;
+class BowlerIntroCutScene;
+class BowlerSelector;
+class BowlingController;
+class CameraManager;
+class CommentryManager;
+class ConfidenceMeter;
+class Curtain;
+class DugoutManager;
+class FielderController;
+class InGameUIManager;
+class JoystickController;
+class MatchManager;
+class MultiplayerGameManager;
+class PauseMenu;
+class ScoreBoard;
+class ScoreController;
+class ShotIndicator;
+class SixDistanceMeter;
+class SoundManager;
+class StrikeController;
+class StumpController;
+class TutorialController;
+class Umpire;
+class VisualJoystickController;
+class WinningCelebration;
+
+struct MatchScene {
+    /// The parent of everything that stands on the ground, at the origin.
+    Ref<Node> gameScene;
+    /// Branches that `MatchManager::EnableGameUI` shows and hides. A side adds its in-play controls here.
+    std::vector<Ref<Node>> gameUI;
+
+    Ref<MatchManager> matchManager;
+    Ref<Ball> ball;
+    Ref<BallIndicator> ballIndicator;
+    Ref<StumpController> stumpController;
+    Ref<StrikeController> strikeController;
+    Ref<SixDistanceMeter> sixDistanceMeter;
+
+    // AddScoring
+    Ref<ScoreController> scoreController;
+    Ref<AiScoring> aiScoring;
+    Ref<InGameUIManager> inGameUIManager;
+    Ref<TutorialController> tutorialController;
+    Ref<PauseMenu> pauseMenu;
+    Ref<ScoreBoard> scoreBoard;
+    Ref<Umpire> umpire;
+    Ref<Umpire> legUmpire;
+
+    // AddFieldingSide
+    Ref<FielderController> fielderController;
+
+    // AddBowlingSide
+    Ref<BowlingController> bowlingController;
+    Ref<BowlerSelector> bowlerSelector;
+
+    // AddBattingSide
+    Ref<BattingController> battingController;
+    Ref<ConfidenceMeter> confidenceMeter;
+    Ref<ShotIndicator> shotIndicator;
+    Ref<JoystickController> joystickController;
+    Ref<VisualJoystickController> visualJoystickController;
+
+    // AddPresentation
+    Ref<CameraManager> cameraManager;
+    Ref<SoundManager> soundManager;
+    Ref<CommentryManager> commentryManager;
+    Ref<Curtain> curtain;
+    Ref<DugoutManager> dugoutManager;
+    Ref<BowlerIntroCutScene> bowlerIntroCutScene;
+    Ref<BatsmanEnterCutScene> batsmanEnterCutScene;
+    Ref<WinningCelebration> winningCelebration;
+
+    // AddDuel
+    Ref<MultiplayerGameManager> mpGameManager;
+};
+
+/// The match that is loaded. Outside one, every handle is absent.
+/// A part of the match keeps it as `const MatchScene& scene = CurrentMatch();`.
+const MatchScene& CurrentMatch();
+
+void BuildGameScene();
+
+// Each side builds its own nodes and layouts and fills in its handles. They run in this order, after the
+// ball, the stumps and the match manager exist, and are defined in the side's own folder.
+void AddScoring(MatchScene& scene);
+void AddFieldingSide(MatchScene& scene);
+void AddBowlingSide(MatchScene& scene);
+void AddBattingSide(MatchScene& scene);
+void AddPresentation(MatchScene& scene);
+void AddDuel(MatchScene& scene);
+
+}  // namespace game

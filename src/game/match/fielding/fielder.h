@@ -1,0 +1,330 @@
+// One of the eleven in the field, bowler and keeper included: who he is, where he stands and what he is
+// doing. Throws and run-outs are in fielder_throws.cpp.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "game/match/batting/i_player.h"
+#include "game/match/core/flight.h"
+#include "game/match/core/match_scene.h"
+#include "game/match/core/world.h"
+#include "game/match/fielding/fielding_profile.h"
+
+namespace game {
+
+class FielderBodyCamera;
+class Figure;
+class Head;
+
+/// The names of a fielder's clips.
+struct FielderClips {
+    std::string standAnimationStr = "idle";
+    std::vector<std::string> runForwardAnimationsStr{"run"};
+    std::string runBackwardAnimationStr = "run";
+    std::string longFieldingAnimation = "idle";
+    std::vector<std::string> ballSlipPickUpAnimationsStr{"pick_up"};
+    float ballSlipPickUpAnimationWaitTime = 0.4f;
+    std::vector<std::string> ballLongPickUpAnimationsStr{"pick_up"};
+    float ballLongPickUpAnimationWaitTime = 0.4f;
+    std::string ballSitLongPickUpAnimationsStr = "pick_slip_sit";
+    std::string saveBallSkidLeftAnimationStr = "dive_left";
+    float saveBallSkidLeftAnimationWaitTime = 0.5f;
+    std::string saveBallSkidRightAnimationStr = "dive_right";
+    float saveBallSkidRightAnimationWaitTime = 0.5f;
+    std::string saveBallJumpLeftAnimationStr = "dive_left";
+    float saveBallJumpLeftAnimationWaitTime = 0.5f;
+    std::string saveBallJumpRightAnimationStr = "dive_right";
+    float saveBallJumpRightAnimationWaitTime = 0.5f;
+    std::string catchBallJumpAnimationStr = "catch_jump";
+    float catchBallJumpAnimationWaitTime = 0.5f;
+    std::string longFielderCatchAnimationStr = "catch_body";
+    float longFielderCatchAnimationWaitTime = 0.4f;
+    std::string overHeadCatchAnimationStr = "catch_overhead";
+    float overHeadCatchAnimationWaitTime = 0.4f;
+    std::string belowHeadCatchAnimationStr = "catch_face";
+    float belowHeadCatchAnimationWaitTime = 0.4f;
+    std::string readyToCatchAnimationStr = "ready_to_catch";
+    /// The wait times of the throws and of the throw-up are those of their clips' release, when left
+    /// negative.
+    std::string throwLongAnimationStr = "throw_long";
+    float throwLongAnimationWaitTime = -1;
+    std::string throwShortAnimationStr = "throw_short";
+    float throwShortAnimationWaitTime = -1;
+    std::string reactionThrowUpBallAnimationStr = "throw_up_ball";
+    float reactionThrowUpBallAnimationBallReleaseTime = -1;
+    float reactionThrowUpBallHeight = 40;
+    float reactionThrowUpBallSpeedTime = 0.8f;
+    std::string reactionWicketAniationStr = "appeal_both_arms";
+    std::vector<std::string> appealAnimationsStr{"appeal", "appeal_both_arms"};
+    std::string stumpWaitAnimationStr = "stump_wait";
+    std::string stumpHitAnimationStr = "stump_hit";
+    std::string giveUpAnimationStr = "give_up";
+    std::vector<std::string> reactionBatsmanSafeKeeperReactionAnimationsStr{"give_up"};
+    std::string drsFielderIdleAnimationStr = "talk";
+    std::string drsBowlerIdleAnimationStr = "talk";
+    std::string drsKeeperIdleAnimationStr = "talk";
+    std::string drsFielderAppealAnimationStr = "appeal";
+    std::string drsBowlerAppealAnimationStr = "appeal";
+    std::string drsKeeperAppealAnimationStr = "appeal_both_arms";
+    std::string keeperFastBallReadyAnimationStr = "keeper_fast_ready";
+    std::string keeperFastBallWaveHandReadyAnimationStr = "keeper_fast_wave_ready";
+    std::string keeperSlowBallReadyAnimationStr = "keeper_slow_ready";
+};
+
+/// Where the ball of a route of points, about a unit apart, next comes down to the ground, and where it is
+/// first falling at or below the catch height: both on the ground under it. A route that never comes down
+/// ends at its last point, and one that never falls low enough is caught where it lands.
+LandingPrediction LandingOnRoute(std::span<const Vec3> route, float catchHeight);
+
+class Fielder final : public IPlayer {
+public:
+    using State = FielderState;
+    using AppealType = game::AppealType;
+
+    /// `kind` is `Bowler`, `WicketKeeper` or `Fielder`.
+    explicit Fielder(PlayerType kind);
+
+    Ref<Node> LookTarget() const override;
+    PlayerType GetPlayer() const override { return player; }
+    const Player& GetProfile() const override { return playerProfile; }
+    void SetProfile(const Player& profile) override;
+    void UpdateProfile(const Player& profile) override { playerProfile = profile; }
+    Vec3 GetBallThrowTarget() const override;
+
+    bool IsBowler() const { return player == PlayerType::Bowler; }
+    bool IsKeeper() const { return player == PlayerType::WicketKeeper; }
+    /// Inside the ring.
+    bool IsInField() const { return isInField; }
+    void SetIsInField(bool inField) { isInField = inField; }
+    FieldPosition GetFieldPosition() const { return fieldPos; }
+    float FieldingAngle() const { return fieldingAngle; }
+    State CurrentState() const { return currentState; }
+    /// The states before the current one, latest first.
+    std::array<State, 3> PastStates() const { return {pastState, pastState1, pastState2}; }
+    /// Keeps the three states before, unless he is in that state already.
+    void ChangeState(State state);
+
+    /// Puts him in the opponent's shirt.
+    void ChooseTeam();
+    /// Makes him that player in his own team's costume, for a ceremony.
+    void SetProfileAndCostume(const Player& profile);
+    /// His name and number on his back, and his skin, hair and beard.
+    void SetNameAndJerseyNum(const Player& profile);
+    void DecideOnFakeShadow();
+    /// A field setting's place, mirrored for a left-handed striker.
+    void TakePosition(const FieldingPosition& place, bool isLeftHandStriker);
+    /// To that point at his own height, facing the striker; `immediate` makes no difference.
+    void TakePosition(Vec3 position, bool immediate);
+    /// Where he stands now is where he goes back to before each ball.
+    void FieldingLocationChanged();
+    void UpdateFielderPosInfo(FieldPosition pos, float angle);
+
+    void Ready();
+    void BallPlayed();
+    /// The ball has passed the batsman, or he has played it.
+    void BallFaced() { ballFaced = true; }
+    bool IsBallFaced() const { return ballFaced; }
+    /// For the keeper and the bowler.
+    void MoveToStump();
+    Vec3 StumpHitLocation() const { return stumpHitLocation; }
+    void Stand();
+    void GiveUp();
+    /// Out of whatever he was doing, and standing easy.
+    void Reset();
+    /// Stops short where he is when the stumps are broken.
+    void StumpHit();
+    void ReactionWicket() { ChangeState(State::Idle); }
+    /// Turns to the point and appeals to the umpire.
+    void Appeal(Vec3 target);
+    /// Running after the ball, or about to take it.
+    bool IsChasingBall() const;
+    /// A keeper standing up to the stumps to spin.
+    bool IsWaitingToStumpHit() const { return fielderWaitingToStumpHit; }
+    void SetGiveUp(bool enable) { isGiveUpTriggered = enable; }
+    bool IsGiveUpTriggered() const { return isGiveUpTriggered; }
+    /// Tosses the ball up in joy, `waitTime` from now.
+    void ReactionThrowUpBall(float waitTime);
+    void Watch(Vec3 point);
+    void UmpireDecision(bool isOut);
+    void StopFielderCoroutines();
+
+    /// The ball rests in his right hand.
+    void HoldBall();
+    /// Holds the ball for a moment in case a batsman sets off, then throws at the bowler's stumps.
+    void WaitToRunOut(bool enableOverThrow);
+    void FielderThrowBallToStump(bool enableOverthrow);
+    void ThrowToTarget(Vec3 target);
+    /// The throw of a stunt, whose own clip has already swung the arm.
+    void ThrowWithoutAnim(Vec3 target);
+    /// The stumps that a throw from his place goes to, met on the side the shot went.
+    Vec3 GetFielderThrowTargetPosition() const;
+    /// Waits while the batsman at the bowler's end is safely in, then has the ball thrown in.
+    void CheckStumpHit();
+    /// The keeper or the bowler has the ball at the stumps.
+    void CheckRunOut();
+
+    // The chase's geometry. A point's ground point is the point at his own height.
+    Vec3 GroundLocation(Vec3 point) const;
+    /// Blends towards facing the point by that share of the turn, 1 or more turning at once.
+    void TurnTowardsLocation(Vec3 point, float speed);
+    /// At his own turning speed; not at all when the point is nearly under his feet.
+    void TurnTowardsLocation(Vec3 point);
+    void TurnInstantTowardsPos(Vec3 point);
+    /// True once he is there; until then a frame's run towards it.
+    bool MoveToLocation(Vec3 point, float moveSpeed);
+    float SqrDistanceTo(const Node& target) const;
+    float SqrDistanceTo(Vec3 point) const;
+    float SqrRangeFrom(const Node& target) const { return SqrDistanceTo(target.Position()); }
+    bool SimpleFielderDistanceInRange(Vec3 point, float sqrRange) const;
+    bool IsWithinReach(Vec3 point) const;
+    /// The keeper and the bowler reach as far as the box about their stumps; anyone else as far as his reach.
+    bool IsWithinFieldRange(Vec3 point) const;
+    /// The ball has not yet passed him.
+    bool IsBallFront() const;
+    /// The ball lies beyond the keeper's mark behind the striker's stumps.
+    bool IsBehindStump(Vec3 ball) const;
+    /// Where the ball comes from and goes, and the point of its line level with him.
+    void CalculateBallPath();
+    Vec3 BallPathDestination() const { return ballPathDestination; }
+    Vec3 BallDirection() const { return ballDirection; }
+    /// Turns his head to the point's node, within his neck's reach.
+    Head& GetHead() const { return *head; }
+    Vec3 BallLandingPoint() const { return ballLandingPoint; }
+    Vec3 BallCatchingPoint() const { return ballCatchingPoint; }
+    /// Squared, to the ball; 0 when there is none.
+    float DistanceToTarget() const;
+
+    /// The catch height of the chase.
+    static constexpr float FIELDER_HEIGHT = 15;
+    /// The share of a turn that he makes in a second.
+    float turnSpeed = 10;
+    /// Squared: he has arrived this close to a point.
+    float targetStopRange = 4;
+
+    /// His clips by what they are for; each but `PlayFieldingAnimation` starts its clip afresh.
+    FielderClips clips;
+    void PlayStandAnimation();
+    void PlayCasualStandAnimation();
+    void PlayFieldingAnimation();
+    void PlayRunForwardAnimation();
+    void PlayRunBackwardAnimation();
+    void PlayBallSlipPickUpAnimation();
+    void PlayBallLongPickUpAnimation();
+    void PlaySaveBallSkidLeftAnimation();
+    void PlaySaveBallSkidRightAnimation();
+    void PlaySaveBallJumpLeftAnimation();
+    void PlaySaveBallJumpRightAnimation();
+    void PlayCatchBallJumpAnimation();
+    void PlayRollingBallCatchSitAnimation();
+    void PlayBodyCatchAnimation();
+    void PlayFaceCatchAnimation();
+    void PlayOverHeadCatchAnimation();
+    void PlayReadyToCatchAnimation();
+    /// A long throw may be seen close up, from behind him.
+    void PlayThrowBallAnimation(bool longThrow);
+    void PlayReactionThrowUpBallAnimation();
+    void PlayReactionWicketAniation();
+    void PlayStumpWaitAnimation();
+    void PlayStumpHitAnimation();
+    void PlayAppealToUmpireAnimation();
+    void PlayGiveUpAnimation();
+    /// Seconds from the start of the catch or pick-up clip last played until the ball is his.
+    float AnimationWaitTime() const { return animationWaitTime; }
+
+    /// The events of his clips, for whatever plays them: a dive's pick-up, any other frame, a throw's
+    /// release.
+    Event<std::string_view> diveClipFrame;
+    Event<std::string_view> clipFrameReached;
+    Event<std::string_view> throwClipFrame;
+
+    /// Cut scenes and reviews borrow him: at his parent's origin, playing a clip, until he is given back.
+    void TakeStage(std::string_view clip);
+    void LeaveStage();
+    /// At the world's origin, unrotated and at his own size, until the review is over.
+    void StartDRS();
+    void AppealDRS();
+    void StopDRS();
+    /// In a pose of a cut scene or a review.
+    bool IsOnStage() const { return isOnStage || isInReview; }
+
+private:
+    void OnBind() override;
+
+    void ReturnToPosition();
+    bool tookStance = false;
+    void ReadyToKeep();
+    void Face(Vec3 point, float share = 1);
+    bool IsSettled(StumpLocation end) const;
+    Routine DoRunOut(bool enableOverThrow);
+    Routine Throw(Vec3 target);
+    Routine ThrowAtOnce(Vec3 target);
+    Routine DoStumpHit();
+    Routine DoQuickRunOut();
+    void PlayFresh(const std::string& clip, float waitTime = -1);
+    Routine ThrowUpBall(float waitTime);
+    void Release(Vec3 target, float reachTime);
+
+    /// A node of the fielding side's scene, by name.
+    Ref<Node> SceneMark(std::string_view name) const;
+    /// The seconds from the start of that clip to its throw's release.
+    float ReleaseTime(const std::string& clip) const;
+
+    const MatchScene& scene = CurrentMatch();
+    Ref<Figure> figure;
+    Ref<Animator> animator;
+    Ref<FielderBodyCamera> fielderBodyCamera;
+    Ref<Head> head;
+    /// Chest high at arm's length: a thrower aims here when he guards the stumps.
+    Ref<Node> ballThrowTarget;
+    PlayerType player;
+    Player playerProfile;
+    FieldPosition fieldPos;
+    float fieldingAngle = 0;
+    bool isInField = true;
+    Vec3 initPosition{0};
+    Quat initRotation = NO_ROTATION;
+    /// The striker's standing place, which everyone faces from his position.
+    Vec3 strikerPlace = world::STRIKER;
+    Vec3 stumpHitLocation{0};
+    State currentState = State::Fielding;
+    State pastState = State::Fielding;
+    State pastState1 = State::Fielding;
+    State pastState2 = State::Fielding;
+    bool ballFaced = false;
+    bool fielderWaitingToStumpHit = false;
+    bool isGiveUpTriggered = false;
+    bool isOnStage = false;
+    Vec3 beforeCutScenePosition{0};
+    Quat beforeCutSceneRotation = NO_ROTATION;
+    Vec3 beforeCutSceneScale{1};
+    bool isInReview = false;
+    Vec3 beforeDRSPosition{0};
+    Quat beforeDRSRotation = NO_ROTATION;
+    Vec3 beforeDRSScale{1};
+    RoutineHandle doRunOutCoroutine;
+    RoutineHandle throwCoroutine;
+    RoutineHandle doStumpHitCoroutine;
+    RoutineHandle doQuickRunOutCoroutine;
+    Vec3 ballOriginPosition{0};
+    Vec3 ballDirection{0};
+    Vec3 ballPathDestination{0};
+    Vec3 ballLandingPoint{0};
+    Vec3 ballCatchingPoint{0};
+    Quat lookTargetRotation = NO_ROTATION;
+    float animationWaitTime = 0;
+};
+
+/// The ground point of the ball's line level with the fielder, along its way from the origin.
+Vec3 BallLineLevelWith(Vec3 origin, Vec3 direction, Vec3 fielder);
+/// Whether the ball, on its way from the origin, has yet to pass the fielder.
+bool IsBallInFront(Vec3 origin, Vec3 ball, Vec3 fielder);
+
+/// Seconds that a throw of that length is in the air.
+float ThrowTime(float distance);
+/// The same for a throw with no wind-up.
+float ThrowTimeWithoutAnim(float distance);
+
+}  // namespace game

@@ -1,0 +1,140 @@
+// The fielding side: it gives the eleven their players, sets the field for each ball, and reports the
+// keeper's take of every ball that is not hit. A hit ball follows its own path; nobody chases it.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/match/core/ball_path.h"
+#include "game/match/core/match_scene.h"
+#include "game/match/fielding/fielding_profile_selector.h"
+#include "game/records/data/team.h"
+
+namespace game {
+
+class Ball;
+class Bowling;
+class Stump;
+class Fielder;
+class NewKeeper;
+class XMLGamePlayers;
+
+class FielderController final : public Component {
+public:
+    /// What the scene builds for this side.
+    struct Parts {
+        /// The bowler first and the keeper last.
+        std::vector<Ref<Fielder>> fielders;
+        Ref<NewKeeper> newKeeper;
+    };
+
+    Parts parts;
+    FieldingProfileSelector fieldingProfileSelector;
+    /// Every throw flies along this one.
+    BallPath bpThrow = BallPath::FielderThrow();
+
+    // The players.
+
+    void ChooseTeam();
+    void AssignFaceToPlayers(XMLGamePlayers& squads, TeamRole userRole);
+    void AssignPlayers(XMLGamePlayers& squads, const Player& bowlerProfile, TeamRole userRole);
+    void AssignCostumeToTeam(const Team& team);
+    void Enable(bool enable);
+    void SetShadows();
+
+    const std::vector<Ref<Fielder>>& GetAllFielders() const { return parts.fielders; }
+    Ref<Fielder> GetBowler() const { return parts.fielders.front(); }
+    Ref<Fielder> GetKeeper() const { return parts.fielders.back(); }
+    /// All but bowler and keeper.
+    std::span<const Ref<Fielder>> NineFielders() const;
+
+    // The field.
+
+    /// At each choice of a bowler.
+    void OverComplete(BowlingType bowlingType, MatchOvers oversType, int oversComplete);
+    void InningsComplete();
+    void SelectFieldingProfile(int index);
+    /// None before the first ball.
+    const FieldingProfile* GetCurrentFieldingProfile() const { return fieldingProfile; }
+    /// The men that the last setting put in the ring and in the deep.
+    int GetInfieldersCount() const { return inFieldersCount; }
+    int GetOutfieldersCount() const { return outFieldersCount; }
+    bool IsInfielderInAngle(float angle) const;
+    bool IsOutfielderInAngle(float angle) const;
+    bool IsSlipfielderInAngle(float angle) const;
+    bool IsSpinBowling() const { return isSpinBowling; }
+
+    // One ball, in the order of play.
+
+    void Reset();
+    void Ready();
+    void BallDelivered(Bowling& bowling);
+    void BallFaced();
+    void BallPlayed(bool isLoft, float shotAngle, StrikeResult result, const BallPath* path, float ballAngle);
+    void SetBallMissedByBatsman(bool missed) { isBallMissedByBatsman = missed; }
+    bool IsBallMissedByBatsman() const { return isBallMissedByBatsman; }
+    /// The ball has been deflected: the keeper lets it go.
+    void UnAttendBall();
+    /// Reports an overthrow if the ball runs on well past the destination.
+    void HandleOverThrow(Vec3 destination, Fielder& thrower);
+    void CancelOverThrowCheck() { overThrowCorutine.Stop(); }
+    void OverThrow();
+    void StumpHit();
+    /// A fielder breaks the stumps with the ball in his hand.
+    void HitStump(Stump& stump, Ball& ball);
+    void StopFielding();
+    void WicketCelebrate();
+    void WicketByFielder(const Fielder& catcher);
+    /// The ball goes into the keeper's gloves.
+    void DisableBall();
+    void StopAllCouroutinesOfActiveFielders();
+
+    // Reviews and appeals.
+
+    void StartDRS();
+    void AppealDRS();
+    void StopDRS();
+    void StopKeeperDRSAndResetKeeper();
+    void StopBowlerDRSAndResetKeeper();
+    /// The first captain among those who are not bowling, else the keeper; none for a field of bowlers.
+    Ref<Fielder> GetDRSCaptainOrFielder() const;
+    void Appeal(Vec3 target, AppealType type);
+
+private:
+    void OnStart() override;
+
+    void Place(const FieldingProfile& profile, bool isLeftHandStriker);
+    void SelectBowler(const Player& profile);
+    void InitializeFieldingProfileSelector();
+    void SetFieldForBall();
+    /// Among the settings with the most men in the deep, the one that covers the last shot.
+    void SelectMaxOutFieldProfile();
+    void SelectLastBallGapFieldProfile(std::span<const int> candidates);
+    bool IsTimeToThinkAgain() const;
+    bool IsFielderInAngle(FieldPosition kind, float angle, float tolerance) const;
+    void PlanBackups(const BallPath& path, float ballAngle);
+    void StopDRSOf(const Ref<Fielder>& fielder);
+
+    Routine StartNextBallBowling(float delay);
+    Routine CheckOverThrow(Vec3 destination, Ref<Fielder> thrower);
+
+    const MatchScene& scene = CurrentMatch();
+    FieldingProfiles selectableFieldingProfiles;
+    const FieldingProfile* fieldingProfile = nullptr;
+    int selectedFieldingProfileIndex = 0;
+    /// None until a setting has been placed.
+    int lastFieldingIndex = -1;
+    int inFieldersCount = 0;
+    int outFieldersCount = 0;
+    bool isSpinBowling = false;
+
+    /// The balls of this innings that were hit, and the last of them.
+    int ballPlayCount = 0;
+    bool isLastBallLoftShot = false;
+    float lastBallShotAngle = 0;
+
+    bool ballPlayed = false;
+    bool isBallMissedByBatsman = false;
+    std::vector<Ref<Fielder>> backupFielders;
+    RoutineHandle overThrowCorutine;
+};
+
+}  // namespace game

@@ -1,0 +1,64 @@
+// Builds the fielding side of the match scene: bowler, nine fielders and keeper.
+#include "engine/physics/collider.h"
+#include "game/match/core/world.h"
+#include "game/match/fielding/fielder.h"
+#include "game/match/fielding/fielder_controller.h"
+#include "game/match/fielding/new_keeper.h"
+#include "game/match/presentation/figure.h"
+
+namespace game {
+namespace {
+
+constexpr Vec3 BOWLER_WAITING{-8, 0, -130};
+constexpr Vec3 KEEPER_WAITING{0, 0, 135};
+
+/// For a right-hander the keeper stands a little to his off side; even to spin he keeps behind the duel's
+/// camera. To a left-hander, the other way.
+constexpr Vec3 KEEPER_TO_PACE{-2.5f, 0, 150};
+constexpr Vec3 KEEPER_TO_SPIN{-2, 0, 132};
+constexpr Vec3 LEFT_HANDED{-1, 1, 1};
+/// The boxes that the keeper and the bowler field in: about their stumps, a little wider than the pitch.
+constexpr Vec3 FIELD_RANGE_SIZE{80, 60, 90};
+
+Ref<Fielder> AddFielder(Ref<Node> side, PlayerType kind) {
+    const auto outfit = kind == PlayerType::WicketKeeper ? Figure::Outfit::Keeper : Figure::Outfit::Fielder;
+    return Figure::Create(side, outfit)->node->Add<Fielder>(kind);
+}
+
+/// Its bounds are what matter: it answers to nothing that crosses it.
+void AddFieldRange(Ref<Node> side, std::string name, Vec3 stumps) {
+    side->AddChild(std::move(name), stumps)->Add<Trigger>(BoxShape{FIELD_RANGE_SIZE})->layerMask = 0;
+}
+
+/// Where the keeper and the bowler reach, and the keeper's places and mark, which the fielders read by name.
+void AddFieldMarks(Ref<Node> side) {
+    AddFieldRange(side, "keeperFieldRangeCollider", world::UPPER_STUMPS);
+    AddFieldRange(side, "bowlerFieldRangeCollider", world::LOWER_STUMPS);
+    // A ball ahead of it, away from the pitch, is behind the stumps.
+    side->AddChild("keeperZonePointer", world::UPPER_STUMPS);
+    const Vec3 facingStriker{0, world::STRIKER_YAW, 0};
+    side->AddChild("keeperFastBowlingRightPosition")->SetPose(KEEPER_TO_PACE, facingStriker);
+    side->AddChild("keeperFastBowlingLeftPosition")->SetPose(KEEPER_TO_PACE * LEFT_HANDED, facingStriker);
+    side->AddChild("keeperSpinBowlingRightPosition")->SetPose(KEEPER_TO_SPIN, facingStriker);
+    side->AddChild("keeperSpinBowlingLeftPosition")->SetPose(KEEPER_TO_SPIN * LEFT_HANDED, facingStriker);
+}
+
+}  // namespace
+
+void AddFieldingSide(MatchScene& scene) {
+    const Ref<Node> side = scene.gameScene->AddChild("Fielding");
+    scene.fielderController = side->Add<FielderController>();
+    FielderController::Parts& parts = scene.fielderController->parts;
+    AddFieldMarks(side);
+
+    parts.fielders.push_back(AddFielder(side, PlayerType::Bowler));
+    while (parts.fielders.size() < ELEVEN - 1)
+        parts.fielders.push_back(AddFielder(side, PlayerType::Fielder));
+    parts.fielders.push_back(AddFielder(side, PlayerType::WicketKeeper));
+    parts.newKeeper = parts.fielders.back()->node->Add<NewKeeper>();
+
+    parts.fielders.front()->node->SetPosition(BOWLER_WAITING);
+    parts.fielders.back()->node->SetPose(KEEPER_WAITING, {0, world::STRIKER_YAW, 0});
+}
+
+}  // namespace game

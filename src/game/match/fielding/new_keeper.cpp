@@ -1,0 +1,64 @@
+#include "game/match/fielding/new_keeper.h"
+
+#include "engine/animation/animator.h"
+#include "game/match/core/ball.h"
+#include "game/match/core/ball_path.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/fielding/catch_point.h"
+#include "game/match/fielding/fielder.h"
+#include "game/match/fielding/keeper_catch_animations_xml.h"
+#include "game/match/presentation/figure.h"
+#include "game/records/data/utility.h"
+
+namespace game {
+
+void AddCatchPoints(Ref<Node> holder) {
+    const auto table = KeeperCatchAnimationsXML::AnimationDetails::Load();
+    if (!table) return;
+    for (const auto& take : table->animations) {
+        const auto& [x, y, z] = take.catch_position;
+        holder->AddChild(take.animation_name, {x, y, z})
+            ->Add<CatchPoint>(take.animation_name, take.catch_frame_time, Vec3(x, y, z), take.ball_length);
+    }
+}
+
+void TakeInTime(Animator& keeper, const BallWaypointTarget& waypoint, const CatchPoint& point) {
+    Utility::InvokeLater(
+        &keeper, [&keeper, take = point.AnimationName()] { keeper.Play(take, 0); },
+        waypoint.BallArrivalTimeRemaining() - point.CatchFrameTime());
+}
+
+void NewKeeper::OnBind() {
+    keeper = node->Require<Fielder>();
+    animator = node->Require<Animator>();
+    animator->onEvent.Add(this, [this](const AnimationEvent& event) {
+        if (event.name == "AnimationClipFrame") AnimationClipFrame();
+    });
+    catchPointHolder = node->AddChild("catchPointHolder");
+    LoadAnimationsXML();
+}
+
+void NewKeeper::LoadAnimationsXML() {
+    AddCatchPoints(catchPointHolder);
+}
+
+Ball& NewKeeper::GetBall() const {
+    return *scene.ball;
+}
+
+Ref<Node> NewKeeper::getHand() const {
+    return node->Require<Figure>()->RightHand();
+}
+
+void NewKeeper::CatchBall(const BallWaypointTarget& waypoint, const CatchPoint& point) {
+    TakeInTime(*animator, waypoint, point);
+}
+
+void NewKeeper::AnimationClipFrame() {
+    if (ballPlayed) return;
+    keeper->HoldBall();
+    // A keeper outside a match, as in the test scenes, only takes the ball.
+    if (scene.matchManager) scene.matchManager->BallCaughtByFielder(*keeper, *scene.ball);
+}
+
+}  // namespace game

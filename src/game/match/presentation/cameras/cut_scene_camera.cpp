@@ -1,0 +1,140 @@
+#include "game/match/presentation/cameras/cut_scene_camera.h"
+
+#include "base/random.h"
+#include "engine/render/camera.h"
+#include "game/match/batting/batsman.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/fielding/fielder.h"
+#include "game/match/fielding/fielder_controller.h"
+#include "game/match/presentation/cameras/camera_move.h"
+#include "game/match/presentation/cutscenes/dugout_manager.h"
+
+namespace game {
+namespace {
+
+using Shot = CutSceneCamera::Shot;
+
+enum class Subject { Ground, Striker, Bowler, Dugout };
+
+// The shots of one man look at him from a little above his head, so that the screens high in the stands
+// behind him stay clear of it at every ground.
+/// Far enough back that the whole man stands between the top of the screen and the caption under him.
+constexpr CameraMove INTRO[] = {{{-38, 48, 16, 8.5f}, {-8, 42, 16, 9}, 4.6f},
+                                {{40, 40, 16, 9}, {10, 47, 16, 8.5f}, 4.6f}};
+constexpr CameraMove CELEBRATION[] = {{{55, 48, 16, 11}, {24, 40, 16, 11}, 4.6f},
+                                      {{22, 38, 16, 11}, {48, 46, 15, 11}, 4.6f}};
+constexpr CameraMove RELAXING[] = {{{-12, 50, 16, 9}, {42, 36, 16, 10}, 7.5f},
+                                   {{70, 36, 16, 10}, {14, 48, 16, 9}, 7.5f}};
+constexpr CameraMove ROUND_THE_GROUND[] = {{{-25, 620, 170, 85}, {335, 620, 170, 85}, 110, true}};
+constexpr CameraMove ONE_MAN[] = {{{-25, 48, 9, 10}, {15, 36, 11, 11}, 6}};
+constexpr CameraMove CLOSE_UP[] = {{{15, 26, 15, 15}, {0, 20, 15.5f, 15.5f}, 4}};
+constexpr CameraMove FROM_ABOVE[] = {{{20, 40, 30, 8}, {-20, 55, 38, 6}, 6}};
+constexpr CameraMove FROM_BELOW[] = {{{-30, 30, 3, 13}, {25, 26, 4, 14}, 6}};
+constexpr CameraMove GROUP[] = {{{-30, 120, 16, 9}, {10, 90, 22, 9}, 6},
+                                {{35, 85, 10, 10}, {0, 115, 24, 9}, 6}};
+constexpr CameraMove DOWN_THE_PITCH[] = {{{180, 210, 50, 0}, {170, 130, 26, 0}, 6}};
+constexpr CameraMove ACROSS_TO_THE_STANDS[] = {{{175, 40, 20, 24}, {185, 30, 20, 24}, 6}};
+
+struct ShotPlan {
+    Shot shot;
+    Subject subject;
+    std::span<const CameraMove> moves;
+    float fov;
+    /// How far the camera sits above its dolly.
+    float lift = 0;
+};
+
+constexpr ShotPlan SHOTS[] = {
+    {Shot::BowlerIntro, Subject::Bowler, INTRO, 40},
+    {Shot::BowlerWicketCelebration, Subject::Bowler, CELEBRATION, 40},
+    {Shot::StrikerRelaxing, Subject::Striker, RELAXING, 35, 2},
+    {Shot::GroundCompleteView, Subject::Ground, ROUND_THE_GROUND, 50},
+    {Shot::DRSBatsmenFocus, Subject::Striker, ONE_MAN, 35},
+    {Shot::DRSFieldersFocus, Subject::Bowler, ONE_MAN, 35},
+    {Shot::DRSBatsmenCloseUp, Subject::Striker, CLOSE_UP, 30},
+    {Shot::DRSFieldersCloseUp, Subject::Bowler, CLOSE_UP, 30},
+    {Shot::FieldersEntry, Subject::Ground, GROUP, 50},
+    {Shot::BatsmenEntry, Subject::Ground, ONE_MAN, 50},
+    {Shot::BatsmanEnter, Subject::Ground, FROM_BELOW, 50},
+    {Shot::RetireBatsmanEnter, Subject::Ground, GROUP, 50},
+    {Shot::RetireBatsmanExit, Subject::Ground, GROUP, 50},
+    {Shot::BatsmanExitShame, Subject::Ground, FROM_ABOVE, 50},
+    {Shot::BatsmanExitFrustrated, Subject::Ground, ONE_MAN, 50},
+    {Shot::BatsmanExitProud, Subject::Ground, FROM_BELOW, 50},
+    {Shot::BatsmenDiscussion, Subject::Ground, ONE_MAN, 50},
+    {Shot::BowlerSledgingBatsman, Subject::Bowler, ONE_MAN, 50},
+    {Shot::FocusPitchForMatchInfo, Subject::Ground, DOWN_THE_PITCH, 40},
+    {Shot::FocusRainCover, Subject::Ground, DOWN_THE_PITCH, 60},
+    {Shot::PlayersExit_Neutral, Subject::Ground, GROUP, 50},
+    {Shot::PlayersExit_BattingTeamWon, Subject::Striker, FROM_BELOW, 50},
+    {Shot::PlayersExit_BowlingTeamWon, Subject::Ground, GROUP, 50},
+    {Shot::PlayersExit_HandShake, Subject::Ground, GROUP, 50},
+    {Shot::PlayersExit_Rain, Subject::Ground, GROUP, 35},
+    {Shot::BatsmanShowOff_HalfCentury, Subject::Striker, ONE_MAN, 50},
+    {Shot::BatsmanShowOff_FullCentury, Subject::Striker, FROM_BELOW, 50},
+    {Shot::BowlerShowOff_HatrickWickets, Subject::Bowler, FROM_BELOW, 70},
+    {Shot::CheerLeadersDanceFocus, Subject::Dugout, ONE_MAN, 50},
+    {Shot::DugoutFocus, Subject::Dugout, GROUP, 50},
+    {Shot::CommentaryFocusEnglish, Subject::Ground, ACROSS_TO_THE_STANDS, 45},
+    {Shot::CommentaryFocusHindi, Subject::Ground, ACROSS_TO_THE_STANDS, 45},
+};
+
+Ref<Node> NodeOf(Subject subject, const MatchScene& scene) {
+    switch (subject) {
+        case Subject::Striker: return scene.battingController->GetStriker()->node;
+        case Subject::Bowler: return scene.fielderController->GetBowler()->node;
+        case Subject::Dugout: return scene.dugoutManager->node;
+        case Subject::Ground: break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Ref<CutSceneCamera> CutSceneCamera::Create(Ref<Node> parent) {
+    const Ref<Node> node = parent->AddChild("CutSceneCamera");
+    node->SetActive(false);
+    return node->Add<CutSceneCamera>(AddGroundCamera(*node->AddChild("Lens")), node->Add<Dolly>());
+}
+
+void CutSceneCamera::Play(Shot shot) {
+    const ShotPlan& plan = *std::ranges::find(SHOTS, shot, &ShotPlan::shot);
+    const Ref<Node> subject = NodeOf(plan.subject, scene);
+    CameraMove move = Random().Pick(plan.moves);
+    // The non-striker stands across the stumps from the bowler, so the bowler is filmed from his own side.
+    if (shot == Shot::BowlerWicketCelebration && subject->Position().x * subject->Right().x < 0) {
+        move.from.angle = -move.from.angle;
+        move.to.angle = -move.to.angle;
+    }
+    dolly->Play(move, subject);
+    camera->node->SetLocalPosition(AXIS_UP * plan.lift);
+    camera->node->SetLocalRotation(NO_ROTATION);
+    camera->fieldOfView = plan.fov;
+}
+
+void CutSceneCamera::BatsmanExit(BatsmanMood mood) {
+    Play(mood == BatsmanMood::Shame   ? Shot::BatsmanExitShame
+         : mood == BatsmanMood::Proud ? Shot::BatsmanExitProud
+                                      : Shot::BatsmanExitFrustrated);
+}
+
+void CutSceneCamera::PlayerNotHappy(Ref<Node> player, Ref<Node> lookTarget) {
+    StandBefore(*player, *lookTarget, {0, 10, 20}, 40);
+}
+
+void CutSceneCamera::BowlerFieldSetup(Ref<Node> player, Ref<Node> lookTarget) {
+    StandBefore(*player, *lookTarget, {0, 15, 40}, 40);
+}
+
+void CutSceneCamera::CaptainBowlerDiscussion(Ref<Node> stage, Ref<Node> lookTarget) {
+    StandBefore(*stage, *lookTarget, {0, 15, 40}, 25);
+}
+
+void CutSceneCamera::StandBefore(const Node& player, const Node& lookTarget, Vec3 offset, float fov) {
+    constexpr float AIM_SHARE = 0.85f;
+    dolly->Stop();
+    LookAt(player.Position() + player.Rotation() * offset,
+           Lerp(player.Position(), lookTarget.Position(), AIM_SHARE), fov);
+}
+
+}  // namespace game

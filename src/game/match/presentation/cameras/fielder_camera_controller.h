@@ -1,0 +1,40 @@
+// The view that follows a struck ball. It chooses the chase or the broadcast follower by the same preference
+// as the bowler-end camera, and passes every request on to the one in use.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/match/core/match_scene.h"
+
+namespace game {
+
+class FollowCamera;
+
+class FielderCameraController final : public Component {
+public:
+    enum class CameraType {
+        SpiderCamera,
+        CameraRigSpiderCamera,
+        BroadCastCamera,
+        CricBroadcastCamera,
+        ProChaseCamera
+    };
+
+    static Ref<FielderCameraController> Create(Ref<Node> parent);
+
+    CameraType cameraType = CameraType::BroadCastCamera;
+
+    void Enable(bool enable);
+    void TrackBall(Ref<Ball> ball);
+    void LookAt(Vec3 position, Vec3 target, float fov);
+    void BallReachedBoundary();
+    void BallHitStump(Vec3 hitPosition);
+
+    FollowCamera& InUse() const;
+
+private:
+    const MatchScene& scene = CurrentMatch();
+    Ref<FollowCamera> cricBroadcastCamera;
+    Ref<FollowCamera> proChaseCamera;
+};
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#include "game/match/presentation/cutscenes/winning_celebration.h"
+
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/model.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/widgets.h"
+#include "game/match/presentation/ambience/firework.h"
+#include "game/match/presentation/ambience/mascot.h"
+#include "game/match/presentation/cameras/camera_move.h"
+#include "game/match/presentation/cameras/match_camera.h"
+#include "game/match/presentation/figure.h"
+#include "game/records/data/game_data.h"
+
+namespace game {
+namespace {
+
+/// Over the match's screens, and under its own text and the curtain.
+constexpr int CAMERA_DEPTH = 70;
+constexpr float FIELD_OF_VIEW = 42;
+constexpr float EMPTY_TIME = 5;
+constexpr float CONFETTI_SIZE = 0.3f;
+/// On the grass, well clear of the pitch and whoever is still standing on it.
+constexpr Vec3 STAGE{150, 0, -120};
+constexpr Vec3 FIREWORK_PLACES[] = {{-330, 0, -430}, {-110, 0, -480}, {110, 0, -480}, {330, 0, -430}};
+
+struct Celebration {
+    const char* text;
+    Figure::Outfit outfit;
+    const char* trigger;
+    /// The celebration lasts as long as its move, which stays at about the height of his head, so that the
+    /// screens high in the stands behind him stay clear of it.
+    CameraMove move;
+    bool liftsTheCup = false;
+};
+
+constexpr Celebration CELEBRATIONS[] = {
+    {"YOU ARE QUALIFIED FOR SEMI-FINALS !",
+     Figure::Outfit::Batsman,
+     "Normal",
+     {{-55, 54, 17, 13}, {12, 43, 18, 13.5f}, 6.5f}},
+    {"YOU ARE QUALIFIED FOR FINALS !",
+     Figure::Outfit::Batsman,
+     "Semi",
+     {{60, 40, 18, 14}, {-14, 45, 17, 13.5f}, 7.5f}},
+    {"YOU ARE A CHAMPION !", Figure::Outfit::Fielder, "Cup", {{-30, 40, 17, 13}, {14, 50, 16, 14}, 10}, true},
+};
+
+class HeldUpright final : public Component {
+    void OnLateUpdate() override { node->SetRotation(NO_ROTATION); }
+};
+
+bool IsTournament() {
+    using enum GameData::KVRLive_MatchMode;
+    return GameData::matchMode == TournamentPlayer || GameData::matchMode == TournamentLocal;
+}
+
+}  // namespace
+
+Ref<WinningCelebration> WinningCelebration::Create(Ref<Node> parent) {
+    const Ref<Node> node = parent->AddChild("WinningCelebration", STAGE);
+    node->SetActive(false);
+    const Ref<WinningCelebration> created = node->Add<WinningCelebration>();
+
+    const Ref<Node> lens = node->AddChild("Camera");
+    AddGroundCamera(*lens, CAMERA_DEPTH)->fieldOfView = FIELD_OF_VIEW;
+    created->dolly = lens->Add<Dolly>();
+    created->obj_Canvas = LoadLayout("match/winning")->Find("celebration");
+    created->txt_NextRound = created->obj_Canvas->Find<Text>("nextRound");
+
+    for (float side : {-1.0f, 1.0f})
+        AddConfetti(*node->AddChild("Confetti", {side * 16, 0, -6}), CONFETTI_SIZE);
+    created->objFireworks = node->AddChild("Fireworks");
+    created->objFireworks->SetActive(false);
+    for (int seed = 0; Vec3 place : FIREWORK_PLACES) {
+        const Ref<Node> firework = created->objFireworks->AddChild("Firework", place);
+        Firework::SetUp(*firework, ++seed);
+        firework->SetActive(true);
+    }
+    return created;
+}
+
+void WinningCelebration::OnShowWinning(int winningAnimationID, CUP_CELEBRATION_COMPLETE callBack) {
+    for (const Ref<Node>& overlay : {obj_MPUI, obj_GamePlayEmoji}) {
+        if (overlay) overlay->SetActive(false);
+    }
+    obj_Canvas->SetActive(true);
+    SetActive(true);
+    StartRoutine(Celebrate(winningAnimationID, std::move(callBack)));
+}
+
+Routine WinningCelebration::Celebrate(int id, CUP_CELEBRATION_COMPLETE callBack) {
+    const bool isKnown = id >= 0 && id < std::ssize(CELEBRATIONS);
+    const Celebration& celebration = CELEBRATIONS[isKnown ? id : 0];
+    txt_NextRound->Set(isKnown && IsTournament() ? celebration.text : "");
+    dolly->Play(celebration.move, node);
+
+    const Ref<Figure> figure = isKnown ? Figure::Create(node, celebration.outfit) : nullptr;
+    if (figure) {
+        figure->DressAsUser();
+        figure->animator->SetTrigger(celebration.trigger);
+    }
+    if (celebration.liftsTheCup) Instantiate("grounds/cup", figure->RightHand())->Add<HeldUpright>();
+    objFireworks->SetActive(celebration.liftsTheCup);
+
+    co_await Seconds(isKnown ? celebration.move.seconds : EMPTY_TIME);
+    objFireworks->SetActive(false);
+    if (figure) figure->node->Destroy();
+    obj_Canvas->SetActive(false);
+    callBack();
+    SetActive(false);
+}
+
+}  // namespace game

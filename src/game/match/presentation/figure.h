@@ -1,0 +1,134 @@
+// A person on screen: batsman, fielder, keeper, umpire or menu character. It builds the body under
+// its node, dresses it, and puts an Animator with every clip of docs/figures.md on the same node.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+#include "game/records/fwd.h"
+
+namespace game {
+
+struct Player;
+struct PlayerCard;
+class JerseyNamer;
+
+/// Texture ids of the three equipment cards. An id that is not known gets a plain default.
+struct Kit {
+    std::string jersey;
+    std::string bat;
+    std::string helmet;
+
+    /// The user's starting cards; in league mode, his franchise's jersey.
+    static Kit OfUser();
+    /// As matchmaking stored it.
+    static Kit OfOpponent();
+};
+
+/// A head, by the names that cards and team documents use.
+struct Looks {
+    std::string skinTone;
+    std::string hairStyle;
+    std::string faceHair;
+    std::string hairColour;
+    /// Any text: the same text always gives the same face.
+    std::string face;
+
+    static Looks Of(const Player& player);
+    static Looks Of(const PlayerCard& card);
+};
+
+/// When a clip's event comes, and where the middle of the bat or the ball then is, from where the clip began.
+struct ClipMoment {
+    float time = 0;
+    Vec3 point{0};
+};
+
+class Figure final : public Component {
+public:
+    enum class Outfit { Batsman, Fielder, Keeper, Umpire };
+
+    /// On a new node, which is a root when there is no parent. It starts idling, at a phase of its own.
+    static Ref<Figure> Create(Ref<Node> parent, Outfit outfit, std::string name = "Figure");
+    /// Only for Create.
+    explicit Figure(Outfit outfit) : outfit(outfit) {}
+
+    /// The bat or the hands meet the ball; the ball leaves a bowler's hand.
+    static constexpr const char* CONTACT_EVENT = "AnimationClipFrame";
+    static constexpr const char* RELEASE_EVENT = "BallRelease";
+
+    Ref<Animator> animator;
+
+    // Whole outfits.
+
+    /// The user's kit, with that player's looks, name and number.
+    void DressAsUserBatsman(const Player& player);
+    /// The opponent's kit, likewise.
+    void DressAsOpponentFielder(const Player& player);
+    /// For menus, the introduction and the result: that side's kit and its captain's looks.
+    void DressAsUser();
+    void DressAsOpponent();
+
+    // Piece by piece.
+
+    void Dress(const Kit& kit, const Looks& looks);
+    /// Any other clothes, by resource path: "umpirecostumes/odi_1". False, and no change, if there are none.
+    bool WearCostume(std::string_view path);
+    /// In the colour that goes with the jersey he is wearing.
+    void SetNameAndNumber(std::string_view name, int number);
+    /// Skin, face, hair and beard, over the kit he wears.
+    void WearLooks(const Looks& looks) { WearHead(looks); }
+    /// Sides in whites ("TEST", "STREET", ...) wear the one cut whichever hand he bats with; any other side
+    /// gives a left-hander the left-handed cut.
+    void SetTeamType(std::string_view type);
+    /// The bat of that kit id; an unknown one is the plain bat.
+    void WearBat(std::string_view bat);
+    /// Mirrors the node; what is written on him still reads properly.
+    void SetLeftHanded(bool leftHanded);
+    /// A star under the lights of the last room; otherwise a soft patch, when real shadows are off.
+    void DecideOnFakeShadow();
+
+    // The body. Bones are nodes, so a ball, a cup or a trigger can hang on them.
+
+    /// The middle of the palm.
+    Ref<Node> LeftHand() const;
+    Ref<Node> RightHand() const;
+    /// At the top of the neck.
+    Ref<Node> Head() const;
+    /// "hips", "chest", "thigh_l", "shin_r", "foot_l", "toe_r", "bat", "bat_tip", ...; "ground" is under the
+    /// hips.
+    Ref<Node> Bone(std::string_view name) const;
+    Vec3 BatHitPoint() const;
+    Vec3 BatTip() const;
+
+    /// Bends the shot that is playing, or else the next one, so that the middle of the bat is at that world
+    /// point when it strikes. He goes only as far as a batsman could.
+    void ReachFor(Vec3 point);
+
+    // In the figure's own space. A clip without the event is a fault.
+
+    static ClipMoment StrikeOf(std::string_view shot);
+    static ClipMoment ReleaseOf(std::string_view delivery);
+    static ClipMoment CatchOf(std::string_view take);
+
+private:
+    void Build();
+    Ref<MeshRenderer> Part(std::string_view name) const;
+    void WearJersey();
+    void WearHead(const Looks& looks);
+    void BendShot();
+
+    const Outfit outfit;
+    Kit kit;
+    std::string teamType;
+    bool isLeftHanded = false;
+    /// In his own space.
+    std::optional<Vec3> reach;
+    Ref<Node> body;
+    Ref<JerseyNamer> jerseyNamer;
+    MeshPtr bareSkin;
+};
+
+}  // namespace game

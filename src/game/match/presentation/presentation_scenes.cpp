@@ -1,0 +1,61 @@
+#include "game/match/presentation/presentation_scenes.h"
+
+#include "engine/scene/scenes.h"
+#include "engine/ui/layout.h"
+#include "game/match/core/match_scene.h"
+#include "game/match/core/world.h"
+#include "game/match/presentation/ambience/character_animation.h"
+#include "game/match/presentation/ambience/firework.h"
+#include "game/match/presentation/ambience/stadium_manager.h"
+#include "game/match/presentation/ambience/stadium_props.h"
+#include "game/match/presentation/ambience/uv_scrolling_dynamic_adboard.h"
+#include "game/match/presentation/audio/commentry_manager.h"
+#include "game/match/presentation/audio/sound_manager.h"
+#include "game/match/presentation/cameras/camera_manager.h"
+#include "game/match/presentation/cutscenes/batsman_enter_cut_scene.h"
+#include "game/match/presentation/cutscenes/bowler_intro_cut_scene.h"
+#include "game/match/presentation/cutscenes/curtain.h"
+#include "game/match/presentation/cutscenes/dugout_manager.h"
+#include "game/match/presentation/cutscenes/winning_celebration.h"
+#include "game/records/scene_names.h"
+
+namespace game {
+
+void BuildStadium(int room) {
+    constexpr float CLOUD_DRIFT = 0.15f;
+    const Ground ground = BuildGround(room);
+    const std::vector<Ref<Node>> fireworks = ground.scenery->Find("Fireworks")->Children();
+    for (int seed = 0; const Ref<Node>& firework : fireworks) Firework::SetUp(*firework, ++seed);
+
+    for (const Ref<Node>& flare : ground.scenery->Find("Flares")->Children())
+        FlareAnimationHandler::Light(*flare);
+    ground.scenery->Find("Sky")->Add<AutoRotate>(CLOUD_DRIFT);
+
+    const Ref<Node> stadium = Node::Create("Stadium");
+    stadium->Add<StadiumManager>(ground.scenery);
+    stadium->Add<UVScrollingDynamicAdboard>(ground.scenery, fireworks);
+    stadium->Add<CharacterAnimation>(ground, room);
+}
+
+void BuildStadiumScene(int room) {
+    BuildStadium(room);
+    Scenes::LoadAdditive(scenes::GAME);
+}
+
+void AddPresentation(MatchScene& scene) {
+    constexpr float DUGOUT_DISTANCE = world::ROPE_RADIUS + 24;
+    Node& root = *scene.gameScene;
+    scene.cameraManager = CameraManager::Create(&root);
+    scene.soundManager = root.AddChild("Sounds")->Add<SoundManager>();
+    scene.commentryManager = root.AddChild("Commentary")->Add<CommentryManager>();
+    scene.curtain = LoadLayout("match/curtain")->GetInChildren<Curtain>();
+    scene.bowlerIntroCutScene = LoadLayout("match/bowler_intro")->GetInChildren<BowlerIntroCutScene>();
+    scene.batsmanEnterCutScene = root.AddChild("BatsmanEnter")->Add<BatsmanEnterCutScene>();
+    scene.winningCelebration = WinningCelebration::Create(&root);
+
+    const Ref<Node> dugout = root.AddChild("Dugout", AXIS_RIGHT * DUGOUT_DISTANCE);
+    dugout->LookAt(Vec3(0));
+    scene.dugoutManager = dugout->Add<DugoutManager>();
+}
+
+}  // namespace game

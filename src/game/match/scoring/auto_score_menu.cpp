@@ -1,0 +1,119 @@
+#include "game/match/scoring/auto_score_menu.h"
+
+#include "engine/ui/layout.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/scoring/pause_menu.h"
+#include "game/match/scoring/score_controller.h"
+#include "game/match/shell/misc_manager.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/preference_utility.h"
+#include "services/backend.h"
+#include "wire/protocol.h"
+
+namespace game {
+namespace {
+
+constexpr int FIVE_OVERS = 5 * BALLS_PER_OVER;
+constexpr float TOAST_TIME = 2;
+
+}  // namespace
+
+REGISTER_CONTROLLER(AutoScoreMenu);
+
+int AutoScorePrice(int balls) {
+    return GameData::AUTOSCORE_PER_BALL_COINS * std::max(balls - 1, 0);
+}
+
+void AutoScoreMenu::OnBind() {
+    OnClick("menu/close", &AutoScoreMenu::OnCancel);
+    OnClick("fiveOvers", &AutoScoreMenu::OnAutoScore5OversClicked);
+    OnClick("completeInnings", &AutoScoreMenu::OnAutoScoreCompleteInningsClicked);
+    OnClick("pay", &AutoScoreMenu::PerformAutoScore);
+    OnClick("video", &AutoScoreMenu::WatchVideoToAutoScore);
+    OnClick("confirm/close", &AutoScoreMenu::CloseAutoScoreCoinsRequired);
+    OnClick("notEnough/close", &AutoScoreMenu::CloseAutoScoreNotEnough);
+}
+
+void AutoScoreMenu::OnAutoScore5OversClicked() {
+    MiscManager::PlayButtonClickSound();
+    CheckIfAutoScorePossible(FIVE_OVERS);
+}
+
+void AutoScoreMenu::OnAutoScoreCompleteInningsClicked() {
+    MiscManager::PlayButtonClickSound();
+    CheckIfAutoScorePossible(scene.scoreController->BallsRemaining());
+}
+
+void AutoScoreMenu::CloseAutoScoreCoinsRequired() {
+    MiscManager::PlayButtonClickSound();
+    confirmation->SetActive(false);
+}
+
+void AutoScoreMenu::CloseAutoScoreNotEnough() {
+    MiscManager::PlayButtonClickSound();
+    PanelNotEnough->SetActive(false);
+}
+
+void AutoScoreMenu::Show(bool show) {
+    Time::SetScale(show ? 0 : GameData::DEFAULT_TIME_SCALE);
+    menu->SetActive(show);
+    txtTurnOnInternet->SetActive(false);
+    loadingBar->SetActive(false);
+    fiveOverButton->interactable = scene.scoreController->BallsRemaining() > FIVE_OVERS;
+    completeInningsButton->interactable = true;
+}
+
+void AutoScoreMenu::OnCancel() {
+    MiscManager::PlayButtonClickSound();
+    Show(false);
+    scene.pauseMenu->Show(true);
+}
+
+void AutoScoreMenu::CheckIfAutoScorePossible(int balls) {
+    coinsNeeded = AutoScorePrice(balls);
+    const bool longOffer = balls > FIVE_OVERS;
+    txtCoinsReqMsg->Set(fmt::format("ARE YOU READY TO SPEND {} COINS FOR THIS AUTOSCORE?", coinsNeeded));
+    payButton->SetLabel(longOffer ? std::to_string(coinsNeeded) : "YES");
+    balance->Find<Text>("amount")->Set(PreferenceUtility::GetCurrentCoins());
+    balance->SetActive(longOffer);
+    confirmation->SetActive(true);
+}
+
+void AutoScoreMenu::PerformAutoScore() {
+    MiscManager::PlayButtonClickSound();
+    if (PreferenceUtility::GetCurrentCoins() < coinsNeeded) {
+        PanelNotEnough->SetActive(true);
+    } else {
+        StartRoutine(Queue());
+    }
+}
+
+void AutoScoreMenu::PerformFreeAutoScore() {
+    MiscManager::PlayButtonClickSound();
+    PanelNotEnough->SetActive(false);
+    StartRoutine(Queue());
+}
+
+void AutoScoreMenu::WatchVideoToAutoScore() {
+    services::TheBackend().Fetch(wire::PROBE_PATH).Then(this, [this](const auto& probe) {
+        txtTurnOnInternet->SetActive(!probe.Succeeded());
+        if (probe.Succeeded() && confirmation->IsActive()) PerformFreeAutoScore();
+    });
+}
+
+Routine AutoScoreMenu::Queue() {
+    confirmation->SetActive(false);
+    fiveOverButton->interactable = completeInningsButton->interactable = false;
+    loadingBar->SetActive(true);
+    co_await NextFrame();
+
+    scene.matchManager->QueueAutoScore(true);
+    scene.matchManager->EnableGameUI(true);
+    Show(false);
+    toast->Find<Text>("label")->Set("Autoscore is queued!");
+    toast->SetActive(true);
+    co_await Seconds(TOAST_TIME);
+    toast->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+// The offer to have five overs, or the rest of the innings, played automatically.
+// The match only notes the request and nothing plays it out, so no coins are taken and the pause menu keeps
+// the offer's button off.
+#pragma once
+
+#include "engine/ui/widgets.h"
+#include "game/match/core/match_scene.h"
+
+namespace game {
+
+/// Every ball but one is paid for.
+int AutoScorePrice(int balls);
+
+class AutoScoreMenu final : public Component {
+public:
+    void Show(bool show);
+    bool IsOpen() const { return menu->IsActive(); }
+
+private:
+    void OnBind() override;
+    void OnCancel();
+    void OnAutoScore5OversClicked();
+    void OnAutoScoreCompleteInningsClicked();
+    void CheckIfAutoScorePossible(int balls);
+    void CloseAutoScoreCoinsRequired();
+    void CloseAutoScoreNotEnough();
+    void PerformAutoScore();
+    /// The reward for a video: no coins are asked.
+    void PerformFreeAutoScore();
+    void WatchVideoToAutoScore();
+    Routine Queue();
+
+    const MatchScene& scene = CurrentMatch();
+    Bound<Node> menu{"menu"};
+    Bound<Button> fiveOverButton{"fiveOvers"};
+    Bound<Button> completeInningsButton{"completeInnings"};
+    Bound<Node> loadingBar{"loading"};
+    Bound<Node> confirmation{"confirm"};
+    Bound<Text> txtCoinsReqMsg{"question"};
+    Bound<Button> payButton{"pay"};
+    Bound<Node> balance{"balance"};
+    Bound<Node> txtTurnOnInternet{"turnOnInternet"};
+    Bound<Node> PanelNotEnough{"notEnough"};
+    Bound<Node> toast{"queued"};
+    int coinsNeeded = 0;
+};
+
+}  // namespace game

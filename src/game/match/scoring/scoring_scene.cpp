@@ -1,0 +1,33 @@
+#include "engine/ui/layout.h"
+#include "game/match/core/match_scene.h"
+#include "game/match/scoring/ai_scoring.h"
+#include "game/match/scoring/ball_information_panel.h"
+#include "game/match/scoring/in_game_ui_manager.h"
+#include "game/match/scoring/pause_menu.h"
+#include "game/match/scoring/score_board.h"
+#include "game/match/scoring/score_controller.h"
+#include "game/match/scoring/score_panel.h"
+#include "game/match/scoring/tutorial_controller.h"
+#include "game/match/scoring/umpire.h"
+
+namespace game {
+
+void AddScoring(MatchScene& scene) {
+    const Ref<Node> node = Node::Create("Scoring");
+    const Ref<Node> strip = LoadLayout("match/score_strip");
+    scene.scoreController = node->Add<ScoreController>(strip->GetInChildren<ScorePanel>(),
+                                                       strip->GetInChildren<BallInformationPanel>());
+    scene.aiScoring = node->Add<AiScoring>();
+    scene.tutorialController = node->Add<TutorialController>();
+    scene.inGameUIManager = node->Add<InGameUIManager>(LoadLayout("match/match_up")->Find("matchUp"));
+    scene.pauseMenu = LoadLayout("match/pause_menu")->GetInChildren<PauseMenu>();
+    scene.scoreBoard = LoadLayout("match/scorecard")->GetInChildren<ScoreBoard>();
+    LoadLayout("match/auto_score");
+
+    const Ref<VisualAnimations> pictures =
+        LoadLayout("match/umpire_signal")->GetInChildren<VisualAnimations>();
+    scene.umpire = Umpire::Create(scene.gameScene, false, pictures);
+    scene.legUmpire = Umpire::Create(scene.gameScene, true, pictures);
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/match/shell/misc_manager.h"
+
+#include "game/match/presentation/audio/bgm_manager.h"
+#include "game/match/presentation/audio/sfx_manager.h"
+
+namespace game::MiscManager {
+
+void PlayButtonClickSound() {
+    if (SFXManager::instance) SFXManager::instance->PlayButton();
+}
+
+void PlayCheerLeadersMusic() {
+    if (BGMManager::instance) BGMManager::instance->PlayCheerLeadersMusic();
+}
+
+}  // namespace game::MiscManager

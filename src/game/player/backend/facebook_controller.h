@@ -1,0 +1,80 @@
+// The game's door to the social network, apart from the sign-in chain: who the player is there, and their
+// friends. It outlives every scene.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/ordered_map.h"
+#include "engine/scene/component.h"
+#include "game/records/data/save_document.h"
+#include "game/records/fwd.h"
+
+namespace game {
+
+class FacebookController final : public Component {
+public:
+    static inline Ref<FacebookController> Instance;
+
+    // These four also work where there is no controller.
+
+    static bool isFBLoggedIn();
+    /// The account's id, never the token itself. Empty while logged out.
+    static std::string GetAccessToekn();
+    static std::string getEmailID();
+    /// The picture of a social account. Fails for an id that names none, so any text from outside will do.
+    static Task<TexturePtr> FetchPicture(const std::string& socialId);
+
+    void LoginFromSettings();
+    void LoginFromPlayWithFriends();
+    /// The loader's failure panel was closed while a game was going.
+    void LoginFailed();
+    /// A login from inside the game has brought its data across.
+    void FacebookTransferComplete();
+    void LogOut();
+
+    void ShowFacebookFriendList();
+    void UpdateOnlineDataForFacebookFriend(const std::string& socialId);
+    void CloseFacebookListeners();
+    void InviteFriends();
+
+    // Challenges (facebook_controller_challenges.cpp)
+
+    void SendInviteForFriendIndex(const std::string& friendId, int room, bool isGameFriend);
+    void FriendChallengeRequestSentSuccess();
+    void FriendChallengeRequestSentFailure();
+    void FriendGameReplyNo();
+    void FriendChallengeCancelled();
+    /// Changes nothing outside the menu, nor for a stranger or a room that is none.
+    void IncomingChallenge(const std::string& challengerId, const std::string& roomId, bool isGameFriend);
+    void IncomingChallengeCancelled();
+    void InviteReplyYes();
+    void InviteReplyNo();
+
+    /// For the friends pop-up, while it exists: redraw the list; redraw one friend; give up on the login.
+    Event<> friendListChanged;
+    Event<const std::string&> friendChanged;
+    Event<> friendsLoginFailed;
+
+    std::string myFbId;
+    std::string myFbNickName;
+    TexturePtr myProfilePic;
+    /// Every friend on the network; and, by social id, those who play.
+    std::vector<std::string> facebookFriendUserIds;
+    OrderedMap<std::string, FriendData> facebookFriendDataDict;
+
+private:
+    void OnCreate() override;
+    void Login(bool fromFriendsPage);
+
+    bool isLoginFromFriendsPage = false;
+
+    bool isChallengerGameFriend = false;
+    std::string challengeSentFriendTokenId;
+    /// Only the latest challenge that came in is held.
+    bool isInviteReceivedGameFriend = false;
+    std::string inviteReceivedFbId;
+    int invitedRoomIndex = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#include "game/player/backend/leader_board_manager.h"
+
+#include "game/platform/my_plugin_manager.h"
+#include "game/player/backend/backend_manager2.h"
+#include "services/backend.h"
+
+namespace game {
+namespace {
+
+constexpr const char* DEFAULT_PRIZE = "SK01";
+/// However many rows a server asks for.
+constexpr int LARGEST_TABLE = 500;
+constexpr int FETCHED_TABLE = 100, PUSHED_TABLE = 10;
+
+bool IsSignedIn() {
+    if (BackendManager2::GetUserID() != BackendManager2::NO_USER) return true;
+    LogInfo("User id is null... returning.. >> {}", BackendManager2::NO_USER);
+    return false;
+}
+
+std::optional<wire::LeagueAnswer> AnswerOf(const Task<Json>& call) {
+    if (call.Succeeded()) return FromJson<wire::LeagueAnswer>(call.Result());
+    LogInfo("FAILED! {}", call.Error());
+    return std::nullopt;
+}
+
+}  // namespace
+
+void LeaderBoardManager::GetScore() {
+    if (IsSignedIn()) StartRoutine(Fetch());
+}
+
+void LeaderBoardManager::UpdateUserScoreInLeaderboard(int score) {
+    if (IsSignedIn()) StartRoutine(Push(score));
+}
+
+Routine LeaderBoardManager::Fetch() {
+    const auto answer = AnswerOf(co_await services::TheBackend().Call(
+        wire::GET_SCORE_CALL, {{"userId", BackendManager2::GetUserID()}, {"push", true}}));
+    if (!answer) co_return;
+    if (answer->status == "error") {
+        if (!IsFetchSucessful() && std::exchange(requestCallbackOnFail, false)) GetScore();
+        co_return;
+    }
+    requestCallbackOnFail = true;
+    if (answer->status == "new_user") {
+        firstTimeUser = welcomeUser = true;
+        isPromoted = isRelegated = false;
+    }
+    TakeAnswer(*answer, FETCHED_TABLE);
+}
+
+Routine LeaderBoardManager::Push(int score) {
+    const auto answer = AnswerOf(co_await services::TheBackend().Call(
+        wire::ADD_SCORE_CALL,
+        {{"userId", BackendManager2::GetUserID()}, {"userScore", score}, {"push", true}}));
+    if (!answer) co_return;
+    if (answer->status == "error") {
+        showLeaderBoard = false;
+        co_return;
+    }
+    if (answer->status == "success") {
+        showLeaderBoard = true;
+        if (MyPluginManager::instance)
+            MyPluginManager::instance->SendLeaderboardEvent(E_EVENT_NAME::LL_Score_Pushed);
+    }
+    TakeAnswer(*answer, PUSHED_TABLE);
+}
+
+void LeaderBoardManager::TakeAnswer(const wire::LeagueAnswer& answer, int defaultSize) {
+    if (answer.status == "promoted" || answer.status == "relegated") {
+        isPromoted = answer.status == "promoted";
+        isRelegated = !isPromoted;
+        firstTimeUser = welcomeUser = false;
+        showLeaderBoard = true;
+    }
+    if (answer.userData) userDataJson = *answer.userData;
+    if (answer.leagueGameData) {
+        leagueGameData = *answer.leagueGameData;
+        hasSeasonData = true;
+    }
+    if (answer.currTableStatus) {
+        currTableStatus = *answer.currTableStatus;
+        const int* size =
+            hasSeasonData ? ForLeague(leagueGameData.maxPlayers, GetLeagueIndex(userDataJson.currentTableId))
+                          : &defaultSize;
+        const int missing =
+            size ? std::min(*size, LARGEST_TABLE) - static_cast<int>(currTableStatus.userList.size()) : 0;
+        dummyUserDatas = PopulateDummydata(currTableStatus.userList, std::max(missing, 0));
+    }
+    answerArrived();
+}
+
+std::string LeaderBoardManager::GetPromotedPrize() const {
+    const wire::Prize* prize = ForLeague(leagueGameData.prizes, GetLeagueIndex(userDataJson.prevLeagueTable));
+    return prize ? prize->kitbag : DEFAULT_PRIZE;
+}
+
+}  // namespace game

@@ -1,0 +1,73 @@
+// The player's league standing, and the real player's face that the next computer opponent may wear.
+// It outlives every scene. The server runs the league; this fetches, pushes scores and pads the table.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/player/backend/league_table.h"
+#include "game/records/fwd.h"
+
+namespace game {
+
+class LeaderBoardManager final : public Component {
+public:
+    static inline Ref<LeaderBoardManager> Instance;
+
+    void GetScore();
+    /// The coins that a win earned, or 0 after a loss.
+    void UpdateUserScoreInLeaderboard(int score);
+    bool IsFetchSucessful() const { return !leagueGameData.maxPlayers.empty(); }
+    /// Negative while the server names no league.
+    int GetCurrentLeagueIndex() const { return GetLeagueIndex(userDataJson.currentLeagueTable); }
+    /// The kit bag for the promotion just shown.
+    std::string GetPromotedPrize() const;
+
+    wire::UserData userDataJson;
+    wire::CurrTableStatus currTableStatus;
+    wire::LeagueGameData leagueGameData;
+    std::vector<UserDummyData> dummyUserDatas;
+    Event<> answerArrived;
+
+    // What the screen has yet to show. Answers set these and the screen clears them.
+    bool isPromoted = false;
+    bool isRelegated = false;
+    bool firstTimeUser = false;
+    bool welcomeUser = true;
+    bool showLeaderBoard = false;
+
+    // Live users (leader_board_manager_live_users.cpp)
+
+    /// The profile fetched last, if any, and starts fetching the next. Another player wrote it.
+    std::optional<LiveUserData> GetLiveUserData();
+    void AssignLiveUserData();
+    /// Of the profile handed out last, else the first avatar.
+    TexturePtr GetProfilePicTextureForBot() const;
+    void SetLatestBotApiStatus();
+    void SendUserFBdataToServer(const std::string& userId, const std::string& nickname,
+                                const std::string& flagId, const std::string& facebookId);
+
+    LiveUserData activeLiveUserData;
+    bool isAiDataFromSever = false;
+
+private:
+    void OnCreate() override { BecomeSingleton(Instance); }
+
+    Routine Fetch();
+    Routine Push(int score);
+    /// `defaultSize` pads the table while no season data has said how large it is.
+    void TakeAnswer(const wire::LeagueAnswer& answer, int defaultSize);
+
+    Routine GetNewLiveUserData();
+    Routine SendLiveUserData(LiveUserData profile);
+
+    bool requestCallbackOnFail = true;
+    bool hasSeasonData = false;
+    LiveUserData liveUserData;
+    TexturePtr liveUserDataTexture;
+    TexturePtr botTexture;
+};
+
+}  // namespace game

@@ -1,0 +1,129 @@
+#include "game/player/economy/user_deck_manager.h"
+
+#include "engine/host/preferences.h"
+#include "game/player/backend/backend_manager2.h"
+#include "game/player/backend/facebook_controller.h"
+#include "game/player/backend/user_save_load_manager.h"
+#include "game/records/data/preference_keys.h"
+
+namespace game {
+
+void UserDeckManager::OnCreate() {
+    if (BecomeSingleton(Instance)) ResetAllMyData();
+}
+
+void UserDeckManager::OnStart() {
+    if (noBackend) StartLoad();
+}
+
+void UserDeckManager::OnDisable() {
+    if (Instance == this && FacebookController::Instance)
+        FacebookController::Instance->CloseFacebookListeners();
+}
+
+void UserDeckManager::OnApplicationPause(bool isPaused) {
+    if (!isLoadComplete || startWithFtue || startWithFtue2) return;
+    isOnline = !isPaused;
+    if (isPaused) {
+        SaveData();
+    } else if (BackendManager2::Instance) {
+        BackendManager2::Instance->isLoggedOutDueToOtherFb = false;
+        BackendManager2::Instance->UserOnlineNow();
+    }
+}
+
+void UserDeckManager::OnApplicationQuit() {
+    if (FacebookController::Instance) FacebookController::Instance->CloseFacebookListeners();
+    isOnline = false;
+    SaveData();
+}
+
+void UserDeckManager::SaveData() {
+    // A state without a squad is a reset or a first run under way: it must never replace a real save.
+    if (Preferences::HasKey(GameData::PLAYER_PRESENT) && UserSaveLoadManager::Instance && HasSquad())
+        UserSaveLoadManager::Instance->SaveData();
+}
+
+void UserDeckManager::ResetAllMyData(bool keepStarterItems) {
+    UserPlayerCardSaveDataV2 blank;
+    blank.privateData.kitBagData.currentOpenKitBagSlot = -1;
+    if (keepStarterItems) {
+        blank.privateData.initialBatCardId = initialBatCardId;
+        blank.privateData.initialJerseyCardId = initialJerseyCardId;
+    }
+    LoadSaveDataV2(blank);
+    SessionMatches = 0;
+    SessionLossStreak = 0;
+}
+
+void UserDeckManager::DataUpdatesForUi() {
+    UpdateCoins(Coins);
+    UpdateGems(Cash);
+    UpdateKitBags();
+    UpdateUserProfile();
+    UpdateTrophies(Trophies);
+}
+
+void UserDeckManager::UserOnlineStatusChange() {
+    isOnline = true;
+    UserBusyStatusChange(false);
+}
+
+void UserDeckManager::UserBusyStatusChange(bool busy) {
+    isBusy = busy;
+    SaveData();
+}
+
+void UserDeckManager::SetUserFacebookId(const std::string& id, const std::string& email) {
+    myUserFacebookId = id;
+    emailId = email;
+}
+
+void UserDeckManager::FacebookLogOut() {
+    LogError("logout");
+    isOnline = false;
+    SaveData();
+}
+
+void UserDeckManager::AddCoins(int amount) {
+    UpdateCoins(Coins += amount);
+    SaveData();
+}
+
+void UserDeckManager::ReduceCoins(int amount) {
+    if (Coins < amount) LogError("wrong call- coins lesser than value");
+    AddCoins(-amount);
+}
+
+void UserDeckManager::AddCash(int amount) {
+    UpdateGems(Cash += amount);
+    SaveData();
+}
+
+void UserDeckManager::ReduceGems(int amount) {
+    if (Cash < amount) LogError("wrong call- gems lesser than value");
+    AddCash(-amount);
+}
+
+void UserDeckManager::AddTrophies(int amount) {
+    UpdateTrophies(Trophies += amount);
+    SaveData();
+}
+
+void UserDeckManager::ReduceTrophies(int amount) {
+    AddTrophies(-std::min(amount, Trophies));
+}
+
+void UserDeckManager::ChangeNickName(const std::string& name) {
+    NickName = name;
+    UpdateUserProfile();
+    SaveData();
+}
+
+void UserDeckManager::ChangeFlagId(const std::string& flagId) {
+    FlagId = flagId;
+    UpdateUserProfile();
+    SaveData();
+}
+
+}  // namespace game

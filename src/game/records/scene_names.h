@@ -1,0 +1,26 @@
+// The names that scenes are loaded by. "app/scene_list.cpp" says what builds each.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace game::scenes {
+
+constexpr std::string_view BOOT = "SceneBoot";
+constexpr std::string_view SPLASH = "SceneSplash1";
+constexpr std::string_view LOADER = "SceneLoader";
+constexpr std::string_view MAIN_MENU = "SceneMainMenu";
+constexpr std::string_view MATCHMAKING = "SceneTeamSel_MP_ScoreMode";
+constexpr std::string_view LOADING_MATCH = "SceneLoadingMatch";
+constexpr std::string_view LOADING_HOME = "SceneLoadingHome";
+constexpr std::string_view GAME = "GameScene";
+/// One batsman, one bowler and a net, with no score and no end.
+constexpr std::string_view NET_PRACTICE = "NetPracticeScene";
+
+/// By room.
+constexpr std::array<std::string_view, 6> STADIUMS = {
+    "ColomboStadiumV2", "MumbaiStadiumV2",   "SydneyStadiumV2",
+    "LordsStadiumV2",   "CapedownStadiumV2", "DubaiStadiumV2",
+};
+
+}  // namespace game::scenes

@@ -1,0 +1,26 @@
+// The squad page's list of bats, helmets or jerseys: what can be worn above, what is still to unlock below.
+#pragma once
+
+#include <deque>
+
+#include "engine/ui/widgets.h"
+#include "game/records/data/cards.h"
+#include "game/records/fwd.h"
+
+namespace game {
+
+class OtherCardsPanelUiManager final : public Component {
+public:
+    void ShowBatCards();
+    void ShowHelmetCards();
+    void ShowJerseyCards();
+
+private:
+    template <class Piece, class Kind>
+    void Show(std::deque<Piece>& owned, const std::vector<Kind>& catalogue, const UnlockCardConfig& table);
+
+    Bound<ScrollView> list{"list"};
+    Bound<Node> singleOtherCardTemplate{"tile"}, lockedCardsParent{"locked"}, lockedHeading{"lockedHeading"};
+};
+
+}  // namespace game

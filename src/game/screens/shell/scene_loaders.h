@@ -1,0 +1,43 @@
+// The scenes between scenes: a bar, a tip, and then the stadium or the menu.
+// While one is showing, the player is busy to their friends exactly when the game is in front.
+#pragma once
+
+#include "engine/ui/widgets.h"
+#include "game/records/fwd.h"
+
+namespace game {
+
+class TipsManager;
+
+/// The first match of all is played in Dubai. A room that has no stadium of its own gets the first.
+std::string_view StadiumFor(int roomIndex, int totalMatches);
+
+class LoadingScreen : public Component {
+protected:
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override { OnApplicationPause(true); }
+
+    Bound<Slider> pbLoadingBar{"bar"};
+};
+
+/// Counts the match that is about to begin, and loads its stadium.
+class AsyncSceneLoader final : public LoadingScreen {
+public:
+    AsyncSceneLoader();
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    Routine LoadYourAsyncScene(std::string levelName);
+
+    Bound<TipsManager> tips{"tip"};
+};
+
+/// Fills its bar over a fixed time, and then loads the menu.
+class SceneLoader final : public LoadingScreen {
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+};
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "game/screens/store/pack_tiles.h"
+
+#include "engine/ui/layout.h"
+#include "game/live/store/in_app_manager.h"
+#include "game/platform/offer_agent_manager.h"
+#include "game/screens/shell/ui_manager.h"
+#include "game/screens/store/store_context.h"
+
+namespace game {
+
+using namespace store;
+
+REGISTER_CONTROLLER(SingleCashPackStoreManager);
+REGISTER_CONTROLLER(SingleTournamentStorePack);
+REGISTER_CONTROLLER(SingleCoinPackStoreManager);
+
+void PackTile::SetUp(const PackLook& look, int index) {
+    myIndex = index;
+    mainImage->SetPicture(look.picture);
+    titleText->Set(look.title);
+    amtText->Set("+" + look.amount);
+    buyButton->SetLabel(look.price);
+    obj_BestPack->SetActive(look.isBestValue || look.isMostPopular);
+    obj_BestPack->Find<Text>("label")->Set(look.isBestValue ? "BEST\nVALUE" : "MOST\nPOPULAR");
+    obj_Extra->SetActive(look.extraPercentage != 0);
+    obj_Extra->Find<Text>("label")->Set(fmt::format("+ {}%", look.extraPercentage));
+}
+
+void SingleCashPackStoreManager::BuyPressed() {
+    InAppManager::Instance->BuyCashPack(myIndex);
+}
+
+void SingleTournamentStorePack::BuyPressed() {
+    InAppManager::Instance->BuyTicketPack(myIndex);
+}
+
+void SingleCoinPackStoreManager::BuyPressed() {
+    if (Deck().Cash < cashAmtReqd) return UiManager::Find()->OpenNotEnoughCash(false);
+    Deck().ReduceGems(cashAmtReqd);
+    Deck().AddCoins(coinsAmtCredited);
+    MenuAudioManager::Instance->PlayCoinAddSound();
+    OfferAgentManager::Instance->ConversionData({{"cash", -cashAmtReqd}, {"coin", coinsAmtCredited}}, "shop");
+}
+
+}  // namespace game

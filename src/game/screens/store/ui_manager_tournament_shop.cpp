@@ -1,0 +1,69 @@
+// For a squad that falls short of a tournament's rules: a kit bag, the starter pack or the one missing card.
+// Each purchase ends on the squad page, where the new cards can be put to use.
+#include "game/screens/shell/back_key.h"
+#include "game/screens/shell/ui_manager.h"
+#include "game/screens/store/single_kit_pack_store_manager.h"
+#include "game/screens/store/starter_pack_handler.h"
+#include "game/screens/store/store_context.h"
+
+namespace game {
+
+using namespace store;
+
+void UiManager::BindTournamentShop() {
+    for (const auto& [popUp, layer] :
+         {std::pair{Ref<Node>(tournamentShop), BackLayer::TournamentNoCards},
+          std::pair{Ref<Node>(tournamentCardShop), BackLayer::TournamentCardPurchase}}) {
+        const auto close = [popUp] { popUp->SetActive(false); };
+        popUp->Find<Button>("close")->clicked.Add(this, close);
+        AnswerBackKey(layer, popUp, close);
+    }
+    kitBagOpeningEnded.Add(this, &UiManager::OnKitBagOpenSuccessForTournamentPurchase);
+    OnClick("tournamentShop/unlock", [this] { starterPackHandler->ShowPack(false); });
+    OnClick("tournamentShop/upgrade", &UiManager::OnUpgradePlayerForTournamentClick);
+}
+
+void UiManager::ShowNotEnoughCardsForTournament(int kitBag, bool checkStarterPack) {
+    const KitOnSale& kit = KITS_ON_SALE[kitBag >= 0 && kitBag < std::ssize(KITS_ON_SALE) ? kitBag : 0];
+    const bool offersStarterPack = checkStarterPack && StarterPackHandler::CheckIsStarterPackAvailable();
+    tournamentShop->Find("starterGroup")->SetActive(offersStarterPack);
+    tournamentShop->Find("kit")->SetActive(!offersStarterPack);
+    tournamentShop->Find<SingleKitPackStoreManager>("kit")->SetUp(kit);
+    tournamentShop->Find<Text>("description")
+        ->Set(offersStarterPack ? "Four new players for your squad, in one pack." : kit.tournamentPitch);
+    tournamentShop->SetActive(true);
+}
+
+void UiManager::ShowPurchaseCardForTournament(PlayerCard* card, const std::string& description) {
+    constexpr int LEGENDARY_SLOT = 0, EPIC_SLOT = 1;
+    // No product sells a lesser card.
+    if (card->card_grade < CardLevel::Epic)
+        return ShowMessagePopUp(UI_MESSAGE_TYPE::TournamentTeamStrength, description);
+    tournamentCardShop->Find<Text>("description")->Set(description);
+    SellCard(*tournamentCardShop, card, card->card_grade == CardLevel::Epic ? EPIC_SLOT : LEGENDARY_SLOT,
+             [this] { OnUpgradePlayerForTournamentClick(); });
+}
+
+void UiManager::OnUpgradePlayerForTournamentClick() {
+    LeaveTournamentShop();
+    OpenCardsPanelFromHome("Tournament");
+}
+
+void UiManager::LeaveTournamentShop() {
+    tournamentShop->SetActive(false);
+    tournamentCardShop->SetActive(false);
+    CloseTournaments();
+    BackPressedFromModesPanel();
+}
+
+void UiManager::OpenBoughtKitBag(const std::string& kitId) {
+    isFromTournamentStore = tournamentShop->IsActiveSelf();
+    if (isFromTournamentStore) LeaveTournamentShop();
+    OpenKitBagWithKitId(kitId);
+}
+
+void UiManager::OnKitBagOpenSuccessForTournamentPurchase() {
+    if (std::exchange(isFromTournamentStore, false)) OpenCardsPanelFromHome("Menu");
+}
+
+}  // namespace game
