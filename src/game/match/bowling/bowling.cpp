@@ -2,9 +2,9 @@
 
 #include "base/random.h"
 #include "game/match/bowling/delivery_rules.h"
-#include "game/records/data/game_data.h"
-#include "game/match/fielding/catch_point.h"
 #include "game/match/core/ball.h"
+#include "game/match/fielding/catch_point.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 namespace {

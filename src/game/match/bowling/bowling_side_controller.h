@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "engine/scene/component.h"
-#include "game/records/fwd.h"
 #include "game/match/core/match_types.h"
+#include "game/records/fwd.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "base/random.h"
 #include "game/match/bowling/netpractice/net_practice_batting_controller.h"
 #include "game/match/bowling/netpractice/net_practice_stump_controller.h"
-#include "game/records/data/utility.h"
 #include "game/match/core/ball.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

@@ -8,10 +8,10 @@
 #include "game/match/batting/shot_timing.h"
 #include "game/match/bowling/netpractice/net_practice_ai_batsman.h"
 #include "game/match/bowling/netpractice/net_practice_batting_controller.h"
-#include "game/records/data/utility.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/detectors.h"
 #include "game/match/presentation/figure.h"
+#include "game/records/data/utility.h"
 
 namespace game {
 namespace {

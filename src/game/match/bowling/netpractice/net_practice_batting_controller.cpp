@@ -8,8 +8,8 @@
 #include "game/match/bowling/netpractice/net_practice_batsman.h"
 #include "game/match/bowling/netpractice/net_practice_manager.h"
 #include "game/match/bowling/netpractice/net_practice_strike_controller.h"
-#include "game/match/fielding/catch_point.h"
 #include "game/match/core/ball.h"
+#include "game/match/fielding/catch_point.h"
 
 namespace game {
 namespace {

@@ -11,9 +11,9 @@
 #include "game/match/bowling/netpractice/net_practice_bowler.h"
 #include "game/match/bowling/netpractice/net_practice_manager.h"
 #include "game/match/bowling/pitch_indicator.h"
-#include "game/match/fielding/catch_point.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/world.h"
+#include "game/match/fielding/catch_point.h"
 #include "game/match/presentation/cameras/bowler_focus_cam.h"
 
 namespace game {
