@@ -5,8 +5,10 @@
 #include "game/match/bowling/netpractice/net_practice_scene.h"
 #include "game/match/core/match_scene.h"
 #include "game/match/data/check.h"
+#include "game/match/fielding/fielder_trainer.h"
 #include "game/match/fielding/keeper_trainer.h"
 #include "game/match/presentation/presentation_scenes.h"
+#include "game/match/presentation/stages/development_stages.h"
 #include "game/records/scene_names.h"
 #include "game/screens/backend/main_loader_ui_manager.h"
 #include "game/screens/online/lobby/mp_score_mode_manager.h"
@@ -46,9 +48,14 @@ constexpr Scene SCENES[] = {
     {"BattingTrainer", BuildBattingTrainerScene},
     {"KeeperTrainer", BuildKeeperTrainerScene},
     {scenes::NET_PRACTICE, BuildNetPracticeScene},
+    {"FielderTrainer", BuildFielderTrainerScene},
     {"StylePreview", BuildStylePreviewScene},
     {"SampleResultPage", BuildSampleResultScene},
     {scenes::MATCHMAKING, BuildMatchmakingScene},
+    {"ReplayStage", BuildReplayStage},
+    {"CutSceneStage", BuildCutSceneStage},
+    {"LessonStage", BuildLessonStage},
+    {"ChallengeStage", BuildChallengeStage},
 };
 
 }  // namespace

@@ -61,17 +61,21 @@ void Bowling::SetSwing() {
 void Bowling::Bowl(Ball& ball, Vec3 pitchPoint, Ref<CatchPoint> catchPoint) {
     pitch = pitchPoint;
     target = catchPoint;
-    const Vec3 hand = ball.Position();
-    const Vec3 end = BoundOnLegSide(target->Position(), asks.isLeftHandStriker());
-
     SetSwing();
-    ballpath.SetWaypoint(0, pitch);
-    ballpath.SetWaypoint(1, end);
+    Bowl(ball, pitchPoint, catchPoint, ballpath);
+}
+
+void Bowling::Bowl(Ball& ball, Vec3 pitchPoint, Ref<CatchPoint> catchPoint, BallPath& path) {
+    const Vec3 hand = ball.Position();
+    const Vec3 end = BoundOnLegSide(catchPoint->Position(), asks.isLeftHandStriker());
+    // A copy of the path keeps the swing that it was bowled with.
+    path.SetWaypoint(0, pitchPoint);
+    path.SetWaypoint(1, end);
     // With one time for every length, a bouncer would gather pace off the pitch and a yorker lose half of it.
-    ballpath.GetLastWaypointTarget().reachTime =
-        style.reachTime * (end.z - pitch.z) / (pitch.z - hand.z) / PACE_OFF_THE_PITCH;
-    ballpath.SetConstantSpeed(pace.speed);
-    ball.FollowBallPath(ballpath, PlayerType::Bowler, hand, false);
+    path.GetLastWaypointTarget().reachTime =
+        style.reachTime * (end.z - pitchPoint.z) / (pitchPoint.z - hand.z) / PACE_OFF_THE_PITCH;
+    path.SetConstantSpeed(pace.speed);
+    ball.FollowBallPath(path, PlayerType::Bowler, hand, false);
 }
 
 }  // namespace game

@@ -46,6 +46,9 @@ public:
     const PitchTarget& GetBouncerPitchTarget() const;
 
     void Bowl(Ball& ball, Vec3 pitchPoint, Ref<CatchPoint> catchPoint);
+    /// The same delivery again on a ball of its own, along `path`, which must outlive the flight. The last
+    /// delivery stays as it was.
+    void Bowl(Ball& ball, Vec3 pitchPoint, Ref<CatchPoint> catchPoint, BallPath& path);
     /// Of the last delivery.
     Vec3 Pitch() const { return pitch; }
     Ref<CatchPoint> Target() const { return target; }

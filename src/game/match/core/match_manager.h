@@ -14,6 +14,7 @@
 namespace game {
 
 class BallPath;
+class BallPresenter;
 class Bowling;
 class Fielder;
 class Stump;
@@ -48,6 +49,8 @@ public:
     bool isCameraEffectsPlaying = false;
     bool isSelectNewBatsmen = false;
     bool isInstructionPopUp = false;
+    /// Shows what follows a ball before the next one; none in the duel.
+    Ref<BallPresenter> presenter;
 
     /// 1 to 3. Every strike of the user's sets it to 1.
     int difficulty = 1;
@@ -244,6 +247,7 @@ private:
     void CelebrateWicket();
     void DisableCameraEffects();
     void EnableNewBatsmen();
+    void BeginNextBallNow();
     void BeginNextBallCoroutine();
     void BeginNextBall_KVRLive();
     bool IsLevelWithOpponent() const;
