@@ -11,6 +11,7 @@
 #include "game/match/presentation/stages/development_stages.h"
 #include "game/records/scene_names.h"
 #include "game/screens/backend/main_loader_ui_manager.h"
+#include "game/screens/home/home_scenes.h"
 #include "game/screens/online/lobby/mp_score_mode_manager.h"
 #include "game/screens/shell/boot_scenes.h"
 #include "game/screens/shell/menu_scenes.h"
@@ -56,6 +57,10 @@ constexpr Scene SCENES[] = {
     {"CutSceneStage", BuildCutSceneStage},
     {"LessonStage", BuildLessonStage},
     {"ChallengeStage", BuildChallengeStage},
+
+    {scenes::TITLE, BuildTitleScene},
+    {scenes::HOME, BuildHomeScene},
+    {scenes::LOADING_TEAMS, BuildLoadingTeamsScene},
 };
 
 }  // namespace

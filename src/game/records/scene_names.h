@@ -17,6 +17,13 @@ constexpr std::string_view GAME = "GameScene";
 /// One batsman, one bowler and a net, with no score and no end.
 constexpr std::string_view NET_PRACTICE = "NetPracticeScene";
 
+// The offline road
+constexpr std::string_view TITLE = "SceneTitle";
+constexpr std::string_view HOME = "SceneHome";
+constexpr std::string_view LOADING_TEAMS = "SceneLoadingTeams";
+constexpr std::string_view TEAM_SEL_QUICK_MATCH = "SceneTeamSel_QuickMatch";
+constexpr std::string_view LOADING_SQUAD = "SceneLoadingSquad";
+
 /// By room.
 constexpr std::array<std::string_view, 6> STADIUMS = {
     "ColomboStadiumV2", "MumbaiStadiumV2",   "SydneyStadiumV2",
