@@ -12,6 +12,7 @@
 #include "game/records/scene_names.h"
 #include "game/screens/backend/main_loader_ui_manager.h"
 #include "game/screens/home/home_scenes.h"
+#include "game/screens/offline/offline_scenes.h"
 #include "game/screens/online/lobby/mp_score_mode_manager.h"
 #include "game/screens/shell/boot_scenes.h"
 #include "game/screens/shell/menu_scenes.h"
@@ -61,6 +62,13 @@ constexpr Scene SCENES[] = {
     {scenes::TITLE, BuildTitleScene},
     {scenes::HOME, BuildHomeScene},
     {scenes::LOADING_TEAMS, BuildLoadingTeamsScene},
+
+    {scenes::TEAM_SEL_QUICK_MATCH, BuildQuickMatchScene},
+    {scenes::MULTIPLAYER_SCORE_SETUP, BuildMultiplayerScoreSetupScene},
+    {scenes::TEST_SERIES, BuildTestSeriesScene},
+    {scenes::STADIUM_SELECTION, BuildStadiumSelectionScene},
+    {scenes::LOADING_SQUAD, BuildLoadingSquadScene},
+    {scenes::SQUAD_MANAGEMENT, BuildSquadManagementScene},
 };
 
 }  // namespace

@@ -201,6 +201,9 @@ void HomeUIManager::CheckForSpin() {
 
 void HomeUIManager::OnUpdate() {
     if (Input::WasKeyReleased(BACK_KEY)) AnswerBackKey();
+    const int left = SpinWheelHandler::SPIN_QUOTA - Preferences::GetInt("KVR2_SpinCount");
+    spinsLeftBadge->SetActive(left > 0);
+    if (left > 0 && spinsLeft->Value() != std::to_string(left)) spinsLeft->Set(left);
 }
 
 void HomeUIManager::AnswerBackKey() {

@@ -118,6 +118,8 @@ private:
     Bound<Node> PanelCommentary{"PanelCommentary"}, PanelSocialIntegration{"PanelSocialIntegration"};
     Bound<Node> Button_SpinWheel{"PanelHome/spin"}, Panel_Tutorial{"Panel_Tutorial"};
     Bound<Node> button_Career{"PanelHome/career"};
+    Bound<Node> spinsLeftBadge{"PanelHome/spin/spinsLeft"};
+    Bound<Text> spinsLeft{"PanelHome/spin/spinsLeft/label"};
     BoundList<Node> offerPanels{"offers"};
     Bound<Node> PanelPremiumPack{"offers/PanelPremiumPack"},
         PanelStarterInAppOffer{"offers/PanelStarterInAppOffer"};
