@@ -14,6 +14,7 @@
 #include "game/screens/home/home_scenes.h"
 #include "game/screens/offline/offline_scenes.h"
 #include "game/screens/online/lobby/mp_score_mode_manager.h"
+#include "game/screens/setup/two_innings_match_page.h"
 #include "game/screens/shell/boot_scenes.h"
 #include "game/screens/shell/menu_scenes.h"
 #include "game/screens/social/tournaments/sample_result_page_manager.h"
@@ -53,6 +54,7 @@ constexpr Scene SCENES[] = {
     {"FielderTrainer", BuildFielderTrainerScene},
     {"StylePreview", BuildStylePreviewScene},
     {"SampleResultPage", BuildSampleResultScene},
+    {"TwoInningsMatch", BuildTwoInningsMatchScene},
     {scenes::MATCHMAKING, BuildMatchmakingScene},
     {"ReplayStage", BuildReplayStage},
     {"CutSceneStage", BuildCutSceneStage},
