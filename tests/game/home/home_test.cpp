@@ -316,6 +316,33 @@ TEST_F(HomeTest, ThePictureListShowsEveryFormatAndDoesNothing) {
     EXPECT_EQ(Scenes::CurrentName(), scenes::HOME);
 }
 
+TEST_F(HomeTest, TheDuelIsEnteredAsTheLiveMenuEntersARoom) {
+    PressBack();
+    Tap("PanelHome/duel");
+    EXPECT_EQ(TextOf("PanelPopup/message"), "PLAY YOUR FIRST MATCH IN THE MAIN MENU TO GET YOUR ELEVEN!");
+
+    ReachHome();
+    Scenes::Load(scenes::TITLE);
+    RunFor(1);
+    Tap("title/start");
+    RunFor(1);
+    if (Shows("PanelPopup")) PressBack();
+    const int fee = Bank().allRoomsData.roomInfos.at(0).entryFee;
+    ASSERT_GT(fee, 0);
+    Deck().CurrentPlayRoomIndex = 0;
+    Deck().Coins = fee - 1;
+    Tap("PanelHome/duel");
+    EXPECT_EQ(TextOf("PanelPopup/message"), "NOT ENOUGH COINS TO ENTER THE ROOM!");
+    PressBack();
+
+    Deck().Coins = fee;
+    Deck().isWin = true;
+    Tap("PanelHome/duel");
+    EXPECT_EQ(Scenes::CurrentName(), scenes::MATCHMAKING);
+    EXPECT_EQ(Preferences::GetInt("S_PREFS_TOTAL_COINS_ENTRYFEE"), fee);
+    EXPECT_FALSE(Deck().isWin) << "counted as lost until it is won";
+}
+
 class SlowHomeTest : public HomeTest {
 protected:
     SlowHomeTest() { processors = 4; }
