@@ -36,7 +36,7 @@ private:
     Bound<TipsManager> tips{"tip"};
 };
 
-/// Fills its bar over a fixed time, and then loads the menu.
+/// Fills its bar over a fixed time, and then loads the scene it aims at: the menu, unless told otherwise.
 class SceneLoader final : public LoadingScreen {
 public:
     /// What the bar hands over to once it is full enough; the scene that holds the loader says.
