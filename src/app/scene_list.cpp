@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "game/match/batting/batsman_trainer.h"
+#include "game/match/bowling/netpractice/net_practice_scene.h"
 #include "game/match/core/match_scene.h"
 #include "game/match/data/check.h"
 #include "game/match/fielding/fielder_trainer.h"
@@ -13,6 +14,7 @@
 #include "game/screens/home/home_scenes.h"
 #include "game/screens/offline/offline_scenes.h"
 #include "game/screens/online/lobby/mp_score_mode_manager.h"
+#include "game/screens/setup/two_innings_match_page.h"
 #include "game/screens/shell/boot_scenes.h"
 #include "game/screens/shell/menu_scenes.h"
 #include "game/screens/social/tournaments/sample_result_page_manager.h"
@@ -48,9 +50,11 @@ constexpr Scene SCENES[] = {
 
     {"BattingTrainer", BuildBattingTrainerScene},
     {"KeeperTrainer", BuildKeeperTrainerScene},
+    {scenes::NET_PRACTICE, BuildNetPracticeScene},
     {"FielderTrainer", BuildFielderTrainerScene},
     {"StylePreview", BuildStylePreviewScene},
     {"SampleResultPage", BuildSampleResultScene},
+    {"TwoInningsMatch", BuildTwoInningsMatchScene},
     {scenes::MATCHMAKING, BuildMatchmakingScene},
     {"ReplayStage", BuildReplayStage},
     {"CutSceneStage", BuildCutSceneStage},

@@ -14,6 +14,8 @@ constexpr std::string_view MATCHMAKING = "SceneTeamSel_MP_ScoreMode";
 constexpr std::string_view LOADING_MATCH = "SceneLoadingMatch";
 constexpr std::string_view LOADING_HOME = "SceneLoadingHome";
 constexpr std::string_view GAME = "GameScene";
+/// One batsman, one bowler and a net, with no score and no end.
+constexpr std::string_view NET_PRACTICE = "NetPracticeScene";
 
 // The offline road
 constexpr std::string_view TITLE = "SceneTitle";

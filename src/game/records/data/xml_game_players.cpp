@@ -81,6 +81,17 @@ void XMLGamePlayers::FieldSquad(bool isPlayerTeam, const std::string& teamType, 
                  .teamType = teamType,
                  .players = GetPlayingXI(squad, isPlayerTeam)};
     side.fullSquad = std::move(squad);
+
+    // The older formats print the sides' names and flags on every screen; the duel shows its players' own.
+    using namespace GameData;
+    const int format = Preferences::GetInt(PREFS_MATCH_FORMAT, QUICK_MATCH);
+    if (format == QUICK_MATCH || format == MULTIPLAYER_SCORE) return;
+    const Team listed = GetTeam(
+        teamType,
+        Preferences::GetString(isPlayerTeam ? PREFS_LAST_SEL_PLAYER_TEAM : PREFS_LAST_SEL_OPPONENT_TEAM));
+    side.team.name = listed.name;
+    side.team.country = listed.country;
+    side.team.flag = listed.flag;
 }
 
 std::vector<Player> XMLGamePlayers::GetPlayingXI(std::vector<Player> players, bool isPlayerTeam) {
