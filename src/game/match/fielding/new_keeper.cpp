@@ -59,7 +59,8 @@ void NewKeeper::CatchBall(const BallWaypointTarget& waypoint, const CatchPoint& 
 void NewKeeper::AnimationClipFrame() {
     if (ballPlayed) return;
     keeper->HoldBall();
-    scene.matchManager->BallCaughtByFielder(*keeper, *scene.ball);
+    // A keeper outside a match, as in the test scenes, only takes the ball.
+    if (scene.matchManager) scene.matchManager->BallCaughtByFielder(*keeper, *scene.ball);
 }
 
 }  // namespace game

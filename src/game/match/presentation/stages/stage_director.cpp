@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/scene/scenes.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/match_manager.h"
 #include "game/match/core/stump_controller.h"
 #include "game/match/presentation/views/over_views.h"
+#include "game/match/scoring/lbw_view.h"
 #include "game/match/scoring/score_controller.h"
 
 namespace game {
@@ -25,6 +27,7 @@ std::optional<ReplayChoice> ReplayFor(const BallStory& story) {
         return ReplayChoice{Type::StumpHit, out ? Picture::Wicket : Picture::None};
     if (saw(StumpHit) && out) return ReplayChoice{Type::Bowled, Picture::Wicket};
     if (saw(BallCaught) && out) return ReplayChoice{Type::Caught, Picture::Wicket};
+    if (saw(LBW_BodyHit)) return ReplayChoice{Type::LBW, Picture::Review};
     if (story.noBall) return ReplayChoice{Type::NoBall, Picture::None};
     return std::nullopt;
 }
@@ -33,6 +36,7 @@ void StageDirector::OnStart() {
     if (scene.matchManager->IsMultiplayerMode()) return SetEnabled(false);
     replays = ReplayController::Create(scene.gameScene);
     hawkEye = HawkEyeView::Create(scene.gameScene);
+    lbw = LBWController::Create(scene.gameScene);
     wagonWheel = WagonWheelView::Create(scene.gameScene);
     scene.matchManager->presenter = this;
 }
@@ -76,7 +80,16 @@ void StageDirector::BallEnded(std::function<void()> goOn) {
     story.noBall = scene.scoreController->GetScore().GetExtras().noBall > noBallsBefore;
 
     std::vector<Step> steps;
-    if (const std::optional<ReplayChoice> replay = ReplayFor(story)) {
+    const std::optional<ReplayChoice> replay = ReplayFor(story);
+    // A blow on the body is tracked before it is replayed; the view goes on by itself and calls no one.
+    if (replay && replay->type == ReplayController::ReplayType::LBW) {
+        steps.push_back([this](std::function<void()> next) {
+            scene.matchManager->EnableGameUI(false);
+            lbw->ShowVirtualReplay();
+            StartRoutine(WaitFor([this] { return !lbw->IsShowing(); }, std::move(next)));
+        });
+    }
+    if (replay) {
         steps.push_back([this, replay = *replay](std::function<void()> next) {
             replays->StartPlayBack(replay.type, replay.curtain, std::move(next));
         });
@@ -94,12 +107,31 @@ void StageDirector::BallEnded(std::function<void()> goOn) {
         });
     }
     presenting = true;
+    if (!steps.empty()) HideOverlays(true);
     Present(std::move(steps), 0, std::move(goOn));
+}
+
+void StageDirector::HideOverlays(bool hide) {
+    // The duel's cards, chat and connection bar lie over the views; they come back as they were.
+    static constexpr std::string_view OVERLAYS[] = {"duel", "chat", "connection"};
+    if (!hide) {
+        for (const Ref<Node>& overlay : std::exchange(hiddenOverlays, {})) {
+            if (overlay) overlay->SetActive(true);
+        }
+        return;
+    }
+    scene.matchManager->EnableGameUI(false);
+    for (const std::unique_ptr<Node>& root : RootNodes()) {
+        if (std::ranges::find(OVERLAYS, root->name) == std::end(OVERLAYS) || !root->IsActiveSelf()) continue;
+        hiddenOverlays.push_back(root.get());
+        root->SetActive(false);
+    }
 }
 
 void StageDirector::Present(std::vector<Step> steps, size_t next, std::function<void()> goOn) {
     if (next == steps.size()) {
         presenting = false;
+        HideOverlays(false);
         goOn();
         for (const std::function<void()>& later : std::exchange(waiting, {})) later();
         return;
@@ -108,6 +140,11 @@ void StageDirector::Present(std::vector<Step> steps, size_t next, std::function<
     step([this, steps = std::move(steps), next, goOn = std::move(goOn)]() mutable {
         Present(std::move(steps), next + 1, std::move(goOn));
     });
+}
+
+Routine StageDirector::WaitFor(std::function<bool()> done, std::function<void()> then) {
+    while (!done()) co_await NextFrame();
+    then();
 }
 
 bool StageDirector::HoldsNextBall() const {

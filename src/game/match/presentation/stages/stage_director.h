@@ -29,6 +29,7 @@ struct BallStory {
 std::optional<ReplayChoice> ReplayFor(const BallStory& story);
 
 class HawkEyeView;
+class LBWController;
 class WagonWheelView;
 
 class StageDirector final : public BallPresenter {
@@ -40,6 +41,7 @@ public:
 
     Ref<ReplayController> GetReplayController() const { return replays; }
     Ref<HawkEyeView> GetHawkEyeView() const { return hawkEye; }
+    Ref<LBWController> GetLBWController() const { return lbw; }
     Ref<WagonWheelView> GetWagonWheelView() const { return wagonWheel; }
     const BallStory& ThisBall() const { return story; }
 
@@ -50,13 +52,17 @@ private:
     /// One thing to show; it calls its argument when it is over.
     using Step = std::function<void(std::function<void()>)>;
     void Present(std::vector<Step> steps, size_t next, std::function<void()> goOn);
+    void HideOverlays(bool hide);
+    Routine WaitFor(std::function<bool()> done, std::function<void()> then);
 
     const MatchScene& scene = CurrentMatch();
     Stage stage;
     Ref<ReplayController> replays;
     Ref<HawkEyeView> hawkEye;
+    Ref<LBWController> lbw;
     Ref<WagonWheelView> wagonWheel;
     bool presenting = false;
+    std::vector<Ref<Node>> hiddenOverlays;
     BallStory story;
     BallState lastState = BallState::OverComplete;
     int noBallsBefore = 0;
