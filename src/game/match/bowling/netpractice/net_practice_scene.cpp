@@ -42,10 +42,11 @@ constexpr Vec3 DETECTOR_SIZE{60, 20, 2};
 /// Where the keeper would stand to pace: the deliveries are aimed at his catch points.
 constexpr Vec3 CATCH_POINTS_PLACE{0, 0, 175};
 
-/// The bowler waits at the top of his mark, and the close-up of his action watches him from down the pitch.
-constexpr Vec3 BOWLER_WAITS{-14, 0, -190};
+/// The bowler waits beside his stumps, out of the way of both cameras, and the close-up of his action watches
+/// him from down the pitch.
+constexpr Vec3 BOWLER_WAITS{-30, 0, -120};
 constexpr Vec3 FOCUS_CAM_PLACE{0, 14, 40};
-constexpr Rect FOCUS_CAM_VIEWPORT{{0.015f, 0.62f}, {0.24f, 0.34f}};
+constexpr Rect FOCUS_CAM_VIEWPORT{{0.015f, 0.6f}, {0.255f, 0.96f}};
 
 // The net: a cage round the batsman's end of the pitch, open towards the bowler.
 constexpr float NET_HALF_WIDTH = 26;
@@ -143,7 +144,7 @@ void AddBowlingSide(NetPracticeScene& scene) {
         .bowlingDirectionPointer = side->Add<BowlingDirectionPointer>(catchPoints),
         .speedIndicator = hud->GetInChildren<BowlingSpeedIndicator>(),
         .bowlingOptionSelector = hud->GetInChildren<BowlingOptionSelector>(),
-        .bowlerFocusCam = focus->Add<BowlerFocusCam>(focusCamera, figure->node),
+        .bowlerFocusCam = focus->Add<BowlerFocusCam>(focusCamera, figure->Bone("chest")),
     };
     controller.parts.bowlerFocusCam->Enable(false);
 }
