@@ -139,14 +139,6 @@ void TournamentCellView::CellButton_OnClick() {
 
 // The list
 
-void TournamentScrollController::OnBind() {
-    myScroller->SetSource(this);
-}
-
-void TournamentScrollController::OnDestroy() {
-    if (myScroller) myScroller->SetSource(nullptr);
-}
-
 void TournamentScrollController::OnStart() {
     _data.clear();
     for (const int id : KVR_TOURNAMENT_FORMAT_IDS) {
@@ -163,9 +155,7 @@ bool TournamentScrollController::IsTournamentUnlocked(int formatId) const {
 }
 
 Ref<ListCell> TournamentScrollController::CellFor(RecycledList& list, int dataIndex, int) {
-    const Ref<TournamentCellView> cell =
-        list.Recycle(TournamentCellViewPrefab)->node->Get<TournamentCellView>();
-    cell->SetData(_data[size_t(dataIndex)]);
+    const Ref<TournamentCellView> cell = CellOf<TournamentCellView>(list, dataIndex);
     cell->cellButtonClicked = [this](int id) { CellViewSelected(id); };
     return cell;
 }
@@ -291,14 +281,6 @@ void TournamentTeamCellView::CellButton_OnClick() {
     if (cellButtonClicked) cellButtonClicked(teamId);
 }
 
-void TournamentTeamScrollController::OnBind() {
-    myScroller->SetSource(this);
-}
-
-void TournamentTeamScrollController::OnDestroy() {
-    if (myScroller) myScroller->SetSource(nullptr);
-}
-
 void TournamentTeamScrollController::OnStart() {
     _data.clear();
     for (const int id : KVR_TOURNAMENT_FORMAT_IDS)
@@ -307,9 +289,7 @@ void TournamentTeamScrollController::OnStart() {
 }
 
 Ref<ListCell> TournamentTeamScrollController::CellFor(RecycledList& list, int dataIndex, int) {
-    const Ref<TournamentTeamCellView> cell =
-        list.Recycle(TournamentCellViewPrefab)->node->Get<TournamentTeamCellView>();
-    cell->SetData(_data[size_t(dataIndex)]);
+    const Ref<TournamentTeamCellView> cell = CellOf<TournamentTeamCellView>(list, dataIndex);
     cell->cellButtonClicked = [this](const std::string& id) { CellViewSelected(id); };
     return cell;
 }

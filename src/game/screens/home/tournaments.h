@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/recycled_list.h"
 #include "engine/ui/widgets.h"
 #include "game/records/fwd.h"
+#include "game/screens/home/list_feeder.h"
 
 namespace game {
 
@@ -63,12 +63,12 @@ private:
 
 class TournamentsManager;
 
-class TournamentScrollController final : public Component, public ListSource {
+class TournamentScrollController final : public ListFeeder<TournamentCellData> {
 public:
     static constexpr float CELL_LENGTH = 390;
 
-    int CellCount() override { return int(_data.size()); }
-    float CellLength(int) override { return CELL_LENGTH; }
+    TournamentScrollController() : ListFeeder("", CELL_LENGTH) {}
+
     Ref<ListCell> CellFor(RecycledList& list, int dataIndex, int cellIndex) override;
     void CellViewSelected(int id);
     void IsUnlockPossible(int formatId);
@@ -76,17 +76,10 @@ public:
     void UpdateUnlockStatusToList(int formatId);
     void RefreshScrollView();
 
-    std::vector<TournamentCellData> _data;
-    std::string resourcesPath = "UI";
     TournamentsManager* tournamentManager = nullptr;
 
 private:
-    void OnBind() override;
     void OnStart() override;
-    void OnDestroy() override;
-
-    Bound<RecycledList> myScroller{""};
-    Bound<Node> TournamentCellViewPrefab{"cell"};
 };
 
 class TournamentsManager final : public Component {
@@ -138,25 +131,17 @@ private:
 };
 
 /// The same formats' pictures, without actions.
-class TournamentTeamScrollController final : public Component, public ListSource {
+class TournamentTeamScrollController final : public ListFeeder<TournamentTeamCellData> {
 public:
     static constexpr float CELL_LENGTH = 256;
 
-    int CellCount() override { return int(_data.size()); }
-    float CellLength(int) override { return CELL_LENGTH; }
+    TournamentTeamScrollController() : ListFeeder("", CELL_LENGTH) {}
+
     Ref<ListCell> CellFor(RecycledList& list, int dataIndex, int cellIndex) override;
     void CellViewSelected(const std::string&) {}
 
-    std::vector<TournamentTeamCellData> _data;
-    std::string resourcesPath = "UI";
-
 private:
-    void OnBind() override;
     void OnStart() override;
-    void OnDestroy() override;
-
-    Bound<RecycledList> myScroller{""};
-    Bound<Node> TournamentCellViewPrefab{"cell"};
 };
 
 }  // namespace game
