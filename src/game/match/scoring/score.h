@@ -210,8 +210,9 @@ public:
 
     /// The card of `teamId`, still batting, against the other side's bowlers.
     void GeneratePlayerTeamScoreForChallenge(const std::string& teamId, int strikerId, int nonStrikerId,
-                                             int bowlerId, int scoreTaken, int strikerRuns, int nonStrikerRuns,
-                                             int ballsComplete, int wicketsGone, int maxOversPerBowler);
+                                             int bowlerId, int scoreTaken, int strikerRuns,
+                                             int nonStrikerRuns, int ballsComplete, int wicketsGone,
+                                             int maxOversPerBowler);
     /// The card of an innings of `teamId` that is over.
     void GenerateOpponentTeamScoreForChallenge(const std::string& teamId, int scoreTaken, int ballsComplete,
                                                int wicketsGone, int maxOversPerBowler);
