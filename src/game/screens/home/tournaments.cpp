@@ -96,6 +96,15 @@ void RecordUnlock(int formatId) {
                            PreferenceUtility::GetUnlockedTournamentIdsInServerFormat());
 }
 
+std::string PriceTag(int formatId, bool unlocked) {
+    if (unlocked) return "<color=#5BE049>UNLOCKED</color>";
+    const int cost = CostOf(formatId);
+    const std::string coins = cost == 0 ? "FREE" : fmt::format("{} COINS", cost);
+    if (formatId == COF) return fmt::format("LEVEL {}", COF_UNLOCK_LEVEL);
+    if (formatId == WORLD_CUP_20) return fmt::format("LEVEL {} + {}", WORLD_CUP_20_UNLOCK_LEVEL, coins);
+    return coins;
+}
+
 const char* UnlockKey(int formatId) {
     for (const auto& [format, key] : UNLOCK_KEYS) {
         if (format == formatId) return key;
@@ -131,6 +140,7 @@ void TournamentCellView::ShowBadges() {
     const bool later = tournamentId == GameData::CHAMPIONS_LEAGUE || tournamentId == GameData::KNOCKOUT_CUP;
     if (later) Lock->SetActive(false);
     ComingSoon->SetActive(later);
+    cost->Set(later ? "" : tournaments::PriceTag(tournamentId, isUnlocked));
 }
 
 void TournamentCellView::CellButton_OnClick() {

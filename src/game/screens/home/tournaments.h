@@ -27,6 +27,8 @@ std::vector<std::string> UnlockSlots();
 bool IsUnlocked(int formatId);
 /// Puts the id in the first empty slot and rewrites the server's form of the list.
 void RecordUnlock(int formatId);
+/// What it takes, as the cell shows it.
+std::string PriceTag(int formatId, bool unlocked);
 /// The preference that marks a format unlocked, or none.
 const char* UnlockKey(int formatId);
 
@@ -59,6 +61,7 @@ private:
     Bound<Text> tournamentNameText{"name"};
     Bound<Image> buttonTournament{"picture"};
     Bound<Node> Lock{"lock"}, ComingSoon{"comingSoon"};
+    Bound<Text> cost{"cost"};
 };
 
 class TournamentsManager;
