@@ -51,8 +51,8 @@ protected:
         RunFor(1);
         Tap("teams/next");
         if (CanTap("fee/coins")) Tap("fee/coins");
-        TapTimes("overs/next", overSteps);
-        TapTimes("difficulty/next", difficultySteps);
+        TapTimes("overs/higher", overSteps);
+        TapTimes("difficulty/higher", difficultySteps);
         Tap("settings/next");
         RunFor(1);
     }
@@ -89,12 +89,12 @@ TEST_F(OfflineRoad, TheQuickMatchShowsItsFirstTeamsAndStoresWhatWasChosen) {
     EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), 99500);
     EXPECT_EQ(TextOf("overs/value"), "2");
     EXPECT_EQ(TextOf("difficulty/value"), "MEDIUM");
-    TapTimes("overs/next", 6);
+    TapTimes("overs/higher", 6);
     EXPECT_EQ(TextOf("overs/value"), "50");
-    EXPECT_FALSE(CanTap("overs/next"));
-    Tap("difficulty/next");
+    EXPECT_FALSE(CanTap("overs/higher"));
+    Tap("difficulty/higher");
     EXPECT_EQ(TextOf("difficulty/value"), "HARD");
-    EXPECT_FALSE(CanTap("difficulty/next"));
+    EXPECT_FALSE(CanTap("difficulty/higher"));
     Tap("settings/next");
     RunFor(1);
 
@@ -138,8 +138,8 @@ TEST_F(OfflineRoad, StadiumsAreUnlockedForGoodRentedForAMatchAndChosenByATap) {
     engine::FindOfType<StadiumScrollController>()->myScroller->JumpToDataIndex(19, 0.5f, 0.5f);
     RunFor(1);
     EXPECT_EQ(Stadiums().CentredStadium(), "3");
-    EXPECT_FALSE(CanTap("pitch/next"));
-    EXPECT_FALSE(CanTap("pitch/previous"));
+    EXPECT_FALSE(CanTap("pitch/higher"));
+    EXPECT_FALSE(CanTap("pitch/lower"));
     Stadiums().LoadSquadManagement();
     EXPECT_EQ(Preferences::GetInt(PREFS_PITCH_TYPE), PITCH_COMMON);
 
