@@ -1,8 +1,8 @@
 #include "game/live/store/in_app_manager.h"
 
 #include "engine/ui/layout.h"
-#include "game/live/social/tournament_ticket_sync_manager.h"
 #include "game/platform/offer_agent_manager.h"
+#include "game/player/social/tournament_ticket_sync_manager.h"
 #include "game/player/store/purchaser.h"
 #include "game/records/data/built_in_data.h"
 #include "game/records/data/game_data.h"

@@ -61,6 +61,7 @@ void MainLoaderUIManager::OnBind() {
 
 void MainLoaderUIManager::OnCreate() {
     if (!BecomeSingleton(Instance)) return;
+    SignInView::Instance = this;
     AnswerBackKey(BackLayer::Loader, mainCanvasObj, [this] { OnBackClick(); });
     ShowLoadingPage(true);
     StartRoutine(MoveDots());

@@ -1,4 +1,4 @@
-#include "game/live/store/iap_message_manager.h"
+#include "game/player/store/iap_message_manager.h"
 
 #include "base/strings.h"
 #include "engine/host/preferences.h"

@@ -1,4 +1,4 @@
-#include "game/live/social/tournament_ticket_sync_manager.h"
+#include "game/player/social/tournament_ticket_sync_manager.h"
 
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"

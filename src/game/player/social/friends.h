@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/event.h"
 #include "base/json_fwd.h"
 #include "base/task.h"
 #include "game/records/data/save_document.h"
@@ -23,8 +24,10 @@ constexpr const char* PLAYERS_FOLDER = "users3";
 /// The public record in the document `userId` below `folder`. Never fails: it is then an empty one.
 Task<UserPublicData> FetchPublicData(const std::string& userId, const std::string& folder = PLAYERS_FOLDER);
 
-/// Leaves the menu for the private room in which the two meet.
+/// Leaves the menu for the private room in which the two meet. Does nothing where no menu listens.
 void StartFriendMatch(const std::string& friendId, int roomIndex, const std::string& roomName);
+/// The menu listens while it is shown, and loads the match.
+inline Event<> friendMatchReady;
 
 void LogIfFailed(const Task<Json>& call);
 

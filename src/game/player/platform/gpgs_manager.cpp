@@ -1,4 +1,4 @@
-#include "game/platform/gpgs_manager.h"
+#include "game/player/platform/gpgs_manager.h"
 
 #include <numeric>
 

@@ -1,8 +1,8 @@
-#include "game/live/social/game_friends_controller.h"
+#include "game/player/social/game_friends_controller.h"
 
 #include "base/strings.h"
-#include "game/live/social/friends.h"
 #include "game/player/backend/backend_manager2.h"
+#include "game/player/social/friends.h"
 #include "services/backend.h"
 #include "wire/friends.h"
 

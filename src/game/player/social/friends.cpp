@@ -1,12 +1,12 @@
-#include "game/live/social/friends.h"
+#include "game/player/social/friends.h"
 
 #include "base/strings.h"
 #include "engine/host/preferences.h"
-#include "game/live/social/game_friends_controller.h"
 #include "game/player/backend/backend_manager2.h"
+#include "game/player/backend/facebook_controller.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/player/social/game_friends_controller.h"
 #include "game/records/data/game_data.h"
-#include "game/screens/shell/menu_shorthand.h"
-#include "game/screens/shell/ui_manager.h"
 #include "services/backend.h"
 
 namespace game {
@@ -48,16 +48,15 @@ Task<UserPublicData> FetchPublicData(const std::string& userId, const std::strin
 }
 
 void StartFriendMatch(const std::string& friendId, int roomIndex, const std::string& roomName) {
-    const Ref<UiManager> menu = UiManager::Find();
-    if (!menu) return;
-    menu::Deck().GameStartingInRoomIndex(roomIndex, true, friendId);
-    menu::Deck().UserBusyStatusChange(true);
+    if (!friendMatchReady.HasListeners()) return;
+    UserDeckManager::Instance->GameStartingInRoomIndex(roomIndex, true, friendId);
+    UserDeckManager::Instance->UserBusyStatusChange(true);
     GameData::friendsUserId = friendId;
     GameData::friendsRoomName = roomName;
     GameData::matchMode = GameData::KVRLive_MatchMode::RandomOpponent;
     // A challenge can be accepted over the franchise page, but is played with one's own squad.
     Preferences::SetInt(GameData::PREFS_KVR_NEW_MODE_IPL, 0);
-    menu->LoadGame();
+    friendMatchReady();
 }
 
 void LogIfFailed(const Task<Json>& call) {
