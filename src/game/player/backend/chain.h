@@ -4,11 +4,11 @@
 
 #include "base/clock.h"
 #include "engine/host/preferences.h"
-#include "game/platform/my_plugin_manager.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/facebook_controller.h"
 #include "game/player/backend/sign_in_view.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "game/records/data/preference_keys.h"
 #include "services/backend.h"
 #include "services/social_login.h"

@@ -2,10 +2,10 @@
 
 #include "engine/host/application.h"
 #include "engine/render/texture.h"
-#include "game/platform/my_plugin_manager.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/sign_in_view.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "game/player/setup/profile_pic_loading_manager.h"
 #include "services/social_login.h"
 

@@ -1,7 +1,6 @@
 // The end of the start-up chain: take the configuration and the player, then hand over to the menu.
 #include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
-#include "game/platform/my_plugin_manager.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/facebook_controller.h"
 #include "game/player/backend/sign_in_view.h"
@@ -9,6 +8,7 @@
 #include "game/player/economy/card_bank_manager.h"
 #include "game/player/economy/economy_reports.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "game/player/store/purchaser.h"
 #include "game/records/data/built_in_data.h"
 #include "game/records/data/preference_keys.h"

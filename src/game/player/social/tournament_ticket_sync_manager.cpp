@@ -2,8 +2,8 @@
 
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"
-#include "game/platform/my_plugin_manager.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "services/backend.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "base/strings.h"
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"
-#include "game/platform/my_plugin_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "services/backend.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/screens/social/tournaments/tournament_context.h"
 
 #include "game/player/economy/kit_bag_bank.h"
+#include "game/player/economy/squad_figures.h"
 #include "game/player/social/tournament_ticket_sync_manager.h"
 #include "game/records/data/utility.h"
 

@@ -1,10 +1,10 @@
-#include "game/records/online/lobby/match_preferences.h"
+#include "game/player/online/lobby/match_preferences.h"
 
 #include "base/json.h"
 #include "engine/host/preferences.h"
-#include "game/platform/offer_agent_manager.h"
 #include "game/player/economy/card_bank_manager.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/platform/offer_agent_manager.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/save_file.h"
 #include "game/records/online/dice.h"

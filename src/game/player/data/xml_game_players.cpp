@@ -1,10 +1,10 @@
-#include "game/records/data/xml_game_players.h"
+#include "game/player/data/xml_game_players.h"
 
 #include <pugixml.hpp>
 
 #include "base/strings.h"
 #include "engine/host/preferences.h"
-#include "game/records/data/card_squads.h"
+#include "game/player/data/card_squads.h"
 #include "game/records/data/game_data.h"
 
 namespace game {

@@ -1,7 +1,7 @@
-#include "game/live/store/in_app_manager.h"
+#include "game/screens/store/in_app_manager.h"
 
 #include "engine/ui/layout.h"
-#include "game/platform/offer_agent_manager.h"
+#include "game/player/platform/offer_agent_manager.h"
 #include "game/player/social/tournament_ticket_sync_manager.h"
 #include "game/player/store/purchaser.h"
 #include "game/records/data/built_in_data.h"

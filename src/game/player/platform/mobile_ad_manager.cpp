@@ -1,12 +1,10 @@
-#include "game/platform/mobile_ad_manager.h"
+#include "game/player/platform/mobile_ad_manager.h"
 
 #include "engine/ui/layout.h"
-#include "game/match/presentation/audio/menu_audio_manager.h"
-#include "game/match/presentation/audio/sound_switch.h"
-#include "game/platform/my_plugin_manager.h"
-#include "game/platform/platform_setting.h"
-#include "game/player/economy/user_deck_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
+#include "game/player/platform/platform_setting.h"
 #include "game/records/data/game_data.h"
+#include "game/records/presentation/audio/sound_switch.h"
 
 namespace game {
 namespace {
@@ -25,7 +23,7 @@ REGISTER_CONTROLLER(MobileAdManager);
 
 void SetAdPlaying(bool playing) {
     GameData::isAdsPlaying = playing;
-    if (MenuAudioManager::Instance) MenuAudioManager::Instance->OnAdsPlay(playing);
+    MobileAdManager::adPlaying(playing);
 }
 
 void MobileAdManager::OnCreate() {
@@ -143,7 +141,7 @@ services::AdEvents MobileAdManager::InterstitialEvents() {
         Report(E_EVENT_NAME::Interstitial_Ads_Failed);
         Replace(AdKind::Interstitial);
     });
-    events.opened = [] { ++UserDeckManager::Instance->interstitialVideoCount; };
+    events.opened = [] { interstitialOpened(); };
     events.closed = IfAlive([this] {
         Report(E_EVENT_NAME::Interstitial_Ads_Closed);
         Replace(AdKind::Interstitial);

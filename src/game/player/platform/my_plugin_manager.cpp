@@ -1,13 +1,13 @@
-#include "game/platform/my_plugin_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 
 #include <ranges>
 
 #include "base/clock.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/platform/mobile_ad_manager.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/platform/mobile_ad_manager.h"
 #include "services/phone/phone.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 // The screens' door to the phone's store: purchases, prices, the waiting pop-up, and what the player looked
 // at.
 #include "engine/ui/widgets.h"
-#include "game/platform/my_plugin_manager.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "game/player/store/purchaser.h"
 #include "game/records/data/game_data.h"
 

@@ -5,10 +5,10 @@
 #include "engine/host/application.h"
 #include "engine/host/preferences.h"
 #include "engine/host/resources.h"
+#include "game/player/data/xml_game_players.h"
 #include "game/records/data/cards.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/stored_xml.h"
-#include "game/records/data/xml_game_players.h"
 
 namespace game {
 namespace {

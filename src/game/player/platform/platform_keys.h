@@ -4,6 +4,9 @@
 
 namespace game {
 
+/// The preference that is set once the player has rated the game, or said never to ask.
+inline constexpr const char* PREFS_RATED = "PREFS_RATED";
+
 struct PlacementKeys {
     static constexpr const char* ADS_KEY_EARN_COINS = "earn_coins";
     static constexpr const char* ADS_KEY_REDUCE_UNLOCK_TIMER = "skip_timer";

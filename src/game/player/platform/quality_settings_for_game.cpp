@@ -1,4 +1,4 @@
-#include "game/screens/shell/quality_settings_for_game.h"
+#include "game/player/platform/quality_settings_for_game.h"
 
 #include "engine/host/preferences.h"
 #include "engine/render/renderer.h"

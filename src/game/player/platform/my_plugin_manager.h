@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "game/platform/analytics_events.h"
-#include "game/platform/platform_keys.h"
+#include "game/player/platform/analytics_events.h"
+#include "game/player/platform/platform_keys.h"
 #include "game/records/fwd.h"
 #include "game/records/store/product_ids.h"
 

@@ -1,4 +1,4 @@
-#include "game/records/data/my_xml_prefs.h"
+#include "game/player/data/my_xml_prefs.h"
 
 #include "base/strings.h"
 #include "engine/host/preferences.h"

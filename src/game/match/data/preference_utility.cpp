@@ -1,12 +1,12 @@
-#include "game/records/data/preference_utility.h"
+#include "game/match/data/preference_utility.h"
 
 #include "base/strings.h"
 #include "engine/host/preferences.h"
 #include "game/match/data/match_state_saver.h"
+#include "game/player/data/my_xml_prefs.h"
 #include "game/records/data/career_state_saver.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/look_tables.h"
-#include "game/records/data/my_xml_prefs.h"
 #include "game/records/data/prefs_state_saver.h"
 
 namespace game {

@@ -15,6 +15,11 @@ class MobileAdManager final : public Component {
 public:
     static inline Ref<MobileAdManager> Instance;
 
+    /// An ad starts or stops playing: the menu's music listens, and goes quiet meanwhile.
+    static inline Event<bool> adPlaying;
+    /// An interstitial has opened: the user's state counts them.
+    static inline Event<> interstitialOpened;
+
     void ShowRewardVideo(const std::string& placementKey);
     void ShowInterstitalAd();
     /// Gives up the wait.

@@ -1,4 +1,4 @@
-#include "game/records/online/tournament_match.h"
+#include "game/player/online/tournament_match.h"
 
 #include "base/strings.h"
 #include "game/player/economy/user_deck_manager.h"

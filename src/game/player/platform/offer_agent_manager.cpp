@@ -1,9 +1,9 @@
-#include "game/platform/offer_agent_manager.h"
+#include "game/player/platform/offer_agent_manager.h"
 
 #include "engine/ui/layout.h"
-#include "game/platform/my_plugin_manager.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "services/analytics.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/records/data/card_squads.h"
+#include "game/player/data/card_squads.h"
 
 #include <set>
 

@@ -4,12 +4,12 @@
 #include "base/strings.h"
 #include "engine/host/preferences.h"
 #include "engine/render/renderer.h"
-#include "game/platform/my_plugin_manager.h"
-#include "game/platform/platform_setting.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
+#include "game/player/platform/platform_keys.h"
+#include "game/player/platform/platform_setting.h"
 #include "game/records/data/game_data.h"
-#include "game/screens/platform/game_rating_manager.h"
 #include "services/backend.h"
 #include "services/device.h"
 
@@ -95,15 +95,14 @@ void MyPluginManager::ShareTextToWhatsContact() {
 }
 
 void MyPluginManager::ShowNativeRatePopup(const std::string& message) {
-    if (Preferences::GetInt(GameRatingManager::PREFS_RATED) == 1) return;
+    if (Preferences::GetInt(PREFS_RATED) == 1) return;
     const Task<std::string> dialog =
         TheDevice().AskForRating({"RATE US!", message, "RATE NOW!", "REMIND LATER", "NO THANKS"});
     dialog.Then(this, [this](const Task<std::string>& answer) { RatingResult(answer.Result()); });
 }
 
 void MyPluginManager::RatingResult(const std::string& result) {
-    if (result == services::RATE_NOW || result == services::RATE_NEVER)
-        Preferences::SetInt(GameRatingManager::PREFS_RATED, 1);
+    if (result == services::RATE_NOW || result == services::RATE_NEVER) Preferences::SetInt(PREFS_RATED, 1);
     if (result == services::RATE_NOW) OpenPlayStore();
 }
 

@@ -1,9 +1,9 @@
 // Hands each event to the backend's analytics, the game analytics and the social network, and reports the
 // marketing events to attribution.
 #include "base/strings.h"
-#include "game/platform/my_plugin_manager.h"
-#include "game/platform/platform_setting.h"
 #include "game/player/backend/facebook_controller.h"
+#include "game/player/platform/my_plugin_manager.h"
+#include "game/player/platform/platform_setting.h"
 #include "services/ads.h"
 #include "services/analytics.h"
 #include "services/social_login.h"
