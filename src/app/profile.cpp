@@ -25,6 +25,8 @@ Profile::Profile(const base::Path& path) : folder(std::filesystem::absolute(path
             "another game is using the profile {}; start this one with --profile DIR", folder.string()));
     }
     base::OpenLogFile(folder / "game.log");
+    // Holding the lock, this is the only game that writes here: every draft is a killed one's.
+    if (const int drafts = base::RemoveDrafts(folder)) base::LogInfo("removed {} unfinished writes", drafts);
 }
 
 Profile::~Profile() {

@@ -2,13 +2,19 @@
 
 #include "engine/scene/scenes.h"
 #include "game/match/batting/batsman_trainer.h"
+#include "game/match/bowling/netpractice/net_practice_scene.h"
 #include "game/match/core/match_scene.h"
 #include "game/match/data/check.h"
+#include "game/match/fielding/fielder_trainer.h"
 #include "game/match/fielding/keeper_trainer.h"
 #include "game/match/presentation/presentation_scenes.h"
+#include "game/match/presentation/stages/development_stages.h"
 #include "game/records/scene_names.h"
 #include "game/screens/backend/main_loader_ui_manager.h"
+#include "game/screens/home/home_scenes.h"
+#include "game/screens/offline/offline_scenes.h"
 #include "game/screens/online/lobby/mp_score_mode_manager.h"
+#include "game/screens/setup/two_innings_match_page.h"
 #include "game/screens/shell/boot_scenes.h"
 #include "game/screens/shell/menu_scenes.h"
 #include "game/screens/social/tournaments/sample_result_page_manager.h"
@@ -44,9 +50,27 @@ constexpr Scene SCENES[] = {
 
     {"BattingTrainer", BuildBattingTrainerScene},
     {"KeeperTrainer", BuildKeeperTrainerScene},
+    {scenes::NET_PRACTICE, BuildNetPracticeScene},
+    {"FielderTrainer", BuildFielderTrainerScene},
     {"StylePreview", BuildStylePreviewScene},
     {"SampleResultPage", BuildSampleResultScene},
+    {"TwoInningsMatch", BuildTwoInningsMatchScene},
     {scenes::MATCHMAKING, BuildMatchmakingScene},
+    {"ReplayStage", BuildReplayStage},
+    {"CutSceneStage", BuildCutSceneStage},
+    {"LessonStage", BuildLessonStage},
+    {"ChallengeStage", BuildChallengeStage},
+
+    {scenes::TITLE, BuildTitleScene},
+    {scenes::HOME, BuildHomeScene},
+    {scenes::LOADING_TEAMS, BuildLoadingTeamsScene},
+
+    {scenes::TEAM_SEL_QUICK_MATCH, BuildQuickMatchScene},
+    {scenes::MULTIPLAYER_SCORE_SETUP, BuildMultiplayerScoreSetupScene},
+    {scenes::TEST_SERIES, BuildTestSeriesScene},
+    {scenes::STADIUM_SELECTION, BuildStadiumSelectionScene},
+    {scenes::LOADING_SQUAD, BuildLoadingSquadScene},
+    {scenes::SQUAD_MANAGEMENT, BuildSquadManagementScene},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/log.h"
@@ -22,6 +23,21 @@ public:
 
     const int fd;
 };
+
+/// The name WriteFile gives a draft of `file`.
+Path DraftOf(const Path& file) {
+    return fmt::format("{}.{}.tmp", file.string(), getpid());
+}
+
+/// Whether `name` is such a draft, of any process.
+bool IsDraftName(std::string_view name) {
+    constexpr std::string_view SUFFIX = ".tmp";
+    if (!name.ends_with(SUFFIX)) return false;
+    name.remove_suffix(SUFFIX.size());
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return false;
+    return std::ranges::all_of(name.substr(dot + 1), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 bool WriteAndSync(const Path& file, std::string_view content, mode_t mode) {
     const Descriptor out(file, O_WRONLY | O_CREAT | O_TRUNC, mode);
@@ -54,7 +70,7 @@ bool WriteFile(const Path& file, std::string_view content, FileAccess access) {
     std::filesystem::create_directories(folder, ignored);
 
     // Each process drafts on its own, or two writing one file at once would rename each other's draft away.
-    const Path draft = fmt::format("{}.{}.tmp", file.string(), getpid());
+    const Path draft = DraftOf(file);
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
     if (!WriteAndSync(draft, content, mode) || rename(draft.c_str(), file.c_str()) != 0) {
         LogError("cannot write {}: {}", file.string(), std::strerror(errno));
@@ -65,6 +81,18 @@ bool WriteFile(const Path& file, std::string_view content, FileAccess access) {
     const Descriptor parent(folder, O_RDONLY | O_DIRECTORY);
     if (parent.fd >= 0) fsync(parent.fd);
     return true;
+}
+
+int RemoveDrafts(const Path& folder) {
+    int removed = 0;
+    std::error_code failure;
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder, failure);
+         !failure && entry != std::filesystem::recursive_directory_iterator(); entry.increment(failure)) {
+        if (!entry->is_regular_file(failure) || !IsDraftName(entry->path().filename().string())) continue;
+        RemoveFile(entry->path());
+        ++removed;
+    }
+    return removed;
 }
 
 bool FileExists(const Path& file) {

@@ -18,6 +18,10 @@ std::optional<std::string> ReadFile(const Path& file);
 /// Makes missing folders. On failure it logs the cause and leaves the old file whole.
 bool WriteFile(const Path& file, std::string_view content, FileAccess access = FileAccess::Everyone);
 
+/// A write that was killed leaves its draft behind. Removes those below `folder`, which only this process
+/// may be writing to, and returns how many there were.
+int RemoveDrafts(const Path& folder);
+
 bool FileExists(const Path& file);
 void RemoveFile(const Path& file);
 

@@ -1,5 +1,8 @@
 #include "base/strings.h"
 
+#include <unicode/ubrk.h>
+#include <unicode/utext.h>
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -91,12 +94,64 @@ bool IsPlainKey(std::string_view text) {
            std::ranges::all_of(text, [](char c) { return IsLetterOrDigit(c) || c == '_' || c == '-'; });
 }
 
-std::string_view FirstCharacters(std::string_view text, size_t characters) {
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-        if (startsCharacter && characters-- == 0) return text.substr(0, i);
+namespace {
+
+/// The break rules are set up once a thread, which takes far longer than using them.
+class CharacterBreaks {
+public:
+    CharacterBreaks() {
+        UErrorCode status = U_ZERO_ERROR;
+        iterator = ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status);
+        if (U_FAILURE(status)) iterator = nullptr;
     }
-    return text;
+    ~CharacterBreaks() {
+        if (iterator) ubrk_close(iterator);
+    }
+
+    UBreakIterator* iterator = nullptr;
+};
+
+/// Where each code point begins, for the case that the break rules cannot be had.
+std::vector<size_t> CodePointStarts(std::string_view text) {
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+    }
+    return starts;
+}
+
+}  // namespace
+
+std::vector<size_t> CharacterStarts(std::string_view text) {
+    thread_local CharacterBreaks breaks;
+    UErrorCode status = U_ZERO_ERROR;
+    UText* const utf8 = utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
+    if (breaks.iterator) ubrk_setUText(breaks.iterator, utf8, &status);
+    std::vector<size_t> starts;
+    if (breaks.iterator && U_SUCCESS(status)) {
+        // UTF-8 text is indexed by bytes.
+        for (int32_t at = ubrk_first(breaks.iterator); at != UBRK_DONE; at = ubrk_next(breaks.iterator)) {
+            if (static_cast<size_t>(at) < text.size()) starts.push_back(at);
+        }
+    } else {
+        starts = CodePointStarts(text);
+    }
+    utext_close(utf8);
+    return starts;
+}
+
+size_t CountCharacters(std::string_view text) {
+    return CharacterStarts(text).size();
+}
+
+std::string_view FirstCharacters(std::string_view text, size_t characters) {
+    const std::vector<size_t> starts = CharacterStarts(text);
+    return characters < starts.size() ? text.substr(0, starts[characters]) : text;
+}
+
+std::string_view WithoutLastCharacter(std::string_view text) {
+    const std::vector<size_t> starts = CharacterStarts(text);
+    return starts.empty() ? text : text.substr(0, starts.back());
 }
 
 std::string PercentEncode(std::string_view text) {

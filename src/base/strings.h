@@ -29,8 +29,15 @@ std::optional<double> ParseDouble(std::string_view text);
 /// Not empty, and only letters, digits, '_' and '-': safe as one step of a file, resource or database path.
 bool IsPlainKey(std::string_view text);
 
-/// At most `characters` UTF-8 characters of the text.
+/// A character is what a reader takes for one: a letter with its marks, or a whole emoji sequence, as
+/// Unicode's grapheme clusters have it. Texts are UTF-8; cutting by these never splits a character. The byte
+/// offset where each character of the text begins.
+std::vector<size_t> CharacterStarts(std::string_view text);
+size_t CountCharacters(std::string_view text);
+/// At most `characters` characters of the text.
 std::string_view FirstCharacters(std::string_view text, size_t characters);
+/// The text less its last character.
+std::string_view WithoutLastCharacter(std::string_view text);
 
 std::string PercentEncode(std::string_view text);
 std::string PercentDecode(std::string_view text);

@@ -13,6 +13,7 @@ struct DeviceInfo {
     std::string operatingSystem;
     std::string name;
     int memoryMegabytes = 0;
+    int processors = 1;
 };
 
 struct Shared {

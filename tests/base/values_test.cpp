@@ -57,7 +57,38 @@ TEST(Strings, NumbersMustBeWholeAndFinite) {
     for (const char* text : {"", "1x", "1.5", "99999999999", "+-1"}) EXPECT_FALSE(ParseInt(text)) << text;
     for (const char* text : {"nan", "inf", "1,5"}) EXPECT_FALSE(ParseFloat(text)) << text;
     EXPECT_EQ(PercentDecode(PercentEncode("a b/ü&") + "%4"), "a b/ü&%4");
-    EXPECT_EQ(FirstCharacters("añb", 2), "añ");
+}
+
+TEST(Strings, TextIsCutBetweenWholeCharacters) {
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    const std::string thumb = "\U0001F44D\U0001F3FD";
+    const std::string india = "\U0001F1EE\U0001F1F3";
+    const std::string accented = "e\u0301\u0323";
+    const struct {
+        std::string text;
+        size_t characters;
+        std::string first2;
+    } cases[] = {
+        {"a\u00F1b", 3, "a\u00F1"},
+        {"x" + family + "y", 3, "x" + family},
+        {thumb + thumb + thumb, 3, thumb + thumb},
+        {india + india + "\U0001F1EC", 3, india + india},
+        {accented + "o\u0308" + accented, 3, accented + "o\u0308"},
+        {"\xE0\xA4\xA8\xE0\xA4\xBF"
+         "a",
+         2,
+         "\xE0\xA4\xA8\xE0\xA4\xBF"
+         "a"},
+        {"", 0, ""},
+        {"ab\xFF", 3, "ab"},
+    };
+    for (const auto& [text, characters, first2] : cases) {
+        EXPECT_EQ(CountCharacters(text), characters) << text;
+        EXPECT_EQ(FirstCharacters(text, 2), first2) << text;
+        EXPECT_EQ(FirstCharacters(text, 9), text) << text;
+    }
+    EXPECT_EQ(WithoutLastCharacter("ok" + family), "ok");
+    EXPECT_EQ(WithoutLastCharacter(accented), "");
 }
 
 TEST(Crypto, MatchesKnownAnswersAndRefusesBadInput) {
@@ -92,6 +123,22 @@ TEST(Files, AWriteThatRunsOutOfRoomLeavesTheOldFileWhole) {
 
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadFile(folder / "deep/save"), "old");
+}
+
+TEST(Files, TheDraftsOfKilledWritesAreRemovedAndNothingElse) {
+    const TempFolder folder;
+    ASSERT_TRUE(WriteFile(folder / "save.json", "whole"));
+    const std::vector<std::string> drafts = {"save.json.4242.tmp", "server/cricket.db.7.tmp", "a.1.tmp"};
+    const std::vector<std::string> others = {"notes.tmp", "save.json.tmp", "x.12a.tmp", ".5.tmp",
+                                             "save.json.4242"};
+    for (const std::string& name : drafts) ASSERT_TRUE(WriteFile(folder / name, "half"));
+    for (const std::string& name : others) ASSERT_TRUE(WriteFile(folder / name, "kept"));
+
+    EXPECT_EQ(RemoveDrafts(folder.GetPath()), static_cast<int>(drafts.size()));
+    for (const std::string& name : drafts) EXPECT_FALSE(FileExists(folder / name)) << name;
+    for (const std::string& name : others) EXPECT_TRUE(FileExists(folder / name)) << name;
+    EXPECT_EQ(ReadFile(folder / "save.json"), "whole");
+    EXPECT_EQ(RemoveDrafts(folder / "missing"), 0);
 }
 
 TEST(Event, SurvivesListenersThatLeaveOrDieWhileItFires) {

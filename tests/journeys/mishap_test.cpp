@@ -70,6 +70,17 @@ void PressOnTo(std::string_view scene, Game& game, std::initializer_list<const c
         scene);
 }
 
+/// The drafts of writes below `profile` that some other process than `writer` left.
+std::vector<std::string> StrayDrafts(const Path& profile, int writer) {
+    std::vector<std::string> strays;
+    const std::string own = fmt::format(".{}.tmp", writer);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(profile)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".tmp") && !name.ends_with(own)) strays.push_back(name);
+    }
+    return strays;
+}
+
 class Mishap : public testing::Test {
 protected:
     void PlayUntilKilled(Monkey& monkey, const Path& profile) {
@@ -103,6 +114,7 @@ TEST_F(Mishap, AKilledGameComesBackToTheMenuWithItsSave) {
         if (kills % 4 == 0) continue;
         // Without a whole save the way there would stop to ask something.
         monkey.GetGame().WaitForScene(MENU);
+        EXPECT_EQ(StrayDrafts(folder.GetPath(), monkey.GetGame().ProcessId()), std::vector<std::string>());
     }
     ReachHomePage(monkey.GetGame());
     EXPECT_EQ(monkey.GetGame().TextOf("home/userId"), userId);

@@ -27,6 +27,9 @@ protected:
         /// From here on nobody's timing is helped, and bowlers use all their deliveries.
         int matchesPlayed = 10;
         bool lesson = false;
+        /// The older formats name their sides from the team lists: "ODI", "TEST", ... for India against
+        /// Australia. Empty leaves the duel's nameless sides.
+        std::string teamType;
     };
 
     /// Loads the match. Both elevens are then even, right-handed and of pace, and may be edited until play
@@ -41,6 +44,12 @@ protected:
         Preferences::SetInt(GameData::PREFS_MATCH_OVERS, setup.overs);
         Preferences::SetInt(MatchManager::PP_TOTAL_WICKETS, setup.wickets);
         Preferences::SetInt(GameData::PREFS_MATCH_DIFFICULTY, GameData::DIFF_MEDIUM);
+        if (!setup.teamType.empty()) {
+            Preferences::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE, setup.teamType);
+            Preferences::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM, "IND");
+            Preferences::SetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM_TYPE, setup.teamType);
+            Preferences::SetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM, "AUS");
+        }
         Preferences::SetString(GameData::MP_OPPO_CAPTAINID, Bank().myPlayerCardPack.playerCards.front().id);
 
         Scenes::Load(scenes::STADIUMS[0]);

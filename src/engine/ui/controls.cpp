@@ -174,20 +174,21 @@ void InputField::Edit() {
         Type(Input::TypedText());
     }
     if (Input::WasKeyPressed(Key::Backspace) || (allSelected && Input::WasKeyPressed(Key::Delete))) {
-        const std::u32string letters = DecodeUtf8(Value());
-        SetValue(allSelected ? "" : EncodeUtf8(letters.substr(0, letters.size() - 1)));
+        SetValue(allSelected ? "" : std::string(base::WithoutLastCharacter(Value())));
     }
     if (Input::WasKeyPressed(Key::Right) || Input::WasKeyPressed(Key::End)) allSelected = false;
     if (Input::WasKeyPressed(Key::Return)) Blur();
 }
 
 void InputField::Type(std::string_view text) {
-    std::u32string letters = allSelected ? U"" : DecodeUtf8(Value());
+    std::string typed = allSelected ? "" : Value();
     for (const char32_t letter : DecodeUtf8(text)) {
         const bool allowed = digitsOnly ? letter >= '0' && letter <= '9' : letter >= ' ';
-        if (allowed && std::ssize(letters) < characterLimit) letters += letter;
+        // A mark or a joiner may become part of the last character, so the limit is on whole characters.
+        const std::string longer = typed + EncodeUtf8(std::u32string(1, letter));
+        if (allowed && base::CountCharacters(longer) <= static_cast<size_t>(characterLimit)) typed = longer;
     }
-    SetValue(EncodeUtf8(letters));
+    SetValue(typed);
 }
 
 void ScrollView::OnBind() {

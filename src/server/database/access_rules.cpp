@@ -114,6 +114,17 @@ bool TicketCounts(const Attempt& a) {
            });
 }
 
+/// The counts, with the id of the grant that they pay, which a game cut off before the answer looks for.
+bool TicketRecordOrNothing(const Attempt& a) {
+    constexpr size_t LONGEST_GRANT_ID = 64;
+    if (a.value.is_null()) return true;
+    const Json& grant = base::Member(a.value, "paidGrant");
+    return a.value.is_object() && a.value.size() == 2 && grant.is_string() &&
+           grant.get<std::string>().size() <= LONGEST_GRANT_ID &&
+           base::IsPlainKey(grant.get<std::string>()) &&
+           TicketCounts({a.tree, a.caller, a.key, base::Member(a.value, "currentTickets")});
+}
+
 bool Number(const Attempt& a) {
     return a.value.is_number();
 }
@@ -142,7 +153,7 @@ constexpr Rule WRITES[] = {
     {"users3/*/onlineData/isOnline", Owner, OnlineFlag},
     {"facebookLink3/*", SocialUser, OwnDeviceId},
     {"facebookSaveDataId/*", SocialUser, OwnUid},
-    {"UserTourneyTicketData/*", Owner, Nothing},
+    {"UserTourneyTicketData/*", Owner, TicketRecordOrNothing},
     {"UserTourneyTicketData/*/currentTickets", Owner, TicketCounts},
     {"tournaments/test", SignedIn, Number},
 };

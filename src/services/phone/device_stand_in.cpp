@@ -20,10 +20,12 @@ DeviceInfo DeviceStandIn::Info() const {
     uname(&system);
     struct sysinfo memory{};
     sysinfo(&memory);
-    return {.model = system.machine,
-            .operatingSystem = fmt::format("{} {}", system.sysname, system.release),
-            .name = system.nodename,
-            .memoryMegabytes = static_cast<int>(memory.totalram * memory.mem_unit / MEGABYTE)};
+    return {
+        .model = system.machine,
+        .operatingSystem = fmt::format("{} {}", system.sysname, system.release),
+        .name = system.nodename,
+        .memoryMegabytes = static_cast<int>(memory.totalram * memory.mem_unit / MEGABYTE),
+        .processors = processors > 0 ? processors : std::max(1, int(std::thread::hardware_concurrency()))};
 }
 
 bool DeviceStandIn::IsNetworkReachable() const {

@@ -25,6 +25,8 @@ public:
     base::Event<const Shared&> shareAsked;
     base::Event<const RatingRequest&, base::Promise<std::string>> ratingAsked;
     std::vector<std::string> openedUrls;
+    /// What Info() gives as the processor count; 0 asks the machine.
+    int processors = 0;
 };
 
 }  // namespace services

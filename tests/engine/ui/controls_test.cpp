@@ -124,7 +124,8 @@ TEST_F(ControlsTest, AnInputEditsWholeCharactersAndSubmitsOnce) {
 
     Type("ignored");
     Tap("name");
-    Type("Zoë");
+    // An e and its two dots: one letter, however it was typed.
+    Type("Zoe\u0308");
     Press(Key::Backspace);
     Application::clipboard = "\nrro and more";
     Input::FeedKey(Key::Control, true);
@@ -139,6 +140,12 @@ TEST_F(ControlsTest, AnInputEditsWholeCharactersAndSubmitsOnce) {
 
     EXPECT_THAT(log, ElementsAre("Zorro", "<b>"));
     EXPECT_EQ(TextOf("name"), "<b>");
+
+    // The limit counts a family of three, joined, as one.
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    Tap("name");
+    Type("!" + family + "????");
+    EXPECT_EQ(TextOf("name"), "!" + family + "???");
 }
 
 TEST_F(ControlsTest, APopUpClosesInRealTimeUnlessReopened) {

@@ -49,7 +49,7 @@ protected:
 
     void Launch(const TempFolder& device) {
         Quit();
-        const auto serve = [this] { return server && server->Serve(); };
+        const auto serve = [this] { return server && !servedByTest && server->Serve(); };
         online.emplace(services::Services::Options{device.GetPath(), address, serve});
         engine.emplace(device.GetPath());
         services::RestartPhone();
@@ -134,6 +134,8 @@ protected:
     }
 
     Tracked watcher;
+    /// The test then gives the server its turns itself, between the game's frames.
+    bool servedByTest = false;
     TempFolder data;
     TempFolder otherDevice;
     wire::Url address;
@@ -361,6 +363,31 @@ TEST_F(StartUp, AMoveThatFailsLeavesTheGuestPlaying) {
         RunFor(1);
         EXPECT_EQ(StoredCoins(guest), Deck().Coins);
     }
+}
+
+TEST_F(StartUp, AGrantIsPaidOnceThoughTheGameDiesBeforeItHearsThatItWasStored) {
+    const std::string uid = PlayAsGuest(profile, 700, 2);
+    servedByTest = true;
+    TournamentTicketSyncManager::Instance->GrantTickets(3, 0, 0);
+    for (int turn = 0; turn < 1000 && StoredTickets(uid) != 5; ++turn) {
+        RunFrame();
+        server->Serve();
+    }
+    ASSERT_EQ(StoredTickets(uid), 5);
+    // Killed before its next frame, so the answer is never read.
+    Quit();
+    servedByTest = false;
+
+    Launch();
+    ASSERT_TRUE(IsPlaying());
+    // Past the first retry.
+    RunFor(12);
+    EXPECT_EQ(StoredTickets(uid), 5);
+    EXPECT_EQ(Deck().ticketData.bronzeTickets, 5);
+
+    TournamentTicketSyncManager::Instance->GrantTickets(1, 0, 0);
+    RunFor(1);
+    EXPECT_EQ(StoredTickets(uid), 6);
 }
 
 TEST_F(StartUp, AnAppleAccountIsReadBeforeItIsWrittenAndAddsTheTicketsUp) {

@@ -20,6 +20,7 @@
 #include "game/match/fielding/catch_point.h"
 #include "game/match/fielding/fielder.h"
 #include "game/match/fielding/fielder_controller.h"
+#include "game/match/fielding/fielding_profile_selector.h"
 #include "game/match/fielding/new_keeper.h"
 #include "game/match/presentation/cameras/fielder_body_camera.h"
 #include "game/match/presentation/figure.h"
@@ -645,7 +646,7 @@ TEST_F(ThreeSides, ThePlayerPicksTheNextManInOutsideADuel) {
 TEST_F(ThreeSides, TheBowlingCaptainIsOfferedTheOversSettingsAndAFieldSetByHandStays) {
     TakeTheBall();
     FielderController& side = *scene.fielderController;
-    FieldingProfileSelector& choice = side.fieldingProfileSelector;
+    FieldingProfileSelector& choice = *side.fieldingProfileSelector;
     const int last = std::ssize(choice.fieldingProfiles) - 1;
     ASSERT_GT(last, 0);
     side.SelectFieldingProfile(last);

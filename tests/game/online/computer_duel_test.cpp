@@ -169,6 +169,18 @@ TEST_F(ComputerDuel, HeDeclinesWhatHeDidNotProposeAndANewMatchCostsItsOwnFee) {
     EXPECT_EQ(std::pair(Deck().TotalMatches, Deck().TotalWins), std::pair(4, 3));
 }
 
+TEST_F(ComputerDuel, TheWayBackToTheOfflineSetUpLeavesTheRoomFirst) {
+    BeVeteran(2);
+    Enter();
+    Finish(true);
+    FindOfType<ResultPage>()->LoadMPHome();
+    ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() != scenes::GAME; }));
+    EXPECT_FALSE(services::TheRelay().IsConnected());
+    EXPECT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
+    RunFor(1);
+    EXPECT_NE(Scenes::CurrentName(), scenes::LOADING_TEAMS) << "the loader hands over at once";
+}
+
 TEST_F(ComputerDuel, HisUnansweredCardPlaysToWinAndTheUsersOwnMakesHimLose) {
     BeVeteran(11);
     Enter();

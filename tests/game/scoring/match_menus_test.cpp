@@ -62,6 +62,27 @@ TEST_F(MatchMenus, TheScorecardOpensOverTheFrozenMatchAndReturnsToThePauseMenu) 
     EXPECT_TRUE(IsSix(Hit(PERFECT)));
 }
 
+TEST_F(MatchMenus, TheSettingsOpenOverThePauseMenuAndCloseBackToIt) {
+    Begin(5);
+    Tap("pause");
+    const float pausedAt = Time::Now();
+    Tap("pauseMenu/settings");
+    EXPECT_FALSE(CanTap("resume"));
+    EXPECT_FALSE(CanTap("clearMatches")) << "a menu's button";
+    Tap("cameraTab");
+    Tap("bowlerCam/next");
+    EXPECT_EQ(Preferences::GetInt(GameData::PREFS_BOWLER_CAM_ID), 1);
+    Press(BACK_KEY);
+    EXPECT_TRUE(CanTap("resume")) << "back to the pause menu";
+    RunFor(1);
+    EXPECT_EQ(Time::Now(), pausedAt) << "the match stays frozen";
+    Tap("pauseMenu/settings");
+    Tap("PanelSettingsPopup/close");
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("resume");
+    EXPECT_FLOAT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
+}
+
 TEST_F(MatchMenus, RestartBeginsAgainOnAGroundAndExitGoesHome) {
     Begin(5);
     Hit(PERFECT);

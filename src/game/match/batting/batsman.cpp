@@ -11,6 +11,7 @@
 #include "game/match/core/detectors.h"
 #include "game/match/core/world.h"
 #include "game/match/presentation/figure.h"
+#include "game/match/presentation/replays/replay_controller.h"
 #include "game/records/data/game_data.h"
 
 namespace game {
@@ -46,7 +47,9 @@ void Batsman::OnBind() {
     animator = figure->animator;
     aiBatsman = node->Require<AIBatsman>();
     animator->onEvent.Add(this, [this](const AnimationEvent& event) {
-        if (event.name == "AnimationClipFrame") BattingAnimationTrigger(event.argument);
+        // A replayed shot must never strike the ball again.
+        if (event.name == "AnimationClipFrame" && !ReplayController::IsAnyReplayPlaying())
+            BattingAnimationTrigger(event.argument);
     });
 
     for (const HitVolume& volume : HIT_VOLUMES) {

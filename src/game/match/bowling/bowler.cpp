@@ -9,6 +9,7 @@
 #include "game/match/fielding/fielder.h"
 #include "game/match/online/multiplayer_game_manager.h"
 #include "game/match/presentation/figure.h"
+#include "game/match/presentation/replays/replay_controller.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/records/data/game_data.h"
 
@@ -44,7 +45,8 @@ void Bowler::OnBind() {
     figure = node->Require<Figure>();
     animator = figure->animator;
     animator->onEvent.Add(this, [this](const AnimationEvent& event) {
-        if (event.name == "MoveCharacterToTargetPoint") MovetoBowlPos();
+        if (event.name == "MoveCharacterToTargetPoint" && !ReplayController::IsAnyReplayPlaying())
+            MovetoBowlPos();
     });
 }
 

@@ -1,9 +1,6 @@
 #include "game/match/bowling/bowling.h"
 
 #include "base/random.h"
-#include "game/match/batting/batsman.h"
-#include "game/match/batting/batting_controller.h"
-#include "game/match/bowling/bowling_controller.h"
 #include "game/match/bowling/delivery_rules.h"
 #include "game/match/core/ball.h"
 #include "game/match/fielding/catch_point.h"
@@ -17,8 +14,9 @@ constexpr float PACE_OFF_THE_PITCH = 0.85f;
 
 }  // namespace
 
-Bowling::Bowling(BowlingType type)
-    : style(StyleOf(type)),
+Bowling::Bowling(BowlingType type, BowlingAsks asks)
+    : asks(std::move(asks)),
+      style(StyleOf(type)),
       ballpath(BallPath::Delivery(style.reachTime, style.reachTime)),
       selectedBowlingOption(style.directions.front().option) {}
 
@@ -55,8 +53,7 @@ const PitchTarget& Bowling::GetBouncerPitchTarget() const {
 }
 
 void Bowling::SetSwing() {
-    const std::optional<float> swing =
-        scene.bowlingController->IsAIBowling() ? std::nullopt : SwingOf(selectedBowlingOption);
+    const std::optional<float> swing = asks.isAIBowling() ? std::nullopt : SwingOf(selectedBowlingOption);
     ballpath.swing = swing.has_value();
     ballpath.swingAmount = swing.value_or(0);
 }
@@ -64,17 +61,21 @@ void Bowling::SetSwing() {
 void Bowling::Bowl(Ball& ball, Vec3 pitchPoint, Ref<CatchPoint> catchPoint) {
     pitch = pitchPoint;
     target = catchPoint;
-    const Vec3 hand = ball.Position();
-    const Vec3 end = BoundOnLegSide(target->Position(), scene.battingController->GetStriker()->IsLeftHand());
-
     SetSwing();
-    ballpath.SetWaypoint(0, pitch);
-    ballpath.SetWaypoint(1, end);
+    Bowl(ball, pitchPoint, catchPoint, ballpath);
+}
+
+void Bowling::Bowl(Ball& ball, Vec3 pitchPoint, Ref<CatchPoint> catchPoint, BallPath& path) {
+    const Vec3 hand = ball.Position();
+    const Vec3 end = BoundOnLegSide(catchPoint->Position(), asks.isLeftHandStriker());
+    // A copy of the path keeps the swing that it was bowled with.
+    path.SetWaypoint(0, pitchPoint);
+    path.SetWaypoint(1, end);
     // With one time for every length, a bouncer would gather pace off the pitch and a yorker lose half of it.
-    ballpath.GetLastWaypointTarget().reachTime =
-        style.reachTime * (end.z - pitch.z) / (pitch.z - hand.z) / PACE_OFF_THE_PITCH;
-    ballpath.SetConstantSpeed(pace.speed);
-    ball.FollowBallPath(ballpath, PlayerType::Bowler, hand, false);
+    path.GetLastWaypointTarget().reachTime =
+        style.reachTime * (end.z - pitchPoint.z) / (pitchPoint.z - hand.z) / PACE_OFF_THE_PITCH;
+    path.SetConstantSpeed(pace.speed);
+    ball.FollowBallPath(path, PlayerType::Bowler, hand, false);
 }
 
 }  // namespace game

@@ -5,17 +5,24 @@
 #include "engine/scene/component.h"
 #include "game/match/bowling/bowling_strategy.h"
 #include "game/match/core/ball_path.h"
-#include "game/match/core/match_scene.h"
 
 namespace game {
 
+class Ball;
 class CatchPoint;
+
+/// What a way of bowling asks of the side that owns it: the match's bowling side, or the nets'.
+struct BowlingAsks {
+    /// The computer's balls never swing by the player's choice of variation.
+    std::function<bool()> isAIBowling;
+    std::function<bool()> isLeftHandStriker;
+};
 
 class Bowling final : public Component {
 public:
     using BowlingType = game::BowlingType;
 
-    explicit Bowling(BowlingType type);
+    Bowling(BowlingType type, BowlingAsks asks);
 
     const BowlingStyle& Style() const { return style; }
     BowlingType GetBowlingType() const { return style.bowlingType; }
@@ -39,6 +46,9 @@ public:
     const PitchTarget& GetBouncerPitchTarget() const;
 
     void Bowl(Ball& ball, Vec3 pitchPoint, Ref<CatchPoint> catchPoint);
+    /// The same delivery again on a ball of its own, along `path`, which must outlive the flight. The last
+    /// delivery stays as it was.
+    void Bowl(Ball& ball, Vec3 pitchPoint, Ref<CatchPoint> catchPoint, BallPath& path);
     /// Of the last delivery.
     Vec3 Pitch() const { return pitch; }
     Ref<CatchPoint> Target() const { return target; }
@@ -50,7 +60,7 @@ public:
 private:
     void SetSwing();
 
-    const MatchScene& scene = CurrentMatch();
+    BowlingAsks asks;
     const BowlingStyle& style;
     BallPath ballpath;
     DeliveryOption selectedBowlingOption;

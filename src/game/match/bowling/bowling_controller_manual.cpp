@@ -20,12 +20,16 @@ constexpr float CAMERA_MOVE_DELAY = 0.5f;
 void BowlingController::StartManualBowling() {
     parts.ballPitchIndicator->ShowIndicator(true);
     scene.cameraManager->GetBowlerCamera().FocusPitchTargetSelection();
-    parts.bowlingOptionSelector->Offer(lastBowling->GetBowlingOptions(),
-                                       [this](DeliveryOption option) { BowlingOptionSelected(option); });
+    BowlingOptionSelector& picker = *parts.bowlingOptionSelector;
+    picker.Reset();
+    picker.AddOptions(lastBowling->GetBowlingOptions());
+    picker.RegisterCallback([this](DeliveryOption option) { BowlingOptionSelected(option); });
+    picker.ShowBowlingOptionSelector(true);
 }
 
 void BowlingController::BowlingOptionSelected(DeliveryOption option) {
     lastBowling->SelectBowlingOption(option);
+    parts.bowlingOptionSelector->ShowBowlingOptionSelector(false);
     scene.matchManager->PlayerSelectedBallToBowl();
     parts.leftSideBowling->Enable(false);
     parts.rightSideBowling->Enable(false);

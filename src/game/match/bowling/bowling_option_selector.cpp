@@ -2,7 +2,6 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/layout.h"
-#include "game/match/bowling/bowling_controller.h"
 #include "game/match/bowling/bowling_side_controller.h"
 
 namespace game {
@@ -32,26 +31,59 @@ std::string_view LabelOf(DeliveryOption option) {
 
 REGISTER_CONTROLLER(BowlingOptionSelector);
 
-void BowlingOptionSelector::Offer(const std::vector<Option>& options, std::function<void(Option)> callback) {
+void BowlingOption::SetOption(DeliveryOption newOption, std::string_view icon) {
+    option = newOption;
+    node->Require<Button>()->SetLabel(std::string(LabelOf(option)));
+    // A button of the row has a picture only where the layout gives it one.
+    if (const Ref<Node> picture = node->TryFind("icon")) picture->Require<Image>()->SetPicture(icon);
+}
+
+void BowlingOption::OnOptionSelected() {
+    if (selector) selector->OptionSelected(option);
+}
+
+void BowlingOptionSelector::OnBind() {
+    show = IsActiveSelf();
+}
+
+void BowlingOptionSelector::Reset() {
+    callback = nullptr;
     ClearClones(optionTemplate);
-    for (int index = 0; const Option option : options) {
-        const Ref<Button> button = Clone(optionTemplate)->Require<Button>();
-        button->node->name = fmt::format("option{}", index++);
-        button->SetLabel(std::string(LabelOf(option)));
-        button->clicked.Add(this, [this, option, callback] {
-            SetActive(false);
-            callback(option);
-        });
-    }
-    SetActive(true);
+    bowlingOptions.clear();
+}
+
+void BowlingOptionSelector::AddOptions(const std::vector<Option>& options) {
+    for (const Option option : options) AddOption(option);
+}
+
+void BowlingOptionSelector::AddOption(Option option) {
+    const Ref<Node> button = Clone(optionTemplate);
+    button->name = fmt::format("option{}", bowlingOptions.size());
+    const auto icon = std::ranges::find(icons, option, &BOIcons::option);
+    const Ref<BowlingOption> entry = button->Add<BowlingOption>();
+    entry->SetOption(option, icon == icons.end() ? std::string_view() : std::string_view(icon->icon));
+    entry->SetSelector(this);
+    button->Require<Button>()->clicked.Add(entry.Get(), &BowlingOption::OnOptionSelected);
+    button->SetActive(true);
+    bowlingOptions.push_back(entry);
+}
+
+void BowlingOptionSelector::ShowBowlingOptionSelector(bool shown) {
+    show = shown;
+    SetActive(shown);
+    if (bowlingSideHolder) bowlingSideHolder->SetActive(shown);
+}
+
+void BowlingOptionSelector::OptionSelected(Option option) {
+    if (callback) callback(option);
 }
 
 void BowlingOptionSelector::OnUpdate() {
-    if (!Input::WasPointerPressed()) return;
-    const BowlingController::Parts& parts = scene.bowlingController->parts;
-    if (!parts.leftSideBowling->CheckBowlingDirectionSelection(Input::PointerPosition())) {
-        parts.rightSideBowling->CheckBowlingDirectionSelection(Input::PointerPosition());
-    }
+    if (!show || !Input::WasPointerPressed()) return;
+    const Vec2 pixel = Input::PointerPosition();
+    if (fieldingProfileSelectorClicked && fieldingProfileSelectorClicked(pixel)) return;
+    if (leftBowlingSide && leftBowlingSide->CheckBowlingDirectionSelection(pixel)) return;
+    if (rightBowlingSide) rightBowlingSide->CheckBowlingDirectionSelection(pixel);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // Builds the bowling side of the match scene: the bowler's eight styles, the pitch marker, the meters and the
 // selection screen.
 #include "engine/ui/layout.h"
+#include "game/match/batting/batsman.h"
+#include "game/match/batting/batting_controller.h"
 #include "game/match/bowling/ball_length_indicator.h"
 #include "game/match/bowling/ball_speed_label.h"
 #include "game/match/bowling/bowler.h"
@@ -49,7 +51,17 @@ void AddBowlingSide(MatchScene& scene) {
         .leftSideBowling = BowlingSideController::Create(side, BowlingSide::Left),
         .rightSideBowling = BowlingSideController::Create(side, BowlingSide::Right),
     };
-    for (const BowlingType type : BOWLING_TYPES) parts.styles.push_back(side->Add<Bowling>(type));
+    const Ref<BowlingController> controller = scene.bowlingController;
+    for (const Ref<BowlingSideController>& mark : {parts.leftSideBowling, parts.rightSideBowling})
+        mark->sideChosen = [controller](BowlingSide chosen) { controller->BowlingSideChanged(chosen); };
+    parts.bowlingOptionSelector->leftBowlingSide = parts.leftSideBowling;
+    parts.bowlingOptionSelector->rightBowlingSide = parts.rightSideBowling;
+
+    const BowlingAsks asks{
+        .isAIBowling = [controller] { return controller->IsAIBowling(); },
+        .isLeftHandStriker = [&scene] { return scene.battingController->GetStriker()->IsLeftHand(); },
+    };
+    for (const BowlingType type : BOWLING_TYPES) parts.styles.push_back(side->Add<Bowling>(type, asks));
 }
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
-#include "game/match/bowling/bowling_controller.h"
 #include "game/match/core/world.h"
 
 namespace game {
@@ -40,7 +39,7 @@ bool BowlingSideController::CheckBowlingDirectionSelection(Vec2 pixel) {
 
 void BowlingSideController::SetBowlingSide(BowlingSide newSide) {
     side = newSide;
-    scene.bowlingController->BowlingSideChanged(side);
+    if (sideChosen) sideChosen(side);
 }
 
 }  // namespace game

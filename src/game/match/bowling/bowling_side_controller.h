@@ -1,9 +1,11 @@
 // A mark beside the bowler's stumps. A player who bowls taps it to go over or round the wicket.
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/component.h"
-#include "game/match/core/match_scene.h"
 #include "game/match/core/match_types.h"
+#include "game/records/fwd.h"
 
 namespace game {
 
@@ -11,6 +13,9 @@ class BowlingSideController final : public Component {
 public:
     static Ref<BowlingSideController> Create(Ref<Node> parent, BowlingSide side);
     explicit BowlingSideController(BowlingSide side) : side(side) {}
+
+    /// Hears the side the player taps. The nets take the side from their own picker and leave it empty.
+    std::function<void(BowlingSide)> sideChosen;
 
     void Enable(bool enable) { SetActive(enable); }
     BowlingSide GetBowlingSide() const { return side; }
@@ -20,7 +25,6 @@ public:
     bool CheckBowlingDirectionSelection(Vec2 pixel);
 
 private:
-    const MatchScene& scene = CurrentMatch();
     BowlingSide side;
 };
 

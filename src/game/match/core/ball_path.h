@@ -79,7 +79,11 @@ public:
     // Editing. A running flight keeps the waypoints it started with.
     void SetBallBeginPos(Vec3 position) { beginPosition = position; }
     void SetWaypoint(int index, Vec3 position);
-    void SetLastWaypoint(Vec3 position) { waypointTargets.back().position = position; }
+    /// Moves a running flight's end too: a fielder's stunt takes the ball where his hand will be.
+    void SetLastWaypoint(Vec3 position) {
+        waypointTargets.back().position = position;
+        if (!waypointPositions.empty()) waypointPositions.back().position = position;
+    }
     void SetConstantSpeed(float speed);
     /// Back to the first leg.
     void Reset();

@@ -245,8 +245,10 @@ void MatchManager::SaveMatchAndExit() {
     Scenes::Load(scenes::LOADING_HOME);
 }
 
-void MatchManager::SaveMatchStats(MatchVerdict verdict) {
-    AddToLifetimeStatistics(SumUpMatch(Book(), gamePlayers->GetMyCurrentTeam().id), verdict, matchFormat);
+MatchStatistics MatchManager::SaveMatchStats(MatchVerdict verdict) {
+    const MatchStatistics match = SumUpMatch(Book(), gamePlayers->GetMyCurrentTeam().id);
+    AddToLifetimeStatistics(match, verdict, matchFormat);
+    return match;
 }
 
 void MatchManager::ClearMatchState() {

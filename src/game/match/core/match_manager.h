@@ -3,17 +3,20 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/match/core/match_ending.h"
 #include "game/match/core/match_scene.h"
 #include "game/match/core/match_statistics.h"
 #include "game/match/core/match_types.h"
 #include "game/match/core/revised_target.h"
 #include "game/match/presentation/comment.h"
 #include "game/match/scoring/score.h"
+#include "game/match/scoring/session_screen.h"
 #include "game/records/data/team.h"
 
 namespace game {
 
 class BallPath;
+class BallPresenter;
 class Bowling;
 class Fielder;
 class Stump;
@@ -48,6 +51,8 @@ public:
     bool isCameraEffectsPlaying = false;
     bool isSelectNewBatsmen = false;
     bool isInstructionPopUp = false;
+    /// Shows what follows a ball before the next one; none in the duel.
+    Ref<BallPresenter> presenter;
 
     /// 1 to 3. Every strike of the user's sets it to 1.
     int difficulty = 1;
@@ -96,6 +101,24 @@ public:
 
     void BatsmanLegHitByBall(int batsmanId, Ball& ball);
     void BatsmanHurt(BodyPart bodyPart);
+
+    // The end of a two-innings match: match_manager_result.cpp
+
+    void SecondInningsOver(MatchResult matchResult);
+    /// The break screen with each innings' summary so far; `callback` runs once it is over.
+    void PauseGameForRecess(float duration, const std::string& breakStr, SessionScreen::CALLBACK callback);
+    bool BuildSessionScreenSummary(const std::string& teamId, int inningsNo, SessionScreen& screen) const;
+    /// "145/6"
+    std::string GetTeamRunsAndWicketsInfo(const std::string& teamId) const;
+    TeamScoreInfo GetTeamScoreInfo(const std::string& teamId) const;
+    /// The first of `players` when none has that id.
+    static Player GetPlayer(int id, const std::vector<Player>& players);
+    void ShowInfoMsg(const std::string& msg, float time);
+    void EnableSkipUI(bool enable);
+    /// The revive puts both batsmen back where they began the ball.
+    bool restoreBatsmanOnRevive = false;
+    /// Something the user asked for that waits for the ball to end.
+    bool pendingAction = false;
 
     // Between balls: match_manager_next_ball.cpp
 
@@ -189,7 +212,7 @@ public:
     bool IsAutoScoreQueued() const { return autoScoreQueued; }
     void QueueAutoScore(bool queued) { autoScoreQueued = queued; }
     void SaveMatchAndExit();
-    void SaveMatchStats(MatchVerdict verdict);
+    MatchStatistics SaveMatchStats(MatchVerdict verdict);
     /// Forgets the saved state of the match in progress.
     void ClearMatchState();
     void UpdateTournamentResult();
@@ -244,6 +267,7 @@ private:
     void CelebrateWicket();
     void DisableCameraEffects();
     void EnableNewBatsmen();
+    void BeginNextBallNow();
     void BeginNextBallCoroutine();
     void BeginNextBall_KVRLive();
     bool IsLevelWithOpponent() const;
@@ -252,17 +276,28 @@ private:
     Routine TakeScreenshot();
     void EndOver();
     void ShowSides(bool show);
-    void GameOver();
+    void GameOver(MatchResult result);
+    /// Also the second: that one goes on to the result.
     void FirstInningsOver();
+    void BeginSecondInnings();
+
+    void ShowResult();
 
     void DisableText();
+
+public:
+    /// "145/6 in 20.0 Overs"
     std::string GetTeamRunInfo(const std::string& teamId) const;
+
+private:
     const Score& Book() const;
 
     const MatchScene& scene = CurrentMatch();
     Ref<XMLGamePlayers> gamePlayers;
     Ref<Node> freeHitLabel;
     Ref<Node> textWrongDirection;
+    Ref<Text> txtGeneralInfo;
+    Ref<Node> skipUI;
 
     int matchFormat = 1;
     int totalOvers = 1;
@@ -280,6 +315,7 @@ private:
     int sixCountForCamera = 0;
     bool isMyCareerOppoBatting = false;
     bool autoScoreQueued = false;
+    MatchResult inningsResult = MatchResult::MatchTied;
 
     // This ball.
     BallState state = BallState::Ready;
@@ -290,6 +326,9 @@ private:
     RoutineHandle ballResultCallback;
     bool batsmanJustCaughtOut = false;
     bool ballJustReachedBoundary = false;
+
+    /// How the match ended, between the end of the chase and the result screen.
+    MatchEnding ending;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/match/batting/confidence_meter.h"
 #include "game/match/bowling/bowling_controller.h"
 #include "game/match/core/ball.h"
+#include "game/match/core/ball_presenter.h"
 #include "game/match/core/six_distance_meter.h"
 #include "game/match/core/stump_controller.h"
 #include "game/match/fielding/fielder_controller.h"
@@ -37,6 +38,7 @@ constexpr float WAIT_PERIOD = 0.1f;
 constexpr float BOTH_READY_DELAY = 0.5f;
 constexpr float NEXT_BALL_DELAY = 1;
 constexpr float INNINGS_END_DELAY = 1;
+constexpr float RECESS_TIME = 5;
 
 /// The mascot comes out for more runs than this off one ball.
 constexpr int BIG_HIT = 8;
@@ -46,7 +48,7 @@ constexpr int CLOSE_FINISH = 10;
 
 }  // namespace
 
-void MatchManager::BeginNextBall() {
+void MatchManager::BeginNextBallNow() {
     // The power-up covers one ball, whether or not that brought any runs.
     if (MyPluginManager::instance->DoubleRunsEnabled) {
         scene.scoreController->SpendPowerUp();
@@ -162,7 +164,9 @@ void MatchManager::BeginNextBallCoroutine() {
     const MultiplayerGameManager& duel = *scene.mpGameManager;
     const bool exchanged = !IsMultiplayerMode() || Book().BallsComplete() == 0 ||
                            (duel.isPlayerDataUpdated && duel.isOppoDataUpdated);
-    if (!exchanged || isSelectNewBatsmen || isCameraEffectsPlaying || isInstructionPopUp) return;
+    const bool presenting = presenter && presenter->HoldsNextBall();
+    if (!exchanged || isSelectNewBatsmen || isCameraEffectsPlaying || isInstructionPopUp || presenting)
+        return;
     CancelInvoke(&MatchManager::BeginNextBallCoroutine);
     Invoke(&MatchManager::BeginNextBall_KVRLive, BOTH_READY_DELAY);
 }
@@ -176,7 +180,7 @@ void MatchManager::BeginNextBall_KVRLive() {
         scene.commentryManager->OnLastBallOfInnings();
     }
     if (IsOver()) book.OverComplete();
-    if (InningsResult()) return GameOver();
+    if (const auto result = InningsResult()) return GameOver(*result);
 
     rain.isRaining = false;
     if (rain.IsTargetRevised()) {
@@ -192,7 +196,8 @@ bool MatchManager::IsLevelWithOpponent() const {
     return Book().RunsTaken() == scene.aiScoring->totalScore;
 }
 
-/// None while the innings goes on, which it does past its last over for as long as the duel is level.
+/// None while the innings goes on, which in a duel it does past its last over for as long as the two are
+/// level. The older formats have no super over: their last over ends the innings.
 std::optional<MatchResult> MatchManager::InningsResult() const {
     const ScoreController& book = *scene.scoreController;
     if (innings == MatchInnings::Second) {
@@ -202,13 +207,14 @@ std::optional<MatchResult> MatchManager::InningsResult() const {
         if (book.IsTie() && (book.IsTotalOversComplete() || book.IsWicketsComplete()))
             return MatchResult::MatchTied;
     }
-    if (book.IsTotalOversComplete() && !IsLevelWithOpponent()) return MatchResult::TotalOversComplete;
+    if (book.IsTotalOversComplete() && (!IsMultiplayerMode() || !IsLevelWithOpponent()))
+        return MatchResult::TotalOversComplete;
     if (book.IsWicketsComplete()) return MatchResult::WicketsComplete;
     return std::nullopt;
 }
 
 Routine MatchManager::BetweenBalls() {
-    const bool superOver = Book().IsOversComplete();
+    const bool superOver = IsMultiplayerMode() && Book().IsOversComplete();
     if (superOver) scene.scoreController->AddOver();
     co_await Seconds(NEXT_BALL_DELAY);
     if (!IsOver()) co_return Ready();
@@ -232,7 +238,8 @@ void MatchManager::EndOver() {
     scene.bowlingController->OverComplete();
 }
 
-void MatchManager::GameOver() {
+void MatchManager::GameOver(MatchResult result) {
+    inningsResult = result;
     scene.scoreController->InningsComplete();
     scene.fielderController->InningsComplete();
     scene.battingController->InningsComplete();
@@ -244,12 +251,22 @@ void MatchManager::GameOver() {
 
 void MatchManager::FirstInningsOver() {
     EnableGameUI(false);
+    if (!IsMultiplayerMode() && innings == MatchInnings::Second) return SecondInningsOver(inningsResult);
     ShowSides(false);
     scene.fielderController->Enable(false);
     scene.battingController->SetBatsmanNotReady();
     if (IsMultiplayerMode()) return scene.mpGameManager->CheckForResult_KVRLive();
     scene.commentryManager->Queue(Comment::InningsEnd);
     scene.commentryManager->Queue(Comment::LongRecessBegin);
+    PauseGameForRecess(RECESS_TIME, "Innings Break", [this] { BeginSecondInnings(); });
+}
+
+void MatchManager::BeginSecondInnings() {
+    gameStatus = GameStatus::GameNotStarted;
+    ShowSides(true);
+    scene.fielderController->Enable(true);
+    PlayerChooseTeam(IsPlayerTeamBatting() ? TeamRole::Bowling : TeamRole::Batting, MatchInnings::Second,
+                     false);
 }
 
 }  // namespace game

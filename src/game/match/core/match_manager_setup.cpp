@@ -3,6 +3,7 @@
 
 #include "base/strings.h"
 #include "engine/host/preferences.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
 #include "game/match/batting/batting_controller.h"
 #include "game/match/batting/confidence_meter.h"
@@ -55,6 +56,10 @@ MatchManager::MatchManager(Ref<XMLGamePlayers> gamePlayers, Ref<Node> hud)
     const Ref<Button> pause = hud->Find<Button>("pause");
     pause->SetActive(!IsMultiplayerMode());
     pause->clicked.Add(this, &MatchManager::OnPause);
+
+    const Ref<Node> info = LoadLayout("match/match_info");
+    txtGeneralInfo = info->Find<Text>("generalInfo");
+    skipUI = info->Find("skip");
 }
 
 void MatchManager::LoadMatchSetting() {
@@ -170,6 +175,8 @@ void MatchManager::BatsmenSelected(const Player& striker, const Player& nonStrik
     if (GameData::isGamePlay_FTUE) {
         // Confirming the lesson's first page opens the bowler selection.
         scene.mpGameManager->ShowBasicInstruction();
+    } else if (!IsMultiplayerMode()) {
+        ShowBowlerSelections();
     } else {
         scene.mpGameManager->ShowIntroSequence(Book().BattingBook(), Book().BowlingBook());
         Invoke(&MatchManager::ShowBowlerSelections, INTRO_TIME);
@@ -178,7 +185,7 @@ void MatchManager::BatsmenSelected(const Player& striker, const Player& nonStrik
 }
 
 void MatchManager::ShowBowlerSelections() {
-    scene.mpGameManager->EndIntroSequence();
+    if (IsMultiplayerMode()) scene.mpGameManager->EndIntroSequence();
     scene.bowlingController->SelectBowler();
 }
 

@@ -27,11 +27,14 @@ class JoystickController;
 class MatchManager;
 class MultiplayerGameManager;
 class PauseMenu;
+class PlayersExitCutScene;
 class ScoreBoard;
 class ScoreController;
+class SessionScreen;
 class ShotIndicator;
 class SixDistanceMeter;
 class SoundManager;
+class StatsMenu;
 class StrikeController;
 class StumpController;
 class TutorialController;
@@ -61,6 +64,8 @@ struct MatchScene {
     Ref<ScoreBoard> scoreBoard;
     Ref<Umpire> umpire;
     Ref<Umpire> legUmpire;
+    Ref<SessionScreen> sessionScreen;
+    Ref<StatsMenu> statsMenu;
 
     // AddFieldingSide
     Ref<FielderController> fielderController;
@@ -85,6 +90,7 @@ struct MatchScene {
     Ref<BowlerIntroCutScene> bowlerIntroCutScene;
     Ref<BatsmanEnterCutScene> batsmanEnterCutScene;
     Ref<WinningCelebration> winningCelebration;
+    Ref<PlayersExitCutScene> playersExitCutScene;
 
     // AddDuel
     Ref<MultiplayerGameManager> mpGameManager;

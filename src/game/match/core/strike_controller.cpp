@@ -250,7 +250,12 @@ void StrikeController::NoteReach(const Ball& ball) {
 }
 
 void StrikeController::SetBallComplete(int runs) {
-    if (ballPlayed) strikeInfos.push_back({lastStrikePosition, runs, strikeInfoBallMaxReachPoint});
+    if (!ballPlayed) return;
+    Ball::Destination destination{lastStrikePosition, 0};
+    if (currentBallpath)
+        destination = {currentBallpath->GetLastWaypointPosition(),
+                       currentBallpath->GetLastWayPointArrivalTime()};
+    strikeInfos.push_back({lastStrikePosition, runs, strikeInfoBallMaxReachPoint, destination});
 }
 
 Routine StrikeController::ShowParticles(Vec3 position) {

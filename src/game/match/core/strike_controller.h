@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "game/match/core/ball.h"
 #include "game/match/core/match_scene.h"
 #include "game/match/core/path_chooser.h"
 #include "game/match/core/shot_outcome.h"
@@ -21,6 +22,8 @@ public:
         Vec3 strikePosition{0};
         int runs = 0;
         Vec3 ballMaxReachPoint{0};
+        /// Where the shot's path ends, and how long it takes to get there.
+        Ball::Destination destination;
     };
 
     /// The user's last strike went against the line of the ball.

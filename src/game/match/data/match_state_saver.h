@@ -78,6 +78,8 @@ public:
     static const Format* GetFormat(const std::optional<MatchState>& state);
     static void RemoveCurrentMatchData(std::optional<MatchState>& state);
     static void RemoveCareerMatchData(std::optional<MatchState>& state);
+    /// What a continued match would take over from its entry. Nothing takes anything yet.
+    static void WriteGameSceneData(const Format& /*format*/) {}
 
     /// Makes the match the current entry, and writes the file.
     bool SaveScore(std::optional<MatchState> state, const Score& score,

@@ -33,6 +33,9 @@ void DeductXPs(int xps);
 void SetCurrentXPLevel();
 int GetCurXPLevel();
 
+/// Would open the app's page in the phone's store; there is none on the desktop.
+inline void OpenStore() {}
+
 void IncrementRewardVideoCount();
 void IncrementInterstiialAdCount();
 int GetTotalFours();

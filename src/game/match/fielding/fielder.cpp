@@ -39,6 +39,11 @@ void Fielder::OnBind() {
     node->Add<FielderAnimator>()->Attach(*this, *animator);
     head = figure->Head()->Add<Head>();
     ballThrowTarget = node->AddChild("ballThrowTarget", THROW_TARGET);
+    AddStunts();
+    LoadStuntAnimationsXML();
+    diveClipFrame.Add(this, &Fielder::DiveAnimationClipFrameCallback);
+    clipFrameReached.Add(this, &Fielder::FielderAnimationFrameReachCallback);
+    throwClipFrame.Add(this, &Fielder::FielderThrowAnimationFrameReachCallback);
 }
 
 Ref<Node> Fielder::SceneMark(std::string_view name) const {
@@ -127,6 +132,7 @@ void Fielder::Ready() {
     ballFaced = false;
     fielderWaitingToStumpHit = false;
     isGiveUpTriggered = false;
+    isCatchWithReaction = false;
     DecideOnFakeShadow();
     StopFielderCoroutines();
     if (IsKeeper()) {
@@ -247,6 +253,9 @@ void Fielder::StopFielderCoroutines() {
     throwCoroutine.Stop();
     doStumpHitCoroutine.Stop();
     doQuickRunOutCoroutine.Stop();
+    stuntCatchCoroutine.Stop();
+    postStuntCatchCoroutine.Stop();
+    stuntClip.clear();
 }
 
 void Fielder::TakeStage(std::string_view clip) {

@@ -15,6 +15,8 @@
 
 namespace game {
 
+class Ball;
+class BallPath;
 class FielderBodyCamera;
 class Figure;
 class Head;
@@ -83,6 +85,17 @@ class Fielder final : public IPlayer {
 public:
     using State = FielderState;
     using AppealType = game::AppealType;
+
+    /// A stunt clip of his, and where and when in it his hand meets the ball.
+    struct Stunt {
+        using StuntType = game::StuntType;
+        StuntType stuntType = StuntType::NA;
+        std::string animation;
+        /// Seconds from the start of the clip; the stunt table's, when it has the clip.
+        float ballContactTime = 0;
+        /// In his own space.
+        Ref<Node> ballContactPoint;
+    };
 
     /// `kind` is `Bowler`, `WicketKeeper` or `Fielder`.
     explicit Fielder(PlayerType kind);
@@ -240,6 +253,24 @@ public:
     Event<std::string_view> clipFrameReached;
     Event<std::string_view> throwClipFrame;
 
+    // Stunts: a dive, a jump or a running pick-up at the end of an authored path, timed so that his hand
+    // meets the ball as it arrives.
+    std::vector<Stunt> fielderStunts;
+    /// The contact times from the stunt table.
+    void LoadStuntAnimationsXML();
+    /// One of his stunts of that kind, at random; none when he has none.
+    const Stunt* GetStuntForStuntType(StuntType type) const;
+    const Stunt* GetStunt(StuntType type) const { return GetStuntForStuntType(type); }
+    void DoStuntCatch(Ball& ball, BallPath& path, Fielder* backupFielder);
+    void DoStuntDiveWithThrow(Ball& ball, BallPath& path, Fielder* backupFielder);
+    /// The frames of the stunt clip that he was started on: the catch, a dive's pick-up, a throw's release.
+    void FielderAnimationFrameReachCallback(std::string_view animationName);
+    void DiveAnimationClipFrameCallback(std::string_view animationName);
+    void FielderThrowAnimationFrameReachCallback(std::string_view animationName);
+    bool IsCatchWithReaction() const { return isCatchWithReaction; }
+    /// The stunt clip that is playing, if one is.
+    const std::string& StuntClip() const { return stuntClip; }
+
     /// Cut scenes and reviews borrow him: at his parent's origin, playing a clip, until he is given back.
     void TakeStage(std::string_view clip);
     void LeaveStage();
@@ -255,6 +286,20 @@ private:
 
     void ReturnToPosition();
     bool tookStance = false;
+    void AddStunts();
+    Routine FixedStuntCatchCoroutine(Ball& ball, BallPath& path, Fielder* backupFielder);
+    Routine DynamicStuntCatchCoroutine(Ball& ball, BallPath& path, Fielder* backupFielder);
+    Routine FixedStuntDiveWithThrowCoroutine(Ball& ball, BallPath& path);
+    Routine PostStuntCatchCoroutine(Ball& ball, float waitTime);
+    /// Starts the stunt's clip so that the hand meets the ball as it reaches the path's end.
+    Routine TimeStunt(const Stunt& stunt, BallPath& path);
+    void PlayStunt(const Stunt& stunt, Fielder* backupFielder);
+    void TakeInHand(Ball& ball);
+    RoutineHandle stuntCatchCoroutine;
+    RoutineHandle postStuntCatchCoroutine;
+    bool isCatchWithReaction = false;
+    bool isLeftHandGrab = false;
+    std::string stuntClip;
     void ReadyToKeep();
     void Face(Vec3 point, float share = 1);
     bool IsSettled(StumpLocation end) const;

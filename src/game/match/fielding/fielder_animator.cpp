@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "game/match/fielding/fielder.h"
+#include "game/match/presentation/replays/replay_controller.h"
 
 namespace game {
 namespace {
@@ -27,6 +28,8 @@ FielderAnimator::Route FielderAnimator::RouteOf(std::string_view event, std::str
 void FielderAnimator::Attach(Fielder& owner, Animator& animator) {
     fielder = &owner;
     animator.onEvent.Add(this, [this, &animator](const AnimationEvent& event) {
+        // A replayed catch or throw is only shown: it must not take a second wicket.
+        if (ReplayController::IsAnyReplayPlaying()) return;
         const std::string_view name = event.argument.empty() ? std::string_view(animator.CurrentClip())
                                                              : std::string_view(event.argument);
         switch (RouteOf(event.name, name)) {

@@ -5,7 +5,8 @@
 #include "engine/scene/component.h"
 #include "game/match/core/ball_path.h"
 #include "game/match/core/match_scene.h"
-#include "game/match/fielding/fielding_profile_selector.h"
+#include "game/match/fielding/fielding_profile.h"
+#include "game/match/fielding/fielding_zones.h"
 #include "game/records/data/team.h"
 
 namespace game {
@@ -14,6 +15,7 @@ class Ball;
 class Bowling;
 class Stump;
 class Fielder;
+class FieldingProfileSelector;
 class NewKeeper;
 class XMLGamePlayers;
 
@@ -27,7 +29,11 @@ public:
     };
 
     Parts parts;
-    FieldingProfileSelector fieldingProfileSelector;
+    /// The panel of a player who bowls, and what it edits and snaps to.
+    Ref<FieldingProfileSelector> fieldingProfileSelector;
+    FieldingProfile manualFieldingProfile;
+    const std::vector<FieldingPosition> fieldingPositions = SnapPositions();
+    FieldingZones fieldingZones;
     /// Every throw flies along this one.
     BallPath bpThrow = BallPath::FielderThrow();
 
@@ -52,6 +58,12 @@ public:
     void OverComplete(BowlingType bowlingType, MatchOvers oversType, int oversComplete);
     void InningsComplete();
     void SelectFieldingProfile(int index);
+    /// The hand-edited setting becomes the one that stands; nobody moves.
+    void SelectManualFieldingProfile();
+    /// The hand-edited lists hold where the nine stand now, in the ring or out of it by their flags.
+    void RefillManualFieldingProfile();
+    /// The places that the panel's markers snap to, shown for the striker's hand.
+    void EnableFieldingMarkers(bool enable);
     /// None before the first ball.
     const FieldingProfile* GetCurrentFieldingProfile() const { return fieldingProfile; }
     /// The men that the last setting put in the ring and in the deep.
@@ -86,6 +98,14 @@ public:
     /// The ball goes into the keeper's gloves.
     void DisableBall();
     void StopAllCouroutinesOfActiveFielders();
+
+    // A fielder who has the ball, by a chase, a routine or a stunt.
+
+    void BallCaughtByFielder(Fielder& fielder, Ball& ball);
+    /// After a stunt, whose clip has already made the most of it.
+    void BallCaughtByFielderWithReaction(Fielder& fielder, Ball& ball);
+    void BeginNextBall();
+    bool IsBatsmanRunning() const;
 
     // Reviews and appeals.
 
@@ -135,6 +155,7 @@ private:
     bool isBallMissedByBatsman = false;
     std::vector<Ref<Fielder>> backupFielders;
     RoutineHandle overThrowCorutine;
+    std::vector<Ref<Node>> fiedlingPosMarkers;
 };
 
 }  // namespace game

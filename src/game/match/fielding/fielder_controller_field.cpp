@@ -7,6 +7,7 @@
 #include "game/match/fielding/field_settings.h"
 #include "game/match/fielding/fielder.h"
 #include "game/match/fielding/fielder_controller.h"
+#include "game/match/fielding/fielding_profile_selector.h"
 #include "game/match/scoring/score_controller.h"
 
 namespace game {
@@ -40,19 +41,20 @@ void FielderController::OverComplete(BowlingType bowlingType, MatchOvers oversTy
 void FielderController::InitializeFieldingProfileSelector() {
     const auto [fewest, most] =
         std::ranges::minmax(selectableFieldingProfiles, {}, &FieldingProfile::OutFieldCount);
-    fieldingProfileSelector.SetMinMaxOutFields(fewest->OutFieldCount(), most->OutFieldCount());
+    fieldingProfileSelector->SetMinMaxOutFields(fewest->OutFieldCount(), most->OutFieldCount());
 }
 
 void FielderController::InningsComplete() {
     ballPlayCount = 0;
     selectedFieldingProfileIndex = 0;
-    fieldingProfileSelector.InningsReset();
+    fieldingProfileSelector->InningsReset();
 }
 
 void FielderController::SelectFieldingProfile(int index) {
     if (index < 0 || index >= std::ssize(selectableFieldingProfiles)) return;
     lastFieldingIndex = selectedFieldingProfileIndex = index;
-    fieldingProfileSelector.Initialize(selectableFieldingProfiles, index);
+    fieldingProfileSelector->Initialize(selectableFieldingProfiles, index,
+                                        static_cast<int>(selectableFieldingProfiles.size()));
     fieldingProfile = selectableFieldingProfiles[index];
     Place(*fieldingProfile, scene.battingController->GetStriker()->IsLeftHand());
 }
@@ -69,8 +71,8 @@ void FielderController::Place(const FieldingProfile& profile, bool isLeftHandStr
 
 void FielderController::SetFieldForBall() {
     if (scene.matchManager->IsAITeamBatting()) {
-        if (!fieldingProfileSelector.isManualSelection) SelectFieldingProfile(selectedFieldingProfileIndex);
-        return;
+        if (fieldingProfileSelector->IsManualSelection()) return SelectManualFieldingProfile();
+        return SelectFieldingProfile(selectedFieldingProfileIndex);
     }
     if (IsTimeToThinkAgain()) SelectMaxOutFieldProfile();
 }

@@ -1,8 +1,13 @@
 // Builds the fielding side of the match scene: bowler, nine fielders and keeper.
 #include "engine/physics/collider.h"
+#include "engine/render/renderers.h"
+#include "engine/render/texture.h"
+#include "engine/ui/layout.h"
 #include "game/match/core/world.h"
 #include "game/match/fielding/fielder.h"
 #include "game/match/fielding/fielder_controller.h"
+#include "game/match/fielding/fielder_marker.h"
+#include "game/match/fielding/fielding_profile_selector.h"
 #include "game/match/fielding/new_keeper.h"
 #include "game/match/presentation/figure.h"
 
@@ -43,6 +48,32 @@ void AddFieldMarks(Ref<Node> side) {
     side->AddChild("keeperSpinBowlingLeftPosition")->SetPose(KEEPER_TO_SPIN * LEFT_HANDED, facingStriker);
 }
 
+/// What the top view shows of an automatic setting: a dot under each of the nine, which no other camera sees.
+constexpr Vec2 MINIMAP_DOT_SIZE{34, 34};
+constexpr Color MINIMAP_DOT_COLOUR{1, 0.85f, 0.29f, 1};
+
+void AddMinimapDot(Node& fielder) {
+    const Ref<Node> dot = fielder.AddChild("minimapDot", {0, 1.5f, 0});
+    dot->SetLocalRotation(Euler(90, 0, 0));
+    dot->layer = MINIMAP_LAYER;
+    dot->Add<SpriteRenderer>(engine::Texture::Load("UI/Fx/pitch_mark"), MINIMAP_DOT_SIZE)->color =
+        MINIMAP_DOT_COLOUR;
+}
+
+/// The panel, its zones, and a marker for each of the nine.
+void AddFieldingPanel(Ref<Node> side, FielderController& controller) {
+    const Ref<FieldingProfileSelector> panel =
+        LoadLayout("match/field_panel")->GetInChildren<FieldingProfileSelector>();
+    controller.fieldingProfileSelector = panel;
+    controller.fieldingZones = FieldingZones::Create(side);
+    const Ref<Node> markers = side->AddChild("FielderMarkers");
+    for (int i = 0; i < FielderMarker::TOTAL_SELECTABLE_FIELDERS; ++i) {
+        panel->fielderMarkers.push_back(
+            FielderMarker::Create(markers, *panel, controller.fieldingZones, controller.fieldingPositions));
+    }
+    for (const Ref<Fielder>& fielder : controller.NineFielders()) AddMinimapDot(*fielder->node);
+}
+
 }  // namespace
 
 void AddFieldingSide(MatchScene& scene) {
@@ -59,6 +90,7 @@ void AddFieldingSide(MatchScene& scene) {
 
     parts.fielders.front()->node->SetPosition(BOWLER_WAITING);
     parts.fielders.back()->node->SetPose(KEEPER_WAITING, {0, world::STRIKER_YAW, 0});
+    AddFieldingPanel(side, *scene.fielderController);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/match/fielding/fielder.h"
 #include "game/match/fielding/keeper_catch_animations_xml.h"
 #include "game/match/presentation/figure.h"
+#include "game/match/presentation/replays/replay_controller.h"
 #include "game/records/data/utility.h"
 
 namespace game {
@@ -32,7 +33,8 @@ void NewKeeper::OnBind() {
     keeper = node->Require<Fielder>();
     animator = node->Require<Animator>();
     animator->onEvent.Add(this, [this](const AnimationEvent& event) {
-        if (event.name == "AnimationClipFrame") AnimationClipFrame();
+        if (event.name == "AnimationClipFrame" && !ReplayController::IsAnyReplayPlaying())
+            AnimationClipFrame();
     });
     catchPointHolder = node->AddChild("catchPointHolder");
     LoadAnimationsXML();
@@ -57,7 +59,8 @@ void NewKeeper::CatchBall(const BallWaypointTarget& waypoint, const CatchPoint& 
 void NewKeeper::AnimationClipFrame() {
     if (ballPlayed) return;
     keeper->HoldBall();
-    scene.matchManager->BallCaughtByFielder(*keeper, *scene.ball);
+    // A keeper outside a match, as in the test scenes, only takes the ball.
+    if (scene.matchManager) scene.matchManager->BallCaughtByFielder(*keeper, *scene.ball);
 }
 
 }  // namespace game

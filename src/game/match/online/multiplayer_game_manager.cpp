@@ -58,7 +58,11 @@ void MultiplayerGameManager::OnBind() {
 void MultiplayerGameManager::OnStart() {
     isOnFire = false;
     // The two-innings formats share the scene, and have no opponent on the other end.
-    if (!scene.matchManager->IsMultiplayerMode()) return SetActive(false);
+    if (!scene.matchManager->IsMultiplayerMode()) {
+        hud->SetActive(false);
+        chat->SetActive(false);
+        return SetActive(false);
+    }
 
     GameData::isCardPurchaseHappenedBeforeMatch = false;
     UserDeckManager::Instance->isGamePlayStarted = true;

@@ -16,6 +16,7 @@
 #include "game/match/presentation/cutscenes/bowler_intro_cut_scene.h"
 #include "game/match/presentation/cutscenes/curtain.h"
 #include "game/match/presentation/cutscenes/dugout_manager.h"
+#include "game/match/presentation/cutscenes/players_exit_cut_scene.h"
 #include "game/match/presentation/cutscenes/winning_celebration.h"
 #include "game/records/scene_names.h"
 
@@ -52,6 +53,7 @@ void AddPresentation(MatchScene& scene) {
     scene.bowlerIntroCutScene = LoadLayout("match/bowler_intro")->GetInChildren<BowlerIntroCutScene>();
     scene.batsmanEnterCutScene = root.AddChild("BatsmanEnter")->Add<BatsmanEnterCutScene>();
     scene.winningCelebration = WinningCelebration::Create(&root);
+    scene.playersExitCutScene = LoadLayout("match/players_exit")->GetInChildren<PlayersExitCutScene>();
 
     const Ref<Node> dugout = root.AddChild("Dugout", AXIS_RIGHT * DUGOUT_DISTANCE);
     dugout->LookAt(Vec3(0));

@@ -19,6 +19,8 @@ void PauseMenu::OnBind() {
     OnClick("restart", &PauseMenu::Restart);
     OnClick("exit", &PauseMenu::SaveAndExit);
     OnClick("autoScore", &PauseMenu::OnAutoScore);
+    OnClick("settings", &PauseMenu::ShowSettingsPopup);
+    PanelSettings = node->Parent()->Find("PanelSettingsPopup");
     BindCards(team1);
     BindCards(team2);
     autoPlayButton->changed.Add(this, [this](bool on) { scene.matchManager->PlayerAutoPlay(on); });
@@ -95,6 +97,11 @@ void PauseMenu::Restart() {
 void PauseMenu::SaveAndExit() {
     Time::SetScale(GameData::DEFAULT_TIME_SCALE);
     scene.matchManager->SaveMatchAndExit();
+}
+
+void PauseMenu::ShowSettingsPopup() {
+    StepAside();
+    PanelSettings->SetActive(true);
 }
 
 /// Makes way for another screen, with the match still frozen. Answers the way back.

@@ -21,6 +21,8 @@ public:
     /// Over the frozen match; closing it comes back here.
     void ShowScoreBoard(const std::string& teamId);
     void ShowBowlerViewer(const std::string& teamId);
+    /// The settings over the frozen match; closing them comes back here.
+    void ShowSettingsPopup();
 
 private:
     struct Side {
@@ -51,6 +53,8 @@ private:
     Bound<Toggle> autoPlayButton{"autoPlay"};
     Bound<Button> autoScoreButton{"autoScore"};
     Bound<Button> saveAndExitButton{"exit"};
+    /// Beside the menu in its layout, so that it stays up while the menu steps aside.
+    Ref<Node> PanelSettings;
 };
 
 }  // namespace game

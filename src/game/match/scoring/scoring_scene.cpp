@@ -7,6 +7,8 @@
 #include "game/match/scoring/score_board.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/match/scoring/score_panel.h"
+#include "game/match/scoring/session_screen.h"
+#include "game/match/scoring/stats_menu.h"
 #include "game/match/scoring/tutorial_controller.h"
 #include "game/match/scoring/umpire.h"
 
@@ -23,6 +25,8 @@ void AddScoring(MatchScene& scene) {
     scene.pauseMenu = LoadLayout("match/pause_menu")->GetInChildren<PauseMenu>();
     scene.scoreBoard = LoadLayout("match/scorecard")->GetInChildren<ScoreBoard>();
     LoadLayout("match/auto_score");
+    scene.sessionScreen = LoadLayout("match/session_screen")->GetInChildren<SessionScreen>();
+    scene.statsMenu = LoadLayout("match/stats_menu")->GetInChildren<StatsMenu>();
 
     const Ref<VisualAnimations> pictures =
         LoadLayout("match/umpire_signal")->GetInChildren<VisualAnimations>();

@@ -13,4 +13,8 @@ void PlayCheerLeadersMusic() {
     if (BGMManager::instance) BGMManager::instance->PlayCheerLeadersMusic();
 }
 
+void StartBGM() {
+    if (BGMManager::instance) BGMManager::instance->PlayGameIntroLoop();
+}
+
 }  // namespace game::MiscManager

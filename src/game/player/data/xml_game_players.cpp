@@ -13,21 +13,65 @@ XMLGamePlayers::XMLGamePlayers() : xmlDoc(std::make_unique<pugi::xml_document>()
 XMLGamePlayers::~XMLGamePlayers() = default;
 
 void XMLGamePlayers::OnCreate() {
+    SetRootName();
     GetTeamsList();
 }
 
 void XMLGamePlayers::LoadAllPlayers() {
-    LoadPlayerTeamToList(Preferences::GetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE, "ODI"));
-    LoadOpponentTeamToList(Preferences::GetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM_TYPE, "ODI"));
+    using namespace GameData;
+    const std::string playerType = Preferences::GetString(PREFS_LAST_SEL_PLAYER_TEAM_TYPE, "ODI");
+    const std::string opponentType = Preferences::GetString(PREFS_LAST_SEL_OPPONENT_TEAM_TYPE, "ODI");
+    if (documentSides) {
+        LoadDocumentSide(true, playerType, Preferences::GetString(PREFS_LAST_SEL_PLAYER_TEAM));
+        LoadDocumentSide(false, opponentType, Preferences::GetString(PREFS_LAST_SEL_OPPONENT_TEAM));
+        return;
+    }
+    LoadPlayerTeamToList(playerType);
+    // Whoever fields the document's squad meets the document's opponent too.
+    if (!mine.documentTeamId.empty() &&
+        LoadDocumentSide(false, opponentType, Preferences::GetString(PREFS_LAST_SEL_OPPONENT_TEAM))) {
+        return;
+    }
+    LoadOpponentTeamToList(opponentType);
 }
 
 void XMLGamePlayers::LoadPlayerTeamToList(const std::string& teamType) {
     LoadXMLFromAssest();
-    FieldSquad(true, teamType, LoadPlayerTeamData());
+    std::vector<Player> cards = LoadPlayerTeamData();
+    // A player who came in by the older road before the live first run owns no eleven of cards yet.
+    if (cards.size() < ELEVEN &&
+        LoadDocumentSide(true, teamType, Preferences::GetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM))) {
+        return;
+    }
+    mine.documentTeamId.clear();
+    FieldSquad(true, teamType, std::move(cards));
 }
 
 void XMLGamePlayers::LoadOpponentTeamToList(const std::string& teamType) {
+    opponent.documentTeamId.clear();
     FieldSquad(false, teamType, LoadOppoTeamData(LoadOpponentLineup()));
+}
+
+bool XMLGamePlayers::LoadDocumentSide(bool isPlayerTeam, const std::string& teamType,
+                                      const std::string& teamId) {
+    LoadXMLFromAssest();
+    Team team = GetTeam(teamType, teamId);
+    if (team.id.empty()) {
+        // A team id that the lists do not hold falls to the type's first team.
+        const std::vector<Team> ofType = GetTeamsFromTeamType(teamType);
+        if (ofType.empty()) return false;
+        team = ofType.front();
+    }
+    std::vector<Player> squad = DocumentSquad(teamType, team.id);
+    if (squad.empty()) return false;
+    Side& side = SideOf(isPlayerTeam);
+    side.documentTeamId = team.id;
+    // In a match the sides keep the ids that tell the user's from the opponent's.
+    if (!documentSides) team.id = isPlayerTeam ? USER_TEAM_ID : OPPONENT_TEAM_ID;
+    team.players = GetPlayingXI(squad, isPlayerTeam);
+    side.team = std::move(team);
+    side.fullSquad = std::move(squad);
+    return true;
 }
 
 void XMLGamePlayers::FieldSquad(bool isPlayerTeam, const std::string& teamType, std::vector<Player> squad) {
@@ -37,6 +81,17 @@ void XMLGamePlayers::FieldSquad(bool isPlayerTeam, const std::string& teamType, 
                  .teamType = teamType,
                  .players = GetPlayingXI(squad, isPlayerTeam)};
     side.fullSquad = std::move(squad);
+
+    // The older formats print the sides' names and flags on every screen; the duel shows its players' own.
+    using namespace GameData;
+    const int format = Preferences::GetInt(PREFS_MATCH_FORMAT, QUICK_MATCH);
+    if (format == QUICK_MATCH || format == MULTIPLAYER_SCORE) return;
+    const Team listed = GetTeam(
+        teamType,
+        Preferences::GetString(isPlayerTeam ? PREFS_LAST_SEL_PLAYER_TEAM : PREFS_LAST_SEL_OPPONENT_TEAM));
+    side.team.name = listed.name;
+    side.team.country = listed.country;
+    side.team.flag = listed.flag;
 }
 
 std::vector<Player> XMLGamePlayers::GetPlayingXI(std::vector<Player> players, bool isPlayerTeam) {

@@ -1,5 +1,6 @@
 // The teams database of a scene: the team lists of the team document, and the two sides of the match.
-// A match's sides are always made from cards; the document only serves lists, names, ranks and edits.
+// A match's sides are made from cards, or from the document for a player who has no eleven of cards yet; the
+// squad screen's sides always come from the document, which its edits change.
 #pragma once
 
 #include <memory>
@@ -29,7 +30,10 @@ public:
 
     // The match's sides. A look-up that finds nobody gives an empty Player.
 
+    /// Both sides of the last chosen team types and teams.
     void LoadAllPlayers();
+    /// From now on both sides are the document's squads, and an edit reloads them from it.
+    void UseDocumentSides() { documentSides = true; }
     void LoadPlayerTeamToList(const std::string& teamType);
     void LoadOpponentTeamToList(const std::string& teamType);
 
@@ -93,6 +97,8 @@ public:
     // The document of the current match format
 
     void LoadXMLFromAssest();
+    /// The path of the team lists in the document of the current format.
+    void SetRootName();
     static std::string getPath();
     const pugi::xml_document& GetXmlDocument() const { return *xmlDoc; }
 
@@ -105,6 +111,8 @@ private:
         Player captain;
         Player keeper;
         std::string playerIds;
+        /// Set when the side is a squad of the document: the team it was read from.
+        std::string documentTeamId;
 
         Player WithId(int id) const;
         void Appoint(Player& post, const std::string& id) const;
@@ -113,6 +121,9 @@ private:
 
     Side& SideOf(bool isPlayerTeam) { return isPlayerTeam ? mine : opponent; }
     void FieldSquad(bool isPlayerTeam, const std::string& teamType, std::vector<Player> squad);
+    /// False when the document has no such team.
+    bool LoadDocumentSide(bool isPlayerTeam, const std::string& teamType, const std::string& teamId);
+    std::vector<Player> DocumentSquad(const std::string& teamType, const std::string& teamId) const;
 
     std::vector<pugi::xml_node> TeamListElements() const;
     pugi::xml_node TeamElement(const std::string& teamType, const std::string& teamId) const;
@@ -123,6 +134,8 @@ private:
     void Reload(bool isPlayerTeam, const std::string& teamType);
 
     std::unique_ptr<pugi::xml_document> xmlDoc;
+    std::string rootName = "groups/teams";
+    bool documentSides = false;
     TeamLists teams;
     Side mine;
     Side opponent;

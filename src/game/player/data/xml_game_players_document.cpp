@@ -80,6 +80,8 @@ std::string XMLGamePlayers::getPath() {
 }
 
 void XMLGamePlayers::LoadXMLFromAssest() {
+    // The document follows the format, and so does the path of its lists.
+    SetRootName();
     LoadStoredXml(*xmlDoc, DocumentName(), getPath());
 }
 
@@ -87,11 +89,17 @@ bool XMLGamePlayers::Save() {
     return SaveStoredXml(*xmlDoc, getPath());
 }
 
+// The auction's document is a single list, with no `groups` around it.
+void XMLGamePlayers::SetRootName() {
+    rootName = CurrentFormat() == GameData::AUCTION_PLC ? "teams" : "groups/teams";
+}
+
 std::vector<pugi::xml_node> XMLGamePlayers::TeamListElements() const {
-    // The auction's document is a single list, with no `groups` around it.
-    const pugi::xml_node parent =
-        CurrentFormat() == GameData::AUCTION_PLC ? xmlDoc->root() : xmlDoc->child("groups");
-    const auto lists = parent.children("teams");
+    const size_t slash = rootName.rfind('/');
+    const pugi::xml_node parent = slash == std::string::npos
+                                      ? xmlDoc->root()
+                                      : xmlDoc->first_element_by_path(rootName.substr(0, slash).c_str());
+    const auto lists = parent.children(rootName.substr(slash + 1).c_str());
     return {lists.begin(), lists.end()};
 }
 
@@ -166,16 +174,23 @@ std::string XMLGamePlayers::GetTeamFlag(const std::string& teamType, const std::
     return Resources::Locate(path, {".png"}) ? path : "";
 }
 
+std::vector<Player> XMLGamePlayers::DocumentSquad(const std::string& teamType,
+                                                  const std::string& teamId) const {
+    std::vector<Player> squad;
+    for (pugi::xml_node element : TeamElement(teamType, teamId).child("players").children())
+        squad.push_back(PlayerOf(element, teamType));
+    std::ranges::stable_sort(squad, {}, &Player::battingOrder);
+    return squad;
+}
+
 std::vector<Player> XMLGamePlayers::LoadTeamSquadFromTeamType(const std::string& teamType,
                                                               const std::string& teamId) {
     LoadXMLFromAssest();
-    mine.fullSquad.clear();
-    for (pugi::xml_node element : TeamElement(teamType, teamId).child("players").children()) {
-        const Player& player = mine.fullSquad.emplace_back(PlayerOf(element, teamType));
+    mine.fullSquad = DocumentSquad(teamType, teamId);
+    for (const Player& player : mine.fullSquad) {
         if (player.isCaptain) mine.captain = player;
         if (player.isWicketKeeper) mine.keeper = player;
     }
-    std::ranges::stable_sort(mine.fullSquad, {}, &Player::battingOrder);
     return mine.fullSquad;
 }
 
@@ -189,7 +204,11 @@ bool XMLGamePlayers::ReplaceInSquad(bool isPlayerTeam, int battingOrder, const P
     return true;
 }
 
+// A side read from the document is read again from it, so that it shows the edit; a side of cards is dealt
+// again.
 void XMLGamePlayers::Reload(bool isPlayerTeam, const std::string& teamType) {
+    const std::string documentTeam = SideOf(isPlayerTeam).documentTeamId;
+    if (!documentTeam.empty() && LoadDocumentSide(isPlayerTeam, teamType, documentTeam)) return;
     isPlayerTeam ? LoadPlayerTeamToList(teamType) : LoadOpponentTeamToList(teamType);
 }
 
@@ -197,7 +216,8 @@ void XMLGamePlayers::UpdatePlayerBattingOrder(bool isPlayerTeam, const std::stri
                                               int newBattingOrder) {
     if (pugi::xml_node element = PlayerElement(playerObj.teamType, teamId, playerObj.id)) {
         const int oldBattingOrder = std::exchange(playerObj.battingOrder, newBattingOrder);
-        if (!ReplaceInSquad(isPlayerTeam, oldBattingOrder, playerObj)) return;
+        const bool fromDocument = !SideOf(isPlayerTeam).documentTeamId.empty();
+        if (!fromDocument && !ReplaceInSquad(isPlayerTeam, oldBattingOrder, playerObj)) return;
         element.attribute("battingorder") = newBattingOrder;
     }
     if (Save()) Reload(isPlayerTeam, playerObj.teamType);
@@ -206,7 +226,8 @@ void XMLGamePlayers::UpdatePlayerBattingOrder(bool isPlayerTeam, const std::stri
 void XMLGamePlayers::SaveEditedPlayerInfo(bool isPlayerTeam, const std::string& teamId, Player playerObj,
                                           Player newPlayerObj, bool isDressingRoom) {
     if (pugi::xml_node element = PlayerElement(playerObj.teamType, teamId, playerObj.id)) {
-        if (!ReplaceInSquad(isPlayerTeam, playerObj.battingOrder, newPlayerObj)) return;
+        const bool fromDocument = !SideOf(isPlayerTeam).documentTeamId.empty();
+        if (!fromDocument && !ReplaceInSquad(isPlayerTeam, playerObj.battingOrder, newPlayerObj)) return;
         Write(element, "name", newPlayerObj.name);
         Write(element, "captain", YesNo(newPlayerObj.isCaptain));
         Write(element, "wicketkeeper", YesNo(newPlayerObj.isWicketKeeper));

@@ -12,6 +12,8 @@
 
 namespace game {
 
+struct TicketGrant;
+
 /// Told "success" or "failure".
 using OnTicketsSyncCallBack = std::function<void(const std::string& result)>;
 
@@ -36,11 +38,14 @@ private:
     struct Change {
         int bronze, silver, gold;
         OnTicketsSyncCallBack callback;
+        /// For a grant: written with the counts, so that the server remembers which grant it took.
+        std::string grantId;
     };
 
     void OnCreate() override;
     void WriteNextChange();
     void PayWhatIsOwed();
+    void PayGrant(const TicketGrant& grant);
 
     std::deque<Change> changes;
     bool isPaying = false;

@@ -17,7 +17,6 @@ using enum E_EVENT_NAME;
 
 constexpr float PAUSE_BEFORE_STADIUM = 1;
 constexpr float TIP_TIME = 0.75f;
-constexpr float HOME_LOADING_TIME = 2;
 constexpr float FULL_ENOUGH = 0.9f;
 
 constexpr Band FRIEND_MATCH_BANDS[] = {
@@ -90,8 +89,8 @@ void SceneLoader::OnStart() {
 }
 
 void SceneLoader::OnUpdate() {
-    pbLoadingBar->SetValue(pbLoadingBar->Value() + Time::Delta() / HOME_LOADING_TIME);
-    if (pbLoadingBar->Value() >= FULL_ENOUGH) Scenes::Load(scenes::MAIN_MENU);
+    pbLoadingBar->SetValue(pbLoadingBar->Value() + Time::Delta() / loadingTime);
+    if (pbLoadingBar->Value() >= FULL_ENOUGH) Scenes::Load(levelName);
 }
 
 }  // namespace game

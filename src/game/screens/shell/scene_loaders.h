@@ -2,8 +2,11 @@
 // While one is showing, the player is busy to their friends exactly when the game is in front.
 #pragma once
 
+#include <string>
+
 #include "engine/ui/widgets.h"
 #include "game/records/fwd.h"
+#include "game/records/scene_names.h"
 
 namespace game {
 
@@ -33,8 +36,13 @@ private:
     Bound<TipsManager> tips{"tip"};
 };
 
-/// Fills its bar over a fixed time, and then loads the menu.
+/// Fills its bar over a fixed time, and then loads the scene it aims at: the menu, unless told otherwise.
 class SceneLoader final : public LoadingScreen {
+public:
+    /// What the bar hands over to once it is full enough; the scene that holds the loader says.
+    std::string levelName = std::string(scenes::MAIN_MENU);
+    float loadingTime = 2;
+
 private:
     void OnStart() override;
     void OnUpdate() override;

@@ -13,6 +13,8 @@ class ResultPage final : public Component {
 public:
     void Show(const DuelResult& result);
     void OnBackKey() { offers->OnBackKey(); }
+    /// Back to the offline set-up screens of the stored format. No button leads there.
+    void LoadMPHome();
 
     /// A computer opponent has said that he cannot play on.
     Event<> computerLeft;

@@ -72,12 +72,16 @@ void CharacterAnimation::OnBind() {
 void CharacterAnimation::BuildScreens() {
     constexpr float COLUMN = 43;
     const int overs = Preferences::GetInt(GameData::PREFS_MATCH_OVERS, GameData::QUICKMATCH_OVERS[1]);
+    const int format = Preferences::GetInt(GameData::PREFS_MATCH_FORMAT, GameData::QUICK_MATCH);
+    const bool duel = format == GameData::QUICK_MATCH || format == GameData::MULTIPLAYER_SCORE;
     ledPictures = {{4, Texture::Load("grounds/led_four")},
                    {6, Texture::Load("grounds/led_six")},
                    {WICKET_RUNS, Texture::Load("grounds/led_out")}};
     for (int end : {1, 2}) {
         Node& board = *ground.scenery->Find(fmt::format("ScoreBoard{}", end));
         AddPicture(board, Texture::Load("grounds/score_board"));
+        // The board of two players' totals belongs to the duel; the older formats keep it blank.
+        if (!duel) continue;
         AddLettering(board, "PLAYER", {-COLUMN, 34}, 23, colors::WHITE);
         AddLettering(board, "OPPONENT", {COLUMN, 34}, 23, colors::WHITE);
         scoreBoards.push_back(

@@ -4,6 +4,7 @@
 #include "game/match/core/ball_indicator.h"
 #include "game/match/core/match_manager.h"
 #include "game/match/core/world.h"
+#include "game/match/fielding/fielding_profile_camera.h"
 #include "game/match/presentation/cameras/bowler_camera.h"
 #include "game/match/presentation/cameras/cut_scene_camera.h"
 #include "game/match/presentation/cameras/fielder_camera_controller.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr world::View STUMPS_HIT_VIEW{{45, 9, 60}, {5, -48, 0}, 30};
 constexpr world::View LBW_VIEW{{0, 16, -60}, {4, 0, 0}, 14};
 constexpr world::View BALL_DELIVERY_VIEW{{0, 45, -190}, {11, 0, 0}, 28};
-constexpr world::View TOP_VIEW{{0, 1500, 0}, {90, 0, 0}, 46};
 
 Ref<MatchCamera> AddFixedCamera(Node& parent, std::string name, const world::View& view) {
     const Ref<Node> node = parent.AddChild(std::move(name));
@@ -36,7 +36,7 @@ Ref<CameraManager> CameraManager::Create(Ref<Node> parent) {
     manager->stumpsHitCamera = AddFixedCamera(*cameras, "StumpsHitCamera", STUMPS_HIT_VIEW);
     manager->lbwCamera = AddFixedCamera(*cameras, "LBWCamera", LBW_VIEW);
     manager->ballDeliveryViewCamera = AddFixedCamera(*cameras, "BallDeliveryViewCamera", BALL_DELIVERY_VIEW);
-    manager->fieldingProfileCamera = AddFixedCamera(*cameras, "FieldingProfileCamera", TOP_VIEW);
+    manager->fieldingProfileCamera = FieldingProfileCamera::Create(cameras);
     return manager;
 }
 

@@ -10,6 +10,7 @@ namespace game {
 class BowlerCamera;
 class CutSceneCamera;
 class FielderCameraController;
+class FieldingProfileCamera;
 class MatchCamera;
 
 class CameraManager final : public Component {
@@ -40,7 +41,7 @@ public:
     CutSceneCamera& GetCutSceneCamera() const { return *cutSceneCamera; }
     MatchCamera& GetLBWCamera() const { return *lbwCamera; }
     MatchCamera& GetStumpHitsCamera() const { return *stumpsHitCamera; }
-    MatchCamera& GetFieldingProfileCamera() const { return *fieldingProfileCamera; }
+    FieldingProfileCamera& GetFieldingProfileCamera() const { return *fieldingProfileCamera; }
     /// The follow, stumps-hit and delivery views leave it as it was.
     Ref<Camera> CurrentActiveCamera() const { return currentActiveCamera; }
 
@@ -56,7 +57,7 @@ private:
     Ref<MatchCamera> stumpsHitCamera;
     Ref<MatchCamera> lbwCamera;
     Ref<MatchCamera> ballDeliveryViewCamera;
-    Ref<MatchCamera> fieldingProfileCamera;
+    Ref<FieldingProfileCamera> fieldingProfileCamera;
     Ref<Camera> currentActiveCamera;
 };
 

@@ -1,0 +1,73 @@
+#include "game/match/presentation/stages/development_stages.h"
+
+#include "engine/host/preferences.h"
+#include "engine/scene/scenes.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/presentation/presentation_scenes.h"
+#include "game/match/presentation/stages/stage_director.h"
+#include "game/player/economy/card_bank_manager.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/data/game_data.h"
+#include "game/records/scene_names.h"
+
+namespace game {
+namespace {
+
+struct StageSetUp {
+    Stage stage;
+    int format = GameData::ASIA_CUP;
+    int overs = 2;
+};
+
+constexpr const char* STAGE_COUNTRY = "IND";
+
+/// A profile that has not been through the first run yet gets the squad that it would have brought, for this
+/// run only: nothing is saved.
+void LendFirstSquad(UserDeckManager& deck, CardBankManager& bank) {
+    if (deck.HasSquad()) return;
+    for (PlayerCard* card : bank.PickStartingEleven(STAGE_COUNTRY)) deck.AddPlayerCardToDeck(card, 1);
+    deck.AddBatCardToDeck(bank.initialBatCard, 1);
+    deck.AddHelmetCardToDeck(bank.initialHelmetCard, 1);
+    deck.AddJerseyCardToDeck(bank.initialJerseyCard, 1);
+    deck.SetUpInitialItems();
+    deck.StartingElevenEditingStart();
+    deck.StartingElevenEditingComplete();
+}
+
+/// What the match's set-up screens would have handed over, then the ground, the match and the director.
+void BuildStage(const StageSetUp& setUp) {
+    GameData::isGamePlay_FTUE = false;
+    Preferences::SetInt(GameData::PREFS_MATCH_FORMAT, setUp.format);
+    Preferences::SetInt(GameData::PREFS_MATCH_OVERS, setUp.overs);
+    Preferences::SetInt(MatchManager::PP_TOTAL_WICKETS, MAX_WICKETS);
+    Preferences::SetInt(GameData::PREFS_MATCH_DIFFICULTY, GameData::DIFF_MEDIUM);
+    if (const Ref<CardBankManager> bank = CardBankManager::Instance) {
+        if (UserDeckManager::Instance) LendFirstSquad(*UserDeckManager::Instance, *bank);
+        if (!bank->myPlayerCardPack.playerCards.empty())
+            Preferences::SetString(GameData::MP_OPPO_CAPTAINID,
+                                   bank->myPlayerCardPack.playerCards.front().id);
+    }
+    BuildStadium(0);
+    Scenes::LoadAdditive(scenes::GAME);
+    Node::Create("Director")->Add<StageDirector>(setUp.stage);
+}
+
+}  // namespace
+
+void BuildReplayStage() {
+    BuildStage({.stage = Stage::Replay, .overs = 2});
+}
+
+void BuildCutSceneStage() {
+    BuildStage({.stage = Stage::CutScene, .overs = 5});
+}
+
+void BuildLessonStage() {
+    BuildStage({.stage = Stage::Lesson});
+}
+
+void BuildChallengeStage() {
+    BuildStage({.stage = Stage::Challenge, .format = GameData::CHALLENGES});
+}
+
+}  // namespace game

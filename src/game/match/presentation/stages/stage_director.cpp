@@ -1,0 +1,154 @@
+#include "game/match/presentation/stages/stage_director.h"
+
+#include <algorithm>
+
+#include "engine/scene/scenes.h"
+#include "game/match/core/ball.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/core/stump_controller.h"
+#include "game/match/presentation/views/over_views.h"
+#include "game/match/scoring/lbw_view.h"
+#include "game/match/scoring/score_controller.h"
+
+namespace game {
+
+std::optional<ReplayChoice> ReplayFor(const BallStory& story) {
+    using enum BallState;
+    using Type = ReplayController::ReplayType;
+    using Picture = Curtain::EventType;
+    const auto saw = [&](BallState state) {
+        return std::ranges::find(story.states, state) != story.states.end();
+    };
+    const bool out = saw(Out);
+
+    if (saw(Sixer)) return ReplayChoice{Type::Boundry, Picture::Sixer};
+    if (saw(Boundary)) return ReplayChoice{Type::Boundry, Picture::Four};
+    if (saw(StumpHit) && story.thrownAtStumps)
+        return ReplayChoice{Type::StumpHit, out ? Picture::Wicket : Picture::None};
+    if (saw(StumpHit) && out) return ReplayChoice{Type::Bowled, Picture::Wicket};
+    if (saw(BallCaught) && out) return ReplayChoice{Type::Caught, Picture::Wicket};
+    if (saw(LBW_BodyHit)) return ReplayChoice{Type::LBW, Picture::Review};
+    if (story.noBall) return ReplayChoice{Type::NoBall, Picture::None};
+    return std::nullopt;
+}
+
+void StageDirector::OnStart() {
+    if (scene.matchManager->IsMultiplayerMode()) return SetEnabled(false);
+    replays = ReplayController::Create(scene.gameScene);
+    hawkEye = HawkEyeView::Create(scene.gameScene);
+    lbw = LBWController::Create(scene.gameScene);
+    wagonWheel = WagonWheelView::Create(scene.gameScene);
+    scene.matchManager->presenter = this;
+}
+
+void StageDirector::OnUpdate() {
+    // Before the first ball the match is in its ready state with no book open.
+    if (scene.matchManager->CurrentGameStatus() != GameStatus::GameStarted) return;
+    const BallState state = scene.matchManager->CurrentState();
+    if (state != lastState) Follow(state);
+}
+
+void StageDirector::Follow(BallState state) {
+    lastState = state;
+    switch (state) {
+        case BallState::Ready:
+            story = {};
+            noBallsBefore = scene.scoreController->GetScore().GetExtras().noBall;
+            replays->Record();
+            break;
+        case BallState::BallDelivered: replays->BallDelivered(); break;
+        case BallState::BallPlayed: replays->BallPlayed(); break;
+        case BallState::BallCaught: replays->BallCaught(); break;
+        case BallState::Boundary:
+        case BallState::Sixer: replays->BallReachedBoundary(); break;
+        case BallState::StumpHit: {
+            const PlayerType thrower = scene.ball->Thrower();
+            story.thrownAtStumps = thrower != PlayerType::Bowler && thrower != PlayerType::Batsman;
+            replays->StumpHit(scene.stumpController->StumpAt(scene.stumpController->HittedStump()));
+            break;
+        }
+        default: break;
+    }
+    story.states.push_back(state);
+}
+
+void StageDirector::BallEnded(std::function<void()> goOn) {
+    // A ball may be ended twice over, by its outcome and by a milestone: the second waits for the first.
+    if (HoldsNextBall()) return waiting.push_back(std::move(goOn));
+    const BallState now = scene.matchManager->CurrentState();
+    if (now != lastState) Follow(now);
+    story.noBall = scene.scoreController->GetScore().GetExtras().noBall > noBallsBefore;
+
+    std::vector<Step> steps;
+    const std::optional<ReplayChoice> replay = ReplayFor(story);
+    // A blow on the body is tracked before it is replayed; the view goes on by itself and calls no one.
+    if (replay && replay->type == ReplayController::ReplayType::LBW) {
+        steps.push_back([this](std::function<void()> next) {
+            scene.matchManager->EnableGameUI(false);
+            lbw->ShowVirtualReplay();
+            StartRoutine(WaitFor([this] { return !lbw->IsShowing(); }, std::move(next)));
+        });
+    }
+    if (replay) {
+        steps.push_back([this, replay = *replay](std::function<void()> next) {
+            replays->StartPlayBack(replay.type, replay.curtain, std::move(next));
+        });
+    }
+    // Before the next ball's step closes the over and forgets its records.
+    if (scene.matchManager->IsOver()) {
+        steps.push_back([this](std::function<void()> next) {
+            scene.matchManager->EnableGameUI(false);
+            hawkEye->finishCallback = std::move(next);
+            hawkEye->StartVirtualReplay();
+        });
+        steps.push_back([this](std::function<void()> next) {
+            wagonWheel->finishCallback = std::move(next);
+            wagonWheel->StartVirtualReplay();
+        });
+    }
+    presenting = true;
+    if (!steps.empty()) HideOverlays(true);
+    Present(std::move(steps), 0, std::move(goOn));
+}
+
+void StageDirector::HideOverlays(bool hide) {
+    // The duel's cards, chat and connection bar lie over the views; they come back as they were.
+    static constexpr std::string_view OVERLAYS[] = {"duel", "chat", "connection"};
+    if (!hide) {
+        for (const Ref<Node>& overlay : std::exchange(hiddenOverlays, {})) {
+            if (overlay) overlay->SetActive(true);
+        }
+        return;
+    }
+    scene.matchManager->EnableGameUI(false);
+    for (const std::unique_ptr<Node>& root : RootNodes()) {
+        if (std::ranges::find(OVERLAYS, root->name) == std::end(OVERLAYS) || !root->IsActiveSelf()) continue;
+        hiddenOverlays.push_back(root.get());
+        root->SetActive(false);
+    }
+}
+
+void StageDirector::Present(std::vector<Step> steps, size_t next, std::function<void()> goOn) {
+    if (next == steps.size()) {
+        presenting = false;
+        HideOverlays(false);
+        goOn();
+        for (const std::function<void()>& later : std::exchange(waiting, {})) later();
+        return;
+    }
+    Step step = steps[next];
+    step([this, steps = std::move(steps), next, goOn = std::move(goOn)]() mutable {
+        Present(std::move(steps), next + 1, std::move(goOn));
+    });
+}
+
+Routine StageDirector::WaitFor(std::function<bool()> done, std::function<void()> then) {
+    while (!done()) co_await NextFrame();
+    then();
+}
+
+bool StageDirector::HoldsNextBall() const {
+    return presenting;
+}
+
+}  // namespace game

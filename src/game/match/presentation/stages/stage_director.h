@@ -1,0 +1,72 @@
+// Shows a two-innings match again to its viewer: it records every ball, and when one ends it plays what fits
+// it, the replay of a boundary or a wicket, before the match goes on. The development stages open the same
+// director on a bare ground, each for its own group of views.
+#pragma once
+
+#include <vector>
+
+#include "game/match/core/ball_presenter.h"
+#include "game/match/core/match_scene.h"
+#include "game/match/core/match_types.h"
+#include "game/match/presentation/cutscenes/curtain.h"
+#include "game/match/presentation/replays/replay_controller.h"
+
+namespace game {
+
+enum class Stage { Match, Replay, CutScene, Lesson, Challenge };
+
+/// The replay that fits a ball, from what happened to it; none for a ball with nothing to see again.
+struct ReplayChoice {
+    ReplayController::ReplayType type;
+    Curtain::EventType curtain;
+};
+struct BallStory {
+    std::vector<BallState> states;
+    /// The stumps were broken by a fielder's throw, not by the delivery or the shot.
+    bool thrownAtStumps = false;
+    bool noBall = false;
+};
+std::optional<ReplayChoice> ReplayFor(const BallStory& story);
+
+class HawkEyeView;
+class LBWController;
+class WagonWheelView;
+
+class StageDirector final : public BallPresenter {
+public:
+    explicit StageDirector(Stage stage) : stage(stage) {}
+
+    void BallEnded(std::function<void()> goOn) override;
+    bool HoldsNextBall() const override;
+
+    Ref<ReplayController> GetReplayController() const { return replays; }
+    Ref<HawkEyeView> GetHawkEyeView() const { return hawkEye; }
+    Ref<LBWController> GetLBWController() const { return lbw; }
+    Ref<WagonWheelView> GetWagonWheelView() const { return wagonWheel; }
+    const BallStory& ThisBall() const { return story; }
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void Follow(BallState state);
+    /// One thing to show; it calls its argument when it is over.
+    using Step = std::function<void(std::function<void()>)>;
+    void Present(std::vector<Step> steps, size_t next, std::function<void()> goOn);
+    void HideOverlays(bool hide);
+    Routine WaitFor(std::function<bool()> done, std::function<void()> then);
+
+    const MatchScene& scene = CurrentMatch();
+    Stage stage;
+    Ref<ReplayController> replays;
+    Ref<HawkEyeView> hawkEye;
+    Ref<LBWController> lbw;
+    Ref<WagonWheelView> wagonWheel;
+    bool presenting = false;
+    std::vector<Ref<Node>> hiddenOverlays;
+    BallStory story;
+    BallState lastState = BallState::OverComplete;
+    int noBallsBefore = 0;
+    std::vector<std::function<void()>> waiting;
+};
+
+}  // namespace game

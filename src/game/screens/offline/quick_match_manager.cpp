@@ -1,0 +1,256 @@
+#include "game/screens/offline/quick_match_manager.h"
+
+#include "engine/host/preferences.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/layout.h"
+#include "game/match/shell/misc_manager.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/offline_setup_rules.h"
+#include "game/records/data/preference_utility.h"
+#include "game/records/data/xml_game_players.h"
+#include "game/records/scene_names.h"
+#include "game/screens/offline/offline_road.h"
+
+namespace game {
+
+REGISTER_CONTROLLER(QuickMatchManager);
+
+namespace {
+
+using namespace GameData;
+
+constexpr const char* FEE_FLAG = "PREFS_QUCIKMATCH_FEE";
+constexpr float SNAP_DELAY = 0.1f;
+constexpr int INIT_PLAYER_TEAM_ID = 1;
+constexpr int INIT_OPP0_TEAM_ID = 2;
+constexpr int OVERS_COUNT = static_cast<int>(QUICKMATCH_OVERS.size());
+constexpr int DIFFICULTY_COUNT = static_cast<int>(QUICKMATCH_DIFFICULTIES.size());
+
+void Sound() {
+    MiscManager::PlayButtonClickSound();
+}
+
+}  // namespace
+
+void QuickMatchManager::OnBind() {
+    player() = {.carousel = playerScrollController,
+                .type = node->Find<Text>("playerSide/type"),
+                .name = node->Find<Text>("playerSide/name"),
+                .rank = node->Find<Text>("playerSide/rank/value"),
+                .initialIndex = INIT_PLAYER_TEAM_ID};
+    opponent() = {.carousel = oppoScrollController,
+                  .type = node->Find<Text>("oppoSide/type"),
+                  .name = node->Find<Text>("oppoSide/name"),
+                  .rank = node->Find<Text>("oppoSide/rank/value"),
+                  .initialIndex = INIT_OPP0_TEAM_ID};
+
+    OnClick("playerSide/nextType", &QuickMatchManager::OnPlayerNextTeamTypeClicked);
+    OnClick("playerSide/previousType", &QuickMatchManager::OnPlayerPrevTeamTypeClicked);
+    OnClick("oppoSide/nextType", &QuickMatchManager::OnOppoNextTeamTypeClicked);
+    OnClick("oppoSide/previousType", &QuickMatchManager::OnOppoPrevTeamTypeClicked);
+    OnClick("teams/next", &QuickMatchManager::OnPlayerSelectionNextButtonClicked);
+    OnClick("teams/back", &QuickMatchManager::OnPlayerSelectionBackButtonClicked);
+    OnClick("fee/coins", &QuickMatchManager::OnMatchFeeCoinsClicked);
+    OnClick("fee/video", &QuickMatchManager::OnMatchFeeWatchVideoClicked);
+    OnClick("fee/close", &QuickMatchManager::CloseMatchFeePopup);
+    OnClick("overs/next", &QuickMatchManager::OnOversNextClicked);
+    OnClick("overs/previous", &QuickMatchManager::OnOversPrevClicked);
+    OnClick("difficulty/next", &QuickMatchManager::OnDifficulyNextClicked);
+    OnClick("difficulty/previous", &QuickMatchManager::OnDifficulyPrevClicked);
+    OnClick("settings/next", &QuickMatchManager::OnMatchSettingsNextButtonClicked);
+    OnClick("settings/back", &QuickMatchManager::OnMatchSettingsBackButtonClicked);
+}
+
+void QuickMatchManager::OnStart() {
+    xmlGamePlayers = FindOfType<XMLGamePlayers>().Get();
+    playerScrollController->xmlGamePlayers = oppoScrollController->xmlGamePlayers = xmlGamePlayers;
+    Preferences::SetInt(PREFS_MATCH_FORMAT, QUICK_MATCH);
+    // Nothing saves a match part-played, so the saved-match question has nothing to ask.
+    SetUp();
+    LevelCheck();
+    UpdateTopBar();
+}
+
+void QuickMatchManager::SetUp() {
+    PanelHome->SetActive(true);
+    PanelSavedGamePopup->SetActive(false);
+    textOvers->Set(QUICKMATCH_OVERS[size_t(oversIndex)]);
+    textDifficulty->Set(DIFFICULTY_NAMES[size_t(QUICKMATCH_DIFFICULTIES[size_t(difficultyIndex)] - 1)]);
+    for (Side& side : sides) {
+        side.typePointer = 0;
+        ShowType(side);
+        ShowTeam(side, side.initialIndex);
+    }
+    // Each list is moved so that the team named first lies under the reading point.
+    for (Side& side : sides) {
+        side.carousel->myScroller->JumpToDataIndex(side.initialIndex, 0.5f, 0.5f);
+        StartRoutine(DelayedSnap(side.carousel));
+    }
+}
+
+void QuickMatchManager::ShowType(Side& side) {
+    side.teamType = QuickMatchTeamTypes[size_t(side.typePointer)];
+    side.type->Set(TEAMTYPE_NAMES.at(side.teamType));
+    side.totalTeams = TeamsInTeamType.at(side.teamType);
+    side.carousel->InitData(side.teamType);
+}
+
+void QuickMatchManager::ShowTeam(Side& side, int index) {
+    side.name->Set(side.carousel->GetTeamNameFromIndex(index));
+    side.rank->Set(side.carousel->GetTeamAvgRank(index));
+}
+
+Routine QuickMatchManager::DelayedSnap(Ref<TeamScrollController> carousel) {
+    co_await Seconds(SNAP_DELAY);
+    carousel->SnapCells();
+}
+
+void QuickMatchManager::OnUpdate() {
+    if (Input::WasKeyReleased(BACK_KEY)) {
+        if (PanelMatchFeePopup->IsActive()) return CloseMatchFeePopup();
+        if (PanelMatchSettings->IsActive()) return OnMatchSettingsBackButtonClicked();
+        return OnPlayerSelectionBackButtonClicked();
+    }
+    if (PanelSavedGamePopup->IsActive()) return;
+    for (Side& side : sides) Read(side);
+    if (plugObj) NextButton->SetActive(IsDiffOpponents(curPlayerTeamId, curOppTeamId));
+}
+
+void QuickMatchManager::Read(Side& side) {
+    RecycledList& list = *side.carousel->myScroller;
+    if (list.IsScrolling()) return;
+    constexpr float READING_POINT = 450;
+    side.rawIndex = list.CellIndexAt(list.ScrollPosition() + READING_POINT);
+    side.dataIndex = offline::DataIndexOf(side.rawIndex, side.totalTeams);
+    if (side.dataIndex < 0) return;
+    side.teamId = side.carousel->GetTeamIdFromIndex(side.dataIndex);
+    ShowTeam(side, side.dataIndex);
+}
+
+void QuickMatchManager::CycleTeamType(bool playerSide, int delta) {
+    Side& side = playerSide ? player() : opponent();
+    side.typePointer = offline::WrapPointer(side.typePointer, delta, QuickMatchTeamTypes.size());
+    ShowType(side);
+    ShowTeam(side, side.initialIndex);
+    side.carousel->myScroller->JumpToDataIndex(side.initialIndex, 0.5f, 0.5f);
+    StartRoutine(DelayedSnap(side.carousel));
+}
+
+void QuickMatchManager::OnPlayerSelectionNextButtonClicked() {
+    Sound();
+    if (offline::IsLeagueFeeDue(Preferences::GetInt(FEE_FLAG), player().teamType, opponent().teamType))
+        return ShowMatchFeePopup();
+    OpenMatchSettings();
+}
+
+void QuickMatchManager::OnPlayerSelectionBackButtonClicked() {
+    Sound();
+    Scenes::Load(scenes::LOADING_HOME);
+}
+
+void QuickMatchManager::ShowMatchFeePopup() {
+    ButtonMatchFeeCoins->interactable = PreferenceUtility::GetCurrentCoins() >= offline::LEAGUE_FEE_COINS;
+    PanelMatchFeePopup->SetActive(true);
+}
+
+void QuickMatchManager::OnMatchFeeCoinsClicked() {
+    Sound();
+    if (PreferenceUtility::GetCurrentCoins() < offline::LEAGUE_FEE_COINS) return;
+    PreferenceUtility::DeductCoins(offline::LEAGUE_FEE_COINS);
+    UpdateTopBar();
+    Preferences::SetInt(FEE_FLAG, 1);
+    OpenMatchSettings();
+}
+
+void QuickMatchManager::OnMatchFeeWatchVideoClicked() {
+    Sound();
+}
+
+void QuickMatchManager::CloseMatchFeePopup() {
+    Sound();
+    PanelMatchFeePopup->SetActive(false);
+}
+
+void QuickMatchManager::OpenMatchSettings() {
+    CloseMatchFeePopup();
+    PanelHome->SetActive(false);
+    PanelMatchSettings->SetActive(true);
+    UpdateTopBar();
+}
+
+void QuickMatchManager::StepOvers(bool next) {
+    Sound();
+    const offline::ArrowStep step =
+        next ? offline::StepNext(oversIndex, OVERS_COUNT) : offline::StepPrevious(oversIndex);
+    oversIndex = step.index;
+    oversPrevButton->interactable = step.previousEnabled;
+    oversNextButton->interactable = step.nextEnabled;
+    textOvers->Set(QUICKMATCH_OVERS[size_t(oversIndex)]);
+}
+
+void QuickMatchManager::StepDifficulty(bool next) {
+    Sound();
+    const offline::ArrowStep step =
+        next ? offline::StepNext(difficultyIndex, DIFFICULTY_COUNT) : offline::StepPrevious(difficultyIndex);
+    difficultyIndex = step.index;
+    diffPrevButton->interactable = step.previousEnabled;
+    diffNextButton->interactable = step.nextEnabled;
+    textDifficulty->Set(DIFFICULTY_NAMES[size_t(QUICKMATCH_DIFFICULTIES[size_t(difficultyIndex)] - 1)]);
+}
+
+void QuickMatchManager::LevelCheck() {
+    lockImg->SetActive(false);
+    MatchSettingNextButton->SetActive(true);
+}
+
+void QuickMatchManager::OnMatchSettingsNextButtonClicked() {
+    Sound();
+    StoreChoices();
+    Scenes::Load(scenes::STADIUM_SELECTION);
+}
+
+// Later screens and the match read the choice from here; without it they would play what an earlier road
+// left.
+void QuickMatchManager::StoreChoices() const {
+    offline::StoreMatchChoice({.format = QUICK_MATCH,
+                               .playerTeamType = sides[0].teamType,
+                               .playerTeamId = sides[0].teamId,
+                               .opponentTeamType = sides[1].teamType,
+                               .opponentTeamId = sides[1].teamId,
+                               .difficulty = QUICKMATCH_DIFFICULTIES[size_t(difficultyIndex)],
+                               .overs = QUICKMATCH_OVERS[size_t(oversIndex)]});
+}
+
+void QuickMatchManager::OnMatchSettingsBackButtonClicked() {
+    Sound();
+    PanelHome->SetActive(true);
+    PanelMatchSettings->SetActive(false);
+}
+
+void QuickMatchManager::OnStadiumSelectionNextButtonClicked() {
+    Sound();
+    LoadSquadManagement();
+}
+
+void QuickMatchManager::OnStadiumSelectionBackButtonClicked() {
+    Sound();
+    PanelMatchSettings->SetActive(true);
+    PanelStadiumSelection->SetActive(false);
+}
+
+void QuickMatchManager::LoadSquadManagement() {
+    Scenes::Load(scenes::LOADING_SQUAD);
+}
+
+void QuickMatchManager::LoadGame() {
+    Sound();
+    Scenes::Load(scenes::LOADING_SQUAD);
+}
+
+void QuickMatchManager::UpdateTopBar() {
+    coins->Set(PreferenceUtility::GetCurrentCoins());
+    settingsCoins->Set(PreferenceUtility::GetCurrentCoins());
+}
+
+}  // namespace game

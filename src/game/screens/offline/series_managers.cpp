@@ -1,0 +1,334 @@
+#include "game/screens/offline/series_managers.h"
+
+#include "engine/host/preferences.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/layout.h"
+#include "game/match/shell/misc_manager.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/my_xml_prefs.h"
+#include "game/records/data/offline_setup_rules.h"
+#include "game/records/data/preference_utility.h"
+#include "game/records/data/xml_game_players.h"
+#include "game/records/online/lobby/match_preferences.h"
+#include "game/records/scene_names.h"
+#include "game/screens/offline/offline_road.h"
+
+namespace game {
+
+REGISTER_CONTROLLER(MultiPlayerMatchManager);
+REGISTER_CONTROLLER(TestSeriesManager);
+
+namespace {
+
+using namespace GameData;
+
+constexpr const char* FEE_FLAG = "PREFS_QUCIKMATCH_FEE";
+constexpr float SNAP_DELAY = 0.1f;
+constexpr float MP_READING_POINT = 450;
+constexpr int MP_INIT_TEAM = 1;
+constexpr int TEST_INIT_PLAYER_TEAM = 2;
+constexpr int TEST_INIT_OPPONENT_TEAM = 3;
+
+void Sound() {
+    MiscManager::PlayButtonClickSound();
+}
+
+}  // namespace
+
+// The older multiplayer screen
+
+void MultiPlayerMatchManager::OnBind() {
+    OnClick("playerSide/nextType", &MultiPlayerMatchManager::OnPlayerNextTeamTypeClicked);
+    OnClick("playerSide/previousType", &MultiPlayerMatchManager::OnPlayerPrevTeamTypeClicked);
+    OnClick("teams/next", &MultiPlayerMatchManager::OnPlayerSelectionNextButtonClicked);
+    OnClick("teams/back", &MultiPlayerMatchManager::OnPlayerSelectionBackButtonClicked);
+    OnClick("overs/next", &MultiPlayerMatchManager::OnOversNextClicked);
+    OnClick("overs/previous", &MultiPlayerMatchManager::OnOversPrevClicked);
+    OnClick("fee/play", &MultiPlayerMatchManager::CheckForTokens);
+    OnClick("fee/close", &MultiPlayerMatchManager::CloseMatchFeePopup);
+    OnClick("tokens/close", &MultiPlayerMatchManager::ClosePanelTokens);
+}
+
+void MultiPlayerMatchManager::OnStart() {
+    xmlGamePlayers = FindOfType<XMLGamePlayers>().Get();
+    playerScrollController->xmlGamePlayers = xmlGamePlayers;
+    Preferences::SetInt(PREFS_MATCH_FORMAT, QUICK_MATCH);
+    PanelHome->SetActive(true);
+    curPlayerTeamTypePointer = 0;
+    playerTeamTypeTotalTeams = TeamsInTeamType.at(QuickMatchTeamTypes[0]);
+    if (MULTIPLAYER_OVERS.size() == 1) oversNextButton->interactable = oversPrevButton->interactable = false;
+    textOvers->Set(MULTIPLAYER_OVERS[size_t(oversIndex)]);
+    playerTeamType = QuickMatchTeamTypes[0];
+    textPlayerTeamType->Set(TEAMTYPE_NAMES.at(playerTeamType));
+    playerScrollController->InitData(playerTeamType);
+    ShowTeam(MP_INIT_TEAM);
+    playerScrollController->myScroller->JumpToDataIndex(MP_INIT_TEAM, 0.5f, 0.5f);
+    StartRoutine(DelayedSnap());
+    coins->Set(PreferenceUtility::GetCurrentCoins());
+    tokens->Set(MyXMLPrefs().GetPrefsTokens());
+}
+
+void MultiPlayerMatchManager::ShowTeam(int index) {
+    textPlayerTeamName->Set(playerScrollController->GetTeamNameFromIndex(index));
+    textPlayerAvgRank->Set(playerScrollController->GetTeamAvgRank(index));
+}
+
+Routine MultiPlayerMatchManager::DelayedSnap() {
+    co_await Seconds(SNAP_DELAY);
+    playerScrollController->SnapCells();
+}
+
+void MultiPlayerMatchManager::OnUpdate() {
+    if (Input::WasKeyReleased(BACK_KEY)) {
+        if (PanelMatchFeePopup->IsActive()) return CloseMatchFeePopup();
+        if (PanelTokens->IsActive()) return ClosePanelTokens();
+        return OnPlayerSelectionBackButtonClicked();
+    }
+    RecycledList& list = *playerScrollController->myScroller;
+    if (list.IsScrolling()) return;
+    playerIndex = list.CellIndexAt(list.ScrollPosition() + MP_READING_POINT);
+    playerDataIndex = offline::DataIndexOf(playerIndex, playerTeamTypeTotalTeams);
+    if (playerDataIndex < 0) return;
+    curPlayerTeamId = playerScrollController->GetTeamIdFromIndex(playerDataIndex);
+    ShowTeam(playerDataIndex);
+}
+
+void MultiPlayerMatchManager::CycleTeamType(int delta) {
+    curPlayerTeamTypePointer =
+        offline::WrapPointer(curPlayerTeamTypePointer, delta, QuickMatchTeamTypes.size());
+    playerTeamType = QuickMatchTeamTypes[size_t(curPlayerTeamTypePointer)];
+    textPlayerTeamType->Set(TEAMTYPE_NAMES.at(playerTeamType));
+    playerTeamTypeTotalTeams = TeamsInTeamType.at(playerTeamType);
+    playerScrollController->InitData(playerTeamType);
+    ShowTeam(MP_INIT_TEAM);
+    playerScrollController->myScroller->JumpToDataIndex(MP_INIT_TEAM, 0.5f, 0.5f);
+    StartRoutine(DelayedSnap());
+}
+
+void MultiPlayerMatchManager::OnPlayerSelectionNextButtonClicked() {
+    Sound();
+    OpenMatchFeePopup();
+}
+
+void MultiPlayerMatchManager::OpenMatchFeePopup() {
+    const offline::TokenFee fee = offline::TokenFeeFor(playerTeamType);
+    tokensFee = fee.tokens;
+    txtTokensNeeded->Set(fee.text);
+    PanelMatchFeePopup->SetActive(true);
+}
+
+// The fee is compared, never taken: the matchmaking scene charges the room's own fee.
+void MultiPlayerMatchManager::CheckForTokens() {
+    if (MyXMLPrefs().GetPrefsTokens() < tokensFee) return OpenPanelTokens();
+    OpenMPType();
+}
+
+// Entered as a room's Play enters it: with the room's terms stored, its fee tested and a loss recorded
+// in case the player leaves.
+void MultiPlayerMatchManager::OpenMPType() {
+    UserDeckManager& deck = *UserDeckManager::Instance;
+    StoreRoomTerms();
+    if (deck.Coins < EntryFee()) return txtTokensNeeded->Set("NOT ENOUGH COINS FOR THE ROOM'S FEE");
+    deck.GameStartingInRoomIndex(deck.CurrentPlayRoomIndex, false, "");
+    deck.MatchLose(0);
+    Preferences::SetInt(S_PREFS_TOTAL_TROPHY, deck.Trophies);
+    Scenes::Load(scenes::MATCHMAKING);
+}
+
+void MultiPlayerMatchManager::CloseMatchFeePopup() {
+    Sound();
+    PanelMatchFeePopup->SetActive(false);
+}
+
+void MultiPlayerMatchManager::ShowMatchFeePopup() {
+    PanelMatchFeePopup->SetActive(true);
+}
+
+void MultiPlayerMatchManager::OnMatchFeeCoinsClicked() {
+    Sound();
+    if (PreferenceUtility::GetCurrentCoins() < offline::LEAGUE_FEE_COINS) return;
+    PreferenceUtility::DeductCoins(offline::LEAGUE_FEE_COINS);
+    coins->Set(PreferenceUtility::GetCurrentCoins());
+    Preferences::SetInt(FEE_FLAG, 1);
+}
+
+void MultiPlayerMatchManager::OnMatchFeeWatchVideoClicked() {
+    Sound();
+}
+
+void MultiPlayerMatchManager::StepOvers(bool next) {
+    Sound();
+    const int count = static_cast<int>(MULTIPLAYER_OVERS.size());
+    const offline::ArrowStep step =
+        next ? offline::StepNext(oversIndex, count) : offline::StepPrevious(oversIndex);
+    oversIndex = step.index;
+    oversPrevButton->interactable = step.previousEnabled;
+    oversNextButton->interactable = step.nextEnabled;
+    textOvers->Set(MULTIPLAYER_OVERS[size_t(oversIndex)]);
+}
+
+void MultiPlayerMatchManager::LevelCheck() {}
+
+void MultiPlayerMatchManager::OnMatchSettingsNextButtonClicked() {
+    Sound();
+    Scenes::Load(scenes::STADIUM_SELECTION);
+}
+
+void MultiPlayerMatchManager::OnPlayerSelectionBackButtonClicked() {
+    Sound();
+    Scenes::Load(scenes::LOADING_HOME);
+}
+
+void MultiPlayerMatchManager::LoadGame() {
+    Sound();
+    LoadSquadManagement();
+}
+
+void MultiPlayerMatchManager::LoadSquadManagement() {
+    Scenes::Load(scenes::LOADING_SQUAD);
+}
+
+// The test series
+
+void TestSeriesManager::OnBind() {
+    sides[0] = {.carousel = playerScrollController,
+                .type = node->Find<Text>("playerSide/type"),
+                .name = node->Find<Text>("playerSide/name"),
+                .rank = node->Find<Text>("playerSide/rank/value"),
+                .initialIndex = TEST_INIT_PLAYER_TEAM};
+    sides[1] = {.carousel = oppoScrollController,
+                .type = node->Find<Text>("oppoSide/type"),
+                .name = node->Find<Text>("oppoSide/name"),
+                .rank = node->Find<Text>("oppoSide/rank/value"),
+                .initialIndex = TEST_INIT_OPPONENT_TEAM};
+    OnClick("playerSide/nextType", &TestSeriesManager::OnPlayerNextTeamTypeClicked);
+    OnClick("playerSide/previousType", &TestSeriesManager::OnPlayerPrevTeamTypeClicked);
+    OnClick("oppoSide/nextType", &TestSeriesManager::OnOppoNextTeamTypeClicked);
+    OnClick("oppoSide/previousType", &TestSeriesManager::OnOppoPrevTeamTypeClicked);
+    OnClick("teams/next", &TestSeriesManager::OnPlayerSelectionNextButtonClicked);
+    OnClick("teams/back", &TestSeriesManager::OnPlayerSelectionBackButtonClicked);
+    OnClick("settings/next", &TestSeriesManager::OnMatchSettingsNextButtonClicked);
+    OnClick("settings/back", &TestSeriesManager::OnMatchSettingsBackButtonClicked);
+    OnClick("stadiumPage/next", &TestSeriesManager::OnStadiumSelectionNextButtonClicked);
+    OnClick("stadiumPage/back", &TestSeriesManager::OnStadiumSelectionBackButtonClicked);
+    OnClick("overs/next", &TestSeriesManager::OnOversNextClicked);
+    OnClick("overs/previous", &TestSeriesManager::OnOversPrevClicked);
+    OnClick("difficulty/next", &TestSeriesManager::OnDifficulyNextClicked);
+    OnClick("difficulty/previous", &TestSeriesManager::OnDifficulyPrevClicked);
+}
+
+void TestSeriesManager::OnStart() {
+    xmlGamePlayers = FindOfType<XMLGamePlayers>().Get();
+    playerScrollController->xmlGamePlayers = oppoScrollController->xmlGamePlayers = xmlGamePlayers;
+    PanelHome->SetActive(true);
+    PanelSavedGamePopup->SetActive(false);
+    textOvers->Set(TEST_OVERS[size_t(oversIndex)]);
+    textDifficulty->Set(DIFFICULTY_NAMES[size_t(TEST_DIFFICULTIES[size_t(difficultyIndex)] - 1)]);
+    for (Side& side : sides) {
+        side.typePointer = 0;
+        ShowSide(side);
+    }
+}
+
+// The test carousels do not loop: the cell under the start of the view is the team.
+void TestSeriesManager::ShowSide(Side& side) {
+    const std::string type = TestSeriesTeamTypes[size_t(side.typePointer)];
+    side.type->SetLiteral(type);
+    side.carousel->InitData(type);
+    side.name->Set(side.carousel->GetTeamNameFromIndex(side.initialIndex));
+    side.rank->Set(side.carousel->GetTeamAvgRank(side.initialIndex));
+    side.carousel->myScroller->JumpToDataIndex(side.initialIndex);
+    side.carousel->SnapCells();
+}
+
+void TestSeriesManager::OnUpdate() {
+    if (Input::WasKeyReleased(BACK_KEY)) {
+        if (PanelStadiumSelection->IsActive()) return OnStadiumSelectionBackButtonClicked();
+        if (PanelMatchSettings->IsActive()) return OnMatchSettingsBackButtonClicked();
+        return OnPlayerSelectionBackButtonClicked();
+    }
+    if (PanelSavedGamePopup->IsActive()) return;
+    for (Side& side : sides) {
+        RecycledList& list = *side.carousel->myScroller;
+        if (list.IsScrolling()) continue;
+        side.index = list.CellIndexAt(list.ScrollPosition());
+        if (side.index < 0) continue;
+        side.teamId = side.carousel->GetTeamIdFromIndex(side.index);
+        side.name->Set(side.carousel->GetTeamNameFromIndex(side.index));
+        side.rank->Set(side.carousel->GetTeamAvgRank(side.index));
+    }
+    NextButton->SetActive(sides[0].teamId != sides[1].teamId);
+}
+
+void TestSeriesManager::CycleTeamType(bool playerSide, int delta) {
+    Side& side = sides[playerSide ? 0 : 1];
+    side.typePointer = offline::WrapPointer(side.typePointer, delta, TestSeriesTeamTypes.size());
+    ShowSide(side);
+}
+
+void TestSeriesManager::OnPlayerSelectionNextButtonClicked() {
+    PanelHome->SetActive(false);
+    PanelMatchSettings->SetActive(true);
+}
+
+void TestSeriesManager::OnPlayerSelectionBackButtonClicked() {
+    Scenes::Load(scenes::LOADING_HOME);
+}
+
+void TestSeriesManager::OnMatchSettingsNextButtonClicked() {
+    PanelMatchSettings->SetActive(false);
+    PanelStadiumSelection->SetActive(true);
+}
+
+void TestSeriesManager::OnMatchSettingsBackButtonClicked() {
+    PanelHome->SetActive(true);
+    PanelMatchSettings->SetActive(false);
+}
+
+void TestSeriesManager::OnStadiumSelectionBackButtonClicked() {
+    PanelMatchSettings->SetActive(true);
+    PanelStadiumSelection->SetActive(false);
+}
+
+void TestSeriesManager::LoadSquadManagement() {
+    SavePrefsForGameScene();
+    Scenes::Load(scenes::LOADING_SQUAD);
+}
+
+void TestSeriesManager::SavePrefsForGameScene() const {
+    offline::StoreMatchChoice({.format = TEST,
+                               .playerTeamType = TestSeriesTeamTypes[size_t(sides[0].typePointer)],
+                               .playerTeamId = sides[0].carousel->GetTeamIdFromIndex(sides[0].index),
+                               .opponentTeamType = TestSeriesTeamTypes[size_t(sides[1].typePointer)],
+                               .opponentTeamId = sides[1].carousel->GetTeamIdFromIndex(sides[1].index),
+                               .difficulty = TEST_DIFFICULTIES[size_t(difficultyIndex)],
+                               .overs = TEST_OVERS[size_t(oversIndex)]});
+    Preferences::SetString(PREFS_SELECTED_STADIUM, "1");
+    Preferences::SetInt(PREFS_PITCH_TYPE, PITCH_GREEN);
+    Preferences::SetInt(PREFS_PITCH_WEATHER, 1);
+    Preferences::SetInt(PREFS_MATCH_TIME, TIME_DAY);
+}
+
+void TestSeriesManager::StepOvers(bool next) {
+    const int count = static_cast<int>(TEST_OVERS.size());
+    const offline::ArrowStep step =
+        next ? offline::StepNext(oversIndex, count) : offline::StepPrevious(oversIndex);
+    oversIndex = step.index;
+    oversPrevButton->interactable = step.previousEnabled;
+    oversNextButton->interactable = step.nextEnabled;
+    textOvers->Set(TEST_OVERS[size_t(oversIndex)]);
+}
+
+void TestSeriesManager::StepDifficulty(bool next) {
+    const int count = static_cast<int>(TEST_DIFFICULTIES.size());
+    const offline::ArrowStep step =
+        next ? offline::StepNext(difficultyIndex, count) : offline::StepPrevious(difficultyIndex);
+    difficultyIndex = step.index;
+    diffPrevButton->interactable = step.previousEnabled;
+    diffNextButton->interactable = step.nextEnabled;
+    textDifficulty->Set(DIFFICULTY_NAMES[size_t(TEST_DIFFICULTIES[size_t(difficultyIndex)] - 1)]);
+}
+
+}  // namespace game

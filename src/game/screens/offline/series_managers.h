@@ -1,0 +1,119 @@
+// Two set-up screens beside the quick match: the older multiplayer screen, one team and a token fee before
+// the matchmaking scene, and the test series, two test teams and a hand-over written in full.
+#pragma once
+
+#include "engine/ui/widgets.h"
+#include "game/records/fwd.h"
+#include "game/screens/offline/team_carousel.h"
+
+namespace game {
+
+class XMLGamePlayers;
+
+class MultiPlayerMatchManager final : public Component {
+public:
+    void OnPlayerNextTeamTypeClicked() { CycleTeamType(1); }
+    void OnPlayerPrevTeamTypeClicked() { CycleTeamType(-1); }
+    void OnPlayerSelectionNextButtonClicked();
+    void OpenMatchFeePopup();
+    void CheckForTokens();
+    void OpenMPType();
+    void OpenPanelTokens() { PanelTokens->SetActive(true); }
+    void ClosePanelTokens() { PanelTokens->SetActive(false); }
+    void CloseMatchFeePopup();
+    void ShowMatchFeePopup();
+    void OnMatchFeeCoinsClicked();
+    void OnMatchFeeWatchVideoClicked();
+    void OnOversNextClicked() { StepOvers(true); }
+    void OnOversPrevClicked() { StepOvers(false); }
+    void LevelCheck();
+    void OnMatchSettingsNextButtonClicked();
+    void OnPlayerSelectionBackButtonClicked();
+    void LoadGame();
+    void LoadSquadManagement();
+    int GetPlayerIndex() const { return playerIndex; }
+    static bool IsDiffOpponents(const std::string& a, const std::string& b) { return a != b; }
+    void SavePrefsForGameScene() {}
+
+    int TokensFee() const { return tokensFee; }
+
+private:
+    void OnBind() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void CycleTeamType(int delta);
+    void StepOvers(bool next);
+    void ShowTeam(int index);
+    Routine DelayedSnap();
+
+    Bound<MPPlayerTeamScrollController> playerScrollController{"playerTeams"};
+    Bound<Text> textPlayerTeamType{"playerSide/type"}, textPlayerTeamName{"playerSide/name"};
+    Bound<Text> textPlayerAvgRank{"playerSide/rank/value"};
+    Bound<Node> PanelHome{"teams"}, PanelMatchFeePopup{"fee"}, PanelTokens{"tokens"};
+    Bound<Button> oversNextButton{"overs/next"}, oversPrevButton{"overs/previous"};
+    Bound<Text> textOvers{"overs/value"}, txtTokensNeeded{"fee/message"};
+    Bound<Text> coins{"teams/coins/amount"}, tokens{"teams/tokens/amount"};
+
+    XMLGamePlayers* xmlGamePlayers = nullptr;
+    int curPlayerTeamTypePointer = 0;
+    std::string curPlayerTeamId;
+    int playerIndex = 0, playerDataIndex = 0;
+    int oversIndex = 0;
+    std::string playerTeamType = "ODI";
+    int playerTeamTypeTotalTeams = 1;
+    int tokensFee = 1;
+};
+
+class TestSeriesManager final : public Component {
+public:
+    void OnPlayerNextTeamTypeClicked() { CycleTeamType(true, 1); }
+    void OnPlayerPrevTeamTypeClicked() { CycleTeamType(true, -1); }
+    void OnOppoNextTeamTypeClicked() { CycleTeamType(false, 1); }
+    void OnOppoPrevTeamTypeClicked() { CycleTeamType(false, -1); }
+    void OnPlayerSelectionNextButtonClicked();
+    void OnPlayerSelectionBackButtonClicked();
+    void OnMatchSettingsNextButtonClicked();
+    void OnMatchSettingsBackButtonClicked();
+    void OnStadiumSelectionNextButtonClicked() { LoadSquadManagement(); }
+    void OnStadiumSelectionBackButtonClicked();
+    void LoadSquadManagement();
+    void LoadGame() { LoadSquadManagement(); }
+    void SavePrefsForGameScene() const;
+    void OnOversNextClicked() { StepOvers(true); }
+    void OnOversPrevClicked() { StepOvers(false); }
+    void OnDifficulyNextClicked() { StepDifficulty(true); }
+    void OnDifficulyPrevClicked() { StepDifficulty(false); }
+
+private:
+    struct Side {
+        Ref<TeamScrollController> carousel;
+        Ref<Text> type, name, rank;
+        int typePointer = 0;
+        int initialIndex = 0;
+        int index = 0;
+        std::string teamId;
+    };
+
+    void OnBind() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void ShowSide(Side& side);
+    void CycleTeamType(bool playerSide, int delta);
+    void StepOvers(bool next);
+    void StepDifficulty(bool next);
+
+    Bound<QMPlayerTeamScrollController> playerScrollController{"playerTeams"};
+    Bound<QMOppoTeamScrollController> oppoScrollController{"oppoTeams"};
+    Bound<Node> PanelHome{"teams"}, PanelMatchSettings{"settings"}, PanelStadiumSelection{"stadiumPage"};
+    Bound<Node> PanelSavedGamePopup{"savedGame"}, NextButton{"teams/next"};
+    Bound<Button> oversNextButton{"overs/next"}, oversPrevButton{"overs/previous"};
+    Bound<Button> diffNextButton{"difficulty/next"}, diffPrevButton{"difficulty/previous"};
+    Bound<Text> textOvers{"overs/value"}, textDifficulty{"difficulty/value"};
+
+    XMLGamePlayers* xmlGamePlayers = nullptr;
+    std::array<Side, 2> sides;
+    int oversIndex = 1;
+    int difficultyIndex = 1;
+};
+
+}  // namespace game

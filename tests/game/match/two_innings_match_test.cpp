@@ -1,0 +1,75 @@
+#include "game/match/scoring/session_screen.h"
+#include "game/match/scoring/stats_menu.h"
+#include "game/records/data/preference_utility.h"
+#include "support/match_test.h"
+
+namespace game {
+namespace {
+
+class TwoInningsMatch : public support::MatchTest {
+protected:
+    TwoInningsMatch() { Load({.format = GameData::TEST, .overs = 1, .teamType = "TEST"}); }
+
+    /// Both sides play themselves; the selection screens are confirmed as they come.
+    bool PlayUntil(const std::function<bool()>& done, float limit = 240) {
+        return RunUntil(
+            [&] {
+                Match().PlayerAutoPlay(true);
+                for (const engine::WidgetReport& widget : engine::UiSystem::Report()) {
+                    if (widget.tappable && widget.path.ends_with("/ok")) {
+                        TapAt(widget.rect.Center());
+                        break;
+                    }
+                }
+                return done();
+            },
+            limit);
+    }
+
+    bool BreakShown() const { return scene.sessionScreen->node->IsActiveSelf(); }
+};
+
+TEST_F(TwoInningsMatch, TheSideThatBatsSecondChasesTheFirstTotalAndTheResultScreenSaysWhoWon) {
+    ASSERT_TRUE(PlayUntil([this] { return BreakShown(); })) << "the first innings never ended";
+    EXPECT_EQ(Match().GetCurrentInnings(), MatchInnings::First);
+    EXPECT_EQ(Book().BallsComplete(), BALLS_PER_OVER) << "the last over ends the innings";
+    const int firstTotal = Book().RunsTaken();
+    EXPECT_EQ(TextOf("sessionScreen/inningsInfo"), "INNINGS SUMMARY - INDIA VS AUSTRALIA");
+    EXPECT_EQ(TextOf("sessionScreen/sessionInfo"), "Innings Break");
+    EXPECT_EQ(TextOf("sessionScreen/summary/teamInfo"), "INDIA - 1st Innings");
+    EXPECT_EQ(TextOf("sessionScreen/timeCounter"), "5");
+    EXPECT_EQ(TextOf("sessionScreen/msgEnd"), "seconds..");
+
+    ASSERT_TRUE(PlayUntil([this] { return Match().GetCurrentInnings() == MatchInnings::Second; }, 10));
+    EXPECT_FALSE(BreakShown());
+    EXPECT_TRUE(Match().IsPlayerTeamBowling());
+    EXPECT_EQ(Book().TargetRuns(), firstTotal + 1);
+
+    ASSERT_TRUE(PlayUntil([this] { return scene.statsMenu->node->IsActiveSelf(); }, 300))
+        << "the chase never reached the result: " << Book().BallsComplete() << " balls, state "
+        << static_cast<int>(Match().CurrentState()) << ", status "
+        << static_cast<int>(Match().CurrentGameStatus());
+    const int chased = Book().RunsTaken();
+    const std::string info = TextOf("statsMenu/info");
+    if (chased > firstTotal) {
+        EXPECT_EQ(info, fmt::format("AUSTRALIA WON INDIA BY {} WICKET(S)", 10 - Book().Wickets()));
+    } else if (chased == firstTotal) {
+        EXPECT_EQ(info, "MATCH TIED");
+    } else {
+        EXPECT_EQ(info, fmt::format("INDIA WON AUSTRALIA BY {} RUN(S)", firstTotal - chased));
+    }
+    EXPECT_EQ(TextOf("statsMenu/overs"), "1 OVERS");
+    EXPECT_EQ(TextOf("statsMenu/matchFormat"), "TEST SERIES");
+    EXPECT_EQ(TextOf("statsMenu/matchDifficulty"), "MEDIUM");
+    EXPECT_EQ(TextOf("statsMenu/team1/name"), "AUSTRALIA");
+    EXPECT_EQ(TextOf("statsMenu/team2/score"),
+              fmt::format("{}/{}", firstTotal, Book().GetScore().GetTeamWicketsLost("IND")));
+
+    const int coinsBefore = PreferenceUtility::GetCurrentCoins();
+    const int earned = scene.statsMenu->CoinsEarned();
+    Tap("statsMenu/home");
+    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), coinsBefore + earned) << "paid once, on leaving";
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,250 @@
+#include "engine/host/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderers.h"
+#include "game/match/batting/batsman.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/core/strike_controller.h"
+#include "game/match/core/stump_controller.h"
+#include "game/match/fielding/fielder_controller.h"
+#include "game/match/presentation/cutscenes/curtain.h"
+#include "game/match/presentation/replays/replay_controller.h"
+#include "game/match/presentation/replays/replay_kinds.h"
+#include "game/match/presentation/stages/stage_director.h"
+#include "game/match/presentation/views/over_views.h"
+#include "game/match/scoring/lbw_view.h"
+#include "support/match_test.h"
+
+namespace game {
+namespace {
+
+using Type = ReplayController::ReplayType;
+using Picture = Curtain::EventType;
+
+TEST(ReplayChoice, EachBallThatEndsInSomethingToSeeAgainHasItsKind) {
+    using enum BallState;
+    const struct {
+        BallStory story;
+        std::optional<Type> type;
+        Picture picture;
+    } CASES[] = {
+        {{{Ready, BallDelivered, BallPlayed, Sixer}}, Type::Boundry, Picture::Sixer},
+        {{{Ready, BallDelivered, BallPlayed, Boundary}}, Type::Boundry, Picture::Four},
+        {{{Ready, BallDelivered, StumpHit, Out}}, Type::Bowled, Picture::Wicket},
+        {{{Ready, BallDelivered, BallPlayed, StumpHit, Out}}, Type::Bowled, Picture::Wicket},
+        {{{Ready, BallDelivered, BallPlayed, BallCaught, StumpHit, Out}, true},
+         Type::StumpHit,
+         Picture::Wicket},
+        {{{Ready, BallDelivered, BallPlayed, BallCaught, StumpHit}, true}, Type::StumpHit, Picture::None},
+        {{{Ready, BallDelivered, BallPlayed, BallCaught, Out}}, Type::Caught, Picture::Wicket},
+        {{{Ready, BallDelivered, BallPlayed, BallCaught}, false, true}, Type::NoBall, Picture::None},
+        {{{Ready, BallDelivered, BallPlayed, Sixer}, false, true}, Type::Boundry, Picture::Sixer},
+        {{{Ready, BallDelivered, BallPlayed, BallCaught}}, std::nullopt, Picture::None},
+        {{{Ready, BallDelivered, StumpHit}}, std::nullopt, Picture::None},
+    };
+    for (int i = 0; const auto& each : CASES) {
+        const std::optional<ReplayChoice> choice = ReplayFor(each.story);
+        ASSERT_EQ(choice.has_value(), each.type.has_value()) << i;
+        if (choice)
+            EXPECT_EQ(std::pair(choice->type, choice->curtain), std::pair(*each.type, each.picture)) << i;
+        ++i;
+    }
+}
+
+class Replays : public support::MatchTest {
+protected:
+    void Stage() {
+        Load({.format = GameData::ASIA_CUP, .overs = 2});
+        director = Node::Create("Director")->Add<StageDirector>(game::Stage::Replay);
+        RunFrame();
+        replays = director->GetReplayController();
+    }
+
+    std::array<int, 3> Figures() const {
+        return {Book().RunsTaken(), Book().Wickets(), Book().BallsComplete()};
+    }
+
+    /// From the ball's end to the next ball: when the replay began and ended, in game seconds, and what the
+    /// book said meanwhile.
+    struct Watched {
+        float ended = -1, shut = -1, began = -1, stopped = -1;
+        std::set<std::array<int, 3>> figures;
+        std::vector<std::pair<float, float>> timeScales;
+    };
+    Watched WatchToNextBall() {
+        Watched seen;
+        const bool ready = RunUntil([&] {
+            const float now = Time::Now();
+            if (seen.ended < 0 && replays->IsBusy()) seen.ended = now;
+            if (seen.shut < 0 && seen.ended >= 0 && scene.curtain->IsClosed()) seen.shut = now;
+            if (seen.began < 0 && replays->IsReplayPlaying()) seen.began = now;
+            if (seen.began >= 0 && seen.stopped < 0 && !replays->IsReplayPlaying()) seen.stopped = now;
+            if (replays->IsReplayPlaying()) {
+                seen.figures.insert(Figures());
+                if (seen.timeScales.empty() || seen.timeScales.back().second != Time::Scale())
+                    seen.timeScales.emplace_back(now - seen.began, Time::Scale());
+            }
+            return seen.stopped >= 0;
+        });
+        EXPECT_TRUE(ready);
+        EXPECT_TRUE(AwaitNextBall());
+        return seen;
+    }
+
+    Ref<StageDirector> director;
+    Ref<ReplayController> replays;
+};
+
+TEST_F(Replays, ASixIsShownAgainBehindTheCurtainAndEndsTwoSecondsAfterTheRope) {
+    Stage();
+    ASSERT_TRUE(AwaitRelease());
+    ASSERT_TRUE(IsSix(Swing(WithTheLine(), PERFECT)));
+    const Watched seen = WatchToNextBall();
+    EXPECT_EQ(Book().RunsTaken(), 6);
+    EXPECT_EQ(seen.figures, (std::set{Figures()})) << "nothing is booked during the replay";
+    EXPECT_NEAR(seen.began - seen.ended, 1, 0.05f);
+    EXPECT_NEAR(seen.stopped - seen.began, replays->BallReachedBoundaryTime() + 2, 0.05f);
+    ASSERT_FALSE(seen.timeScales.empty());
+    EXPECT_EQ(seen.timeScales.back().second, ReplayController::REPLAY_DEF_TIMESCALE);
+    EXPECT_NEAR(seen.timeScales.back().first, replays->BallReachedBoundaryTime() / 2, 0.05f);
+    EXPECT_FLOAT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
+    EXPECT_TRUE(scene.gameUI.front()->IsActive()) << "the HUD is back for the next ball";
+}
+
+TEST_F(Replays, ABowledBallSlowsFurtherBeforeTheStumpsAndTheNextBatsmanComes) {
+    Stage();
+    ASSERT_TRUE(AwaitRelease());
+    scene.stumpController->StumpHit(scene.stumpController->UpperStump(), *scene.ball);
+    const Watched seen = WatchToNextBall();
+    EXPECT_EQ(Book().Wickets(), 1);
+    EXPECT_NEAR(seen.stopped - seen.began, replays->StumpHitTime() + 2, 0.05f);
+    const float slowest = replays->StumpHitTime() - BowledReplay::STUMP_FOCUS_LEAD;
+    ASSERT_GE(seen.timeScales.size(), 2u);
+    EXPECT_EQ(seen.timeScales.back().second, BowledReplay::STUMP_TIMESCALE);
+    EXPECT_NEAR(seen.timeScales.back().first, slowest, 0.05f);
+}
+
+TEST_F(Replays, WithReplaysSwitchedOffTheCallerIsCalledBackAtOnce) {
+    Stage();
+    Preferences::SetInt(GameData::PREFS_ACTION_REPLAY, 0);
+    bool called = false;
+    replays->StartPlayBack(Type::Boundry, Picture::Four, [&] { called = true; });
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(replays->IsBusy());
+    EXPECT_FALSE(scene.gameUI.front()->IsActive()) << "the caller brings the controls back";
+}
+
+TEST_F(Replays, TheDuelHasNoReplays) {
+    Load({});
+    director = Node::Create("Director")->Add<StageDirector>(game::Stage::Replay);
+    RunFrame();
+    EXPECT_FALSE(director->GetReplayController());
+    EXPECT_FALSE(Match().presenter);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Replays, ABlowOnThePadsIsTrackedFromFourSidesWithItsVerdictsAndThenReplayed) {
+    Stage();
+    ASSERT_TRUE(AwaitRelease());
+    ASSERT_TRUE(RunUntil([&] { return BeforeBounce() <= -30; }));
+    Striker().BodyHit(*scene.ball, BodyPart::Leg, Striker().node->Position() + Vec3(0, 4, -2));
+    const Ref<LBWController> lbw = director->GetLBWController();
+    ASSERT_TRUE(RunUntil([&] { return lbw->IsShowing(); }, 10));
+    EXPECT_EQ(Time::Scale(), LBWController::SLOW_DOWN_TIME_SCALE);
+    const Camera& camera = *lbw->GetLBWCamera()->GetCamera();
+    const auto Shows = [](const std::string& verdict) {
+        return OnScreen("lbwView/" + verdict + "/text").has_value();
+    };
+    EXPECT_FALSE(Shows("pitch")) << "no verdict before the ball gets there";
+
+    // Where the camera looks, halfway through each viewpoint's two seconds from the ball's arrival.
+    struct Seen {
+        float fov;
+        Vec3 forward;
+    };
+    std::vector<Seen> views;
+    float atStumps = -1;
+    bool pitchFirst = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (!pitchFirst && Shows("pitch")) pitchFirst = !Shows("ball");
+            if (atStumps < 0 && Shows("ball")) atStumps = Time::Now();
+            if (atStumps >= 0 && Time::Now() - atStumps >= 1 + 2 * views.size())
+                views.push_back({camera.fieldOfView, camera.node->Forward()});
+            return !lbw->IsShowing();
+        },
+        40));
+    EXPECT_TRUE(pitchFirst);
+    EXPECT_EQ(TextOf("ball/text"), lbw->BallInline() ? "YES" : "NO");
+    EXPECT_NEAR(Time::Now() - atStumps, 8, 0.05f);
+    ASSERT_EQ(views.size(), 4u);
+    const float fovs[] = {LBWController::FRONT_CAMERA_FOV, LBWController::SIDE_CAMERA_FOV,
+                          LBWController::REAR_CAMERA_FOV, LBWController::TOP_CAMERA_FOV};
+    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(views[i].fov, fovs[i]) << i;
+    EXPECT_GT(views[0].forward.z, 0.9f) << "from the bowler's end";
+    EXPECT_LT(views[1].forward.x, -0.9f) << "from the side";
+    EXPECT_LT(views[2].forward.z, -0.9f) << "from behind the striker";
+    EXPECT_LT(views[3].forward.y, -0.9f) << "from above";
+    EXPECT_TRUE(scene.battingController->IsActive()) << "the ground is restored";
+
+    const Watched seen = WatchToNextBall();
+    EXPECT_GE(seen.began, 0) << "the blow is replayed after its tracking";
+    EXPECT_EQ(Book().Wickets(), 0);
+}
+
+TEST_F(Replays, TheOversEndShowsItsSixDeliveriesTracedAndThenItsBoundariesAsAWheel) {
+    Stage();
+    const Ref<HawkEyeView> hawkEye = director->GetHawkEyeView();
+    const Ref<WagonWheelView> wheel = director->GetWagonWheelView();
+    bool calledBack = false;
+    hawkEye->finishCallback = [&] { calledBack = true; };
+    hawkEye->StartVirtualReplay();
+    EXPECT_TRUE(calledBack) << "no over has been bowled yet";
+    EXPECT_FALSE(hawkEye->IsShowing());
+
+    for (int ball = 0; ball < 5; ++ball) Hit(PERFECT);
+    ASSERT_TRUE(AwaitRelease());
+    Swing(WithTheLine(), PERFECT);
+    ASSERT_TRUE(RunUntil([&] { return hawkEye->IsShowing(); }, 30));
+    EXPECT_EQ(TextOf("info/text"), "TAP TO SKIP");
+    EXPECT_FALSE(scene.battingController->IsActive());
+    EXPECT_FALSE(scene.fielderController->IsActive());
+
+    float firstAtStumps = -1;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (firstAtStumps < 0 && Time::Scale() == GameData::DEFAULT_TIME_SCALE)
+                firstAtStumps = Time::Now();
+            return !hawkEye->IsShowing();
+        },
+        30));
+    EXPECT_NEAR(Time::Now() - firstAtStumps, 7, 0.05f);
+    for (const Ref<LineRenderer>& line : hawkEye->TraceLines()) EXPECT_TRUE(line->points.empty());
+
+    ASSERT_TRUE(RunUntil([&] { return wheel->IsShowing(); }, 2));
+    const auto& strikes = scene.strikeController->StrikeInfos();
+    size_t boundaries = 0;
+    for (int ball = 0; ball < int(strikes.size()); ++ball) {
+        const int runs = strikes[ball].runs;
+        if (runs != 4 && runs != 6) continue;
+        ++boundaries;
+        ASSERT_TRUE(wheel->TraceLines().contains(ball)) << ball;
+        EXPECT_EQ(wheel->TraceLines().at(ball)->startColor, Color::FromHex(runs == 6 ? 0xE53935 : 0x1E88E5));
+    }
+    EXPECT_EQ(wheel->TraceLines().size(), boundaries);
+    EXPECT_EQ(wheel->Markers().size(), boundaries);
+    RunFor(0.5f);
+    TapAt({960, 540});
+    EXPECT_FALSE(wheel->IsShowing()) << "a tap ends it at once";
+    EXPECT_TRUE(scene.battingController->IsActive());
+    EXPECT_TRUE(wheel->TraceLines().empty());
+    EXPECT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
+    EXPECT_TRUE(AwaitNextBall());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,213 @@
+#include <gmock/gmock.h>
+
+#include "game/records/data/my_xml_prefs.h"
+#include "game/records/data/preference_utility.h"
+#include "game/records/data/xml_game_players.h"
+#include "game/screens/offline/quick_match_manager.h"
+#include "game/screens/offline/select_stadium_manager.h"
+#include "game/screens/offline/squad_manager.h"
+#include "support/menu_test.h"
+
+namespace game {
+namespace {
+
+using namespace GameData;
+
+/// The offline set-up road, scene by scene, as a player with 100,000 coins walks it.
+class OfflineRoad : public support::MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        Launch();
+        MyXMLPrefs().AddCoins(FREE_COINS - PreferenceUtility::GetCurrentCoins());
+        Preferences::SetStringArray(PREFS_STADIUMS_UNLOCKSTATUS, std::vector<std::string>(22));
+        Preferences::SetStringArray(PREFS_STADIUMS_UNLOCKSTATUS, Slots({"1"}));
+    }
+
+    static std::vector<std::string> Slots(std::vector<std::string> ids) {
+        ids.resize(22);
+        return ids;
+    }
+
+    void Open(std::string_view scene) {
+        engine::Scenes::Load(scene);
+        RunFor(1);
+        ASSERT_EQ(engine::Scenes::CurrentName(), scene);
+    }
+
+    void TapTimes(const std::string& ids, int times) {
+        for (int i = 0; i < times; ++i) Tap(ids);
+    }
+
+    /// Walks the quick match to the stadiums with these team types, overs and difficulty steps.
+    void ChooseQuickMatch(int playerTypeSteps, int overSteps, int difficultySteps) {
+        Open(scenes::TEAM_SEL_QUICK_MATCH);
+        TapTimes("playerSide/nextType", playerTypeSteps);
+        RunFor(1);
+        Tap("teams/next");
+        if (CanTap("fee/coins")) Tap("fee/coins");
+        TapTimes("overs/next", overSteps);
+        TapTimes("difficulty/next", difficultySteps);
+        Tap("settings/next");
+        RunFor(1);
+    }
+
+    static SelectStadiumManager& Stadiums() { return *engine::FindOfType<SelectStadiumManager>(); }
+    static SquadManager& Squad() { return *engine::FindOfType<SquadManager>(); }
+};
+
+TEST_F(OfflineRoad, TheQuickMatchShowsItsFirstTeamsAndStoresWhatWasChosen) {
+    Open(scenes::TEAM_SEL_QUICK_MATCH);
+    EXPECT_EQ(Preferences::GetInt(PREFS_MATCH_FORMAT), QUICK_MATCH);
+    EXPECT_EQ(TextOf("playerSide/type"), "One Day International");
+    EXPECT_EQ(TextOf("playerSide/name"), "AUSTRALIA");
+    EXPECT_EQ(TextOf("playerSide/rank/value"), "90");
+    EXPECT_EQ(TextOf("oppoSide/name"), "ENGLAND");
+    EXPECT_EQ(TextOf("oppoSide/rank/value"), "88");
+    EXPECT_TRUE(CanTap("teams/next"));
+
+    // The same team on both sides may not play.
+    engine::FindOfType<QMOppoTeamScrollController>()->myScroller->JumpToDataIndex(1, 0.5f, 0.5f);
+    RunFor(1);
+    EXPECT_EQ(TextOf("oppoSide/name"), "AUSTRALIA");
+    EXPECT_FALSE(CanTap("teams/next"));
+
+    // A league team asks the fee once; the overs stop at 50 and the difficulty at hard.
+    TapTimes("playerSide/nextType", 2);
+    RunFor(1);
+    EXPECT_EQ(TextOf("playerSide/type"), "Premier League Cup");
+    EXPECT_EQ(TextOf("playerSide/name"), "CHENNAI LIONS");
+    EXPECT_EQ(TextOf("playerSide/rank/value"), "87");
+    Tap("teams/next");
+    ASSERT_TRUE(CanTap("fee/coins"));
+    Tap("fee/coins");
+    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), 99500);
+    EXPECT_EQ(TextOf("overs/value"), "2");
+    EXPECT_EQ(TextOf("difficulty/value"), "MEDIUM");
+    TapTimes("overs/next", 6);
+    EXPECT_EQ(TextOf("overs/value"), "50");
+    EXPECT_FALSE(CanTap("overs/next"));
+    Tap("difficulty/next");
+    EXPECT_EQ(TextOf("difficulty/value"), "HARD");
+    EXPECT_FALSE(CanTap("difficulty/next"));
+    Tap("settings/next");
+    RunFor(1);
+
+    EXPECT_EQ(engine::Scenes::CurrentName(), scenes::STADIUM_SELECTION);
+    EXPECT_EQ(Preferences::GetString(PREFS_LAST_SEL_PLAYER_TEAM_TYPE), "PLC");
+    EXPECT_EQ(Preferences::GetString(PREFS_LAST_SEL_PLAYER_TEAM), "CHL");
+    EXPECT_EQ(Preferences::GetString(PREFS_LAST_SEL_OPPONENT_TEAM_TYPE), "ODI");
+    EXPECT_EQ(Preferences::GetString(PREFS_LAST_SEL_OPPONENT_TEAM), "AUS");
+    EXPECT_EQ(Preferences::GetInt(PREFS_MATCH_OVERS), 50);
+    EXPECT_EQ(Preferences::GetInt(PREFS_MATCH_DIFFICULTY), DIFF_HARD);
+    EXPECT_EQ(Preferences::GetInt("PREFS_QUCIKMATCH_FEE"), 1);
+}
+
+TEST_F(OfflineRoad, StadiumsAreUnlockedForGoodRentedForAMatchAndChosenByATap) {
+    ChooseQuickMatch(0, 0, 0);
+    EXPECT_EQ(Stadiums().CentredStadium(), "4");  // Jaipur
+    EXPECT_EQ(TextOf("rentPrice/amount"), "5000");
+    EXPECT_TRUE(CanTap("page/rent"));
+
+    for (const char* id : {"20", "7"}) {
+        Stadiums().OnStadiumSelected(id);
+        RunFor(SETTLING_TIME);
+        Tap("unlock/yes");
+    }
+    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), 0);
+    EXPECT_EQ(Preferences::GetString(S_UNLOCKED_STADIUM_IDS), "1;20;7;");
+    EXPECT_TRUE(CanTap("page/rent"));
+
+    Tap("page/rent");
+    EXPECT_EQ(TextOf("notEnough/message"),
+              "NOT ENOUGH COINS TO RENT THIS STADIUM ! VISIT STORE TO BUY SOME COINS...");
+    PressBack();
+    EXPECT_FALSE(CanTap("notEnough/store"));
+
+    Stadiums().OnStadiumSelected("7");
+    RunFor(SETTLING_TIME);
+    EXPECT_EQ(Preferences::GetString(PREFS_SELECTED_STADIUM), "7");
+    EXPECT_TRUE(CanTap("page/next"));
+
+    // A fixed pitch follows the centred stadium: the street's arrows are dead, and leaving stores its pitch.
+    engine::FindOfType<StadiumScrollController>()->myScroller->JumpToDataIndex(19, 0.5f, 0.5f);
+    RunFor(1);
+    EXPECT_EQ(Stadiums().CentredStadium(), "3");
+    EXPECT_FALSE(CanTap("pitch/next"));
+    EXPECT_FALSE(CanTap("pitch/previous"));
+    Stadiums().LoadSquadManagement();
+    EXPECT_EQ(Preferences::GetInt(PREFS_PITCH_TYPE), PITCH_COMMON);
+
+    Open(scenes::STADIUM_SELECTION);
+    PressBack();
+    RunFor(1);
+    EXPECT_EQ(engine::Scenes::CurrentName(), scenes::TEAM_SEL_QUICK_MATCH);
+}
+
+TEST_F(OfflineRoad, SquadEditsLastAndTheRulesGuardPlay) {
+    ChooseQuickMatch(0, 0, 0);
+    Stadiums().OnStadiumSelected("1");
+    RunFor(SETTLING_TIME);
+    Tap("page/next");
+    RunFor(2.5f);
+    ASSERT_EQ(engine::Scenes::CurrentName(), scenes::SQUAD_MANAGEMENT);
+    ASSERT_EQ(Squad().PlayerSquad().size(), 13u);
+    EXPECT_THAT(TextOf("playerSquad/eleven/row/name"), testing::HasSubstr(" (C)"));
+
+    // The second batsman and reserve number 13 change places.
+    const Player second = Squad().PlayerSquad()[1], reserve = Squad().PlayerSquad()[12];
+    Squad().OnPlayerSelected(second);
+    Tap("options/swap");
+    Squad().OnPlayerSelected(reserve);
+    EXPECT_EQ(Squad().PlayerSquad()[1].id, reserve.id);
+    EXPECT_EQ(Squad().PlayerSquad()[1].battingOrder, 2);
+
+    // A name too short is refused; a keeper untucked is saved and then stops the match.
+    const auto keeper = std::ranges::find_if(Squad().PlayerSquad(), &Player::isWicketKeeper);
+    ASSERT_NE(keeper, Squad().PlayerSquad().end());
+    const Player kept = *keeper;
+    Squad().OnPlayerSelected(kept);
+    Tap("options/customise");
+    engine::FindOfType<SquadManager>()->node->Find<InputField>("customise/name")->SetValue("ABCD");
+    Tap("customise/save");
+    EXPECT_EQ(TextOf("message/text"), "Player Name should be minimum 5 Characters!");
+    Tap("message/ok");
+    engine::FindOfType<SquadManager>()->node->Find<InputField>("customise/name")->SetValue(kept.name);
+    Tap("customise/keeper");
+    Tap("customise/save");
+    Tap("squad/play");
+    EXPECT_EQ(TextOf("message/text"),
+              "No Wicket Keeper in AUS Playing XI!. Click & Swap Players to Change the squad.");
+    EXPECT_EQ(engine::Scenes::CurrentName(), scenes::SQUAD_MANAGEMENT);
+
+    // Both edits are in the document the next time the squad is shown.
+    Open(scenes::SQUAD_MANAGEMENT);
+    RunFor(1);
+    EXPECT_EQ(Squad().PlayerSquad()[1].id, reserve.id);
+    EXPECT_FALSE(std::ranges::any_of(Squad().PlayerSquad(), &Player::isWicketKeeper));
+}
+
+TEST_F(OfflineRoad, PlayStartsTheDuelOnTheOlderRoadsTerms) {
+    Preferences::SetInt(S_PREFS_TOTAL_COINS_ENTRYFEE, 300);
+    Preferences::SetInt(S_PREFS_TOTAL_COINS_WINVALUE, 600);
+    ChooseQuickMatch(0, 6, 1);
+    Stadiums().OnStadiumSelected("1");
+    RunFor(SETTLING_TIME);
+    Tap("page/next");
+    RunFor(2.5f);
+    Tap("squad/play");
+    ASSERT_TRUE(RunUntil([] { return std::ranges::count(engine::Scenes::LoadedNames(), scenes::GAME) > 0; }));
+    RunFor(1);
+    EXPECT_EQ(Preferences::GetInt(PREFS_MATCH_FORMAT), QUICK_MATCH);
+    EXPECT_EQ(Preferences::GetInt(PREFS_MATCH_OVERS), 50);
+    EXPECT_EQ(Preferences::GetInt(PREFS_MATCH_DIFFICULTY), DIFF_HARD);
+    EXPECT_EQ(Preferences::GetString(MP_OPPO_NAME), "ENGLAND");
+    EXPECT_EQ(Preferences::GetString(MP_OPPO_FLAG), "GB");
+    EXPECT_EQ(Preferences::GetInt(S_PREFS_TOTAL_COINS_ENTRYFEE), 0);
+    EXPECT_EQ(Preferences::GetInt(S_PREFS_TOTAL_COINS_WINVALUE), 0);
+    // Bangalore plays in Mumbai's ground.
+    EXPECT_EQ(Preferences::GetInt(str_KVRLive_LastRoomPlayed), 1);
+}
+
+}  // namespace
+}  // namespace game

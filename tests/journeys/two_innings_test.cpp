@@ -1,0 +1,78 @@
+// A whole two-innings match from the developer's door: the first innings, the break, the chase and the
+// result.
+#include <gtest/gtest.h>
+
+#include "base/strings.h"
+#include "journeys/roads.h"
+
+namespace journeys {
+namespace {
+
+using namespace base;
+
+class TwoInnings : public testing::Test {
+protected:
+    /// At the door, with the guest's first squad.
+    std::unique_ptr<Game> Launch() {
+        MakeGuestWithOnlineSave(profile, server);
+        auto game = std::make_unique<Game>(profile, server.GameOptions({"--scene", "TwoInningsMatch"}));
+        game->Tap("body/online", 30);
+        game->WaitForScene("TwoInningsMatch");
+        return game;
+    }
+
+    /// Confirms the selections, leaves every ball as the batting side and bowls where the marker stands.
+    static void Play(Game& game) {
+        for (const char* ok : {"batsmanSelector/ok", "bowlerSelector/ok", "variations/option0"}) {
+            if (game.CanTap(ok)) return game.Tap(ok);
+        }
+        if (game.CanTap("meterPad")) return game.Tap("meterPad");
+        if (const auto pad = game.Find("pitchPad"); pad && pad->tappable) {
+            const int x = pad->rect[0] + pad->rect[2] / 2, y = pad->rect[1] + pad->rect[3] / 2;
+            game.Do(fmt::format("drag {} {} {} {} 1", x, y, x, y + 10));
+        }
+    }
+
+    const TempFolder folder;
+    const Path profile = folder / "player";
+    const Server server = Server::Inside(profile);
+};
+
+TEST_F(TwoInnings, TheDoorLeadsThroughBothInningsAndTheBreakToTheResultAndHome) {
+    const std::unique_ptr<Game> launched = Launch();
+    Game& game = *launched;
+    game.Screenshot("two_innings_door");
+    game.Tap("content/play");
+
+    game.RunUntil(
+        [&] {
+            Play(game);
+            game.Run(0.5f);
+            return game.Find("sessionScreen/next").has_value();
+        },
+        "the innings break", 400);
+    game.Screenshot("two_innings_break");
+    EXPECT_EQ(game.TextOf("sessionScreen/inningsInfo"), "INNINGS SUMMARY - INDIA VS AUSTRALIA");
+    EXPECT_EQ(game.TextOf("sessionScreen/teamInfo"), "INDIA - 1st Innings");
+    EXPECT_EQ(game.TextOf("sessionScreen/scoreInfo"), "0/0 in 2.0 Overs") << "every ball was left";
+    EXPECT_EQ(game.TextOf("sessionScreen/msgEnd"), "seconds..");
+
+    game.RunUntil(
+        [&] {
+            Play(game);
+            game.Run(0.5f);
+            return game.Find("statsMenu/info").has_value();
+        },
+        "the result screen", 600);
+    game.Run(1);
+    game.Screenshot("two_innings_result");
+    EXPECT_EQ(game.TextOf("statsMenu/matchFormat"), "TEST SERIES");
+    EXPECT_EQ(game.TextOf("statsMenu/overs"), "2 OVERS");
+    EXPECT_EQ(game.TextOf("statsMenu/info").rfind("AUSTRALIA WON INDIA BY ", 0), 0u) << "a target of 1";
+    EXPECT_TRUE(game.CanTap("statsMenu/restart")) << "the user lost";
+    game.Tap("statsMenu/home");
+    game.WaitForScene(MENU);
+}
+
+}  // namespace
+}  // namespace journeys
