@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "game/records/data/my_xml_prefs.h"
-#include "game/records/data/preference_utility.h"
-#include "game/records/data/xml_game_players.h"
+#include "game/match/data/preference_utility.h"
+#include "game/player/data/my_xml_prefs.h"
+#include "game/player/data/xml_game_players.h"
 #include "game/screens/offline/quick_match_manager.h"
 #include "game/screens/offline/select_stadium_manager.h"
 #include "game/screens/offline/squad_manager.h"

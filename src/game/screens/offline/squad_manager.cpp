@@ -7,11 +7,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
 #include "game/match/shell/misc_manager.h"
+#include "game/player/data/xml_game_players.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/look_tables.h"
 #include "game/records/data/offline_setup_rules.h"
 #include "game/records/data/utility.h"
-#include "game/records/data/xml_game_players.h"
 #include "game/records/scene_names.h"
 #include "game/screens/offline/offline_road.h"
 
