@@ -111,7 +111,7 @@ TEST_F(OfflineHome, TheModesLeadToTheMatchSetUpAndTheCupsSellOnce) {
     home.Tap("PanelHome/modes");
     TapOn(home, "ODI Series");
     home.RunUntil([&] { return !home.IsIn("SceneLoadingTeams"); }, "the set-up scene", 10);
-    EXPECT_TRUE(home.IsIn("SceneTeamSel_QuickMatch") || home.IsIn(HOME)) << "the loader hands over";
+    EXPECT_TRUE(home.IsIn("SceneTeamSel_QuickMatch")) << "the series has no set-up screen of its own";
 }
 
 TEST_F(OfflineHome, TheFreeSpinPaysAndTheSettingsKeepTheirChoices) {

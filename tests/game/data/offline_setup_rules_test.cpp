@@ -220,5 +220,15 @@ TEST(OfflineSetup, ACustomisationNeedsANameAShirtNameAndDigits) {
     EXPECT_EQ(ShirtNumberOf("42"), 42);
 }
 
+TEST(OfflineSetup, ACareerSlotWearsItsTeamsCostumeAndItsStagesFace) {
+    EXPECT_EQ(CareerCostumePath("a;b;c;d;e;x:PLC-4:y;f"), "costumes/plc/4/gencostume_rh");
+    EXPECT_EQ(CareerCostumePath("a;b;c;d;e;U19-3:y"), "costumes/odi/3/gencostume_rh");
+    EXPECT_EQ(CareerCostumePath("a;b;c;d;e;MARS-3:y"), std::nullopt);
+    EXPECT_EQ(CareerCostumePath("a;b"), std::nullopt);
+    const std::pair<int, char> stages[] = {{5, 'A'}, {6, 'B'}, {10, 'B'}, {11, 'C'}, {13, 'C'}, {14, 'D'}};
+    for (const auto& [stage, letter] : stages) EXPECT_EQ(CareerStageLetter(stage), letter) << stage;
+    EXPECT_EQ(CareerStageFace("2", 8), "faces/MyFace2_B");
+}
+
 }  // namespace
 }  // namespace game::offline

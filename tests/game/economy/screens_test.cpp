@@ -75,9 +75,14 @@ TEST_F(EconomyScreens, OpeningForCashTakesExactlyThePriceOrNothing) {
 
     PressBack();
     SetCash(60);
+    // The bag's own cash comes with the opening, after the price.
+    std::vector<int> balances;
+    const Tracked listener;
+    Deck().UpdateGems.Add(&listener, [&](int cash) { balances.push_back(cash); });
     Touch("slot0/locked");
     Touch("kitBagPopUp/openNow");
-    EXPECT_EQ(std::pair(Deck().Cash, Status(0)), std::pair(0, KitBagSlotStatus::Empty));
+    ASSERT_FALSE(balances.empty());
+    EXPECT_EQ(std::pair(balances.front(), Status(0)), std::pair(0, KitBagSlotStatus::Empty));
 }
 
 TEST_F(EconomyScreens, EveryDropIsGrantedOnceWhetherWatchedOrSkipped) {

@@ -2,10 +2,14 @@
 #include "engine/host/preferences.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/recycled_list.h"
+#include "game/match/data/match_state_saver.h"
 #include "game/player/data/my_xml_prefs.h"
 #include "game/records/scene_names.h"
 #include "game/screens/home/home_ui_manager.h"
+#include "game/screens/home/modes.h"
 #include "game/screens/home/spin_wheel.h"
+#include "game/screens/home/topbar_manager.h"
+#include "game/screens/home/tournaments.h"
 #include "services/phone/phone.h"
 #include "support/menu_test.h"
 
@@ -185,26 +189,19 @@ TEST_F(HomeTest, CreditsComeRoundAgain) {
     PressBack();
     Tap("PanelHome/credits");
     const Ref<Node> roll = Home()->Find("roll");
-    float last = roll->LocalPosition().y, wrappedAt = -1;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            const float now = roll->LocalPosition().y;
-            if (now < last) wrappedAt = Time::Now();
-            last = now;
-            return wrappedAt > 0;
-        },
-        15));
-    const float start = wrappedAt;
-    wrappedAt = -1;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            const float now = roll->LocalPosition().y;
-            if (now < last) wrappedAt = Time::Now();
-            last = now;
-            return wrappedAt > 0;
-        },
-        15));
-    EXPECT_NEAR(wrappedAt - start, 1300 / 120.f, 0.05f);
+    const auto nextWrap = [&] {
+        float last = roll->LocalPosition().y, wrappedAt = -1;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                if (roll->LocalPosition().y < last) wrappedAt = Time::Now();
+                last = roll->LocalPosition().y;
+                return wrappedAt > 0;
+            },
+            15));
+        return wrappedAt;
+    };
+    const float first = nextWrap();
+    EXPECT_NEAR(nextWrap() - first, 1300 / 120.f, 0.05f);
 }
 
 TEST_F(HomeTest, SettingsStoreWhatIsChosen) {
@@ -241,6 +238,109 @@ TEST_F(HomeTest, TheStoreShowsOneTabAndNoPrices) {
     EXPECT_FALSE(Shows("subscriptionPanel"));
     for (const Ref<Text>& price : Home()->Find("PanelStore")->GetAllInChildren<Text>())
         if (price->node->name == "price") EXPECT_EQ(price->Value(), "BUY");
+}
+
+TEST_F(HomeTest, TheGiftOpensToTokensFirstAndLetsGoAfterThreeSeconds) {
+    PressBack();
+    const Ref<GiftHandler> gift = LoadLayout("home/gift")->GetInChildren<GiftHandler>();
+    gift->EnableGiftPanel(Home()->Find<TopbarManager>("topBar"));
+    RunFor(SETTLING_TIME);
+    EXPECT_FALSE(CanTap("PanelGift/close"));
+    Tap("PanelGift/closedGift");
+    EXPECT_EQ(TextOf("openedGift/amount"), "+ 1") << "more than five tokens";
+    EXPECT_EQ(TextOf("topBar/tokens/amount"), "101");
+    EXPECT_EQ(Preferences::GetInt("KVR2_Gift_version1"), 1);
+    EXPECT_FALSE(CanTap("PanelGift/close")) << "opened before its time, the close stays hidden";
+
+    gift->EnableGiftPanel(Home()->Find<TopbarManager>("topBar"));
+    RunFor(3 + SETTLING_TIME);
+    Tap("PanelGift/close");
+    EXPECT_FALSE(gift->IsActive());
+}
+
+TEST_F(HomeTest, ASavedMatchOfTheFormatIsOfferedAndOnlyItsOwnVersionGoesOn) {
+    PressBack();
+    const Ref<SavedGameChecker> checker = LoadLayout("home/saved_game")->GetInChildren<SavedGameChecker>();
+    int yes = 0, no = 0;
+    const auto check = [&] { checker->CheckSavedGames([&] { ++yes; }, [&] { ++no; }); };
+    Preferences::SetInt("PREFS_MATCH_FORMAT", GameData::QUICK_MATCH);
+    check();
+    EXPECT_EQ(no, 1) << "no file";
+
+    MatchState state;
+    state.version = GameData::SAVED_XML_TAG;
+    state.match.push_back({.id = GameData::TEST, .player_team_type = "TEST"});
+    state.match.push_back(
+        {.id = GameData::QUICK_MATCH, .player_team_type = "ODI", .opponent_team_type = "DXI"});
+    state.match.push_back({.id = GameData::QUICK_MATCH, .player_team_type = "PLC"});
+    MatchStateSaver().SaveMatchState(state);
+    check();
+    RunFor(SETTLING_TIME);
+    EXPECT_EQ(no, 1);
+    ASSERT_TRUE(CanTap("PanelSavedGamePopup/continue"));
+    Tap("PanelSavedGamePopup/continue");
+    EXPECT_EQ(yes, 1);
+    EXPECT_EQ(Preferences::GetString("PREFS_LAST_SEL_PLAYER_TEAM_TYPE"), "ODI") << "the first of the format";
+    EXPECT_EQ(Preferences::GetString("PREFS_LAST_SEL_OPPONENT_TEAM_TYPE"), "DXI");
+    EXPECT_TRUE(MatchStateSaver().IsLoadMatchEnabled());
+
+    state.version = "v215";
+    MatchStateSaver().SaveMatchState(state);
+    check();
+    RunFor(SETTLING_TIME);
+    EXPECT_FALSE(CanTap("PanelSavedGamePopup/continue")) << "another version";
+    Tap("PanelSavedGamePopup/discard");
+    EXPECT_EQ(no, 2);
+    const std::optional<MatchState> left = MatchStateSaver().LoadMatchState();
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->match.size(), 2u) << "one entry of the format goes";
+
+    Preferences::SetInt("PREFS_MATCH_FORMAT", GameData::ASIA_CUP);
+    check();
+    EXPECT_EQ(no, 3) << "nothing saved of this format";
+}
+
+TEST_F(HomeTest, ThePictureListShowsEveryFormatAndDoesNothing) {
+    const Ref<Node> root =
+        BuildLayout(R"(<Layout><Scroll id="pictures" controller="TournamentTeamScrollController"
+        recycle="true" axis="x" size="1280 256" bar="false"><Row><Group id="cell" controller="TournamentTeamCellView"
+        tap="true" size="256" active="false"><Image id="picture"/><Text id="name"/></Group></Row></Scroll></Layout>)");
+    RunFrame();
+    const Ref<RecycledList> list = root->Find<RecycledList>("pictures");
+    EXPECT_EQ(list->Source()->CellCount(), 10);
+    const std::vector<Ref<ListCell>> shown = list->VisibleCells();
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown[1]->node->Get<TournamentTeamCellView>()->_data.spritePath, "UI/icons/tournament_3");
+    TapAt(OnScreen("pictures/cell")->rect.Center());
+    RunFor(SETTLING_TIME);
+    EXPECT_EQ(Scenes::CurrentName(), scenes::HOME);
+}
+
+TEST_F(HomeTest, TheDuelIsEnteredAsTheLiveMenuEntersARoom) {
+    PressBack();
+    Tap("PanelHome/duel");
+    EXPECT_EQ(TextOf("PanelPopup/message"), "PLAY YOUR FIRST MATCH IN THE MAIN MENU TO GET YOUR ELEVEN!");
+
+    ReachHome();
+    Scenes::Load(scenes::TITLE);
+    RunFor(1);
+    Tap("title/start");
+    RunFor(1);
+    if (Shows("PanelPopup")) PressBack();
+    const int fee = Bank().allRoomsData.roomInfos.at(0).entryFee;
+    ASSERT_GT(fee, 0);
+    Deck().CurrentPlayRoomIndex = 0;
+    Deck().Coins = fee - 1;
+    Tap("PanelHome/duel");
+    EXPECT_EQ(TextOf("PanelPopup/message"), "NOT ENOUGH COINS TO ENTER THE ROOM!");
+    PressBack();
+
+    Deck().Coins = fee;
+    Deck().isWin = true;
+    Tap("PanelHome/duel");
+    EXPECT_EQ(Scenes::CurrentName(), scenes::MATCHMAKING);
+    EXPECT_EQ(Preferences::GetInt("S_PREFS_TOTAL_COINS_ENTRYFEE"), fee);
+    EXPECT_FALSE(Deck().isWin) << "counted as lost until it is won";
 }
 
 class SlowHomeTest : public HomeTest {

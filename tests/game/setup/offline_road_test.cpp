@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/layout.h"
 #include "game/match/data/preference_utility.h"
+#include "game/match/presentation/figure.h"
 #include "game/player/data/my_xml_prefs.h"
 #include "game/player/data/xml_game_players.h"
+#include "game/screens/offline/older_choosers.h"
 #include "game/screens/offline/quick_match_manager.h"
+#include "game/screens/offline/select_career.h"
 #include "game/screens/offline/select_stadium_manager.h"
 #include "game/screens/offline/squad_manager.h"
+#include "support/engine_test.h"
 #include "support/menu_test.h"
 
 namespace game {
@@ -46,8 +51,8 @@ protected:
         RunFor(1);
         Tap("teams/next");
         if (CanTap("fee/coins")) Tap("fee/coins");
-        TapTimes("overs/next", overSteps);
-        TapTimes("difficulty/next", difficultySteps);
+        TapTimes("overs/higher", overSteps);
+        TapTimes("difficulty/higher", difficultySteps);
         Tap("settings/next");
         RunFor(1);
     }
@@ -84,12 +89,12 @@ TEST_F(OfflineRoad, TheQuickMatchShowsItsFirstTeamsAndStoresWhatWasChosen) {
     EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), 99500);
     EXPECT_EQ(TextOf("overs/value"), "2");
     EXPECT_EQ(TextOf("difficulty/value"), "MEDIUM");
-    TapTimes("overs/next", 6);
+    TapTimes("overs/higher", 6);
     EXPECT_EQ(TextOf("overs/value"), "50");
-    EXPECT_FALSE(CanTap("overs/next"));
-    Tap("difficulty/next");
+    EXPECT_FALSE(CanTap("overs/higher"));
+    Tap("difficulty/higher");
     EXPECT_EQ(TextOf("difficulty/value"), "HARD");
-    EXPECT_FALSE(CanTap("difficulty/next"));
+    EXPECT_FALSE(CanTap("difficulty/higher"));
     Tap("settings/next");
     RunFor(1);
 
@@ -133,8 +138,8 @@ TEST_F(OfflineRoad, StadiumsAreUnlockedForGoodRentedForAMatchAndChosenByATap) {
     engine::FindOfType<StadiumScrollController>()->myScroller->JumpToDataIndex(19, 0.5f, 0.5f);
     RunFor(1);
     EXPECT_EQ(Stadiums().CentredStadium(), "3");
-    EXPECT_FALSE(CanTap("pitch/next"));
-    EXPECT_FALSE(CanTap("pitch/previous"));
+    EXPECT_FALSE(CanTap("pitch/higher"));
+    EXPECT_FALSE(CanTap("pitch/lower"));
     Stadiums().LoadSquadManagement();
     EXPECT_EQ(Preferences::GetInt(PREFS_PITCH_TYPE), PITCH_COMMON);
 
@@ -207,6 +212,75 @@ TEST_F(OfflineRoad, PlayStartsTheDuelOnTheOlderRoadsTerms) {
     EXPECT_EQ(Preferences::GetInt(S_PREFS_TOTAL_COINS_WINVALUE), 0);
     // Bangalore plays in Mumbai's ground.
     EXPECT_EQ(Preferences::GetInt(str_KVRLive_LastRoomPlayed), 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(OlderChoosers, FindTheirPlaceInTheirTables) {
+    const std::vector<int> overs{1, 2, 3, 2};
+    EXPECT_EQ(SelectedOversPosition(overs, 2), 3);
+    EXPECT_EQ(SelectedOversPosition(overs, 7), 0);
+    const std::vector<std::string> names{"jaipur", "dubai"};
+    EXPECT_EQ(StadiumPosition(names, "DUBAI"), 2);
+    EXPECT_EQ(StadiumPosition(names, "mars"), 0);
+}
+
+class OlderChooserPanels : public support::EngineTest {};
+
+TEST_F(OlderChooserPanels, MarkTheChoiceAndStoreIt) {
+    Preferences::SetInt(GameData::PREFS_MATCH_DIFFICULTY, GameData::DIFF_HARD);
+    Preferences::SetString(GameData::PREFS_SELECTED_STADIUM, "Sydney");
+    const Ref<Node> root = LoadLayout("offline/older_choosers");
+    RunFor(0.1f);
+
+    const Ref<Node> difficulties = root->Find("difficulties");
+    EXPECT_FALSE(difficulties->Children()[0]->Find("Image_Sel")->IsActiveSelf());
+    EXPECT_TRUE(difficulties->Children()[2]->Find("Image_Sel")->IsActiveSelf());
+    EXPECT_TRUE(root->Find("overs")->Children()[1]->Find("Image_Sel")->IsActiveSelf());
+    root->GetInChildren<OversAndDifficultyManager>()->SetMatchDifficulty(GameData::DIFF_EASY);
+    EXPECT_EQ(Preferences::GetInt(GameData::PREFS_MATCH_DIFFICULTY), GameData::DIFF_EASY);
+
+    StadiumSelectionManager& stadiums = *root->GetInChildren<StadiumSelectionManager>();
+    EXPECT_EQ(stadiums.curStadiumId, 19);
+    EXPECT_EQ(root->Find<Text>("stadium/name")->Value(), "SYDNEY");
+    stadiums.LoadNextStadiumImg();
+    stadiums.LoadNextStadiumImg();
+    stadiums.LoadNextStadiumImg();
+    EXPECT_EQ(Preferences::GetString(GameData::PREFS_SELECTED_STADIUM), "club");
+    stadiums.LoadNextStadiumImg();
+    EXPECT_EQ(Preferences::GetString(GameData::PREFS_SELECTED_STADIUM), "jaipur");
+    stadiums.LoadPrevStadiumImg();
+    EXPECT_EQ(stadiums.curStadiumId, 22);
+    // A name that no picture has is stored all the same.
+    stadiums.SetStadiumImg("1");
+    EXPECT_EQ(Preferences::GetString(GameData::PREFS_SELECTED_STADIUM), "1");
+    EXPECT_EQ(stadiums.curStadiumId, 22);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class CareerSlots : public support::EngineTest {};
+
+TEST_F(CareerSlots, ASlotIsShownInItsTeamsCostumeAndAnUnknownSlotChangesNothing) {
+    const Ref<Node> screen = Node::Create("Careers");
+    SelectCareerUIHandler& handler = *screen->Add<SelectCareerUIHandler>();
+    const Ref<Figure> figure = Figure::Create(screen, Figure::Outfit::Batsman);
+    figure->node->SetActive(false);
+    handler.myCareerFaceID = {figure};
+
+    handler.SetFaceID(0, "name;21;12;BAT;3;x:PLC-4:y");
+    handler.SetStageFace(0, 8, "2");
+    handler.SetFaceID(1, "name;21;12;BAT;3;x:PLC-4:y");
+    RunFor(0.1f);
+    EXPECT_TRUE(figure->node->IsActiveSelf());
 }
 
 }  // namespace

@@ -119,12 +119,17 @@ Routine AIBatsman::FaceBall(Vec3 pitch, Vec3 target, BallLength length, bool fre
     const Batsman::PlayProperty* shot = batsman->GetPlayProperty(plan.playType);
     if (!shot) co_return;
 
-    co_await StepAcross(pitch, target, plan.playType);
+    co_await StepAndTime(pitch, target, plan.playType, plan.angle, ActionTime::Perfect);
+}
+
+Routine AIBatsman::StepAndTime(Vec3 pitch, Vec3 target, PlayType playType, float angle, ActionTime wanted) {
+    const Batsman::PlayProperty* shot = batsman->GetPlayProperty(playType);
+    if (!shot) co_return;
+    co_await StepAcross(pitch, target, playType);
     ActionTime timing;
-    while ((timing = batsman->GetActionTime(batsman->GrabPoint(*shot))) < ActionTime::Perfect)
-        co_await NextFrame();
+    while ((timing = batsman->GetActionTime(batsman->GrabPoint(*shot))) < wanted) co_await NextFrame();
     // A slow frame can jump the perfect window altogether.
-    if (timing != ActionTime::TooLate) batsman->PlayShot(plan.playType, plan.angle);
+    if (timing != ActionTime::TooLate) batsman->PlayShot(playType, angle);
 }
 
 /// He steps for as long as that brings his bat nearer the line, and no longer than the ball is in the hand.

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "game/match/batting/ai_batting_rules.h"
+#include "game/match/batting/gap_search.h"
 #include "game/match/core/match_scene.h"
 #include "game/match/scoring/auto_score.h"
 
@@ -37,6 +38,12 @@ public:
 
     void Reset();
     void BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length, bool freeHit);
+
+    /// The results that each number of runs may be shown by, and those that end his innings.
+    RunsList runs = DefaultRunsList();
+    std::vector<StrikeResult> outResults = DefaultOutResults();
+    /// Starts a shot meant to get him out, at a fielder; false when the field leaves him none.
+    bool GetOut(Vec3 pitch, Vec3 target, BallLength length);
     void MakeRuns(int runs);
     void BallCaughtByFielder(Fielder& fielder);
     void OverThrow();
@@ -51,6 +58,8 @@ private:
 
     Routine FaceBall(Vec3 pitch, Vec3 target, BallLength length, bool freeHit);
     Routine StepAcross(Vec3 pitch, Vec3 target, PlayType playType);
+    /// Steps across, then plays the shot once its timing is the one wanted.
+    Routine StepAndTime(Vec3 pitch, Vec3 target, PlayType playType, float angle, ActionTime wanted);
     Routine RunFor(int runs);
     Routine TurnBack();
 

@@ -113,4 +113,12 @@ std::optional<GrantedDrop> GrantDrop(const KitBagSlotResult& drop, bool mayEquip
     return std::nullopt;
 }
 
+std::vector<std::optional<GrantedDrop>> GrantOpening(const KitBagOpeningResult& opening, bool mayEquip) {
+    const auto held = UserDeckManager::Instance->HoldSaves();
+    std::vector<std::optional<GrantedDrop>> drops;
+    for (const KitBagSlotResult& drop : opening.kitBagSlotResults) drops.push_back(GrantDrop(drop, mayEquip));
+    UserDeckManager::Instance->SaveData();
+    return drops;
+}
+
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/player/economy/card_art.h"
 #include "game/records/data/kit_bag.h"
@@ -32,5 +33,9 @@ struct GrantedDrop {
 std::optional<GrantedDrop> GrantDrop(const KitBagSlotResult& drop, bool mayEquip);
 
 void GrantBagCoins(int coins);
+
+/// Grants every drop of an opening at once and saves them in one write, with whatever the caller holds back
+/// (`UserDeckManager::HoldSaves`), such as the emptied slot. The screen then only reveals them, one an entry.
+std::vector<std::optional<GrantedDrop>> GrantOpening(const KitBagOpeningResult& opening, bool mayEquip);
 
 }  // namespace game

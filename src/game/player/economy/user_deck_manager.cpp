@@ -44,6 +44,10 @@ void UserDeckManager::OnApplicationQuit() {
 }
 
 void UserDeckManager::SaveData() {
+    if (savesHeld > 0) {
+        isSaveWanted = true;
+        return;
+    }
     // A state without a squad is a reset or a first run under way: it must never replace a real save.
     if (Preferences::HasKey(GameData::PLAYER_PRESENT) && UserSaveLoadManager::Instance && HasSquad())
         UserSaveLoadManager::Instance->SaveData();

@@ -121,6 +121,22 @@ public:
 
     /// Does nothing until the first run has granted a squad and written "player_present".
     void SaveData();
+
+    /// While one is held, the saves that changes ask for wait, and are written as one when the last is let
+    /// go: what belongs together then reaches the disk together, or not at all.
+    class HeldSaves {
+    public:
+        explicit HeldSaves(UserDeckManager& deck) : deck(deck) { ++deck.savesHeld; }
+        ~HeldSaves() {
+            if (--deck.savesHeld == 0 && std::exchange(deck.isSaveWanted, false)) deck.SaveData();
+        }
+        HeldSaves(const HeldSaves&) = delete;
+        HeldSaves& operator=(const HeldSaves&) = delete;
+
+    private:
+        UserDeckManager& deck;
+    };
+    [[nodiscard]] HeldSaves HoldSaves() { return HeldSaves(*this); }
     /// `keepStarterItems` is for the first run, whose starter bat and jersey have already been drawn.
     void ResetAllMyData(bool keepStarterItems = false);
 
@@ -283,6 +299,9 @@ private:
     void ApplyLoss(const RoomInfo& room, int score);
     bool HasPass() const;
     Routine LoadSceneAfterInitialse();
+
+    int savesHeld = 0;
+    bool isSaveWanted = false;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 
 #include "base/strings.h"
 #include "game/records/data/game_data.h"
+#include "game/records/data/look_tables.h"
 
 namespace game::offline {
 namespace {
@@ -252,6 +253,29 @@ std::optional<std::string> BrokenCustomisation(std::string_view name, std::strin
         return "Player Shirt Name should be minimum 3 Characters!";
     if (!ShirtNumberOf(shirtNumber)) return "Player Shirt Number is empty!";
     return std::nullopt;
+}
+
+std::optional<std::string> CareerCostumePath(std::string_view miscData) {
+    constexpr size_t TEAM_FIELD = 5;
+    const std::vector<std::string> fields = Split(std::string(miscData), ";");
+    if (fields.size() <= TEAM_FIELD) return std::nullopt;
+    const std::vector<std::string> parts = Split(fields[TEAM_FIELD], ":");
+    if (parts.size() < 2) return std::nullopt;
+    const std::string& token = parts[parts.size() - 2];
+    const size_t dash = token.find('-');
+    if (dash == std::string::npos) return std::nullopt;
+    const std::string type = token.substr(0, dash), teamId = token.substr(dash + 1);
+    if (!GameData::TeamTypes.contains(type)) return std::nullopt;
+    return GameData::CostumeFolder(type) + teamId + "/" + GameData::CostumeName(type, false);
+}
+
+char CareerStageLetter(int stage) {
+    constexpr int LAST_A = 5, LAST_B = 10, LAST_C = 13;
+    return stage <= LAST_A ? 'A' : stage <= LAST_B ? 'B' : stage <= LAST_C ? 'C' : 'D';
+}
+
+std::string CareerStageFace(std::string_view faceVersion, int stage) {
+    return fmt::format("{}MyFace{}_{}", GameData::DIR_FACES, faceVersion, CareerStageLetter(stage));
 }
 
 }  // namespace game::offline

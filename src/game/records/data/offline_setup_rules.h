@@ -91,4 +91,13 @@ std::optional<int> ShirtNumberOf(std::string_view text);
 std::optional<std::string> BrokenCustomisation(std::string_view name, std::string_view shirtName,
                                                std::string_view shirtNumber);
 
+// Career slots
+
+/// The career team of a slot's data: field 5 of its ";" fields, whose second-last ":" part is the team type,
+/// "-" and the team's id. Its costume is under the costume folder of that type; none for an unknown type.
+std::optional<std::string> CareerCostumePath(std::string_view miscData);
+/// The face of a career stage: "A" up to 5, "B" to 10, "C" to 13, "D" beyond.
+char CareerStageLetter(int stage);
+std::string CareerStageFace(std::string_view faceVersion, int stage);
+
 }  // namespace game::offline

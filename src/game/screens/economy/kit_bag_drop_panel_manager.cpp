@@ -74,15 +74,6 @@ void KitBagDropPanelManager::OnDisable() {
     if (MenuAudioManager::Instance) MenuAudioManager::Instance->StopCardCounter();
 }
 
-/// The bag has been paid for, or has left its slot, so what is still in it is the player's.
-void KitBagDropPanelManager::OnApplicationQuit() {
-    if (!IsActive() || isFt) return;
-    const int granted = packOpenedIndex + inProgress.has_value();
-    for (const KitBagSlotResult& drop : std::span(result.kitBagSlotResults).subspan(granted))
-        GrantDrop(drop, /*mayEquip=*/false);
-    Deck().KitOpenCompleted();
-}
-
 int KitBagDropPanelManager::DropsLeft() const {
     return static_cast<int>(result.kitBagSlotResults.size()) - packOpenedIndex;
 }
@@ -91,10 +82,12 @@ bool KitBagDropPanelManager::IsCoinRewardUp() const {
     return inProgress && result.kitBagSlotResults[packOpenedIndex].itemType == KitBagSlotItemType::CoinReward;
 }
 
-void KitBagDropPanelManager::SetUp(const KitBagOpeningResult& kitBagOpeningResult, bool isFtue) {
+void KitBagDropPanelManager::SetUp(const KitBagOpeningResult& kitBagOpeningResult,
+                                   std::vector<std::optional<GrantedDrop>> granted, bool isFtue) {
     SetActive(true);
     StopAllRoutines();
     result = kitBagOpeningResult;
+    drops = std::move(granted);
     packOpenedIndex = 0;
     isFt = isFtue;
     inProgress.reset();
@@ -136,7 +129,7 @@ void KitBagDropPanelManager::TapTapped() {
 void KitBagDropPanelManager::PackOpen() {
     if (Deck().TotalMatches <= 0 && packOpenedIndex < FIRST_BAG_DROPS)
         reports::Send(NthEvent(E_EVENT_NAME::FTUE_1stKitBag_Reward1, packOpenedIndex));
-    inProgress = GrantDrop(result.kitBagSlotResults[packOpenedIndex], !UiManager::Find()->isInFtueFlow);
+    inProgress = drops.at(packOpenedIndex);
     if (!inProgress) return FinishDrop(false);
     shown = *inProgress;
     popUpAnimationRoutine = StartRoutine(SingleDropOpeningAnimation());

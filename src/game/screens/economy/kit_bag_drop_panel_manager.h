@@ -1,5 +1,6 @@
 // The screen on which every kit bag is opened. Each tap deals the next drop out of the bag and turns it over;
-// a tap during a reveal skips to its end, and one after the last drop closes the screen.
+// a tap during a reveal skips to its end, and one after the last drop closes the screen. The drops have all
+// been granted and saved before it opens: it only reveals them.
 #pragma once
 
 #include "game/screens/economy/burst.h"
@@ -9,14 +10,14 @@ namespace game {
 
 class KitBagDropPanelManager final : public Component {
 public:
-    void SetUp(const KitBagOpeningResult& kitBagOpeningResult, bool isFtue);
+    void SetUp(const KitBagOpeningResult& kitBagOpeningResult,
+               std::vector<std::optional<GrantedDrop>> granted, bool isFtue);
     void TapTapped();
 
 private:
     void OnBind() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnApplicationQuit() override;
 
     int DropsLeft() const;
     bool IsCoinRewardUp() const;
@@ -57,6 +58,8 @@ private:
         coinRewardOptionPanel{"offer"};
 
     KitBagOpeningResult result;
+    /// One an entry of `result`; none for a drop that named no known card.
+    std::vector<std::optional<GrantedDrop>> drops;
     int packOpenedIndex = 0;
     bool isFt = false;
     /// The drop that is being revealed, or the coin reward that waits for the player's choice.

@@ -1,5 +1,6 @@
 // The menu's kit bags: the four slots, and every way of opening a bag.
 #include "game/player/economy/economy_reports.h"
+#include "game/player/economy/kit_bag_drops.h"
 #include "game/player/economy/kit_bag_opening_manager.h"
 #include "game/player/economy/kit_bag_times.h"
 #include "game/screens/economy/kit_bag_drop_panel_manager.h"
@@ -48,6 +49,8 @@ void UiManager::KitSlotReadyToOpen(int slotId) {
 
 void UiManager::KitSlotOpened(int slotId) {
     const std::string kitId = Deck().KitBagIdAtSlot(slotId);
+    // The emptied slot and what the bag gives are one change of the save.
+    const auto held = Deck().HoldSaves();
     Deck().KitBagCleared(slotId);
     UpdateKitBagSlots();
     OpenKitBagWithKitId(kitId);
@@ -77,7 +80,7 @@ void UiManager::OpenKitBagWithKitId(const std::string& kitId) {
 
 void UiManager::ShowResultsOfKitBagOpening(const KitBagOpeningResult& result, bool isFtue) {
     isInKitBagResults = true;
-    kitBagResultPanel->SetUp(result, isFtue);
+    kitBagResultPanel->SetUp(result, GrantOpening(result, !isInFtueFlow), isFtue);
 }
 
 void UiManager::KitBagOpeningOver(bool wasFirstBag) {

@@ -109,6 +109,7 @@ void HomeUIManager::OnBind() {
     OnClick("PanelHome/career", &HomeUIManager::ShowMyCareerUnlockPopup);
     OnClick("PanelHome/commentary", &HomeUIManager::OpenSelectCommentary);
     OnClick("PanelHome/clearSaved", &HomeUIManager::ShowClearXMLPopup);
+    OnClick("PanelHome/duel", &HomeUIManager::LoadQuickMatchGame);
     OnClick("PanelHome/exit", [this] { PanelExitPopup->SetActive(true); });
 
     OnClick("PanelTournament/back", &HomeUIManager::OnTournamentBackButtonPressed);

@@ -75,6 +75,8 @@ public:
     void OnCommentaryLangSelected(int language);
     void OpenUserProfilePanel();
     void OpenChallenges();
+    /// A duel in the room last played, entered with its fee tested and its terms stored.
+    void LoadQuickMatchGame();
     void ShowMyCareerUnlockPopup();
     void CloseMyCareerUnlockPopup();
     void ShowUpdatePanel(const std::string& message);

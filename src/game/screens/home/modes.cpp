@@ -92,14 +92,6 @@ void ModesManager::OnModeSelected(int matchFormatId) {
     }
 }
 
-void ModesScrollController::OnBind() {
-    myScroller->SetSource(this);
-}
-
-void ModesScrollController::OnDestroy() {
-    if (myScroller) myScroller->SetSource(nullptr);
-}
-
 void ModesScrollController::OnEnable() {
     if (!_data.empty()) return;
     for (const int id : KVR_MODES) {
@@ -112,8 +104,7 @@ void ModesScrollController::OnEnable() {
 }
 
 Ref<ListCell> ModesScrollController::CellFor(RecycledList& list, int dataIndex, int) {
-    const Ref<ModesCellView> cell = list.Recycle(modeCellViewPrefab)->node->Get<ModesCellView>();
-    cell->SetData(_data[size_t(dataIndex)]);
+    const Ref<ModesCellView> cell = CellOf<ModesCellView>(list, dataIndex);
     cell->cellButtonClicked = [this](int id) { CellViewSelected(id); };
     return cell;
 }

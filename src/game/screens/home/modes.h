@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/recycled_list.h"
 #include "engine/ui/widgets.h"
 #include "game/match/data/match_state_saver.h"
 #include "game/records/fwd.h"
+#include "game/screens/home/list_feeder.h"
 
 namespace game {
 
@@ -48,25 +48,18 @@ public:
     void OnModeSelected(int matchFormatId);
 };
 
-class ModesScrollController final : public Component, public ListSource {
+class ModesScrollController final : public ListFeeder<ModesCellData> {
 public:
     static constexpr float CELL_LENGTH = 390;
 
-    int CellCount() override { return int(_data.size()); }
-    float CellLength(int) override { return CELL_LENGTH; }
+    ModesScrollController() : ListFeeder("list", CELL_LENGTH) {}
+
     Ref<ListCell> CellFor(RecycledList& list, int dataIndex, int cellIndex) override;
     void CellViewSelected(int id);
 
-    std::vector<ModesCellData> _data;
-    std::string resourcesPath = "UI";
-
 private:
-    void OnBind() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
-    Bound<RecycledList> myScroller{"list"};
-    Bound<Node> modeCellViewPrefab{"list/cell"};
     Bound<ModesManager> modesManager{""};
 };
 

@@ -96,6 +96,15 @@ void RecordUnlock(int formatId) {
                            PreferenceUtility::GetUnlockedTournamentIdsInServerFormat());
 }
 
+std::string PriceTag(int formatId, bool unlocked) {
+    if (unlocked) return "<color=#5BE049>UNLOCKED</color>";
+    const int cost = CostOf(formatId);
+    const std::string coins = cost == 0 ? "FREE" : fmt::format("{} COINS", cost);
+    if (formatId == COF) return fmt::format("LEVEL {}", COF_UNLOCK_LEVEL);
+    if (formatId == WORLD_CUP_20) return fmt::format("LEVEL {} + {}", WORLD_CUP_20_UNLOCK_LEVEL, coins);
+    return coins;
+}
+
 const char* UnlockKey(int formatId) {
     for (const auto& [format, key] : UNLOCK_KEYS) {
         if (format == formatId) return key;
@@ -131,6 +140,7 @@ void TournamentCellView::ShowBadges() {
     const bool later = tournamentId == GameData::CHAMPIONS_LEAGUE || tournamentId == GameData::KNOCKOUT_CUP;
     if (later) Lock->SetActive(false);
     ComingSoon->SetActive(later);
+    cost->Set(later ? "" : tournaments::PriceTag(tournamentId, isUnlocked));
 }
 
 void TournamentCellView::CellButton_OnClick() {
@@ -138,14 +148,6 @@ void TournamentCellView::CellButton_OnClick() {
 }
 
 // The list
-
-void TournamentScrollController::OnBind() {
-    myScroller->SetSource(this);
-}
-
-void TournamentScrollController::OnDestroy() {
-    if (myScroller) myScroller->SetSource(nullptr);
-}
 
 void TournamentScrollController::OnStart() {
     _data.clear();
@@ -163,9 +165,7 @@ bool TournamentScrollController::IsTournamentUnlocked(int formatId) const {
 }
 
 Ref<ListCell> TournamentScrollController::CellFor(RecycledList& list, int dataIndex, int) {
-    const Ref<TournamentCellView> cell =
-        list.Recycle(TournamentCellViewPrefab)->node->Get<TournamentCellView>();
-    cell->SetData(_data[size_t(dataIndex)]);
+    const Ref<TournamentCellView> cell = CellOf<TournamentCellView>(list, dataIndex);
     cell->cellButtonClicked = [this](int id) { CellViewSelected(id); };
     return cell;
 }
@@ -291,14 +291,6 @@ void TournamentTeamCellView::CellButton_OnClick() {
     if (cellButtonClicked) cellButtonClicked(teamId);
 }
 
-void TournamentTeamScrollController::OnBind() {
-    myScroller->SetSource(this);
-}
-
-void TournamentTeamScrollController::OnDestroy() {
-    if (myScroller) myScroller->SetSource(nullptr);
-}
-
 void TournamentTeamScrollController::OnStart() {
     _data.clear();
     for (const int id : KVR_TOURNAMENT_FORMAT_IDS)
@@ -307,9 +299,7 @@ void TournamentTeamScrollController::OnStart() {
 }
 
 Ref<ListCell> TournamentTeamScrollController::CellFor(RecycledList& list, int dataIndex, int) {
-    const Ref<TournamentTeamCellView> cell =
-        list.Recycle(TournamentCellViewPrefab)->node->Get<TournamentTeamCellView>();
-    cell->SetData(_data[size_t(dataIndex)]);
+    const Ref<TournamentTeamCellView> cell = CellOf<TournamentTeamCellView>(list, dataIndex);
     cell->cellButtonClicked = [this](const std::string& id) { CellViewSelected(id); };
     return cell;
 }

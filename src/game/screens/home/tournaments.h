@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/recycled_list.h"
 #include "engine/ui/widgets.h"
 #include "game/records/fwd.h"
+#include "game/screens/home/list_feeder.h"
 
 namespace game {
 
@@ -27,6 +27,8 @@ std::vector<std::string> UnlockSlots();
 bool IsUnlocked(int formatId);
 /// Puts the id in the first empty slot and rewrites the server's form of the list.
 void RecordUnlock(int formatId);
+/// What it takes, as the cell shows it.
+std::string PriceTag(int formatId, bool unlocked);
 /// The preference that marks a format unlocked, or none.
 const char* UnlockKey(int formatId);
 
@@ -59,16 +61,17 @@ private:
     Bound<Text> tournamentNameText{"name"};
     Bound<Image> buttonTournament{"picture"};
     Bound<Node> Lock{"lock"}, ComingSoon{"comingSoon"};
+    Bound<Text> cost{"cost"};
 };
 
 class TournamentsManager;
 
-class TournamentScrollController final : public Component, public ListSource {
+class TournamentScrollController final : public ListFeeder<TournamentCellData> {
 public:
     static constexpr float CELL_LENGTH = 390;
 
-    int CellCount() override { return int(_data.size()); }
-    float CellLength(int) override { return CELL_LENGTH; }
+    TournamentScrollController() : ListFeeder("", CELL_LENGTH) {}
+
     Ref<ListCell> CellFor(RecycledList& list, int dataIndex, int cellIndex) override;
     void CellViewSelected(int id);
     void IsUnlockPossible(int formatId);
@@ -76,17 +79,10 @@ public:
     void UpdateUnlockStatusToList(int formatId);
     void RefreshScrollView();
 
-    std::vector<TournamentCellData> _data;
-    std::string resourcesPath = "UI";
     TournamentsManager* tournamentManager = nullptr;
 
 private:
-    void OnBind() override;
     void OnStart() override;
-    void OnDestroy() override;
-
-    Bound<RecycledList> myScroller{""};
-    Bound<Node> TournamentCellViewPrefab{"cell"};
 };
 
 class TournamentsManager final : public Component {
@@ -138,25 +134,17 @@ private:
 };
 
 /// The same formats' pictures, without actions.
-class TournamentTeamScrollController final : public Component, public ListSource {
+class TournamentTeamScrollController final : public ListFeeder<TournamentTeamCellData> {
 public:
     static constexpr float CELL_LENGTH = 256;
 
-    int CellCount() override { return int(_data.size()); }
-    float CellLength(int) override { return CELL_LENGTH; }
+    TournamentTeamScrollController() : ListFeeder("", CELL_LENGTH) {}
+
     Ref<ListCell> CellFor(RecycledList& list, int dataIndex, int cellIndex) override;
     void CellViewSelected(const std::string&) {}
 
-    std::vector<TournamentTeamCellData> _data;
-    std::string resourcesPath = "UI";
-
 private:
-    void OnBind() override;
     void OnStart() override;
-    void OnDestroy() override;
-
-    Bound<RecycledList> myScroller{""};
-    Bound<Node> TournamentCellViewPrefab{"cell"};
 };
 
 }  // namespace game
