@@ -1,3 +1,4 @@
+#include "engine/host/preferences.h"
 #include "engine/input/input.h"
 #include "game/match/batting/batting_controller.h"
 #include "game/match/presentation/stages/stage_director.h"
@@ -57,6 +58,26 @@ TEST_F(LessonStage, WithThePauseMenuOpenNoShotIsPlayed) {
     scene.pauseMenu->Show(true);
     EXPECT_FALSE(scene.tutorialController->CanBatsmanPlayShot(PlayType::None, 0));
     scene.pauseMenu->Show(false);
+}
+
+class TutorialSwitch : public support::MatchTest {};
+
+TEST_F(TutorialSwitch, AskingForTheTutorialsRecordsThemAsOffAndSeenAndAllowsEveryShot) {
+    Load({.format = GameData::ASIA_CUP, .overs = 2});
+    Preferences::SetInt(GameData::PREFS_TUTORIALS, 1);
+    TutorialController& tutorials = *scene.tutorialController;
+    // Before any innings has chosen a tutorial there is none to tell.
+    tutorials.EnableTutorial(true);
+    EXPECT_FALSE(tutorials.IsTutorialEnabled());
+    EXPECT_EQ(Preferences::GetInt(GameData::PREFS_TUTORIALS, 1), 0);
+    ASSERT_TRUE(AwaitNextBall());
+    tutorials.Inititalize(TeamRole::Batting);
+    Preferences::SetInt(GameData::PREFS_TUTORIALS_BATTING, 0);
+    tutorials.EnableTutorial(true);
+    EXPECT_FALSE(tutorials.IsTutorialEnabled());
+    EXPECT_EQ(Preferences::GetInt(GameData::PREFS_TUTORIALS_BATTING, 0), 1);
+    EXPECT_TRUE(tutorials.CanBatsmanPlayShot(PlayType::None, 0));
+    EXPECT_EQ(tutorials.GetBattingTutorial()->Prompt(), "") << "nothing is forwarded";
 }
 
 }  // namespace
