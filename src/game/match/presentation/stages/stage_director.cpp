@@ -10,8 +10,8 @@
 #include "game/match/presentation/views/over_views.h"
 #include "game/match/scoring/challenge_screens.h"
 #include "game/match/scoring/lbw_view.h"
-#include "game/match/scoring/tutorial_controller.h"
 #include "game/match/scoring/score_controller.h"
+#include "game/match/scoring/tutorial_controller.h"
 #include "game/records/data/challenge_parcer.h"
 #include "game/records/data/game_data.h"
 
