@@ -77,6 +77,7 @@ TEST_F(OfflineRoad, AVeteranSetsUpALeagueMatchAndPlaysIt) {
     EXPECT_EQ(game.TextOf("playerSide/type"), "Premier League Cup");
     EXPECT_EQ(game.TextOf("playerSide/name"), "CHENNAI LIONS");
     game.Tap("teams/next");
+    game.Run(0.5f);
     game.Screenshot("offline_match_fee");
     game.Tap("fee/coins");
     EXPECT_EQ(game.TextOf("settings/coins/amount"), "99500");
@@ -91,7 +92,7 @@ TEST_F(OfflineRoad, AVeteranSetsUpALeagueMatchAndPlaysIt) {
     game.WaitForScene(STADIUMS);
     game.Run(1);
     EXPECT_EQ(game.TextOf("rentPrice/amount"), "5000");
-    EXPECT_TRUE(game.CanTap("page/rent"));
+    EXPECT_TRUE(game.CanTap("page/rentButton"));
 
     TapStadium(game, "BANGALORE");
     game.Screenshot("offline_stadiums");

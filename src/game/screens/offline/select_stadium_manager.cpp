@@ -138,7 +138,7 @@ void StadiumStoreManager::CloseCoinsPanel() {
 void SelectStadiumManager::OnBind() {
     stadiumScrollController->selStadiumManager = this;
     OnClick("page/next", &SelectStadiumManager::LoadSquadManagement);
-    OnClick("page/rent", &SelectStadiumManager::RentStadium);
+    OnClick("page/rentButton", &SelectStadiumManager::RentStadium);
     OnClick("page/back", &SelectStadiumManager::LoadPreviousScene);
     OnClick("unlock/yes", &SelectStadiumManager::OnUnlockYesClicked);
     OnClick("unlock/no", &SelectStadiumManager::CloseUnlockStadiumPopup);
