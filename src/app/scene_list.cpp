@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "game/match/batting/batsman_trainer.h"
 #include "game/match/bowling/netpractice/net_practice_scene.h"
+#include "game/match/bowling/test_bowling.h"
 #include "game/match/core/match_scene.h"
 #include "game/match/data/check.h"
 #include "game/match/fielding/fielder_trainer.h"
@@ -51,6 +52,7 @@ constexpr Scene SCENES[] = {
     {"BattingTrainer", BuildBattingTrainerScene},
     {"KeeperTrainer", BuildKeeperTrainerScene},
     {scenes::NET_PRACTICE, BuildNetPracticeScene},
+    {"TestBowling", BuildTestBowlingScene},
     {"FielderTrainer", BuildFielderTrainerScene},
     {"StylePreview", BuildStylePreviewScene},
     {"SampleResultPage", BuildSampleResultScene},

@@ -11,6 +11,7 @@
 #include "game/match/bowling/netpractice/net_practice_bowling_controller.h"
 #include "game/match/bowling/netpractice/net_practice_manager.h"
 #include "game/match/bowling/netpractice/net_practice_strike_controller.h"
+#include "game/match/bowling/test_bowling.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/shot_paths.h"
 #include "support/menu_test.h"
@@ -175,6 +176,91 @@ TEST_F(NetPractice, TheComputerBatsOnlyTheBallsTheUserBowlsAndThePickerGoesWhenT
         RunFor(0.5f);
         EXPECT_FALSE(Batsman().IsBallPlayed()) << "nobody swiped";
     }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class BowlingHarness : public support::MenuTest {
+protected:
+    Ref<TestBowling> Open() {
+        ReachHome();
+        engine::Scenes::Load("TestBowling");
+        EXPECT_TRUE(RunUntil([] { return CanTap("test"); }));
+        RunFor(0.5f);
+        return engine::FindAllOfType<TestBowling>().front();
+    }
+};
+
+TEST_F(BowlingHarness, TheTesterKeeperTakesTheBallAtTheLabelledPoint) {
+    const Ref<TestBowling> harness = Open();
+    Tap("test");
+    ASSERT_FALSE(harness->directions.empty());
+    const Ref<Node> point = harness->directions.at(TestBowling::Directions::Straight);
+    Ball& ball = harness->GetBall();
+    ASSERT_TRUE(RunUntil([&] { return ball.IsHolded(); }, 5));
+    EXPECT_LT(glm::distance(ball.Position(), point->Position()), 4)
+        << "the glove meets the ball at its point";
+}
+
+TEST_F(BowlingHarness, ALengthWithoutPointsBowlsNothing) {
+    const Ref<TestBowling> harness = Open();
+    for (const Ref<Node>& holder : harness->pointsHolder) {
+        for (const Ref<Node>& point : holder->Children()) point->Destroy();
+    }
+    RunFor(0.1f);
+    Tap("test");
+    EXPECT_TRUE(harness->directions.empty());
+    EXPECT_TRUE(harness->GetBall().IsStopped());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// Two hundred balls in each role, as the figures of the nets are measured.
+class NetPracticeFigures : public NetPractice {
+protected:
+    void Choose(bool userBowls) {
+        Open();
+        if (userBowls) Tap("bowlingToggle");
+        Tap("bowlingStyleFastToggle");
+        Tap("nets/selector/panel/body/content/ok");
+    }
+};
+
+TEST_F(NetPracticeFigures, TwoHundredComputerBallsOverstepAboutOneInTen) {
+    Choose(false);
+    const int first = nets.manager->Balls();
+    ASSERT_TRUE(RunUntil([&] { return nets.manager->Balls() >= first + 200; }, 2000));
+    EXPECT_GE(nets.manager->NoBalls(), 12);
+    EXPECT_LE(nets.manager->NoBalls(), 29);
+    EXPECT_FALSE(Batsman().IsBallPlayed());
+}
+
+TEST_F(NetPracticeFigures, TheComputerBatsmanPlaysOnlyAtPerfectThroughTwoHundredDeliveries) {
+    Choose(true);
+    NetPracticeBowlingController& bowling = *nets.bowlingController;
+    int played = 0;
+    for (int ball = 0; ball < 200; ++ball) {
+        ASSERT_TRUE(
+            RunUntil([&] { return nets.bowlingController->parts.bowlingOptionSelector->IsShown(); }, 10))
+            << "ball " << ball;
+        bowling.BowlingOptionSelected(bowling.GetLastBowling()->GetBowlingOptions().front());
+        bowling.ManualBowlingPitchAndDirectionSelected({0, 0.1f, 60}, PitchDirection::Straight);
+        bowling.BowlingSpeed(0.8f, false);
+        ASSERT_TRUE(RunUntil([&] { return nets.battingController->IsBallFaced(); }, 10)) << "ball " << ball;
+        if (Batsman().IsBallPlayed()) {
+            ++played;
+            EXPECT_EQ(Batsman().GetSelectedShot().actionTime, ActionTime::Perfect);
+        }
+    }
+    EXPECT_GT(played, 100);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(PanZoom, TheTopViewFliesInAndBackAndLeavesTheLensWhereTheEasingDid) {
     EXPECT_NEAR(frames, 60, 6) << "about a second";
     EXPECT_EQ(top->GetCamera()->node->Position(), Vec3(0, 1000, 0));
     EXPECT_TRUE(top->GetPanZoomCamera().IsEnabled()) << "the player may pan once it has arrived";
-    EXPECT_GT(std::abs(top->GetCamera()->fieldOfView - 66), 0.0001f) << "the lens is not snapped";
+    EXPECT_GT(std::abs(top->GetCamera()->fieldOfView - 76), 0.0001f) << "the lens is not snapped";
 
     bool arrived = false;
     top->LeaveCamera(*bowlerView, [&] { arrived = true; });

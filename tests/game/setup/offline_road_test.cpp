@@ -5,6 +5,7 @@
 #include "game/records/data/my_xml_prefs.h"
 #include "game/records/data/preference_utility.h"
 #include "game/records/data/xml_game_players.h"
+#include "game/screens/offline/dressing_room_preview.h"
 #include "game/screens/offline/older_choosers.h"
 #include "game/screens/offline/quick_match_manager.h"
 #include "game/screens/offline/select_career.h"
@@ -51,8 +52,8 @@ protected:
         RunFor(1);
         Tap("teams/next");
         if (CanTap("fee/coins")) Tap("fee/coins");
-        TapTimes("overs/next", overSteps);
-        TapTimes("difficulty/next", difficultySteps);
+        TapTimes("overs/higher", overSteps);
+        TapTimes("difficulty/higher", difficultySteps);
         Tap("settings/next");
         RunFor(1);
     }
@@ -89,12 +90,12 @@ TEST_F(OfflineRoad, TheQuickMatchShowsItsFirstTeamsAndStoresWhatWasChosen) {
     EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), 99500);
     EXPECT_EQ(TextOf("overs/value"), "2");
     EXPECT_EQ(TextOf("difficulty/value"), "MEDIUM");
-    TapTimes("overs/next", 6);
+    TapTimes("overs/higher", 6);
     EXPECT_EQ(TextOf("overs/value"), "50");
-    EXPECT_FALSE(CanTap("overs/next"));
-    Tap("difficulty/next");
+    EXPECT_FALSE(CanTap("overs/higher"));
+    Tap("difficulty/higher");
     EXPECT_EQ(TextOf("difficulty/value"), "HARD");
-    EXPECT_FALSE(CanTap("difficulty/next"));
+    EXPECT_FALSE(CanTap("difficulty/higher"));
     Tap("settings/next");
     RunFor(1);
 
@@ -112,7 +113,7 @@ TEST_F(OfflineRoad, StadiumsAreUnlockedForGoodRentedForAMatchAndChosenByATap) {
     ChooseQuickMatch(0, 0, 0);
     EXPECT_EQ(Stadiums().CentredStadium(), "4");  // Jaipur
     EXPECT_EQ(TextOf("rentPrice/amount"), "5000");
-    EXPECT_TRUE(CanTap("page/rent"));
+    EXPECT_TRUE(CanTap("page/rentButton"));
 
     for (const char* id : {"20", "7"}) {
         Stadiums().OnStadiumSelected(id);
@@ -121,9 +122,9 @@ TEST_F(OfflineRoad, StadiumsAreUnlockedForGoodRentedForAMatchAndChosenByATap) {
     }
     EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), 0);
     EXPECT_EQ(Preferences::GetString(S_UNLOCKED_STADIUM_IDS), "1;20;7;");
-    EXPECT_TRUE(CanTap("page/rent"));
+    EXPECT_TRUE(CanTap("page/rentButton"));
 
-    Tap("page/rent");
+    Tap("page/rentButton");
     EXPECT_EQ(TextOf("notEnough/message"),
               "NOT ENOUGH COINS TO RENT THIS STADIUM ! VISIT STORE TO BUY SOME COINS...");
     PressBack();
@@ -138,8 +139,8 @@ TEST_F(OfflineRoad, StadiumsAreUnlockedForGoodRentedForAMatchAndChosenByATap) {
     engine::FindOfType<StadiumScrollController>()->myScroller->JumpToDataIndex(19, 0.5f, 0.5f);
     RunFor(1);
     EXPECT_EQ(Stadiums().CentredStadium(), "3");
-    EXPECT_FALSE(CanTap("pitch/next"));
-    EXPECT_FALSE(CanTap("pitch/previous"));
+    EXPECT_FALSE(CanTap("pitch/higher"));
+    EXPECT_FALSE(CanTap("pitch/lower"));
     Stadiums().LoadSquadManagement();
     EXPECT_EQ(Preferences::GetInt(PREFS_PITCH_TYPE), PITCH_COMMON);
 
@@ -162,6 +163,9 @@ TEST_F(OfflineRoad, SquadEditsLastAndTheRulesGuardPlay) {
     // The second batsman and reserve number 13 change places.
     const Player second = Squad().PlayerSquad()[1], reserve = Squad().PlayerSquad()[12];
     Squad().OnPlayerSelected(second);
+    // A batsman stands in the dressing room with his bat; a bowler would stand with the ball.
+    EXPECT_EQ(Squad().node->Find<DressingRoomPreview>("customise/room")->ShowsBatsman(),
+              second.battingSkill >= SPECIALIST_SKILL);
     Tap("options/swap");
     Squad().OnPlayerSelected(reserve);
     EXPECT_EQ(Squad().PlayerSquad()[1].id, reserve.id);

@@ -124,6 +124,10 @@ std::vector<Recipe> EffectRecipes() {
         {"sounds/menu/card_counter", 0.25, CardCounter},
         {"sounds/menu/popup", 0.4, Pop},
         {"sounds/menu/hammer", 0.7, [] { return Knock(380, 0.03).Reverb(0.2, 0.5); }},
+        // The wheel's pointer passing a peg, and the prize.
+        {"sounds/menu/spin_tick", 0.3, [] { return Knock(2100, 0.006).Add(HiHat(), 0, 0.04); }},
+        {"sounds/menu/spin_win", 0.55,
+         [] { return Run(Bell, {72, 76, 79, 84}, 0.07).Add(Sparkle(), 0.3, 0.6).Reverb(0.4, 0.9); }},
         {"sounds/emoji/1", 0.45, Puzzled},
         {"sounds/emoji/2", 0.55, Growl},
         {"sounds/emoji/3", 0.65, Punches},

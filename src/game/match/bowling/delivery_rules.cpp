@@ -49,7 +49,7 @@ float SideOfLine(glm::vec3 release, glm::vec3 pitch, glm::vec3 point) {
     return glm::cross(pitch - release, point - release).y;
 }
 
-std::optional<std::size_t> PickBySide(std::span<const float> sides, PitchDirection wanted) {
+std::array<std::optional<std::size_t>, 5> LabelBySide(std::span<const float> sides) {
     using enum PitchDirection;
     constexpr std::ptrdiff_t POINTS_LEFT_OF_LINE = 3;
     const std::ptrdiff_t firstRight = std::ranges::upper_bound(sides, 0.f) - sides.begin();
@@ -64,8 +64,14 @@ std::optional<std::size_t> PickBySide(std::span<const float> sides, PitchDirecti
             break;
         }
     }
+    return labels;
+}
+
+std::optional<std::size_t> PickBySide(std::span<const float> sides, PitchDirection wanted) {
+    using enum PitchDirection;
+    const std::array<std::optional<std::size_t>, 5> labels = LabelBySide(sides);
     for (const PitchDirection direction : {wanted, Straight, Left_1, Right_1, Left_2, Right_2}) {
-        if (label(direction)) return label(direction);
+        if (const auto& label = labels[static_cast<int>(direction)]) return label;
     }
     return std::nullopt;
 }

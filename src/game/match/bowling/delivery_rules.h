@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -53,8 +54,11 @@ std::string_view LengthText(BallLength length);
 /// How far `point` lies to the bowler's right of the line from `release` through `pitch`. Not normalised.
 float SideOfLine(glm::vec3 release, glm::vec3 pitch, glm::vec3 point);
 
-/// Labels up to five of the ascending `sides` with the directions and answers the index of the one wanted,
-/// or of the nearest direction that got a label.
+/// Labels up to five of the ascending `sides` with the directions: by `PitchDirection`, the index that each
+/// label went to.
+std::array<std::optional<std::size_t>, 5> LabelBySide(std::span<const float> sides);
+
+/// Of the labels, the index of the one wanted, or of the nearest direction that got a label.
 std::optional<std::size_t> PickBySide(std::span<const float> sides, PitchDirection wanted);
 
 /// A ball never carries further down the leg side than this, so that it is never a wide there.

@@ -40,6 +40,7 @@ void Fielder::OnBind() {
     head = figure->Head()->Add<Head>();
     ballThrowTarget = node->AddChild("ballThrowTarget", THROW_TARGET);
     AddStunts();
+    AddTakePoints();
     LoadStuntAnimationsXML();
     diveClipFrame.Add(this, &Fielder::DiveAnimationClipFrameCallback);
     clipFrameReached.Add(this, &Fielder::FielderAnimationFrameReachCallback);
@@ -133,6 +134,7 @@ void Fielder::Ready() {
     fielderWaitingToStumpHit = false;
     isGiveUpTriggered = false;
     isCatchWithReaction = false;
+    ballPlayed = retrieveBall = fielderInBallPath = giveUp = active = false;
     DecideOnFakeShadow();
     StopFielderCoroutines();
     if (IsKeeper()) {
@@ -161,6 +163,7 @@ void Fielder::ReadyToKeep() {
 }
 
 void Fielder::BallPlayed() {
+    ballPlayed = true;
     if (!IsKeeper()) {
         ChangeState(State::Fielding);
     } else if (scene.fielderController->IsSpinBowling()) {
@@ -234,7 +237,7 @@ Routine Fielder::ThrowUpBall(float waitTime) {
     ball.Throw(PlayerType::Fielder);
 }
 
-void Fielder::GiveUp() {
+void Fielder::ShowGiveUp() {
     if (!IsBowler()) animator->CrossFade("give_up", SETTLE_TIME);
 }
 
@@ -255,6 +258,11 @@ void Fielder::StopFielderCoroutines() {
     doQuickRunOutCoroutine.Stop();
     stuntCatchCoroutine.Stop();
     postStuntCatchCoroutine.Stop();
+    pickupCoroutine.Stop();
+    backupCoroutine.Stop();
+    simpleCatchCoroutine.Stop();
+    simpleGiveUpCoroutine.Stop();
+    runToStumpCoroutine.Stop();
     stuntClip.clear();
 }
 

@@ -86,6 +86,18 @@ public:
     using State = FielderState;
     using AppealType = game::AppealType;
 
+    /// A take of the ball in the ring without running: a dive to either side, or a pick-up.
+    struct Action {
+        std::string animationStr;
+        /// Until the ball counts as his.
+        float animationWaitTime = 0;
+        Ref<Node> grabPoint;
+        bool isLeftHandGrab = false;
+        /// Squared: the clip starts once the ball is this near the grab point, and takes it this near.
+        float animationTriggerSqrRange = 0;
+        float grabSqrRange = 0;
+    };
+
     /// A stunt clip of his, and where and when in it his hand meets the ball.
     struct Stunt {
         using StuntType = game::StuntType;
@@ -144,7 +156,8 @@ public:
     void MoveToStump();
     Vec3 StumpHitLocation() const { return stumpHitLocation; }
     void Stand();
-    void GiveUp();
+    /// The give-up clip of a backup fielder once the ball is dead.
+    void ShowGiveUp();
     /// Out of whatever he was doing, and standing easy.
     void Reset();
     /// Stops short where he is when the stumps are broken.
@@ -253,6 +266,81 @@ public:
     Event<std::string_view> clipFrameReached;
     Event<std::string_view> throwClipFrame;
 
+    // The chase of a hit ball, by himself. Nothing in the match runs it; where it is used, `PursueTarget`
+    // runs every frame on every fielder.
+
+    /// Whether he takes part: he lies ahead of the ball, near its line.
+    bool CanRetrieveBall();
+    /// The same for a man in the ring, who turns to the ball at once.
+    bool CanHandleBowling();
+    void Activate(bool activate);
+    /// One of the fielders chasing the ball now.
+    bool IsActiveFielder() const { return active; }
+    float BallFielderAngle() const { return ballFielderAngle; }
+    void PursueAndAcquireTarget();
+    /// The in-field take nearest to where the ball passes him, if it is within its reach.
+    bool ChooseInFieldAction(Vec3 ballPassingPoint);
+    void FetchBall(Ball& ball);
+    void Message(FielderMessage message);
+    void Chase();
+    void Leave();
+    void CloseFielderAvailable();
+    void Stop();
+    void StandAndLookTarget();
+    /// The ball has gone past him: the fielding side chooses who chases next.
+    void BallMissed();
+    void StartGiveUp();
+    /// A few steps of the give-up walk, while one is under way.
+    void GiveUp();
+    /// The chase's step of this frame, by his state.
+    void PursueTarget();
+    void AcquireTarget(Ball& ball);
+    void HoldTarget(Ball& ball, float waitTime);
+    void BallCaught();
+    void CheckSaveBall() {}
+    void CheckCatchBall() {}
+    /// On the ground, in the direction he faces.
+    bool IsGivingUp() const { return giveUp; }
+
+    std::vector<Action> fastBallActions;
+    std::vector<Action> slowBallActions;
+    float forwardMoveSpeed = 60;
+    float backwardMoveSpeed = 30;
+    float giveUpDistance = 30;
+    /// Squared reach of each take about its trigger point.
+    float pickUpGrabRange = 150;
+    float bodyCatchGrabRange = 150;
+    float faceCatchGrabRange = 150;
+    float overHeadGrabRange = 150;
+    float catchOrSaveBallGrabRange = 150;
+
+    static constexpr float FIELDER_CHASABLE_BALL_VELOCITY = 7500;
+    static constexpr float FIELDER_ANGLE = 10;
+    static constexpr float FIELDERT_TARGET_ACQUIRE_RANGE = 500;
+    static constexpr float FIELDER_CLOSE_SQR_RANGE = 10000;
+    static constexpr float FIELDER_MEDIUM_SQR_RANGE = 50000;
+    static constexpr float IN_FIELD_BALL_TAKEDOWN_SQR_RANGE = 1000;
+    static constexpr float INFIELD_TAKEDOWN_BALL_ORIGIN_SQR_RANGE = 100000;
+    static constexpr float MIN_BATSMAN_HIT_CATCH_SQR_RANGE = 2000;
+    static constexpr float CATCH_OR_SAVE_BALL_SPEED_INCREMENT = 1.25f;
+
+    // The simpler routines that follow an authored path: the man at its end takes the ball, another backs
+    // him up, the keeper or the bowler waits at his stumps.
+    void StartPickUp(Ball& ball, BallPath& path, Fielder* backupFielder);
+    void StartBackUp(Ball& ball, BallPath& path, float newRunSpeed);
+    void StartRunToStump(Ball& ball, float runSpeed);
+    void SimpleCatchAniation(Ball& ball, const BallPath* path);
+    void SimpleCatch(Ball& ball, float waitTime, const BallPath* path);
+    void PlaySitAndPickupAnimation();
+    void SimpleGiveUp();
+    void HandleBall(BallPath&, Fielder*) {}
+    void PickUp(Ball&, BallPath&, Fielder*) {}
+    void PickUpDirectDotBall(BallPath&, Fielder*) {}
+    void ProvideBackUp(BallPath&, float) {}
+    void RunToStump() {}
+    /// The speed of the pick-up routines' steps.
+    float Speed() const { return speed; }
+
     // Stunts: a dive, a jump or a running pick-up at the end of an authored path, timed so that his hand
     // meets the ball as it arrives.
     std::vector<Stunt> fielderStunts;
@@ -287,6 +375,54 @@ private:
     void ReturnToPosition();
     bool tookStance = false;
     void AddStunts();
+    void AddTakePoints();
+    /// The ball's point at his own height.
+    Vec3 BallGround() const;
+    void EndStep();
+    void StepMoveTowardsBallPath();
+    void StepMoveTowardsBall();
+    void StepMoveToBallCatchPoint();
+    void StepCatchOrSaveBall();
+    void StepTakeDown(bool missIfPassed);
+    Routine PickUpBallCoroutine(Ball& ball, BallPath& path, Fielder* backupFielder);
+    Routine BackUpBallCoroutine(Ball& ball, BallPath& path, float newRunSpeed);
+    Routine RunToStumpCoroutine(Ball& ball, float runSpeed);
+    Routine SimpleCatchCoroutine(Ball& ball, float waitTime, const BallPath* path);
+    Routine SimpleGiveUpCoroutine();
+    /// A frame's step of the routines towards the point, at `speed`.
+    void StepTowards(Vec3 point);
+    bool active = false;
+    bool ballPlayed = false;
+    bool retrieveBall = false;
+    bool fielderInBallPath = false;
+    bool giveUp = false;
+    bool ballCatchPointForward = true;
+    bool playedRunning = false;
+    float ballFielderAngle = 0;
+    Vec3 ballPassingPoint{0};
+    Vec3 catchOrSaveBallPoint{0};
+    Vec3 stumpBallHitTarget{0};
+    Vec3 giveUpMaximumDistance{0};
+    Ref<Node> grabPoint;
+    Ref<Node> pickUpTriggerPoint, pickUpGrabPoint;
+    Ref<Node> bodyCatchTriggerPoint, bodyCatchGrabPoint;
+    Ref<Node> faceCatchTriggerPoint, faceCatchGrabPoint;
+    Ref<Node> overHeadTriggerPoint, overHeadGrabPoint;
+    Ref<Node> catchOrSaveBallTriggerPoint;
+    const std::vector<Action>* inFieldActions = nullptr;
+    std::string selectedInFieldAnimationStr;
+    float selectedInFieldAnimationWaitTime = 0;
+    float selectedInFieldAnimationTriggerSqrRange = 0;
+    Vec3 selectedInFieldGrabPosition{0};
+    float selectedInFieldGrabSqrRange = 0;
+    std::string slipBackToNormalAnimation = "field_ready";
+    float speed = 1;
+    float step = 1;
+    RoutineHandle pickupCoroutine;
+    RoutineHandle backupCoroutine;
+    RoutineHandle simpleCatchCoroutine;
+    RoutineHandle simpleGiveUpCoroutine;
+    RoutineHandle runToStumpCoroutine;
     Routine FixedStuntCatchCoroutine(Ball& ball, BallPath& path, Fielder* backupFielder);
     Routine DynamicStuntCatchCoroutine(Ball& ball, BallPath& path, Fielder* backupFielder);
     Routine FixedStuntDiveWithThrowCoroutine(Ball& ball, BallPath& path);

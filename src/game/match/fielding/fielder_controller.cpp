@@ -90,6 +90,7 @@ void FielderController::Reset() {
 
 void FielderController::Ready() {
     ballPlayed = isBallMissedByBatsman = false;
+    activeFielders.clear();
     SetFieldForBall();
     for (const Ref<Fielder>& fielder : parts.fielders) fielder->Ready();
     CancelOverThrowCheck();
@@ -173,7 +174,7 @@ void FielderController::HitStump(Stump& stump, Ball& ball) {
 }
 
 void FielderController::StopFielding() {
-    for (const Ref<Fielder>& fielder : std::exchange(backupFielders, {})) fielder->GiveUp();
+    for (const Ref<Fielder>& fielder : std::exchange(backupFielders, {})) fielder->ShowGiveUp();
 }
 
 void FielderController::WicketCelebrate() {

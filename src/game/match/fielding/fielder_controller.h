@@ -99,6 +99,30 @@ public:
     void DisableBall();
     void StopAllCouroutinesOfActiveFielders();
 
+    // The fielders' own chase of a hit ball. The match never starts one; where one is used, `driveChase`
+    // runs every fielder's chase step each frame.
+
+    using FielderMessage = game::FielderMessage;
+    /// Who chases a ball just hit first.
+    void RetrieveBall(Ball& ball);
+    /// He takes part in the chase; true when he is the man in the ring nearest the ball's line so far.
+    bool ActivateFielder(Fielder& fielder, float angle);
+    /// Who chases next, once a man has let the ball go by.
+    void BallMissedByFielder(Fielder& missed, Ball& ball);
+    Ref<Fielder> GetActiveFielder() const;
+    Ref<Fielder> GetInfieldCloseFielder(const Ball& ball) const;
+    Ref<Fielder> GetActiveFielderCloseToBallAngle() const;
+    Ref<Fielder> GetCloseFielderExceptKeeperAndBowler(std::span<const Ref<Fielder>> fielders,
+                                                      const Ball& ball) const;
+    /// To every man taking part but the sender, who may be none.
+    void SendMessageToActiveFielders(FielderMessage message, const Fielder* sender);
+    bool IsFieldersActive() const;
+    const std::vector<Ref<Fielder>>& ActiveFielders() const { return activeFielders; }
+    Vec3 BallLandingPoint() const { return ballLandingPoint; }
+    bool driveChase = false;
+    /// Every report of a gathered ball, before the match hears it.
+    Event<Fielder&> ballGathered;
+
     // A fielder who has the ball, by a chase, a routine or a stunt.
 
     void BallCaughtByFielder(Fielder& fielder, Ball& ball);
@@ -156,6 +180,14 @@ private:
     std::vector<Ref<Fielder>> backupFielders;
     RoutineHandle overThrowCorutine;
     std::vector<Ref<Node>> fiedlingPosMarkers;
+
+    void OnUpdate() override;
+    void AddActiveFielder(const Ref<Fielder>& fielder);
+    std::vector<Ref<Fielder>> activeFielders;
+    /// Degrees: the smallest angle between a man in the ring and the ball's line in this choice.
+    float closeFielderAngle = 10;
+    Vec3 ballLandingPoint{0};
+    Vec3 ballCatchingPoint{0};
 };
 
 }  // namespace game

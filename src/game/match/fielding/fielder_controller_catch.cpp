@@ -8,6 +8,7 @@
 namespace game {
 
 void FielderController::BallCaughtByFielder(Fielder& fielder, Ball& ball) {
+    ballGathered(fielder);
     scene.matchManager->BallCaughtByFielder(fielder, ball);
 }
 

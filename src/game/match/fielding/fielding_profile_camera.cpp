@@ -10,7 +10,7 @@ namespace {
 /// still zoom in on a single fielder.
 constexpr Vec3 TOP_POSITION{0, 1000, 0};
 constexpr Vec3 TOP_ROTATION{90, 0, 0};
-constexpr float TOP_FOV = 66;
+constexpr float TOP_FOV = 76;
 constexpr float TOP_ORTHO_SIZE = 650;
 
 }  // namespace

@@ -211,7 +211,7 @@ void FieldingProfileSelector::ShowMinimap(bool show) {
 }
 
 void FieldingProfileSelector::ShowCounts() {
-    counts->Set(fmt::format("{} INSIDE THE RING  ·  {} OUTSIDE", TotalInfielders(), TotalOutfielders()));
+    counts->Set(fmt::format("{} IN THE RING  ·  {} OUTSIDE", TotalInfielders(), TotalOutfielders()));
 }
 
 void FieldingProfileSelector::ShowNotice(std::string text) {

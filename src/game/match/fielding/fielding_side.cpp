@@ -49,7 +49,7 @@ void AddFieldMarks(Ref<Node> side) {
 }
 
 /// What the top view shows of an automatic setting: a dot under each of the nine, which no other camera sees.
-constexpr Vec2 MINIMAP_DOT_SIZE{34, 34};
+constexpr Vec2 MINIMAP_DOT_SIZE{46, 46};
 constexpr Color MINIMAP_DOT_COLOUR{1, 0.85f, 0.29f, 1};
 
 void AddMinimapDot(Node& fielder) {

@@ -31,6 +31,9 @@ enum class FielderState {
     TakePosition,
 };
 
+/// What the fielding side tells the fielders taking part in a chase.
+enum class FielderMessage { Idle, Chase, Leave, CloseFielderAvailable, Stop };
+
 enum class AppealType { bowled, lbw, runout_upper, runout_lower, nick, stumphit, caught };
 
 }  // namespace game

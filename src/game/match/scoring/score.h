@@ -206,6 +206,17 @@ public:
     /// A completed over, and a maiden for an over that gave away nothing, penalties included.
     void UpdateBowlerInfo();
 
+    // A match joined part-way: score_challenge.cpp. Both sides' books must be open.
+
+    /// The card of `teamId`, still batting, against the other side's bowlers.
+    void GeneratePlayerTeamScoreForChallenge(const std::string& teamId, int strikerId, int nonStrikerId,
+                                             int bowlerId, int scoreTaken, int strikerRuns,
+                                             int nonStrikerRuns, int ballsComplete, int wicketsGone,
+                                             int maxOversPerBowler);
+    /// The card of an innings of `teamId` that is over.
+    void GenerateOpponentTeamScoreForChallenge(const std::string& teamId, int scoreTaken, int ballsComplete,
+                                               int wicketsGone, int maxOversPerBowler);
+
 private:
     Team& Batting() { return teams.at(battingTeamId); }
     Team& Bowling() { return teams.at(bowlingTeamId); }

@@ -18,6 +18,16 @@ public:
         : scorePanel(scorePanel), ballInformationPanel(thisOver) {}
 
     const Score& GetScore() const { return score; }
+
+    /// A challenge's cards; see `Score`.
+    template <class... Values>
+    void GeneratePlayerTeamScoreForChallenge(const Values&... values) {
+        score.GeneratePlayerTeamScoreForChallenge(values...);
+    }
+    template <class... Values>
+    void GenerateOpponentTeamScoreForChallenge(const Values&... values) {
+        score.GenerateOpponentTeamScoreForChallenge(values...);
+    }
     void SetScore(Score restored) { score = std::move(restored); }
     BallInformationPanel& GetBallInformationPanel() const { return *ballInformationPanel; }
 

@@ -201,7 +201,7 @@ void SpinWheelManager::TurnWheel() {
     const float lean = within < 0.25f ? within * 4 : within < 0.5f ? (0.5f - within) * 4 : 0;
     handle->SetLocalRotation(Euler(0, 0, HANDLE_LEAN * lean * (reverseHandleRotation ? -1.f : 1.f)));
     const int edge = int(std::floor(-rotationSpin / itemDegree)) + mSpinCount * SEGMENTS;
-    if (edge != lastEdge && SFXManager::instance) SFXManager::instance->PlayButton();
+    if (edge != lastEdge && SFXManager::instance) SFXManager::instance->PlaySpinTick();
     lastEdge = edge;
 
     if (!IsWheelSpinning()) OnFinishedSpin();
@@ -213,7 +213,7 @@ void SpinWheelManager::OnFinishedSpin() {
     if (spinHandler) spinHandler->OnSpinComplete(selectedItem);
     if (const Ref<Node> particles = node->TryFind("happyParticle")) particles->SetActive(true);
     if (startButton) startButton->interactable = true;
-    if (SFXManager::instance) SFXManager::instance->PlayCoinsSound();
+    if (SFXManager::instance) SFXManager::instance->PlaySpinWin();
 }
 
 // The panel

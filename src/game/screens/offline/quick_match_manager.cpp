@@ -54,10 +54,10 @@ void QuickMatchManager::OnBind() {
     OnClick("fee/coins", &QuickMatchManager::OnMatchFeeCoinsClicked);
     OnClick("fee/video", &QuickMatchManager::OnMatchFeeWatchVideoClicked);
     OnClick("fee/close", &QuickMatchManager::CloseMatchFeePopup);
-    OnClick("overs/next", &QuickMatchManager::OnOversNextClicked);
-    OnClick("overs/previous", &QuickMatchManager::OnOversPrevClicked);
-    OnClick("difficulty/next", &QuickMatchManager::OnDifficulyNextClicked);
-    OnClick("difficulty/previous", &QuickMatchManager::OnDifficulyPrevClicked);
+    OnClick("overs/higher", &QuickMatchManager::OnOversNextClicked);
+    OnClick("overs/lower", &QuickMatchManager::OnOversPrevClicked);
+    OnClick("difficulty/higher", &QuickMatchManager::OnDifficulyNextClicked);
+    OnClick("difficulty/lower", &QuickMatchManager::OnDifficulyPrevClicked);
     OnClick("settings/next", &QuickMatchManager::OnMatchSettingsNextButtonClicked);
     OnClick("settings/back", &QuickMatchManager::OnMatchSettingsBackButtonClicked);
 }

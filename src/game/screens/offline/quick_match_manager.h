@@ -79,8 +79,8 @@ private:
     Bound<Node> PanelSavedGamePopup{"savedGame"}, PanelMatchFeePopup{"fee"};
     Bound<Button> ButtonMatchFeeCoins{"fee/coins"}, ButtonMatchFeeWatchVideo{"fee/video"};
     Bound<Node> NextButton{"teams/next"};
-    Bound<Button> oversNextButton{"overs/next"}, oversPrevButton{"overs/previous"};
-    Bound<Button> diffNextButton{"difficulty/next"}, diffPrevButton{"difficulty/previous"};
+    Bound<Button> oversNextButton{"overs/higher"}, oversPrevButton{"overs/lower"};
+    Bound<Button> diffNextButton{"difficulty/higher"}, diffPrevButton{"difficulty/lower"};
     Bound<Text> textOvers{"overs/value"}, textDifficulty{"difficulty/value"};
     Bound<Node> MatchSettingNextButton{"settings/next"}, lockImg{"settings/lock"};
     Bound<Text> lockMsg{"settings/lock/message"};

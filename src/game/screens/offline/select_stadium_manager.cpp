@@ -138,7 +138,7 @@ void StadiumStoreManager::CloseCoinsPanel() {
 void SelectStadiumManager::OnBind() {
     stadiumScrollController->selStadiumManager = this;
     OnClick("page/next", &SelectStadiumManager::LoadSquadManagement);
-    OnClick("page/rent", &SelectStadiumManager::RentStadium);
+    OnClick("page/rentButton", &SelectStadiumManager::RentStadium);
     OnClick("page/back", &SelectStadiumManager::LoadPreviousScene);
     OnClick("unlock/yes", &SelectStadiumManager::OnUnlockYesClicked);
     OnClick("unlock/no", &SelectStadiumManager::CloseUnlockStadiumPopup);
@@ -147,10 +147,10 @@ void SelectStadiumManager::OnBind() {
     OnClick("rent/no", &SelectStadiumManager::CloseRentStadiumPopup);
     OnClick("rent/close", &SelectStadiumManager::CloseRentStadiumPopup);
     OnClick("notEnough/close", &SelectStadiumManager::CloseNotEnoughPopup);
-    OnClick("pitch/next", &SelectStadiumManager::OnPitchTypeNextClicked);
-    OnClick("pitch/previous", &SelectStadiumManager::OnPitchTypePrevClicked);
-    OnClick("time/next", &SelectStadiumManager::OnMatchTimeNextClicked);
-    OnClick("time/previous", &SelectStadiumManager::OnMatchTimePrevClicked);
+    OnClick("pitch/higher", &SelectStadiumManager::OnPitchTypeNextClicked);
+    OnClick("pitch/lower", &SelectStadiumManager::OnPitchTypePrevClicked);
+    OnClick("time/higher", &SelectStadiumManager::OnMatchTimeNextClicked);
+    OnClick("time/lower", &SelectStadiumManager::OnMatchTimePrevClicked);
 }
 
 void SelectStadiumManager::OnStart() {

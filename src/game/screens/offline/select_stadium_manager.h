@@ -128,8 +128,8 @@ private:
     Bound<Node> NextButton{"page/next"}, RentButton{"page/rent"};
     Bound<Text> rentAmount{"page/rentPrice/amount"}, txtNotEnoughCoinsMsg{"notEnough/message"};
     Bound<Text> unlockMessage{"unlock/message"}, rentMessage{"rent/message"};
-    Bound<Button> pitchTypeNextButton{"pitch/next"}, pitchTypePrevButton{"pitch/previous"};
-    Bound<Button> matchTimeNextButton{"time/next"}, matchTimePrevButton{"time/previous"};
+    Bound<Button> pitchTypeNextButton{"pitch/higher"}, pitchTypePrevButton{"pitch/lower"};
+    Bound<Button> matchTimeNextButton{"time/higher"}, matchTimePrevButton{"time/lower"};
     Bound<Text> textPitchType{"pitch/value"}, textMatchTime{"time/value"};
     Bound<Image> PitchSprite{"pitch/picture"};
     BoundList<Node> matchTimeON{"time/pictures"};

@@ -44,8 +44,8 @@ void MultiPlayerMatchManager::OnBind() {
     OnClick("playerSide/previousType", &MultiPlayerMatchManager::OnPlayerPrevTeamTypeClicked);
     OnClick("teams/next", &MultiPlayerMatchManager::OnPlayerSelectionNextButtonClicked);
     OnClick("teams/back", &MultiPlayerMatchManager::OnPlayerSelectionBackButtonClicked);
-    OnClick("overs/next", &MultiPlayerMatchManager::OnOversNextClicked);
-    OnClick("overs/previous", &MultiPlayerMatchManager::OnOversPrevClicked);
+    OnClick("overs/higher", &MultiPlayerMatchManager::OnOversNextClicked);
+    OnClick("overs/lower", &MultiPlayerMatchManager::OnOversPrevClicked);
     OnClick("fee/play", &MultiPlayerMatchManager::CheckForTokens);
     OnClick("fee/close", &MultiPlayerMatchManager::CloseMatchFeePopup);
     OnClick("tokens/close", &MultiPlayerMatchManager::ClosePanelTokens);
@@ -213,10 +213,10 @@ void TestSeriesManager::OnBind() {
     OnClick("settings/back", &TestSeriesManager::OnMatchSettingsBackButtonClicked);
     OnClick("stadiumPage/next", &TestSeriesManager::OnStadiumSelectionNextButtonClicked);
     OnClick("stadiumPage/back", &TestSeriesManager::OnStadiumSelectionBackButtonClicked);
-    OnClick("overs/next", &TestSeriesManager::OnOversNextClicked);
-    OnClick("overs/previous", &TestSeriesManager::OnOversPrevClicked);
-    OnClick("difficulty/next", &TestSeriesManager::OnDifficulyNextClicked);
-    OnClick("difficulty/previous", &TestSeriesManager::OnDifficulyPrevClicked);
+    OnClick("overs/higher", &TestSeriesManager::OnOversNextClicked);
+    OnClick("overs/lower", &TestSeriesManager::OnOversPrevClicked);
+    OnClick("difficulty/higher", &TestSeriesManager::OnDifficulyNextClicked);
+    OnClick("difficulty/lower", &TestSeriesManager::OnDifficulyPrevClicked);
 }
 
 void TestSeriesManager::OnStart() {

@@ -50,7 +50,7 @@ private:
     Bound<Text> textPlayerTeamType{"playerSide/type"}, textPlayerTeamName{"playerSide/name"};
     Bound<Text> textPlayerAvgRank{"playerSide/rank/value"};
     Bound<Node> PanelHome{"teams"}, PanelMatchFeePopup{"fee"}, PanelTokens{"tokens"};
-    Bound<Button> oversNextButton{"overs/next"}, oversPrevButton{"overs/previous"};
+    Bound<Button> oversNextButton{"overs/higher"}, oversPrevButton{"overs/lower"};
     Bound<Text> textOvers{"overs/value"}, txtTokensNeeded{"fee/message"};
     Bound<Text> coins{"teams/coins/amount"}, tokens{"teams/tokens/amount"};
 
@@ -106,8 +106,8 @@ private:
     Bound<QMOppoTeamScrollController> oppoScrollController{"oppoTeams"};
     Bound<Node> PanelHome{"teams"}, PanelMatchSettings{"settings"}, PanelStadiumSelection{"stadiumPage"};
     Bound<Node> PanelSavedGamePopup{"savedGame"}, NextButton{"teams/next"};
-    Bound<Button> oversNextButton{"overs/next"}, oversPrevButton{"overs/previous"};
-    Bound<Button> diffNextButton{"difficulty/next"}, diffPrevButton{"difficulty/previous"};
+    Bound<Button> oversNextButton{"overs/higher"}, oversPrevButton{"overs/lower"};
+    Bound<Button> diffNextButton{"difficulty/higher"}, diffPrevButton{"difficulty/lower"};
     Bound<Text> textOvers{"overs/value"}, textDifficulty{"difficulty/value"};
 
     XMLGamePlayers* xmlGamePlayers = nullptr;

@@ -13,6 +13,7 @@
 #include "game/records/data/utility.h"
 #include "game/records/data/xml_game_players.h"
 #include "game/records/scene_names.h"
+#include "game/screens/offline/dressing_room_preview.h"
 #include "game/screens/offline/offline_road.h"
 
 namespace game {
@@ -25,7 +26,6 @@ namespace {
 using namespace GameData;
 
 constexpr const char* CAPTAIN_MARK = " (C)";
-constexpr const char* DEFAULT_SHIRT = "UI/Cards/Players/Unlocked/IND";
 
 void Sound() {
     MiscManager::PlayButtonClickSound();
@@ -294,33 +294,16 @@ void SquadManager::ShowPlayerDetails(const Player& player) {
     PreviewFigure(player);
 }
 
-// A batsman is shown at the crease, anyone else with the ball; both wear the shirt of their team.
 void SquadManager::PreviewFigure(const Player& player) {
-    const bool asBatsman = player.battingSkill >= SPECIALIST_SKILL;
-    BatsmanAvatar->SetActive(asBatsman);
-    BowlerAvatar->SetActive(!asBatsman);
-    const Ref<Node> figure = asBatsman ? BatsmanAvatar : BowlerAvatar;
-    const std::string shirt = "UI/Cards/Players/Unlocked/" + player.teamId;
-    figure->Find<Image>("shirt")->SetPicture(Resources::Locate(shirt, {".png"}) ? shirt : DEFAULT_SHIRT);
-    const bool printed = player.teamType != "TEST";
-    const Ref<Text> name = asBatsman ? tmBatsmanJerseyName : tmBowlerJerseyName;
-    const Ref<Text> number = asBatsman ? tmBatsmanJerseyNum : tmBowlerJerseyNum;
-    name->node->SetActive(printed);
-    number->node->SetActive(printed);
-    name->SetLiteral(player.jerseyName);
-    number->SetLiteral(std::to_string(player.jerseyNum));
-    const auto colour = JerseyTextColors.find(player.teamId);
-    if (colour != JerseyTextColors.end()) name->color = number->color = colour->second;
+    preview->Show(player);
 }
 
 void SquadManager::OnJerseyNameChanged() {
-    tmBatsmanJerseyName->SetLiteral(JerseyName->Value());
-    tmBowlerJerseyName->SetLiteral(JerseyName->Value());
+    preview->Letter(JerseyName->Value(), offline::ShirtNumberOf(JerseyNum->Value()).value_or(0));
 }
 
 void SquadManager::OnJerseyNumChanged() {
-    tmBatsmanJerseyNum->SetLiteral(JerseyNum->Value());
-    tmBowlerJerseyNum->SetLiteral(JerseyNum->Value());
+    OnJerseyNameChanged();
 }
 
 void SquadManager::UpdateNewPlayerInfo() {

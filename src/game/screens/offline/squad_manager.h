@@ -13,6 +13,7 @@ namespace game {
 
 class XMLGamePlayers;
 class SquadManager;
+class DressingRoomPreview;
 
 /// One player's row.
 class SquadItem final : public Component {
@@ -96,11 +97,7 @@ private:
     Bound<Text> textValidationMsg{"message/text"}, optionTitle{"options/player"};
     Bound<Node> DressingRoomObj{"customise/room"};
     Bound<Image> RoomTheme{"customise/room/wall"};
-    Bound<Node> BatsmanAvatar{"customise/room/batsman"}, BowlerAvatar{"customise/room/bowler"};
-    Bound<Text> tmBatsmanJerseyName{"customise/room/batsman/printName"};
-    Bound<Text> tmBatsmanJerseyNum{"customise/room/batsman/printNumber"};
-    Bound<Text> tmBowlerJerseyName{"customise/room/bowler/printName"};
-    Bound<Text> tmBowlerJerseyNum{"customise/room/bowler/printNumber"};
+    Bound<DressingRoomPreview> preview{"customise/room"};
     Bound<InputField> PlayerName{"customise/name"}, JerseyName{"customise/shirtName"};
     Bound<InputField> JerseyNum{"customise/shirtNumber"};
     Bound<Image> PlayerFlag{"customise/flag"};

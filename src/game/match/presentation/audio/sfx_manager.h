@@ -19,6 +19,8 @@ public:
     void PlayPopupSound() { PlayFromStart("sounds/menu/popup", false); }
     void PlayCoinsSound() { PlayOver("sounds/menu/coin"); }
     void PlayHammerSound() { PlayOver("sounds/menu/hammer"); }
+    void PlaySpinTick() { PlayOver("sounds/menu/spin_tick"); }
+    void PlaySpinWin() { PlayOver("sounds/menu/spin_win"); }
     void StopSound() { Stop(); }
     void ContinueSound() { Restart(); }
 };

@@ -67,7 +67,8 @@ void BuildLessonStage() {
 }
 
 void BuildChallengeStage() {
-    BuildStage({.stage = Stage::Challenge, .format = GameData::CHALLENGES});
+    // Long enough for the challenge's last six overs, which the director ends itself.
+    BuildStage({.stage = Stage::Challenge, .format = GameData::CHALLENGES, .overs = 10});
 }
 
 }  // namespace game

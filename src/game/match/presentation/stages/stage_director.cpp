@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "engine/scene/scenes.h"
+#include "engine/ui/layout.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/match_manager.h"
 #include "game/match/core/stump_controller.h"
 #include "game/match/presentation/views/over_views.h"
+#include "game/match/scoring/challenge_screens.h"
 #include "game/match/scoring/lbw_view.h"
 #include "game/match/scoring/score_controller.h"
+#include "game/match/scoring/tutorial_controller.h"
+#include "game/records/data/challenge_parcer.h"
+#include "game/records/data/game_data.h"
 
 namespace game {
 
@@ -39,11 +44,21 @@ void StageDirector::OnStart() {
     lbw = LBWController::Create(scene.gameScene);
     wagonWheel = WagonWheelView::Create(scene.gameScene);
     scene.matchManager->presenter = this;
+    if (stage == Stage::Challenge) {
+        const Ref<Node> screens = LoadLayout("match/challenge");
+        beginChallenge = screens->GetInChildren<BeginChallengeScreen>();
+        endChallenge = screens->GetInChildren<EndChallengeScreen>();
+    }
 }
 
 void StageDirector::OnUpdate() {
     // Before the first ball the match is in its ready state with no book open.
     if (scene.matchManager->CurrentGameStatus() != GameStatus::GameStarted) return;
+    if (stage == Stage::Challenge) {
+        if (challenge == ChallengeStep::Waiting && scene.matchManager->IsPlayerTeamBatting())
+            BeginChallenge();
+        if (challenge == ChallengeStep::Playing && IsChallengeOver()) EndChallenge();
+    }
     const BallState state = scene.matchManager->CurrentState();
     if (state != lastState) Follow(state);
 }
@@ -55,9 +70,16 @@ void StageDirector::Follow(BallState state) {
             story = {};
             noBallsBefore = scene.scoreController->GetScore().GetExtras().noBall;
             replays->Record();
+            ReadyTheLesson();
             break;
-        case BallState::BallDelivered: replays->BallDelivered(); break;
-        case BallState::BallPlayed: replays->BallPlayed(); break;
+        case BallState::BallDelivered:
+            replays->BallDelivered();
+            scene.tutorialController->BallDelivered(*scene.ball);
+            break;
+        case BallState::BallPlayed:
+            replays->BallPlayed();
+            scene.tutorialController->BallPlayed();
+            break;
         case BallState::BallCaught: replays->BallCaught(); break;
         case BallState::Boundary:
         case BallState::Sixer: replays->BallReachedBoundary(); break;
@@ -142,9 +164,87 @@ void StageDirector::Present(std::vector<Step> steps, size_t next, std::function<
     });
 }
 
+/// The match's own steps do not reach the tutorial switch, so they are passed on from here. Only the lesson
+/// stage holds the switch on.
+void StageDirector::ReadyTheLesson() {
+    TutorialController& lesson = *scene.tutorialController;
+    lesson.Inititalize(scene.matchManager->PlayerTeam());
+    if (stage == Stage::Lesson) lesson.HoldOnForStage();
+    lesson.Reset();
+    lesson.StartPlay();
+    // The computer's run-up starts with the ball.
+    if (scene.matchManager->IsPlayerTeamBatting()) lesson.BowlerStartedBowling();
+}
+
 Routine StageDirector::WaitFor(std::function<bool()> done, std::function<void()> then) {
     while (!done()) co_await NextFrame();
     then();
+}
+
+// The stage's challenge: the opponent made 120 for 6 in twenty overs; the user's side stands at 85 for 3
+// after 84 balls, 31 and 18 at the crease, four overs a bowler. The match plays the last six overs.
+namespace {
+
+Challenge StageChallenge() {
+    return {.difficulty_level = 2,
+            .total_overs = 20,
+            .opponent_team_runs_taken = 120,
+            .opponent_team_balls_faced = 120,
+            .opponent_team_wickets_lost = 6,
+            .player_team_runs_taken = 85,
+            .player_team_balls_faced = 84,
+            .player_team_wickets_lost = 3,
+            .player_team_striker_runs = 31,
+            .player_team_non_striker_runs = 18,
+            .max_bowler_overs = 4,
+            .challenge_msg = "36 RUNS NEEDED FROM 36 BALLS",
+            .challenge_desc = "Your side is 85 for 3 in the 15th over, chasing 121. Finish the job.",
+            .challenge_remaining_runs = 36,
+            .challenge_remaining_balls = 36};
+}
+
+}  // namespace
+
+void StageDirector::BeginChallenge() {
+    challenge = ChallengeStep::Playing;
+    const Challenge set = StageChallenge();
+    ScoreController& book = *scene.scoreController;
+    const Score& score = book.GetScore();
+    book.GenerateOpponentTeamScoreForChallenge(score.GetBowlingTeam().id, set.opponent_team_runs_taken,
+                                               set.opponent_team_balls_faced, set.opponent_team_wickets_lost,
+                                               set.max_bowler_overs);
+    book.GeneratePlayerTeamScoreForChallenge(
+        score.GetBattingTeam().id, score.StrikerId(), score.NonStrikerId(), score.BowlerId(),
+        set.player_team_runs_taken, set.player_team_striker_runs, set.player_team_non_striker_runs,
+        set.player_team_balls_faced, set.player_team_wickets_lost, set.max_bowler_overs);
+    // The match holds still behind the pop-up.
+    Time::SetScale(0);
+    beginChallenge->SetText(set.challenge_msg, set.challenge_desc, 1, score.GetBattingTeam().teamType,
+                            score.GetBattingTeam().id, score.GetBowlingTeam().teamType,
+                            score.GetBowlingTeam().id);
+    beginChallenge->RegisterCallback([] { Time::SetScale(GameData::DEFAULT_TIME_SCALE); });
+    beginChallenge->Show(true);
+}
+
+/// The chase ends at the target, after its balls, or when the seven wickets left have gone.
+bool StageDirector::IsChallengeOver() const {
+    const Challenge set = StageChallenge();
+    const ScoreController& book = *scene.scoreController;
+    return book.RunsTaken() >= set.challenge_remaining_runs ||
+           book.BallsComplete() >= set.challenge_remaining_balls ||
+           book.Wickets() >= MAX_WICKETS - set.player_team_wickets_lost ||
+           !scene.matchManager->IsPlayerTeamBatting();
+}
+
+void StageDirector::EndChallenge() {
+    challenge = ChallengeStep::Ended;
+    const Challenge set = StageChallenge();
+    const bool reached = scene.scoreController->RunsTaken() >= set.challenge_remaining_runs;
+    Time::SetScale(0);
+    endChallenge->SetMessage(reached ? "SUCCESS" : "FAILED");
+    endChallenge->SetChallengeRewards(1, reached ? set.challenge_remaining_runs : 0, set.difficulty_level);
+    endChallenge->RegisterCallback([] { Time::SetScale(GameData::DEFAULT_TIME_SCALE); });
+    endChallenge->Show(true);
 }
 
 bool StageDirector::HoldsNextBall() const {

@@ -28,6 +28,8 @@ struct BallStory {
 };
 std::optional<ReplayChoice> ReplayFor(const BallStory& story);
 
+class BeginChallengeScreen;
+class EndChallengeScreen;
 class HawkEyeView;
 class LBWController;
 class WagonWheelView;
@@ -42,6 +44,8 @@ public:
     Ref<ReplayController> GetReplayController() const { return replays; }
     Ref<HawkEyeView> GetHawkEyeView() const { return hawkEye; }
     Ref<LBWController> GetLBWController() const { return lbw; }
+    Ref<BeginChallengeScreen> GetBeginChallengeScreen() const { return beginChallenge; }
+    Ref<EndChallengeScreen> GetEndChallengeScreen() const { return endChallenge; }
     Ref<WagonWheelView> GetWagonWheelView() const { return wagonWheel; }
     const BallStory& ThisBall() const { return story; }
 
@@ -49,6 +53,10 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void Follow(BallState state);
+    void ReadyTheLesson();
+    void BeginChallenge();
+    void EndChallenge();
+    bool IsChallengeOver() const;
     /// One thing to show; it calls its argument when it is over.
     using Step = std::function<void(std::function<void()>)>;
     void Present(std::vector<Step> steps, size_t next, std::function<void()> goOn);
@@ -63,6 +71,9 @@ private:
     Ref<WagonWheelView> wagonWheel;
     bool presenting = false;
     std::vector<Ref<Node>> hiddenOverlays;
+    Ref<BeginChallengeScreen> beginChallenge;
+    Ref<EndChallengeScreen> endChallenge;
+    enum class ChallengeStep { Waiting, Playing, Ended } challenge = ChallengeStep::Waiting;
     BallStory story;
     BallState lastState = BallState::OverComplete;
     int noBallsBefore = 0;

@@ -1,0 +1,129 @@
+// The offline set-up road on the real game, from the home's modes to the first ball: the teams and the fee,
+// the overs, a stadium, the squad and Play. A player who never played the live game gets there too.
+#include <gtest/gtest.h>
+
+#include "base/strings.h"
+#include "journeys/roads.h"
+
+namespace journeys {
+namespace {
+
+constexpr std::string_view TITLE = "SceneTitle";
+constexpr std::string_view HOME = "SceneHome";
+constexpr std::string_view QUICK_MATCH = "SceneTeamSel_QuickMatch";
+constexpr std::string_view STADIUMS = "SceneStadiumSelection";
+constexpr std::string_view SQUAD = "SceneSquadManagement";
+
+class OfflineRoad : public testing::Test {
+protected:
+    /// From the offline title to the quick match, through the home's modes.
+    static void ReachQuickMatch(Game& game) {
+        game.WaitForScene(TITLE, 90);
+        game.Tap("title/start");
+        game.WaitForScene(HOME);
+        game.Run(1);
+        game.PressBack();
+        game.Run(0.5f);
+        game.Tap("PanelHome/modes");
+        TapOn(game, "ODI Series");
+        game.WaitForScene(QUICK_MATCH, 20);
+        game.Run(1);
+    }
+
+    /// A tap on whatever shows this text: a cell's name lies on its button.
+    static void TapOn(Game& game, std::string_view text) {
+        const std::optional<SeenWidget> widget = game.Find(text);
+        if (!widget) game.Fail(fmt::format("nothing shows {}", text));
+        game.Do(fmt::format("tap {} {}", widget->rect[0] + widget->rect[2] / 2,
+                            widget->rect[1] + widget->rect[3] / 2));
+        game.Run(0.5f);
+    }
+
+    /// Swipes the stadium list leftwards until that stadium is on screen, and taps it.
+    static void TapStadium(Game& game, std::string_view name) {
+        for (int swipe = 0; swipe < 8 && !game.Find(name); ++swipe) {
+            game.Do("drag 900 250 500 250 0.4");
+            game.Run(2);
+        }
+        TapOn(game, name);
+    }
+
+    /// From the squad to the first ball of the match.
+    static void PlayToFirstBall(Game& game) {
+        game.Tap("squad/play");
+        game.WaitForScene("GameScene", 60);
+        game.RunUntil([&] { return !game.Do("ball")["position"].is_null(); }, "the first ball", 90);
+    }
+
+    const base::TempFolder folder;
+    const Server server{folder / "server"};
+};
+
+TEST_F(OfflineRoad, AVeteranSetsUpALeagueMatchAndPlaysIt) {
+    {
+        Veteran(folder / "player", server).Quit();
+    }
+    Game game(folder / "player", server.GameOptions({"--scene", std::string(TITLE)}));
+    ReachQuickMatch(game);
+    EXPECT_EQ(game.TextOf("playerSide/name"), "AUSTRALIA");
+    EXPECT_EQ(game.TextOf("playerSide/rank/value"), "90");
+    EXPECT_EQ(game.TextOf("oppoSide/name"), "ENGLAND");
+    EXPECT_EQ(game.TextOf("oppoSide/rank/value"), "88");
+    game.Screenshot("offline_quick_match");
+
+    game.Tap("playerSide/nextType");
+    game.Tap("playerSide/nextType");
+    game.Run(1);
+    EXPECT_EQ(game.TextOf("playerSide/type"), "Premier League Cup");
+    EXPECT_EQ(game.TextOf("playerSide/name"), "CHENNAI LIONS");
+    game.Tap("teams/next");
+    game.Run(0.5f);
+    game.Screenshot("offline_match_fee");
+    game.Tap("fee/coins");
+    EXPECT_EQ(game.TextOf("settings/coins/amount"), "99500");
+    for (int step = 0; step < 7; ++step) {
+        if (game.CanTap("overs/higher")) game.Tap("overs/higher");
+    }
+    game.Tap("difficulty/higher");
+    EXPECT_EQ(game.TextOf("overs/value"), "50");
+    EXPECT_EQ(game.TextOf("difficulty/value"), "HARD");
+    game.Screenshot("offline_match_settings");
+    game.Tap("settings/next");
+    game.WaitForScene(STADIUMS);
+    game.Run(1);
+    EXPECT_EQ(game.TextOf("rentPrice/amount"), "5000");
+    EXPECT_TRUE(game.CanTap("page/rentButton"));
+
+    TapStadium(game, "BANGALORE");
+    game.Screenshot("offline_stadiums");
+    ASSERT_TRUE(game.CanTap("page/next"));
+    game.Tap("page/next");
+    const double left = game.Time();
+    game.WaitForScene(SQUAD, 10);
+    EXPECT_LT(game.Time() - left, 2.5);
+    game.Run(1);
+    EXPECT_TRUE(game.Shows("PLAYING XI"));
+    EXPECT_TRUE(game.TextOf("playerSquad/eleven/row/name").ends_with(" (C)"));
+    game.Screenshot("offline_squad");
+    PlayToFirstBall(game);
+    EXPECT_EQ(game.Do("ui")["faults"], 0);
+}
+
+TEST_F(OfflineRoad, ANewPlayerWithoutCardsFieldsTheChosenSquads) {
+    Game game(folder / "new", server.GameOptions({"--scene", std::string(TITLE)}));
+    game.Tap("login/guest", 60);
+    ReachQuickMatch(game);
+    game.Tap("teams/next");
+    game.Tap("settings/next");
+    game.WaitForScene(STADIUMS);
+    game.Run(1);
+    TapStadium(game, "BANGALORE");
+    game.Tap("page/next");
+    game.WaitForScene(SQUAD, 10);
+    game.Run(1);
+    PlayToFirstBall(game);
+    EXPECT_EQ(game.Do("ui")["faults"], 0);
+}
+
+}  // namespace
+}  // namespace journeys
