@@ -9,7 +9,7 @@
 #include "engine/ui/layout.h"
 #include "game/match/core/match_manager.h"
 #include "game/match/shell/misc_manager.h"
-#include "game/platform/my_plugin_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "game/records/data/game_data.h"
 #include "game/records/scene_names.h"
 
