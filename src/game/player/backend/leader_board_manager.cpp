@@ -2,8 +2,8 @@
 
 #include "base/crypto.h"
 #include "engine/host/preferences.h"
-#include "game/platform/my_plugin_manager.h"
 #include "game/player/backend/backend_manager2.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "services/backend.h"
 
 namespace game {
