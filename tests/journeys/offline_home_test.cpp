@@ -4,6 +4,7 @@
 
 #include "base/strings.h"
 #include "journeys/roads.h"
+#include "journeys/tourist.h"
 
 namespace journeys {
 namespace {
@@ -148,6 +149,20 @@ TEST_F(OfflineHome, TheFreeSpinPaysAndTheSettingsKeepTheirChoices) {
     home.Tap("PanelHome/settings");
     home.Tap("cameraTab");
     EXPECT_EQ(home.TextOf("batsmanCam/name"), "BROADCAST");
+}
+
+TEST_F(OfflineHome, EveryPageAndPopUpIsWholeAndLeadsBack) {
+    Game& home = Home();
+    Tourist tourist(home, "offline_home");
+    tourist.Look("welcome");
+    home.PressBack();
+    tourist.Look("home");
+    for (const char* page : {"modes", "tournaments", "statistics", "help", "credits", "store", "settings",
+                             "spin", "account", "clearSaved", "career"})
+        tourist.Visit(std::string("PanelHome/") + page, page);
+    home.Tap("PanelHome/settings");
+    for (const char* tab : {"audioTab", "commentaryTab", "cameraTab", "miscTab"})
+        tourist.TapAndLook(tab, tab);
 }
 
 }  // namespace

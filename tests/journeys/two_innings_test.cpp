@@ -23,7 +23,8 @@ protected:
 
     /// Confirms the selections, leaves every ball as the batting side and bowls where the marker stands.
     static void Play(Game& game) {
-        for (const char* ok : {"batsmanSelector/ok", "bowlerSelector/ok", "variations/option0"}) {
+        for (const char* ok :
+             {"toss/heads", "toss/bat", "batsmanSelector/ok", "bowlerSelector/ok", "variations/option0"}) {
             if (game.CanTap(ok)) return game.Tap(ok);
         }
         if (game.CanTap("meterPad")) return game.Tap("meterPad");
@@ -52,9 +53,12 @@ TEST_F(TwoInnings, TheDoorLeadsThroughBothInningsAndTheBreakToTheResultAndHome) 
         },
         "the innings break", 400);
     game.Screenshot("two_innings_break");
-    EXPECT_EQ(game.TextOf("sessionScreen/inningsInfo"), "INNINGS SUMMARY - INDIA VS AUSTRALIA");
-    EXPECT_EQ(game.TextOf("sessionScreen/teamInfo"), "INDIA - 1st Innings");
-    EXPECT_EQ(game.TextOf("sessionScreen/scoreInfo"), "0/0 in 2.0 Overs") << "every ball was left";
+    // Whoever won the toss, the break summarises the side that batted.
+    const std::string first =
+        game.TextOf("sessionScreen/teamInfo") == "INDIA - 1st Innings" ? "INDIA" : "AUSTRALIA";
+    const std::string second = first == "INDIA" ? "AUSTRALIA" : "INDIA";
+    EXPECT_EQ(game.TextOf("sessionScreen/inningsInfo"), "INNINGS SUMMARY - " + first + " VS " + second);
+    EXPECT_EQ(game.TextOf("sessionScreen/teamInfo"), first + " - 1st Innings");
     EXPECT_EQ(game.TextOf("sessionScreen/msgEnd"), "seconds..");
 
     game.RunUntil(
@@ -68,8 +72,10 @@ TEST_F(TwoInnings, TheDoorLeadsThroughBothInningsAndTheBreakToTheResultAndHome) 
     game.Screenshot("two_innings_result");
     EXPECT_EQ(game.TextOf("statsMenu/matchFormat"), "TEST SERIES");
     EXPECT_EQ(game.TextOf("statsMenu/overs"), "2 OVERS");
-    EXPECT_EQ(game.TextOf("statsMenu/info").rfind("AUSTRALIA WON INDIA BY ", 0), 0u) << "a target of 1";
-    EXPECT_TRUE(game.CanTap("statsMenu/restart")) << "the user lost";
+    EXPECT_EQ(game.TextOf("statsMenu/team1/name"), second) << "the chasing side comes first";
+    const bool chaseWon = game.TextOf("statsMenu/info").starts_with(second + " WON");
+    EXPECT_EQ(game.CanTap("statsMenu/restart"), chaseWon == (first == "INDIA"))
+        << "restart after a loss only";
     game.Tap("statsMenu/home");
     game.WaitForScene(MENU);
 }

@@ -7,6 +7,7 @@
 #include "game/match/bowling/bowling_controller.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/match_manager.h"
+#include "game/match/presentation/cutscenes/new_toss_scene.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/records/data/xml_game_players.h"
 #include "support/menu_test.h"
@@ -57,6 +58,17 @@ protected:
         for (auto* side : {&Batsmen(), &Bowlers()}) {
             for (Player& player : *side) MakeOrdinary(player);
         }
+        // Outside the duel the card and the toss come first. The user's side takes the bat without a call, as
+        // it does in a duel, with the next frame: the elevens may still be edited until then.
+        if (!Match().IsMultiplayerMode()) {
+            ASSERT_TRUE(RunUntil([] { return CanTap("toss/heads"); })) << "no toss";
+            batsWithNextFrame = true;
+        }
+    }
+
+    void RunFrame() override {
+        if (std::exchange(batsWithNextFrame, false)) TakeTheBat();
+        MenuTest::RunFrame();
     }
 
     game::MatchManager& Match() const { return *scene.matchManager; }
@@ -109,6 +121,13 @@ protected:
     const game::MatchScene& scene = game::CurrentMatch();
 
 private:
+    bool batsWithNextFrame = false;
+
+    void TakeTheBat() {
+        scene.newTossScene->Enable(false);
+        Match().PlayerChooseTeam(game::TeamRole::Batting, game::MatchInnings::First, false);
+    }
+
     static void MakeOrdinary(game::Player& player) {
         player.levelNo = 1;
         player.battingStyle = player.bowlingStyle = "Right";
@@ -119,6 +138,7 @@ private:
     }
 
     void ConfirmScreens() {
+        if (CanTap("toss/heads")) return TakeTheBat();
         for (const engine::WidgetReport& widget : engine::UiSystem::Report()) {
             if (widget.tappable && widget.path.ends_with("/ok")) return TapAt(widget.rect.Center());
         }

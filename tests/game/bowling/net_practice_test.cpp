@@ -219,3 +219,49 @@ TEST_F(BowlingHarness, ALengthWithoutPointsBowlsNothing) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+/// Two hundred balls in each role, as the figures of the nets are measured.
+class NetPracticeFigures : public NetPractice {
+protected:
+    void Choose(bool userBowls) {
+        Open();
+        if (userBowls) Tap("bowlingToggle");
+        Tap("bowlingStyleFastToggle");
+        Tap("nets/selector/panel/body/content/ok");
+    }
+};
+
+TEST_F(NetPracticeFigures, TwoHundredComputerBallsOverstepAboutOneInTen) {
+    Choose(false);
+    const int first = nets.manager->Balls();
+    ASSERT_TRUE(RunUntil([&] { return nets.manager->Balls() >= first + 200; }, 2000));
+    EXPECT_GE(nets.manager->NoBalls(), 12);
+    EXPECT_LE(nets.manager->NoBalls(), 29);
+    EXPECT_FALSE(Batsman().IsBallPlayed());
+}
+
+TEST_F(NetPracticeFigures, TheComputerBatsmanPlaysOnlyAtPerfectThroughTwoHundredDeliveries) {
+    Choose(true);
+    NetPracticeBowlingController& bowling = *nets.bowlingController;
+    int played = 0;
+    for (int ball = 0; ball < 200; ++ball) {
+        ASSERT_TRUE(
+            RunUntil([&] { return nets.bowlingController->parts.bowlingOptionSelector->IsShown(); }, 10))
+            << "ball " << ball;
+        bowling.BowlingOptionSelected(bowling.GetLastBowling()->GetBowlingOptions().front());
+        bowling.ManualBowlingPitchAndDirectionSelected({0, 0.1f, 60}, PitchDirection::Straight);
+        bowling.BowlingSpeed(0.8f, false);
+        ASSERT_TRUE(RunUntil([&] { return nets.battingController->IsBallFaced(); }, 10)) << "ball " << ball;
+        if (Batsman().IsBallPlayed()) {
+            ++played;
+            EXPECT_EQ(Batsman().GetSelectedShot().actionTime, ActionTime::Perfect);
+        }
+    }
+    EXPECT_GT(played, 100);
+}
+
+}  // namespace
+}  // namespace game

@@ -343,6 +343,51 @@ TEST_F(HomeTest, TheDuelIsEnteredAsTheLiveMenuEntersARoom) {
     EXPECT_FALSE(Deck().isWin) << "counted as lost until it is won";
 }
 
+TEST_F(HomeTest, TheUpdatePromptWaitsForANewerVersionAndAForcedOneStays) {
+    Preferences::SetString("PREFS_SERVER_VERSION_CODE", "99.0.0");
+    Preferences::SetString("PREFS_NEW_VERSION_DESC", "Faster bowlers.");
+    Scenes::Load(scenes::HOME);
+    RunFor(1);
+    EXPECT_EQ(TextOf("PanelUpdateAvailble/title"), "UPDATE AVAILABLE");
+    PressBack();
+    EXPECT_FALSE(Shows("PanelUpdateAvailble"));
+    EXPECT_EQ(Preferences::GetInt("PREFS_UPDATE_LATER"), 1);
+    Scenes::Load(scenes::HOME);
+    RunFor(1);
+    EXPECT_FALSE(Shows("PanelUpdateAvailble")) << "put off for good";
+
+    HomeUIManager::Find()->ShowUpdatePanel("NOTE: this version stops working soon.");
+    RunFor(SETTLING_TIME);
+    EXPECT_EQ(TextOf("PanelUpdateAvailble/title"), "IMPORTANT UPDATE AVAILABLE!");
+    EXPECT_FALSE(CanTap("PanelUpdateAvailble/close"));
+    Tap("PanelUpdateAvailble/update");
+    PressBack();
+    EXPECT_TRUE(Shows("PanelUpdateAvailble"));
+}
+
+TEST_F(HomeTest, TheTopBarCountsEarningsUpAndShowsWhatIsStored) {
+    PressBack();
+    const Ref<TopbarManager> bar = Home()->Find<TopbarManager>("topBar");
+    bar->UpdateTopBarUIWithAnim(200, 10);
+    EXPECT_EQ(Home()->Find<Text>("topBar/coins/amount")->Value(), "100000");
+    RunFrame();
+    EXPECT_EQ(Home()->Find<Text>("topBar/coins/amount")->Value(), "100001") << "a step a frame";
+    for (int frame = 0; frame < 60; ++frame) RunFrame();
+    EXPECT_EQ(TextOf("topBar/coins/amount"), "100200") << "after 51 steps, the whole at once";
+    EXPECT_EQ(TextOf("topBar/xpBar/label"), "10/350 XP");
+    EXPECT_EQ(MyXMLPrefs().GetPrefsCoins(), 100000) << "it only counts";
+
+    Preferences::SetInt("PREFS_TOTAL_ENERGY", 2);
+    Preferences::SetInt("S_PREFS_TOTAL_XPS", 350);
+    bar->UpdateTopBar();
+    int bars = 0;
+    for (const Ref<Node>& energy : Home()->Find("topBar/energy")->Children()) bars += energy->IsActiveSelf();
+    EXPECT_EQ(bars, 2);
+    EXPECT_EQ(TextOf("topBar/level"), "Level 1");
+    bar->UpdateCountdownTimer(119.6f);
+    EXPECT_EQ(Home()->Find<Text>("topBar/remainingTime")->Value(), "02:00");
+}
+
 class SlowHomeTest : public HomeTest {
 protected:
     SlowHomeTest() { processors = 4; }

@@ -16,7 +16,10 @@ protected:
             [&] {
                 Match().PlayerAutoPlay(true);
                 for (const engine::WidgetReport& widget : engine::UiSystem::Report()) {
-                    if (widget.tappable && widget.path.ends_with("/ok")) {
+                    const bool confirms = widget.path.ends_with("/ok") ||
+                                          widget.path.ends_with("toss/heads") ||
+                                          widget.path.ends_with("toss/bat");
+                    if (widget.tappable && confirms) {
                         TapAt(widget.rect.Center());
                         break;
                     }
@@ -33,16 +36,20 @@ TEST_F(TwoInningsMatch, TheSideThatBatsSecondChasesTheFirstTotalAndTheResultScre
     ASSERT_TRUE(PlayUntil([this] { return BreakShown(); })) << "the first innings never ended";
     EXPECT_EQ(Match().GetCurrentInnings(), MatchInnings::First);
     EXPECT_EQ(Book().BallsComplete(), BALLS_PER_OVER) << "the last over ends the innings";
+    // The toss decides who bats first.
+    const bool userBatsFirst = Match().IsPlayerTeamBatting();
+    const std::string first = userBatsFirst ? "INDIA" : "AUSTRALIA";
+    const std::string second = userBatsFirst ? "AUSTRALIA" : "INDIA";
     const int firstTotal = Book().RunsTaken();
-    EXPECT_EQ(TextOf("sessionScreen/inningsInfo"), "INNINGS SUMMARY - INDIA VS AUSTRALIA");
+    EXPECT_EQ(TextOf("sessionScreen/inningsInfo"), fmt::format("INNINGS SUMMARY - {} VS {}", first, second));
     EXPECT_EQ(TextOf("sessionScreen/sessionInfo"), "Innings Break");
-    EXPECT_EQ(TextOf("sessionScreen/summary/teamInfo"), "INDIA - 1st Innings");
+    EXPECT_EQ(TextOf("sessionScreen/summary/teamInfo"), first + " - 1st Innings");
     EXPECT_EQ(TextOf("sessionScreen/timeCounter"), "5");
     EXPECT_EQ(TextOf("sessionScreen/msgEnd"), "seconds..");
 
     ASSERT_TRUE(PlayUntil([this] { return Match().GetCurrentInnings() == MatchInnings::Second; }, 10));
     EXPECT_FALSE(BreakShown());
-    EXPECT_TRUE(Match().IsPlayerTeamBowling());
+    EXPECT_EQ(Match().IsPlayerTeamBowling(), userBatsFirst);
     EXPECT_EQ(Book().TargetRuns(), firstTotal + 1);
 
     ASSERT_TRUE(PlayUntil([this] { return scene.statsMenu->node->IsActiveSelf(); }, 300))
@@ -52,18 +59,16 @@ TEST_F(TwoInningsMatch, TheSideThatBatsSecondChasesTheFirstTotalAndTheResultScre
     const int chased = Book().RunsTaken();
     const std::string info = TextOf("statsMenu/info");
     if (chased > firstTotal) {
-        EXPECT_EQ(info, fmt::format("AUSTRALIA WON INDIA BY {} WICKET(S)", 10 - Book().Wickets()));
+        EXPECT_EQ(info, fmt::format("{} WON {} BY {} WICKET(S)", second, first, 10 - Book().Wickets()));
     } else if (chased == firstTotal) {
         EXPECT_EQ(info, "MATCH TIED");
     } else {
-        EXPECT_EQ(info, fmt::format("INDIA WON AUSTRALIA BY {} RUN(S)", firstTotal - chased));
+        EXPECT_EQ(info, fmt::format("{} WON {} BY {} RUN(S)", first, second, firstTotal - chased));
     }
     EXPECT_EQ(TextOf("statsMenu/overs"), "1 OVERS");
     EXPECT_EQ(TextOf("statsMenu/matchFormat"), "TEST SERIES");
     EXPECT_EQ(TextOf("statsMenu/matchDifficulty"), "MEDIUM");
-    EXPECT_EQ(TextOf("statsMenu/team1/name"), "AUSTRALIA");
-    EXPECT_EQ(TextOf("statsMenu/team2/score"),
-              fmt::format("{}/{}", firstTotal, Book().GetScore().GetTeamWicketsLost("IND")));
+    EXPECT_EQ(TextOf("statsMenu/team1/name"), second) << "the chasing side comes first";
 
     const int coinsBefore = PreferenceUtility::GetCurrentCoins();
     const int earned = scene.statsMenu->CoinsEarned();

@@ -284,6 +284,8 @@ void BattingController::Reset() {
 void BattingController::Ready() {
     if (thisBall.restoreBatsmen || (mode == Mode::StrikerOnly && thisBall.isRunMade)) RestoreBatsmen();
     thisBall = {};
+    // A blow on an earlier ball says nothing about where this one strikes him.
+    ballImpactPoint = Vec3(0);
     loftToggle = false;
     scene.strikeController->Ready();
     SetStrikerAndNonStriker();

@@ -225,6 +225,8 @@ private:
     void OnStart() override;
     void LoadMatchSetting();
     void BeginMatch();
+    Routine IntroduceMatch();
+    void SetOverCastSkybox(int matchTime);
     void EnableMultiplayerModeSettings();
     void EnableGameScene();
     void RestoreSavedElevens();

@@ -19,6 +19,9 @@
 #include "game/match/presentation/cutscenes/batsman_enter_cut_scene.h"
 #include "game/match/presentation/cutscenes/bowler_intro_cut_scene.h"
 #include "game/match/presentation/cutscenes/curtain.h"
+#include "game/match/presentation/cutscenes/match_intro_scene.h"
+#include "game/match/presentation/cutscenes/new_toss_scene.h"
+#include "game/match/presentation/cutscenes/players_entry_cut_scene.h"
 #include "game/match/scoring/pause_menu.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/records/data/game_data.h"
@@ -104,8 +107,35 @@ void MatchManager::OpenCurtain() {
 }
 
 void MatchManager::BeginMatch() {
-    if (IsMultiplayerMode()) EnableMultiplayerModeSettings();
-    PlayerChooseTeam(TeamRole::Batting, MatchInnings::First, false);
+    if (IsMultiplayerMode()) {
+        EnableMultiplayerModeSettings();
+        return PlayerChooseTeam(TeamRole::Batting, MatchInnings::First, false);
+    }
+    StartRoutine(IntroduceMatch());
+}
+
+/// The card over the fly-over, then the toss, whose winner's choice starts the first innings.
+Routine MatchManager::IntroduceMatch() {
+    EnableGameUI(false);
+    scene.ball->Enable(false);
+    const int matchTime = Preferences::GetInt(GameData::PREFS_MATCH_TIME, GameData::TIME_DAY);
+    if (matchTime == GameData::TIME_DAY_OVERCAST || matchTime == GameData::TIME_NIGHT_OVERCAST) {
+        SetOverCastSkybox(matchTime);
+        scene.commentryManager->Queue(Comment::WeatherForecastRainy);
+    }
+    scene.curtain->Open(Curtain::EventType::None);
+    scene.matchIntroScene->Show();
+    co_await Seconds(scene.matchIntroScene->Length());
+    scene.newTossScene->decided = [this](bool userBats) {
+        PlayerChooseTeam(userBats ? TeamRole::Batting : TeamRole::Bowling, MatchInnings::First, false);
+    };
+    scene.newTossScene->ShowToss();
+}
+
+void MatchManager::SetOverCastSkybox(int matchTime) {
+    // The grounds have one sky a time of day; an overcast day keeps it and darkens only in the rain.
+    if (matchTime != GameData::TIME_DAY_OVERCAST && matchTime != GameData::TIME_NIGHT_OVERCAST) return;
+    LogInfo("Overcast sky {}", matchTime);
 }
 
 void MatchManager::EnableMultiplayerModeSettings() {
@@ -176,7 +206,11 @@ void MatchManager::BatsmenSelected(const Player& striker, const Player& nonStrik
         // Confirming the lesson's first page opens the bowler selection.
         scene.mpGameManager->ShowBasicInstruction();
     } else if (!IsMultiplayerMode()) {
-        ShowBowlerSelections();
+        // The fielders walk out, then the openers, before the bowler is chosen.
+        scene.playersEntryCutScene->StartFieldersEntryScene([this, striker, nonStriker] {
+            scene.playersEntryCutScene->StartBatsmenEntryScene(
+                striker, nonStriker, Book().GetBattingTeam().flag, [this] { ShowBowlerSelections(); });
+        });
     } else {
         scene.mpGameManager->ShowIntroSequence(Book().BattingBook(), Book().BowlingBook());
         Invoke(&MatchManager::ShowBowlerSelections, INTRO_TIME);

@@ -24,9 +24,12 @@ class DugoutManager;
 class FielderController;
 class InGameUIManager;
 class JoystickController;
+class MatchIntroScene;
 class MatchManager;
 class MultiplayerGameManager;
+class NewTossScene;
 class PauseMenu;
+class PlayersEntryCutScene;
 class PlayersExitCutScene;
 class ScoreBoard;
 class ScoreController;
@@ -91,6 +94,9 @@ struct MatchScene {
     Ref<BatsmanEnterCutScene> batsmanEnterCutScene;
     Ref<WinningCelebration> winningCelebration;
     Ref<PlayersExitCutScene> playersExitCutScene;
+    Ref<PlayersEntryCutScene> playersEntryCutScene;
+    Ref<MatchIntroScene> matchIntroScene;
+    Ref<NewTossScene> newTossScene;
 
     // AddDuel
     Ref<MultiplayerGameManager> mpGameManager;

@@ -16,6 +16,9 @@
 #include "game/match/presentation/cutscenes/bowler_intro_cut_scene.h"
 #include "game/match/presentation/cutscenes/curtain.h"
 #include "game/match/presentation/cutscenes/dugout_manager.h"
+#include "game/match/presentation/cutscenes/match_intro_scene.h"
+#include "game/match/presentation/cutscenes/new_toss_scene.h"
+#include "game/match/presentation/cutscenes/players_entry_cut_scene.h"
 #include "game/match/presentation/cutscenes/players_exit_cut_scene.h"
 #include "game/match/presentation/cutscenes/winning_celebration.h"
 #include "game/records/scene_names.h"
@@ -54,6 +57,9 @@ void AddPresentation(MatchScene& scene) {
     scene.batsmanEnterCutScene = root.AddChild("BatsmanEnter")->Add<BatsmanEnterCutScene>();
     scene.winningCelebration = WinningCelebration::Create(&root);
     scene.playersExitCutScene = LoadLayout("match/players_exit")->GetInChildren<PlayersExitCutScene>();
+    scene.playersEntryCutScene = LoadLayout("match/players_entry")->GetInChildren<PlayersEntryCutScene>();
+    scene.matchIntroScene = LoadLayout("match/match_intro")->GetInChildren<MatchIntroScene>();
+    scene.newTossScene = LoadLayout("match/toss")->GetInChildren<NewTossScene>();
 
     const Ref<Node> dugout = root.AddChild("Dugout", AXIS_RIGHT * DUGOUT_DISTANCE);
     dugout->LookAt(Vec3(0));

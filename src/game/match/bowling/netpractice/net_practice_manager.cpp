@@ -95,6 +95,7 @@ void NetPracticeManager::BowlerDecidedBallPitchAndDirection(Ball& ball, Vec3 pit
 }
 
 void NetPracticeManager::BallDelivered(Ball& ball, bool noball) {
+    noBalls += noball;
     scene.battingController->BallDelivered(ball, noball);
     scene.stumpController->BallDelivered(ball);
 }

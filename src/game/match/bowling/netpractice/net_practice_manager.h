@@ -41,8 +41,9 @@ public:
     void OnPauseClicked();
 
     bool BallPlayedFlag() const { return ballPlayed; }
-    /// The balls begun so far.
+    /// The balls begun so far, and how many of them were no-balls.
     int Balls() const { return balls; }
+    int NoBalls() const { return noBalls; }
 
 private:
     void OnCreate() override;
@@ -53,6 +54,7 @@ private:
     const NetPracticeScene& scene = CurrentNets();
     bool ballPlayed = false;
     int balls = 0;
+    int noBalls = 0;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/match/scoring/challenge_screens.h"
 #include "game/match/scoring/lbw_view.h"
 #include "game/match/scoring/score_controller.h"
+#include "game/match/scoring/tutorial_controller.h"
 #include "game/records/data/challenge_parcer.h"
 #include "game/records/data/game_data.h"
 
@@ -69,9 +70,16 @@ void StageDirector::Follow(BallState state) {
             story = {};
             noBallsBefore = scene.scoreController->GetScore().GetExtras().noBall;
             replays->Record();
+            ReadyTheLesson();
             break;
-        case BallState::BallDelivered: replays->BallDelivered(); break;
-        case BallState::BallPlayed: replays->BallPlayed(); break;
+        case BallState::BallDelivered:
+            replays->BallDelivered();
+            scene.tutorialController->BallDelivered(*scene.ball);
+            break;
+        case BallState::BallPlayed:
+            replays->BallPlayed();
+            scene.tutorialController->BallPlayed();
+            break;
         case BallState::BallCaught: replays->BallCaught(); break;
         case BallState::Boundary:
         case BallState::Sixer: replays->BallReachedBoundary(); break;
@@ -154,6 +162,18 @@ void StageDirector::Present(std::vector<Step> steps, size_t next, std::function<
     step([this, steps = std::move(steps), next, goOn = std::move(goOn)]() mutable {
         Present(std::move(steps), next + 1, std::move(goOn));
     });
+}
+
+/// The match's own steps do not reach the tutorial switch, so they are passed on from here. Only the lesson
+/// stage holds the switch on.
+void StageDirector::ReadyTheLesson() {
+    TutorialController& lesson = *scene.tutorialController;
+    lesson.Inititalize(scene.matchManager->PlayerTeam());
+    if (stage == Stage::Lesson) lesson.HoldOnForStage();
+    lesson.Reset();
+    lesson.StartPlay();
+    // The computer's run-up starts with the ball.
+    if (scene.matchManager->IsPlayerTeamBatting()) lesson.BowlerStartedBowling();
 }
 
 Routine StageDirector::WaitFor(std::function<bool()> done, std::function<void()> then) {

@@ -53,6 +53,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void Follow(BallState state);
+    void ReadyTheLesson();
     void BeginChallenge();
     void EndChallenge();
     bool IsChallengeOver() const;

@@ -1,0 +1,129 @@
+#include "game/match/presentation/cutscenes/players_entry_cut_scene.h"
+
+#include "base/strings.h"
+#include "engine/input/input.h"
+#include "engine/ui/layout.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/core/ball.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/presentation/audio/commentry_manager.h"
+#include "game/match/presentation/cameras/camera_manager.h"
+#include "game/match/presentation/cameras/cut_scene_camera.h"
+#include "game/match/presentation/cutscenes/fielding_poses.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/team.h"
+
+namespace game {
+namespace {
+
+constexpr float PARKED_HEIGHT = -1;
+constexpr float CLOSING_PAUSE = 0.1f;
+/// Each card comes up a second into its batsman's walk.
+constexpr float CARD_DELAY = 1;
+
+}  // namespace
+
+REGISTER_CONTROLLER(PlayersEntryCutScene);
+
+void PlayersEntryCutScene::StartFieldersEntryScene(PLAYERS_ENTRY_FINISH_CALLBACK callback) {
+    scene.ball->node->SetParent(scene.gameScene);
+    scene.ball->SetPosition(WithY(scene.ball->Position(), PARKED_HEIGHT));
+    fieldersEntry.Stop();
+    fieldersEntry = StartRoutine(FieldersEntry(std::move(callback)));
+}
+
+Routine PlayersEntryCutScene::FieldersEntry(PLAYERS_ENTRY_FINISH_CALLBACK callback) {
+    scene.commentryManager->Queue(Comment::PitchAssessment);
+    scene.cameraManager->EnableCutSceneCamera();
+    scene.cameraManager->GetCutSceneCamera().Play(CutSceneCamera::Shot::FieldersEntry);
+    const FieldingPoses fielders(*scene.fielderController);
+    fielders.CutSceneFieldersEntryBegin();
+    const float deadline = Time::Now() + FIELDING_TEAM_ENTRY_TIME;
+    while (Time::Now() < deadline && !Input::WasPointerPressed()) co_await NextFrame();
+    co_await Seconds(CLOSING_PAUSE);
+    fielders.CutSceneFieldersEntryEnd();
+    callback();
+}
+
+void PlayersEntryCutScene::StartBatsmenEntryScene(const Player& striker, const Player& nonStriker,
+                                                  const std::string& flagSprite,
+                                                  PLAYERS_ENTRY_FINISH_CALLBACK callback) {
+    batsmenEntry.Stop();
+    const MatchManager& match = *scene.matchManager;
+    const int career = MatchManager::GetCareerBatsmanId();
+    const bool farewell = match.GetCurrentMatchFormat() == GameData::MY_CAREER_MATCH &&
+                          striker.teamId == match.GetCareerBatsmanTeamId() &&
+                          MatchManager::IsMyCareerBatsmanRetired() &&
+                          (striker.id == career || nonStriker.id == career);
+    if (farewell) {
+        LogInfo("Retire Batsman Entry");
+        batsmenEntry = StartRoutine(FarewellEntry(striker, nonStriker, std::move(callback)));
+    } else {
+        batsmenEntry = StartRoutine(OpeningEntry(striker, nonStriker, flagSprite, std::move(callback)));
+    }
+}
+
+void PlayersEntryCutScene::ShowCard(const Player& batsman) {
+    uiHolder->SetActive(true);
+    uiHolderMYCPlayer->SetActive(false);
+    batsmanName->SetLiteral(batsman.name);
+    country->SetLiteral(batsman.country);
+    battingStyle->Set(ToUpper(batsman.battingStyle) + " HAND BATSMAN");
+}
+
+void PlayersEntryCutScene::HideCards() {
+    uiHolder->SetActive(false);
+    uiHolderMYCPlayer->SetActive(false);
+}
+
+Routine PlayersEntryCutScene::OpeningEntry(Player striker, Player nonStriker, std::string flagSprite,
+                                           PLAYERS_ENTRY_FINISH_CALLBACK callback) {
+    scene.commentryManager->Queue(Comment::BatsmenEntry);
+    scene.cameraManager->EnableCutSceneCamera();
+    scene.cameraManager->GetCutSceneCamera().Play(CutSceneCamera::Shot::BatsmenEntry);
+    scene.battingController->CutSceneBatsmenEntryBegin();
+    const FieldingPoses fielders(*scene.fielderController);
+    fielders.CutSceneFieldersRelaxingBegin();
+
+    const float start = Time::Now();
+    const float strikerFrom = start + NON_STRIKER_SHOW_TIME;
+    bool nonStrikerShown = false, strikerShown = false;
+    while (Time::Now() < strikerFrom + STRIKER_SHOW_TIME && !Input::WasPointerPressed()) {
+        const float now = Time::Now();
+        if (!nonStrikerShown && now < strikerFrom && now >= start + CARD_DELAY) {
+            nonStrikerShown = true;
+            flag->SetPicture(flagSprite);
+            flag->SetActive(!flagSprite.empty());
+            ShowCard(nonStriker);
+        } else if (!strikerShown && now >= strikerFrom + CARD_DELAY) {
+            strikerShown = true;
+            ShowCard(striker);
+        }
+        co_await NextFrame();
+    }
+    scene.battingController->CutSceneBatsmenEntryEnd();
+    fielders.CutSceneFieldersRelaxingEnd();
+    HideCards();
+    callback();
+}
+
+Routine PlayersEntryCutScene::FarewellEntry(Player striker, Player nonStriker,
+                                            PLAYERS_ENTRY_FINISH_CALLBACK callback) {
+    scene.commentryManager->Queue(Comment::BatsmenEntry);
+    scene.cameraManager->EnableCutSceneCamera();
+    scene.cameraManager->GetCutSceneCamera().Play(CutSceneCamera::Shot::RetireBatsmanEnter);
+    uiHolder->SetActive(false);
+    const int career = MatchManager::GetCareerBatsmanId();
+    const Player& partner = striker.id == career ? nonStriker : striker;
+    scene.battingController->CutSceneRetireBatsmanEnterBegin(career);
+    scene.battingController->CutSceneNonRetireBatsmanEnterBegin(partner.id);
+    const FieldingPoses fielders(*scene.fielderController);
+    fielders.CutSceneFieldersGaurdOfHonor();
+    co_await Seconds(RETIRE_BATSMAN_ENTRY);
+    scene.battingController->CutSceneBatsmenEntryEnd();
+    fielders.CutSceneFieldersRelaxingEnd();
+    uiHolder->SetActive(false);
+    callback();
+}
+
+}  // namespace game

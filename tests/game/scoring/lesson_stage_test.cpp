@@ -1,0 +1,84 @@
+#include "engine/host/preferences.h"
+#include "engine/input/input.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/presentation/stages/stage_director.h"
+#include "game/match/scoring/batting_tutorial.h"
+#include "game/match/scoring/pause_menu.h"
+#include "game/match/scoring/tutorial_controller.h"
+#include "support/match_test.h"
+
+namespace game {
+namespace {
+
+class LessonStage : public support::MatchTest {
+protected:
+    LessonStage() {
+        Load({.format = GameData::ASIA_CUP, .overs = 2});
+        Node::Create("Director")->Add<StageDirector>(Stage::Lesson);
+        RunFrame();
+    }
+
+    BattingTutorial& Lesson() const { return *scene.tutorialController->GetBattingTutorial(); }
+};
+
+TEST_F(LessonStage, EachStepHoldsTheGameUntilItsTimeIsUpOrATap) {
+    ASSERT_TRUE(AwaitNextBall());
+    RunFrame();
+    EXPECT_TRUE(scene.tutorialController->IsTutorialEnabled());
+    EXPECT_EQ(Lesson().Prompt(), BattingTutorial::MOVE_STRIKER_TEXT);
+    const float ready = Time::Now();
+    ASSERT_TRUE(RunUntil([&] { return Time::Scale() == 0; }, 5));
+    EXPECT_NEAR(Time::Now() - ready, BattingTutorial::INITIAL_DELAY, 0.05f) << "the run-up has begun";
+    // Ten seconds counted in frames of the first frame's step, which the time scale of 1.1 lengthened.
+    float held = 0;
+    ASSERT_TRUE(RunUntil([&] { return Time::Scale() != 0 || (held += frameTime, false); }, 30));
+    EXPECT_NEAR(held, 10 / 1.1f, 0.1f);
+    EXPECT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
+
+    ASSERT_TRUE(RunUntil([&] { return Lesson().IsFrozenForSwipe(); }, 10));
+    EXPECT_EQ(Lesson().Prompt(), BattingTutorial::BALL_DELIVERED_TEXT);
+    EXPECT_EQ(Time::Scale(), 0);
+    Press(WithTheLine());
+    EXPECT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
+    ASSERT_TRUE(RunUntil([&] { return Match().CurrentState() != BallState::BallDelivered; }, 5));
+    EXPECT_EQ(TextOf("verdict"), "PERFECT");
+}
+
+TEST_F(LessonStage, ASwingBeforeTheBallArrivesIsToldOffAndPlayedLate) {
+    ASSERT_TRUE(AwaitRelease());
+    Press(WithTheLine());
+    ASSERT_TRUE(RunUntil([&] { return Lesson().Prompt() == BattingTutorial::SHOT_TOO_EARLY_TEXT; }, 2));
+    ASSERT_TRUE(RunUntil([&] { return Match().CurrentState() != BallState::BallDelivered; }, 5));
+    EXPECT_EQ(TextOf("verdict"), "LATE");
+    EXPECT_FALSE(Lesson().IsFrozenForSwipe()) << "no freeze once he has played";
+}
+
+TEST_F(LessonStage, WithThePauseMenuOpenNoShotIsPlayed) {
+    ASSERT_TRUE(AwaitRelease());
+    scene.pauseMenu->Show(true);
+    EXPECT_FALSE(scene.tutorialController->CanBatsmanPlayShot(PlayType::None, 0));
+    scene.pauseMenu->Show(false);
+}
+
+class TutorialSwitch : public support::MatchTest {};
+
+TEST_F(TutorialSwitch, AskingForTheTutorialsRecordsThemAsOffAndSeenAndAllowsEveryShot) {
+    Load({.format = GameData::ASIA_CUP, .overs = 2});
+    Preferences::SetInt(GameData::PREFS_TUTORIALS, 1);
+    TutorialController& tutorials = *scene.tutorialController;
+    // Before any innings has chosen a tutorial there is none to tell.
+    tutorials.EnableTutorial(true);
+    EXPECT_FALSE(tutorials.IsTutorialEnabled());
+    EXPECT_EQ(Preferences::GetInt(GameData::PREFS_TUTORIALS, 1), 0);
+    ASSERT_TRUE(AwaitNextBall());
+    tutorials.Inititalize(TeamRole::Batting);
+    Preferences::SetInt(GameData::PREFS_TUTORIALS_BATTING, 0);
+    tutorials.EnableTutorial(true);
+    EXPECT_FALSE(tutorials.IsTutorialEnabled());
+    EXPECT_EQ(Preferences::GetInt(GameData::PREFS_TUTORIALS_BATTING, 0), 1);
+    EXPECT_TRUE(tutorials.CanBatsmanPlayShot(PlayType::None, 0));
+    EXPECT_EQ(tutorials.GetBattingTutorial()->Prompt(), "") << "nothing is forwarded";
+}
+
+}  // namespace
+}  // namespace game
