@@ -9,6 +9,7 @@
 
 #include "base/files.h"
 #include "base/record.h"
+#include "game/match/fielding/catch_table.h"
 
 namespace game::FielderStuntAnimationsXML {
 
@@ -18,13 +19,7 @@ inline constexpr const char* XML_FILE_NAME = "fielder_animations";
 inline constexpr const char* XML_FILE = "fielder_animations.xml";
 
 struct AnimationDetails {
-    /// In the fielder's own space.
-    struct Position {
-        float x = 0;
-        float y = 0;
-        float z = 0;
-        RECORD(Position, x, y, z)
-    };
+    using Position = CatchTable::Position;
 
     struct AnimationInfo {
         std::string animation_name;

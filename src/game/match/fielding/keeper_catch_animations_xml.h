@@ -8,19 +8,14 @@
 
 #include "base/files.h"
 #include "base/record.h"
+#include "game/match/fielding/catch_table.h"
 
 namespace game::KeeperCatchAnimationsXML {
 
 inline constexpr const char* XML_FILE = "keeper_animations.xml";
 
 struct AnimationDetails {
-    /// In the keeper's own space.
-    struct Position {
-        float x = 0;
-        float y = 0;
-        float z = 0;
-        RECORD(Position, x, y, z)
-    };
+    using Position = CatchTable::Position;
 
     struct AnimationInfo {
         std::string animation_name;
