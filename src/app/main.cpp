@@ -3,6 +3,7 @@
 #include "app/desktop.h"
 #include "app/driver.h"
 #include "app/options.h"
+#include "engine/host/window.h"
 
 int main(int argc, char** argv) {
     const std::variant<app::Options, int> parsed = app::ParseOptions(argc, argv);
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
         options.drive ? app::PlayByDriver(options) : app::PlayOnDesktop(options);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "cricket: {}\n", failure.what());
+        // Started from the desktop's menu, the game has nobody reading its standard error.
+        if (!options.drive) engine::ShowFailureBox("DXN Cricket cannot start", failure.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -131,6 +131,84 @@ TEST_F(Mishap, AKilledFirstRunCanBeFinished) {
     }
 }
 
+/// A bag is ready to open in the first slot.
+constexpr std::string_view READY_BAG = R"([
+    {"kitId": "P02", "slotStatus": 3}, {"kitId": "", "slotStatus": 0},
+    {"kitId": "", "slotStatus": 0}, {"kitId": "", "slotStatus": 0}])";
+
+/// What opening a bag changes in the save: the first slot, the coins, and the copies held of all cards.
+struct Holdings {
+    std::string firstBag;
+    int64_t coins = 0;
+    int64_t copies = 0;
+};
+
+Holdings HoldingsOf(const Server& server, const std::string& userId) {
+    const Json data = ParseJson(server.Admin({"get", "users3/" + userId + "/privateData"})).value();
+    Holdings holdings{TextMember(data.at("kitBagData").at("kitBagSlotData").at(0), "kitId"),
+                      data.at("coins").get<int64_t>()};
+    for (const Json& card : data.at("allCardData"))
+        holdings.copies += card.at("cardProperties").at("currentCardsForNextLevel").get<int64_t>();
+    return holdings;
+}
+
+TEST_F(Mishap, AKitBagKilledWhileItOpensGivesItsDropsExactlyOnce) {
+    const Path profile = folder.GetPath();
+    const Server server = Server::Inside(profile);
+    const std::string userId = MakeGuestWithOnlineSave(profile, server, {.matches = 5});
+    int opened = 0;
+    std::pair<int64_t, int64_t> firstGain;
+    // The kill comes at each write of the opening in turn: the save's draft, its contents, its renaming, the
+    // server's log, and whatever comes between them.
+    for (int changes = 1; changes <= TrialSize("KIT_BAG_KILLS", 8); ++changes) {
+        server.Admin(
+            {"set", "users3/" + userId + "/privateData/kitBagData/kitBagSlotData", READY_BAG.data()});
+        RemoveFile(profile / "user_save.kvr");
+        Holdings before;
+        {
+            Game game(profile, server.GameOptions());
+            game.Tap("body/online", 30);
+            ReachHomePage(game);
+            game.Quit();
+            before = HoldingsOf(server, userId);
+        }
+        ASSERT_EQ(before.firstBag, "P02");
+
+        Game game(profile, server.GameOptions());
+        ReachHomePage(game);
+        {
+            const Assassin assassin(game.ProcessId(), profile, changes);
+            try {
+                game.Tap("slot0/ready");
+                for (int step = 0; step < 100; ++step) game.Run(0.1f);
+                game.Kill();
+                // The opening made fewer changes than that: these let the assassin go.
+                for (int change = 0; change < changes; ++change) WriteFile(profile / "wake", "");
+            } catch (const GameEnded& end) {
+                EXPECT_EQ(end.status, -SIGKILL);
+            }
+        }
+        {
+            Game again(profile, server.GameOptions());
+            ReachHomePage(again);
+            again.Quit();
+        }
+        const Holdings after = HoldingsOf(server, userId);
+        if (after.firstBag.empty()) {
+            // The same game on the same seed draws the same bag: once granted, always the same gain.
+            const std::pair gain(after.coins - before.coins, after.copies - before.copies);
+            if (opened++ == 0) firstGain = gain;
+            EXPECT_GT(gain.first, 0) << "killed at change " << changes;
+            EXPECT_GT(gain.second, 0) << "killed at change " << changes;
+            EXPECT_EQ(gain, firstGain) << "killed at change " << changes;
+        } else {
+            EXPECT_EQ(std::pair(after.coins, after.copies), std::pair(before.coins, before.copies))
+                << "killed at change " << changes;
+        }
+    }
+    EXPECT_GT(opened, 0) << "no kill came after the opening was saved";
+}
+
 TEST_F(Mishap, AKilledServerLosesNoWriteThatItAcknowledged) {
     constexpr int WRITES_UNDER_WAY = 100;
     int64_t written = 0;

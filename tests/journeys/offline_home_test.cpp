@@ -93,8 +93,13 @@ TEST_F(OfflineHome, TheModesLeadToTheMatchSetUpAndTheCupsSellOnce) {
     EXPECT_TRUE(home.Shows("WOULD YOU LIKE TO UNLOCK ASIAN CUP FOR 0 COINS?"));
     home.Tap("PanelUnlockPopup/yes");
     home.Run(0.5f);
+    EXPECT_TRUE(home.Shows("UNLOCKED"));
     TapOn(home, "Asian Cup");
     EXPECT_FALSE(home.CanTap("PanelUnlockPopup/yes")) << "sold again";
+    TapOn(home, "Bangladesh Supreme League");
+    EXPECT_FALSE(home.CanTap("PanelUnlockPopup/yes")) << "short of coins, a click only";
+    EXPECT_FALSE(home.CanTap("PanelNotEnoughPopup/ok"));
+    EXPECT_FALSE(home.CanTap("PanelPopup/ok"));
     home.Do("drag 1100 400 300 400 0.5");
     home.Run(2);
     TapOn(home, "Clash Of Fans");
@@ -113,6 +118,16 @@ TEST_F(OfflineHome, TheModesLeadToTheMatchSetUpAndTheCupsSellOnce) {
     TapOn(home, "ODI Series");
     home.RunUntil([&] { return !home.IsIn("SceneLoadingTeams"); }, "the set-up scene", 10);
     EXPECT_TRUE(home.IsIn("SceneTeamSel_QuickMatch")) << "the series has no set-up screen of its own";
+
+    // Bought for good: a new start refills the wallet but keeps the cup.
+    home.Quit();
+    game.emplace(folder / "player", server.GameOptions({"--scene", std::string(TITLE)}));
+    game->WaitForScene(TITLE, 90);
+    game->Tap("title/start");
+    game->WaitForScene(HOME);
+    game->Tap("PanelHome/tournaments");
+    game->Run(0.5f);
+    EXPECT_TRUE(game->Shows("UNLOCKED"));
 }
 
 TEST_F(OfflineHome, TheFreeSpinPaysAndTheSettingsKeepTheirChoices) {

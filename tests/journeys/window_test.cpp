@@ -109,5 +109,28 @@ TEST(Window, APlayerClicksThroughTheLoginInARealWindow) {
     EXPECT_EQ(game.Wait(), 0);
 }
 
+TEST(Window, AStartThatFailsSaysWhyInAWindowToo) {
+    const TempFolder folder;
+    WriteFile(folder / "file", "");
+    const Display display;
+    ASSERT_NE(display.Name(), ":");
+    Process game(display.Run({ProgramFolder() / "cricket", "--profile", folder / "file/profile"}),
+                 Process::Errors::Captured);
+    EXPECT_TRUE(Contains(game.ReadLine().value_or(""), "cannot write to the profile"));
+    // Listed with the names of all windows, which finds the box where a search by name does not.
+    const auto boxIsUp = [&] {
+        Process windows(display.Run({"xwininfo", "-root", "-tree"}), Process::Errors::Captured);
+        bool found = false;
+        while (const auto line = windows.ReadLine())
+            found = found || Contains(*line, "DXN Cricket cannot start");
+        windows.Wait();
+        return found;
+    };
+    EXPECT_TRUE(WaitFor(boxIsUp, 30s)) << "a player who started it from the desktop would see nothing";
+    // The box waits for its button.
+    game.Signal(SIGKILL);
+    game.Wait();
+}
+
 }  // namespace
 }  // namespace journeys

@@ -216,4 +216,11 @@ void Window::Present() {
     SDL_GL_SwapWindow(devices->window);
 }
 
+void ShowFailureBox(const std::string& title, const std::string& message) {
+    // The box takes the video system's way to the display, which the window may have shut already.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace engine

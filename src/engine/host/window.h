@@ -17,6 +17,10 @@ struct WindowOptions {
     bool offscreen = false;
 };
 
+/// Tells a player who started the game from the desktop, with no terminal to read, why it could not go on.
+/// Waits until the box is closed; does nothing where there is no display.
+void ShowFailureBox(const std::string& title, const std::string& message);
+
 class Window {
 public:
     /// Throws std::runtime_error, in one clear line, when there is no display or no GL ES 3.

@@ -1,9 +1,11 @@
 // The nets: the rules of timing, shots, results and bowlers by table, and the scene played through, in
 // both roles.
+#include "engine/host/application.h"
 #include "engine/scene/scenes.h"
 #include "game/match/batting/shot_table.h"
 #include "game/match/bowling/bowling.h"
 #include "game/match/bowling/bowling_option_selector.h"
+#include "game/match/bowling/bowling_strategy.h"
 #include "game/match/bowling/netpractice/net_practice_ai_batsman.h"
 #include "game/match/bowling/netpractice/net_practice_batsman.h"
 #include "game/match/bowling/netpractice/net_practice_batting_controller.h"
@@ -261,6 +263,32 @@ TEST_F(NetPracticeFigures, TheComputerBatsmanPlaysOnlyAtPerfectThroughTwoHundred
         }
     }
     EXPECT_GT(played, 100);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(NetPractice, TheMeterHeldForOnePointSixSecondsBowlsALegalBallAtEightNinthsOfThePace) {
+    Open();
+    Tap("bowlingToggle");
+    Tap("nets/selector/panel/body/content/ok");
+    ASSERT_TRUE(RunUntil([&] { return CanTap("variations/option0"); }));
+    NetPracticeBowlingController& bowling = *nets.bowlingController;
+    Tap("variations/option0");
+    bowling.ManualBowlingPitchAndDirectionSelected({0, 0.1f, 60}, PitchDirection::Straight);
+    const Vec2 centre = engine::Application::screenSize / 2.0f;
+    engine::Input::FeedPointerMove(centre);
+    engine::Input::FeedPointerButton(true);
+    RunFor(1.6f);
+    engine::Input::FeedPointerButton(false);
+    RunFrame();
+    const BallSpeed expected = SpeedForRatio(bowling.GetLastBowling()->Style(), 0.8f / 0.9f);
+    EXPECT_NEAR(bowling.GetLastBowling()->Speed(), expected.speed, 0.02f);
+    EXPECT_TRUE(bowling.parts.bowler->IsReleasing());
+    EXPECT_EQ(nets.manager->NoBalls(), 0);
 }
 
 }  // namespace

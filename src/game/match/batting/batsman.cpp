@@ -25,18 +25,6 @@ constexpr float COMPUTER_MOVEMENT_SQR_RANGE = 250;
 constexpr float RING_SIZE = 12;
 constexpr float RING_HEIGHT = 0.2f;
 
-struct HitVolume {
-    BodyPart part;
-    TriggerShape shape;
-};
-
-// In his stance, where the leg side is -x. They leave the stumps open, and the lane down the leg side too.
-const HitVolume HIT_VOLUMES[] = {
-    {BodyPart::Head, SphereShape{1.3f, {-1.2f, 15, 0.5f}}},
-    {BodyPart::Body, CapsuleShape{1.4f, {-4.4f, 9.5f, 0}, {-3, 12.5f, 0}}},
-    {BodyPart::Leg, CapsuleShape{1, {-4.4f, 1, 0}, {-4.6f, 7, 0}}},
-};
-
 }  // namespace
 
 Batsman::Batsman(Destination end)
@@ -52,12 +40,8 @@ void Batsman::OnBind() {
             BattingAnimationTrigger(event.argument);
     });
 
-    for (const HitVolume& volume : HIT_VOLUMES) {
-        const Ref<Node> part = node->AddChild("BodyHitDetector");
-        part->Add<Trigger>(volume.shape);
-        bodyHitDetectors.push_back(part->Add<BodyHitDetector>(volume.part));
-        bodyHitDetectors.back()->hit.Add(this, &Batsman::BodyHit);
-    }
+    bodyHitDetectors = AddBodyHitDetectors(*node);
+    for (const Ref<BodyHitDetector>& detector : bodyHitDetectors) detector->hit.Add(this, &Batsman::BodyHit);
 
     const Ref<Node> marker = node->AddChild("Ring", {0, RING_HEIGHT, 0});
     marker->SetLocalRotation(Euler(90, 0, 0));

@@ -20,11 +20,8 @@ constexpr float CAMERA_MOVE_DELAY = 0.5f;
 void BowlingController::StartManualBowling() {
     parts.ballPitchIndicator->ShowIndicator(true);
     scene.cameraManager->GetBowlerCamera().FocusPitchTargetSelection();
-    BowlingOptionSelector& picker = *parts.bowlingOptionSelector;
-    picker.Reset();
-    picker.AddOptions(lastBowling->GetBowlingOptions());
-    picker.RegisterCallback([this](DeliveryOption option) { BowlingOptionSelected(option); });
-    picker.ShowBowlingOptionSelector(true);
+    parts.bowlingOptionSelector->Offer(lastBowling->GetBowlingOptions(),
+                                       [this](DeliveryOption option) { BowlingOptionSelected(option); });
 }
 
 void BowlingController::BowlingOptionSelected(DeliveryOption option) {

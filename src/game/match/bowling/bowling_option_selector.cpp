@@ -74,6 +74,13 @@ void BowlingOptionSelector::ShowBowlingOptionSelector(bool shown) {
     if (bowlingSideHolder) bowlingSideHolder->SetActive(shown);
 }
 
+void BowlingOptionSelector::Offer(const std::vector<Option>& options, CALLBACK newCallback) {
+    Reset();
+    AddOptions(options);
+    RegisterCallback(std::move(newCallback));
+    ShowBowlingOptionSelector(true);
+}
+
 void BowlingOptionSelector::OptionSelected(Option option) {
     if (callback) callback(option);
 }

@@ -52,6 +52,8 @@ public:
     void RegisterCallback(CALLBACK newCallback) { callback = std::move(newCallback); }
     void ShowBowlingOptionSelector(bool show);
     void OptionSelected(Option option);
+    /// One delivery's offer, in the order every bowling side makes it: reset, fill, listen, show.
+    void Offer(const std::vector<Option>& options, CALLBACK newCallback);
 
     bool IsShown() const { return show; }
     const std::vector<Ref<BowlingOption>>& BowlingOptions() const { return bowlingOptions; }

@@ -5,8 +5,6 @@
 namespace game {
 namespace {
 
-/// Whole bars a second.
-constexpr float SPEED = 0.9f;
 constexpr float DELAY = 0.25f;
 
 }  // namespace
@@ -57,7 +55,7 @@ Routine BowlingSpeedIndicator::FillAfterDelay(float value) {
 Routine BowlingSpeedIndicator::FillTo(float value) {
     while (bar->fill != value) {
         co_await NextFrame();
-        bar->fill = MoveTowards(bar->fill, value, SPEED * Time::Delta());
+        bar->fill = MoveTowards(bar->fill, value, speed * Time::Delta());
     }
 }
 

@@ -11,6 +11,9 @@ class BowlingSpeedIndicator final : public Component {
 public:
     using CALLBACK = std::function<void(float ratio, bool noBall)>;
 
+    /// Whole bars a second.
+    float speed = 0.9f;
+
     void Show(bool show) { SetActive(show); }
     void ResetSlider();
     void StartManualMeter(CALLBACK onStopped);

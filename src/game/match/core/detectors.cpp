@@ -38,6 +38,32 @@ void Widedetector::OnTriggerEnter(Collider& other) {
     if (const Ref<Ball> ball = other.node->Get<Ball>()) collisionPos = ball->Position();
 }
 
+namespace {
+
+struct HitVolume {
+    BodyPart part;
+    TriggerShape shape;
+};
+
+// In his stance, where the leg side is -x. They leave the stumps open, and the lane down the leg side too.
+const HitVolume HIT_VOLUMES[] = {
+    {BodyPart::Head, SphereShape{1.3f, {-1.2f, 15, 0.5f}}},
+    {BodyPart::Body, CapsuleShape{1.4f, {-4.4f, 9.5f, 0}, {-3, 12.5f, 0}}},
+    {BodyPart::Leg, CapsuleShape{1, {-4.4f, 1, 0}, {-4.6f, 7, 0}}},
+};
+
+}  // namespace
+
+std::vector<Ref<BodyHitDetector>> AddBodyHitDetectors(Node& batsman) {
+    std::vector<Ref<BodyHitDetector>> detectors;
+    for (const HitVolume& volume : HIT_VOLUMES) {
+        const Ref<Node> part = batsman.AddChild("BodyHitDetector");
+        part->Add<Trigger>(volume.shape);
+        detectors.push_back(part->Add<BodyHitDetector>(volume.part));
+    }
+    return detectors;
+}
+
 void BodyHitDetector::OnTriggerEnter(Collider& other) {
     if (const Ref<Ball> ball = other.node->Get<Ball>()) hit(*ball, bodyPart, ball->Position());
 }

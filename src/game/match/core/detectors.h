@@ -45,6 +45,9 @@ private:
     std::optional<Vec3> collisionPos;
 };
 
+/// The head, body and leg of a batsman in his stance, each on a child of his node of its own.
+std::vector<Ref<class BodyHitDetector>> AddBodyHitDetectors(Node& batsman);
+
 class BodyHitDetector final : public Component {
 public:
     explicit BodyHitDetector(BodyPart bodyPart) : bodyPart(bodyPart) {}

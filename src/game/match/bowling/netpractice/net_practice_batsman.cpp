@@ -3,7 +3,6 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "engine/animation/animator.h"
-#include "engine/physics/collider.h"
 #include "game/match/batting/batsman_shot_animations_xml.h"
 #include "game/match/batting/shot_timing.h"
 #include "game/match/bowling/netpractice/net_practice_ai_batsman.h"
@@ -23,18 +22,6 @@ constexpr float LEAVE_FADE_TIME = 0.25f;
 constexpr float GRAB_SQR_RANGE = 200;
 /// The furthest in front of him that he meets a ball: a flight can be timed only to a point past its bounce.
 constexpr float FURTHEST_GRAB = 5;
-
-struct HitVolume {
-    BodyPart part;
-    TriggerShape shape;
-};
-
-// In his stance, where the leg side is -x. They leave the stumps open, and the lane down the leg side too.
-const HitVolume HIT_VOLUMES[] = {
-    {BodyPart::Head, SphereShape{1.3f, {-1.2f, 15, 0.5f}}},
-    {BodyPart::Body, CapsuleShape{1.4f, {-4.4f, 9.5f, 0}, {-3, 12.5f, 0}}},
-    {BodyPart::Leg, CapsuleShape{1, {-4.4f, 1, 0}, {-4.6f, 7, 0}}},
-};
 
 }  // namespace
 
@@ -61,12 +48,9 @@ void NetPracticeBatsman::OnBind() {
         if (event.name == Figure::CONTACT_EVENT && event.argument == selectedShot.animation)
             BattingAnimationTrigger();
     });
-    for (const HitVolume& volume : HIT_VOLUMES) {
-        const Ref<Node> part = node->AddChild("BodyHitDetector");
-        part->Add<Trigger>(volume.shape)->layerMask = LayerMask(Ball::LAYER);
-        bodyHitDetectors.push_back(part->Add<BodyHitDetector>(volume.part));
-        bodyHitDetectors.back()->hit.Add(this, &NetPracticeBatsman::BodyHit);
-    }
+    bodyHitDetectors = AddBodyHitDetectors(*node);
+    for (const Ref<BodyHitDetector>& detector : bodyHitDetectors)
+        detector->hit.Add(this, &NetPracticeBatsman::BodyHit);
     batsmanPosition = strikerPlace->Position();
     LoadShots();
 }

@@ -143,11 +143,8 @@ void NetPracticeBowlingController::AutoBowl() {
 void NetPracticeBowlingController::StartManualBowling() {
     parts.speedIndicator->Show(false);
     lastBowling = parts.bowler->GetBowling();
-    BowlingOptionSelector& picker = *parts.bowlingOptionSelector;
-    picker.Reset();
-    picker.AddOptions(lastBowling->GetBowlingOptions());
-    picker.RegisterCallback([this](DeliveryOption option) { BowlingOptionSelected(option); });
-    picker.ShowBowlingOptionSelector(true);
+    parts.bowlingOptionSelector->Offer(lastBowling->GetBowlingOptions(),
+                                       [this](DeliveryOption option) { BowlingOptionSelected(option); });
 }
 
 void NetPracticeBowlingController::BowlingOptionSelected(DeliveryOption option) {

@@ -48,6 +48,9 @@ constexpr Vec3 BOWLER_WAITS{-30, 0, -120};
 constexpr Vec3 FOCUS_CAM_PLACE{0, 14, 40};
 constexpr Rect FOCUS_CAM_VIEWPORT{{0.015f, 0.6f}, {0.255f, 0.96f}};
 
+/// The meter fills slower than in a match: there is no clock to beat in the nets.
+constexpr float METER_SPEED = 0.5f;
+
 // The net: a cage round the batsman's end of the pitch, open towards the bowler.
 constexpr float NET_HALF_WIDTH = 26;
 constexpr float NET_FRONT_Z = 20;
@@ -147,6 +150,7 @@ void AddBowlingSide(NetPracticeScene& scene) {
         .bowlerFocusCam = focus->Add<BowlerFocusCam>(focusCamera, figure->Bone("chest")),
     };
     controller.parts.bowlerFocusCam->Enable(false);
+    controller.parts.speedIndicator->speed = METER_SPEED;
 }
 
 void AddStumps(NetPracticeScene& scene) {
