@@ -43,3 +43,19 @@ function(add_tests name folder)
   gtest_discover_tests(${name} TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES TIMEOUT 600)
 endfunction()
+
+# check_bands(LAYER): the build of the layer fails on an include line that points up one of its bands, with the
+# file and the line. It runs again whenever a file of the layer changes, and takes a few milliseconds.
+function(check_bands name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.h ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
+  set(stamp ${CMAKE_BINARY_DIR}/${name}-bands.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/check_bands.sh src/${name}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${sources} ${CMAKE_SOURCE_DIR}/cmake/check_bands.sh
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    COMMENT "Checking the bands of src/${name}")
+  add_custom_target(${name}-bands DEPENDS ${stamp})
+  add_dependencies(${name} ${name}-bands)
+endfunction()

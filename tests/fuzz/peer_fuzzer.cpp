@@ -3,8 +3,8 @@
 #include "fuzz/fuzzer.h"
 #include "game/match/online/duel/duel_protocol.h"
 #include "game/match/online/opponent/opponent_profile.h"
-#include "game/records/data/card_squads.h"
-#include "game/records/online/lobby/match_preferences.h"
+#include "game/player/data/card_squads.h"
+#include "game/player/online/lobby/match_preferences.h"
 #include "game/records/online/player_properties.h"
 #include "support/menu_test.h"
 

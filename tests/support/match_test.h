@@ -9,7 +9,7 @@
 #include "game/match/core/match_manager.h"
 #include "game/match/presentation/cutscenes/new_toss_scene.h"
 #include "game/match/scoring/score_controller.h"
-#include "game/records/data/xml_game_players.h"
+#include "game/player/data/xml_game_players.h"
 #include "support/menu_test.h"
 
 namespace support {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/host/settings.h"
-#include "game/platform/my_plugin_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "services/phone/phone.h"
 #include "support/menu_test.h"
 

@@ -5,10 +5,10 @@
 
 #include "base/strings.h"
 #include "engine/host/resources.h"
+#include "game/player/data/card_squads.h"
 #include "game/player/economy/card_art.h"
 #include "game/player/economy/kit_bag_bank.h"
 #include "game/records/data/built_in_data.h"
-#include "game/records/data/card_squads.h"
 #include "game/records/data/look_tables.h"
 #include "game/records/data/save_file.h"
 #include "game/records/data/store_packs.h"

@@ -3,15 +3,15 @@
 #include "base/crypto.h"
 #include "base/strings.h"
 #include "game/match/data/match_state_saver.h"
+#include "game/match/data/preference_utility.h"
+#include "game/player/data/my_xml_prefs.h"
+#include "game/player/data/xml_game_players.h"
 #include "game/records/data/look_tables.h"
-#include "game/records/data/my_xml_prefs.h"
 #include "game/records/data/passwords.h"
-#include "game/records/data/preference_utility.h"
 #include "game/records/data/prefs_state_saver.h"
 #include "game/records/data/qrvn_encrypt.h"
 #include "game/records/data/save_file.h"
 #include "game/records/data/xml_encryption.h"
-#include "game/records/data/xml_game_players.h"
 #include "support/economy_test.h"
 
 namespace game {

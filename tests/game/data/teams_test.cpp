@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "game/player/data/card_squads.h"
+#include "game/player/data/xml_game_players.h"
 #include "game/records/data/built_in_data.h"
-#include "game/records/data/card_squads.h"
 #include "game/records/data/save_file.h"
-#include "game/records/data/xml_game_players.h"
 #include "support/economy_test.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 // Plays the economy as someone who wins every other match, never pays and watches no videos.
 #include "game/player/economy/kit_bag_drops.h"
 #include "game/player/economy/kit_bag_opening_manager.h"
+#include "game/player/economy/squad_figures.h"
 #include "game/records/data/utility.h"
 #include "support/economy_test.h"
 

@@ -13,7 +13,7 @@
 #include "game/match/presentation/audio/commentry_manager.h"
 #include "game/match/presentation/figure.h"
 #include "game/match/scoring/ai_scoring.h"
-#include "game/platform/my_plugin_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "support/match_test.h"
 
 namespace game {

@@ -1,6 +1,6 @@
+#include "game/match/data/preference_utility.h"
 #include "game/match/scoring/session_screen.h"
 #include "game/match/scoring/stats_menu.h"
-#include "game/records/data/preference_utility.h"
 #include "support/match_test.h"
 
 namespace game {

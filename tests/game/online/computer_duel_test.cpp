@@ -3,8 +3,8 @@
 #include "game/match/online/multiplayer_game_manager.h"
 #include "game/match/online/opponent/opponent_profile.h"
 #include "game/match/online/result/result_page.h"
-#include "game/platform/my_plugin_manager.h"
-#include "game/records/online/lobby/match_preferences.h"
+#include "game/player/online/lobby/match_preferences.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "support/match_test.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "game/live/online/opponent/computer_names.h"
 #include "game/live/online/opponent/computer_profile.h"
 #include "game/live/online/opponent/computer_team.h"
-#include "game/records/online/lobby/match_preferences.h"
+#include "game/player/online/lobby/match_preferences.h"
 #include "game/records/online/player_properties.h"
 #include "game/screens/online/rooms/modes_page_online_players_handler.h"
 #include "support/engine_test.h"

@@ -1,7 +1,7 @@
 // The hub and the phone's stand-ins, as the rest of the game meets them.
-#include "game/live/social/tournament_ticket_sync_manager.h"
-#include "game/platform/gpgs_manager.h"
-#include "game/platform/offer_agent_manager.h"
+#include "game/player/platform/gpgs_manager.h"
+#include "game/player/platform/offer_agent_manager.h"
+#include "game/player/social/tournament_ticket_sync_manager.h"
 #include "services/backend.h"
 #include "support/store_test.h"
 

@@ -3,8 +3,8 @@
 #include "game/match/presentation/audio/commentry_manager.h"
 #include "game/match/presentation/audio/menu_audio_manager.h"
 #include "game/match/presentation/audio/sound_manager.h"
-#include "game/match/presentation/audio/sound_switch.h"
 #include "game/records/data/game_data.h"
+#include "game/records/presentation/audio/sound_switch.h"
 #include "support/engine_test.h"
 
 namespace game {

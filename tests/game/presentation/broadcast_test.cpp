@@ -25,7 +25,7 @@
 #include "game/match/presentation/cutscenes/fielding_poses.h"
 #include "game/match/presentation/cutscenes/winning_celebration.h"
 #include "game/match/presentation/figure.h"
-#include "game/platform/my_plugin_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "support/match_test.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
+#include "game/match/data/preference_utility.h"
 #include "game/match/presentation/stages/stage_director.h"
 #include "game/match/scoring/challenge_screens.h"
 #include "game/match/scoring/score_controller.h"
-#include "game/records/data/preference_utility.h"
 #include "support/match_test.h"
 
 namespace game {

@@ -1,12 +1,12 @@
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/ui/layout.h"
+#include "game/match/data/preference_utility.h"
 #include "game/match/presentation/audio/menu_audio_manager.h"
 #include "game/match/scoring/auto_score_menu.h"
 #include "game/match/scoring/ball_information_panel.h"
 #include "game/match/scoring/in_game_offer_handler.h"
 #include "game/match/scoring/umpire.h"
-#include "game/records/data/preference_utility.h"
 #include "support/match_test.h"
 
 namespace game {

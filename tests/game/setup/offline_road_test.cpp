@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/layout.h"
+#include "game/match/data/preference_utility.h"
 #include "game/match/presentation/figure.h"
-#include "game/records/data/my_xml_prefs.h"
-#include "game/records/data/preference_utility.h"
-#include "game/records/data/xml_game_players.h"
+#include "game/player/data/my_xml_prefs.h"
+#include "game/player/data/xml_game_players.h"
 #include "game/screens/offline/dressing_room_preview.h"
 #include "game/screens/offline/older_choosers.h"
 #include "game/screens/offline/quick_match_manager.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "game/platform/my_plugin_manager.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/user_save_load_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "game/records/data/save_file.h"
 #include "services/backend.h"
 #include "support/menu_test.h"

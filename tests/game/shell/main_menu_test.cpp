@@ -1,8 +1,8 @@
 #include "engine/host/application.h"
-#include "game/platform/my_plugin_manager.h"
 #include "game/player/backend/backend_manager2.h"
+#include "game/player/platform/my_plugin_manager.h"
+#include "game/player/platform/quality_settings_for_game.h"
 #include "game/screens/backend/main_loader_ui_manager.h"
-#include "game/screens/shell/quality_settings_for_game.h"
 #include "support/menu_test.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/screens/shell/quality_settings_for_game.h"
+#include "game/player/platform/quality_settings_for_game.h"
 #include "game/screens/shell/scene_loaders.h"
 #include "game/screens/shell/ui_animation_handler.h"
 

@@ -1,4 +1,4 @@
-#include "game/live/social/friend_rules.h"
+#include "game/records/social/friend_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/live/social/tournament_ticket_sync_manager.h"
+#include "game/player/social/tournament_ticket_sync_manager.h"
 #include "game/screens/social/tournaments/tournaments_data_manager.h"
 #include "server/admin/admin.h"
 #include "services/backend.h"

@@ -1,7 +1,7 @@
 // What the game gives away: the login calendar, the objectives, the welcome-back coins and the inbox.
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
-#include "game/live/store/iap_message_manager.h"
+#include "game/player/store/iap_message_manager.h"
 #include "server/admin/admin.h"
 #include "server/server.h"
 #include "services/backend.h"

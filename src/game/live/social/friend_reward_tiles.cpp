@@ -1,8 +1,8 @@
 #include "game/live/social/friend_reward_tiles.h"
 
 #include "engine/ui/widgets.h"
-#include "game/live/social/friend_rules.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/records/social/friend_rules.h"
 
 namespace game {
 

@@ -2,13 +2,24 @@
 
 #include "base/clock.h"
 #include "base/strings.h"
+#include "game/player/economy/card_bank_manager.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/player/store/store_basics.h"
 #include "game/records/data/built_in_data.h"
-#include "game/screens/store/store_context.h"
+#include "game/records/store/product_ids.h"
 
 namespace game {
 namespace {
 
 using namespace store;
+
+UserDeckManager& Deck() {
+    return *UserDeckManager::Instance;
+}
+
+CardBankManager& Bank() {
+    return *CardBankManager::Instance;
+}
 
 constexpr int DEAL_POSITIONS = ProductIds::IAP_CARD.size();
 constexpr size_t OFFER_PLAYERS_REMEMBERED = 6;

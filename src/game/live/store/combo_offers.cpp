@@ -2,13 +2,29 @@
 
 #include "base/strings.h"
 #include "engine/host/preferences.h"
+#include "game/player/economy/card_bank_manager.h"
+#include "game/player/economy/squad_figures.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
+#include "game/player/store/store_basics.h"
 #include "game/records/data/utility.h"
-#include "game/screens/store/store_context.h"
 
 namespace game {
 namespace {
 
 using namespace store;
+
+MyPluginManager& Plugins() {
+    return *MyPluginManager::instance;
+}
+
+UserDeckManager& Deck() {
+    return *UserDeckManager::Instance;
+}
+
+CardBankManager& Bank() {
+    return *CardBankManager::Instance;
+}
 
 struct CardPack {
     const char* productId;

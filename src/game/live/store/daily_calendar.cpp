@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "game/platform/platform_keys.h"
+#include "game/player/platform/platform_keys.h"
 
 namespace game {
 namespace {

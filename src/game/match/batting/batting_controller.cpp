@@ -17,8 +17,8 @@
 #include "game/match/online/multiplayer_game_manager.h"
 #include "game/match/presentation/audio/sound_manager.h"
 #include "game/match/scoring/score_controller.h"
+#include "game/player/data/xml_game_players.h"
 #include "game/records/data/game_data.h"
-#include "game/records/data/xml_game_players.h"
 
 namespace game {
 namespace {

@@ -23,8 +23,8 @@
 #include "game/match/presentation/cameras/camera_manager.h"
 #include "game/match/scoring/ball_information_panel.h"
 #include "game/match/scoring/score_controller.h"
+#include "game/player/data/xml_game_players.h"
 #include "game/records/data/game_data.h"
-#include "game/records/data/xml_game_players.h"
 
 namespace game {
 namespace {

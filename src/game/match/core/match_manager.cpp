@@ -21,9 +21,9 @@
 #include "game/match/scoring/score_controller.h"
 #include "game/match/scoring/tutorial_controller.h"
 #include "game/match/shell/misc_manager.h"
+#include "game/player/data/xml_game_players.h"
 #include "game/records/data/career_tables.h"
 #include "game/records/data/game_data.h"
-#include "game/records/data/xml_game_players.h"
 #include "game/records/scene_names.h"
 
 namespace game {

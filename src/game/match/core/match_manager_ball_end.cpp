@@ -15,7 +15,7 @@
 #include "game/match/presentation/cameras/camera_manager.h"
 #include "game/match/presentation/cameras/fielder_camera_controller.h"
 #include "game/match/scoring/score_controller.h"
-#include "game/platform/my_plugin_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "game/records/data/utility.h"
 
 namespace game {

@@ -20,7 +20,7 @@
 #include "game/match/scoring/ai_scoring.h"
 #include "game/match/scoring/pause_menu.h"
 #include "game/match/scoring/score_controller.h"
-#include "game/platform/my_plugin_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/utility.h"
 

@@ -24,9 +24,9 @@
 #include "game/match/presentation/cutscenes/players_entry_cut_scene.h"
 #include "game/match/scoring/pause_menu.h"
 #include "game/match/scoring/score_controller.h"
+#include "game/player/data/xml_game_players.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/utility.h"
-#include "game/records/data/xml_game_players.h"
 
 namespace game {
 namespace {

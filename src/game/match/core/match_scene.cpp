@@ -11,7 +11,7 @@
 #include "game/match/core/strike_controller.h"
 #include "game/match/core/stump_controller.h"
 #include "game/match/core/world.h"
-#include "game/records/data/xml_game_players.h"
+#include "game/player/data/xml_game_players.h"
 
 namespace game {
 namespace {

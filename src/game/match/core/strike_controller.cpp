@@ -18,8 +18,8 @@
 #include "game/match/presentation/audio/commentry_manager.h"
 #include "game/match/presentation/audio/sound_manager.h"
 #include "game/match/scoring/score_controller.h"
-#include "game/platform/my_plugin_manager.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "game/records/data/game_data.h"
 
 namespace game {

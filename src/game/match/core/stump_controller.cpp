@@ -11,7 +11,7 @@
 #include "game/match/fielding/fielder.h"
 #include "game/match/online/multiplayer_game_manager.h"
 #include "game/match/scoring/lbw_detector.h"
-#include "game/platform/my_plugin_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 
 namespace game {
 namespace {

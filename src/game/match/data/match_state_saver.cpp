@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "engine/host/preferences.h"
+#include "game/player/data/xml_game_players.h"
 #include "game/records/data/game_data.h"
-#include "game/records/data/xml_game_players.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/match/fielding/new_keeper.h"
 #include "game/match/presentation/cameras/camera_manager.h"
 #include "game/match/presentation/cameras/match_camera.h"
-#include "game/records/data/xml_game_players.h"
+#include "game/player/data/xml_game_players.h"
 
 namespace game {
 namespace {

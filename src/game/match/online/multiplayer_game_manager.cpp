@@ -14,12 +14,12 @@
 #include "game/match/presentation/cameras/camera_manager.h"
 #include "game/match/presentation/cameras/cut_scene_camera.h"
 #include "game/match/presentation/cutscenes/winning_celebration.h"
-#include "game/platform/my_plugin_manager.h"
 #include "game/player/backend/leader_board_manager.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/online/lobby/match_preferences.h"
+#include "game/player/online/tournament_match.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "game/records/data/game_data.h"
-#include "game/records/online/lobby/match_preferences.h"
-#include "game/records/online/tournament_match.h"
 
 namespace game {
 

@@ -10,11 +10,11 @@
 #include "game/match/online/multiplayer_game_manager.h"
 #include "game/match/online/result/result_page.h"
 #include "game/match/presentation/cutscenes/winning_celebration.h"
-#include "game/platform/my_plugin_manager.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/online/lobby/match_preferences.h"
+#include "game/player/online/tournament_match.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "game/records/data/game_data.h"
-#include "game/records/online/lobby/match_preferences.h"
-#include "game/records/online/tournament_match.h"
 #include "game/records/scene_names.h"
 
 namespace game {

@@ -12,11 +12,11 @@
 #include "game/match/online/result/match_booking.h"
 #include "game/match/scoring/ai_scoring.h"
 #include "game/match/scoring/score_controller.h"
-#include "game/platform/my_plugin_manager.h"
+#include "game/player/data/xml_game_players.h"
 #include "game/player/economy/user_deck_manager.h"
-#include "game/records/data/xml_game_players.h"
+#include "game/player/online/lobby/match_preferences.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "game/records/online/dice.h"
-#include "game/records/online/lobby/match_preferences.h"
 #include "game/records/online/player_properties.h"
 
 namespace game {

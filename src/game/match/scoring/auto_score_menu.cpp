@@ -2,11 +2,11 @@
 
 #include "engine/ui/layout.h"
 #include "game/match/core/match_manager.h"
+#include "game/match/data/preference_utility.h"
 #include "game/match/scoring/pause_menu.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/match/shell/misc_manager.h"
 #include "game/records/data/game_data.h"
-#include "game/records/data/preference_utility.h"
 #include "services/backend.h"
 #include "wire/protocol.h"
 

@@ -6,10 +6,10 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/layout.h"
+#include "game/match/data/preference_utility.h"
 #include "game/match/shell/misc_manager.h"
+#include "game/player/data/xml_game_players.h"
 #include "game/records/data/game_data.h"
-#include "game/records/data/preference_utility.h"
-#include "game/records/data/xml_game_players.h"
 #include "game/records/scene_names.h"
 
 namespace game {

@@ -7,9 +7,9 @@
 #include "game/match/presentation/audio/commentry_manager.h"
 #include "game/match/scoring/match_up.h"
 #include "game/match/scoring/score_controller.h"
+#include "game/player/data/xml_game_players.h"
 #include "game/player/economy/user_deck_manager.h"
 #include "game/records/data/utility.h"
-#include "game/records/data/xml_game_players.h"
 
 namespace game {
 namespace {

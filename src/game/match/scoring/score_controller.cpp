@@ -6,7 +6,7 @@
 #include "game/match/scoring/ai_ball.h"
 #include "game/match/scoring/ball_information_panel.h"
 #include "game/match/scoring/score_panel.h"
-#include "game/platform/my_plugin_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 
 namespace game {
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
 #include "game/match/core/match_manager.h"
+#include "game/match/data/preference_utility.h"
 #include "game/match/scoring/in_game_offer_handler.h"
 #include "game/match/shell/misc_manager.h"
 #include "game/records/data/game_data.h"
-#include "game/records/data/preference_utility.h"
 #include "game/records/scene_names.h"
 
 namespace game {

@@ -102,9 +102,18 @@ public:
     void UpdateFacebookFriendListAndData();
     void DisconnectTheListenersForFacebook();
     void UserOnlineNow();
-    /// Both end in the friends pop-up, with an empty record when there is none to be had.
-    void FetchPublicDataOfDeviceIdForDetailPage(const std::string& fbUserId);
-    void FetchPublicDataOfUserFriendForDetailPage(const std::string& gameFriendUserId);
+    /// For the friends pop-up. Both give an empty record when there is none to be had.
+    Task<UserPublicData> FetchPublicDataOfDeviceIdForDetailPage(const std::string& fbUserId);
+    Task<UserPublicData> FetchPublicDataOfUserFriendForDetailPage(const std::string& gameFriendUserId);
+
+    // Pushes for the menu (backend_manager2_messages.cpp). The menu listens while it is shown, and lets
+    // neither through during its first run.
+
+    /// A friend challenges the user: the challenger's id, the room's index as text, and whether he is a game
+    /// friend.
+    static inline Event<const std::string&, const std::string&, bool> challengePushed;
+    /// A round of a tournament that the user plays in has opened; its id.
+    static inline Event<const std::string&> tournamentRoundOpened;
 
     // Notices to social friends (backend_manager2_notices.cpp)
 

@@ -1,10 +1,10 @@
 // A player who has a game going logs in socially, and moves from the guest user to the account's.
 // Until one set of data has been chosen and stored, neither the guest's copies nor the account's are touched.
 
-#include "game/live/social/game_friends_controller.h"
 #include "game/player/backend/chain.h"
 #include "game/player/backend/leader_board_manager.h"
 #include "game/player/backend/user_save_load_manager.h"
+#include "game/player/social/game_friends_controller.h"
 
 namespace game {
 

@@ -2,7 +2,6 @@
 
 #include "base/crypto.h"
 #include "game/player/backend/chain.h"
-#include "game/screens/shell/ui_manager.h"
 
 namespace game {
 
@@ -76,7 +75,7 @@ void BackendManager2::KeepThisDeviceForApple() {
     ResumeSaving();
     const std::string name = Preferences::GetString(MyPluginManager::AppleIdName);
     Deck().ChangeNickName(name.empty() ? Deck().NickName : name);
-    if (const Ref<UiManager> menu = UiManager::Find()) menu->UpdateUserProfileTopPanel();
+    Deck().UpdateUserProfile();
     StartRoutineForConnectionTimeOut();
     CheckForUserData();
 }

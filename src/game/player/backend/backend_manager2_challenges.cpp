@@ -1,8 +1,8 @@
 // The calls that send, withdraw and answer a challenge, and the reply that comes back as a push.
 // None is retried: the challenger's wait and the server's own expiry clean up after any that is lost.
 
-#include "game/live/social/friends.h"
 #include "game/player/backend/chain.h"
+#include "game/player/social/friends.h"
 #include "wire/friends.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 // Which document the player plays with, and what else the game needs first: catalogue, store and tickets.
 
-#include "game/live/social/tournament_ticket_sync_manager.h"
-#include "game/live/store/iap_message_manager.h"
 #include "game/player/backend/chain.h"
 #include "game/player/backend/leader_board_manager.h"
+#include "game/player/social/tournament_ticket_sync_manager.h"
+#include "game/player/store/iap_message_manager.h"
 #include "game/records/data/built_in_data.h"
 #include "game/records/data/save_file.h"
 

@@ -1,12 +1,10 @@
 // Which of the player's social friends play, and whether they are online just now.
 
 #include "base/strings.h"
-#include "game/live/social/friend_rules.h"
-#include "game/live/social/friends.h"
 #include "game/player/backend/chain.h"
 #include "game/player/setup/profile_pic_loading_manager.h"
-#include "game/screens/shell/ui_manager.h"
-#include "game/screens/social/facebook_pop_up_ui_manager.h"
+#include "game/player/social/friends.h"
+#include "game/records/social/friend_rules.h"
 
 namespace game {
 
@@ -26,7 +24,7 @@ Routine BackendManager2::GetFacebookFriendData() {
         .Then(this, [](const Task<TexturePtr>& picture) {
             if (!picture.Succeeded()) return;
             FacebookController::Instance->myProfilePic = picture.Result();
-            if (const Ref<UiManager> menu = UiManager::Find()) menu->userProfilePicManager->SetUpPicture();
+            FacebookController::pictureChanged();
         });
     if (!HandleResultFriendsList(co_await TheSocialLogin().Friends())) co_return;
     Note("DEBUG :facebook friends list retrived", Loading_24);
@@ -129,19 +127,13 @@ void BackendManager2::UserOnlineNow() {
     if (TheBackend().CurrentUser()) TheBackend().Write(UserPath() + "/onlineData/isOnline", true);
 }
 
-void BackendManager2::FetchPublicDataOfDeviceIdForDetailPage(const std::string& fbUserId) {
-    FetchPublicData(FriendWithId(fbUserId, false).onlineData.myUserSaveId)
-        .Then([fbUserId](const auto& record) {
-            if (const auto popUp = FindOfType<FacebookPopUpUiManager>())
-                popUp->FriendDataIsReady(fbUserId, record.Result());
-        });
+Task<UserPublicData> BackendManager2::FetchPublicDataOfDeviceIdForDetailPage(const std::string& fbUserId) {
+    return FetchPublicData(FriendWithId(fbUserId, false).onlineData.myUserSaveId);
 }
 
-void BackendManager2::FetchPublicDataOfUserFriendForDetailPage(const std::string& gameFriendUserId) {
-    FetchPublicData(gameFriendUserId).Then([gameFriendUserId](const auto& record) {
-        if (const auto popUp = FindOfType<FacebookPopUpUiManager>())
-            popUp->GameFriendDataIsReady(gameFriendUserId, record.Result());
-    });
+Task<UserPublicData> BackendManager2::FetchPublicDataOfUserFriendForDetailPage(
+    const std::string& gameFriendUserId) {
+    return FetchPublicData(gameFriendUserId);
 }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 #include "base/strings.h"
 #include "engine/host/application.h"
 #include "engine/host/settings.h"
-#include "game/live/social/game_friends_controller.h"
 #include "game/player/backend/chain.h"
+#include "game/player/social/game_friends_controller.h"
 #include "game/records/data/remote_notices.h"
 
 namespace game {

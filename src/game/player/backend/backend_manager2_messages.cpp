@@ -3,7 +3,6 @@
 #include "base/strings.h"
 #include "game/player/backend/chain.h"
 #include "game/records/data/game_data.h"
-#include "game/screens/shell/ui_manager.h"
 #include "services/notifications.h"
 #include "wire/friends.h"
 
@@ -19,11 +18,6 @@ constexpr int ROUND_NEWS_SECONDS = 300;
 
 std::string ValueOf(const services::PushMessage& message, const std::string& key) {
     return message.contains(key) ? message.at(key) : "";
-}
-
-bool IsInFirstRun() {
-    const Ref<UiManager> menu = UiManager::Find();
-    return menu && menu->isInFtueFlow;
 }
 
 /// As a phone shows a push that is meant for the player and not for the game.
@@ -66,9 +60,9 @@ void BackendManager2::OnMessageReceived(const services::PushMessage& message) {
 
     FacebookController& social = *FacebookController::Instance;
     for (const wire::ChallengeChannel* channel : wire::CHALLENGE_CHANNELS) {
-        if (type == channel->invitePush && !IsInFirstRun()) {
-            social.IncomingChallenge(ValueOf(message, "challengerFbId"), ValueOf(message, "roomId"),
-                                     channel->isGameFriend);
+        if (type == channel->invitePush) {
+            challengePushed(ValueOf(message, "challengerFbId"), ValueOf(message, "roomId"),
+                            channel->isGameFriend);
         }
         if (type == channel->cancelPush) social.IncomingChallengeCancelled();
         if (type == channel->replyPush) OnInviteReply(message, channel->isGameFriend);
@@ -76,12 +70,12 @@ void BackendManager2::OnMessageReceived(const services::PushMessage& message) {
 }
 
 Routine BackendManager2::AnnounceTournamentRound(PushMessage message) {
-    for (int waited = 0; !UiManager::Find(); ++waited) {
+    for (int waited = 0; !tournamentRoundOpened.HasListeners(); ++waited) {
         if (waited == ROUND_NEWS_SECONDS) co_return;
         co_await RealSeconds(1);
     }
-    if (IsInFirstRun() || ValueOf(message, "userId") != GetUserID()) co_return;
-    UiManager::Find()->OpenTournamentRoundReady(message.at("tournamentId"));
+    if (ValueOf(message, "userId") != GetUserID()) co_return;
+    tournamentRoundOpened(message.at("tournamentId"));
 }
 
 void BackendManager2::OnDynamicLinkReceived(const std::string& link) {

@@ -4,12 +4,12 @@
 
 #include "base/clock.h"
 #include "engine/host/preferences.h"
-#include "game/platform/my_plugin_manager.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/facebook_controller.h"
+#include "game/player/backend/sign_in_view.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "game/records/data/preference_keys.h"
-#include "game/screens/backend/main_loader_ui_manager.h"
 #include "services/backend.h"
 #include "services/social_login.h"
 
@@ -31,8 +31,8 @@ constexpr float NOT_BANNED = 0.9f;
 constexpr float COMPLETE = 0.95f;
 }  // namespace progress
 
-inline MainLoaderUIManager& Loader() {
-    return *MainLoaderUIManager::Instance;
+inline SignInView& Loader() {
+    return *SignInView::Instance;
 }
 
 inline UserDeckManager& Deck() {

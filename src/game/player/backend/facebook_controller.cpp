@@ -2,12 +2,11 @@
 
 #include "engine/host/application.h"
 #include "engine/render/texture.h"
-#include "game/platform/my_plugin_manager.h"
 #include "game/player/backend/backend_manager2.h"
+#include "game/player/backend/sign_in_view.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "game/player/setup/profile_pic_loading_manager.h"
-#include "game/screens/backend/main_loader_ui_manager.h"
-#include "game/screens/shell/ui_manager.h"
 #include "services/social_login.h"
 
 namespace game {
@@ -54,8 +53,8 @@ void FacebookController::LoginFromPlayWithFriends() {
 
 void FacebookController::Login(bool fromFriendsPage) {
     isLoginFromFriendsPage = fromFriendsPage;
-    MainLoaderUIManager::Instance->ShowLoaderUi();
-    MainLoaderUIManager::Instance->ShowLoadingPage(true);
+    SignInView::Instance->ShowLoaderUi();
+    SignInView::Instance->ShowLoadingPage(true);
     BackendManager2::Instance->FacebookLoginFromExistingUser();
 }
 
@@ -65,28 +64,23 @@ void FacebookController::LoginFailed() {
 }
 
 void FacebookController::FacebookTransferComplete() {
-    const Ref<UiManager> menu = UiManager::Find();
-    MainLoaderUIManager::Instance->CloseLoaderUi();
+    SignInView::Instance->CloseLoaderUi();
     UserDeckManager::Instance->DataUpdatesForUi();
-    if (menu) {
-        menu->SetUpRewardKitBags();
-        menu->userProfilePicManager->SetUpPicture();
-    }
+    accountMoved();
     UserDeckManager::Instance->UserOnlineStatusChange();
     MyPluginManager::instance->SendEventData(E_EVENT_NAME::Loading_32);
-    MainLoaderUIManager::Instance->SetLoadingBarSlider(1);
+    SignInView::Instance->SetLoadingBarSlider(1);
 
     if (std::exchange(isLoginFromFriendsPage, false)) {
         ShowFacebookFriendList();
-    } else if (menu) {
-        menu->ResetUiState();
-        menu->OpenMainScreen();
+    } else {
+        backHome();
     }
 }
 
 void FacebookController::LogOut() {
     UserDeckManager::Instance->FacebookLogOut();
-    MainLoaderUIManager::Instance->ShowLoggedOutPanel(false);
+    SignInView::Instance->ShowLoggedOutPanel(false);
 }
 
 void FacebookController::ShowFacebookFriendList() {

@@ -2,12 +2,14 @@
 // friends. It outlives every scene.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/ordered_map.h"
 #include "engine/scene/component.h"
 #include "game/records/data/save_document.h"
+#include "game/records/data/store_card_data.h"
 #include "game/records/fwd.h"
 
 namespace game {
@@ -45,9 +47,18 @@ public:
     void FriendChallengeRequestSentFailure();
     void FriendGameReplyNo();
     void FriendChallengeCancelled();
-    /// Changes nothing outside the menu, nor for a stranger or a room that is none.
-    void IncomingChallenge(const std::string& challengerId, const std::string& roomId, bool isGameFriend);
+    struct IncomingChallengeNews {
+        CurrentOnlineData challenger;
+        RoomInfo room;
+    };
+    /// Asked by the menu when it hears `BackendManager2::challengePushed`. Changes nothing, and tells
+    /// nothing, for a stranger or a room that is none.
+    std::optional<IncomingChallengeNews> IncomingChallenge(const std::string& challengerId,
+                                                           const std::string& roomId, bool isGameFriend);
+    /// Changes nothing outside the menu.
     void IncomingChallengeCancelled();
+    /// False, and nothing done, when the user cannot pay the room's fee.
+    bool CanAcceptInvite() const;
     void InviteReplyYes();
     void InviteReplyNo();
 
@@ -55,6 +66,15 @@ public:
     Event<> friendListChanged;
     Event<const std::string&> friendChanged;
     Event<> friendsLoginFailed;
+
+    /// For the menu, while it is shown. The challenge that the user sent has reached the friend; or it will
+    /// not be played. A friend's challenge was withdrawn. A friend's match is set up and waits to be loaded.
+    static inline Event<> challengeDelivered, challengeTurnedDown, challengeWithdrawn;
+    /// The user's account has moved onto this device: the kit bags and the picture are new. Then, unless the
+    /// login came from the friends page, the menu goes back home.
+    static inline Event<> accountMoved, backHome;
+    /// The user's own picture has arrived.
+    static inline Event<> pictureChanged;
 
     std::string myFbId;
     std::string myFbNickName;

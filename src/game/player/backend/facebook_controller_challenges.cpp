@@ -1,17 +1,14 @@
 // The two ends of a challenge: the one that the user sends from the friends pop-up, and the one that arrives.
 
 #include "base/strings.h"
-#include "game/live/social/friend_rules.h"
-#include "game/live/social/friends.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/facebook_controller.h"
-#include "game/screens/shell/menu_shorthand.h"
-#include "game/screens/shell/ui_manager.h"
-#include "game/screens/social/facebook_pop_up_ui_manager.h"
+#include "game/player/economy/card_bank_manager.h"
+#include "game/player/economy/user_deck_manager.h"
+#include "game/player/social/friends.h"
+#include "game/records/social/friend_rules.h"
 
 namespace game {
-
-using namespace menu;
 
 namespace {
 
@@ -21,6 +18,14 @@ constexpr const char* NO_ROOM = "NoRoom";
 
 BackendManager2& Backend() {
     return *BackendManager2::Instance;
+}
+
+UserDeckManager& Deck() {
+    return *UserDeckManager::Instance;
+}
+
+CardBankManager& Bank() {
+    return *CardBankManager::Instance;
 }
 
 void Answer(bool isGameFriend, bool accepted, const std::string& roomName, const std::string& friendToken) {
@@ -38,7 +43,7 @@ void FacebookController::SendInviteForFriendIndex(const std::string& friendId, i
 }
 
 void FacebookController::FriendChallengeRequestSentSuccess() {
-    if (const auto popUp = FindOfType<FacebookPopUpUiManager>()) popUp->ChallengeSentSuccess();
+    challengeDelivered();
 }
 
 void FacebookController::FriendChallengeRequestSentFailure() {
@@ -46,7 +51,7 @@ void FacebookController::FriendChallengeRequestSentFailure() {
 }
 
 void FacebookController::FriendGameReplyNo() {
-    if (const auto popUp = FindOfType<FacebookPopUpUiManager>()) popUp->CancelChallengeSent();
+    challengeTurnedDown();
 }
 
 void FacebookController::FriendChallengeCancelled() {
@@ -54,42 +59,40 @@ void FacebookController::FriendChallengeCancelled() {
                            : Backend().CancelTheChallengeInvite(challengeSentFriendTokenId);
 }
 
-void FacebookController::IncomingChallenge(const std::string& challengerId, const std::string& roomId,
-                                           bool isGameFriend) {
-    const Ref<UiManager> menu = UiManager::Find();
-    if (!menu) return;
+std::optional<FacebookController::IncomingChallengeNews> FacebookController::IncomingChallenge(
+    const std::string& challengerId, const std::string& roomId, bool isGameFriend) {
     const FriendData* challenger = FindFriend(challengerId, isGameFriend);
-    if (!challenger) return LogError("challenge from id:{} - not a friend of user!", challengerId);
+    if (!challenger) {
+        LogError("challenge from id:{} - not a friend of user!", challengerId);
+        return std::nullopt;
+    }
     const std::vector<RoomInfo>& rooms = Bank().allRoomsData.roomInfos;
     const int room = ParseInt(roomId).value_or(-1);
-    if (room < 0 || room >= std::ssize(rooms)) return;
+    if (room < 0 || room >= std::ssize(rooms)) return std::nullopt;
 
     inviteReceivedFbId = challengerId;
     isInviteReceivedGameFriend = isGameFriend;
     invitedRoomIndex = room;
     Deck().UserBusyStatusChange(true);
-    menu->OpenFacebookInvitePanel(challenger->onlineData, rooms[room]);
+    return IncomingChallengeNews{challenger->onlineData, rooms[room]};
 }
 
 void FacebookController::IncomingChallengeCancelled() {
-    const Ref<UiManager> menu = UiManager::Find();
-    if (!menu) return;
+    if (!challengeWithdrawn.HasListeners()) return;
     Deck().UserBusyStatusChange(false);
-    menu->facebookChallengeInvitePanel->SetActive(false);
+    challengeWithdrawn();
+}
+
+bool FacebookController::CanAcceptInvite() const {
+    return Deck().Coins >= Bank().allRoomsData.roomInfos.at(invitedRoomIndex).entryFee;
 }
 
 void FacebookController::InviteReplyYes() {
-    const Ref<UiManager> menu = UiManager::Find();
-    if (Deck().Coins < Bank().allRoomsData.roomInfos.at(invitedRoomIndex).entryFee)
-        return menu->OpenNotEnoughCoins();
-
     const CurrentOnlineData& challenger =
         FriendWithId(inviteReceivedFbId, isInviteReceivedGameFriend).onlineData;
     const std::string gameRoomName = PrivateRoomName(Deck().myUserDeviceId, challenger.myUserSaveId);
     Invoke("accept", ACCEPTANCE_DELAY,
            std::bind_front(Answer, isInviteReceivedGameFriend, true, gameRoomName, challenger.myUserTokenId));
-    // Left standing, a challenge of the user's own could still be accepted, and pull him out of this match.
-    menu->facebookPopUpUiManager->Close();
     StartFriendMatch(inviteReceivedFbId, invitedRoomIndex, gameRoomName);
 }
 

@@ -1,7 +1,7 @@
 #include "game/player/backend/leader_board_manager.h"
 
-#include "game/platform/my_plugin_manager.h"
 #include "game/player/backend/backend_manager2.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "services/backend.h"
 
 namespace game {

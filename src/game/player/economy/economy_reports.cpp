@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "game/platform/my_plugin_manager.h"
-#include "game/platform/offer_agent_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
+#include "game/player/platform/offer_agent_manager.h"
 
 namespace game::reports {
 

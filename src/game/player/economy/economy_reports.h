@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/date_time.h"
-#include "game/platform/analytics_events.h"
+#include "game/player/platform/analytics_events.h"
 
 namespace game::reports {
 

@@ -4,12 +4,17 @@
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/facebook_controller.h"
 #include "game/player/backend/user_save_load_manager.h"
+#include "game/player/platform/mobile_ad_manager.h"
 #include "game/records/data/preference_keys.h"
+#include "game/records/data/time_manager.h"
 
 namespace game {
 
 void UserDeckManager::OnCreate() {
-    if (BecomeSingleton(Instance)) ResetAllMyData();
+    if (!BecomeSingleton(Instance)) return;
+    ResetAllMyData();
+    TimeManager::clockSet.Add(this, &UserDeckManager::StartCalculating);
+    MobileAdManager::interstitialOpened.Add(this, [this] { ++interstitialVideoCount; });
 }
 
 void UserDeckManager::OnStart() {

@@ -114,6 +114,9 @@ public:
     /// The first three carry the new total.
     Event<int> UpdateCoins, UpdateGems, UpdateTrophies;
     Event<> UpdateKitBags, UpdateUserProfile;
+    /// The state is ready and the clock is known. A menu that is shown starts from here; without one, the
+    /// state loads the menu itself.
+    Event<> ReadyForMenu;
     void DataUpdatesForUi();
 
     /// Does nothing until the first run has granted a squad and written "player_present".

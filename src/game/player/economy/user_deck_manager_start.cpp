@@ -1,19 +1,18 @@
 // The end of the start-up chain: take the configuration and the player, then hand over to the menu.
 #include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
-#include "game/platform/my_plugin_manager.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/facebook_controller.h"
+#include "game/player/backend/sign_in_view.h"
 #include "game/player/backend/user_save_load_manager.h"
 #include "game/player/economy/card_bank_manager.h"
 #include "game/player/economy/economy_reports.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "game/player/store/purchaser.h"
 #include "game/records/data/built_in_data.h"
 #include "game/records/data/preference_keys.h"
 #include "game/records/scene_names.h"
-#include "game/screens/backend/main_loader_ui_manager.h"
-#include "game/screens/shell/ui_manager.h"
 
 namespace game {
 namespace {
@@ -51,7 +50,7 @@ void UserDeckManager::StartLoad() {
         myUserFacebookId != FacebookController::Instance->myFbId) {
         LogStartUp("DEBUG : Facebook login initial start");
         backend->isLoggedOutDueToOtherFb = true;
-        MainLoaderUIManager::Instance->ShowLoggedOutPanel(false);
+        SignInView::Instance->ShowLoggedOutPanel(false);
         return;
     }
     if (backend) backend->StartListeningToMessaging();
@@ -73,15 +72,15 @@ void UserDeckManager::LoadUser(Ref<BackendManager2> backend) {
 void UserDeckManager::StartCalculating() {
     reports::Send(E_EVENT_NAME::Loading_19);
     ResetNewOfferData();
-    if (const Ref<UiManager> menu = UiManager::Find()) {
-        menu->InitialStart();
+    if (ReadyForMenu.HasListeners()) {
+        ReadyForMenu();
     } else if (!noBackend) {
         StartRoutine(LoadSceneAfterInitialse());
     }
 }
 
 Routine UserDeckManager::LoadSceneAfterInitialse() {
-    MainLoaderUIManager::Instance->SetLoadingBarSlider(NEARLY_LOADED);
+    SignInView::Instance->SetLoadingBarSlider(NEARLY_LOADED);
     co_await Seconds(FIRST_STORE_CHECK);
     while (!MyPluginManager::instance->isInAppInitialised() && !Purchaser::Instance->isInitCompleted) {
         LogStartUp("DEBUG : inapp init not completed");
@@ -91,7 +90,7 @@ Routine UserDeckManager::LoadSceneAfterInitialse() {
         LogStartUp("DEBUG : inapp Failed to init : Init again");
         Purchaser::Instance->Init();
     }
-    MainLoaderUIManager::Instance->SetLoadingBarSlider(1);
+    SignInView::Instance->SetLoadingBarSlider(1);
     reports::Send(E_EVENT_NAME::Loading_20);
     reports::Send(E_EVENT_NAME::Loading_ShowMenuPage);
     Scenes::Load(scenes::MAIN_MENU);

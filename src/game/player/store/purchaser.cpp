@@ -2,10 +2,10 @@
 
 #include "base/clock.h"
 #include "engine/ui/layout.h"
-#include "game/platform/my_plugin_manager.h"
-#include "game/platform/offer_agent_manager.h"
-#include "game/platform/platform_setting.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
+#include "game/player/platform/offer_agent_manager.h"
+#include "game/player/platform/platform_setting.h"
 
 namespace game {
 namespace {

@@ -4,8 +4,6 @@
 #include <span>
 
 #include "base/random.h"
-#include "game/player/economy/card_bank_manager.h"
-#include "game/player/economy/user_deck_manager.h"
 
 namespace game::GameData {
 namespace {
@@ -16,20 +14,6 @@ constexpr std::array HELMETS{"KVR_Titanium_Helmet", "KVR_Master_Class", "KVR_Arm
 int IndexOf(std::span<const char* const> names, std::string_view name, int fallback) {
     const auto found = std::ranges::find(names, name);
     return found == names.end() ? fallback : static_cast<int>(found - names.begin());
-}
-
-UserForm CurrentForm() {
-    const UserDeckManager& user = *UserDeckManager::Instance;
-    const std::vector<RoomInfo>& rooms = CardBankManager::Instance->allRoomsData.roomInfos;
-    const int room = user.CurrentPlayRoomIndex;
-    const int fee = room >= 0 && room < std::ssize(rooms) ? rooms[room].entryFee : 0;
-    return {.totalMatches = user.TotalMatches,
-            .winStreak = user.CurrentStreak,
-            .sessionLossStreak = user.SessionLossStreak,
-            .coinsAfterFee = user.Coins - fee,
-            .roomIndex = room,
-            .hasJustPurchased = isCardPurchaseHappenedBeforeMatch,
-            .isFirstTimeMatch = isGamePlay_FTUE};
 }
 
 }  // namespace
@@ -84,7 +68,7 @@ const std::array<const char*, 7> loadingTips{
 };
 
 std::string getRandomLoadingText() {
-    return std::string("GAME TIPS : ") + Random().Pick(loadingTips);
+    return std::string("GAME TIPS : ") + base::Random().Pick(loadingTips);
 }
 
 int getHelmetID(std::string_view helmetName) {
@@ -101,28 +85,6 @@ int getFaceStyleID(std::string_view name) {
 }
 int getHairColorID(std::string_view name) {
     return IndexOf(HAIR_COLORS, name, -1);
-}
-
-void SetAITeamCategory(int /*iCommon*/, int iRare, int iEpic, int iLegend) {
-    using enum AI_DIFFICULTY;
-    constexpr int MATCHES_BEFORE_SURPRISES = 3;
-    constexpr int SURPRISE_PERCENT = 50;
-
-    player_Category = CategoryOfEleven(iRare, iEpic, iLegend);
-    SetAIDifficulty(player_Category == PLAYER_CATEGORY::Ultimate ? AI_Competitive_Win : AI_Random);
-
-    // An opponent who is going to lose should not always look like it.
-    const bool isLosing = aI_DIFFICULTY == AI_Lose || aI_DIFFICULTY == AI_Competitive_Lose ||
-                          aI_DIFFICULTY == AI_AggressiveStart_Lose;
-    const bool isSettledIn =
-        UserDeckManager::Instance->TotalMatches >= MATCHES_BEFORE_SURPRISES && !isGamePlay_FTUE;
-    if (isSettledIn && isLosing && RandomInt(0, 100) < SURPRISE_PERCENT) aI_DIFFICULTY = AI_SupriseLose;
-}
-
-void SetAIDifficulty(AI_DIFFICULTY difficulty) {
-    const OpponentPlan plan = PlanOpponent(difficulty, aI_DIFFICULTY, CurrentForm());
-    aI_DIFFICULTY = plan.difficulty;
-    if (plan.skipsHumanSearch) isConnectToAI = true;
 }
 
 }  // namespace game::GameData

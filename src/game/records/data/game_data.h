@@ -138,11 +138,6 @@ inline bool ballTrailEnabled = true;
 inline bool adBoardAnimationEnabled = true;
 inline bool stumpLedEnabled = true;
 
-/// Sets `player_Category` from the grades of the user's eleven, then chooses the opponent's behaviour.
-void SetAITeamCategory(int iCommon, int iRare, int iEpic, int iLegend);
-/// Chooses `aI_DIFFICULTY`, and may set `isConnectToAI`.
-void SetAIDifficulty(AI_DIFFICULTY difficulty);
-
 // From the style names on cards to the avatar's parts
 int getHelmetID(std::string_view helmetName);         ///< 0, the default helmet, for an unknown name.
 int getSkinToneID(std::string_view skinToneCountry);  ///< 0 for an unknown name.

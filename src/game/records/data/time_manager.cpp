@@ -2,7 +2,6 @@
 
 #include "base/clock.h"
 #include "base/json.h"
-#include "game/player/economy/user_deck_manager.h"
 #include "services/backend.h"
 
 namespace game {
@@ -16,7 +15,7 @@ Routine TimeManager::Fetch() {
     TimerCoroutine.Stop();
     TimerCoroutine = StartRoutine(StartDateTimeCoroutine(
         heard == 0 ? WallClock().LocalNow() : DateTime::FromUnixMilliseconds(heard).ToLocalTime()));
-    UserDeckManager::Instance->StartCalculating();
+    clockSet();
 }
 
 Routine TimeManager::StartDateTimeCoroutine(DateTime time) {

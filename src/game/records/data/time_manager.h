@@ -14,8 +14,9 @@ class TimeManager final : public Component {
 public:
     static inline Ref<TimeManager> Instance;
 
-    /// Sets the clock, starts it, and lets the user's state finish loading.
+    /// Sets the clock, starts it, and announces it: the user's state listens, and finishes loading.
     void GetNetTime() { StartRoutine(Fetch()); }
+    static inline Event<> clockSet;
 
     /// Local time; empty until GetNetTime has had its answer.
     std::string _currentTimeFromServer;

@@ -50,13 +50,6 @@ std::string getBowlerSkill(const Player& bowler);
 /// The bowler's share of the two skills in his strongest kind: above 0.5 he is the stronger.
 float getComparisionValueBetweenBatsmenAndBowler(const Player& bowler, const Player& batsman);
 
-/// The sum of the card levels of the user's eleven.
-int getTeamStrength();
-int getMaximumGradePlayer();
-/// Counts all owned cards, not only the eleven.
-int getNumberOfPlayerWithGrade(int gradeVal);
-bool isVersionNumberIsGreaterForComboOffer();
-
 }  // namespace Utility
 
 namespace Utils {

@@ -4,10 +4,10 @@
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/platform/my_plugin_manager.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/leader_board_manager.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "game/screens/shell/back_key.h"
 #include "game/screens/shell/ui_manager.h"
 

@@ -1,16 +1,16 @@
 #include "engine/ui/layout.h"
-#include "game/live/social/game_friends_controller.h"
+#include "game/match/data/preference_utility.h"
 #include "game/match/presentation/audio/menu_audio_manager.h"
-#include "game/platform/my_plugin_manager.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/facebook_controller.h"
 #include "game/player/backend/leader_board_manager.h"
 #include "game/player/backend/user_save_load_manager.h"
 #include "game/player/economy/card_bank_manager.h"
 #include "game/player/economy/user_deck_manager.h"
-#include "game/records/data/preference_utility.h"
+#include "game/player/platform/my_plugin_manager.h"
+#include "game/player/platform/quality_settings_for_game.h"
+#include "game/player/social/game_friends_controller.h"
 #include "game/screens/backend/main_loader_ui_manager.h"
-#include "game/screens/shell/quality_settings_for_game.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include "engine/input/input.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/platform/my_plugin_manager.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/facebook_controller.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/remote_notices.h"
 #include "game/screens/shell/back_key.h"
@@ -61,6 +61,7 @@ void MainLoaderUIManager::OnBind() {
 
 void MainLoaderUIManager::OnCreate() {
     if (!BecomeSingleton(Instance)) return;
+    SignInView::Instance = this;
     AnswerBackKey(BackLayer::Loader, mainCanvasObj, [this] { OnBackClick(); });
     ShowLoadingPage(true);
     StartRoutine(MoveDots());

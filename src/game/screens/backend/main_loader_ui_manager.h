@@ -4,40 +4,36 @@
 
 #include <string>
 
-#include "engine/scene/component.h"
-#include "game/records/fwd.h"
+#include "game/player/backend/sign_in_view.h"
 
 namespace game {
-
-struct LatestUpdateInfo;
 
 /// Creates the managers that last for the whole run, and with them starts the chain.
 void BuildLoaderScene();
 
-class MainLoaderUIManager final : public Component {
+class MainLoaderUIManager final : public SignInView {
 public:
     MainLoaderUIManager();
 
     static inline Ref<MainLoaderUIManager> Instance;
 
-    void ShowLoaderUi();
-    void CloseLoaderUi();
-    bool IsShown() const { return mainCanvasObj->IsActiveSelf(); }
+    void ShowLoaderUi() override;
+    void CloseLoaderUi() override;
+    bool IsShown() const override { return mainCanvasObj->IsActiveSelf(); }
 
-    void ShowLoadingPage(bool resetBar);
-    void SetLoadingBarSlider(float value);
+    void ShowLoadingPage(bool resetBar) override;
+    void SetLoadingBarSlider(float value) override;
 
-    void ShowNoInternetPanel();
-    void ShowUpdatePanel(const LatestUpdateInfo& info);
-    void ShowBannedPanel();
-    void ShowMainLoginPage();
-    void ShowDataChoicePanel();
+    void ShowNoInternetPanel() override;
+    void ShowUpdatePanel(const LatestUpdateInfo& info) override;
+    void ShowBannedPanel() override;
+    void ShowMainLoginPage() override;
+    void ShowDataChoicePanel() override;
     void ShowFacebookDataChoicePanel(int onlineTrophies, int onlineCoins, int currentTrophies,
-                                     int currentCoins);
-    void ShowFacebookFailPanel();
-    /// Also does the logging out: of the backend, the social network and pushes. The player's state is reset.
-    void ShowLoggedOutPanel(bool isApple);
-    void ShowTimeOutPopUp(bool isLoadingProblem);
+                                     int currentCoins) override;
+    void ShowFacebookFailPanel() override;
+    void ShowLoggedOutPanel(bool isApple) override;
+    void ShowTimeOutPopUp(bool isLoadingProblem) override;
     void OnBackClick();
 
     /// Asks the menu to offer its social-login hint once.

@@ -3,8 +3,8 @@
 #include "engine/scene/scenes.h"
 #include "game/player/economy/card_bank_manager.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/online/lobby/match_preferences.h"
 #include "game/records/data/game_data.h"
-#include "game/records/online/lobby/match_preferences.h"
 #include "game/records/scene_names.h"
 #include "game/screens/home/home_ui_manager.h"
 

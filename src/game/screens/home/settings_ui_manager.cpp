@@ -6,6 +6,7 @@
 #include "engine/ui/layout.h"
 #include "game/match/core/match_manager.h"
 #include "game/match/data/match_state_saver.h"
+#include "game/match/data/preference_utility.h"
 #include "game/match/presentation/audio/bgm_manager.h"
 #include "game/match/presentation/audio/commentry_manager.h"
 #include "game/match/presentation/audio/sfx_manager.h"
@@ -13,7 +14,6 @@
 #include "game/match/shell/misc_manager.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/records/data/game_data.h"
-#include "game/records/data/preference_utility.h"
 #include "game/screens/home/quality_presets.h"
 
 namespace game {

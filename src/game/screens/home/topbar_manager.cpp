@@ -4,8 +4,8 @@
 
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"
+#include "game/player/data/my_xml_prefs.h"
 #include "game/records/data/game_data.h"
-#include "game/records/data/my_xml_prefs.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/screens/offline/offline_scenes.h"
 
 #include "engine/ui/layout.h"
-#include "game/records/data/xml_game_players.h"
+#include "game/player/data/xml_game_players.h"
 #include "game/records/scene_names.h"
 #include "game/screens/shell/scene_loaders.h"
 

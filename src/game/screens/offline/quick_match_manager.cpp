@@ -4,11 +4,11 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
+#include "game/match/data/preference_utility.h"
 #include "game/match/shell/misc_manager.h"
+#include "game/player/data/xml_game_players.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/offline_setup_rules.h"
-#include "game/records/data/preference_utility.h"
-#include "game/records/data/xml_game_players.h"
 #include "game/records/scene_names.h"
 #include "game/screens/offline/offline_road.h"
 

@@ -7,12 +7,12 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
+#include "game/match/data/preference_utility.h"
 #include "game/match/shell/misc_manager.h"
+#include "game/player/data/my_xml_prefs.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/look_tables.h"
-#include "game/records/data/my_xml_prefs.h"
 #include "game/records/data/offline_setup_rules.h"
-#include "game/records/data/preference_utility.h"
 #include "game/records/scene_names.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "base/strings.h"
 #include "engine/ui/layout.h"
+#include "game/player/data/xml_game_players.h"
 #include "game/records/data/offline_setup_rules.h"
-#include "game/records/data/xml_game_players.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "game/screens/online/signal_display.h"
 
 #include "engine/ui/layout.h"
-#include "game/platform/my_plugin_manager.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/online/lobby/match_preferences.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "game/records/online/dice.h"
-#include "game/records/online/lobby/match_preferences.h"
 #include "services/relay.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/scene/tween.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/platform/my_plugin_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "services/device.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/player/platform/platform_keys.h"
 #include "game/records/fwd.h"
 
 namespace game {
@@ -10,7 +11,7 @@ namespace game {
 class GameRatingManager final : public Component {
 public:
     /// The preference that is 1 once the player has rated, or has refused to.
-    static constexpr const char* PREFS_RATED = "PREFS_RATED";
+    static constexpr const char* PREFS_RATED = ::game::PREFS_RATED;
 
     void onCloseClick() { SetActive(false); }
 

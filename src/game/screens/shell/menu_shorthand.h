@@ -3,10 +3,10 @@
 #pragma once
 
 #include "game/match/presentation/audio/menu_audio_manager.h"
-#include "game/platform/my_plugin_manager.h"
 #include "game/player/backend/facebook_controller.h"
 #include "game/player/economy/card_bank_manager.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 
 namespace game::menu {
 

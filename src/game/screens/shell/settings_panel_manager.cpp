@@ -3,13 +3,13 @@
 #include "engine/host/application.h"
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"
-#include "game/match/presentation/audio/sound_switch.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/facebook_controller.h"
+#include "game/player/platform/quality_settings_for_game.h"
+#include "game/records/presentation/audio/sound_switch.h"
 #include "game/screens/backend/main_loader_ui_manager.h"
 #include "game/screens/shell/back_key.h"
 #include "game/screens/shell/menu_shorthand.h"
-#include "game/screens/shell/quality_settings_for_game.h"
 
 namespace game {
 namespace {

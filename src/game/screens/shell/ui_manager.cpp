@@ -65,10 +65,12 @@ void UiManager::OnEnable() {
     Deck().UpdateKitBags.Add(this, &UiManager::UpdateKitBagSlots);
     Deck().UpdateUserProfile.Add(this, &UiManager::UpdateUserProfileTopPanel);
     MyPluginManager::OnRewardedAdsCompleteEvent.Add(this, &UiManager::AddCoinsAfterVideoComplete);
+    ListenToPlayer();
 }
 
 void UiManager::OnDisable() {
     MyPluginManager::OnRewardedAdsCompleteEvent.Remove(this);
+    StopListeningToPlayer();
     if (!UserDeckManager::Instance) return;
     Deck().UpdateCoins.Remove(this);
     Deck().UpdateGems.Remove(this);

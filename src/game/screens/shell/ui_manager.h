@@ -275,6 +275,10 @@ private:
     void OnUpdate() override;
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;
+    /// What the player's state, the sign-in chain and the social controller announce to the menu
+    /// (ui_manager_news.cpp), heard while the menu is shown.
+    void ListenToPlayer();
+    void StopListeningToPlayer();
 
     void BindHomePanels();
     void BindRoomEntry();

@@ -2,9 +2,9 @@
 #include "game/screens/social/facebook_pop_up_ui_manager.h"
 
 #include "engine/ui/layout.h"
-#include "game/live/social/friends.h"
-#include "game/live/social/game_friends_controller.h"
 #include "game/player/backend/backend_manager2.h"
+#include "game/player/social/friends.h"
+#include "game/player/social/game_friends_controller.h"
 #include "game/screens/shell/back_key.h"
 #include "game/screens/shell/menu_shorthand.h"
 #include "game/screens/shell/ui_manager.h"
@@ -184,8 +184,19 @@ void FacebookPopUpUiManager::EditGameFriendButton() {
 
 void FacebookPopUpUiManager::OpenFriendDetailPage(const std::string& friendId, bool isGameFriend) {
     FacebookFriendDetailPageManager::Find()->OpenForFriend(friendId);
-    isGameFriend ? BackendManager2::Instance->FetchPublicDataOfUserFriendForDetailPage(friendId)
-                 : BackendManager2::Instance->FetchPublicDataOfDeviceIdForDetailPage(friendId);
+    if (isGameFriend) {
+        BackendManager2::Instance->FetchPublicDataOfUserFriendForDetailPage(friendId).Then(
+            [friendId](const auto& record) {
+                if (const auto popUp = FindOfType<FacebookPopUpUiManager>())
+                    popUp->GameFriendDataIsReady(friendId, record.Result());
+            });
+    } else {
+        BackendManager2::Instance->FetchPublicDataOfDeviceIdForDetailPage(friendId).Then(
+            [friendId](const auto& record) {
+                if (const auto popUp = FindOfType<FacebookPopUpUiManager>())
+                    popUp->FriendDataIsReady(friendId, record.Result());
+            });
+    }
 }
 
 void FacebookPopUpUiManager::FriendDataIsReady(const std::string& socialId, const UserPublicData& record) {

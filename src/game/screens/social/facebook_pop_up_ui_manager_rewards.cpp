@@ -1,8 +1,8 @@
 // Coins for having social friends in the game. One reward is on offer at a time.
 
 #include "game/live/social/friend_reward_tiles.h"
-#include "game/live/social/friend_rules.h"
 #include "game/player/economy/economy_reports.h"
+#include "game/records/social/friend_rules.h"
 #include "game/screens/shell/back_key.h"
 #include "game/screens/shell/menu_shorthand.h"
 #include "game/screens/social/facebook_pop_up_ui_manager.h"

@@ -4,6 +4,8 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
 #include "game/screens/shell/menu_shorthand.h"
+#include "game/screens/shell/ui_manager.h"
+#include "game/screens/social/facebook_pop_up_ui_manager.h"
 #include "game/screens/social/player_plate.h"
 
 namespace game {
@@ -27,6 +29,10 @@ void FriendInviteManager::SetUp(const CurrentOnlineData& challenger, const RoomI
 }
 
 void FriendInviteManager::InviteYesPressed() {
+    const Ref<UiManager> menu = UiManager::Find();
+    if (!FacebookController::Instance->CanAcceptInvite()) return menu->OpenNotEnoughCoins();
+    // Left standing, a challenge of the user's own could still be accepted, and pull him out of this match.
+    menu->facebookPopUpUiManager->Close();
     FacebookController::Instance->InviteReplyYes();
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/widgets.h"
-#include "game/live/social/friend_rules.h"
+#include "game/records/social/friend_rules.h"
 #include "game/screens/social/player_plate.h"
 
 namespace game {

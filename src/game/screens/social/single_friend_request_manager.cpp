@@ -1,7 +1,7 @@
 #include "game/screens/social/single_friend_request_manager.h"
 
 #include "engine/ui/layout.h"
-#include "game/live/social/game_friends_controller.h"
+#include "game/player/social/game_friends_controller.h"
 #include "game/screens/social/player_plate.h"
 
 namespace game {

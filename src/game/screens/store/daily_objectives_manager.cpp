@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "engine/ui/layout.h"
+#include "game/player/store/daily_objectives.h"
 #include "game/records/store/store_rules.h"
 #include "game/screens/shell/back_key.h"
 #include "game/screens/store/store_context.h"
@@ -45,42 +46,9 @@ bool IsClaimable(const Objective& objective) {
     return Today().*objective.complete && !IsClaimed(objective);
 }
 
-bool CoinToss() {
-    return RandomInt(1, 3) == 2;
-}
-
-Set CreateTodayObjectives(DateTime midnight) {
-    Set objectives;
-    objectives.lastCreatedObjectiveDateTime = midnight.ToString();
-    if (CoinToss()) {
-        objectives.objTwoType = "SCORE";
-        objectives.objTwoQty = 5 * RandomInt(4, 9);
-    } else {
-        objectives.objTwoType = CoinToss() ? "SIX" : "FOUR";
-        objectives.objTwoQty = RandomInt(1, 3);
-    }
-    return objectives;
-}
-
 }  // namespace
 
 REGISTER_CONTROLLER(DailyObjectivesManager);
-
-DateTime RefreshObjectives(UserDailyObjectivesData& objectives, DateTime localNow) {
-    DateTime created = DateTime::Parse(objectives.lastCreatedObjectiveDateTime).value_or(DateTime());
-    if (localNow >= created.AddDays(1)) {
-        created = localNow.Date();
-        objectives = CreateTodayObjectives(created);
-    }
-    if (objectives.objOneComplete && objectives.objTwoComplete && objectives.objThreeComplete)
-        objectives.objFourComplete = true;
-    return created.AddDays(1);
-}
-
-UserDailyObjectivesData& CurrentObjectives() {
-    RefreshObjectives(Today(), LocalNow());
-    return Today();
-}
 
 void DailyObjectivesManager::OnBind() {
     OnClick("close", &DailyObjectivesManager::CloseObjectivePanel);

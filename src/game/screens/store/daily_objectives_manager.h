@@ -6,16 +6,11 @@
 
 #include "base/date_time.h"
 #include "engine/ui/widgets.h"
+#include "game/player/store/daily_objectives.h"
 #include "game/records/data/user_store_state.h"
 #include "game/records/fwd.h"
 
 namespace game {
-
-/// Replaces a set that is 24 hours old, completes the fourth objective, and answers when the set runs out.
-DateTime RefreshObjectives(UserDailyObjectivesData& objectives, DateTime localNow);
-/// The set that a match just played counts for. A set that has run out is replaced first, or the first match
-/// of a new day would tick yesterday's set, and the menu's next look would throw that away.
-UserDailyObjectivesData& CurrentObjectives();
 
 class DailyObjectivesManager final : public Component {
 public:

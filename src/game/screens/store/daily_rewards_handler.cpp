@@ -2,8 +2,8 @@
 
 #include "engine/scene/tween.h"
 #include "engine/ui/layout.h"
-#include "game/live/social/tournament_ticket_sync_manager.h"
 #include "game/live/store/daily_calendar.h"
+#include "game/player/social/tournament_ticket_sync_manager.h"
 #include "game/records/data/built_in_data.h"
 #include "game/records/store/store_rules.h"
 #include "game/screens/economy/single_other_card_ui_manager.h"

@@ -4,7 +4,7 @@
 #include "engine/host/application.h"
 #include "engine/host/settings.h"
 #include "engine/ui/layout.h"
-#include "game/live/store/iap_message_manager.h"
+#include "game/player/store/iap_message_manager.h"
 #include "game/screens/shell/back_key.h"
 #include "game/screens/shell/ui_manager.h"
 #include "game/screens/store/store_context.h"

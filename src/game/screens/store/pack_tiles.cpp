@@ -1,9 +1,9 @@
 #include "game/screens/store/pack_tiles.h"
 
 #include "engine/ui/layout.h"
-#include "game/live/store/in_app_manager.h"
-#include "game/platform/offer_agent_manager.h"
+#include "game/player/platform/offer_agent_manager.h"
 #include "game/screens/shell/ui_manager.h"
+#include "game/screens/store/in_app_manager.h"
 #include "game/screens/store/store_context.h"
 
 namespace game {

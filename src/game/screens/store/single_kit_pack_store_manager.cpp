@@ -1,9 +1,9 @@
 #include "game/screens/store/single_kit_pack_store_manager.h"
 
 #include "engine/ui/layout.h"
-#include "game/live/store/in_app_manager.h"
 #include "game/player/economy/kit_bag_bank.h"
 #include "game/screens/shell/ui_manager.h"
+#include "game/screens/store/in_app_manager.h"
 #include "game/screens/store/store_context.h"
 
 namespace game {

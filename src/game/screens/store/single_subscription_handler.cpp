@@ -1,7 +1,7 @@
 #include "game/screens/store/single_subscription_handler.h"
 
 #include "engine/ui/layout.h"
-#include "game/live/social/tournament_ticket_sync_manager.h"
+#include "game/player/social/tournament_ticket_sync_manager.h"
 #include "game/player/store/purchaser.h"
 #include "game/screens/shell/back_key.h"
 #include "game/screens/shell/ui_manager.h"

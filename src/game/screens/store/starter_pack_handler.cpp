@@ -1,6 +1,7 @@
 #include "game/screens/store/starter_pack_handler.h"
 
 #include "engine/ui/layout.h"
+#include "game/player/economy/squad_figures.h"
 #include "game/player/store/purchaser.h"
 #include "game/records/data/utility.h"
 #include "game/screens/economy/single_player_card_ui_manager.h"

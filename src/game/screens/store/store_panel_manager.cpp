@@ -3,12 +3,12 @@
 #include <ranges>
 
 #include "engine/ui/layout.h"
-#include "game/live/social/tournament_ticket_sync_manager.h"
 #include "game/live/store/combo_offers.h"
-#include "game/live/store/in_app_manager.h"
+#include "game/player/social/tournament_ticket_sync_manager.h"
 #include "game/records/data/built_in_data.h"
 #include "game/screens/shell/back_key.h"
 #include "game/screens/shell/ui_manager.h"
+#include "game/screens/store/in_app_manager.h"
 #include "game/screens/store/offer_panel_manager.h"
 #include "game/screens/store/pack_tiles.h"
 #include "game/screens/store/single_card_store_pack_manager.h"

@@ -1,12 +1,12 @@
 // The menu's ways into the store, the panels for running short, and the purchases that its own pop-ups sell.
 #include "engine/ui/widgets.h"
-#include "game/live/store/in_app_manager.h"
 #include "game/player/store/purchaser.h"
 #include "game/records/data/built_in_data.h"
 #include "game/records/store/store_rules.h"
 #include "game/screens/economy/player_upgrade_pop_up_manager.h"
 #include "game/screens/shell/back_key.h"
 #include "game/screens/shell/ui_manager.h"
+#include "game/screens/store/in_app_manager.h"
 #include "game/screens/store/single_subscription_handler.h"
 #include "game/screens/store/store_context.h"
 #include "game/screens/store/store_panel_manager.h"

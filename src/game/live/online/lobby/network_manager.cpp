@@ -5,10 +5,10 @@
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/economy/card_bank_manager.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/online/lobby/match_preferences.h"
+#include "game/player/online/tournament_match.h"
 #include "game/records/data/game_data.h"
-#include "game/records/online/lobby/match_preferences.h"
 #include "game/records/online/player_properties.h"
-#include "game/records/online/tournament_match.h"
 #include "services/relay.h"
 #include "services/social_login.h"
 

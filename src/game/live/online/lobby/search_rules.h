@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "game/player/online/tournament_match.h"
 #include "game/records/data/computer_opponent.h"
 #include "game/records/data/store_card_data.h"
 #include "game/records/online/dice.h"
-#include "game/records/online/tournament_match.h"
 
 namespace game {
 

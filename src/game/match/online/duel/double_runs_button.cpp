@@ -2,8 +2,8 @@
 
 #include "engine/ui/layout.h"
 #include "game/match/presentation/audio/menu_audio_manager.h"
-#include "game/platform/my_plugin_manager.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 
 namespace game {
 namespace {

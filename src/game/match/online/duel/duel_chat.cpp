@@ -5,8 +5,8 @@
 #include "game/match/presentation/audio/menu_audio_manager.h"
 #include "game/match/presentation/audio/sound_manager.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/online/lobby/match_preferences.h"
 #include "game/records/online/dice.h"
-#include "game/records/online/lobby/match_preferences.h"
 
 namespace game {
 namespace {

@@ -7,8 +7,8 @@
 #include "game/match/presentation/audio/commentry_manager.h"
 #include "game/match/scoring/match_up.h"
 #include "game/match/scoring/score.h"
+#include "game/player/online/lobby/match_preferences.h"
 #include "game/records/data/utility.h"
-#include "game/records/online/lobby/match_preferences.h"
 
 namespace game {
 namespace {

@@ -3,10 +3,10 @@
 #include "engine/ui/layout.h"
 #include "game/match/online/duel/duel_rules.h"
 #include "game/match/scoring/match_up.h"
-#include "game/platform/my_plugin_manager.h"
+#include "game/player/online/lobby/match_preferences.h"
+#include "game/player/online/tournament_match.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "game/records/data/store_card_data.h"
-#include "game/records/online/lobby/match_preferences.h"
-#include "game/records/online/tournament_match.h"
 
 namespace game {
 namespace {

@@ -5,16 +5,16 @@
 #include "engine/host/preferences.h"
 #include "game/match/scoring/ai_ball.h"
 #include "game/match/scoring/score.h"
-#include "game/platform/gpgs_manager.h"
-#include "game/platform/my_plugin_manager.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/leader_board_manager.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/online/lobby/match_preferences.h"
+#include "game/player/online/tournament_match.h"
+#include "game/player/platform/gpgs_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
+#include "game/player/platform/quality_settings_for_game.h"
+#include "game/player/store/daily_objectives.h"
 #include "game/records/data/game_data.h"
-#include "game/records/online/lobby/match_preferences.h"
-#include "game/records/online/tournament_match.h"
-#include "game/screens/shell/quality_settings_for_game.h"
-#include "game/screens/store/daily_objectives_manager.h"
 
 namespace game {
 namespace {

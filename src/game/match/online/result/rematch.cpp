@@ -5,12 +5,13 @@
 #include "engine/ui/layout.h"
 #include "game/match/online/duel/duel_protocol.h"
 #include "game/match/presentation/audio/menu_audio_manager.h"
-#include "game/platform/my_plugin_manager.h"
+#include "game/player/economy/opponent_difficulty.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/online/lobby/match_preferences.h"
+#include "game/player/online/tournament_match.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "game/records/data/game_data.h"
 #include "game/records/online/dice.h"
-#include "game/records/online/lobby/match_preferences.h"
-#include "game/records/online/tournament_match.h"
 #include "game/records/scene_names.h"
 
 namespace game {

@@ -9,13 +9,13 @@
 #include "game/match/online/result/deal_rules.h"
 #include "game/match/online/result/result_offers.h"
 #include "game/match/scoring/match_up.h"
-#include "game/platform/my_plugin_manager.h"
+#include "game/player/data/card_squads.h"
 #include "game/player/economy/card_bank_manager.h"
+#include "game/player/online/lobby/match_preferences.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "game/player/store/purchaser.h"
-#include "game/records/data/card_squads.h"
 #include "game/records/data/game_data.h"
 #include "game/records/online/dice.h"
-#include "game/records/online/lobby/match_preferences.h"
 
 namespace game {
 namespace {

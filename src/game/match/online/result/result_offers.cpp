@@ -1,11 +1,11 @@
 #include "game/match/online/result/result_offers.h"
 
 #include "engine/ui/layout.h"
-#include "game/platform/my_plugin_manager.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "game/player/store/purchaser.h"
+#include "game/player/store/store_basics.h"
 #include "game/records/store/store_rules.h"
-#include "game/screens/store/store_context.h"
 
 namespace game {
 namespace {

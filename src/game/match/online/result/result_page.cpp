@@ -9,13 +9,13 @@
 #include "game/match/online/duel/duel_protocol.h"
 #include "game/match/online/versus_stage.h"
 #include "game/match/presentation/audio/sound_manager.h"
-#include "game/platform/my_plugin_manager.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/player/online/lobby/match_preferences.h"
+#include "game/player/online/tournament_match.h"
+#include "game/player/platform/my_plugin_manager.h"
+#include "game/player/platform/platform_keys.h"
 #include "game/records/data/game_data.h"
-#include "game/records/online/lobby/match_preferences.h"
-#include "game/records/online/tournament_match.h"
 #include "game/records/scene_names.h"
-#include "game/screens/platform/game_rating_manager.h"
 
 namespace game {
 namespace {
@@ -129,8 +129,7 @@ Routine ResultPage::Sparkle() {
 void ResultPage::UpdateScoreAndUI() {
     const bool isMilestone =
         std::ranges::count(WINS_THAT_ASK_FOR_A_RATING, UserDeckManager::Instance->TotalWins) > 0;
-    if (result.won && isMilestone && Preferences::GetInt(GameRatingManager::PREFS_RATED) == 0)
-        offers->AskForRating();
+    if (result.won && isMilestone && Preferences::GetInt(PREFS_RATED) == 0) offers->AskForRating();
 
     const Ref<Text> winnings = (result.won ? player : opponent)->Find<Text>("coins/amount");
     collectEffect->PlayCoinCollect(res_CoinsWon->node, winnings->node);

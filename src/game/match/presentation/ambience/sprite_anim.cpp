@@ -5,7 +5,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/match/presentation/audio/sound_switch.h"
+#include "game/records/presentation/audio/sound_switch.h"
 
 namespace game {
 namespace {

@@ -3,9 +3,9 @@
 #include "engine/audio/audio.h"
 #include "engine/render/renderers.h"
 #include "engine/scene/tween.h"
-#include "game/match/presentation/audio/sound_switch.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/utility.h"
+#include "game/records/presentation/audio/sound_switch.h"
 
 namespace game {
 namespace {

@@ -3,9 +3,9 @@
 #include "base/random.h"
 #include "engine/audio/audio.h"
 #include "engine/host/resources.h"
-#include "game/match/presentation/audio/sound_switch.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/utility.h"
+#include "game/records/presentation/audio/sound_switch.h"
 
 namespace game {
 namespace {

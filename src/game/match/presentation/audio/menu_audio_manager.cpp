@@ -4,7 +4,8 @@
 #include "engine/audio/audio.h"
 #include "game/match/presentation/audio/bgm_manager.h"
 #include "game/match/presentation/audio/sfx_manager.h"
-#include "game/match/presentation/audio/sound_switch.h"
+#include "game/player/platform/mobile_ad_manager.h"
+#include "game/records/presentation/audio/sound_switch.h"
 
 namespace game {
 namespace {
@@ -26,6 +27,7 @@ void CreateAudioManagers() {
 
 void MenuAudioManager::OnCreate() {
     if (!BecomeSingleton(Instance)) return;
+    MobileAdManager::adPlaying.Add(this, &MenuAudioManager::OnAdsPlay);
     sfxAudioSource = node->Add<AudioSource>();
     kitBagCardCounterSource = node->Add<AudioSource>(MenuSound("card_counter"));
     kitBagCardCounterSource->loop = true;

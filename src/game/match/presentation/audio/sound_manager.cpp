@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "game/match/presentation/audio/bgm_manager.h"
-#include "game/match/presentation/audio/sound_switch.h"
+#include "game/records/presentation/audio/sound_switch.h"
 
 namespace game {
 namespace {

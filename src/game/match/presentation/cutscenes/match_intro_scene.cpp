@@ -8,9 +8,9 @@
 #include "game/match/presentation/audio/commentry_manager.h"
 #include "game/match/presentation/cameras/camera_manager.h"
 #include "game/match/presentation/cameras/cut_scene_camera.h"
+#include "game/player/data/xml_game_players.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/look_tables.h"
-#include "game/records/data/xml_game_players.h"
 
 namespace game {
 namespace {

@@ -7,6 +7,7 @@
 #include "game/match/core/ball.h"
 #include "game/match/core/match_manager.h"
 #include "game/match/core/stump_controller.h"
+#include "game/match/presentation/cutscenes/intermediat_cut_scene.h"
 #include "game/match/presentation/views/over_views.h"
 #include "game/match/scoring/challenge_screens.h"
 #include "game/match/scoring/lbw_view.h"
@@ -42,6 +43,7 @@ void StageDirector::OnStart() {
     replays = ReplayController::Create(scene.gameScene);
     hawkEye = HawkEyeView::Create(scene.gameScene);
     lbw = LBWController::Create(scene.gameScene);
+    betweenBalls = IntermediatCutScene::Create(scene.gameScene);
     wagonWheel = WagonWheelView::Create(scene.gameScene);
     scene.matchManager->presenter = this;
     if (stage == Stage::Challenge) {
@@ -114,6 +116,16 @@ void StageDirector::BallEnded(std::function<void()> goOn) {
     if (replay) {
         steps.push_back([this, replay = *replay](std::function<void()> next) {
             replays->StartPlayBack(replay.type, replay.curtain, std::move(next));
+        });
+    }
+    if (stage == Stage::CutScene) {
+        steps.push_back([this](std::function<void()> next) {
+            const int value = std::exchange(nextScene, (nextScene + 1) % IntermediatCutScene::SCENE_COUNT);
+            if (value == static_cast<int>(IntermediatCutScene::Scene::CommentaryDiscussion)) {
+                betweenBalls->StartCommentaryScene(value, std::move(next), Comment::Batsman_NoRun);
+            } else {
+                betweenBalls->StartScene(value, std::move(next));
+            }
         });
     }
     // Before the next ball's step closes the over and forgets its records.

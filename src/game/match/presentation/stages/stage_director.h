@@ -31,6 +31,7 @@ std::optional<ReplayChoice> ReplayFor(const BallStory& story);
 class BeginChallengeScreen;
 class EndChallengeScreen;
 class HawkEyeView;
+class IntermediatCutScene;
 class LBWController;
 class WagonWheelView;
 
@@ -44,6 +45,7 @@ public:
     Ref<ReplayController> GetReplayController() const { return replays; }
     Ref<HawkEyeView> GetHawkEyeView() const { return hawkEye; }
     Ref<LBWController> GetLBWController() const { return lbw; }
+    Ref<IntermediatCutScene> GetBetweenBalls() const { return betweenBalls; }
     Ref<BeginChallengeScreen> GetBeginChallengeScreen() const { return beginChallenge; }
     Ref<EndChallengeScreen> GetEndChallengeScreen() const { return endChallenge; }
     Ref<WagonWheelView> GetWagonWheelView() const { return wagonWheel; }
@@ -68,6 +70,9 @@ private:
     Ref<ReplayController> replays;
     Ref<HawkEyeView> hawkEye;
     Ref<LBWController> lbw;
+    Ref<IntermediatCutScene> betweenBalls;
+    /// The between-ball scenes come one a ball, in order.
+    int nextScene = 0;
     Ref<WagonWheelView> wagonWheel;
     bool presenting = false;
     std::vector<Ref<Node>> hiddenOverlays;

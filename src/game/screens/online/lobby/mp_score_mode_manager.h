@@ -6,9 +6,9 @@
 #include "game/live/online/lobby/network_manager.h"
 #include "game/match/online/coin_collect_effect.h"
 #include "game/match/online/versus_stage.h"
-#include "game/records/data/card_squads.h"
-#include "game/records/online/lobby/match_preferences.h"
-#include "game/records/online/tournament_match.h"
+#include "game/player/data/card_squads.h"
+#include "game/player/online/lobby/match_preferences.h"
+#include "game/player/online/tournament_match.h"
 #include "game/screens/online/lobby/match_side_view.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "base/random.h"
 #include "engine/scene/scenes.h"
-#include "game/records/online/tournament_match.h"
+#include "game/player/online/tournament_match.h"
 #include "game/records/scene_names.h"
 #include "game/screens/social/tournaments/tournament_context.h"
 

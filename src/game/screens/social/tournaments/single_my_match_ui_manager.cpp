@@ -2,8 +2,8 @@
 
 #include "base/clock.h"
 #include "engine/host/preferences.h"
+#include "game/player/online/tournament_match.h"
 #include "game/records/data/game_data.h"
-#include "game/records/online/tournament_match.h"
 #include "game/screens/social/tournaments/single_player_fixture_ui_manager.h"
 #include "game/screens/social/tournaments/tournament_context.h"
 #include "game/screens/social/tournaments/tournaments_data_manager.h"

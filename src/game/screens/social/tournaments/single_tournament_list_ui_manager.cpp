@@ -1,5 +1,6 @@
 #include "game/screens/social/tournaments/single_tournament_list_ui_manager.h"
 
+#include "game/player/economy/squad_figures.h"
 #include "game/records/data/utility.h"
 #include "game/screens/social/tournaments/tournament_context.h"
 #include "game/screens/social/tournaments/tournament_registration.h"

@@ -1,7 +1,8 @@
 #include "game/screens/social/tournaments/tournament_context.h"
 
-#include "game/live/social/tournament_ticket_sync_manager.h"
 #include "game/player/economy/kit_bag_bank.h"
+#include "game/player/economy/squad_figures.h"
+#include "game/player/social/tournament_ticket_sync_manager.h"
 #include "game/records/data/utility.h"
 
 namespace game::tournament_screens {

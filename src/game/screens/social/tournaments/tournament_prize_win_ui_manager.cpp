@@ -1,9 +1,9 @@
 #include "game/screens/social/tournaments/tournament_prize_win_ui_manager.h"
 
 #include "base/strings.h"
-#include "game/platform/gpgs_manager.h"
-#include "game/platform/offer_agent_manager.h"
 #include "game/player/economy/kit_bag_bank.h"
+#include "game/player/platform/gpgs_manager.h"
+#include "game/player/platform/offer_agent_manager.h"
 #include "game/screens/social/tournaments/tournament_context.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/screens/social/tournaments/tournament_registration.h"
 
-#include "game/live/social/tournament_ticket_sync_manager.h"
-#include "game/platform/gpgs_manager.h"
-#include "game/platform/offer_agent_manager.h"
+#include "game/player/platform/gpgs_manager.h"
+#include "game/player/platform/offer_agent_manager.h"
+#include "game/player/social/tournament_ticket_sync_manager.h"
 #include "game/screens/social/tournaments/tournament_context.h"
 #include "game/screens/social/tournaments/tournaments_data_manager.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/random.h"
 #include "engine/host/preferences.h"
-#include "game/live/social/tournament_ticket_sync_manager.h"
+#include "game/player/social/tournament_ticket_sync_manager.h"
 #include "game/screens/shell/back_key.h"
 #include "game/screens/social/tournaments/single_tournament_list_ui_manager.h"
 #include "game/screens/social/tournaments/tournament_context.h"
