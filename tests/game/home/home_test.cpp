@@ -388,6 +388,13 @@ TEST_F(HomeTest, TheTopBarCountsEarningsUpAndShowsWhatIsStored) {
     EXPECT_EQ(Home()->Find<Text>("topBar/remainingTime")->Value(), "02:00");
 }
 
+TEST_F(HomeTest, TheNetworkProbeAsksOurOwnServer) {
+    std::optional<bool> answered;
+    HomeUIManager::Find()->IsInternetConnected([&](bool reached) { answered = reached; });
+    ASSERT_TRUE(RunUntil([&] { return answered.has_value(); }, 10));
+    EXPECT_TRUE(*answered);
+}
+
 class SlowHomeTest : public HomeTest {
 protected:
     SlowHomeTest() { processors = 4; }
