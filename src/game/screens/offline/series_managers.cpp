@@ -129,6 +129,8 @@ void MultiPlayerMatchManager::CheckForTokens() {
 // in case the player leaves.
 void MultiPlayerMatchManager::OpenMPType() {
     UserDeckManager& deck = *UserDeckManager::Instance;
+    // Matchmaking shows the user's eleven of cards, which a player who never played live does not have yet.
+    if (!deck.HasSquad()) return txtTokensNeeded->Set("YOUR SQUAD COMES WITH YOUR FIRST LIVE MATCH");
     StoreRoomTerms();
     if (deck.Coins < EntryFee()) return txtTokensNeeded->Set("NOT ENOUGH COINS FOR THE ROOM'S FEE");
     deck.GameStartingInRoomIndex(deck.CurrentPlayRoomIndex, false, "");
