@@ -395,6 +395,28 @@ TEST_F(HomeTest, TheNetworkProbeAsksOurOwnServer) {
     EXPECT_TRUE(*answered);
 }
 
+TEST_F(HomeTest, TheTeamLoaderOpensTheBuiltSetUpSceneOfAFormatElseTheQuickMatch) {
+    struct Case {
+        int format;
+        std::string_view scene;
+    };
+    for (const Case& row : {Case{24, scenes::MULTIPLAYER_SCORE_SETUP},
+                            {16, scenes::NET_PRACTICE},
+                            {1, scenes::TEAM_SEL_QUICK_MATCH},
+                            {2, scenes::TEAM_SEL_QUICK_MATCH},
+                            {3, scenes::TEAM_SEL_QUICK_MATCH},
+                            {15, scenes::TEAM_SEL_QUICK_MATCH},
+                            {25, scenes::TEAM_SEL_QUICK_MATCH},
+                            {0, scenes::TEAM_SEL_QUICK_MATCH},
+                            {99, scenes::TEAM_SEL_QUICK_MATCH}})
+        EXPECT_EQ(TeamSceneFor(row.format), row.scene) << row.format;
+
+    Preferences::DeleteKey("PREFS_MATCH_FORMAT");
+    Scenes::Load(scenes::LOADING_TEAMS);
+    RunFor(1);
+    EXPECT_EQ(Scenes::CurrentName(), scenes::TEAM_SEL_QUICK_MATCH) << "a format never stored";
+}
+
 class SlowHomeTest : public HomeTest {
 protected:
     SlowHomeTest() { processors = 4; }
