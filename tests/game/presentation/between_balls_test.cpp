@@ -1,5 +1,8 @@
 #include "engine/host/preferences.h"
+#include "game/match/batting/batsman.h"
+#include "game/match/batting/batting_controller.h"
 #include "game/match/presentation/cutscenes/intermediat_cut_scene.h"
+#include "game/match/presentation/cutscenes/show_off_cut_scenes.h"
 #include "game/match/presentation/stages/stage_director.h"
 #include "support/match_test.h"
 
@@ -65,6 +68,35 @@ TEST_F(BetweenBalls, CheerleadersOnlyWhereTheyAreWantedAndSomeValuesNeverCallBac
         EXPECT_FALSE(called) << value;
         EXPECT_FALSE(scenes->IsRunning()) << value;
     }
+}
+
+TEST_F(BetweenBalls, AFiftyShowsTheInningsCardThenTheDugoutWhenEligible) {
+    ASSERT_TRUE(AwaitNextBall());
+    const Ref<BatsmanShowOffCutScene> showOff = director->GetBatsmanShowOff();
+    Score::BatsmanScore card = Book().GetScore().GetBatsmanScore(Book().GetScore().StrikerId());
+    card.runs = 52;
+    card.balls = 31;
+    card.fours = 6;
+    card.sixes = 2;
+    card.strikeRate = 167.74f;
+    bool done = false;
+    const float start = Time::Now();
+    showOff->StartBatsmanShowOffScene(0, "", card, [&] { done = true; });
+    RunFor(0.5f);
+    EXPECT_TRUE(showOff->IsCardShown());
+    EXPECT_EQ(TextOf("showOffCard/runs/value"), "52");
+    EXPECT_EQ(TextOf("showOffCard/strikeRate/value"), "167.74");
+    EXPECT_EQ(TextOf("showOffCard/name"), card.name);
+    EXPECT_FALSE(scene.battingController->GetNonStriker()->IsActive()) << "the partner steps aside";
+    ASSERT_TRUE(RunUntil([&] { return done; }, 30));
+    const float dugout = Match().IsDugoutEligible() ? BatsmanShowOffCutScene::DUGOUT_TIME : 0;
+    EXPECT_NEAR(Time::Now() - start, BatsmanShowOffCutScene::HALFCEN_SHOW_TIME + 1 + dugout, 0.05f);
+    EXPECT_FALSE(showOff->IsCardShown());
+
+    done = false;
+    showOff->StartBatsmanShowOffScene(2, "", card, [&] { done = true; });
+    RunFor(1);
+    EXPECT_FALSE(done) << "no such century";
 }
 
 }  // namespace
