@@ -55,6 +55,22 @@ TEST_F(League, ScoresAddUpAndRankTheTable) {
     EXPECT_EQ(std::tie(top.nickname, top.flagId, top.score), std::tuple("Asha", "LK", "200"));
 }
 
+TEST_F(League, AGainSentAgainUnderItsIdCountsOnce) {
+    Device& player = NewGuest();
+    const auto push = [&](int score, const char* id) {
+        const Json answer = Call(player, wire::ADD_SCORE_CALL, {{"userScore", score}, {"gainId", id}});
+        return base::FromJson<wire::LeagueAnswer>(answer)
+            .value()
+            .currTableStatus.value()
+            .userList.at(0)
+            .score;
+    };
+    EXPECT_EQ(push(100, "g1"), "100");
+    EXPECT_EQ(push(100, "g1"), "100");
+    EXPECT_EQ(push(50, "g2"), "150");
+    EXPECT_EQ(Push(player, 5).currTableStatus.value().userList.at(0).score, "155");
+}
+
 TEST_F(League, APromotionIsToldOnceHoweverLongThePlayerStaysAway) {
     Device& player = NewGuest();
     Push(player, 100);

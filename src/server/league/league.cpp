@@ -15,6 +15,7 @@ using base::Json;
 constexpr const char* SEASON_END = "league.seasonEnd";
 constexpr const char* FILLERS_CATALOGUE = "league.fillersCatalogue";
 constexpr size_t LONGEST_NICKNAME = 24;
+constexpr size_t LONGEST_GAIN_ID = 64;
 constexpr int64_t HIGHEST_SCORE = std::numeric_limits<int>::max();
 constexpr int FILLER_TOP_LEVEL = 6;
 
@@ -37,6 +38,9 @@ public:
             "table_id INTEGER DEFAULT 0, score INTEGER DEFAULT 0, scored_at INTEGER DEFAULT 0, "
             "previous_league INTEGER DEFAULT 0, previous_rank INTEGER DEFAULT 0, news TEXT DEFAULT '')");
         hub.sql.Run("CREATE INDEX IF NOT EXISTS league_tables ON league (league, table_id)");
+        // The last gain that each player's game numbered, so that a gain sent again after a lost answer
+        // counts once.
+        hub.sql.Run("CREATE TABLE IF NOT EXISTS league_gains (uid TEXT PRIMARY KEY, gain_id TEXT NOT NULL)");
 
         hub.OnRequest(wire::GET_SCORE_CALL, Access::User, std::bind_front(&League::GetScore, this));
         hub.OnRequest(wire::ADD_SCORE_CALL, Access::User, std::bind_front(&League::AddScore, this));
@@ -60,14 +64,21 @@ private:
         RequireCaller(caller, payload);
         const int64_t gain = base::IntMember(payload, "userScore", -1);
         if (gain < 0 || gain > LargestPrize()) return base::ToJson(wire::LeagueAnswer{"error"});
-        return Report(caller.uid, gain);
+        const std::string gainId = base::TextMember(payload, "gainId");
+        Require(gainId.size() <= LONGEST_GAIN_ID, "malformed gain");
+        return Report(caller.uid, gain, gainId);
     }
 
-    Json Report(const std::string& uid, int64_t gain) {
+    Json Report(const std::string& uid, int64_t gain, const std::string& gainId = {}) {
         wire::LeagueAnswer answer;
         hub.sql.Transaction([&] {
             hub.sql.Run("INSERT OR IGNORE INTO league (uid) VALUES (?)", {uid});
             Seat(uid);
+            if (!gainId.empty()) {
+                const auto last = hub.sql.First("SELECT gain_id FROM league_gains WHERE uid = ?", {uid});
+                if (last && last->Text(0) == gainId) gain = 0;
+                hub.sql.Run("REPLACE INTO league_gains VALUES (?, ?)", {uid, gainId});
+            }
             if (gain > 0) {
                 hub.sql.Run("UPDATE league SET score = min(score + ?, ?), scored_at = ? WHERE uid = ?",
                             {gain, HIGHEST_SCORE, hub.Now().UnixMilliseconds(), uid});

@@ -64,6 +64,27 @@ TEST_F(LeagueScreen, ShowsTheTableFromTheNextLaunch) {
     EXPECT_FALSE(Screen().node->Find("divisions")->IsActive());
 }
 
+TEST_F(LeagueScreen, AGainTheServerRefusedIsSentAgainAndCountsOnce) {
+    const auto score = [] {
+        for (const wire::UserList& row : LeaderBoardManager::Instance->currTableStatus.userList) {
+            if (row.userId == BackendManager2::GetUserID()) return row.score;
+        }
+        return std::string();
+    };
+    // A banned player can write nothing, as a full disk lets the server write nothing.
+    Admin({"ban", BackendManager2::GetUserID()});
+    LeaderBoardManager::Instance->UpdateUserScoreInLeaderboard(50);
+    RunFor(1);
+    Admin({"unban", BackendManager2::GetUserID()});
+    RunFor(11);
+    EXPECT_EQ(score(), "150");
+
+    // Every later push finds nothing more owed.
+    LeaderBoardManager::Instance->UpdateUserScoreInLeaderboard(0);
+    RunFor(11);
+    EXPECT_EQ(score(), "150");
+}
+
 TEST_F(LeagueScreen, APromotionPaysItsKitBagOnce) {
     Admin({"end-season"});
     RelaunchUntil("leagueOver/panel/body/ok");

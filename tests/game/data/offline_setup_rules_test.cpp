@@ -74,16 +74,12 @@ TEST(OfflineSetup, AnUnlockTakesTheFirstEmptySlot) {
     EXPECT_EQ(RecordUnlock(none, "4"), "4;");
 }
 
-TEST(OfflineSetup, EveryStadiumPlaysOnAGroundAndBackKeysFollowTheFormat) {
+TEST(OfflineSetup, EveryStadiumPlaysOnAGroundAndTheSquadsBackKeyFollowsTheFormat) {
     for (const auto& [id, name] : GameData::intl_stadiumsdata) EXPECT_GE(GroundOf(id), 0) << name;
     EXPECT_EQ(GroundOf("99"), -1);
     EXPECT_EQ(GroundOf("22"), 5);  // Dubai
     EXPECT_EQ(GroundOf("15"), 3);  // Lords
 
-    EXPECT_EQ(StadiumBackScene(GameData::QUICK_MATCH), "SceneTeamSel_QuickMatch");
-    EXPECT_EQ(StadiumBackScene(GameData::AUCTION_PLC), "SceneFixtures_AuctionPLC");
-    EXPECT_EQ(StadiumBackScene(GameData::TEST), "");
-    EXPECT_EQ(StadiumBackScene(GameData::MULTIPLAYER_SCORE), "");
     EXPECT_EQ(SquadBackScene(GameData::LIVE_EVENTS), "SceneEvents");
     EXPECT_EQ(SquadBackScene(GameData::QUICK_MATCH), "SceneStadiumSelection");
 }

@@ -63,11 +63,6 @@ TEST(HomeRules, SelectorsGoRound) {
     EXPECT_EQ(settings::NextId(1, 2), 2);
 }
 
-TEST(HomeRules, FormatsWithoutABuiltSetUpSceneOpenTheQuickMatch) {
-    for (const int format : {1, 2, 3, 11, 15, 16, 25, 0, 99})
-        EXPECT_EQ(TeamSceneFor(format), "SceneTeamSel_QuickMatch") << format;
-}
-
 TEST(HomeRules, AFormatIsOfferedByItsOwnRuleAndNeverTwice) {
     using enum tournaments::Offer;
     struct Case {

@@ -388,6 +388,35 @@ TEST_F(HomeTest, TheTopBarCountsEarningsUpAndShowsWhatIsStored) {
     EXPECT_EQ(Home()->Find<Text>("topBar/remainingTime")->Value(), "02:00");
 }
 
+TEST_F(HomeTest, TheNetworkProbeAsksOurOwnServer) {
+    std::optional<bool> answered;
+    HomeUIManager::Find()->IsInternetConnected([&](bool reached) { answered = reached; });
+    ASSERT_TRUE(RunUntil([&] { return answered.has_value(); }, 10));
+    EXPECT_TRUE(*answered);
+}
+
+TEST_F(HomeTest, TheTeamLoaderOpensTheBuiltSetUpSceneOfAFormatElseTheQuickMatch) {
+    struct Case {
+        int format;
+        std::string_view scene;
+    };
+    for (const Case& row : {Case{24, scenes::MULTIPLAYER_SCORE_SETUP},
+                            {16, scenes::NET_PRACTICE},
+                            {1, scenes::TEAM_SEL_QUICK_MATCH},
+                            {2, scenes::TEAM_SEL_QUICK_MATCH},
+                            {3, scenes::TEAM_SEL_QUICK_MATCH},
+                            {15, scenes::TEAM_SEL_QUICK_MATCH},
+                            {25, scenes::TEAM_SEL_QUICK_MATCH},
+                            {0, scenes::TEAM_SEL_QUICK_MATCH},
+                            {99, scenes::TEAM_SEL_QUICK_MATCH}})
+        EXPECT_EQ(TeamSceneFor(row.format), row.scene) << row.format;
+
+    Preferences::DeleteKey("PREFS_MATCH_FORMAT");
+    Scenes::Load(scenes::LOADING_TEAMS);
+    RunFor(1);
+    EXPECT_EQ(Scenes::CurrentName(), scenes::TEAM_SEL_QUICK_MATCH) << "a format never stored";
+}
+
 class SlowHomeTest : public HomeTest {
 protected:
     SlowHomeTest() { processors = 4; }

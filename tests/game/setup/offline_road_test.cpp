@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/layout.h"
+#include "game/match/data/match_state_saver.h"
 #include "game/match/data/preference_utility.h"
 #include "game/match/presentation/figure.h"
 #include "game/player/data/my_xml_prefs.h"
 #include "game/player/data/xml_game_players.h"
+#include "game/player/online/lobby/match_preferences.h"
 #include "game/screens/offline/dressing_room_preview.h"
 #include "game/screens/offline/older_choosers.h"
 #include "game/screens/offline/quick_match_manager.h"
@@ -216,6 +218,64 @@ TEST_F(OfflineRoad, PlayStartsTheDuelOnTheOlderRoadsTerms) {
     EXPECT_EQ(Preferences::GetInt(S_PREFS_TOTAL_COINS_WINVALUE), 0);
     // Bangalore plays in Mumbai's ground.
     EXPECT_EQ(Preferences::GetInt(str_KVRLive_LastRoomPlayed), 1);
+}
+
+TEST_F(OfflineRoad, ASavedMatchOfTheFormatIsOfferedBeforeTheSetUp) {
+    MatchState saved{.version = SAVED_XML_TAG};
+    saved.match.push_back({.id = QUICK_MATCH, .player_team_type = "ODI", .opponent_team_type = "PLC"});
+    ASSERT_TRUE(MatchStateSaver().SaveMatchState(saved));
+    Open(scenes::TEAM_SEL_QUICK_MATCH);
+    ASSERT_TRUE(CanTap("PanelSavedGamePopup/discard"));
+    EXPECT_FALSE(CanTap("teams/next"));
+    Tap("PanelSavedGamePopup/discard");
+    RunFor(1);
+    EXPECT_EQ(TextOf("playerSide/name"), "AUSTRALIA");
+    EXPECT_TRUE(MatchStateSaver().LoadMatchState()->match.empty());
+
+    // A test series asks about the format stored before it, and goes on to that match.
+    ASSERT_TRUE(MatchStateSaver().SaveMatchState(saved));
+    Open(scenes::TEST_SERIES);
+    Tap("PanelSavedGamePopup/continue");
+    EXPECT_TRUE(RunUntil([] { return std::ranges::count(engine::Scenes::LoadedNames(), scenes::GAME) > 0; }));
+    EXPECT_EQ(Preferences::GetString(PREFS_LAST_SEL_OPPONENT_TEAM_TYPE), "PLC");
+}
+
+TEST_F(OfflineRoad, TheMultiplayerScreenComparesTokensAndEntersMatchmakingAsARoomDoes) {
+    Open(scenes::MULTIPLAYER_SCORE_SETUP);
+    EXPECT_EQ(TextOf("playerSide/type"), "One Day International");
+    EXPECT_EQ(TextOf("overs/value"), "2");
+    EXPECT_FALSE(CanTap("overs/higher"));
+    EXPECT_FALSE(CanTap("overs/lower"));
+
+    // Without a token file the balance reads -1: the tokens panel opens, and three presses lead home.
+    Tap("teams/next");
+    EXPECT_EQ(TextOf("fee/message"), "MATCH FEE = 1 TOKEN");
+    Tap("fee/play");
+    EXPECT_TRUE(OnScreen("tokens/title").has_value());
+    PressBack();
+    PressBack();
+    EXPECT_FALSE(OnScreen("tokens/title").has_value());
+    EXPECT_FALSE(CanTap("fee/play"));
+
+    // Matchmaking shows the user's eleven: whoever has no cards yet is told where they come from.
+    MyXMLPrefs().AddTokens(1 - MyXMLPrefs().GetPrefsTokens());
+    Tap("teams/next");
+    Tap("fee/play");
+    EXPECT_EQ(TextOf("fee/message"), "YOUR SQUAD COMES WITH YOUR FIRST LIVE MATCH");
+    EXPECT_EQ(engine::Scenes::CurrentName(), scenes::MULTIPLAYER_SCORE_SETUP);
+
+    ReenterMenu();
+    TapThroughKitBag();
+    Open(scenes::MULTIPLAYER_SCORE_SETUP);
+    Deck().isWin = true;
+    const int tokens = MyXMLPrefs().GetPrefsTokens();
+    Tap("teams/next");
+    Tap("fee/play");
+    RunFor(1);
+    EXPECT_EQ(engine::Scenes::CurrentName(), scenes::MATCHMAKING);
+    EXPECT_EQ(MyXMLPrefs().GetPrefsTokens(), tokens) << "tokens are compared, never taken";
+    EXPECT_FALSE(Deck().isWin) << "the provisional loss of a room's entry";
+    EXPECT_EQ(Preferences::GetInt(S_PREFS_TOTAL_COINS_ENTRYFEE), CurrentRoom().entryFee);
 }
 
 }  // namespace

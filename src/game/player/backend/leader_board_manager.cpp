@@ -1,5 +1,7 @@
 #include "game/player/backend/leader_board_manager.h"
 
+#include "base/crypto.h"
+#include "engine/host/preferences.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/platform/my_plugin_manager.h"
 #include "services/backend.h"
@@ -18,6 +20,33 @@ bool IsSignedIn() {
     return false;
 }
 
+constexpr float RETRY_PERIOD = 10;
+constexpr size_t GAIN_ID_LENGTH = 24;
+
+struct OwedGain {
+    int score = 0;
+    std::string id;
+    RECORD(OwedGain, score, id)
+};
+
+std::string OwedGainsKey() {
+    return "league_owed_" + BackendManager2::GetUserID();
+}
+
+std::vector<OwedGain> OwedGains() {
+    return FromJsonText<std::vector<OwedGain>>(Preferences::GetString(OwedGainsKey()))
+        .value_or(std::vector<OwedGain>());
+}
+
+void SetOwedGains(const std::vector<OwedGain>& owed) {
+    if (owed.empty()) {
+        Preferences::DeleteKey(OwedGainsKey());
+    } else {
+        Preferences::SetString(OwedGainsKey(), ToJsonText(owed));
+    }
+    Preferences::Save();
+}
+
 std::optional<wire::LeagueAnswer> AnswerOf(const Task<Json>& call) {
     if (call.Succeeded()) return FromJson<wire::LeagueAnswer>(call.Result());
     LogInfo("FAILED! {}", call.Error());
@@ -30,8 +59,22 @@ void LeaderBoardManager::GetScore() {
     if (IsSignedIn()) StartRoutine(Fetch());
 }
 
+void LeaderBoardManager::OnCreate() {
+    if (!BecomeSingleton(Instance)) return;
+    InvokeRepeating(&LeaderBoardManager::PushOwedIfIdle, RETRY_PERIOD, RETRY_PERIOD);
+}
+
 void LeaderBoardManager::UpdateUserScoreInLeaderboard(int score) {
-    if (IsSignedIn()) StartRoutine(Push(score));
+    if (!IsSignedIn()) return;
+    // Kept until the server has taken it: a full disk or a lost connection must not cost the player it.
+    std::vector<OwedGain> owed = OwedGains();
+    owed.push_back({score, SecureRandomId(GAIN_ID_LENGTH)});
+    SetOwedGains(owed);
+    PushOwedIfIdle();
+}
+
+void LeaderBoardManager::PushOwedIfIdle() {
+    if (!isPushing && IsSignedIn() && !OwedGains().empty()) StartRoutine(PushOwed());
 }
 
 Routine LeaderBoardManager::Fetch() {
@@ -50,21 +93,36 @@ Routine LeaderBoardManager::Fetch() {
     TakeAnswer(*answer, FETCHED_TABLE);
 }
 
-Routine LeaderBoardManager::Push(int score) {
-    const auto answer = AnswerOf(co_await services::TheBackend().Call(
-        wire::ADD_SCORE_CALL,
-        {{"userId", BackendManager2::GetUserID()}, {"userScore", score}, {"push", true}}));
-    if (!answer) co_return;
-    if (answer->status == "error") {
-        showLeaderBoard = false;
-        co_return;
+Routine LeaderBoardManager::PushOwed() {
+    isPushing = true;
+    for (std::vector<OwedGain> owed = OwedGains(); !owed.empty(); owed = OwedGains()) {
+        const OwedGain gain = owed.front();
+        const auto answer = AnswerOf(co_await services::TheBackend().Call(
+            wire::ADD_SCORE_CALL, {{"userId", BackendManager2::GetUserID()},
+                                   {"userScore", gain.score},
+                                   {"gainId", gain.id},
+                                   {"push", true}}));
+        if (!answer) break;
+        // Taken, or refused for good: either way it is no longer owed.
+        owed = OwedGains();
+        std::erase_if(owed, [&](const OwedGain& each) { return each.id == gain.id; });
+        SetOwedGains(owed);
+        TakePushAnswer(*answer);
     }
-    if (answer->status == "success") {
+    isPushing = false;
+}
+
+void LeaderBoardManager::TakePushAnswer(const wire::LeagueAnswer& answer) {
+    if (answer.status == "error") {
+        showLeaderBoard = false;
+        return;
+    }
+    if (answer.status == "success") {
         showLeaderBoard = true;
         if (MyPluginManager::instance)
             MyPluginManager::instance->SendLeaderboardEvent(E_EVENT_NAME::LL_Score_Pushed);
     }
-    TakeAnswer(*answer, PUSHED_TABLE);
+    TakeAnswer(answer, PUSHED_TABLE);
 }
 
 void LeaderBoardManager::TakeAnswer(const wire::LeagueAnswer& answer, int defaultSize) {

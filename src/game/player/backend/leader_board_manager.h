@@ -53,10 +53,14 @@ public:
     bool isAiDataFromSever = false;
 
 private:
-    void OnCreate() override { BecomeSingleton(Instance); }
+    void OnCreate() override;
 
     Routine Fetch();
-    Routine Push(int score);
+    /// Sends the gains that are owed, oldest first. One that fails stays owed, and is sent again later under
+    /// the same id, which the server counts once.
+    Routine PushOwed();
+    void PushOwedIfIdle();
+    void TakePushAnswer(const wire::LeagueAnswer& answer);
     /// `defaultSize` pads the table while no season data has said how large it is.
     void TakeAnswer(const wire::LeagueAnswer& answer, int defaultSize);
 
@@ -64,6 +68,7 @@ private:
     Routine SendLiveUserData(LiveUserData profile);
 
     bool requestCallbackOnFail = true;
+    bool isPushing = false;
     bool hasSeasonData = false;
     LiveUserData liveUserData;
     TexturePtr liveUserDataTexture;

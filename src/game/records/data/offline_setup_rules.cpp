@@ -22,21 +22,6 @@ constexpr std::array FIXED_PITCH_STADIUMS{"3"sv, "12"sv, "13"sv};
 constexpr int NEAR_STADIUMS = 5;
 constexpr int MOST_OVERSEAS = 4;
 
-constexpr std::pair<int, std::string_view> STADIUM_BACK_SCENES[] = {
-    {GameData::QUICK_MATCH, "SceneTeamSel_QuickMatch"},
-    {GameData::PLC, "SceneFixtures_PLC"},
-    {GameData::PPL, "SceneFixtures_PPL"},
-    {GameData::BSL, "SceneFixtures_BSL"},
-    {GameData::APL, "SceneFixtures_APL"},
-    {GameData::WORLD_CUP_50, "SceneFixtures_WORLD_CUP_50"},
-    {GameData::WORLD_CUP_20, "SceneFixtures_WORLD_CUP_20"},
-    {GameData::ASIA_CUP, "SceneFixtures_ASIA_CUP"},
-    {GameData::COF, "SceneFixtures_COF"},
-    {GameData::AUCTION_PLC, "SceneFixtures_AuctionPLC"},
-    {GameData::ODI_SERIES, "SceneFixtures_ODISeries"},
-    {GameData::NEWWORLDCUP50, "SceneFixtures_NEWWORLDCUP50"},
-};
-
 // Colombo, Mumbai, Sydney, Lords, Cape Town, Dubai: each stadium plays on the ground most like it.
 enum Ground { COLOMBO, MUMBAI, SYDNEY, LORDS, CAPE_TOWN, DUBAI };
 constexpr std::pair<std::string_view, Ground> GROUNDS[] = {
@@ -172,13 +157,6 @@ std::string RecordUnlock(std::vector<std::string>& slots, const std::string& sta
         if (!slot.empty()) text += slot + ';';
     }
     return text;
-}
-
-std::string_view StadiumBackScene(int format) {
-    for (const auto& [id, scene] : STADIUM_BACK_SCENES) {
-        if (id == format) return scene;
-    }
-    return {};
 }
 
 int GroundOf(std::string_view stadiumId) {

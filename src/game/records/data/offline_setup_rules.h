@@ -54,8 +54,6 @@ bool HasFixedPitch(std::string_view stadiumId);
 int PitchOnLeaving(std::string_view centredStadiumId, int storedPitch);
 /// Puts the id in the first empty slot, and gives the server's text of the list: each id followed by ";".
 std::string RecordUnlock(std::vector<std::string>& slots, const std::string& stadiumId);
-/// The scene that the stadium screen's back key returns to in a format; empty for none.
-std::string_view StadiumBackScene(int format);
 /// Which of the six grounds plays a stadium of the list, as an index of `scenes::STADIUMS`; -1 for an
 /// unknown id.
 int GroundOf(std::string_view stadiumId);

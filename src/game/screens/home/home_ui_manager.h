@@ -2,6 +2,7 @@
 // prompt, the first run's graphics choice, and a back key that closes one thing a press.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/ui/widgets.h"
@@ -77,6 +78,10 @@ public:
     void OpenChallenges();
     /// A duel in the room last played, entered with its fee tested and its terms stored.
     void LoadQuickMatchGame();
+    /// No button leads there: this game has no dressing room.
+    void LoadDressingRoom();
+    /// Answers later whether the network reaches the server. Nothing asks.
+    void IsInternetConnected(std::function<void(bool)> answer);
     void ShowMyCareerUnlockPopup();
     void CloseMyCareerUnlockPopup();
     void ShowUpdatePanel(const std::string& message);

@@ -1,4 +1,6 @@
-// The home's way into a duel: the room last played is entered as the live menu enters one, fee and all.
+// The home's ways out of the offline road: a duel in the room last played, entered as the live menu enters
+// one, fee and all; the dressing room; and a check that the network answers.
+#include "base/strings.h"
 #include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
 #include "game/player/economy/card_bank_manager.h"
@@ -7,6 +9,8 @@
 #include "game/records/data/game_data.h"
 #include "game/records/scene_names.h"
 #include "game/screens/home/home_ui_manager.h"
+#include "services/backend.h"
+#include "wire/protocol.h"
 
 namespace game {
 
@@ -29,6 +33,18 @@ void HomeUIManager::LoadQuickMatchGame() {
     StoreRoomTerms();
     Preferences::SetInt(GameData::S_PREFS_TOTAL_TROPHY, deck.Trophies);
     Scenes::Load(scenes::MATCHMAKING);
+}
+
+void HomeUIManager::LoadDressingRoom() {
+    Scenes::Load("SceneLoadingDressingRoom");
+}
+
+void HomeUIManager::IsInternetConnected(std::function<void(bool)> answer) {
+    constexpr size_t FIRST_CHARACTERS = 80;
+    // Our own server's probe stands in for a public page: the game asks nobody else.
+    services::TheBackend().Fetch(wire::PROBE_PATH).Then(this, [answer](const base::Task<std::string>& probe) {
+        answer(probe.Succeeded() && !base::FirstCharacters(probe.Result(), FIRST_CHARACTERS).empty());
+    });
 }
 
 }  // namespace game

@@ -141,6 +141,7 @@ void SpinWheelManager::Spin() {
     if (spinSpeed <= 0 || minSpinSpeed <= 0) return LogError("Negative speed or 0 value will work.");
 
     if (startButton) startButton->interactable = false;
+    if (const Ref<Node> particles = node->TryFind("happyParticle")) particles->SetActive(false);
     wheel->SetLocalRotation(Euler(0, 0, 0));
     handle->SetLocalRotation(Euler(0, 0, 0));
     mSpinCount = 0;

@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
 #include "game/match/data/preference_utility.h"
+#include "game/match/scoring/stats_menu.h"
 #include "game/match/shell/misc_manager.h"
 #include "game/player/data/my_xml_prefs.h"
 #include "game/records/data/game_data.h"
@@ -324,8 +325,9 @@ void SelectStadiumManager::LoadSquadManagement() {
 }
 
 void SelectStadiumManager::LoadPreviousScene() {
+    const int format = Preferences::GetInt(PREFS_MATCH_FORMAT, QUICK_MATCH);
     const std::string_view scene =
-        offline::StadiumBackScene(Preferences::GetInt(PREFS_MATCH_FORMAT, QUICK_MATCH));
+        format == QUICK_MATCH ? scenes::TEAM_SEL_QUICK_MATCH : FixturesSceneOf(format);
     // The fixtures scenes of the cups and leagues are not built here.
     if (!scene.empty() && Scenes::Exists(scene)) Scenes::Load(std::string(scene));
 }

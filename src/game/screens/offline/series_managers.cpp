@@ -13,6 +13,7 @@
 #include "game/records/data/game_data.h"
 #include "game/records/data/offline_setup_rules.h"
 #include "game/records/scene_names.h"
+#include "game/screens/home/modes.h"
 #include "game/screens/offline/offline_road.h"
 
 namespace game {
@@ -129,6 +130,8 @@ void MultiPlayerMatchManager::CheckForTokens() {
 // in case the player leaves.
 void MultiPlayerMatchManager::OpenMPType() {
     UserDeckManager& deck = *UserDeckManager::Instance;
+    // Matchmaking shows the user's eleven of cards, which a player who never played live does not have yet.
+    if (!deck.HasSquad()) return txtTokensNeeded->Set("YOUR SQUAD COMES WITH YOUR FIRST LIVE MATCH");
     StoreRoomTerms();
     if (deck.Coins < EntryFee()) return txtTokensNeeded->Set("NOT ENOUGH COINS FOR THE ROOM'S FEE");
     deck.GameStartingInRoomIndex(deck.CurrentPlayRoomIndex, false, "");
@@ -222,6 +225,11 @@ void TestSeriesManager::OnBind() {
 void TestSeriesManager::OnStart() {
     xmlGamePlayers = FindOfType<XMLGamePlayers>().Get();
     playerScrollController->xmlGamePlayers = oppoScrollController->xmlGamePlayers = xmlGamePlayers;
+    // The check asks about the format that is stored already: this screen stores none before it.
+    savedGameChecker->CheckSavedGames([] { Scenes::Load(scenes::LOADING_MATCH); }, [this] { SetUp(); });
+}
+
+void TestSeriesManager::SetUp() {
     PanelHome->SetActive(true);
     PanelSavedGamePopup->SetActive(false);
     textOvers->Set(TEST_OVERS[size_t(oversIndex)]);

@@ -102,6 +102,7 @@ void NetPracticeBowlingController::Ready() {
 
 void NetPracticeBowlingController::StartBowling() {
     parts.bowlerFocusCam->Enable(true);
+    parts.focusFrame->SetActive(true);
     if (controlType == ControlType::Manual) {
         StartManualBowling();
     } else {
@@ -187,6 +188,7 @@ void NetPracticeBowlingController::BallDelivered(Ball& ball, bool noball) {
     parts.speedIndicator->Show(false);
     scene.manager->BallDelivered(ball, noball);
     parts.bowlerFocusCam->Enable(false);
+    parts.focusFrame->SetActive(false);
 }
 
 }  // namespace game

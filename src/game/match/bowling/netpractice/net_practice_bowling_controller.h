@@ -36,6 +36,8 @@ public:
         Ref<BowlingSpeedIndicator> speedIndicator;
         Ref<BowlingOptionSelector> bowlingOptionSelector;
         Ref<BowlerFocusCam> bowlerFocusCam;
+        /// The frame drawn round the close-up while it is on.
+        Ref<Node> focusFrame;
     };
     Parts parts;
 

@@ -119,7 +119,7 @@ void AddBattingSide(NetPracticeScene& scene, Node& hud) {
         side->AddChild("Strike")->Add<NetPracticeStrikeController>(side->Add<BattingConseqenceParcer>());
 }
 
-void AddBowlingSide(NetPracticeScene& scene) {
+void AddBowlingSide(NetPracticeScene& scene, Node& netsHud) {
     const Ref<Node> side = scene.root->AddChild("Bowling");
     const Ref<Node> hud = LoadLayout("match/bowling_hud");
 
@@ -148,6 +148,7 @@ void AddBowlingSide(NetPracticeScene& scene) {
         .speedIndicator = hud->GetInChildren<BowlingSpeedIndicator>(),
         .bowlingOptionSelector = hud->GetInChildren<BowlingOptionSelector>(),
         .bowlerFocusCam = focus->Add<BowlerFocusCam>(focusCamera, figure->Bone("chest")),
+        .focusFrame = netsHud.Find("focusFrame"),
     };
     controller.parts.bowlerFocusCam->Enable(false);
     controller.parts.speedIndicator->speed = METER_SPEED;
@@ -188,7 +189,7 @@ void BuildNetPracticeScene() {
 
     AddStumps(scene);
     AddBattingSide(scene, *hud);
-    AddBowlingSide(scene);
+    AddBowlingSide(scene, *hud);
     scene.manager = scene.root->Add<NetPracticeManager>();
     hud->Find<Button>("pause")->clicked.Add(scene.manager.Get(), &NetPracticeManager::OnPauseClicked);
 }

@@ -59,7 +59,8 @@ void BuildReplayStage() {
 }
 
 void BuildCutSceneStage() {
-    BuildStage({.stage = Stage::CutScene, .overs = 5});
+    // Two overs, as five would bring the toss and the chance of bowling first.
+    BuildStage({.stage = Stage::CutScene, .overs = 2});
 }
 
 void BuildLessonStage() {

@@ -7,6 +7,8 @@
 #include "game/match/core/ball.h"
 #include "game/match/core/match_manager.h"
 #include "game/match/core/stump_controller.h"
+#include "game/match/presentation/cutscenes/intermediat_cut_scene.h"
+#include "game/match/presentation/cutscenes/show_off_cut_scenes.h"
 #include "game/match/presentation/views/over_views.h"
 #include "game/match/scoring/challenge_screens.h"
 #include "game/match/scoring/lbw_view.h"
@@ -42,6 +44,9 @@ void StageDirector::OnStart() {
     replays = ReplayController::Create(scene.gameScene);
     hawkEye = HawkEyeView::Create(scene.gameScene);
     lbw = LBWController::Create(scene.gameScene);
+    betweenBalls = IntermediatCutScene::Create(scene.gameScene);
+    batsmanShowOff = BatsmanShowOffCutScene::Create(scene.gameScene);
+    bowlerShowOff = scene.gameScene->AddChild("BowlerShowOff")->Add<BowlerShowOffCutScene>();
     wagonWheel = WagonWheelView::Create(scene.gameScene);
     scene.matchManager->presenter = this;
     if (stage == Stage::Challenge) {
@@ -71,6 +76,9 @@ void StageDirector::Follow(BallState state) {
             noBallsBefore = scene.scoreController->GetScore().GetExtras().noBall;
             replays->Record();
             ReadyTheLesson();
+            milestonesBefore.clear();
+            for (const auto& [id, line] : scene.scoreController->GetScore().GetBatsmenScore())
+                milestonesBefore[id] = {line.fifties, line.hundreds};
             break;
         case BallState::BallDelivered:
             replays->BallDelivered();
@@ -116,6 +124,17 @@ void StageDirector::BallEnded(std::function<void()> goOn) {
             replays->StartPlayBack(replay.type, replay.curtain, std::move(next));
         });
     }
+    if (stage == Stage::CutScene) ShowOffSteps(steps);
+    if (stage == Stage::CutScene) {
+        steps.push_back([this](std::function<void()> next) {
+            const int value = std::exchange(nextScene, (nextScene + 1) % IntermediatCutScene::SCENE_COUNT);
+            if (value == static_cast<int>(IntermediatCutScene::Scene::CommentaryDiscussion)) {
+                betweenBalls->StartCommentaryScene(value, std::move(next), Comment::Batsman_NoRun);
+            } else {
+                betweenBalls->StartScene(value, std::move(next));
+            }
+        });
+    }
     // Before the next ball's step closes the over and forgets its records.
     if (scene.matchManager->IsOver()) {
         steps.push_back([this](std::function<void()> next) {
@@ -147,6 +166,27 @@ void StageDirector::HideOverlays(bool hide) {
         if (std::ranges::find(OVERLAYS, root->name) == std::end(OVERLAYS) || !root->IsActiveSelf()) continue;
         hiddenOverlays.push_back(root.get());
         root->SetActive(false);
+    }
+}
+
+/// A fifty or a hundred that this ball brought, and the bowler's moment after a wicket.
+void StageDirector::ShowOffSteps(std::vector<Step>& steps) {
+    const Score& book = scene.scoreController->GetScore();
+    for (const auto& [id, line] : book.GetBatsmenScore()) {
+        const auto before = milestonesBefore.find(id);
+        if (before == milestonesBefore.end()) continue;
+        const bool hundred = line.hundreds > before->second.second;
+        if (!hundred && line.fifties <= before->second.first) continue;
+        const std::string flag = book.GetBattingTeam().flag;
+        steps.push_back([this, line, flag, hundred](std::function<void()> next) {
+            using Century = BatsmanShowOffCutScene::Century;
+            batsmanShowOff->StartBatsmanShowOffScene(
+                static_cast<int>(hundred ? Century::Full : Century::Half), flag, line, std::move(next));
+        });
+    }
+    if (std::ranges::find(story.states, BallState::Out) != story.states.end()) {
+        steps.push_back(
+            [this](std::function<void()> next) { bowlerShowOff->StartBowlerShowOffScene(std::move(next)); });
     }
 }
 

@@ -3,6 +3,7 @@
 // director on a bare ground, each for its own group of views.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "game/match/core/ball_presenter.h"
@@ -30,7 +31,10 @@ std::optional<ReplayChoice> ReplayFor(const BallStory& story);
 
 class BeginChallengeScreen;
 class EndChallengeScreen;
+class BatsmanShowOffCutScene;
+class BowlerShowOffCutScene;
 class HawkEyeView;
+class IntermediatCutScene;
 class LBWController;
 class WagonWheelView;
 
@@ -44,6 +48,8 @@ public:
     Ref<ReplayController> GetReplayController() const { return replays; }
     Ref<HawkEyeView> GetHawkEyeView() const { return hawkEye; }
     Ref<LBWController> GetLBWController() const { return lbw; }
+    Ref<IntermediatCutScene> GetBetweenBalls() const { return betweenBalls; }
+    Ref<BatsmanShowOffCutScene> GetBatsmanShowOff() const { return batsmanShowOff; }
     Ref<BeginChallengeScreen> GetBeginChallengeScreen() const { return beginChallenge; }
     Ref<EndChallengeScreen> GetEndChallengeScreen() const { return endChallenge; }
     Ref<WagonWheelView> GetWagonWheelView() const { return wagonWheel; }
@@ -60,6 +66,7 @@ private:
     /// One thing to show; it calls its argument when it is over.
     using Step = std::function<void(std::function<void()>)>;
     void Present(std::vector<Step> steps, size_t next, std::function<void()> goOn);
+    void ShowOffSteps(std::vector<Step>& steps);
     void HideOverlays(bool hide);
     Routine WaitFor(std::function<bool()> done, std::function<void()> then);
 
@@ -68,6 +75,13 @@ private:
     Ref<ReplayController> replays;
     Ref<HawkEyeView> hawkEye;
     Ref<LBWController> lbw;
+    Ref<IntermediatCutScene> betweenBalls;
+    Ref<BatsmanShowOffCutScene> batsmanShowOff;
+    Ref<BowlerShowOffCutScene> bowlerShowOff;
+    /// Fifties and hundreds by batsman when the ball was made ready.
+    std::map<int, std::pair<int, int>> milestonesBefore;
+    /// The between-ball scenes come one a ball, in order.
+    int nextScene = 0;
     Ref<WagonWheelView> wagonWheel;
     bool presenting = false;
     std::vector<Ref<Node>> hiddenOverlays;

@@ -1,0 +1,132 @@
+#include "game/match/presentation/cutscenes/show_off_cut_scenes.h"
+
+#include "engine/host/preferences.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/layout.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/core/ball.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/fielding/fielder_controller.h"
+#include "game/match/presentation/cameras/camera_manager.h"
+#include "game/match/presentation/cameras/cut_scene_camera.h"
+#include "game/match/presentation/cutscenes/dugout_manager.h"
+#include "game/match/presentation/cutscenes/fielding_poses.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/utility.h"
+
+namespace game {
+namespace {
+
+constexpr float CLOSING_PAUSE = 1;
+constexpr float LOWERED_BALL = -1;
+/// One hundred in four gets the long celebration.
+constexpr int VARIANTS = 4;
+
+void LowerTheBall(Ball& ball) {
+    ball.node->SetParent({});
+    ball.SetPosition(WithY(ball.Position(), LOWERED_BALL));
+}
+
+}  // namespace
+
+Ref<BatsmanShowOffCutScene> BatsmanShowOffCutScene::Create(Ref<Node> parent) {
+    const Ref<BatsmanShowOffCutScene> scene =
+        parent->AddChild("BatsmanShowOff")->Add<BatsmanShowOffCutScene>();
+    scene->uiHolder = LoadLayout("match/show_off")->Find("showOffCard");
+    scene->uiHolder->SetActive(false);
+    return scene;
+}
+
+void BatsmanShowOffCutScene::FillCard(const Score::BatsmanScore& card, const std::string& flag) {
+    Node& ui = *uiHolder;
+    ui.SetActive(true);
+    ui.Find("duck")->SetActive(false);
+    ui.Find<Image>("flag")->SetPicture(flag);
+    ui.Find<Text>("name")->SetLiteral(card.name);
+    ui.Find<Text>("country")->SetLiteral(card.country);
+    ui.Find<Text>("wicketBy")->Set("");
+    ui.Find<Text>("runs/value")->Set(card.runs);
+    ui.Find<Text>("balls/value")->Set(card.balls);
+    ui.Find<Text>("fours/value")->Set(card.fours);
+    ui.Find<Text>("sixes/value")->Set(card.sixes);
+    ui.Find<Text>("strikeRate/value")->Set(fmt::format("{}", card.strikeRate));
+}
+
+void BatsmanShowOffCutScene::StartBatsmanShowOffScene(int century, const std::string& flagSprite,
+                                                      const Score::BatsmanScore& card,
+                                                      BATSMAN_SHOW_OFF_FINISH_CALLBACK callback) {
+    LowerTheBall(*scene.ball);
+    running.Stop();
+    if (century == static_cast<int>(Century::Full)) {
+        running = StartRoutine(Hundred(card, flagSprite, std::move(callback)));
+    } else if (century == static_cast<int>(Century::Half)) {
+        running = StartRoutine(Fifty(card, flagSprite, std::move(callback)));
+    }
+}
+
+Routine BatsmanShowOffCutScene::Fifty(Score::BatsmanScore card, std::string flag,
+                                      BATSMAN_SHOW_OFF_FINISH_CALLBACK callback) {
+    scene.matchManager->EnableGameUI(false);
+    scene.cameraManager->EnableCutSceneCamera();
+    scene.battingController->CutSceneBatsmanHalfCenturyBegin(card.id);
+    scene.cameraManager->GetCutSceneCamera().Play(CutSceneCamera::Shot::BatsmanShowOff_HalfCentury);
+    const FieldingPoses poses(*scene.fielderController);
+    poses.CutSceneFieldersRelaxingBegin();
+    FillCard(card, flag);
+    co_await Seconds(HALFCEN_SHOW_TIME);
+    uiHolder->SetActive(false);
+    co_await Seconds(CLOSING_PAUSE);
+    scene.battingController->CutSceneBatsmanHalfCenturyEnd(card.id);
+    poses.CutSceneFieldersRelaxingEnd();
+    co_await Dugout();
+    if (callback) callback();
+}
+
+Routine BatsmanShowOffCutScene::Hundred(Score::BatsmanScore card, std::string flag,
+                                        BATSMAN_SHOW_OFF_FINISH_CALLBACK callback) {
+    scene.matchManager->EnableGameUI(false);
+    scene.cameraManager->EnableCutSceneCamera();
+    const int variant = Utility::Random(0, VARIANTS) == VARIANTS - 1 ? 1 : 0;
+    scene.battingController->CutSceneBatsmanFullCenturyBegin(card.id, variant);
+    // The hundred borrows the fifty's shot.
+    scene.cameraManager->GetCutSceneCamera().Play(CutSceneCamera::Shot::BatsmanShowOff_HalfCentury);
+    const FieldingPoses poses(*scene.fielderController);
+    poses.CutSceneFieldersRelaxingBegin();
+    const bool career =
+        Preferences::GetInt(GameData::PREFS_MATCH_FORMAT, GameData::QUICK_MATCH) == GameData::MY_CAREER_MATCH;
+    const float length = career         ? CAREER_FULCEN_SHOW_TIME
+                         : variant == 1 ? LONG_FULCEN_SHOW_TIME
+                                        : FULCEN_SHOW_TIME;
+    const float end = Time::Now() + length;
+    while (Time::Now() < end) {
+        if (end - Time::Now() < CARD_TIME) FillCard(card, flag);
+        co_await NextFrame();
+    }
+    uiHolder->SetActive(false);
+    co_await Seconds(CLOSING_PAUSE);
+    scene.battingController->CutSceneBatsmanFullCenturyEnd(card.id);
+    poses.CutSceneFieldersRelaxingEnd();
+    co_await Dugout();
+    if (callback) callback();
+}
+
+Routine BatsmanShowOffCutScene::Dugout() {
+    if (!scene.matchManager->IsDugoutEligible()) co_return;
+    scene.dugoutManager->ShowDugout(true, DugoutPlayers::Reaction::HalfCentury);
+    scene.cameraManager->GetCutSceneCamera().Play(CutSceneCamera::Shot::DugoutFocus);
+    co_await Seconds(DUGOUT_TIME);
+}
+
+void BowlerShowOffCutScene::StartBowlerShowOffScene(BOWLER_SHOW_OFF_FINISH_CALLBACK callback) {
+    running.Stop();
+    running = StartRoutine(ShowOff(std::move(callback)));
+}
+
+Routine BowlerShowOffCutScene::ShowOff(BOWLER_SHOW_OFF_FINISH_CALLBACK callback) {
+    scene.battingController->CutSceneStrikerOut();
+    co_await Seconds(SHOW_TIME);
+    co_await Seconds(CLOSING_PAUSE);
+    if (callback) callback();
+}
+
+}  // namespace game
