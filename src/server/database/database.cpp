@@ -77,7 +77,8 @@ private:
     Json Write(Session& caller, const Json& request) {
         Session writer = caller;
         if (request.contains("as")) {
-            const std::optional<User> former = Users(hub).WithSession(base::TextMember(request, "as"), caller.deviceId);
+            const std::optional<User> former =
+                Users(hub).WithSession(base::TextMember(request, "as"), caller.deviceId);
             Require(former && !hub.IsBanned(former->uid), "permission denied");
             writer.uid = former->uid;
             writer.userSocialId = former->socialId;

@@ -14,7 +14,10 @@ TEST(LBWRules, TheLineRunsAlongTheTopsOfTheOuterStumps) {
         bool inLine, rightHanderPitchedInLine, leftHanderPitchedInLine;
     } CASES[] = {
         {{0, 3, 90}, true, true, true},
-        {{EDGE, TOP, 90}, true, false, true},  // on the right-hander's leg stump: in line, but pitched outside
+        {{EDGE, TOP, 90},
+         true,
+         false,
+         true},  // on the right-hander's leg stump: in line, but pitched outside
         {{-EDGE, TOP, 90}, true, true, false},
         {{0, TOP + 0.01f, 90}, false, true, true},
         {{1.3f, 3, 90}, false, false, true},  // the ball's width no longer counts

@@ -103,7 +103,8 @@ void TestBowling::SetupBallLength(BallLength length) {
         directions[FromPitchDirection(direction)] = point;
         LogError("{}:{}", game::NameOf(direction), point->name);
     }
-    for (const auto& [direction, point] : directions) LogInfo("{} : {}", DirectionName(direction), point->name);
+    for (const auto& [direction, point] : directions)
+        LogInfo("{} : {}", DirectionName(direction), point->name);
 }
 
 void TestBowling::Bowl(Directions direction) {
