@@ -106,6 +106,8 @@ TEST_F(Store, ThePassPaysItsGiftOnceAndOpensTheLeague) {
     player.RunUntil([&] { return player.CanTap("roomType/choice/panel/body/public"); }, "the league entry",
                     10);
     EXPECT_EQ(CashOf(player), cash + 500);
+    // The grant first asks the server whether an earlier run already paid it, then writes.
+    player.Run(1);
     const Json tickets =
         ParseJson(
             server.Admin({"get", fmt::format("UserTourneyTicketData/{}/currentTickets", player.userId)}))

@@ -174,7 +174,7 @@ TEST_F(NetPractice, TheComputerBatsOnlyTheBallsTheUserBowlsAndThePickerGoesWhenT
     EXPECT_FALSE(picker.IsShown());
     EXPECT_FALSE(CanTap("variations/option0"));
     EXPECT_FALSE(Batsman().AI()->IsAutoPlay());
-    for (int ball = nets.manager->Balls(); nets.manager->Balls() < ball + 5;) {
+    for (int ball = nets.manager->Balls(); nets.manager->Balls() < ball + 50;) {
         RunFor(0.5f);
         EXPECT_FALSE(Batsman().IsBallPlayed()) << "nobody swiped";
     }

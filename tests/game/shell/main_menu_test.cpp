@@ -1,7 +1,12 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "engine/host/application.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/platform/my_plugin_manager.h"
 #include "game/player/platform/quality_settings_for_game.h"
+#include "game/records/data/save_file.h"
 #include "game/screens/backend/main_loader_ui_manager.h"
 #include "support/menu_test.h"
 
@@ -27,6 +32,32 @@ protected:
         Tap("joinRoom/enter");
     }
 };
+
+TEST_F(MainMenuTest, AFullDiskIsToldOnceAStretchAndTheSaveCatchesUp) {
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const auto diskIsFull = [&](bool full) {
+        const rlimit tight{1024, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, full ? &tight : &usual);
+    };
+    const auto save = [&] {
+        Deck().AddCoins(1);
+        RunFor(SETTLING_TIME);
+    };
+    const int coins = Deck().Coins;
+    for (int stretch = 0; stretch < 2; ++stretch) {
+        diskIsFull(true);
+        save();
+        EXPECT_EQ(TextOf("message/title"), "Progress not saved");
+        Tap("message/close");
+        save();
+        EXPECT_FALSE(OnScreen("message/title")) << "told twice";
+        diskIsFull(false);
+        save();
+        EXPECT_EQ(ReadSaveFile().value().privateData.coins, coins + 3 * (stretch + 1));
+    }
+}
 
 TEST_F(MainMenuTest, TheBackKeyClosesOneLayerAPress) {
     OpenRoomTypes();

@@ -162,7 +162,12 @@ void UserSaveLoadManager::SaveData() {
     document.onlineData.isFacebookAccount = FacebookController::isFBLoggedIn();
     document.privateData.emailID = FacebookController::isFBLoggedIn() ? FacebookController::getEmailID() : "";
     if (!UserDeckManager::Instance->noBackend) BackendManager2::Instance->StartSaveToDbV2(document);
-    WriteSaveFile(document);
+    if (WriteSaveFile(document)) {
+        isSavingStopped = false;
+    } else if (!std::exchange(isSavingStopped, true)) {
+        isSavingStoppedUntold = true;
+        savingStopped();
+    }
 }
 
 void UserSaveLoadManager::LoadDataFromLocal() {

@@ -80,6 +80,8 @@ public:
     /// Tells the player when it is not.
     bool IsInternetAvailable();
     void ShowMessagePopUp(UI_MESSAGE_TYPE type, const std::string& description = "");
+    /// Once a stretch of failed saves, in the message pop-up (ui_manager_saving.cpp).
+    void TellIfSavingStopped();
     void UpdateCoinTextUi(int coins);
     void UpdateGemsTextUi(int cash);
     void UpdateTrophiesTextUi(int trophies);

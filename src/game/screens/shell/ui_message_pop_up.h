@@ -22,6 +22,7 @@ enum class UI_MESSAGE_TYPE {
     NoInternet,
     StartTimerForKitBag,
     PlayModeLowTeamStrength,
+    SavingStopped,
 };
 
 class UIMessagePopUp final : public Component {
