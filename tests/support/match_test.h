@@ -31,6 +31,8 @@ protected:
         /// The older formats name their sides from the team lists: "ODI", "TEST", ... for India against
         /// Australia. Empty leaves the duel's nameless sides.
         std::string teamType;
+        /// 0 keeps the stored time of day.
+        int matchTime = 0;
     };
 
     /// Loads the match. Both elevens are then even, right-handed and of pace, and may be edited until play
@@ -45,6 +47,7 @@ protected:
         Preferences::SetInt(GameData::PREFS_MATCH_OVERS, setup.overs);
         Preferences::SetInt(MatchManager::PP_TOTAL_WICKETS, setup.wickets);
         Preferences::SetInt(GameData::PREFS_MATCH_DIFFICULTY, GameData::DIFF_MEDIUM);
+        if (setup.matchTime != 0) Preferences::SetInt(GameData::PREFS_MATCH_TIME, setup.matchTime);
         if (!setup.teamType.empty()) {
             Preferences::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE, setup.teamType);
             Preferences::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM, "IND");

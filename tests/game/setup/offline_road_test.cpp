@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/layout.h"
+#include "game/match/data/match_state_saver.h"
 #include "game/match/data/preference_utility.h"
 #include "game/match/presentation/figure.h"
 #include "game/player/data/my_xml_prefs.h"
@@ -217,6 +218,26 @@ TEST_F(OfflineRoad, PlayStartsTheDuelOnTheOlderRoadsTerms) {
     EXPECT_EQ(Preferences::GetInt(S_PREFS_TOTAL_COINS_WINVALUE), 0);
     // Bangalore plays in Mumbai's ground.
     EXPECT_EQ(Preferences::GetInt(str_KVRLive_LastRoomPlayed), 1);
+}
+
+TEST_F(OfflineRoad, ASavedMatchOfTheFormatIsOfferedBeforeTheSetUp) {
+    MatchState saved{.version = SAVED_XML_TAG};
+    saved.match.push_back({.id = QUICK_MATCH, .player_team_type = "ODI", .opponent_team_type = "PLC"});
+    ASSERT_TRUE(MatchStateSaver().SaveMatchState(saved));
+    Open(scenes::TEAM_SEL_QUICK_MATCH);
+    ASSERT_TRUE(CanTap("PanelSavedGamePopup/discard"));
+    EXPECT_FALSE(CanTap("teams/next"));
+    Tap("PanelSavedGamePopup/discard");
+    RunFor(1);
+    EXPECT_EQ(TextOf("playerSide/name"), "AUSTRALIA");
+    EXPECT_TRUE(MatchStateSaver().LoadMatchState()->match.empty());
+
+    // A test series asks about the format stored before it, and goes on to that match.
+    ASSERT_TRUE(MatchStateSaver().SaveMatchState(saved));
+    Open(scenes::TEST_SERIES);
+    Tap("PanelSavedGamePopup/continue");
+    EXPECT_TRUE(RunUntil([] { return std::ranges::count(engine::Scenes::LoadedNames(), scenes::GAME) > 0; }));
+    EXPECT_EQ(Preferences::GetString(PREFS_LAST_SEL_OPPONENT_TEAM_TYPE), "PLC");
 }
 
 TEST_F(OfflineRoad, TheMultiplayerScreenComparesTokensAndEntersMatchmakingAsARoomDoes) {

@@ -120,6 +120,17 @@ public:
     /// Something the user asked for that waits for the ball to end.
     bool pendingAction = false;
 
+    // Rain in the chase: match_manager_rain.cpp
+
+    /// `ballCount` is the ball of the over just bowled, 1 to 6.
+    void CheckRain(int ballCount);
+    void OnRainOver();
+    void DLSReviseTarget();
+    int GetNewDLSTarget(float newTotOvers) const;
+    void UpdateDLSTargetData();
+    void HideAllGroundCharacters();
+    void ShowAllGroundCharacters();
+
     // Between balls: match_manager_next_ball.cpp
 
     void BeginNextBall();
@@ -277,6 +288,7 @@ private:
     Routine BetweenBalls();
     Routine TakeScreenshot();
     void EndOver();
+    void StartRainBreak();
     void ShowSides(bool show);
     void GameOver(MatchResult result);
     /// Also the second: that one goes on to the result.
@@ -328,6 +340,8 @@ private:
     RoutineHandle ballResultCallback;
     bool batsmanJustCaughtOut = false;
     bool ballJustReachedBoundary = false;
+
+    RainDLSCalculator dlsTable;
 
     /// How the match ended, between the end of the chase and the result screen.
     MatchEnding ending;

@@ -183,11 +183,11 @@ void MatchManager::BeginNextBall_KVRLive() {
     if (const auto result = InningsResult()) return GameOver(*result);
 
     rain.isRaining = false;
-    if (rain.IsTargetRevised()) {
-        book.TemperoryChallenge(fmt::format(
-            "D/L METHOD - {} NEEDS {} RUNS IN {} BALLS TO WIN THIS MATCH", Book().GetBattingTeam().country,
-            rain.dlsNewTarget - book.RunsTaken(), rain.BallsLeft(book.BallsComplete())));
+    if (!IsMultiplayerMode() && Book().BallsComplete() > 0) {
+        const int ball = book.BallsCompletePerOver();
+        CheckRain(ball == 0 ? BALLS_PER_OVER : ball);
     }
+    if (rain.IsTargetRevised()) UpdateDLSTargetData();
     scene.confidenceMeter->Reset();
     StartRoutine(BetweenBalls());
 }
@@ -226,6 +226,7 @@ Routine MatchManager::BetweenBalls() {
         EnableNewBatsmen();
         co_await Until([this] { return !isSelectNewBatsmen; });
     }
+    if (rain.isRaining) co_return StartRainBreak();
     EndOver();
 }
 

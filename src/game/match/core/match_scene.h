@@ -29,6 +29,8 @@ class MatchManager;
 class MultiplayerGameManager;
 class NewTossScene;
 class PauseMenu;
+class RainDLS;
+class RainStatsMenu;
 class PlayersEntryCutScene;
 class PlayersExitCutScene;
 class ScoreBoard;
@@ -69,6 +71,8 @@ struct MatchScene {
     Ref<Umpire> legUmpire;
     Ref<SessionScreen> sessionScreen;
     Ref<StatsMenu> statsMenu;
+    Ref<RainStatsMenu> rainStatsMenu;
+    Ref<RainDLS> rainDLS;
 
     // AddFieldingSide
     Ref<FielderController> fielderController;

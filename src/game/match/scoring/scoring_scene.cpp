@@ -4,6 +4,7 @@
 #include "game/match/scoring/ball_information_panel.h"
 #include "game/match/scoring/in_game_ui_manager.h"
 #include "game/match/scoring/pause_menu.h"
+#include "game/match/scoring/rain_stats_menu.h"
 #include "game/match/scoring/score_board.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/match/scoring/score_panel.h"
@@ -27,6 +28,9 @@ void AddScoring(MatchScene& scene) {
     LoadLayout("match/auto_score");
     scene.sessionScreen = LoadLayout("match/session_screen")->GetInChildren<SessionScreen>();
     scene.statsMenu = LoadLayout("match/stats_menu")->GetInChildren<StatsMenu>();
+    const Ref<Node> rainBreak = LoadLayout("match/rain_break");
+    scene.rainStatsMenu = rainBreak->GetInChildren<RainStatsMenu>();
+    scene.rainDLS = rainBreak->GetInChildren<RainDLS>();
 
     const Ref<VisualAnimations> pictures =
         LoadLayout("match/umpire_signal")->GetInChildren<VisualAnimations>();

@@ -10,6 +10,7 @@
 #include "game/records/data/game_data.h"
 #include "game/records/data/offline_setup_rules.h"
 #include "game/records/scene_names.h"
+#include "game/screens/home/modes.h"
 #include "game/screens/offline/offline_road.h"
 
 namespace game {
@@ -66,10 +67,9 @@ void QuickMatchManager::OnStart() {
     xmlGamePlayers = FindOfType<XMLGamePlayers>().Get();
     playerScrollController->xmlGamePlayers = oppoScrollController->xmlGamePlayers = xmlGamePlayers;
     Preferences::SetInt(PREFS_MATCH_FORMAT, QUICK_MATCH);
-    // Nothing saves a match part-played, so the saved-match question has nothing to ask.
-    SetUp();
     LevelCheck();
     UpdateTopBar();
+    savedGameChecker->CheckSavedGames([] { Scenes::Load(scenes::LOADING_MATCH); }, [this] { SetUp(); });
 }
 
 void QuickMatchManager::SetUp() {

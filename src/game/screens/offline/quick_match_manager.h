@@ -9,6 +9,7 @@
 namespace game {
 
 class XMLGamePlayers;
+class SavedGameChecker;
 class OfflineCoins;
 
 class QuickMatchManager final : public Component {
@@ -76,7 +77,8 @@ private:
     Bound<QMPlayerTeamScrollController> playerScrollController{"playerTeams"};
     Bound<QMOppoTeamScrollController> oppoScrollController{"oppoTeams"};
     Bound<Node> PanelHome{"teams"}, PanelMatchSettings{"settings"}, PanelStadiumSelection{"stadiumPage"};
-    Bound<Node> PanelSavedGamePopup{"savedGame"}, PanelMatchFeePopup{"fee"};
+    Bound<Node> PanelSavedGamePopup{"PanelSavedGamePopup"}, PanelMatchFeePopup{"fee"};
+    Bound<SavedGameChecker> savedGameChecker{"PanelSavedGamePopup"};
     Bound<Button> ButtonMatchFeeCoins{"fee/coins"}, ButtonMatchFeeWatchVideo{"fee/video"};
     Bound<Node> NextButton{"teams/next"};
     Bound<Button> oversNextButton{"overs/higher"}, oversPrevButton{"overs/lower"};

@@ -13,6 +13,7 @@
 #include "game/records/data/game_data.h"
 #include "game/records/data/offline_setup_rules.h"
 #include "game/records/scene_names.h"
+#include "game/screens/home/modes.h"
 #include "game/screens/offline/offline_road.h"
 
 namespace game {
@@ -224,6 +225,11 @@ void TestSeriesManager::OnBind() {
 void TestSeriesManager::OnStart() {
     xmlGamePlayers = FindOfType<XMLGamePlayers>().Get();
     playerScrollController->xmlGamePlayers = oppoScrollController->xmlGamePlayers = xmlGamePlayers;
+    // The check asks about the format that is stored already: this screen stores none before it.
+    savedGameChecker->CheckSavedGames([] { Scenes::Load(scenes::LOADING_MATCH); }, [this] { SetUp(); });
+}
+
+void TestSeriesManager::SetUp() {
     PanelHome->SetActive(true);
     PanelSavedGamePopup->SetActive(false);
     textOvers->Set(TEST_OVERS[size_t(oversIndex)]);

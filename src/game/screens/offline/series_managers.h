@@ -9,6 +9,7 @@
 namespace game {
 
 class XMLGamePlayers;
+class SavedGameChecker;
 
 class MultiPlayerMatchManager final : public Component {
 public:
@@ -97,6 +98,7 @@ private:
     void OnBind() override;
     void OnStart() override;
     void OnUpdate() override;
+    void SetUp();
     void ShowSide(Side& side);
     void CycleTeamType(bool playerSide, int delta);
     void StepOvers(bool next);
@@ -105,7 +107,8 @@ private:
     Bound<QMPlayerTeamScrollController> playerScrollController{"playerTeams"};
     Bound<QMOppoTeamScrollController> oppoScrollController{"oppoTeams"};
     Bound<Node> PanelHome{"teams"}, PanelMatchSettings{"settings"}, PanelStadiumSelection{"stadiumPage"};
-    Bound<Node> PanelSavedGamePopup{"savedGame"}, NextButton{"teams/next"};
+    Bound<Node> PanelSavedGamePopup{"PanelSavedGamePopup"}, NextButton{"teams/next"};
+    Bound<SavedGameChecker> savedGameChecker{"PanelSavedGamePopup"};
     Bound<Button> oversNextButton{"overs/higher"}, oversPrevButton{"overs/lower"};
     Bound<Button> diffNextButton{"difficulty/higher"}, diffPrevButton{"difficulty/lower"};
     Bound<Text> textOvers{"overs/value"}, textDifficulty{"difficulty/value"};

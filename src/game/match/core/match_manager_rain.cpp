@@ -1,0 +1,105 @@
+// Rain in the chase: the weather of each ball, the break when an over ends in the rain, and the target the
+// break leaves.
+#include "game/match/core/match_manager.h"
+
+#include "base/random.h"
+#include "base/strings.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/bowling/bowling_controller.h"
+#include "game/match/core/stump_controller.h"
+#include "game/match/fielding/fielder_controller.h"
+#include "game/match/presentation/ambience/stadium_manager.h"
+#include "game/match/presentation/audio/commentry_manager.h"
+#include "game/match/presentation/cameras/camera_manager.h"
+#include "game/match/presentation/cameras/cut_scene_camera.h"
+#include "game/match/scoring/rain_stats_menu.h"
+#include "game/match/scoring/score_controller.h"
+#include "game/records/data/game_data.h"
+
+namespace game {
+namespace {
+
+constexpr int LEAST_DRIZZLE_OVERS = 10, MOST_DRIZZLE_OVERS = 19;
+
+}  // namespace
+
+void MatchManager::CheckRain(int ballCount) {
+    if (innings == MatchInnings::First) return;
+    // The sixth ball belongs to the over it ended.
+    const int oversComplete = std::max(Book().BallsComplete() - 1, 0) / BALLS_PER_OVER;
+    const RainStep step = CheckRainWeather(rain, oversComplete, ballCount,
+                                           RandomInt(LEAST_DRIZZLE_OVERS, MOST_DRIZZLE_OVERS + 1));
+    const Ref<StadiumManager> stadium = FindOfType<StadiumManager>();
+    if (stadium && step.rainIntensity) stadium->StartRain(*step.rainIntensity);
+    if (stadium && step.stopRain) stadium->StopRain();
+    if (step.comment) scene.commentryManager->Play(*step.comment);
+    SetMatchLighting();
+}
+
+void MatchManager::StartRainBreak() {
+    HideAllGroundCharacters();
+    scene.rainDLS->BringRainCover();
+    scene.cameraManager->EnableCutSceneCamera();
+    scene.cameraManager->GetCutSceneCamera().Play(CutSceneCamera::Shot::FocusRainCover);
+    EnableGameUI(false);
+
+    const Team& batting = Book().GetBattingTeam();
+    const Team& bowling = Book().GetBowlingTeam();
+    RainStatsMenu& menu = *scene.rainStatsMenu;
+    menu.SetHeader(Book().TotalOvers(), GameData::MATCH_FORMAT_NAMES.at(matchFormat - 1),
+                   GameData::DIFFICULTY_NAMES.at(static_cast<int>(matchDifficulty)));
+    menu.SetTeam(batting.country, batting.flag, GetTeamRunInfo(batting.id), bowling.country, bowling.flag,
+                 GetTeamRunInfo(bowling.id));
+    menu.Show(true);
+    // Play goes on with the over-end step once the player has read the revised target.
+    scene.rainDLS->onPerformed = [this] {
+        EnableGameUI(true);
+        EndOver();
+    };
+}
+
+void MatchManager::OnRainOver() {
+    if (const Ref<StadiumManager> stadium = FindOfType<StadiumManager>()) stadium->StopRain();
+    rain.isRaining = rain.isDrizzling = rain.isCloudy = false;
+    DLSReviseTarget();
+    ShowAllGroundCharacters();
+    scene.rainDLS->Show(true);
+}
+
+void MatchManager::DLSReviseTarget() {
+    const int oversComplete = Book().BallsComplete() / BALLS_PER_OVER;
+    rain.dlsNewTotOvers = DLSRevisedOvers(matchOvers, oversComplete, rain.dlsNewTotOvers);
+    rain.dlsNewTarget = GetNewDLSTarget(rain.dlsNewTotOvers);
+    // One break a match: the weather is done once the target has been revised.
+    if (rain.dlsNewTarget > 0) rain.rainProbability = RainState::TARGET_REVISED;
+    scene.rainDLS->SetTargetInfo(ToUpper(
+        fmt::format("As per D/L Method Par Score for {} is {} from {}.0 overs", Book().GetBattingTeam().id,
+                    rain.dlsNewTarget, static_cast<int>(rain.dlsNewTotOvers))));
+}
+
+int MatchManager::GetNewDLSTarget(float newTotOvers) const {
+    const Score::Team& chasing = Book().BattingBook();
+    return game::GetNewDLSTarget(dlsTable, GetTeamScoreInfo(Book().GetBowlingTeam().id).RunsScored,
+                                 totalOvers, chasing.totalBallsFaced, chasing.totalWicketsLost, newTotOvers);
+}
+
+void MatchManager::UpdateDLSTargetData() {
+    scene.scoreController->TemperoryChallenge(
+        rain.GetDLSUpdateText(Book().GetBattingTeam().country, Book().RunsTaken(), Book().BallsComplete()));
+}
+
+void MatchManager::HideAllGroundCharacters() {
+    scene.stumpController->SetActive(false);
+    scene.battingController->Enable(false);
+    scene.bowlingController->Enable(false);
+    scene.fielderController->Enable(false);
+}
+
+void MatchManager::ShowAllGroundCharacters() {
+    scene.stumpController->SetActive(true);
+    scene.battingController->Enable(true);
+    scene.bowlingController->Enable(true);
+    scene.fielderController->Enable(true);
+}
+
+}  // namespace game
