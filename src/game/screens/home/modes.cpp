@@ -60,7 +60,10 @@ void ModesCellView::SetData(const ModesCellData& data) {
     modeId = data.matchFormatId;
     modeNameText->Set(data.modeName);
     buttonMode->SetPicture(data.spritePath);
-    if (std::ranges::find(COMING_SOON, modeId) != std::end(COMING_SOON)) {
+    const bool comingSoon = std::ranges::find(COMING_SOON, modeId) != std::end(COMING_SOON);
+    // A mode still to come keeps its tap, for the message, but looks asleep.
+    buttonMode->node->Require<Widget>()->grey = comingSoon;
+    if (comingSoon) {
         NewLabel->SetActive(false);
         ComingSoon->SetActive(true);
     } else {
