@@ -102,12 +102,13 @@ struct Window::Devices {
         glm::ivec2 points, pixels;
         SDL_GetWindowSize(window, &points.x, &points.y);
         SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
-        Application::screenSize = glm::max(pixels, 1);
-        pixelsPerPoint = Application::screenSize.y / std::max(points.y, 1);
+        pixels = glm::max(pixels, 1);
+        Application::FitScreenTo(pixels);
+        pixelsPerPoint = static_cast<float>(pixels.y) / std::max(points.y, 1);
     }
 
     void FeedPointer(int x, int y) const {
-        const Vec2 pixel = (Vec2(x, y) + 0.5f) * pixelsPerPoint;
+        const Vec2 pixel = (Vec2(x, y) + 0.5f) * pixelsPerPoint - Application::screenOffset;
         Input::FeedPointerMove({pixel.x, Application::screenSize.y - pixel.y});
     }
 
@@ -193,7 +194,7 @@ Window::Window(const WindowOptions& options) : devices(std::make_unique<Devices>
         SDL_GL_SetSwapInterval(1);
         devices->MeasureScreen();
     } else {
-        Application::screenSize = options.size;
+        Application::FitScreenTo(options.size);
     }
     isOpen = true;
 }

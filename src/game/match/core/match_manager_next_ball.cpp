@@ -227,7 +227,26 @@ Routine MatchManager::BetweenBalls() {
         co_await Until([this] { return !isSelectNewBatsmen; });
     }
     if (rain.isRaining) co_return StartRainBreak();
+    if (PlayQueuedAutoScore()) co_return;
     EndOver();
+}
+
+bool MatchManager::PlayQueuedAutoScore() {
+    if (!std::exchange(autoScoreQueued, false) || IsMultiplayerMode()) return false;
+    scene.scoreController->GenerateAutoScoreForWickets(
+        autoScoreMode,
+        {.careerOpponentBatting = matchFormat == GameData::MY_CAREER_MATCH && IsMYCOpponentBatting(),
+         .userBowlsSecond = innings == MatchInnings::Second && IsPlayerTeamBowling(),
+         .overs = matchOvers,
+         .difficulty = matchDifficulty});
+    // The pair at the crease may have changed on paper.
+    const auto result = InningsResult();
+    if (!result && Book().Wickets() < totalWickets) {
+        scene.battingController->AssignFaceToOpeningBatsmen(Book().Striker(), Book().NonStriker());
+        scene.battingController->SetStrikerAndNonStriker();
+    }
+    if (result) GameOver(*result);
+    return result.has_value();
 }
 
 void MatchManager::EndOver() {
