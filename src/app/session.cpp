@@ -47,7 +47,7 @@ const Options& WithAssets(const Options& options) {
 Session::Session(const Options& options)
     : profile(WithAssets(options).profile), online(options, profile.folder), engine(profile.folder) {
     Application::version = CRICKET_VERSION;
-    Application::screenSize = options.size;
+    Application::FitScreenTo(options.size);
     Random().Seed(options.seed.value_or(options.drive ? 1 : FreshSeed()));
 
     RegisterScenes();

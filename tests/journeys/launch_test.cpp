@@ -60,6 +60,29 @@ TEST(Launch, AGameApartFromItsAssetsSaysWhereItLooked) {
     }
 }
 
+TEST(Launch, AWindowNarrowerThanTheLayoutsKeepsTheirNarrowestShape) {
+    const TempFolder folder;
+    setenv("CRICKET_SIZE", "720x1280", 1);
+    Game game(folder / "profile");
+    unsetenv("CRICKET_SIZE");
+    game.WaitForText("PLAY AS GUEST");
+    const Path picture = folder / "narrow.png";
+    game.Do("shot " + picture.string());
+    // A PNG's width and height stand big-endian at bytes 16 and 20.
+    const std::string png = ReadFile(picture).value();
+    ASSERT_GT(png.size(), 24u);
+    const auto number = [&](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(png[at + i]);
+        return value;
+    };
+    EXPECT_EQ(std::pair(number(16), number(20)), std::pair(720u, 540u));
+    const std::array<int, 4> button = game.Find("PLAY AS GUEST").value().rect;
+    EXPECT_TRUE(button[0] >= 0 && button[1] >= 0 && button[0] + button[2] <= 720 &&
+                button[1] + button[3] <= 540);
+    game.Quit();
+}
+
 TEST(Launch, TheDriverRefusesBadCommandsAndGoesOn) {
     const TempFolder profile;
     Game game(profile.GetPath());

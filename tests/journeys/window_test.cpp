@@ -109,6 +109,38 @@ TEST(Window, APlayerClicksThroughTheLoginInARealWindow) {
     EXPECT_EQ(game.Wait(), 0);
 }
 
+/// The size of the first window of that name, as the X server has it.
+std::string SizeOfWindow(const Display& display, std::string_view name) {
+    Process windows(display.Run({"xwininfo", "-root", "-tree"}), Process::Errors::Captured);
+    std::string size;
+    while (const auto line = windows.ReadLine()) {
+        const std::string quoted = fmt::format("\"{}\"", name);
+        if (!size.empty() || !Contains(*line, quoted)) continue;
+        const std::vector<std::string> words = Split(Split(*line, quoted).at(1), " ");
+        for (const std::string& word : words) {
+            if (Contains(word, "x") && Contains(word, "+")) {
+                size = Split(word, "+").at(0);
+                break;
+            }
+        }
+    }
+    windows.Wait();
+    return size;
+}
+
+TEST(Window, FullScreenWithNoWindowManagerFillsTheDisplay) {
+    const TempFolder folder;
+    const Display display;
+    ASSERT_NE(display.Name(), ":");
+    Process game(display.Run({ProgramFolder() / "cricket", "--profile", folder / "player", "--size",
+                              "800x600", "--fullscreen"}),
+                 Process::Errors::Captured);
+    EXPECT_TRUE(WaitFor([&] { return !SizeOfWindow(display, "DXN Cricket").empty(); }, 30s));
+    EXPECT_EQ(SizeOfWindow(display, "DXN Cricket"), WindowSize());
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+}
+
 TEST(Window, AStartThatFailsSaysWhyInAWindowToo) {
     const TempFolder folder;
     WriteFile(folder / "file", "");

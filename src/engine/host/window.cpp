@@ -102,12 +102,13 @@ struct Window::Devices {
         glm::ivec2 points, pixels;
         SDL_GetWindowSize(window, &points.x, &points.y);
         SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
-        Application::screenSize = glm::max(pixels, 1);
-        pixelsPerPoint = Application::screenSize.y / std::max(points.y, 1);
+        pixels = glm::max(pixels, 1);
+        Application::FitScreenTo(pixels);
+        pixelsPerPoint = static_cast<float>(pixels.y) / std::max(points.y, 1);
     }
 
     void FeedPointer(int x, int y) const {
-        const Vec2 pixel = (Vec2(x, y) + 0.5f) * pixelsPerPoint;
+        const Vec2 pixel = (Vec2(x, y) + 0.5f) * pixelsPerPoint - Application::screenOffset;
         Input::FeedPointerMove({pixel.x, Application::screenSize.y - pixel.y});
     }
 
@@ -173,8 +174,17 @@ Window::Window(const WindowOptions& options) : devices(std::make_unique<Devices>
 
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    devices->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.size.x, options.size.y, flags);
+    // Without a window manager nobody honours the request for full screen, and the window would keep the size
+    // it was made with while the game took the desktop's; made as large as the desktop, it is that in any
+    // case.
+    glm::ivec2 size = options.size;
+    glm::ivec2 position(SDL_WINDOWPOS_CENTERED);
+    SDL_Rect desktop;
+    if (options.fullscreen && SDL_GetDisplayBounds(0, &desktop) == 0) {
+        size = {desktop.w, desktop.h};
+        position = {desktop.x, desktop.y};
+    }
+    devices->window = SDL_CreateWindow(options.title.c_str(), position.x, position.y, size.x, size.y, flags);
     if (devices->window) devices->context = SDL_GL_CreateContext(devices->window);
     if (!devices->context)
         throw std::runtime_error(fmt::format("cannot start OpenGL ES 3: {}", SDL_GetError()));
@@ -184,7 +194,7 @@ Window::Window(const WindowOptions& options) : devices(std::make_unique<Devices>
         SDL_GL_SetSwapInterval(1);
         devices->MeasureScreen();
     } else {
-        Application::screenSize = options.size;
+        Application::FitScreenTo(options.size);
     }
     isOpen = true;
 }

@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "base/strings.h"
+#include "game/records/data/cards.h"
 #include "game/records/data/career_tables.h"
 #include "game/records/data/computer_opponent.h"
 #include "game/records/data/save_document.h"
@@ -13,6 +14,11 @@ namespace game {
 namespace {
 
 using enum AI_DIFFICULTY;
+
+TEST(TestOutput, PrintsAGameEnumByItsNameElseByItsNumber) {
+    EXPECT_EQ(testing::PrintToString(CardLevel::Legendary), "Legendary (3)");
+    EXPECT_EQ(testing::PrintToString(CardType::HelmetCard), "3");
+}
 
 TEST(ComputerOpponent, LaterCasesOverruleEarlierOnes) {
     struct Case {

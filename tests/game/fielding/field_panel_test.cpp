@@ -162,6 +162,23 @@ TEST_F(FieldPanel, AManWhoCrossesTheRingIsCountedOnHisNewSideAfterReopening) {
     EXPECT_EQ(Panel().TotalOutfielders(), deep);
 }
 
+TEST_F(FieldPanel, AsManyInTheDeepAsAllowedKeepsTheRestInTheRing) {
+    OpenThePanel();
+    Tap("manual");
+    Panel().maxOutField = Panel().TotalOutfielders();
+    FielderMarker& ring = MarkerOf(true);
+    const Vec3 place = ring.GetFielder()->node->Position();
+    const Vec3 deep = ClearSpot({{-300, 0, -420}, {300, 0, -420}, {-480, 0, 0}, {480, 0, 0}});
+    Carry(ring, deep);
+    EXPECT_EQ(Panel().NoticeText(),
+              fmt::format("MINNIMUM {} FIELDERS SHOULD BE INSIDE THE RING",
+                          FielderMarker::TOTAL_SELECTABLE_FIELDERS - Panel().maxOutField));
+    EXPECT_EQ(ring.MarkerColor().g < ring.MarkerColor().r, true) << "red";
+    LetGo();
+    EXPECT_EQ(ring.GetFielder()->node->Position(), place);
+    EXPECT_TRUE(ring.GetFielder()->IsInField());
+}
+
 TEST(SnapPositions, HoldEveryPlaceOfTheSettingsAndNoneInAZone) {
     const std::vector<FieldingPosition> places = SnapPositions();
     for (const FieldingPosition& place : places) {

@@ -67,6 +67,38 @@ TEST_F(Stunts, OnlyTheTwoStuntPathsStartOneAndOtherClipsFramesAreNotAStunts) {
     EXPECT_FALSE(fielder.IsCatchWithReaction());
 }
 
+TEST_F(Stunts, AfterACatchFrameTheBowlerReportsItAndAFielderThrowsABouncedBallIn) {
+    HoldUpPlay();
+    const Ref<Node> ear = Node::Create("Listener");
+    std::vector<const Fielder*> reported;
+    scene.fielderController->ballGathered.Add(ear.Get(),
+                                              [&](Fielder& fielder) { reported.push_back(&fielder); });
+    Ball& ball = *scene.ball;
+    for (Fielder* catcher : {scene.fielderController->GetBowler().Get(), &Catcher()}) {
+        // The match goes on from the last take; this one waits for the ball after.
+        ASSERT_TRUE(AwaitNextBall());
+        scene.bowlingController->StopAllRoutines();
+        RunFor(0.5f);
+        reported.clear();
+        BallPath path = HitTowards(*catcher, BallPath::PickupAnimType::FixedStunt,
+                                   StuntType::RightDive_InfieldSave, 0.8f);
+        ball.node->SetParent(scene.gameScene);
+        ball.FollowBallPath(path, PlayerType::Batsman, world::STRIKER + Vec3(0, 10, 0), true);
+        catcher->DoStuntCatch(ball, path, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return catcher->IsCatchWithReaction(); }, 3));
+        ball.SetGroundPitchCount(1);
+        const float caught = Time::Now();
+        ASSERT_TRUE(RunUntil([&] { return !reported.empty() || !ball.IsHolded(); }, 4));
+        if (catcher->IsBowler()) {
+            EXPECT_EQ(reported, std::vector<const Fielder*>{catcher})
+                << "the bowler's take counts, bounce or not";
+        } else {
+            EXPECT_TRUE(reported.empty()) << "a bounced ball is thrown in";
+        }
+        EXPECT_GT(Time::Now() - caught, 0.5f) << "a second before his clip ends";
+    }
+}
+
 TEST_F(Stunts, TwoStuntsOfOneKindAreChosenAboutEquallyOften) {
     HoldUpPlay();
     Fielder& fielder = Catcher();

@@ -100,6 +100,10 @@ TEST_F(Phone, LinksAreEscapedAndOnlyWebAndMailOnesOpen) {
     Hub().SendEmail("DXN FEEDBACK FROM SETTINGS ");
     EXPECT_TRUE(opened.back().starts_with("mailto:support@cricket.example?subject=DXN%20FEEDBACK%20FROM"));
     EXPECT_EQ(opened.back().find_first_of(" +\n"), std::string::npos);
+    Hub().OnEULACLick();
+    EXPECT_EQ(opened.back(), "https://cricket.example/privacy");
+    Hub().OnDisclaimerClick();
+    EXPECT_EQ(opened.back(), "https://cricket.example/disclaimer");
 }
 
 TEST_F(Phone, OnlyFiveStarsCountAsARating) {

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/match/fielding/fielding_profile_camera.h"
+#include "game/match/presentation/cameras/debug_cameras.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -92,6 +93,22 @@ TEST_F(PanZoom, TheTopViewFliesInAndBackAndLeavesTheLensWhereTheEasingDid) {
     top->LeaveCamera(*bowlerView, [&] { arrived = true; });
     EXPECT_TRUE(RunUntil([&] { return arrived; }, 3));
     EXPECT_FALSE(top->GetPanZoomCamera().IsEnabled());
+}
+
+TEST_F(PanZoom, TheFireButtonsPushTheMainCameraAFixedStepAFrame) {
+    Node::Create("Tool")->Add<Cam>();
+    const Vec3 start = camera->node->Position();
+    Input::FeedKey(Key::Control, true);
+    RunFrame();
+    RunFrame();
+    EXPECT_EQ(camera->node->Position(), start + Vec3(0, 0, 2 * Cam::STEP));
+    Input::FeedKey(Key::Control, false);
+    Input::FeedKey(Key::Shift, true);
+    RunFrame();
+    EXPECT_EQ(camera->node->Position(), start + Vec3(0, 0, Cam::STEP));
+    Input::FeedKey(Key::Shift, false);
+    RunFrame();
+    EXPECT_EQ(camera->node->Position(), start + Vec3(0, 0, Cam::STEP));
 }
 
 }  // namespace

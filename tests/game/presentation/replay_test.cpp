@@ -11,6 +11,7 @@
 #include "game/match/presentation/replays/replay_kinds.h"
 #include "game/match/presentation/stages/stage_director.h"
 #include "game/match/presentation/views/over_views.h"
+#include "game/match/scoring/drs_cut_scene.h"
 #include "game/match/scoring/lbw_view.h"
 #include "support/match_test.h"
 
@@ -40,6 +41,9 @@ TEST(ReplayChoice, EachBallThatEndsInSomethingToSeeAgainHasItsKind) {
         {{{Ready, BallDelivered, BallPlayed, Sixer}, false, true}, Type::Boundry, Picture::Sixer},
         {{{Ready, BallDelivered, BallPlayed, BallCaught}}, std::nullopt, Picture::None},
         {{{Ready, BallDelivered, StumpHit}}, std::nullopt, Picture::None},
+        {{{Ready, BallDelivered, BallPlayed, BallCaught, Out}, false, false, true},
+         Type::UltraEdge,
+         Picture::Review},
     };
     for (int i = 0; const auto& each : CASES) {
         const std::optional<ReplayChoice> choice = ReplayFor(each.story);
@@ -244,6 +248,34 @@ TEST_F(Replays, TheOversEndShowsItsSixDeliveriesTracedAndThenItsBoundariesAsAWhe
     EXPECT_TRUE(wheel->TraceLines().empty());
     EXPECT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
     EXPECT_TRUE(AwaitNextBall());
+}
+
+TEST_F(Replays, AReviewAppealCallsBackOnceTwoSecondsAfterTheLastSignal) {
+    Stage();
+    ASSERT_TRUE(AwaitNextBall());
+    DRSCutScene& review = *scene.gameScene->Find<DRSCutScene>("Review");
+    review.StartScene();
+    EXPECT_EQ(scene.ball->Position().y, -1) << "the ball is parked under the ground";
+    review.FieldersDRS();
+    int first = 0, second = 0;
+    review.FieldersDRSAppeal([&] { ++first; });
+    RunFor(1);
+    const float again = Time::Now();
+    review.FieldersDRSAppeal([&] { ++second; });
+    ASSERT_TRUE(RunUntil([&] { return second > 0; }, 5));
+    EXPECT_NEAR(Time::Now() - again, DRSCutScene::APPEAL_CALLBACK_INVOKE_TIME, 0.05f);
+    RunFor(2);
+    EXPECT_EQ(std::pair(first, second), std::pair(0, 1)) << "a second appeal replaces the first";
+    review.StopScene();
+
+    const Ref<DRSCamera> camera = DRSCamera::Create(scene.gameScene);
+    camera->Enable(true);
+    bool focused = false;
+    const float start = Time::Now();
+    camera->Focus([&] { focused = true; });
+    ASSERT_TRUE(RunUntil([&] { return focused; }, 5));
+    EXPECT_NEAR(Time::Now() - start, DRSCamera::FOCUS_CALLBACK_INVOKE_TIME, 0.05f);
+    EXPECT_NEAR(camera->GetCamera()->fieldOfView, 18, 0.5f);
 }
 
 }  // namespace

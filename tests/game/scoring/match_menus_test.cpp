@@ -46,7 +46,7 @@ TEST_F(MatchMenus, TheScorecardOpensOverTheFrozenMatchAndReturnsToThePauseMenu) 
     EXPECT_EQ(TextOf("difficulty"), "DIFFICULTY LEVEL: MEDIUM");
     EXPECT_EQ(TextOf("team1/score"), "6/0 in 0.1 Overs");
     EXPECT_EQ(TextOf("team2/score"), "0/0");
-    EXPECT_FALSE(CanTap("autoScore"));
+    EXPECT_TRUE(CanTap("autoScore")) << "outside the duel the rest may be played on paper";
 
     Tap("team1/cards/batting");
     for (const char* text :
@@ -138,7 +138,7 @@ TEST_F(MatchMenus, AFiftyIsNoticedOnceEvenIfAPenaltyTakesItBack) {
     EXPECT_EQ(std::pair(line.fifties, line.hundreds), std::pair(0, 1));
 }
 
-TEST_F(MatchMenus, AnAutoScoreIsQuotedButTakesNoCoins) {
+TEST_F(MatchMenus, AnAutoScoreIsPaidForFromTheOlderWalletAndPlayedAtTheEndOfTheOver) {
     EXPECT_EQ(AutoScorePrice(0), 0);
     Begin(5);
     PreferenceUtility::AddCoins(1000);
@@ -150,8 +150,13 @@ TEST_F(MatchMenus, AnAutoScoreIsQuotedButTakesNoCoins) {
     EXPECT_EQ(TextOf("question"), "ARE YOU READY TO SPEND 580 COINS FOR THIS AUTOSCORE?");
     Tap("pay");
     EXPECT_TRUE(Shows("Autoscore is queued!"));
-    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), coins);
+    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), coins - 580);
     EXPECT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
+    EXPECT_TRUE(Match().IsAutoScoreQueued());
+    for (int ball = 0; ball < BALLS_PER_OVER && Match().IsAutoScoreQueued(); ++ball) Hit(LATE);
+    ASSERT_TRUE(RunUntil([&] { return !Match().IsAutoScoreQueued(); }, 30))
+        << "played when the over ends, not after " << Book().BallsComplete() << " balls";
+    EXPECT_GT(Book().BallsComplete(), BALLS_PER_OVER) << "the rest of the innings went by on paper";
 }
 
 TEST_F(MatchMenus, TheOffersOpenUnaskedOnlyOnce) {

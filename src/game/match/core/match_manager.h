@@ -221,7 +221,11 @@ public:
     void ShowScoreBoard(const std::string& teamId, std::function<void()> onClosed);
     void ShowBowlerViewer(const std::string& teamId, std::function<void()> onClosed);
     bool IsAutoScoreQueued() const { return autoScoreQueued; }
-    void QueueAutoScore(bool queued) { autoScoreQueued = queued; }
+    /// `mode` 1 plays the rest of the innings on paper, 2 the next thirty balls; at the end of the over.
+    void QueueAutoScore(bool queued, int mode = 1) {
+        autoScoreQueued = queued;
+        autoScoreMode = mode;
+    }
     void SaveMatchAndExit();
     MatchStatistics SaveMatchStats(MatchVerdict verdict);
     /// Forgets the saved state of the match in progress.
@@ -329,7 +333,12 @@ private:
     int sixCountForCamera = 0;
     bool isMyCareerOppoBatting = false;
     bool autoScoreQueued = false;
+    int autoScoreMode = 1;
+    /// Plays a queued request; true when the innings ended on paper.
+    bool PlayQueuedAutoScore();
     MatchResult inningsResult = MatchResult::MatchTied;
+    /// Who walks off after the wicket celebration.
+    int lastDismissedId = 0;
 
     // This ball.
     BallState state = BallState::Ready;

@@ -14,6 +14,7 @@ namespace game {
 namespace {
 
 constexpr int FIVE_OVERS = 5 * BALLS_PER_OVER;
+constexpr int COMPLETE_INNINGS_MODE = 1, FIVE_OVERS_MODE = 2;
 constexpr float TOAST_TIME = 2;
 
 }  // namespace
@@ -36,12 +37,12 @@ void AutoScoreMenu::OnBind() {
 
 void AutoScoreMenu::OnAutoScore5OversClicked() {
     MiscManager::PlayButtonClickSound();
-    CheckIfAutoScorePossible(FIVE_OVERS);
+    CheckIfAutoScorePossible(FIVE_OVERS, FIVE_OVERS_MODE);
 }
 
 void AutoScoreMenu::OnAutoScoreCompleteInningsClicked() {
     MiscManager::PlayButtonClickSound();
-    CheckIfAutoScorePossible(scene.scoreController->BallsRemaining());
+    CheckIfAutoScorePossible(scene.scoreController->BallsRemaining(), COMPLETE_INNINGS_MODE);
 }
 
 void AutoScoreMenu::CloseAutoScoreCoinsRequired() {
@@ -69,7 +70,8 @@ void AutoScoreMenu::OnCancel() {
     scene.pauseMenu->Show(true);
 }
 
-void AutoScoreMenu::CheckIfAutoScorePossible(int balls) {
+void AutoScoreMenu::CheckIfAutoScorePossible(int balls, int mode) {
+    currentAutoScoreMode = mode;
     coinsNeeded = AutoScorePrice(balls);
     const bool longOffer = balls > FIVE_OVERS;
     txtCoinsReqMsg->Set(fmt::format("ARE YOU READY TO SPEND {} COINS FOR THIS AUTOSCORE?", coinsNeeded));
@@ -84,6 +86,7 @@ void AutoScoreMenu::PerformAutoScore() {
     if (PreferenceUtility::GetCurrentCoins() < coinsNeeded) {
         PanelNotEnough->SetActive(true);
     } else {
+        PreferenceUtility::DeductCoins(coinsNeeded);
         StartRoutine(Queue());
     }
 }
@@ -107,7 +110,7 @@ Routine AutoScoreMenu::Queue() {
     loadingBar->SetActive(true);
     co_await NextFrame();
 
-    scene.matchManager->QueueAutoScore(true);
+    scene.matchManager->QueueAutoScore(true, currentAutoScoreMode);
     scene.matchManager->EnableGameUI(true);
     Show(false);
     toast->Find<Text>("label")->Set("Autoscore is queued!");

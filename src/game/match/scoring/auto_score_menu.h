@@ -1,6 +1,5 @@
-// The offer to have five overs, or the rest of the innings, played automatically.
-// The match only notes the request and nothing plays it out, so no coins are taken and the pause menu keeps
-// the offer's button off.
+// The offer to have five overs, or the rest of the innings, played automatically. The match plays the request
+// on paper at the end of the over; the coins come out of the older wallet as the request is made.
 #pragma once
 
 #include "engine/ui/widgets.h"
@@ -21,7 +20,7 @@ private:
     void OnCancel();
     void OnAutoScore5OversClicked();
     void OnAutoScoreCompleteInningsClicked();
-    void CheckIfAutoScorePossible(int balls);
+    void CheckIfAutoScorePossible(int balls, int mode);
     void CloseAutoScoreCoinsRequired();
     void CloseAutoScoreNotEnough();
     void PerformAutoScore();
@@ -43,6 +42,8 @@ private:
     Bound<Node> PanelNotEnough{"notEnough"};
     Bound<Node> toast{"queued"};
     int coinsNeeded = 0;
+    /// 1 the rest of the innings, 2 five overs.
+    int currentAutoScoreMode = -1;
 };
 
 }  // namespace game

@@ -63,6 +63,9 @@ void PauseMenu::Refresh() {
     txtDifficulty->Set(fmt::format("DIFFICULTY LEVEL: {}", DIFFICULTY_NAMES[level]));
     txtDifficulty->color = std::array{COLOR_GREEN, COLOR_ORANGE, COLOR_RED}[level];
     saveAndExitButton->interactable = match.CurrentGameStatus() == GameStatus::GameStarted;
+    // The duel cannot be played on paper; a request already queued waits for its over to end.
+    EnableAutoScore(!match.IsMultiplayerMode() && !match.IsAutoScoreQueued() &&
+                    match.CurrentGameStatus() == GameStatus::GameStarted);
     SetTeamScores();
     for (const Side* side : {&team1, &team2})
         side->cards->SetActive(match.GetCurrentMatchFormat() != CHALLENGES);

@@ -14,6 +14,10 @@
 
 namespace game {
 
+namespace AutoScore {
+struct FillMatch;
+}
+
 inline constexpr int BALLS_PER_OVER = 6;
 inline constexpr int MAX_WICKETS = 10;
 
@@ -205,6 +209,9 @@ public:
     void OverComplete();
     /// A completed over, and a maiden for an over that gave away nothing, penalties included.
     void UpdateBowlerInfo();
+
+    /// Plays the next thirty balls (mode 2) or the rest of the innings (mode 1) on paper: score_auto.cpp.
+    void GenerateAutoScoreForWickets(int mode, const AutoScore::FillMatch& match);
 
     // A match joined part-way: score_challenge.cpp. Both sides' books must be open.
 

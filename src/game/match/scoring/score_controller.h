@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "game/match/core/match_scene.h"
 #include "game/match/scoring/auto_score.h"
+#include "game/match/scoring/auto_score_fill.h"
 #include "game/match/scoring/score.h"
 
 namespace game {
@@ -65,6 +66,10 @@ public:
     void InningsReset(int totalOvers, int totalWickets, int targetRuns, float potentialRunRate,
                       MatchInnings innings);
     void InningsComplete() { score.InningsComplete(); }
+    void GenerateAutoScoreForWickets(int mode, const AutoScore::FillMatch& match) {
+        score.GenerateAutoScoreForWickets(mode, match);
+        UpdateScores();
+    }
     void SetBattingTeam(const Team& team);
     void SetBowlingTeam(const Team& team) { score.SetBowlingTeam(team); }
     void SetMaxBowlerOvers(int overs) { score.SetMaxBowlerOvers(overs); }

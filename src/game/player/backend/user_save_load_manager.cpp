@@ -4,6 +4,7 @@
 #include "base/strings.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/facebook_controller.h"
+#include "game/player/economy/save_mapping.h"
 #include "game/player/economy/user_deck_manager.h"
 #include "game/records/data/save_file.h"
 #include "services/device.h"
@@ -20,24 +21,19 @@ std::string MillisecondsOf(const std::string& date) {
 
 CurrentOnlineData OnlineDataOf(const UserDeckManager& deck) {
     const std::string now = WallClock().UtcNow().ToString();
-    return {
+    CurrentOnlineData online{
         .isOnline = deck.isOnline,
         .isBusy = deck.isBusy,
-        .isFacebookAccount = deck.isFacebookAccount,
         .lastOnlineDateTime = now,
         .lastOnlineDateTimeInMilliseconds = MillisecondsOf(now),
         .myUserDeviceId = deck.myUserDeviceId,
         .myUserFacebookId = FacebookController::GetAccessToekn(),
         .myUserSaveId = BackendManager2::GetUserID(),
         .myUserTokenId = deck.myUserTokenId,
-        .trophies = deck.Trophies,
-        .nickName = deck.NickName,
-        .flagId = deck.FlagId,
-        .userUnlockedRoomIndexList = deck.userUnlockedRoomIndexList,
         .playerSquadVersion = BackendManager2::Instance ? BackendManager2::Instance->onlineDataVersion : 0,
-        .selectedAvatarProfilePic = deck.selectedProfilePic,
-        .totalPlayedDays = deck.totalPlayDays,
     };
+    save_mapping::Save(deck, online, save_mapping::IDENTITY);
+    return online;
 }
 
 template <class Owned>
@@ -50,31 +46,16 @@ UserPublicData PublicDataOf(const UserDeckManager& deck) {
     for (const UserPlayerCard* card : deck.MyStartingXi) {
         if (card) eleven.emplace_back(*card);
     }
-    return {
+    UserPublicData record{
         .country = deck.myCountryCode,
-        .totalMatches = deck.TotalMatches,
-        .totalWins = deck.TotalWins,
-        .totalCoinsEarned = deck.TotalCoinsEarned,
-        .highestStreak = deck.HighestStreak,
-        .currentStreak = deck.CurrentStreak,
-        .bestScore = deck.BestScore,
-        .totalRuns = deck.TotalRuns,
-        .totalSixes = deck.TotalSixes,
-        .totalFours = deck.TotalFours,
-        .totalWickets = deck.TotalWickets,
-        .achievementEventProgressValue = deck.AchievementEventProgressValue,
-        .totalFriendsMatch = deck.TotalFriendsMatch,
-        .totalTournamentsPlayed = deck.TotalTournamentsPlayed,
-        .totalTournamentsWon = deck.TotalTournamentsWon,
         .playing11CaptainId = Reference(deck.userCaptainCard).cardId,
         .startingXiData = eleven,
         .startingHelmet = Reference(deck.startingHelmetCard),
         .startingJersey = Reference(deck.startingJerseyCard),
         .startingBat = Reference(deck.startingBatCard),
-        .tournamentPlayedInLeague = deck.TournamentsPlayedInLeague,
-        .tournamentWonInLeague = deck.TournamentsWinInLeague,
-        .facebookMatchWins = deck.facebookMatchWins,
     };
+    save_mapping::Save(deck, record, save_mapping::RECORD);
+    return record;
 }
 
 std::vector<SaveCardData> AllCardsOf(const UserDeckManager& deck) {
@@ -93,55 +74,19 @@ UserPrivateData PrivateDataOf(const UserDeckManager& deck) {
     const bool hasInstallDate = !deck.installDate_time.empty() && !Contains(deck.installDate_time, "0001");
     const std::string installDate = hasInstallDate ? deck.installDate_time : WallClock().UtcNow().ToString();
     const services::DeviceInfo device = services::TheDevice().Info();
-    return {
-        .coins = deck.Coins,
-        .gems = deck.Cash,
-        .currentOpenKitBagSlot = deck.currentOpenKitBagSlot,
-        .freeKitOpeningTime = deck.freeKitBagOpeningTimeString,
+    UserPrivateData saved{
         .allCardData = AllCardsOf(deck),
-        .kitBagData = deck.kitBagData,
-        .initialBatCardId = deck.initialBatCardId,
-        .initialJerseyCardId = deck.initialJerseyCardId,
-        .unlockedRoomTrophyCount = deck.unlockedRoomTrophyCount,
-        .currentCashCardIndex = deck.currentCashCardIndex,
-        .currentOfferExpiry = deck.currentOfferExpiry,
-        .offerPlayerIds = deck.offerPlayerIds,
-        .currentOfferPlayerId = deck.currentOfferPlayerId,
-        .currentDataPackVersion = deck.currentDataPackVersion,
-        .isFtueComplete = deck.isFtueComplete,
-        .isFtue1Complete = deck.isFtue1_Complete,
-        .watchVideoCount = deck.watchVideoCount,
-        .inAppCount = deck.inAppCount,
-        .totalInAppCost = deck.totalInAppCost,
-        .currencyCode = deck.currencyCode,
-        .inappIds = deck.inappIds,
         .emailID = deck.emailId,
-        .isNoAds = deck.isNoAds,
-        .interstitialVideoCount = deck.interstitialVideoCount,
         .installDate_time = installDate,
         .installDate_time_InMilliseconds = MillisecondsOf(installDate),
-        .facebookFriendsRewardsClaimedCount = deck.facebookFriendsRewardsClaimedCount,
-        .inappPurchaseData = deck.inappPurchaseUserData,
         .deviceData = {std::to_string(device.memoryMegabytes), PLATFORM, device.model,
                        device.operatingSystem},
-        .userDailyRewardData = deck.userDailyRewardGameData,
-        .userDailyVideoRewardData = deck.userDailyVideoRewardData,
-        .objectivesData = deck.userDailyObjectivesData,
-        .userComboOfferData = deck.userComboOffersData,
-        .userStadiumDatas = deck.userStadiumDatas,
-        .starterPackData = deck.starterPackData,
-        .last8MatchesData = deck.last8MatchesData,
-        .firstInstallVersion = deck.firstInstallVersion,
         .devicePlatform = PLATFORM,
-        .registeredTournamentStartTimes = deck.registeredTournamentStartTimes,
-        .iCards1VideoCompletedCount = deck.iCards1VideoCompletedCount,
-        .iCards2VideoCompletedCount = deck.iCards2VideoCompletedCount,
         .mySubscription = deck.ActiveSubscription.value_or(Subscription()),
-        .isFirstTimeSubscriber = deck.isFirstTimeSubscriber,
-        .myIplTeam = deck.myIplTeams,
-        .userStoreBehaviour = deck.userStoreBehaviour,
-        .storeNewOffersVersion = deck.storeNewOffersVersion,
     };
+    save_mapping::Save(deck, saved, save_mapping::PROGRESS);
+    save_mapping::Save(deck, saved, save_mapping::STORE);
+    return saved;
 }
 
 void Load(const std::optional<UserPlayerCardSaveDataV2>& document) {

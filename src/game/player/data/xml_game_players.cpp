@@ -57,10 +57,12 @@ bool XMLGamePlayers::LoadDocumentSide(bool isPlayerTeam, const std::string& team
     LoadXMLFromAssest();
     Team team = GetTeam(teamType, teamId);
     if (team.id.empty()) {
-        // A team id that the lists do not hold falls to the type's first team.
+        // A team id that the lists do not hold falls to the type's first team that the other side is not.
         const std::vector<Team> ofType = GetTeamsFromTeamType(teamType);
-        if (ofType.empty()) return false;
-        team = ofType.front();
+        const std::string& otherTeam = SideOf(!isPlayerTeam).documentTeamId;
+        const auto other = std::ranges::find_if(ofType, [&](const Team& t) { return t.id != otherTeam; });
+        if (other == ofType.end()) return false;
+        team = *other;
     }
     std::vector<Player> squad = DocumentSquad(teamType, team.id);
     if (squad.empty()) return false;

@@ -4,6 +4,7 @@
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/economy/card_bank_manager.h"
 #include "game/player/economy/kit_bag_bank.h"
+#include "game/player/economy/save_mapping.h"
 #include "game/player/economy/user_deck_manager.h"
 
 namespace game {
@@ -38,57 +39,22 @@ std::string UnlessBlank(const std::string& text, const char* fallback) {
 }
 
 void LoadIdentity(UserState& user, const CurrentOnlineData& online) {
-    user.NickName = UnlessBlank(online.nickName, "Player");
-    user.FlagId = UnlessBlank(online.flagId, "GO");
-    user.Trophies = online.trophies;
-    user.isFacebookAccount = online.isFacebookAccount;
+    save_mapping::Load(user, online, save_mapping::IDENTITY);
+    user.NickName = UnlessBlank(user.NickName, "Player");
+    user.FlagId = UnlessBlank(user.FlagId, "GO");
     user.myUserFacebookId = online.myUserFacebookId;
-    user.selectedProfilePic = online.selectedAvatarProfilePic;
-    user.userUnlockedRoomIndexList = online.userUnlockedRoomIndexList;
     user.lastOnlineDate = online.lastOnlineDateTime;
-    user.totalPlayDays = online.totalPlayedDays;
 }
 
 void LoadRecord(UserState& user, const UserPublicData& record) {
-    user.TotalMatches = record.totalMatches;
-    user.TotalWins = record.totalWins;
-    user.TotalFriendsMatch = record.totalFriendsMatch;
-    user.TotalTournamentsPlayed = record.totalTournamentsPlayed;
-    user.TotalTournamentsWon = record.totalTournamentsWon;
-    user.TournamentsPlayedInLeague = record.tournamentPlayedInLeague;
-    user.TournamentsWinInLeague = record.tournamentWonInLeague;
-    user.TotalCoinsEarned = record.totalCoinsEarned;
-    user.HighestStreak = record.highestStreak;
-    user.CurrentStreak = record.currentStreak;
-    user.BestScore = record.bestScore;
-    user.TotalRuns = record.totalRuns;
-    user.TotalSixes = record.totalSixes;
-    user.TotalFours = record.totalFours;
-    user.TotalWickets = record.totalWickets;
-    user.AchievementEventProgressValue = record.achievementEventProgressValue;
-    user.facebookMatchWins = record.facebookMatchWins;
+    save_mapping::Load(user, record, save_mapping::RECORD);
     user.TournamentsPlayedInLeague.resize(LEAGUES);
     user.TournamentsWinInLeague.resize(LEAGUES);
 }
 
 void LoadProgress(UserState& user, const UserPrivateData& saved) {
-    user.Coins = saved.coins;
-    user.Cash = saved.gems;
-    user.currentOpenKitBagSlot = saved.currentOpenKitBagSlot;
-    user.freeKitBagOpeningTimeString = saved.freeKitOpeningTime;
-    user.kitBagData = saved.kitBagData;
-    user.unlockedRoomTrophyCount = saved.unlockedRoomTrophyCount;
-    user.userStadiumDatas = saved.userStadiumDatas;
-    user.currentDataPackVersion = saved.currentDataPackVersion;
-    user.last8MatchesData = saved.last8MatchesData;
-    user.firstInstallVersion = saved.firstInstallVersion;
+    save_mapping::Load(user, saved, save_mapping::PROGRESS);
     user.installDate_time = saved.installDate_time;
-    user.registeredTournamentStartTimes = saved.registeredTournamentStartTimes;
-    user.isFtueComplete = saved.isFtueComplete;
-    user.isFtue1_Complete = saved.isFtue1Complete;
-    user.initialBatCardId = saved.initialBatCardId;
-    user.initialJerseyCardId = saved.initialJerseyCardId;
-    user.myIplTeams = saved.myIplTeam;
 
     user.kitBagData.kitBagSlotData.resize(UserState::KIT_BAG_SLOTS);
     for (UserKitBagSingleSlotData& slot : user.kitBagData.kitBagSlotData) {
@@ -102,29 +68,7 @@ void LoadProgress(UserState& user, const UserPrivateData& saved) {
 }
 
 void LoadStoreState(UserState& user, const UserPrivateData& saved) {
-    user.currentCashCardIndex = saved.currentCashCardIndex;
-    user.currentOfferExpiry = saved.currentOfferExpiry;
-    user.currentOfferPlayerId = saved.currentOfferPlayerId;
-    user.offerPlayerIds = saved.offerPlayerIds;
-    user.inappPurchaseUserData = saved.inappPurchaseData;
-    user.userDailyRewardGameData = saved.userDailyRewardData;
-    user.userDailyObjectivesData = saved.objectivesData;
-    user.userDailyVideoRewardData = saved.userDailyVideoRewardData;
-    user.starterPackData = saved.starterPackData;
-    user.userComboOffersData = saved.userComboOfferData;
-    user.watchVideoCount = saved.watchVideoCount;
-    user.inAppCount = saved.inAppCount;
-    user.interstitialVideoCount = saved.interstitialVideoCount;
-    user.facebookFriendsRewardsClaimedCount = saved.facebookFriendsRewardsClaimedCount;
-    user.isNoAds = saved.isNoAds;
-    user.totalInAppCost = saved.totalInAppCost;
-    user.inappIds = saved.inappIds;
-    user.currencyCode = saved.currencyCode;
-    user.iCards1VideoCompletedCount = saved.iCards1VideoCompletedCount;
-    user.iCards2VideoCompletedCount = saved.iCards2VideoCompletedCount;
-    user.isFirstTimeSubscriber = saved.isFirstTimeSubscriber;
-    user.storeNewOffersVersion = saved.storeNewOffersVersion;
-    user.userStoreBehaviour = saved.userStoreBehaviour;
+    save_mapping::Load(user, saved, save_mapping::STORE);
     user.ActiveSubscription =
         saved.mySubscription.isActive ? std::optional(saved.mySubscription) : std::nullopt;
     user.currentCashCardIndex.resize(CARD_TILES);

@@ -114,7 +114,7 @@ public:
     void OpenFaceBookPage() { OpenLink("link_social_page"); }
     void OpenCrossPromotionLink() { OpenLink("link_cross_promotion"); }
     void OnDisclaimerClick() { OpenLink("link_disclaimer"); }
-    void OnEULACLick() { OpenLink("link_terms"); }
+    void OnEULACLick() { OpenLink("link_privacy"); }
     void QuitApplication();
 
     // The double-runs power-up

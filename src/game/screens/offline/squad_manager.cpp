@@ -199,6 +199,7 @@ void SquadManager::ShowPlayerTeamSquad() {
     isSwapMode = false;
     SubPanelPlayerSquad->SetActive(true);
     SubPanelOppoSquad->SetActive(false);
+    MarkShownSide(true);
     RefreshBothLists();
 }
 
@@ -207,7 +208,13 @@ void SquadManager::ShowOpponentTeamSquad() {
     isSwapMode = false;
     SubPanelPlayerSquad->SetActive(false);
     SubPanelOppoSquad->SetActive(true);
+    MarkShownSide(false);
     RefreshBothLists();
+}
+
+void SquadManager::MarkShownSide(bool isPlayerTeam) {
+    node->Find("sides/player/shown")->SetActive(isPlayerTeam);
+    node->Find("sides/opponent/shown")->SetActive(!isPlayerTeam);
 }
 
 void SquadManager::OnPlayerSelected(const Player& player) {

@@ -80,6 +80,7 @@ private:
     Ref<SquadItem> AddRow(Ref<Node> itemTemplate, const Player& player, bool showsCaptain);
     void ClearRows(bool isPlayerTeam);
     static void RefreshList(std::vector<Ref<SquadItem>>& items);
+    void MarkShownSide(bool isPlayerTeam);
     void RefreshBothLists();
     void SwapPlayers(const Player& a, const Player& b);
     void ShowPlayerDetails(const Player& player);

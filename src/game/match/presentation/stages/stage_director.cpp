@@ -4,13 +4,16 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
+#include "game/match/batting/batting_controller.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/match_manager.h"
 #include "game/match/core/stump_controller.h"
 #include "game/match/presentation/cutscenes/intermediat_cut_scene.h"
+#include "game/match/presentation/cutscenes/new_toss_scene.h"
 #include "game/match/presentation/cutscenes/show_off_cut_scenes.h"
 #include "game/match/presentation/views/over_views.h"
 #include "game/match/scoring/challenge_screens.h"
+#include "game/match/scoring/drs_cut_scene.h"
 #include "game/match/scoring/lbw_view.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/match/scoring/tutorial_controller.h"
@@ -33,6 +36,7 @@ std::optional<ReplayChoice> ReplayFor(const BallStory& story) {
     if (saw(StumpHit) && story.thrownAtStumps)
         return ReplayChoice{Type::StumpHit, out ? Picture::Wicket : Picture::None};
     if (saw(StumpHit) && out) return ReplayChoice{Type::Bowled, Picture::Wicket};
+    if (story.edged) return ReplayChoice{Type::UltraEdge, Picture::Review};
     if (saw(BallCaught) && out) return ReplayChoice{Type::Caught, Picture::Wicket};
     if (saw(LBW_BodyHit)) return ReplayChoice{Type::LBW, Picture::Review};
     if (story.noBall) return ReplayChoice{Type::NoBall, Picture::None};
@@ -44,6 +48,7 @@ void StageDirector::OnStart() {
     replays = ReplayController::Create(scene.gameScene);
     hawkEye = HawkEyeView::Create(scene.gameScene);
     lbw = LBWController::Create(scene.gameScene);
+    review = scene.gameScene->AddChild("Review")->Add<DRSCutScene>();
     betweenBalls = IntermediatCutScene::Create(scene.gameScene);
     batsmanShowOff = BatsmanShowOffCutScene::Create(scene.gameScene);
     bowlerShowOff = scene.gameScene->AddChild("BowlerShowOff")->Add<BowlerShowOffCutScene>();
@@ -57,6 +62,11 @@ void StageDirector::OnStart() {
 }
 
 void StageDirector::OnUpdate() {
+    // On a stage the user bats first whoever wins the toss, as the views here are all of his innings.
+    if (stage != Stage::Match && !tossHeld && scene.newTossScene && scene.newTossScene->decided) {
+        tossHeld = true;
+        scene.newTossScene->decided = [decided = scene.newTossScene->decided](bool) { decided(true); };
+    }
     // Before the first ball the match is in its ready state with no book open.
     if (scene.matchManager->CurrentGameStatus() != GameStatus::GameStarted) return;
     if (stage == Stage::Challenge) {
@@ -85,6 +95,7 @@ void StageDirector::Follow(BallState state) {
             scene.tutorialController->BallDelivered(*scene.ball);
             break;
         case BallState::BallPlayed:
+            story.edged = scene.battingController->LastStrikeResult() == StrikeResult::bp_nick;
             replays->BallPlayed();
             scene.tutorialController->BallPlayed();
             break;
@@ -117,6 +128,17 @@ void StageDirector::BallEnded(std::function<void()> goOn) {
             scene.matchManager->EnableGameUI(false);
             lbw->ShowVirtualReplay();
             StartRoutine(WaitFor([this] { return !lbw->IsShowing(); }, std::move(next)));
+        });
+    }
+    // An edge is appealed for by the fielders before it is seen again.
+    if (replay && replay->type == ReplayController::ReplayType::UltraEdge) {
+        steps.push_back([this](std::function<void()> next) {
+            review->StartScene();
+            review->FieldersDRS();
+            review->FieldersDRSAppeal([this, next = std::move(next)] {
+                review->StopScene();
+                next();
+            });
         });
     }
     if (replay) {

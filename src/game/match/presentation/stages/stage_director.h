@@ -26,6 +26,8 @@ struct BallStory {
     /// The stumps were broken by a fielder's throw, not by the delivery or the shot.
     bool thrownAtStumps = false;
     bool noBall = false;
+    /// The bat found only the edge.
+    bool edged = false;
 };
 std::optional<ReplayChoice> ReplayFor(const BallStory& story);
 
@@ -33,6 +35,7 @@ class BeginChallengeScreen;
 class EndChallengeScreen;
 class BatsmanShowOffCutScene;
 class BowlerShowOffCutScene;
+class DRSCutScene;
 class HawkEyeView;
 class IntermediatCutScene;
 class LBWController;
@@ -75,6 +78,7 @@ private:
     Ref<ReplayController> replays;
     Ref<HawkEyeView> hawkEye;
     Ref<LBWController> lbw;
+    Ref<DRSCutScene> review;
     Ref<IntermediatCutScene> betweenBalls;
     Ref<BatsmanShowOffCutScene> batsmanShowOff;
     Ref<BowlerShowOffCutScene> bowlerShowOff;
@@ -84,6 +88,7 @@ private:
     int nextScene = 0;
     Ref<WagonWheelView> wagonWheel;
     bool presenting = false;
+    bool tossHeld = false;
     std::vector<Ref<Node>> hiddenOverlays;
     Ref<BeginChallengeScreen> beginChallenge;
     Ref<EndChallengeScreen> endChallenge;

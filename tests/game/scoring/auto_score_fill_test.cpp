@@ -1,0 +1,108 @@
+#include "game/match/scoring/auto_score_fill.h"
+
+#include <gtest/gtest.h>
+
+#include "base/random.h"
+#include "game/match/scoring/score.h"
+
+namespace game {
+namespace {
+
+/// Six batsmen, four bowlers and a keeper who could bowl too.
+Team Side(const std::string& id) {
+    Team team{.id = id, .battingRank = 80};
+    for (int n = 1; n <= ELEVEN; ++n) {
+        team.players.push_back({.id = n,
+                                .name = id + std::to_string(n),
+                                .isWicketKeeper = n == 7,
+                                .battingSkill = n <= 7 ? 80.f : 30.f,
+                                .bowlingSkill = n >= 7 ? 60.f : 20.f});
+    }
+    return team;
+}
+
+Score Book(int overs, int innings, int target) {
+    Score score;
+    score.InningsReset(overs, MAX_WICKETS, target, overs <= 5 ? 12.f : 8.f,
+                       innings == 1 ? MatchInnings::First : MatchInnings::Second);
+    score.SetMaxBowlerOvers(std::max(overs / 5, 1));
+    score.SetBattingTeam(Side("IND"));
+    score.SetBowlingTeam(Side("AUS"));
+    score.SetBatsmen(score.GetBattingTeamPlayer(1), score.GetBattingTeamPlayer(2));
+    score.SetStriker(1);
+    score.SetNonStriker(2);
+    score.SetBowler(8);
+    return score;
+}
+
+bool IsDismissalText(const std::string& text) {
+    for (const char* start : {"[B] ", "[C]&[B] ", "[LBW] ", "[C] ", "[RUNOUT] "}) {
+        if (text.starts_with(start)) return true;
+    }
+    return false;
+}
+
+TEST(AutoScoreFill, EveryCardAddsUpEndsWithinTenWicketsAndNeverLetsTheKeeperBowl) {
+    base::Random().Seed(7);
+    int runs = 0;
+    for (int run = 0; run < 10000; ++run) {
+        const int mode = 1 + run % 2;
+        const int innings = 1 + run / 2 % 2;
+        const int overs = std::array{2, 5, 20, 50}[run / 4 % 4];
+        const auto difficulty = static_cast<MatchDifficulty>(run / 16 % 3);
+        if (mode == 2 && overs * BALLS_PER_OVER <= 30) continue;
+        Score score = Book(overs, innings, innings == 2 ? overs * 8 : 0);
+        score.GenerateAutoScoreForWickets(mode, {.userBowlsSecond = true, .difficulty = difficulty});
+        ++runs;
+        ASSERT_LE(score.Wickets(), MAX_WICKETS);
+        ASSERT_LE(score.BallsComplete(), mode == 2 ? 30 : overs * BALLS_PER_OVER);
+        int batsmen = 0, wickets = 0;
+        for (const auto& [id, line] : score.GetBatsmenScore()) {
+            batsmen += line.runs;
+            wickets += line.isOut;
+            if (line.isOut) ASSERT_TRUE(IsDismissalText(line.wicketBy)) << line.wicketBy;
+        }
+        ASSERT_EQ(wickets, score.Wickets());
+        const int extrasBooked = score.GetExtras().Total();
+        ASSERT_GE(score.RunsTaken(), batsmen + extrasBooked) << "every extra reaches the total";
+        ASSERT_EQ(score.GetTeam("IND").totalRunsSecured, score.RunsTaken());
+        for (const auto& [id, bowler] : score.GetTeam("AUS").bowlersInfo) {
+            if (id == 7) ASSERT_EQ(bowler.overs + bowler.balls, 0) << "the keeper keeps";
+        }
+    }
+    EXPECT_EQ(runs, 7500) << "five overs of a 2- or 5-over innings are refused";
+}
+
+TEST(AutoScoreFill, FiveOversNeedMoreThanThirtyBallsLeft) {
+    Score score = Book(5, 1, 0);
+    score.GenerateAutoScoreForWickets(2, {});
+    EXPECT_EQ(score.BallsComplete(), 0);
+    EXPECT_EQ(score.RunsTaken(), 0);
+    Score twenty = Book(20, 1, 0);
+    twenty.GenerateAutoScoreForWickets(2, {});
+    EXPECT_EQ(twenty.BallsComplete(), 30) << "unless everyone is out first";
+}
+
+TEST(AutoScoreFill, TheSmallRules) {
+    using namespace AutoScore;
+    for (int i = 0; i < 200; ++i) {
+        const int target = RandomizeTargetScore(150, 20, MatchInnings::Second);
+        EXPECT_GE(target, 130);
+        EXPECT_LE(target, 155);
+    }
+    EXPECT_TRUE(IsBowler(80, 50));
+    EXPECT_FALSE(IsBowler(80, 49.9f));
+    EXPECT_EQ(GetTargetScore(7.25f, 20), 145);
+    const std::vector<Player> players = Side("AUS").players;
+    EXPECT_EQ(BowledString(9, players), "[B] AUS9");
+    EXPECT_EQ(CaughtAndBowledString(99, players), "[C]&[B] AUS1") << "the first stands in for an unknown id";
+    int keeper = 0;
+    EXPECT_TRUE(RunOutString(9, players, keeper).starts_with("[RUNOUT] AUS7/"));
+    EXPECT_EQ(keeper, 7);
+    Score::Extras extras;
+    AssignExtras(3, extras);
+    EXPECT_EQ(extras.byes, 3);
+}
+
+}  // namespace
+}  // namespace game
