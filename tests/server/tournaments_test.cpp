@@ -82,8 +82,12 @@ TEST_F(KnockoutRules, TheQuickScheduleDoesNotKeepAWinnerWaiting) {
     Open({"ann"});
     WinAgainstBot(0, "ann");
     EXPECT_EQ(cup.Listing().SemisStartTime, START + 130);
-    EXPECT_EQ(cup.Listing().SemisEndTime, START + 130 + WINDOW);
     EXPECT_EQ(cup.Listing().FinalStartTime, START + 130 + STAGE);
+    // Whoever comes at the time first shown is still let in.
+    EXPECT_EQ(cup.Listing().SemisEndTime, START + STAGE + WINDOW);
+    At(START + STAGE + WINDOW - 1);
+    EXPECT_EQ(cup.HumansCalledToPlay(), Names{"ann"});
+    cup.Enter(4, Match(4).SideOf("ann").value(), "ann");
 }
 
 TEST_F(KnockoutRules, MatchesThatAreNotPlayedOutAreAwarded) {

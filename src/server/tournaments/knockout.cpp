@@ -48,7 +48,10 @@ int Knockout::DueAt() const {
         case Phase::Preparing: return listing.registrationEndTime + schedule.preparation;
         case Phase::Waiting: return window.start;
         case Phase::Entering: return window.end;
-        case Phase::PlayingOn: return window.start + schedule.stageLength;
+        // An entry held open for those who come at a time once shown still leaves the stage its time to play.
+        case Phase::PlayingOn:
+            return std::max(window.start + schedule.stageLength,
+                            window.end + schedule.stageLength - schedule.entryWindow);
         case Phase::Over:
         case Phase::Forgotten: return endedAt + schedule.keptFor;
     }
@@ -204,8 +207,9 @@ std::vector<int> Knockout::MatchesIn(std::string_view status) const {
 }
 
 void Knockout::LayOutStages(int firstStage, int start) {
+    // A stage brought forward opens sooner, but a player who comes at the time first shown can still enter.
     for (int each = firstStage; each < STAGES; ++each, start += schedule.stageLength)
-        listing.SetWindow(each, {start, start + schedule.entryWindow});
+        listing.SetWindow(each, {start, std::max(start + schedule.entryWindow, listing.WindowOf(each).end)});
 }
 
 // Seats run through the bracket, two to a match: the draw fills the first eight, and each winner the next.

@@ -337,6 +337,8 @@ private:
     /// Plays a queued request; true when the innings ended on paper.
     bool PlayQueuedAutoScore();
     MatchResult inningsResult = MatchResult::MatchTied;
+    /// Who walks off after the wicket celebration.
+    int lastDismissedId = 0;
 
     // This ball.
     BallState state = BallState::Ready;

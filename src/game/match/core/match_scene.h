@@ -12,6 +12,7 @@ class AiScoring;
 class Ball;
 class BallIndicator;
 class BatsmanEnterCutScene;
+class BatsmanExitCutScene;
 class BattingController;
 class BowlerIntroCutScene;
 class BowlerSelector;
@@ -96,6 +97,7 @@ struct MatchScene {
     Ref<DugoutManager> dugoutManager;
     Ref<BowlerIntroCutScene> bowlerIntroCutScene;
     Ref<BatsmanEnterCutScene> batsmanEnterCutScene;
+    Ref<BatsmanExitCutScene> batsmanExitCutScene;
     Ref<WinningCelebration> winningCelebration;
     Ref<PlayersExitCutScene> playersExitCutScene;
     Ref<PlayersEntryCutScene> playersEntryCutScene;
@@ -111,6 +113,9 @@ struct MatchScene {
 const MatchScene& CurrentMatch();
 
 void BuildGameScene();
+
+/// Takes the ball out of every hand and out of sight below the ground, for a cut scene.
+void ParkBall(const MatchScene& scene);
 
 // Each side builds its own nodes and layouts and fills in its handles. They run in this order, after the
 // ball, the stumps and the match manager exist, and are defined in the side's own folder.
