@@ -86,8 +86,12 @@ void CameraManager::EnableFieldingProfileCamera() {
 }
 
 void CameraManager::EnableStumpsHitCamera(Vec3 target) {
+    EnableStumpsHitCamera(target, STUMPS_HIT_VIEW.fieldOfView);
+}
+
+void CameraManager::EnableStumpsHitCamera(Vec3 target, float fov) {
     CutTo(*stumpsHitCamera);
-    stumpsHitCamera->LookAt(stumpsHitCamera->node->Position(), target, STUMPS_HIT_VIEW.fieldOfView);
+    stumpsHitCamera->LookAt(stumpsHitCamera->node->Position(), target, fov);
 }
 
 void CameraManager::EnableBallDeliveryCamera() {

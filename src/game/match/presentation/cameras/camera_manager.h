@@ -24,6 +24,7 @@ public:
     void EnableLBWCamera();
     void EnableFieldingProfileCamera();
     void EnableStumpsHitCamera(Vec3 target);
+    void EnableStumpsHitCamera(Vec3 target, float fov);
     void EnableBallDeliveryCamera();
 
     void DelayEnableFielderCamera(float delay);

@@ -2,6 +2,8 @@
 // as the bowler-end camera, and passes every request on to the one in use.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "game/match/core/match_scene.h"
 
@@ -22,6 +24,8 @@ public:
     static Ref<FielderCameraController> Create(Ref<Node> parent);
 
     CameraType cameraType = CameraType::BroadCastCamera;
+    /// A kind kept over the preference at every switch on; the match itself never holds one.
+    std::optional<CameraType> heldType;
 
     void Enable(bool enable);
     void TrackBall(Ref<Ball> ball);
@@ -35,6 +39,9 @@ private:
     const MatchScene& scene = CurrentMatch();
     Ref<FollowCamera> cricBroadcastCamera;
     Ref<FollowCamera> proChaseCamera;
+    Ref<FollowCamera> spiderCamera;
+    Ref<FollowCamera> cameraRigSpiderCamera;
+    Ref<FollowCamera> broadCastCamera;
 };
 
 }  // namespace game

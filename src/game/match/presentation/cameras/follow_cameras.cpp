@@ -61,7 +61,7 @@ void FollowCamera::BallReachedBoundary() {
     if (ball) ball->EnableBallIndicator(false);
 }
 
-void FollowCamera::BallHitStump() {
+void FollowCamera::BallHitStump(Vec3) {
     isTracking = false;
     CheckPosition();
 }

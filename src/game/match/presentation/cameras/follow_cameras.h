@@ -13,8 +13,8 @@ public:
     FollowCamera(Ref<Camera> camera, Vec3 restingPoint) : MatchCamera(camera), restingPoint(restingPoint) {}
 
     virtual void TrackBall(Ref<Ball> tracked);
-    void BallReachedBoundary();
-    void BallHitStump();
+    virtual void BallReachedBoundary();
+    virtual void BallHitStump(Vec3 hitPosition);
 
 protected:
     void CheckPosition() { node->SetPosition(restingPoint); }

@@ -8,6 +8,8 @@
 #include "game/match/core/ball.h"
 #include "game/match/core/match_manager.h"
 #include "game/match/core/stump_controller.h"
+#include "game/match/presentation/cameras/camera_manager.h"
+#include "game/match/presentation/cameras/fielder_camera_controller.h"
 #include "game/match/presentation/cutscenes/intermediat_cut_scene.h"
 #include "game/match/presentation/cutscenes/new_toss_scene.h"
 #include "game/match/presentation/cutscenes/show_off_cut_scenes.h"
@@ -86,6 +88,13 @@ void StageDirector::Follow(BallState state) {
             noBallsBefore = scene.scoreController->GetScore().GetExtras().noBall;
             replays->Record();
             ReadyTheLesson();
+            if (stage == Stage::CutScene) {
+                using enum FielderCameraController::CameraType;
+                constexpr FielderCameraController::CameraType HIGH_VIEWS[] = {
+                    SpiderCamera, CameraRigSpiderCamera, BroadCastCamera};
+                scene.cameraManager->GetFielderCamera().heldType = HIGH_VIEWS[nextFollowKind];
+                nextFollowKind = (nextFollowKind + 1) % 3;
+            }
             milestonesBefore.clear();
             for (const auto& [id, line] : scene.scoreController->GetScore().GetBatsmenScore())
                 milestonesBefore[id] = {line.fifties, line.hundreds};

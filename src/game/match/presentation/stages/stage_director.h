@@ -86,6 +86,8 @@ private:
     std::map<int, std::pair<int, int>> milestonesBefore;
     /// The between-ball scenes come one a ball, in order.
     int nextScene = 0;
+    /// On the cut-scene stage each ball is followed by the next of the three high views.
+    int nextFollowKind = 0;
     Ref<WagonWheelView> wagonWheel;
     bool presenting = false;
     bool tossHeld = false;
