@@ -284,6 +284,11 @@ private:
     void CelebrateWicket();
     void DisableCameraEffects();
     void EnableNewBatsmen();
+    /// After the user's batsman is out: the buzzer may bring him back, else the next one walks in.
+    void OfferRevive();
+    /// Takes back the ball that got him out, then makes the next ball ready.
+    void Revive();
+    Routine ReviveRoutine();
     void BeginNextBallNow();
     void BeginNextBallCoroutine();
     void BeginNextBall_KVRLive();

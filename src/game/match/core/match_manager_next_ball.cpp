@@ -146,7 +146,7 @@ void MatchManager::CelebrateWicket() {
     Invoke(&MatchManager::DisableCameraEffects, CELEBRATION_TIME);
 
     isSelectNewBatsmen = !scene.scoreController->IsWicketsComplete();
-    if (isSelectNewBatsmen) Invoke(&MatchManager::EnableNewBatsmen, NEW_BATSMAN_DELAY);
+    if (isSelectNewBatsmen) Invoke(&MatchManager::OfferRevive, NEW_BATSMAN_DELAY);
 }
 
 void MatchManager::DisableCameraEffects() {

@@ -34,6 +34,8 @@ class RainStatsMenu;
 class PlayersEntryCutScene;
 class PlayersExitCutScene;
 class ScoreBoard;
+class ReviveBuzzer;
+class GameSceneStoreManager;
 class ScoreController;
 class SessionScreen;
 class ShotIndicator;
@@ -73,6 +75,8 @@ struct MatchScene {
     Ref<StatsMenu> statsMenu;
     Ref<RainStatsMenu> rainStatsMenu;
     Ref<RainDLS> rainDLS;
+    Ref<ReviveBuzzer> reviveBuzzer;
+    Ref<GameSceneStoreManager> storeManager;
 
     // AddFieldingSide
     Ref<FielderController> fielderController;

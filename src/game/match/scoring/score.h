@@ -207,6 +207,8 @@ public:
     const BatsmanScore& BatsmanOut(int batsmanId, std::span<const int> fieldersInvolved,
                                    WicketType wicketType);
     void OverComplete();
+    /// Undoes the last dismissal, once: the batsman bats on and neither side counts the wicket.
+    void TakeBackDismissal();
     /// A completed over, and a maiden for an over that gave away nothing, penalties included.
     void UpdateBowlerInfo();
 
@@ -232,8 +234,15 @@ private:
     Team& Open(const game::Team& team);
     std::string DismissalText(std::span<const int> fieldersInvolved, WicketType wicketType) const;
 
+    struct Dismissal {
+        int batsmanId = 0;
+        int bowlerId = 0;
+        bool bowlerCredited = false;
+    };
+
     Values now;
     Teams teams;
+    std::optional<Dismissal> lastDismissal;
     std::string battingTeamId;
     std::string bowlingTeamId;
 };

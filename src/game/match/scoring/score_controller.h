@@ -94,6 +94,10 @@ public:
     void ResetBoundaryCounter() { justAddedRuns = false; }
     const Score::BatsmanScore& BatsmanOut(int batsmanId, std::span<const int> fieldersInvolved,
                                           WicketType wicketType);
+    void TakeBackDismissal() {
+        score.TakeBackDismissal();
+        UpdateScores();
+    }
     /// Takes effect once, however often it is called between two balls.
     void OverComplete();
 
