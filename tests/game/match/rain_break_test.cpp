@@ -46,8 +46,9 @@ TEST_F(RainBreak, AnOverThatEndsInTheRainStopsPlayUntilTheWaitIsOverAndTheTarget
     EXPECT_EQ(Book().BallsComplete(), 3 * BALLS_PER_OVER) << "the break comes at the end of the rain over";
     EXPECT_FALSE(scene.battingController->IsActiveSelf()) << "the ground is cleared";
     EXPECT_EQ(TextOf("rainStats/remainingTime/label"), "WAIT FOR 10:00s");
-    base::WallClock().Advance(475);
-    RunFor(0.1f);
+    // 475 s into the break, the frames since it began included.
+    base::WallClock().Advance(475 - RainStatsMenu::GetRemainingTime() - 0.05);
+    RunFor(0.05f);
     EXPECT_EQ(TextOf("rainStats/remainingTime/label"), "WAIT FOR 02:05s");
     base::WallClock().Advance(126);
     RunFor(0.1f);

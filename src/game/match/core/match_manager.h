@@ -284,8 +284,8 @@ private:
     void CelebrateWicket();
     void DisableCameraEffects();
     void EnableNewBatsmen();
-    /// After the user's batsman is out: the buzzer may bring him back, else the next one walks in.
-    void OfferRevive();
+    /// After the user's batsman is out: the buzzer may bring him back; otherwise, or for anyone else, `goOn`.
+    void OfferRevive(std::function<void()> goOn);
     /// Takes back the ball that got him out, then makes the next ball ready.
     void Revive();
     Routine ReviveRoutine();
@@ -342,6 +342,8 @@ private:
     /// Plays a queued request; true when the innings ended on paper.
     bool PlayQueuedAutoScore();
     MatchResult inningsResult = MatchResult::MatchTied;
+    /// Who walks off after the wicket celebration.
+    int lastDismissedId = 0;
 
     // This ball.
     BallState state = BallState::Ready;

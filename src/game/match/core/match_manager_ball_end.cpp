@@ -238,6 +238,7 @@ void MatchManager::Wicket(int batsmanId, WicketType type) {
     scene.fielderController->StopFielding();
     scene.confidenceMeter->Wicket();
     scene.scoreController->BatsmanOut(batsmanId, fieldersInvolved, type);
+    lastDismissedId = batsmanId;
     scene.battingController->Wicket(batsmanId);
 }
 

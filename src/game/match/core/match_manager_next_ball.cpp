@@ -16,6 +16,7 @@
 #include "game/match/presentation/cameras/bowler_camera.h"
 #include "game/match/presentation/cameras/camera_manager.h"
 #include "game/match/presentation/cameras/cut_scene_camera.h"
+#include "game/match/presentation/cutscenes/batsman_enter_cut_scene.h"
 #include "game/match/presentation/cutscenes/dugout_manager.h"
 #include "game/match/scoring/ai_scoring.h"
 #include "game/match/scoring/pause_menu.h"
@@ -146,7 +147,24 @@ void MatchManager::CelebrateWicket() {
     Invoke(&MatchManager::DisableCameraEffects, CELEBRATION_TIME);
 
     isSelectNewBatsmen = !scene.scoreController->IsWicketsComplete();
-    if (isSelectNewBatsmen) Invoke(&MatchManager::OfferRevive, NEW_BATSMAN_DELAY);
+    if (IsMultiplayerMode()) {
+        if (isSelectNewBatsmen) Invoke(&MatchManager::EnableNewBatsmen, NEW_BATSMAN_DELAY);
+        return;
+    }
+    // Outside the duel the dismissed batsman walks off once the fielders have celebrated, unless revived.
+    CancelInvoke(&MatchManager::DisableCameraEffects);
+    Utility::InvokeLater(
+        this,
+        [this] {
+            OfferRevive([this] {
+                const Score::BatsmanScore line = Book().GetBatsmanScore(lastDismissedId);
+                scene.batsmanExitCutScene->StartBatsmenExitScene(Book().GetBattingTeam().flag, line, [this] {
+                    DisableCameraEffects();
+                    if (isSelectNewBatsmen) EnableNewBatsmen();
+                });
+            });
+        },
+        CELEBRATION_TIME);
 }
 
 void MatchManager::DisableCameraEffects() {

@@ -13,9 +13,14 @@ constexpr float READY_DELAY = 1;
 
 }  // namespace
 
-void MatchManager::OfferRevive() {
-    if (!IsPlayerTeamBatting() || !scene.reviveBuzzer) return EnableNewBatsmen();
-    scene.reviveBuzzer->ShowBuzzer(true, [this](bool revived) { revived ? Revive() : EnableNewBatsmen(); });
+/// Not for the last wicket: by then the innings is over.
+void MatchManager::OfferRevive(std::function<void()> goOn) {
+    if (!IsPlayerTeamBatting() || !isSelectNewBatsmen || !scene.reviveBuzzer) return goOn();
+    scene.reviveBuzzer->ShowBuzzer(true, [this, goOn = std::move(goOn)](bool revived) {
+        if (!revived) return goOn();
+        DisableCameraEffects();
+        Revive();
+    });
 }
 
 void MatchManager::Revive() {

@@ -12,6 +12,7 @@ class AiScoring;
 class Ball;
 class BallIndicator;
 class BatsmanEnterCutScene;
+class BatsmanExitCutScene;
 class BattingController;
 class BowlerIntroCutScene;
 class BowlerSelector;
@@ -100,6 +101,7 @@ struct MatchScene {
     Ref<DugoutManager> dugoutManager;
     Ref<BowlerIntroCutScene> bowlerIntroCutScene;
     Ref<BatsmanEnterCutScene> batsmanEnterCutScene;
+    Ref<BatsmanExitCutScene> batsmanExitCutScene;
     Ref<WinningCelebration> winningCelebration;
     Ref<PlayersExitCutScene> playersExitCutScene;
     Ref<PlayersEntryCutScene> playersEntryCutScene;

@@ -54,7 +54,9 @@ void AddPresentation(MatchScene& scene) {
     scene.commentryManager = root.AddChild("Commentary")->Add<CommentryManager>();
     scene.curtain = LoadLayout("match/curtain")->GetInChildren<Curtain>();
     scene.bowlerIntroCutScene = LoadLayout("match/bowler_intro")->GetInChildren<BowlerIntroCutScene>();
-    scene.batsmanEnterCutScene = root.AddChild("BatsmanEnter")->Add<BatsmanEnterCutScene>();
+    const Ref<Node> walks = LoadLayout("match/batsman_walk");
+    scene.batsmanEnterCutScene = walks->GetInChildren<BatsmanEnterCutScene>();
+    scene.batsmanExitCutScene = walks->GetInChildren<BatsmanExitCutScene>();
     scene.winningCelebration = WinningCelebration::Create(&root);
     scene.playersExitCutScene = LoadLayout("match/players_exit")->GetInChildren<PlayersExitCutScene>();
     scene.playersEntryCutScene = LoadLayout("match/players_entry")->GetInChildren<PlayersEntryCutScene>();

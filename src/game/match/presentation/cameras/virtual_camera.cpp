@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "game/match/core/match_scene.h"
 #include "game/match/presentation/cameras/camera_manager.h"
+#include "game/match/presentation/cameras/fielder_camera_controller.h"
 #include "game/match/presentation/cameras/match_camera.h"
 
 namespace game {
@@ -52,11 +53,22 @@ void CameraBrain::OnLateUpdate() {
 void MatchCamerasHold::Take() {
     if (std::exchange(held, true)) return;
     paused.clear();
+    Keep();
+}
+
+void MatchCamerasHold::Keep() {
+    if (!held) return;
     const MatchScene& scene = CurrentMatch();
     for (const Ref<MatchCamera>& camera : scene.cameraManager->node->GetAllInChildren<MatchCamera>()) {
         if (!camera->IsActive()) continue;
         paused.push_back(camera);
         camera->Enable(false);
+    }
+    // The follow camera is switched on its own.
+    FielderCameraController& follow = scene.cameraManager->GetFielderCamera();
+    if (follow.IsActive()) {
+        follow.Enable(false);
+        followPaused = true;
     }
 }
 
@@ -66,6 +78,7 @@ void MatchCamerasHold::Release() {
         if (camera) dynamic_cast<MatchCamera&>(*camera).Enable(true);
     }
     paused.clear();
+    if (std::exchange(followPaused, false)) CurrentMatch().cameraManager->GetFielderCamera().Enable(true);
 }
 
 }  // namespace game

@@ -54,11 +54,14 @@ private:
 class MatchCamerasHold {
 public:
     void Take();
+    /// The match's own timers may switch a camera on meanwhile: it goes off again, and back on at the end.
+    void Keep();
     void Release();
     bool IsHeld() const { return held; }
 
 private:
     std::vector<Ref<Component>> paused;
+    bool followPaused = false;
     bool held = false;
 };
 

@@ -42,6 +42,8 @@ void BatsmanShowOffCutScene::FillCard(const Score::BatsmanScore& card, const std
     ui.SetActive(true);
     ui.Find("duck")->SetActive(false);
     ui.Find<Image>("flag")->SetPicture(flag);
+    // No blank frame where a side has no flag.
+    ui.Find("flag")->SetActive(!flag.empty());
     ui.Find<Text>("name")->SetLiteral(card.name);
     ui.Find<Text>("country")->SetLiteral(card.country);
     ui.Find<Text>("wicketBy")->Set("");

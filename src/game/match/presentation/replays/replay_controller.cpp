@@ -12,6 +12,7 @@
 #include "game/match/core/strike_controller.h"
 #include "game/match/core/stump.h"
 #include "game/match/core/stump_controller.h"
+#include "game/match/core/world.h"
 #include "game/match/fielding/fielder.h"
 #include "game/match/fielding/fielder_controller.h"
 #include "game/match/presentation/cameras/camera_manager.h"
@@ -29,8 +30,9 @@ namespace {
 /// The curtain's time to shut, and the black bars' to follow the picture.
 constexpr float CURTAIN_TIME = 1;
 constexpr float CALLBACK_DELAY = 0.05f;
-/// The broadcast follower's bounds.
-constexpr float MIN_FOV = 8;
+/// From the broadcast end every ball is far: at the follower's narrowest, 8, a six's replay ends on a few
+/// faces in the crowd.
+constexpr float MIN_FOV = 20;
 constexpr float MAX_FOV = 40;
 
 constexpr float DELIVERY_END = 2;
@@ -69,6 +71,9 @@ Ref<ReplayController> ReplayController::Create(Ref<Node> parent) {
         if (object) controller->objectRecorders.emplace_back(object, AnimatorOf(*object));
     };
     record(scene.ball->node);
+    // The ball keeps drawing itself at a size that its camera can see; it is stopped before playback, so
+    // it no longer moves itself.
+    controller->objectRecorders.back().componentsToRetain.push_back(scene.ball);
     for (int i : {1, 2}) {
         const Ref<Batsman> batsman = scene.battingController->GetBatsman(i);
         record(batsman->node);
@@ -137,6 +142,7 @@ void ReplayController::BeginPlaying(Curtain::EventType eventType, ReplayType typ
         hiddenObjects.push_back(object);
         object->SetActive(false);
     }
+    scene.ball->Stop();
     for (ObjectRecorder& recorder : objectRecorders) recorder.PlayBack();
     SwitchCameras(true);
     // Ours: a flight is followed from the broadcast end; whatever happens at the stumps is seen side on.
@@ -167,8 +173,12 @@ void ReplayController::OnFixedUpdate() {
 
 void ReplayController::OnLateUpdate() {
     if (!isPlaying) return;
+    matchCameras.Keep();
     for (ObjectRecorder& recorder : objectRecorders) recorder.FrameStep(Time::Delta());
-    if (followsBall) replayCamera->FocusTarget(scene.ball->Position());
+    // Past the rope the ball is lost among the crowd; the camera holds on the boundary it crossed.
+    const Vec3 ball = scene.ball->Position();
+    if (followsBall && glm::length(Vec2(ball.x, ball.z)) < world::ROPE_RADIUS)
+        replayCamera->FocusTarget(ball);
     replayer->FocusCamera();
 }
 

@@ -70,6 +70,7 @@ void OverView::ShowInfoText(bool enable) {
 }
 
 void OverView::OnUpdate() {
+    if (showing) matchCameras.Keep();
     if (showing && Input::WasPointerPressed()) EndVirtualReplay();
 }
 
