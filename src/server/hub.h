@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -30,6 +31,9 @@ struct Settings {
     bool embedded = false;
     uint64_t randomSeed = 0;
     const base::Clock* clock = &base::WallClock();
+    /// Of the thread's time by the clock, how much it may be at work before new saves are answered "busy"
+    /// (the game sends its save again). None: saves are never refused.
+    std::optional<double> mostBusyShare;
 };
 
 enum class Access {

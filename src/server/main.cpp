@@ -14,6 +14,8 @@ namespace {
 constexpr int EXIT_BAD_USAGE = 2;
 /// The longest that a timer or an operator's change waits to be noticed.
 constexpr std::chrono::milliseconds PATIENCE{50};
+/// Past this share of the thread, saves are answered "busy", so that relaying never queues behind them.
+constexpr double MOST_BUSY_SHARE = 0.8;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
@@ -98,7 +100,7 @@ void Serve(const server::Settings& settings, const wire::ListenOptions& listen, 
 }  // namespace
 
 int main(int argc, char** argv) {
-    server::Settings settings{.randomSeed = std::random_device()()};
+    server::Settings settings{.randomSeed = std::random_device()(), .mostBusyShare = MOST_BUSY_SHARE};
     wire::ListenOptions listen;
     std::string address = "127.0.0.1:7450";
     bool timeTurns = false;

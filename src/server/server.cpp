@@ -1,5 +1,7 @@
 #include "server/server.h"
 
+#include <cmath>
+
 #include "server/auth/users.h"
 #include "server/modules.h"
 
@@ -14,6 +16,14 @@ constexpr double BYTES_PER_MESSAGE = 8 * 1024;
 constexpr double SYNC_COST = 0.02;
 
 constexpr std::chrono::milliseconds PATIENCE_WITH_THE_DISK{1};
+
+/// The thread's busy share is taken over about this long, so that a queue is seen before it is long.
+constexpr double BUSY_SHARE_SECONDS = 0.25;
+constexpr std::string_view BUSY = "busy";
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 double CostOf(const wire::Frame& request, size_t bytes) {
     return (request.op == wire::op::SYNC ? SYNC_COST : 1) + static_cast<double>(bytes) / BYTES_PER_MESSAGE;
@@ -35,21 +45,36 @@ Server::~Server() {
 }
 
 bool Server::Serve(std::chrono::milliseconds patience) {
+    busySeconds *= std::exp(-SecondsSince(lastFaded) / BUSY_SHARE_SECONDS);
+    lastFaded = std::chrono::steady_clock::now();
     listener.Serve(held.empty() ? patience : std::min(patience, PATIENCE_WITH_THE_DISK));
+    NoteWork();
     base::RunGuarded("server update", [&] { hub.Update(); });
     disk.Start();
     std::ranges::move(std::exchange(syncs, {}), std::back_inserter(hub.outbox));
     const bool hasSent = SendOutbox();
     listener.Flush();
+    busySeconds += SecondsSince(*std::exchange(workStarted, std::nullopt));
     return hasSent;
 }
 
+void Server::NoteWork() {
+    if (!workStarted) workStarted = std::chrono::steady_clock::now();
+}
+
+bool Server::IsBusy() const {
+    const double now = workStarted ? SecondsSince(*workStarted) : 0;
+    return hub.settings.mostBusyShare && busySeconds + now > *hub.settings.mostBusyShare * BUSY_SHARE_SECONDS;
+}
+
 void Server::OnOpened(wire::ConnectionId id) {
+    NoteWork();
     hub.sessions[id].id = id;
     allowances.emplace(id, RateLimit(MESSAGE_BURST, MESSAGES_PER_SECOND));
 }
 
 void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
+    NoteWork();
     const std::optional<wire::Frame> request = wire::Decode(message);
     if (!request || !allowances.at(id).Take(hub.SteadySeconds(), CostOf(*request, message.size()))) {
         base::LogWarning("Closing connection {}: {}", id,
@@ -60,6 +85,13 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
     wire::Frame answer{.id = request->id};
     if (request->op == wire::op::SYNC) {
         if (answer.id != 0) syncs.push_back({id, std::move(answer)});
+        return;
+    }
+    // Past what the thread can carry, a save is refused rather than queued, so that the relay keeps up and
+    // whatever was taken is answered.
+    if (request->op == wire::op::WRITE && IsBusy()) {
+        answer.error = BUSY;
+        if (answer.id != 0) hub.outbox.push_back({id, std::move(answer)});
         return;
     }
     const DiskSync::Ticket before = hub.sql.Changes();

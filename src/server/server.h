@@ -46,6 +46,8 @@ private:
     base::Json Handle(Session& caller, const wire::Frame& request);
     wire::HttpResponse HandleForm(const wire::HttpRequest& request);
     bool SendOutbox();
+    void NoteWork();
+    bool IsBusy() const;
 
     Hub hub;
     std::vector<std::unique_ptr<Module>> modules;
@@ -56,6 +58,11 @@ private:
     decltype(Hub::outbox) sending;
     DiskSync disk{hub.sql};
     std::unordered_map<wire::ConnectionId, Held> held;
+    /// The seconds that the thread was at work, fading as the clock runs on, and when it last faded.
+    double busySeconds = 0;
+    std::chrono::steady_clock::time_point lastFaded = std::chrono::steady_clock::now();
+    /// In this turn, when the waiting ended.
+    std::optional<std::chrono::steady_clock::time_point> workStarted;
     wire::Listener listener;
 };
 

@@ -1,5 +1,5 @@
-// A development stage played through the real game: an over on the replay stage ends in its traced
-// deliveries.
+// The development stages, played through the real game: an over on the replay stage ends in its traced
+// deliveries, and the challenge stage sets its challenge before the first ball.
 #include <gmock/gmock.h>
 
 #include "journeys/roads.h"
@@ -7,10 +7,15 @@
 namespace journeys {
 namespace {
 
-/// Calls heads, and bats on winning, as he does with this seed.
-void WinTheToss(Game& game) {
+/// Calls heads, and bats on winning; on a stage he bats first even when he loses.
+void CallTheToss(Game& game) {
     game.Tap("choosePlayUI/heads", 60);
-    game.Tap("tossWonUI/bat", 30);
+    game.RunUntil(
+        [&] {
+            if (game.CanTap("tossWonUI/bat")) game.Tap("tossWonUI/bat");
+            return game.Shows("BATSMEN") || game.Shows("DECIDED TO");
+        },
+        "the toss", 30);
 }
 
 /// Confirms the screens before play, and swings at each ball once it is well down the pitch.
@@ -41,7 +46,7 @@ TEST(Stages, AnOverOnTheReplayStageEndsInItsTracedDeliveries) {
     Game game(profile.GetPath(), {"--scene", "ReplayStage", "--seed", "3"});
     game.Tap("login/guest", 30);
     game.WaitForScene("ReplayStage");
-    WinTheToss(game);
+    CallTheToss(game);
     BatAnOver(game);
     game.WaitForText("TAP TO SKIP", 120);
     game.Run(1);
@@ -49,6 +54,26 @@ TEST(Stages, AnOverOnTheReplayStageEndsInItsTracedDeliveries) {
     game.Do("tap 960 540");
     game.Run(0.5f);
     EXPECT_FALSE(game.Shows("TAP TO SKIP"));
+}
+
+TEST(Stages, TheChallengeIsSetBeforeTheFirstBall) {
+    const base::TempFolder profile;
+    Game game(profile.GetPath(), {"--scene", "ChallengeStage"});
+    game.Tap("login/guest", 30);
+    game.WaitForScene("ChallengeStage");
+    CallTheToss(game);
+    game.RunUntil(
+        [&] {
+            for (const char* ok : {"batsmanSelector/ok", "bowlerSelector/ok"}) {
+                if (game.CanTap(ok)) game.Tap(ok);
+            }
+            return game.Shows("CHALLENGE NO. 1");
+        },
+        "the challenge", 60);
+    EXPECT_TRUE(game.Shows("36 RUNS NEEDED FROM 36 BALLS"));
+    game.Screenshot("stage_challenge");
+    game.Tap("beginChallenge/ok");
+    game.RunUntil([&] { return !game.Shows("CHALLENGE NO. 1"); }, "play");
 }
 
 }  // namespace

@@ -180,6 +180,21 @@ TEST_F(Database, AfterAnOutageTheClientSignsInListensAndSendsItsLatestSave) {
     EXPECT_EQ(coins, 3);
 }
 
+TEST_F(Database, PastWhatTheThreadCanCarryASaveIsRefusedAsBusyAndOtherWorkGoesOn) {
+    // A server that counts itself busy after any work at all.
+    server.reset();
+    server::Settings settings = Settings();
+    settings.mostBusyShare = 0;
+    server = std::make_unique<server::Server>(settings, wire::ListenOptions{.port = address.port});
+    Device& player = NewGuest();
+    const std::string coins = "users3/" + player.Uid() + "/privateData/coins";
+
+    const auto refused = player.Backend().Write("users3/" + player.Uid(), Document(player.Uid(), 2));
+    EXPECT_FALSE(Succeeds(refused));
+    EXPECT_EQ(refused.Error(), "busy");
+    EXPECT_TRUE(Result(player.Backend().Read(coins)).is_null());
+}
+
 TEST_F(Database, TheCardDealsNeverRunOut) {
     Device& player = NewGuest();
     for (int days : {0, 2, 40}) {

@@ -35,7 +35,8 @@ constexpr double LONGEST_GATHERING = 180;
 constexpr double LONGEST_DRAINING = 5;
 
 /// Answers come in order, so a request's id need only say what kind it is.
-enum RequestId { OTHER = 1, SIGN_IN, FIRST_SAVE, SAVE, PING };
+enum RequestId { OTHER = 1, SIGN_IN, FIRST_SAVE, SAVE, PING, READ_BACK };
+constexpr std::string_view BUSY = "busy";
 
 /// In a relayed text, what follows is the microsecond at which it was due.
 constexpr std::string_view BALL_MARK = "ball@";
@@ -93,6 +94,7 @@ public:
             Poll();
         }
         while (!IsDrained() && Now() < end + LONGEST_DRAINING) Poll();
+        ReadBack(Now() + LONGEST_DRAINING);
         return outcome;
     }
 
@@ -107,6 +109,9 @@ private:
         /// ball.
         bool isSearching = false;
         std::deque<double> pingsDue, savesDue;
+        /// Of the saves not yet answered, and of the last one acknowledged.
+        std::deque<std::string> stampsSent;
+        std::string stampKept;
     };
 
     struct Task {
@@ -132,7 +137,7 @@ private:
     bool IsDrained() const {
         return std::ranges::all_of(
             std::array{&outcome.relayed, &outcome.pings, &outcome.saves},
-            [](const Delays* delays) { return delays->arrived.size() == delays->sent; });
+            [](const Delays* delays) { return delays->arrived.size() + delays->refused == delays->sent; });
     }
 
     // Signing in and finding a room.
@@ -266,7 +271,28 @@ private:
 
     /// No two are alike, so each wakes the listener.
     void SendSave(const Form& form, size_t player, double due) {
-        sockets.Send(player, base::ReplaceAll(form.With(players[player].uid), "<when>", fmt::to_string(due)));
+        players[player].stampsSent.push_back(fmt::to_string(due));
+        sockets.Send(player, base::ReplaceAll(form.With(players[player].uid), "<when>",
+                                              players[player].stampsSent.back()));
+    }
+
+    void OnSaveAnswered(size_t player, bool isKept) {
+        Player& saver = players[player];
+        if (isKept) saver.stampKept = saver.stampsSent.front();
+        saver.stampsSent.pop_front();
+    }
+
+    /// Whatever the server acknowledged must be what it holds.
+    void ReadBack(double giveUpAt) {
+        for (size_t player = 0; player < players.size(); ++player) {
+            if (players[player].stampKept.empty()) continue;
+            const std::string path =
+                fmt::format("users3/{}/onlineData/lastOnlineDateTime", players[player].uid);
+            sockets.Send(player, wire::Encode({READ_BACK, std::string(wire::op::READ), {{"path", path}}}));
+            ++readsLeft;
+        }
+        while (readsLeft > 0 && Now() < giveUpAt) Poll();
+        outcome.savesNotKept += readsLeft;
     }
 
     // Receiving.
@@ -278,7 +304,22 @@ private:
             return;
         }
         const wire::Frame frame = wire::Decode(message).value();
+        const bool isSave = frame.id == SAVE || frame.id == FIRST_SAVE;
+        if (isSave && frame.error == BUSY) {
+            OnSaveAnswered(player, false);
+            if (frame.id == SAVE) {
+                players[player].savesDue.pop_front();
+                ++outcome.saves.refused;
+            }
+            return;
+        }
         if (!frame.error.empty()) throw std::runtime_error("the server refused a request: " + frame.error);
+        if (isSave) OnSaveAnswered(player, true);
+        if (frame.id == READ_BACK) {
+            --readsLeft;
+            if (!frame.body.is_string() || frame.body.get<std::string>() != players[player].stampKept)
+                ++outcome.savesNotKept;
+        }
         if (frame.id == SIGN_IN) OnSignedIn(player, base::TextMember(frame.body, "uid"));
         if (frame.id == PING) TimeAnswer(players[player].pingsDue, outcome.pings);
         if (frame.id == SAVE) TimeAnswer(players[player].savesDue, outcome.saves);
@@ -314,6 +355,7 @@ private:
     std::priority_queue<Task, std::vector<Task>, std::greater<>> tasks;
     std::mt19937 random;
     Outcome outcome;
+    size_t readsLeft = 0;
 };
 
 }  // namespace

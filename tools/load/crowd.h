@@ -19,12 +19,16 @@ struct Plan {
 struct Delays {
     std::vector<double> arrived;
     size_t sent = 0;
+    /// Answered "busy", as a server past what it can carry answers a save.
+    size_t refused = 0;
 };
 
 struct Outcome {
     double secondsToGather = 0;
     size_t roomsOpened = 0;
     Delays relayed, pings, saves;
+    /// Players whose last acknowledged save was not what the server held at the end.
+    size_t savesNotKept = 0;
 };
 
 /// Throws std::runtime_error when the server refuses a request or drops a player.

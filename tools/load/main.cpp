@@ -21,7 +21,8 @@ base::Json Summary(load::Delays delays, double seconds) {
         return std::round(delays.arrived[std::llround(share * (delays.arrived.size() - 1))] * 10) / 10;
     };
     return {{"perSecond", std::llround(delays.arrived.size() / seconds)},
-            {"lost", delays.sent - delays.arrived.size()},
+            {"lost", delays.sent - delays.arrived.size() - delays.refused},
+            {"refused", delays.refused},
             {"medianMs", within(0.5)},
             {"p99Ms", within(0.99)},
             {"worstMs", within(1)}};
@@ -53,7 +54,8 @@ int main(int argc, char** argv) {
                                    {"roomsOpened", outcome.roomsOpened},
                                    {"relayed", Summary(outcome.relayed, plan.seconds)},
                                    {"pings", Summary(outcome.pings, plan.seconds)},
-                                   {"saves", Summary(outcome.saves, plan.seconds)}};
+                                   {"saves", Summary(outcome.saves, plan.seconds)},
+                                   {"savesNotKept", outcome.savesNotKept}};
         fmt::print("{}\n", base::JsonText(report));
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {

@@ -1,8 +1,11 @@
 #include "engine/host/preferences.h"
 #include "engine/input/input.h"
 #include "game/match/batting/batting_controller.h"
+#include "game/match/fielding/fielder_controller.h"
+#include "game/match/fielding/fielding_profile_selector.h"
 #include "game/match/presentation/stages/stage_director.h"
 #include "game/match/scoring/batting_tutorial.h"
+#include "game/match/scoring/bowling_tutorial.h"
 #include "game/match/scoring/pause_menu.h"
 #include "game/match/scoring/tutorial_controller.h"
 #include "support/match_test.h"
@@ -78,6 +81,48 @@ TEST_F(TutorialSwitch, AskingForTheTutorialsRecordsThemAsOffAndSeenAndAllowsEver
     EXPECT_EQ(Preferences::GetInt(GameData::PREFS_TUTORIALS_BATTING, 0), 1);
     EXPECT_TRUE(tutorials.CanBatsmanPlayShot(PlayType::None, 0));
     EXPECT_EQ(tutorials.GetBattingTutorial()->Prompt(), "") << "nothing is forwarded";
+}
+
+TEST_F(TutorialSwitch, TheBowlingLessonWalksThroughTheFieldTheSideAndTheBall) {
+    Load({.format = GameData::ASIA_CUP, .overs = 2});
+    ASSERT_TRUE(AwaitNextBall());
+    TutorialController& tutorials = *scene.tutorialController;
+    tutorials.Inititalize(TeamRole::Bowling);
+    tutorials.HoldOnForStage();
+    BowlingTutorial& lesson = *tutorials.GetBowlingTutorial();
+    tutorials.StartPlay();
+    EXPECT_EQ(lesson.Prompt(), BowlingTutorial::SELECT_FIELDER_SETUP_TEXT);
+    EXPECT_TRUE(lesson.IsShielding());
+    RunFor(0.5f);
+    EXPECT_NE(Time::Scale(), 0) << "it never freezes the game";
+
+    // A tap away from the panel's button goes on to the side.
+    TapAt({1400, 500});
+    EXPECT_FALSE(lesson.IsShielding());
+    ASSERT_TRUE(
+        RunUntil([&] { return lesson.Prompt() == BowlingTutorial::SELECT_BOWLING_DIRECTION_TEXT; }, 2));
+    const float shown = Time::Now();
+    ASSERT_TRUE(
+        RunUntil([&] { return lesson.Prompt() == BowlingTutorial::SELECT_BOWLING_VARIATION_TEXT; }, 10));
+    EXPECT_NEAR(Time::Now() - shown, BowlingTutorial::SIDE_PROMPT_TIME, 0.35f);
+
+    tutorials.PlayerSelectedBallToBowl();
+    ASSERT_TRUE(
+        RunUntil([&] { return lesson.Prompt() == BowlingTutorial::SELECT_PITCH_AND_DIRECTION_TEXT; }, 2));
+    tutorials.PlayerSelectedPitchAndDirection();
+    ASSERT_TRUE(RunUntil([&] { return lesson.Prompt() == BowlingTutorial::SELECT_BOWLING_SPEED_TEXT; }, 2));
+    tutorials.PlayerSelectedBowlingSpeed();
+    EXPECT_EQ(lesson.Prompt(), "");
+
+    // Closing the field-setting panel leads a second later to the side, however often it was set up.
+    tutorials.Inititalize(TeamRole::Bowling);
+    tutorials.HoldOnForStage();
+    tutorials.StartPlay();
+    const float closed = Time::Now();
+    scene.fielderController->fieldingProfileSelector->NotifyEvent(FieldingProfileSelector::FPSEvent::Closed);
+    ASSERT_TRUE(
+        RunUntil([&] { return lesson.Prompt() == BowlingTutorial::SELECT_BOWLING_DIRECTION_TEXT; }, 3));
+    EXPECT_NEAR(Time::Now() - closed, 1 + 0.1f + BowlingTutorial::BLIP_TEXT_SHOW_DELAY, 0.05f);
 }
 
 }  // namespace

@@ -41,6 +41,12 @@ const MatchScene& CurrentMatch() {
     return current;
 }
 
+void ParkBall(const MatchScene& scene) {
+    constexpr float PARKED_HEIGHT = -1;
+    scene.ball->node->SetParent(scene.gameScene);
+    scene.ball->SetPosition(WithY(scene.ball->Position(), PARKED_HEIGHT));
+}
+
 void BuildGameScene() {
     MatchScene& scene = current = {};
     scene.gameScene = Node::Create("GameScene");

@@ -118,6 +118,9 @@ const MatchScene& CurrentMatch();
 
 void BuildGameScene();
 
+/// Takes the ball out of every hand and out of sight below the ground, for a cut scene.
+void ParkBall(const MatchScene& scene);
+
 // Each side builds its own nodes and layouts and fills in its handles. They run in this order, after the
 // ball, the stumps and the match manager exist, and are defined in the side's own folder.
 void AddScoring(MatchScene& scene);

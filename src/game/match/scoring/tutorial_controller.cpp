@@ -4,6 +4,7 @@
 #include "engine/ui/layout.h"
 #include "game/match/core/match_manager.h"
 #include "game/match/scoring/batting_tutorial.h"
+#include "game/match/scoring/bowling_tutorial.h"
 #include "game/records/data/game_data.h"
 
 namespace game {
@@ -11,12 +12,15 @@ namespace game {
 void TutorialController::OnCreate() {
     enableTutorial = false;
     battingTutorial = LoadLayout("match/lesson")->GetInChildren<BattingTutorial>();
+    bowlingTutorial = LoadLayout("match/lesson_bowling")->GetInChildren<BowlingTutorial>();
 }
 
-void TutorialController::Inititalize(TeamRole /*playerTeam*/) {
+void TutorialController::Inititalize(TeamRole playerTeam) {
     enableTutorial = false;
+    bowlingTutorial->Initialize(false);
     battingTutorial->Initialize(false);
-    tutorialPlayer = battingTutorial.Get();
+    tutorialPlayer = playerTeam == TeamRole::Bowling ? static_cast<ITutorialPlayer*>(bowlingTutorial.Get())
+                                                     : battingTutorial.Get();
 }
 
 void TutorialController::HoldOnForStage() {

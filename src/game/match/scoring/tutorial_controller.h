@@ -11,6 +11,7 @@ namespace game {
 
 class Ball;
 class BattingTutorial;
+class BowlingTutorial;
 
 class TutorialController final : public Component {
 public:
@@ -55,6 +56,7 @@ public:
     bool CanBatsmanPlayShot(PlayType playType, float swipeAngle) const;
 
     Ref<BattingTutorial> GetBattingTutorial() const { return battingTutorial; }
+    Ref<BowlingTutorial> GetBowlingTutorial() const { return bowlingTutorial; }
 
 private:
     void OnCreate() override;
@@ -63,7 +65,7 @@ private:
     const MatchScene& scene = CurrentMatch();
     bool enableTutorial = false;
     Ref<BattingTutorial> battingTutorial;
-    /// No bowling lesson is built while the user never bowls; the batting one stands for both.
+    Ref<BowlingTutorial> bowlingTutorial;
     ITutorialPlayer* tutorialPlayer = nullptr;
 };
 

@@ -16,16 +16,10 @@
 namespace game {
 namespace {
 
-constexpr float PARKED_HEIGHT = -1;
 constexpr float TAIL_TIME = 1;
 /// The sun swings round to light the walk from the pavilion, and back for play.
 constexpr Vec3 CUT_SCENE_SUN{130, 140, 0};
 constexpr Vec3 PLAY_SUN{130, 259, 0};
-
-void ParkBall(const MatchScene& scene) {
-    scene.ball->node->SetParent(scene.gameScene);
-    scene.ball->SetPosition(WithY(scene.ball->Position(), PARKED_HEIGHT));
-}
 
 bool IsRetiredCareerBatsman(const MatchManager& match, int id, const std::string& side,
                             const std::string& careerSide) {

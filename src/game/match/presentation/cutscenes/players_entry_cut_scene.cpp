@@ -16,7 +16,6 @@
 namespace game {
 namespace {
 
-constexpr float PARKED_HEIGHT = -1;
 constexpr float CLOSING_PAUSE = 0.1f;
 /// Each card comes up a second into its batsman's walk.
 constexpr float CARD_DELAY = 1;
@@ -26,8 +25,7 @@ constexpr float CARD_DELAY = 1;
 REGISTER_CONTROLLER(PlayersEntryCutScene);
 
 void PlayersEntryCutScene::StartFieldersEntryScene(PLAYERS_ENTRY_FINISH_CALLBACK callback) {
-    scene.ball->node->SetParent(scene.gameScene);
-    scene.ball->SetPosition(WithY(scene.ball->Position(), PARKED_HEIGHT));
+    ParkBall(scene);
     fieldersEntry.Stop();
     fieldersEntry = StartRoutine(FieldersEntry(std::move(callback)));
 }

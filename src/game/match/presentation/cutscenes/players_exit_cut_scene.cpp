@@ -23,7 +23,6 @@ constexpr float TAIL_TIME = 1;
 constexpr float DUGOUT_TIME = 4;
 /// The celebrating batsman pulls a stump out at the striker's end.
 constexpr Vec3 CELEBRATION_WICKET{0, 0, 100.75f};
-constexpr float PARKED_HEIGHT = -1;
 
 }  // namespace
 
@@ -42,8 +41,7 @@ void PlayersExitCutScene::StartPlayersExitScene(PlayersExitType exitType, const 
     if (scene.matchManager->GetCurrentInnings() == MatchInnings::First &&
         Preferences::GetInt(GameData::PREFS_MATCH_FORMAT, GameData::QUICK_MATCH) == GameData::MY_CAREER_MATCH)
         return callback();
-    scene.ball->node->SetParent(scene.gameScene);
-    scene.ball->SetPosition(WithY(scene.ball->Position(), PARKED_HEIGHT));
+    ParkBall(scene);
     routine.Stop();
     if (resultText != "NOTOVER") ShowResultPanel(resultText);
     switch (exitType) {

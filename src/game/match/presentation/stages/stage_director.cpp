@@ -9,6 +9,7 @@
 #include "game/match/core/match_manager.h"
 #include "game/match/core/stump_controller.h"
 #include "game/match/presentation/cutscenes/intermediat_cut_scene.h"
+#include "game/match/presentation/cutscenes/new_toss_scene.h"
 #include "game/match/presentation/cutscenes/show_off_cut_scenes.h"
 #include "game/match/presentation/views/over_views.h"
 #include "game/match/scoring/challenge_screens.h"
@@ -61,6 +62,11 @@ void StageDirector::OnStart() {
 }
 
 void StageDirector::OnUpdate() {
+    // On a stage the user bats first whoever wins the toss, as the views here are all of his innings.
+    if (stage != Stage::Match && !tossHeld && scene.newTossScene && scene.newTossScene->decided) {
+        tossHeld = true;
+        scene.newTossScene->decided = [decided = scene.newTossScene->decided](bool) { decided(true); };
+    }
     // Before the first ball the match is in its ready state with no book open.
     if (scene.matchManager->CurrentGameStatus() != GameStatus::GameStarted) return;
     if (stage == Stage::Challenge) {

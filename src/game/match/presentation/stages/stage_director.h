@@ -88,6 +88,7 @@ private:
     int nextScene = 0;
     Ref<WagonWheelView> wagonWheel;
     bool presenting = false;
+    bool tossHeld = false;
     std::vector<Ref<Node>> hiddenOverlays;
     Ref<BeginChallengeScreen> beginChallenge;
     Ref<EndChallengeScreen> endChallenge;
