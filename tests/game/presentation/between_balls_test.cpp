@@ -181,6 +181,8 @@ TEST_F(BetweenBalls, AFiftyShowsTheInningsCardThenTheDugoutWhenEligible) {
     EXPECT_EQ(TextOf("showOffCard/runs/value"), "52");
     EXPECT_EQ(TextOf("showOffCard/strikeRate/value"), "167.74");
     EXPECT_EQ(TextOf("showOffCard/name"), card.name);
+    EXPECT_FALSE(FindNamed("showOffCard")->Find("flag")->IsActive())
+        << "no empty frame for a side without a flag";
     EXPECT_FALSE(scene.battingController->GetNonStriker()->IsActive()) << "the partner steps aside";
     ASSERT_TRUE(RunUntil([&] { return done; }, 30));
     const float dugout = Match().IsDugoutEligible() ? BatsmanShowOffCutScene::DUGOUT_TIME : 0;

@@ -207,7 +207,6 @@ const Score::BatsmanScore& Score::BatsmanOut(int batsmanId, std::span<const int>
     line.wicketBy = DismissalText(fieldersInvolved, wicketType);
     Batting().totalWicketsLost = Bowling().totalWicketsTaken = ++now.wickets;
     if (wicketType != WicketType::RunOut) ++CurrentBowler().wickets;
-    lastDismissal = Dismissal{batsmanId, now.bowlerId, wicketType != WicketType::RunOut};
     return line;
 }
 

@@ -207,10 +207,11 @@ public:
     const BatsmanScore& BatsmanOut(int batsmanId, std::span<const int> fieldersInvolved,
                                    WicketType wicketType);
     void OverComplete();
-    /// Undoes the last dismissal, once: the batsman bats on and neither side counts the wicket.
-    void TakeBackDismissal();
     /// A completed over, and a maiden for an over that gave away nothing, penalties included.
     void UpdateBowlerInfo();
+
+    /// Takes back the dismissal of the ball just played, for a revive: score_revive.cpp.
+    void UndoDismissal(int batsmanId, bool bowlerCredited);
 
     /// Plays the next thirty balls (mode 2) or the rest of the innings (mode 1) on paper: score_auto.cpp.
     void GenerateAutoScoreForWickets(int mode, const AutoScore::FillMatch& match);
@@ -234,15 +235,8 @@ private:
     Team& Open(const game::Team& team);
     std::string DismissalText(std::span<const int> fieldersInvolved, WicketType wicketType) const;
 
-    struct Dismissal {
-        int batsmanId = 0;
-        int bowlerId = 0;
-        bool bowlerCredited = false;
-    };
-
     Values now;
     Teams teams;
-    std::optional<Dismissal> lastDismissal;
     std::string battingTeamId;
     std::string bowlingTeamId;
 };

@@ -66,6 +66,10 @@ public:
     void InningsReset(int totalOvers, int totalWickets, int targetRuns, float potentialRunRate,
                       MatchInnings innings);
     void InningsComplete() { score.InningsComplete(); }
+    void UndoDismissal(int batsmanId, bool bowlerCredited) {
+        score.UndoDismissal(batsmanId, bowlerCredited);
+        UpdateScores();
+    }
     void GenerateAutoScoreForWickets(int mode, const AutoScore::FillMatch& match) {
         score.GenerateAutoScoreForWickets(mode, match);
         UpdateScores();
@@ -94,10 +98,6 @@ public:
     void ResetBoundaryCounter() { justAddedRuns = false; }
     const Score::BatsmanScore& BatsmanOut(int batsmanId, std::span<const int> fieldersInvolved,
                                           WicketType wicketType);
-    void TakeBackDismissal() {
-        score.TakeBackDismissal();
-        UpdateScores();
-    }
     /// Takes effect once, however often it is called between two balls.
     void OverComplete();
 
