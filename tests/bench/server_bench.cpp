@@ -107,6 +107,7 @@ void MeasureTheDefaultCrowd() {
         const auto limit = kind == "relayed" ? std::optional(Target{Target::AtMost, 20}) : std::nullopt;
         Report(kind, delays.at("perSecond"), "a second");
         Report(kind + ", lost", delays.at("lost"), "", Target{Target::AtMost, 0});
+        if (kind == "saves") Report("saves, refused as busy", delays.at("refused"), "");
         Report(kind + ", median", delays.at("medianMs"), "ms");
         Report(kind + ", 99 % within", delays.at("p99Ms"), "ms", limit);
         Report(kind + ", slowest", delays.at("worstMs"), "ms");
