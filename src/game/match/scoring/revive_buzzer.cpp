@@ -29,10 +29,8 @@ void ReviveBuzzer::ShowBuzzer(bool /*enable*/, CALLBACK answer) {
     const bool paysWithTokens = iReviveCount >= 2;
     btn_UseToken->SetActive(paysWithTokens);
     btn_WatchVideo->SetActive(!paysWithTokens);
-    if (paysWithTokens) {
-        txt_TokenNeededForRevival->Set(tokenRevivalCount[iReviveCount]);
-        txt_TotalToken->Set(MyXMLPrefs().GetPrefsTokens());
-    }
+    if (paysWithTokens) txt_TokenNeededForRevival->Set(tokenRevivalCount[iReviveCount]);
+    txt_TotalToken->Set(MyXMLPrefs().GetPrefsTokens());
     ShowBuzzer(true);
 }
 

@@ -2,6 +2,7 @@
 #include "game/match/core/match_scene.h"
 #include "game/match/scoring/ai_scoring.h"
 #include "game/match/scoring/ball_information_panel.h"
+#include "game/match/scoring/game_scene_store_manager.h"
 #include "game/match/scoring/in_game_ui_manager.h"
 #include "game/match/scoring/pause_menu.h"
 #include "game/match/scoring/rain_stats_menu.h"
@@ -33,6 +34,7 @@ void AddScoring(MatchScene& scene) {
     scene.rainStatsMenu = rainBreak->GetInChildren<RainStatsMenu>();
     scene.rainDLS = rainBreak->GetInChildren<RainDLS>();
     scene.reviveBuzzer = LoadLayout("match/revive_buzzer")->GetInChildren<ReviveBuzzer>();
+    scene.storeManager = LoadLayout("match/kit_shop")->GetInChildren<GameSceneStoreManager>();
 
     const Ref<VisualAnimations> pictures =
         LoadLayout("match/umpire_signal")->GetInChildren<VisualAnimations>();
