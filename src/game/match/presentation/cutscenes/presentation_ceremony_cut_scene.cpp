@@ -103,6 +103,10 @@ std::vector<CeremonyStep> PlanCeremony(int matchFormat, const std::string& userT
     return steps;
 }
 
+const std::vector<CameraMove>& CeremonyClips(const std::string& list) {
+    return ClipLists().at(list);
+}
+
 std::string CupName(int matchFormat) {
     switch (matchFormat) {
         case 3: return "plc_cup";
@@ -200,7 +204,7 @@ void PresentationCeremonyCutScene::PlayClip(const std::string& list) {
                                   ? ScenePresentationCeremony->Find("DressingRoom")
                               : list == "bikeCeleb" ? ScenePresentationCeremony->Find("Bike")
                                                     : stage->node;
-    camAnim->Play(Random().Pick(ClipLists().at(list)), subject);
+    camAnim->Play(Random().Pick(CeremonyClips(list)), subject);
 }
 
 void PresentationCeremonyCutScene::BuildTrophy(int matchFormat) {

@@ -42,6 +42,10 @@ struct CeremonyStep {
 std::vector<CeremonyStep> PlanCeremony(int matchFormat, const std::string& userTeamType,
                                        bool isTournamentFinals);
 
+struct CameraMove;
+/// The presentation camera's clips in that list.
+const std::vector<CameraMove>& CeremonyClips(const std::string& list);
+
 /// The trophy that format is played for, under "trophies/".
 std::string CupName(int matchFormat);
 
