@@ -1,8 +1,13 @@
+#include "engine/animation/animator.h"
 #include "engine/host/preferences.h"
+#include "engine/render/light.h"
 #include "game/match/batting/batsman.h"
 #include "game/match/batting/batting_controller.h"
+#include "game/match/fielding/fielder.h"
+#include "game/match/fielding/fielder_controller.h"
 #include "game/match/presentation/cutscenes/intermediat_cut_scene.h"
 #include "game/match/presentation/cutscenes/show_off_cut_scenes.h"
+#include "game/match/presentation/figure.h"
 #include "game/match/presentation/stages/stage_director.h"
 #include "support/match_test.h"
 
@@ -51,6 +56,95 @@ TEST_F(BetweenBalls, EachSceneHoldsForItsTimeOrUntilATapThenPausesASecond) {
     // The dugout takes no notice of a tap.
     EXPECT_NEAR(Lasts(Scene::Dugout_Happy, 1), IntermediatCutScene::DUGOUT_SHOW_TIME + 0.5f, 0.05f);
     EXPECT_NEAR(Lasts(Scene::BowlerSledingBatsman, 3), 3 + 0.1f, 0.1f) << "sledging ends soon after a tap";
+    EXPECT_NEAR(Lasts(Scene::CameraFocusGrass, 0), 1, 0.05f)
+        << "a tap in the first frame ends the wait at once";
+}
+
+TEST_F(BetweenBalls, UntappedScenesRunTheirFullTime) {
+    ASSERT_TRUE(AwaitNextBall());
+    const struct {
+        Scene scene;
+        float seconds;
+    } cases[] = {
+        {Scene::BowlerNotHappy, IntermediatCutScene::BOWLER_NOT_HAPPY_SHOW_TIME + 1},
+        {Scene::CaptainNotHappy, IntermediatCutScene::BOWLER_NOT_HAPPY_SHOW_TIME + 1},
+        {Scene::BowlerSettingField, IntermediatCutScene::BOWLER_FIELD_SETUP_SHOW_TIME + 1},
+        {Scene::CaptainBowlerDiscussion, IntermediatCutScene::CAPTAIN_BOWLER_DISCUSSION_SHOW_TIME + 1},
+        {Scene::CheerLeaders6, IntermediatCutScene::CHEER_LEADERS_DANCE_SHOW_TIME + 1},
+        {Scene::BatsmanSledgingBowler, IntermediatCutScene::BATSMAN_SLEDGING_BOWLER_SHOW_TIME + 1},
+        {Scene::BowlerFaceOffChallengeBatsman, IntermediatCutScene::BOWLER_NOT_HAPPY_SHOW_TIME + 1},
+    };
+    for (const auto& [which, seconds] : cases) {
+        EXPECT_NEAR(Lasts(which), seconds, 0.05f) << static_cast<int>(which);
+        EXPECT_TRUE(scene.gameUI.front()->IsActive()) << static_cast<int>(which);
+        EXPECT_FALSE(scenes->IsRunning()) << static_cast<int>(which);
+    }
+}
+
+TEST_F(BetweenBalls, TheBowlerSledgesFaceToFaceAndANewSceneStopsTheRunningOne) {
+    ASSERT_TRUE(AwaitNextBall());
+    bool sledged = false;
+    // Staged as it opens; here the match is not held, so check before the next run-up.
+    scenes->StartScene(static_cast<int>(Scene::BowlerSledingBatsman), [&] { sledged = true; });
+    const Node& bowler = *scene.fielderController->GetBowler()->node;  // the figure, wherever it is held
+    const Node& striker = *scene.battingController->GetStriker()->node;
+    EXPECT_NEAR(glm::distance(WithY(bowler.Position(), 0), WithY(striker.Position(), 0)), 12, 0.5f);
+    EXPECT_GT(glm::dot(bowler.Forward(), striker.Position() - bowler.Position()), 0)
+        << "he faces the striker";
+    EXPECT_FALSE(scene.gameUI.front()->IsActive());
+
+    // The field setting takes over: the sledging never calls back.
+    EXPECT_NEAR(Lasts(Scene::BowlerSettingField, 1), 1 + 1, 0.1f);
+    RunFor(25);
+    EXPECT_FALSE(sledged);
+}
+
+TEST_F(BetweenBalls, WithNoTargetTheBatsmenDoNotTalkAndTheHudIsLeftAlone) {
+    ASSERT_TRUE(AwaitNextBall());
+    ASSERT_LE(Book().GetScore().RunsNeeded(), 0) << "the first innings has no target";
+    bool called = false;
+    scenes->StartScene(static_cast<int>(Scene::BatsmenDiscussion), [&] { called = true; });
+    EXPECT_TRUE(called) << "at once";
+    EXPECT_TRUE(scene.gameUI.front()->IsActive());
+    EXPECT_FALSE(scenes->IsRunning());
+}
+
+TEST_F(BetweenBalls, TheCommentaryBoxRunsBesideAnotherSceneInTheChosenLanguage) {
+    ASSERT_TRUE(AwaitNextBall());
+    Preferences::SetInt(GameData::PREFS_COMMENTARY_LANG, 2);
+    bool boxDone = false, grassDone = false;
+    const float start = Time::Now();
+    scenes->StartCommentaryScene(
+        static_cast<int>(Scene::CommentaryDiscussion), [&] { boxDone = true; }, Comment::Batsman_NoRun);
+    scenes->StartScene(static_cast<int>(Scene::CameraFocusGrass), [&] { grassDone = true; });
+    RunFor(0.5f);
+    const Ref<Node> box = scenes->node->Find("CommentaryBox");
+    ASSERT_TRUE(box && box->IsActive());
+    ASSERT_EQ(box->GetAllInChildren<Figure>().size(), 2u);
+    for (const Ref<Figure>& voice : box->GetAllInChildren<Figure>())
+        EXPECT_EQ(voice->animator->CurrentClip(), "commentary_hindi");
+    const Ref<Light> sun = FindOfType<Light>();
+    ASSERT_TRUE(sun);
+    const auto turnedTo = [&](Vec3 angles) {
+        return std::abs(glm::dot(sun->node->Rotation(), Euler(angles))) > 0.9999f;
+    };
+    EXPECT_TRUE(turnedTo({130, 140, 0})) << "the box is lit";
+
+    ASSERT_TRUE(RunUntil([&] { return boxDone; }, 10));
+    EXPECT_NEAR(Time::Now() - start, IntermediatCutScene::COMMENTARY_SHOW_TIME + 1, 0.05f);
+    EXPECT_TRUE(turnedTo({130, 259, 0})) << "and back to the sun";
+    EXPECT_TRUE(box->IsActiveSelf()) << "the voices stay a while";
+    ASSERT_TRUE(RunUntil([&] { return grassDone; }, 10)) << "the box stopped nothing";
+    RunFor(IntermediatCutScene::COMMENTARY_HIDE_DELAY);
+    EXPECT_FALSE(box->IsActiveSelf());
+
+    // Only the commentary box comes through this door.
+    boxDone = false;
+    scenes->StartCommentaryScene(
+        static_cast<int>(Scene::StrikerRelaxing), [&] { boxDone = true; }, Comment::Batsman_NoRun);
+    RunFor(8);
+    EXPECT_FALSE(boxDone);
+    EXPECT_FALSE(box->IsActiveSelf());
 }
 
 TEST_F(BetweenBalls, CheerleadersOnlyWhereTheyAreWantedAndSomeValuesNeverCallBack) {
@@ -87,6 +181,8 @@ TEST_F(BetweenBalls, AFiftyShowsTheInningsCardThenTheDugoutWhenEligible) {
     EXPECT_EQ(TextOf("showOffCard/runs/value"), "52");
     EXPECT_EQ(TextOf("showOffCard/strikeRate/value"), "167.74");
     EXPECT_EQ(TextOf("showOffCard/name"), card.name);
+    EXPECT_FALSE(FindNamed("showOffCard")->Find("flag")->IsActive())
+        << "no empty frame for a side without a flag";
     EXPECT_FALSE(scene.battingController->GetNonStriker()->IsActive()) << "the partner steps aside";
     ASSERT_TRUE(RunUntil([&] { return done; }, 30));
     const float dugout = Match().IsDugoutEligible() ? BatsmanShowOffCutScene::DUGOUT_TIME : 0;
@@ -97,6 +193,40 @@ TEST_F(BetweenBalls, AFiftyShowsTheInningsCardThenTheDugoutWhenEligible) {
     showOff->StartBatsmanShowOffScene(2, "", card, [&] { done = true; });
     RunFor(1);
     EXPECT_FALSE(done) << "no such century";
+}
+
+TEST_F(BetweenBalls, ACareerHundredIsShortWithTheCardForItsLastFiveSeconds) {
+    ASSERT_TRUE(AwaitNextBall());
+    Preferences::SetInt(GameData::PREFS_MATCH_FORMAT, GameData::MY_CAREER_MATCH);
+    const Ref<BatsmanShowOffCutScene> showOff = director->GetBatsmanShowOff();
+    Score::BatsmanScore card = Book().GetScore().GetBatsmanScore(Book().GetScore().StrikerId());
+    card.runs = 100;
+    bool done = false;
+    const float start = Time::Now();
+    showOff->StartBatsmanShowOffScene(1, "", card, [&] { done = true; });
+    RunFor(0.8f);
+    EXPECT_FALSE(showOff->IsCardShown());
+    EXPECT_FALSE(scene.gameUI.front()->IsActive());
+    RunFor(0.5f);
+    EXPECT_TRUE(showOff->IsCardShown()) << "5 s before the end of 6";
+    EXPECT_EQ(TextOf("showOffCard/runs/value"), "100");
+    ASSERT_TRUE(RunUntil([&] { return done; }, 30));
+    const float dugout = Match().IsDugoutEligible() ? BatsmanShowOffCutScene::DUGOUT_TIME : 0;
+    EXPECT_NEAR(Time::Now() - start, BatsmanShowOffCutScene::CAREER_FULCEN_SHOW_TIME + 1 + dugout, 0.05f);
+    EXPECT_FALSE(scene.gameUI.front()->IsActive()) << "the scene leaves the HUD to its caller";
+}
+
+TEST_F(BetweenBalls, TheBowlersMomentIsTheStrikersReaction) {
+    ASSERT_TRUE(AwaitNextBall());
+    bool done = false;
+    const float start = Time::Now();
+    FindOfType<BowlerShowOffCutScene>()->StartBowlerShowOffScene([&] { done = true; });
+    RunFor(0.2f);
+    EXPECT_EQ(scene.battingController->GetStriker()->node->GetInChildren<Figure>()->animator->CurrentClip(),
+              "striker_out");
+    EXPECT_TRUE(scene.gameUI.front()->IsActive()) << "the HUD is not touched";
+    ASSERT_TRUE(RunUntil([&] { return done; }, 10));
+    EXPECT_NEAR(Time::Now() - start, BowlerShowOffCutScene::SHOW_TIME + 1, 0.05f);
 }
 
 }  // namespace

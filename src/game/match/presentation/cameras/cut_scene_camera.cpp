@@ -14,7 +14,7 @@ namespace {
 
 using Shot = CutSceneCamera::Shot;
 
-enum class Subject { Ground, Striker, Bowler, Dugout };
+enum class Subject { Ground, Striker, Bowler, Dugout, Commentary };
 
 // The shots of one man look at him from a little above his head, so that the screens high in the stands
 // behind him stay clear of it at every ground.
@@ -33,7 +33,9 @@ constexpr CameraMove FROM_BELOW[] = {{{-30, 30, 3, 13}, {25, 26, 4, 14}, 6}};
 constexpr CameraMove GROUP[] = {{{-30, 120, 16, 9}, {10, 90, 22, 9}, 6},
                                 {{35, 85, 10, 10}, {0, 115, 24, 9}, 6}};
 constexpr CameraMove DOWN_THE_PITCH[] = {{{180, 210, 50, 0}, {170, 130, 26, 0}, 6}};
-constexpr CameraMove ACROSS_TO_THE_STANDS[] = {{{175, 40, 20, 24}, {185, 30, 20, 24}, 6}};
+/// In front of the commentary box, both voices in the frame; the other language's desk from its other side.
+constexpr CameraMove AT_THE_DESK[] = {{{-14, 42, 12, 8}, {-6, 36, 11, 8}, 6}};
+constexpr CameraMove AT_THE_OTHER_DESK[] = {{{14, 42, 12, 8}, {6, 36, 11, 8}, 6}};
 
 struct ShotPlan {
     Shot shot;
@@ -75,12 +77,13 @@ constexpr ShotPlan SHOTS[] = {
     {Shot::BowlerShowOff_HatrickWickets, Subject::Bowler, FROM_BELOW, 70},
     {Shot::CheerLeadersDanceFocus, Subject::Dugout, ONE_MAN, 50},
     {Shot::DugoutFocus, Subject::Dugout, GROUP, 50},
-    {Shot::CommentaryFocusEnglish, Subject::Ground, ACROSS_TO_THE_STANDS, 45},
-    {Shot::CommentaryFocusHindi, Subject::Ground, ACROSS_TO_THE_STANDS, 45},
+    {Shot::CommentaryFocusEnglish, Subject::Commentary, AT_THE_DESK, 40},
+    {Shot::CommentaryFocusHindi, Subject::Commentary, AT_THE_OTHER_DESK, 40},
 };
 
-Ref<Node> NodeOf(Subject subject, const MatchScene& scene) {
+Ref<Node> NodeOf(Subject subject, const MatchScene& scene, Ref<Node> commentaryBox) {
     switch (subject) {
+        case Subject::Commentary: return commentaryBox;
         case Subject::Striker: return scene.battingController->GetStriker()->node;
         case Subject::Bowler: return scene.fielderController->GetBowler()->node;
         case Subject::Dugout: return scene.dugoutManager->node;
@@ -99,7 +102,7 @@ Ref<CutSceneCamera> CutSceneCamera::Create(Ref<Node> parent) {
 
 void CutSceneCamera::Play(Shot shot) {
     const ShotPlan& plan = *std::ranges::find(SHOTS, shot, &ShotPlan::shot);
-    const Ref<Node> subject = NodeOf(plan.subject, scene);
+    const Ref<Node> subject = NodeOf(plan.subject, scene, commentaryBox);
     CameraMove move = Random().Pick(plan.moves);
     // The non-striker stands across the stumps from the bowler, so the bowler is filmed from his own side.
     if (shot == Shot::BowlerWicketCelebration && subject->Position().x * subject->Right().x < 0) {
@@ -127,7 +130,17 @@ void CutSceneCamera::BowlerFieldSetup(Ref<Node> player, Ref<Node> lookTarget) {
 }
 
 void CutSceneCamera::CaptainBowlerDiscussion(Ref<Node> stage, Ref<Node> lookTarget) {
-    StandBefore(*stage, *lookTarget, {0, 15, 40}, 25);
+    // The camera stands on the stage itself.
+    dolly->Stop();
+    LookAt(stage->Position(), lookTarget->Position(), 25);
+}
+
+void CutSceneCamera::FaceToFace(const Node& one, const Node& other) {
+    constexpr float SIDE = 40, HEIGHT = 12, AIM = 10, FOV = 32;
+    const Vec3 middle = (one.Position() + other.Position()) * 0.5f;
+    const Vec3 across = glm::normalize(glm::cross(AXIS_UP, other.Position() - one.Position()));
+    dolly->Stop();
+    LookAt(WithY(middle + across * SIDE, HEIGHT), WithY(middle, AIM), FOV);
 }
 
 void CutSceneCamera::StandBefore(const Node& player, const Node& lookTarget, Vec3 offset, float fov) {

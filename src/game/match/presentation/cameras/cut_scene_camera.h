@@ -41,12 +41,17 @@ public:
     void PlayerNotHappy(Ref<Node> player, Ref<Node> lookTarget);
     void BowlerFieldSetup(Ref<Node> player, Ref<Node> lookTarget);
     void CaptainBowlerDiscussion(Ref<Node> stage, Ref<Node> lookTarget);
+    /// From the side of two men face to face, both in the frame.
+    void FaceToFace(const Node& one, const Node& other);
+    /// The commentary shots frame this box, which faces the field.
+    void SetCommentaryBox(Ref<Node> box) { commentaryBox = box; }
 
 private:
     void StandBefore(const Node& player, const Node& lookTarget, Vec3 offset, float fov);
 
     const MatchScene& scene = CurrentMatch();
     Ref<Dolly> dolly;
+    Ref<Node> commentaryBox;
 };
 
 }  // namespace game

@@ -1,13 +1,16 @@
 #include "game/match/presentation/cutscenes/intermediat_cut_scene.h"
 
 #include "base/log.h"
+#include "base/strings.h"
 #include "engine/animation/animator.h"
 #include "engine/host/preferences.h"
 #include "engine/input/input.h"
 #include "engine/render/light.h"
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
+#include "game/match/batting/batsman.h"
 #include "game/match/batting/batting_controller.h"
+#include "game/match/bowling/bowler.h"
 #include "game/match/bowling/bowling_controller.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/match_manager.h"
@@ -21,6 +24,7 @@
 #include "game/match/scoring/score_controller.h"
 #include "game/match/shell/misc_manager.h"
 #include "game/records/data/game_data.h"
+#include "game/records/data/look_tables.h"
 
 namespace game {
 namespace {
@@ -33,28 +37,42 @@ constexpr float LOWERED_BALL = -1;
 
 // Stage points for a bowler on the left. The warm-up mark is the crease plus the fast run-up.
 constexpr Vec3 WARM_UP{-25, 0, -175};
-constexpr Vec3 FIELD_SETTING{-12, 0, -120};
+/// Wide of the umpire, so that he stays out of the bowler's shot.
+constexpr Vec3 FIELD_SETTING{-32, 0, -132};
 constexpr float FIELD_SETTING_YAW = 135;
-constexpr Vec3 CAPTAIN_PLACE{-8, 0, -128};
-constexpr Vec3 BOWLER_PLACE{8, 0, -128};
-constexpr Vec3 DISCUSSION_STAGE{0, 16, -95};
-constexpr Vec3 DISCUSSION_LOOK{0, 15, -128};
+constexpr Vec3 CAPTAIN_PLACE{-38, 0, -128};
+constexpr Vec3 BOWLER_PLACE{-22, 0, -128};
+/// Behind the pair, wide of the pitch, so that the umpire stands out of the shot.
+constexpr Vec3 DISCUSSION_STAGE{-30, 13, -180};
+constexpr Vec3 DISCUSSION_LOOK{-30, 10, -128};
 
-constexpr Vec3 GRASS_TEXT{0, 0.1f, -250};
+/// Flat on the grass, off the pitch and in front of its camera, read from the bowler's end.
+constexpr Vec3 GRASS_TEXT{-46, 0.1f, -25};
+constexpr float GRASS_TEXT_HEIGHT = 20;
+/// The widest the text may run, so that a long name stays on the grass beside the pitch.
+constexpr float GRASS_TEXT_WIDTH = 60;
+constexpr float LETTER_WIDTH = 0.32f;
+constexpr float GRASS_TEXT_YAW = -15;
 /// In front of the dugout, towards the field, where the dugout's camera looks.
 constexpr float CHEER_AHEAD = 14;
-/// Behind the striker's end, where the camera looks across from the bowler's side of the middle; large,
-/// to read from so far.
-constexpr Vec3 BOX_PLACE{0, 46, world::ROPE_RADIUS + 30};
-constexpr float BOX_SCALE = 3;
+/// A desk inside the rope behind the striker's end, facing the middle.
+constexpr Vec3 BOX_PLACE{0, 0, world::ROPE_RADIUS - 25};
 constexpr int CHEERLEADERS = 4;
 
+/// How far from the striker the bowler stands to have his say.
+constexpr float SLEDGING_GAP = 12;
 // The second sledging remark comes between these two marks, the closing one between the next two.
 constexpr float SLEDGE_AGAIN_FROM = 8, SLEDGE_AGAIN_TO = 12;
-constexpr float SLEDGE_END_FROM = 17, SLEDGE_END_TO = 21;
+constexpr float SLEDGE_END_FROM = 17, SLEDGE_END_TO = 22;
 
 constexpr Vec3 LIGHT_ON{130, 140, 0};
 constexpr Vec3 LIGHT_OFF{130, 259, 0};
+
+std::string GroundName() {
+    const auto name =
+        GameData::intl_stadiumsdata.Find(Preferences::GetString(GameData::PREFS_SELECTED_STADIUM, "1"));
+    return name ? ToUpper(*name) : std::string();
+}
 
 Ref<Node> Mark(Node& parent, std::string name, Vec3 at, float yaw = 0) {
     const Ref<Node> mark = parent.AddChild(std::move(name), at);
@@ -74,12 +92,15 @@ Ref<IntermediatCutScene> IntermediatCutScene::Create(Ref<Node> parent) {
     scenes->captainBowlerDiscussionStagePosition = Mark(*node, "Stage", DISCUSSION_STAGE, 180);
     scenes->captainBowlerDiscussionLookTarget = Mark(*node, "StageLook", DISCUSSION_LOOK);
 
-    // A bright band across the grass at the bowler's end, where the camera comes to rest.
-    scenes->grass3DTextContainer = Mark(*node, "GrassText", GRASS_TEXT);
-    const Ref<Node> band = scenes->grass3DTextContainer->AddChild("Band");
-    band->SetLocalRotation(Euler(90, 0, 0));
-    band->Add<SpriteRenderer>(Texture::Load("UI/Fx/glow"), Vec2(160, 30))->color =
-        colors::WHITE.WithAlpha(0.7f);
+    // The ground's name painted on the grass beside the pitch, where the camera comes to rest.
+    scenes->grass3DTextContainer = Mark(*node, "GrassText", GRASS_TEXT, GRASS_TEXT_YAW);
+    const Ref<Node> painted = scenes->grass3DTextContainer->AddChild("Text");
+    painted->SetLocalRotation(Euler(90, 0, 0));
+    const Ref<WorldText> text = painted->Add<WorldText>();
+    text->text = GroundName();
+    text->height = std::min(GRASS_TEXT_HEIGHT,
+                            GRASS_TEXT_WIDTH / (LETTER_WIDTH * std::max<float>(1, text->text.size())));
+    text->color = colors::WHITE.WithAlpha(0.8f);
     scenes->grass3DTextContainer->SetActive(false);
 
     const Node& dugout = *CurrentMatch().dugoutManager->node;
@@ -89,21 +110,27 @@ Ref<IntermediatCutScene> IntermediatCutScene::Create(Ref<Node> parent) {
         const Ref<Figure> dancer =
             Figure::Create(scenes->CheerLeadersObj, Figure::Outfit::Fielder, "CheerLeader");
         dancer->node->SetLocalPosition({(i - 1.5f) * 9, 0, 0});
-        dancer->animator->loopPhase = 0.25f * i;
-        dancer->animator->Play("celebrate");
+        // In pairs, a beat apart.
+        dancer->animator->loopPhase = 0.25f * (i % 2);
+        dancer->animator->Play("cheer_dance");
     }
     scenes->CheerLeadersObj->SetActive(false);
 
+    // Two voices seated at a desk, with the box's wall behind them.
     scenes->Commentators = Mark(*node, "CommentaryBox", BOX_PLACE);
-    scenes->Commentators->LookAt({0, BOX_PLACE.y, 0});
-    scenes->Commentators->SetLocalScale(Vec3(BOX_SCALE));
-    const Ref<Node> box = scenes->Commentators->AddChild("Box", {0, 10, -4});
-    box->Add<SpriteRenderer>(Texture::Load("UI/Fx/glow"), Vec2(40, 26))->color = Color::FromHex(0x17337A);
+    scenes->Commentators->LookAt({0, 0, 0});
+    const TexturePtr plain =
+        Texture::FromBitmap({.width = 2, .height = 2, .pixels = std::vector<uint8_t>(16, 255)});
+    const Ref<Node> wall = scenes->Commentators->AddChild("Wall", {0, 9, -5});
+    wall->Add<SpriteRenderer>(plain, Vec2(34, 18))->color = Color::FromHex(0x17337A);
+    const Ref<Node> desk = scenes->Commentators->AddChild("Desk", {0, 4.2f, 5});
+    desk->Add<SpriteRenderer>(plain, Vec2(26, 8.4f))->color = Color::FromHex(0x5A3A22);
     for (int i = 0; i < 2; ++i) {
         const Ref<Figure> voice = Figure::Create(scenes->Commentators, Figure::Outfit::Umpire, "Commentator");
         voice->node->SetLocalPosition({i == 0 ? -6.f : 6.f, 0, 0});
-        voice->node->SetLocalRotation(Euler(0, i == 0 ? 20.f : -20.f, 0));
+        voice->node->SetLocalRotation(Euler(0, i == 0 ? 15.f : -15.f, 0));
     }
+    CurrentMatch().cameraManager->GetCutSceneCamera().SetCommentaryBox(scenes->Commentators);
     scenes->Commentators->SetActive(false);
     return scenes;
 }
@@ -295,11 +322,16 @@ Routine IntermediatCutScene::CheerLeadersScene(SCENE_FINISH_CALLBACK callback) {
 Routine IntermediatCutScene::Sledging(bool byBowler, SCENE_FINISH_CALLBACK callback) {
     Open();
     if (byBowler) scene.matchManager->EnableSkipUI(true);
-    scene.cameraManager->GetCutSceneCamera().Play(CutSceneCamera::Shot::BowlerSledgingBatsman);
     const FieldingPoses poses(*scene.fielderController);
     if (byBowler) poses.CutSceneFieldersReactingToSledging();
     scene.bowlingController->CutSceneBowlerSledgingBatsmanBegin();
     scene.battingController->CutSceneStrikerReactingToSledgingBegin();
+    // Wherever the ball left him, the bowler comes up to the striker, face to face.
+    const Node& striker = *scene.battingController->GetStriker()->node;
+    Node& bowler = *scene.bowlingController->GetBowler()->node;
+    bowler.SetPosition(striker.Position() + striker.Forward() * SLEDGING_GAP);
+    bowler.LookAt(WithY(striker.Position(), bowler.Position().y));
+    scene.cameraManager->GetCutSceneCamera().FaceToFace(bowler, striker);
     CommentryManager& commentary = *scene.commentryManager;
     if (byBowler) commentary.Play(Comment::SledgingBegin);
     const float start = Time::Now();
@@ -375,13 +407,15 @@ Routine IntermediatCutScene::Commentary(SCENE_FINISH_CALLBACK callback, Comment 
     const bool hindi = Preferences::GetInt(GameData::PREFS_COMMENTARY_LANG, 1) == 2;
     scene.cameraManager->GetCutSceneCamera().Play(hindi ? CutSceneCamera::Shot::CommentaryFocusHindi
                                                         : CutSceneCamera::Shot::CommentaryFocusEnglish);
-    for (const Ref<Figure>& voice : Commentators->GetAllInChildren<Figure>()) voice->animator->Play("talk");
+    for (const Ref<Figure>& voice : Commentators->GetAllInChildren<Figure>())
+        voice->animator->Play(hindi ? "commentary_hindi" : "commentary_english_2");
     scene.commentryManager->Play(comment);
     bool tapped = false;
     co_await Hold(COMMENTARY_SHOW_TIME, true, &tapped);
-    if (tapped) StartRoutine(DisableObjAfterDelay(Commentators, HIDE_DELAY));
+    if (tapped) StartRoutine(DisableObjAfterDelay(Commentators, COMMENTARY_HIDE_DELAY));
     co_await Seconds(CLOSING_PAUSE);
-    Commentators->SetActive(false);
+    StartRoutine(DisableObjAfterDelay(Commentators, COMMENTARY_HIDE_DELAY));
+    // The sun turns back as the box closes.
     SetCommentaryLightingOFF();
     if (callback) callback();
 }

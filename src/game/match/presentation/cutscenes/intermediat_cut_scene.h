@@ -37,6 +37,8 @@ public:
     static constexpr float BATSMAN_SLEDGING_BOWLER_SHOW_TIME = 22.0f;
     static constexpr float CAMERAFOCUS_SHOW_TIME = 3.5f;
     static constexpr float DUGOUT_SHOW_TIME = 4.5f;
+    /// The voices stay this long after their box closes.
+    static constexpr float COMMENTARY_HIDE_DELAY = 6;
 
     /// On the ground, with its stage points, cheerleaders, commentary box and grass text.
     static Ref<IntermediatCutScene> Create(Ref<Node> parent);
