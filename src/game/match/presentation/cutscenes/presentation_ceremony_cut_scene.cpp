@@ -24,6 +24,7 @@
 #include "game/match/presentation/cutscenes/players_exit_cut_scene.h"
 #include "game/match/presentation/figure.h"
 #include "game/records/data/game_data.h"
+#include "game/records/data/look_tables.h"
 
 namespace game {
 namespace {
@@ -77,7 +78,9 @@ bool OneOf(int format, const std::array<int, N>& formats) {
 Ref<Node> Slab(Ref<Node> parent, const std::string& name, Vec3 at, Vec3 turn, Vec2 size, Color colour) {
     const Ref<Node> slab = parent->AddChild(name, at);
     slab->SetLocalRotation(Euler(turn.x, turn.y, turn.z));
-    slab->Add<SpriteRenderer>(Texture::Load("UI/Fx/shine"), size)->color = colour;
+    static const TexturePtr solid =
+        Texture::FromBitmap({.width = 2, .height = 2, .pixels = std::vector<uint8_t>(16, 255)});
+    slab->Add<SpriteRenderer>(solid, size)->color = colour;
     return slab;
 }
 
@@ -155,14 +158,14 @@ void PresentationCeremonyCutScene::StartPresentationCeremony(const Team& winning
     Slab(stageNode, "PodiumTop", {0, PODIUM_HEIGHT, 0}, {90, 0, 0}, {30, 16}, Color(0.55f, 0.08f, 0.1f));
     Slab(stageNode, "PodiumFront", {0, PODIUM_HEIGHT / 2, 8}, {0, 0, 0}, {30, PODIUM_HEIGHT},
          Color(0.85f, 0.7f, 0.3f));
-    Slab(stageNode, "Backdrop", {0, 16, -8}, {0, 0, 0}, {56, 32}, Color(0.1f, 0.2f, 0.5f));
+    Slab(stageNode, "Backdrop", {0, 12, -10}, {0, 0, 0}, {44, 24}, Color(0.1f, 0.2f, 0.5f));
     const Ref<Node> standing = stageNode->AddChild("AwardWinner", {0, PODIUM_HEIGHT, 0});
     stage->figure = Figure::Create(standing, Figure::Outfit::Fielder, "MoM");
     stage->skinMesh = stage->figure->node;
     stage->playerCap =
-        Slab(stage->figure->Head(), "Cap", {0, 0.4f, 0}, {90, 0, 0}, {0.9f, 0.9f}, colors::BLACK);
+        Slab(stage->figure->Head(), "Cap", {0, 2.6f, 0}, {90, 0, 0}, {0.9f, 0.9f}, colors::BLACK);
     stage->playerHat =
-        Slab(stage->figure->Head(), "Hat", {0, 0.5f, 0}, {90, 0, 0}, {1.4f, 1.4f}, colors::WHITE);
+        Slab(stage->figure->Head(), "Hat", {0, 2.7f, 0}, {90, 0, 0}, {1.4f, 1.4f}, colors::WHITE);
 
     ParkBall(scene);
     const int format = scene.matchManager->GetCurrentMatchFormat();
@@ -182,6 +185,9 @@ void PresentationCeremonyCutScene::SetCostume(const Player& MoMPlayer, const Tea
     const bool user = team.id == scene.matchManager->GetPlayerTeamId();
     stage->figure->Dress(user ? Kit::OfUser() : Kit::OfOpponent(), Looks::Of(MoMPlayer));
     stage->figure->SetTeamType(team.teamType);
+    // The side's own costume, by the kit names of the team documents; a side without one keeps the kit.
+    stage->figure->WearCostume(GameData::CostumeFolder(MoMPlayer.teamType) + MoMPlayer.teamId + "/" +
+                               GameData::CostumeName(MoMPlayer.teamType, false));
 }
 
 void PresentationCeremonyCutScene::SetFaceTexture(const Player& playerProfile) {
