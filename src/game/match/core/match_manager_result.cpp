@@ -219,8 +219,10 @@ void MatchManager::Revive() {
     ScoreController& book = *scene.scoreController;
     const bool dismissed = state == BallState::Out && Book().GetBatsmenScore().Find(lastDismissedId) &&
                            Book().GetBatsmanScore(lastDismissedId).isOut;
+    // Everything the ball put in the book goes, the wicket's penalty too.
+    const int runsOfBall = book.RunsPerBall();
     book.AddBalls(-1);
-    book.AddRuns(-scene.battingController->RunsTaken(), RunType::Secured);
+    book.AddRuns(-runsOfBall, RunType::Secured);
     // The revived batsman must bat on, so his wicket goes back with the ball.
     if (dismissed) book.UndoDismissal(lastDismissedId, !lastDismissalWasRunOut);
     if (restoreBatsmanOnRevive) scene.battingController->RestoreBatsmen();

@@ -36,6 +36,8 @@ class PlayersEntryCutScene;
 class PlayersExitCutScene;
 class PresentationCeremonyCutScene;
 class ScoreBoard;
+class ReviveBuzzer;
+class GameSceneStoreManager;
 class ScoreController;
 class SessionScreen;
 class ShotIndicator;
@@ -75,6 +77,8 @@ struct MatchScene {
     Ref<StatsMenu> statsMenu;
     Ref<RainStatsMenu> rainStatsMenu;
     Ref<RainDLS> rainDLS;
+    Ref<ReviveBuzzer> reviveBuzzer;
+    Ref<GameSceneStoreManager> storeManager;
 
     // AddFieldingSide
     Ref<FielderController> fielderController;
