@@ -162,6 +162,7 @@ TEST_F(MenuTour, Home) {
     tourist.Visit("home/gameServices", "records",
                   [&] { tourist.Visit("records/achievements", "achievements"); });
     tourist.TapAndLook("home/social", "follow");
+    for (const char* shown : {"/facebook", "/telegram"}) tourist.ExpectApart(shown, "/version");
     tourist.Visit("home/league", "league", [&] { tourist.TapAndLook("leagueScreen/help", "league_rules"); });
     for (const char* banner : {"home/kitBagOffer", "home/comboOffer", "home/vipPass"}) {
         game.RunUntil([&] { return game.CanTap(banner); }, banner);
