@@ -63,7 +63,8 @@ protected:
         }
         // Outside the duel the card and the toss come first. The user's side takes the bat without a call, as
         // it does in a duel, with the next frame: the elevens may still be edited until then.
-        if (!Match().IsMultiplayerMode()) {
+        // A career match decides its toss by itself.
+        if (!Match().IsMultiplayerMode() && setup.format != GameData::MY_CAREER_MATCH) {
             ASSERT_TRUE(RunUntil([] { return CanTap("toss/heads"); })) << "no toss";
             batsWithNextFrame = true;
         }

@@ -181,6 +181,8 @@ TEST_F(BetweenBalls, AFiftyShowsTheInningsCardThenTheDugoutWhenEligible) {
     EXPECT_EQ(TextOf("showOffCard/runs/value"), "52");
     EXPECT_EQ(TextOf("showOffCard/strikeRate/value"), "167.74");
     EXPECT_EQ(TextOf("showOffCard/name"), card.name);
+    EXPECT_FALSE(FindNamed("showOffCard")->Find("flag")->IsActive())
+        << "no empty frame for a side without a flag";
     EXPECT_FALSE(scene.battingController->GetNonStriker()->IsActive()) << "the partner steps aside";
     ASSERT_TRUE(RunUntil([&] { return done; }, 30));
     const float dugout = Match().IsDugoutEligible() ? BatsmanShowOffCutScene::DUGOUT_TIME : 0;
@@ -225,6 +227,32 @@ TEST_F(BetweenBalls, TheBowlersMomentIsTheStrikersReaction) {
     EXPECT_TRUE(scene.gameUI.front()->IsActive()) << "the HUD is not touched";
     ASSERT_TRUE(RunUntil([&] { return done; }, 10));
     EXPECT_NEAR(Time::Now() - start, BowlerShowOffCutScene::SHOW_TIME + 1, 0.05f);
+}
+
+/// The cut-scene stage plays one scene after each ball and holds the next ball until it has called back.
+class CutSceneStage : public support::MatchTest {
+protected:
+    CutSceneStage() {
+        Load({.format = GameData::ASIA_CUP, .overs = 2});
+        director = Node::Create("Director")->Add<StageDirector>(Stage::CutScene);
+        RunFrame();
+    }
+
+    Ref<StageDirector> director;
+};
+
+TEST_F(CutSceneStage, TheFirstBallIsFollowedByTheFirstSceneBeforeTheNextBall) {
+    const Ref<IntermediatCutScene> scenes = director->GetBetweenBalls();
+    ASSERT_TRUE(AwaitRelease());
+    ASSERT_TRUE(RunUntil([&] { return scenes->IsRunning(); }, 20));
+    const float start = Time::Now();
+    EXPECT_TRUE(director->HoldsNextBall());
+    EXPECT_FALSE(scene.gameUI.front()->IsActive());
+    ASSERT_TRUE(AwaitNextBall());
+    EXPECT_FALSE(scenes->IsRunning()) << "the next ball waits for the scene";
+    // The bowler not happy: 2.5 s and the closing second.
+    EXPECT_GE(Time::Now() - start, IntermediatCutScene::BOWLER_NOT_HAPPY_SHOW_TIME + 1 - 0.05f);
+    EXPECT_TRUE(scene.gameUI.front()->IsActive());
 }
 
 }  // namespace

@@ -106,3 +106,32 @@ TEST(AutoScoreFill, TheSmallRules) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(Revive, TakingBackADismissalRestoresTheWicketTheLineAndTheBowlersFigure) {
+    Score score = Book(5, 1, 0);
+    score.Reset();
+    score.AddBalls(1, 1);
+    score.BatsmanOut(1, {}, WicketType::Bowled);
+    ASSERT_EQ(score.Wickets(), 1);
+    ASSERT_EQ(score.GetBowlerInfo(8).wickets, 1);
+    score.UndoDismissal(1, true);
+    EXPECT_EQ(score.Wickets(), 0);
+    EXPECT_FALSE(score.GetBatsmanScore(1).isOut);
+    EXPECT_TRUE(score.GetBatsmanScore(1).isPlaying);
+    EXPECT_EQ(score.GetBatsmanScore(1).wicketBy, "");
+    EXPECT_EQ(score.GetBowlerInfo(8).wickets, 0);
+    EXPECT_EQ(score.GetTeam("IND").totalWicketsLost, 0);
+    score.UndoDismissal(1, true);
+    EXPECT_EQ(score.Wickets(), 0) << "a batsman who is in has nothing to take back";
+
+    constexpr int FIELDERS[] = {3, 4};
+    score.BatsmanOut(2, FIELDERS, WicketType::RunOut);
+    score.UndoDismissal(2, false);
+    EXPECT_EQ(score.GetBowlerInfo(8).wickets, 0) << "a run-out was never the bowler's";
+}
+
+}  // namespace
+}  // namespace game

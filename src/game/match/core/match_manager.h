@@ -113,12 +113,22 @@ public:
     TeamScoreInfo GetTeamScoreInfo(const std::string& teamId) const;
     /// The first of `players` when none has that id.
     static Player GetPlayer(int id, const std::vector<Player>& players);
+    /// Takes the last ball back, dismissal and all, and bowls it again.
+    void Revive();
     void ShowInfoMsg(const std::string& msg, float time);
     void EnableSkipUI(bool enable);
     /// The revive puts both batsmen back where they began the ball.
     bool restoreBatsmanOnRevive = false;
     /// Something the user asked for that waits for the ball to end.
     bool pendingAction = false;
+
+    // One captain and one keeper: match_manager_squad.cpp. Each records the user's side's choice.
+
+    std::vector<Player>& RemoveDuplicateCaptains(std::vector<Player>& teamSquad,
+                                                 bool isMyCareerPlayerCaptain);
+    std::vector<Player>& RemoveDuplicateKeepers(std::vector<Player>& teamSquad, bool isMyCareerPlayerKeeper);
+    std::vector<Player>& AssignRandomCaptain(std::vector<Player>& teamSquad);
+    std::vector<Player>& AssignRandomKeeper(std::vector<Player>& teamSquad);
 
     // Rain in the chase: match_manager_rain.cpp
 
@@ -284,6 +294,8 @@ private:
     void CelebrateWicket();
     void DisableCameraEffects();
     void EnableNewBatsmen();
+    /// After the user's batsman is out: the buzzer may bring him back; otherwise, or for anyone else, `goOn`.
+    void OfferRevive(std::function<void()> goOn);
     void BeginNextBallNow();
     void BeginNextBallCoroutine();
     void BeginNextBall_KVRLive();
@@ -339,6 +351,8 @@ private:
     MatchResult inningsResult = MatchResult::MatchTied;
     /// Who walks off after the wicket celebration.
     int lastDismissedId = 0;
+    bool lastDismissalWasRunOut = false;
+    Routine ReviveRoutine();
 
     // This ball.
     BallState state = BallState::Ready;

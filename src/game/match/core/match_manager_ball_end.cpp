@@ -239,6 +239,7 @@ void MatchManager::Wicket(int batsmanId, WicketType type) {
     scene.confidenceMeter->Wicket();
     scene.scoreController->BatsmanOut(batsmanId, fieldersInvolved, type);
     lastDismissedId = batsmanId;
+    lastDismissalWasRunOut = type == WicketType::RunOut;
     scene.battingController->Wicket(batsmanId);
 }
 

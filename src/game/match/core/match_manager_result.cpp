@@ -20,6 +20,8 @@ namespace game {
 namespace {
 
 constexpr float RESULT_BREAK_TIME = 5;
+constexpr float REVIVE_CURTAIN_TIME = 1;
+constexpr float REVIVE_READY_DELAY = 1;
 /// A chase that fell this many wickets short of all out.
 constexpr int WICKET_MARGIN_FROM = 10;
 constexpr int HARD_WON_WICKETS = 7;
@@ -207,6 +209,30 @@ Player MatchManager::GetPlayer(int id, const std::vector<Player>& players) {
     const auto found = std::ranges::find(players, id, &Player::id);
     if (found != players.end()) return *found;
     return players.empty() ? Player{} : players.front();
+}
+
+void MatchManager::Revive() {
+    ScoreController& book = *scene.scoreController;
+    const bool dismissed = state == BallState::Out && Book().GetBatsmenScore().Find(lastDismissedId) &&
+                           Book().GetBatsmanScore(lastDismissedId).isOut;
+    // Everything the ball put in the book goes, the wicket's penalty too.
+    const int runsOfBall = book.RunsPerBall();
+    book.AddBalls(-1);
+    book.AddRuns(-runsOfBall, RunType::Secured);
+    // The revived batsman must bat on, so his wicket goes back with the ball.
+    if (dismissed) book.UndoDismissal(lastDismissedId, !lastDismissalWasRunOut);
+    if (restoreBatsmanOnRevive) scene.battingController->RestoreBatsmen();
+    ++career.myCareerReviveCount;
+    StartRoutine(ReviveRoutine());
+}
+
+Routine MatchManager::ReviveRoutine() {
+    scene.curtain->Close(Curtain::EventType::None);
+    co_await Seconds(REVIVE_CURTAIN_TIME);
+    Invoke(&MatchManager::Ready, REVIVE_READY_DELAY);
+    UpdatePlayerScore();
+    scene.curtain->Open(Curtain::EventType::None);
+    pendingAction = false;
 }
 
 void MatchManager::ShowInfoMsg(const std::string& msg, float time) {

@@ -35,6 +35,8 @@ class RainStatsMenu;
 class PlayersEntryCutScene;
 class PlayersExitCutScene;
 class ScoreBoard;
+class ReviveBuzzer;
+class GameSceneStoreManager;
 class ScoreController;
 class SessionScreen;
 class ShotIndicator;
@@ -74,6 +76,8 @@ struct MatchScene {
     Ref<StatsMenu> statsMenu;
     Ref<RainStatsMenu> rainStatsMenu;
     Ref<RainDLS> rainDLS;
+    Ref<ReviveBuzzer> reviveBuzzer;
+    Ref<GameSceneStoreManager> storeManager;
 
     // AddFieldingSide
     Ref<FielderController> fielderController;

@@ -210,6 +210,9 @@ public:
     /// A completed over, and a maiden for an over that gave away nothing, penalties included.
     void UpdateBowlerInfo();
 
+    /// Takes back the dismissal of the ball just played, for a revive: score_revive.cpp.
+    void UndoDismissal(int batsmanId, bool bowlerCredited);
+
     /// Plays the next thirty balls (mode 2) or the rest of the innings (mode 1) on paper: score_auto.cpp.
     void GenerateAutoScoreForWickets(int mode, const AutoScore::FillMatch& match);
 

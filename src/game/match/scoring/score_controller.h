@@ -66,6 +66,10 @@ public:
     void InningsReset(int totalOvers, int totalWickets, int targetRuns, float potentialRunRate,
                       MatchInnings innings);
     void InningsComplete() { score.InningsComplete(); }
+    void UndoDismissal(int batsmanId, bool bowlerCredited) {
+        score.UndoDismissal(batsmanId, bowlerCredited);
+        UpdateScores();
+    }
     void GenerateAutoScoreForWickets(int mode, const AutoScore::FillMatch& match) {
         score.GenerateAutoScoreForWickets(mode, match);
         UpdateScores();

@@ -5,6 +5,7 @@
 #include "game/match/scoring/in_game_ui_manager.h"
 #include "game/match/scoring/pause_menu.h"
 #include "game/match/scoring/rain_stats_menu.h"
+#include "game/match/scoring/revive_buzzer.h"
 #include "game/match/scoring/score_board.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/match/scoring/score_panel.h"
@@ -31,6 +32,7 @@ void AddScoring(MatchScene& scene) {
     const Ref<Node> rainBreak = LoadLayout("match/rain_break");
     scene.rainStatsMenu = rainBreak->GetInChildren<RainStatsMenu>();
     scene.rainDLS = rainBreak->GetInChildren<RainDLS>();
+    scene.reviveBuzzer = LoadLayout("match/revive_buzzer")->GetInChildren<ReviveBuzzer>();
 
     const Ref<VisualAnimations> pictures =
         LoadLayout("match/umpire_signal")->GetInChildren<VisualAnimations>();

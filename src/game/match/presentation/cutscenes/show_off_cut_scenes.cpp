@@ -41,7 +41,10 @@ void BatsmanShowOffCutScene::FillCard(const Score::BatsmanScore& card, const std
     Node& ui = *uiHolder;
     ui.SetActive(true);
     ui.Find("duck")->SetActive(false);
-    ui.Find<Image>("flag")->SetPicture(flag);
+    const Ref<Image> flagImage = ui.Find<Image>("flag");
+    flagImage->SetPicture(flag);
+    // A side without a flag shows no empty frame for it.
+    flagImage->node->SetActive(!flag.empty());
     // No blank frame where a side has no flag.
     ui.Find("flag")->SetActive(!flag.empty());
     ui.Find<Text>("name")->SetLiteral(card.name);
