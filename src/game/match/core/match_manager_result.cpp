@@ -9,6 +9,7 @@
 #include "game/match/presentation/audio/commentry_manager.h"
 #include "game/match/presentation/cutscenes/curtain.h"
 #include "game/match/presentation/cutscenes/players_exit_cut_scene.h"
+#include "game/match/presentation/cutscenes/presentation_ceremony_cut_scene.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/match/scoring/session_screen.h"
 #include "game/match/scoring/stats_menu.h"
@@ -106,8 +107,11 @@ void MatchManager::SecondInningsOver(MatchResult matchResult) {
     if (ending.comment) scene.commentryManager->Queue(*ending.comment);
 
     scene.battingController->SetBatsmanNotReady();
-    scene.playersExitCutScene->StartPlayersExitScene(ending.exitType, ending.infoText, [this] {
-        PauseGameForRecess(RESULT_BREAK_TIME, "Innings Break", [this] { ShowResult(); });
+    const std::optional<Score::BatsmanScore> award = topOf(ending.winningTeam.id);
+    scene.playersExitCutScene->StartPlayersExitScene(ending.exitType, ending.infoText, [this, award] {
+        StartMatchCeremony(scene, ending, award, [this] {
+            PauseGameForRecess(RESULT_BREAK_TIME, "Innings Break", [this] { ShowResult(); });
+        });
     });
 }
 

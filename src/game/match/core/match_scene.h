@@ -34,6 +34,7 @@ class RainDLS;
 class RainStatsMenu;
 class PlayersEntryCutScene;
 class PlayersExitCutScene;
+class PresentationCeremonyCutScene;
 class ScoreBoard;
 class ReviveBuzzer;
 class GameSceneStoreManager;
@@ -104,6 +105,7 @@ struct MatchScene {
     Ref<BatsmanExitCutScene> batsmanExitCutScene;
     Ref<WinningCelebration> winningCelebration;
     Ref<PlayersExitCutScene> playersExitCutScene;
+    Ref<PresentationCeremonyCutScene> presentationCeremonyCutScene;
     Ref<PlayersEntryCutScene> playersEntryCutScene;
     Ref<MatchIntroScene> matchIntroScene;
     Ref<NewTossScene> newTossScene;
