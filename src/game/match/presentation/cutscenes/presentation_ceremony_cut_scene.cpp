@@ -15,6 +15,7 @@
 #include "engine/ui/layout.h"
 #include "game/match/batting/batting_controller.h"
 #include "game/match/core/match_manager.h"
+#include "game/match/core/stump_controller.h"
 #include "game/match/fielding/fielder_controller.h"
 #include "game/match/presentation/ambience/firework.h"
 #include "game/match/presentation/audio/sound_manager.h"
@@ -23,6 +24,8 @@
 #include "game/match/presentation/cutscenes/fielding_poses.h"
 #include "game/match/presentation/cutscenes/players_exit_cut_scene.h"
 #include "game/match/presentation/figure.h"
+#include "game/match/scoring/umpire.h"
+#include "game/match/shell/misc_manager.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/look_tables.h"
 
@@ -168,6 +171,7 @@ void PresentationCeremonyCutScene::StartPresentationCeremony(const Team& winning
         Slab(stage->figure->Head(), "Hat", {0, 2.7f, 0}, {90, 0, 0}, {1.4f, 1.4f}, colors::WHITE);
 
     ParkBall(scene);
+    MiscManager::HideBannerAd();
     const int format = scene.matchManager->GetCurrentMatchFormat();
     if (format == GameData::MY_CAREER_MATCH && !isTournamentFinals) return callback();
     routine.Stop();
@@ -246,6 +250,13 @@ void PresentationCeremonyCutScene::BuildDressingRoom() {
     }
 }
 
+void PresentationCeremonyCutScene::HideGroundCrew() {
+    scene.battingController->SetActive(false);
+    scene.stumpController->SetActive(false);
+    for (const Ref<Umpire>& umpire : {scene.umpire, scene.legUmpire})
+        if (umpire) umpire->SetActive(false);
+}
+
 Routine PresentationCeremonyCutScene::Ceremony(std::vector<CeremonyStep> steps, Team winningTeam,
                                                PLAYERS_EXIT_FINISH_CALLBACK callback) {
     running = true;
@@ -276,12 +287,12 @@ Routine PresentationCeremonyCutScene::Ceremony(std::vector<CeremonyStep> steps, 
         if (step.list == "bikeCeleb") {
             scene.soundManager->PlaySound(SoundType::BikeCeleb, true, false);
             BuildBike();
-            scene.battingController->SetActive(false);
+            HideGroundCrew();
             FieldingPoses(*scene.fielderController).CutSceneBikeRideCeleb();
         } else if (step.list == "dressingRoomHappyCeleb") {
             fireworks->SetActive(false);
             BuildDressingRoom();
-            scene.battingController->SetActive(false);
+            HideGroundCrew();
             scene.fielderController->Enable(false);
         } else {
             // The trophy; its sound loops on after the ceremony.

@@ -86,6 +86,8 @@ private:
     void BuildTrophy(int matchFormat);
     void BuildBike();
     void BuildDressingRoom();
+    /// The batsmen, the umpires and the stumps, for the bike ride and the dressing room.
+    void HideGroundCrew();
 
     const MatchScene& scene = CurrentMatch();
     Bound<Widget> PanelMoMInfo{"PanelMoMInfo"};
