@@ -11,21 +11,7 @@ protected:
 
     /// Plays on, confirming the toss (heads, then the bat) and the selection screens as they come.
     bool PlayUntil(const std::function<bool()>& done, float limit = 120) {
-        return RunUntil(
-            [&] {
-                Match().PlayerAutoPlay(true);
-                for (const engine::WidgetReport& widget : engine::UiSystem::Report()) {
-                    const bool confirms = widget.path.ends_with("/ok") ||
-                                          widget.path.ends_with("toss/heads") ||
-                                          widget.path.ends_with("toss/bat");
-                    if (widget.tappable && confirms) {
-                        TapAt(widget.rect.Center());
-                        break;
-                    }
-                }
-                return done();
-            },
-            limit);
+        return PlayConfirming(done, limit, true);
     }
 
     bool Ready() const {

@@ -9,17 +9,8 @@ protected:
     KitShop() { Load({.format = GameData::TEST, .overs = 5, .teamType = "TEST"}); }
 
     bool ReachBall() {
-        return RunUntil(
-            [&] {
-                for (const engine::WidgetReport& widget : engine::UiSystem::Report()) {
-                    const bool confirms = widget.path.ends_with("/ok") ||
-                                          widget.path.ends_with("choosePlayUI/heads") ||
-                                          widget.path.ends_with("/bat");
-                    if (widget.tappable && confirms) {
-                        TapAt(widget.rect.Center());
-                        break;
-                    }
-                }
+        return PlayConfirming(
+            [this] {
                 return Match().CurrentState() == BallState::Ready &&
                        Match().CurrentGameStatus() == GameStatus::GameStarted;
             },

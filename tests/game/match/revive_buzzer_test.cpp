@@ -17,20 +17,7 @@ protected:
 
     /// The user's side bats and nobody swings, until the buzzer asks or `done`.
     bool LeaveEveryBall(const std::function<bool()>& done, float limit = 300) {
-        return RunUntil(
-            [&] {
-                for (const engine::WidgetReport& widget : engine::UiSystem::Report()) {
-                    const bool confirms = widget.path.ends_with("/ok") ||
-                                          widget.path.ends_with("choosePlayUI/heads") ||
-                                          widget.path.ends_with("/bat");
-                    if (widget.tappable && confirms) {
-                        TapAt(widget.rect.Center());
-                        break;
-                    }
-                }
-                return done();
-            },
-            limit);
+        return PlayConfirming(done, limit);
     }
 };
 
