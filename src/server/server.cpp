@@ -75,7 +75,10 @@ void Server::OnOpened(wire::ConnectionId id) {
 
 void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
     NoteWork();
-    const std::optional<wire::Frame> request = wire::Decode(message);
+    // Past what the thread can carry, a save is refused unread, as reading it is much of what it costs.
+    std::optional<wire::Frame> request = IsBusy() ? wire::DecodeHead(message) : std::nullopt;
+    const bool isRefused = request && request->op == wire::op::WRITE;
+    if (!isRefused) request = wire::Decode(message);
     if (!request || !allowances.at(id).Take(hub.SteadySeconds(), CostOf(*request, message.size()))) {
         base::LogWarning("Closing connection {}: {}", id,
                          request ? "too many messages" : "malformed message");
@@ -89,7 +92,7 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
     }
     // Past what the thread can carry, a save is refused rather than queued, so that the relay keeps up and
     // whatever was taken is answered.
-    if (request->op == wire::op::WRITE && IsBusy()) {
+    if (isRefused || (request->op == wire::op::WRITE && IsBusy())) {
         answer.error = BUSY;
         if (answer.id != 0) hub.outbox.push_back({id, std::move(answer)});
         return;

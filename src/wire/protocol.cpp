@@ -107,6 +107,16 @@ std::optional<Frame> Decode(std::string_view text) {
     return frame;
 }
 
+std::optional<Frame> DecodeHead(std::string_view text) {
+    // A quote inside the head's texts is escaped, so the first of these is where the body starts.
+    constexpr std::string_view BODY = ",\"body\":";
+    const size_t body = text.find(BODY);
+    if (body == text.npos) return std::nullopt;
+    const std::optional<base::Json> head = base::ParseJson(std::string(text.substr(0, body)) + "}");
+    if (!head || !head->is_object()) return std::nullopt;
+    return Frame{.id = base::IntMember(*head, "id"), .op = base::TextMember(*head, "op")};
+}
+
 std::string PushTokenFor(std::string_view deviceSecret) {
     return base::ToHex(base::HmacSha256(deviceSecret, "push"));
 }

@@ -25,6 +25,9 @@ struct Frame {
 
 std::string Encode(const Frame& frame);
 std::optional<Frame> Decode(std::string_view text);
+/// The id and the op of a frame laid out as Encode lays it out, without reading its body; nullopt for other
+/// text.
+std::optional<Frame> DecodeHead(std::string_view text);
 
 /// The text that base::ToJsonText gives, written straight out instead of by way of a Json.
 std::string WriteRecordText(base::record::WriteDocument write);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -16,6 +17,13 @@ namespace {
 /// The load generator's default time of measuring, which starts once everyone is in a room.
 constexpr double MEASURED_SECONDS = 30;
 constexpr auto BETWEEN_SAMPLES = std::chrono::milliseconds(250);
+
+/// The step that finds the server's limit: from the first, the saves a second double until 99 % of relayed
+/// messages take longer than the target, or the generator's most.
+constexpr int FIRST_SAVES = 125;
+constexpr int MOST_SAVES = 4000;
+constexpr double RELAY_TARGET_MS = 20;
+const std::vector<std::string> STEP_CROWD = {"--duels", "1000", "--seconds", "10"};
 
 /// The server's processor time, read every quarter of a second, so that signing the crowd in can be left out.
 class ProcessorLog {
@@ -62,9 +70,29 @@ private:
     std::thread sampler;
 };
 
-}  // namespace
+/// Prints where the relay's 99th percentile passes its target, as tools/break-it reads it.
+void FindTheSavesLimit() {
+    for (int saves = FIRST_SAVES; saves <= MOST_SAVES; saves *= 2) {
+        const base::TempFolder data;
+        const journeys::Server server(data.GetPath());
+        std::vector<std::string> options = STEP_CROWD;
+        options.insert(options.end(), {"--saves", std::to_string(saves)});
+        const base::Json load = server.PutUnderLoad(options);
+        const double within = load.at("relayed").at("p99Ms").get<double>();
+        const std::string step = fmt::format("{} saves a second: ", saves);
+        Report(step + "relayed, 99 % within", within, "ms");
+        Report(step + "saves taken", load.at("saves").at("perSecond"), "a second");
+        Report(step + "saves refused as busy", load.at("saves").at("refused"), "");
+        Report(step + "lost",
+               load.at("relayed").at("lost").get<int>() + load.at("saves").at("lost").get<int>() +
+                   load.at("pings").at("lost").get<int>() + load.at("savesNotKept").get<int>(),
+               "", Target{Target::AtMost, 0});
+        if (within > RELAY_TARGET_MS) return Report("saves a second where the relay passes 20 ms", saves, "");
+    }
+    fmt::print("  the relay held within 20 ms up to {} saves a second\n", MOST_SAVES);
+}
 
-void MeasureServer() {
+void MeasureTheDefaultCrowd() {
     const base::TempFolder data;
     const journeys::Server server(data.GetPath());
     ProcessorLog processor(server.ProcessId());
@@ -79,6 +107,7 @@ void MeasureServer() {
         const auto limit = kind == "relayed" ? std::optional(Target{Target::AtMost, 20}) : std::nullopt;
         Report(kind, delays.at("perSecond"), "a second");
         Report(kind + ", lost", delays.at("lost"), "", Target{Target::AtMost, 0});
+        if (kind == "saves") Report("saves, refused as busy", delays.at("refused"), "");
         Report(kind + ", median", delays.at("medianMs"), "ms");
         Report(kind + ", 99 % within", delays.at("p99Ms"), "ms", limit);
         Report(kind + ", slowest", delays.at("worstMs"), "ms");
@@ -90,6 +119,13 @@ void MeasureServer() {
     Report("its processor time per relayed message",
            share * 1e6 / load.at("relayed").at("perSecond").get<double>(), "us");
     Report("most memory", PeakMegabytes(server.ProcessId()), "MB", Target{Target::AtMost, 500});
+}
+
+}  // namespace
+
+void MeasureServer() {
+    MeasureTheDefaultCrowd();
+    FindTheSavesLimit();
 }
 
 }  // namespace bench

@@ -88,6 +88,7 @@ TEST_F(Tour, FirstRun) {
     tourist.Look("lesson");
     game.Tap("lesson/ok");
     tourist.Look("lesson_bowler");
+    tourist.ExpectApart("lesson/skip", "bowlerSelector/");
     game.Tap("bowlerSelector/bowler0");
     // The lesson's balls are a four, a six and a wicket.
     Batter watcher(game, Batter::Style::Leave);
@@ -98,6 +99,7 @@ TEST_F(Tour, FirstRun) {
         game.Tap(button);
         tourist.FilmUntil(watcher, [&] { return game.CanTap("lesson/ok"); });
         tourist.Look("lesson_coach", 0.5f);
+        EXPECT_FALSE(game.CanTap("lesson/skip")) << "the skip button is not under the box's dim";
         game.Tap("lesson/ok");
     }
     tourist.Look("lesson_end", 0.5f);
@@ -162,6 +164,7 @@ TEST_F(MenuTour, Home) {
     tourist.Visit("home/gameServices", "records",
                   [&] { tourist.Visit("records/achievements", "achievements"); });
     tourist.TapAndLook("home/social", "follow");
+    for (const char* shown : {"/facebook", "/telegram"}) tourist.ExpectApart(shown, "/version");
     tourist.Visit("home/league", "league", [&] { tourist.TapAndLook("leagueScreen/help", "league_rules"); });
     for (const char* banner : {"home/kitBagOffer", "home/comboOffer", "home/vipPass"}) {
         game.RunUntil([&] { return game.CanTap(banner); }, banner);

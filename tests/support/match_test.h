@@ -63,7 +63,8 @@ protected:
         }
         // Outside the duel the card and the toss come first. The user's side takes the bat without a call, as
         // it does in a duel, with the next frame: the elevens may still be edited until then.
-        if (!Match().IsMultiplayerMode()) {
+        // A career match decides its toss by itself.
+        if (!Match().IsMultiplayerMode() && setup.format != GameData::MY_CAREER_MATCH) {
             ASSERT_TRUE(RunUntil([] { return CanTap("toss/heads"); })) << "no toss";
             batsWithNextFrame = true;
         }
@@ -122,6 +123,26 @@ protected:
     }
 
     const game::MatchScene& scene = game::CurrentMatch();
+
+    /// Plays on until `done`, confirming as a player would: heads at the toss, then the bat, and every
+    /// selection's OK. With `autoPlay` the user's side plays itself.
+    bool PlayConfirming(const std::function<bool()>& done, float limitSeconds, bool autoPlay = false) {
+        return RunUntil(
+            [&] {
+                if (autoPlay) Match().PlayerAutoPlay(true);
+                for (const engine::WidgetReport& widget : engine::UiSystem::Report()) {
+                    const bool confirms = widget.path.ends_with("/ok") ||
+                                          widget.path.ends_with("choosePlayUI/heads") ||
+                                          widget.path.ends_with("/bat");
+                    if (widget.tappable && confirms) {
+                        TapAt(widget.rect.Center());
+                        break;
+                    }
+                }
+                return done();
+            },
+            limitSeconds);
+    }
 
 private:
     bool batsWithNextFrame = false;

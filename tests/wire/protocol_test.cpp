@@ -39,5 +39,19 @@ TEST(Frame, ABodyGivenAsTextIsSplicedIn) {
     EXPECT_EQ(Decode(Encode(asText))->body, base::Json({{"kind", 8}}));
 }
 
+TEST(Frame, ItsHeadIsReadWithoutItsBody) {
+    const Frame tricky{.id = 7, .op = R"(wr,"body":ite)", .body = {{"body", R"(,"body":{"op":"x"})"}}};
+    const std::optional<Frame> head = DecodeHead(Encode(tricky));
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->id, 7);
+    EXPECT_EQ(head->op, tricky.op);
+    EXPECT_TRUE(head->body.is_null());
+    // No body, a body first, or no frame at all: the whole must be read.
+    for (const std::string& text : {Encode({.id = 3, .op = "sync"}), std::string(R"({"body":1,"op":"w"})"),
+                                    std::string(R"(["op",,"body":1])"), std::string()}) {
+        EXPECT_FALSE(DecodeHead(text)) << text;
+    }
+}
+
 }  // namespace
 }  // namespace wire

@@ -32,7 +32,8 @@ constexpr double LONGEST_LAG = 0.25;
 
 constexpr size_t DUELS_ARRIVING_AT_ONCE = 10;
 constexpr double LONGEST_GATHERING = 180;
-constexpr double LONGEST_DRAINING = 5;
+/// Long enough for a server far behind to catch up, so that what is late is not counted as lost.
+constexpr double LONGEST_DRAINING = 60;
 
 /// Answers come in order, so a request's id need only say what kind it is.
 enum RequestId { OTHER = 1, SIGN_IN, FIRST_SAVE, SAVE, PING, READ_BACK };

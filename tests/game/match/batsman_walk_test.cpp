@@ -26,7 +26,8 @@ TEST_F(BatsmanWalks, ADismissedBatsmanWalksOffAndTheNewOneWalksIn) {
     EXPECT_EQ(TextOf("batsmanExit/batsmanName"), Book().GetScore().GetBatsmanScore(out).name);
     RunFor(1);
     EXPECT_TRUE(TextOf("batsmanExit/wicketBy").starts_with("[B] "));
-    EXPECT_EQ(TextOf("batsmanExit/runs"), std::to_string(Book().GetScore().GetBatsmanScore(out).runs));
+    EXPECT_EQ(TextOf("batsmanExit/runs"), "0") << "only the duel charges runs for a wicket";
+    EXPECT_EQ(Book().RunsTaken(), 0);
     ASSERT_TRUE(RunUntil(
         [this] {
             if (CanTap("batsmanSelector/ok")) Tap("batsmanSelector/ok");

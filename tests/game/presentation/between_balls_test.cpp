@@ -229,5 +229,31 @@ TEST_F(BetweenBalls, TheBowlersMomentIsTheStrikersReaction) {
     EXPECT_NEAR(Time::Now() - start, BowlerShowOffCutScene::SHOW_TIME + 1, 0.05f);
 }
 
+/// The cut-scene stage plays one scene after each ball and holds the next ball until it has called back.
+class CutSceneStage : public support::MatchTest {
+protected:
+    CutSceneStage() {
+        Load({.format = GameData::ASIA_CUP, .overs = 2});
+        director = Node::Create("Director")->Add<StageDirector>(Stage::CutScene);
+        RunFrame();
+    }
+
+    Ref<StageDirector> director;
+};
+
+TEST_F(CutSceneStage, TheFirstBallIsFollowedByTheFirstSceneBeforeTheNextBall) {
+    const Ref<IntermediatCutScene> scenes = director->GetBetweenBalls();
+    ASSERT_TRUE(AwaitRelease());
+    ASSERT_TRUE(RunUntil([&] { return scenes->IsRunning(); }, 20));
+    const float start = Time::Now();
+    EXPECT_TRUE(director->HoldsNextBall());
+    EXPECT_FALSE(scene.gameUI.front()->IsActive());
+    ASSERT_TRUE(AwaitNextBall());
+    EXPECT_FALSE(scenes->IsRunning()) << "the next ball waits for the scene";
+    // The bowler not happy: 2.5 s and the closing second.
+    EXPECT_GE(Time::Now() - start, IntermediatCutScene::BOWLER_NOT_HAPPY_SHOW_TIME + 1 - 0.05f);
+    EXPECT_TRUE(scene.gameUI.front()->IsActive());
+}
+
 }  // namespace
 }  // namespace game

@@ -161,6 +161,12 @@ public:
     /// Shuffles across the crease before the ball is bowled.
     void Move(SwipeTouch direction);
     void DrinkWater();
+    // Bought in the match's kit shop: batsman_kit.cpp. Each lasts until another replaces it.
+    void WearCap();
+    void WearHat();
+    void WearHelmet();
+    /// Levels 1 to 3, each its own bat.
+    void SetBatTexture(int level);
 
     // The ball.
 

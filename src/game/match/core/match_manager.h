@@ -294,6 +294,8 @@ private:
     void CelebrateWicket();
     void DisableCameraEffects();
     void EnableNewBatsmen();
+    /// After the user's batsman is out: the buzzer may bring him back; otherwise, or for anyone else, `goOn`.
+    void OfferRevive(std::function<void()> goOn);
     void BeginNextBallNow();
     void BeginNextBallCoroutine();
     void BeginNextBall_KVRLive();

@@ -1,5 +1,6 @@
 // One delivery, from the bowler's mark until it has been played or has passed the bat.
 #include "game/match/core/match_manager.h"
+#include "game/match/scoring/game_scene_store_manager.h"
 
 #include "game/match/batting/batsman.h"
 #include "game/match/batting/batting_controller.h"
@@ -88,6 +89,7 @@ void MatchManager::Ready() {
     scene.stumpController->Ready();
     const Ref<Bowler> bowler = scene.bowlingController->GetBowler();
     batting.SetBattingPower(bowler->GetProfile());
+    scene.storeManager->EnableBatKitButton(IsPlayerTeamBatting());
 
     ShowPlayers();
     // Elsewhere the score strip names the pair, and the duel's cards would lie over it.

@@ -151,15 +151,17 @@ void MatchManager::CelebrateWicket() {
         if (isSelectNewBatsmen) Invoke(&MatchManager::EnableNewBatsmen, NEW_BATSMAN_DELAY);
         return;
     }
-    // Outside the duel the dismissed batsman walks off once the fielders have celebrated.
+    // Outside the duel the dismissed batsman walks off once the fielders have celebrated, unless revived.
     CancelInvoke(&MatchManager::DisableCameraEffects);
     Utility::InvokeLater(
         this,
         [this] {
-            const Score::BatsmanScore line = Book().GetBatsmanScore(lastDismissedId);
-            scene.batsmanExitCutScene->StartBatsmenExitScene(Book().GetBattingTeam().flag, line, [this] {
-                DisableCameraEffects();
-                if (isSelectNewBatsmen) EnableNewBatsmen();
+            OfferRevive([this] {
+                const Score::BatsmanScore line = Book().GetBatsmanScore(lastDismissedId);
+                scene.batsmanExitCutScene->StartBatsmenExitScene(Book().GetBattingTeam().flag, line, [this] {
+                    DisableCameraEffects();
+                    if (isSelectNewBatsmen) EnableNewBatsmen();
+                });
             });
         },
         CELEBRATION_TIME);

@@ -9,6 +9,7 @@
 #include "game/match/presentation/audio/commentry_manager.h"
 #include "game/match/presentation/cutscenes/curtain.h"
 #include "game/match/presentation/cutscenes/players_exit_cut_scene.h"
+#include "game/match/presentation/cutscenes/presentation_ceremony_cut_scene.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/match/scoring/session_screen.h"
 #include "game/match/scoring/stats_menu.h"
@@ -106,8 +107,11 @@ void MatchManager::SecondInningsOver(MatchResult matchResult) {
     if (ending.comment) scene.commentryManager->Queue(*ending.comment);
 
     scene.battingController->SetBatsmanNotReady();
-    scene.playersExitCutScene->StartPlayersExitScene(ending.exitType, ending.infoText, [this] {
-        PauseGameForRecess(RESULT_BREAK_TIME, "Innings Break", [this] { ShowResult(); });
+    const std::optional<Score::BatsmanScore> award = topOf(ending.winningTeam.id);
+    scene.playersExitCutScene->StartPlayersExitScene(ending.exitType, ending.infoText, [this, award] {
+        StartMatchCeremony(scene, ending, award, [this] {
+            PauseGameForRecess(RESULT_BREAK_TIME, "Innings Break", [this] { ShowResult(); });
+        });
     });
 }
 
@@ -215,8 +219,10 @@ void MatchManager::Revive() {
     ScoreController& book = *scene.scoreController;
     const bool dismissed = state == BallState::Out && Book().GetBatsmenScore().Find(lastDismissedId) &&
                            Book().GetBatsmanScore(lastDismissedId).isOut;
+    // Everything the ball put in the book goes, the wicket's penalty too.
+    const int runsOfBall = book.RunsPerBall();
     book.AddBalls(-1);
-    book.AddRuns(-scene.battingController->RunsTaken(), RunType::Secured);
+    book.AddRuns(-runsOfBall, RunType::Secured);
     // The revived batsman must bat on, so his wicket goes back with the ball.
     if (dismissed) book.UndoDismissal(lastDismissedId, !lastDismissalWasRunOut);
     if (restoreBatsmanOnRevive) scene.battingController->RestoreBatsmen();

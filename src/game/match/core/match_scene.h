@@ -34,7 +34,10 @@ class RainDLS;
 class RainStatsMenu;
 class PlayersEntryCutScene;
 class PlayersExitCutScene;
+class PresentationCeremonyCutScene;
 class ScoreBoard;
+class ReviveBuzzer;
+class GameSceneStoreManager;
 class ScoreController;
 class SessionScreen;
 class ShotIndicator;
@@ -74,6 +77,8 @@ struct MatchScene {
     Ref<StatsMenu> statsMenu;
     Ref<RainStatsMenu> rainStatsMenu;
     Ref<RainDLS> rainDLS;
+    Ref<ReviveBuzzer> reviveBuzzer;
+    Ref<GameSceneStoreManager> storeManager;
 
     // AddFieldingSide
     Ref<FielderController> fielderController;
@@ -100,6 +105,7 @@ struct MatchScene {
     Ref<BatsmanExitCutScene> batsmanExitCutScene;
     Ref<WinningCelebration> winningCelebration;
     Ref<PlayersExitCutScene> playersExitCutScene;
+    Ref<PresentationCeremonyCutScene> presentationCeremonyCutScene;
     Ref<PlayersEntryCutScene> playersEntryCutScene;
     Ref<MatchIntroScene> matchIntroScene;
     Ref<NewTossScene> newTossScene;

@@ -83,6 +83,9 @@ public:
     /// Sides in whites ("TEST", "STREET", ...) wear the one cut whichever hand he bats with; any other side
     /// gives a left-hander the left-handed cut.
     void SetTeamType(std::string_view type);
+    /// A shape of the headwear rack in place of the helmet: "cap", "sun_hat", "helmet_2". False, and no
+    /// change, if there is none.
+    bool WearHeadgear(std::string_view shape);
     /// The bat of that kit id; an unknown one is the plain bat.
     void WearBat(std::string_view bat);
     /// Mirrors the node; what is written on him still reads properly.

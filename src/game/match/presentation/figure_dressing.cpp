@@ -190,6 +190,15 @@ void Figure::SetTeamType(std::string_view type) {
     WearJersey();
 }
 
+bool Figure::WearHeadgear(std::string_view shape) {
+    const Ref<MeshRenderer> helmet = Part("helmet");
+    const MeshPtr mesh = Headwear(shape);
+    if (!helmet || !mesh) return false;
+    helmet->mesh = mesh;
+    helmet->material.texture = Part("skin")->material.texture;
+    return true;
+}
+
 void Figure::WearBat(std::string_view bat) {
     kit.bat = bat;
     if (kit.bat.find_first_of("/\\") != std::string::npos ||

@@ -20,6 +20,7 @@
 #include "game/match/presentation/cutscenes/new_toss_scene.h"
 #include "game/match/presentation/cutscenes/players_entry_cut_scene.h"
 #include "game/match/presentation/cutscenes/players_exit_cut_scene.h"
+#include "game/match/presentation/cutscenes/presentation_ceremony_cut_scene.h"
 #include "game/match/presentation/cutscenes/winning_celebration.h"
 #include "game/records/scene_names.h"
 
@@ -59,6 +60,8 @@ void AddPresentation(MatchScene& scene) {
     scene.batsmanExitCutScene = walks->GetInChildren<BatsmanExitCutScene>();
     scene.winningCelebration = WinningCelebration::Create(&root);
     scene.playersExitCutScene = LoadLayout("match/players_exit")->GetInChildren<PlayersExitCutScene>();
+    scene.presentationCeremonyCutScene =
+        LoadLayout("match/presentation")->GetInChildren<PresentationCeremonyCutScene>();
     scene.playersEntryCutScene = LoadLayout("match/players_entry")->GetInChildren<PlayersEntryCutScene>();
     scene.matchIntroScene = LoadLayout("match/match_intro")->GetInChildren<MatchIntroScene>();
     scene.newTossScene = LoadLayout("match/toss")->GetInChildren<NewTossScene>();

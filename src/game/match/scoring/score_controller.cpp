@@ -89,6 +89,8 @@ const Score::BatsmanScore& ScoreController::BatsmanOut(int batsmanId, std::span<
                                                        WicketType wicketType) {
     const Score::BatsmanScore& line = score.BatsmanOut(batsmanId, fieldersInvolved, wicketType);
     ballInformationPanel->BallWicket();
+    // Only the duel charges runs for a wicket; a two-innings chase would otherwise start below nought.
+    if (!scene.matchManager->IsMultiplayerMode()) return line;
     const bool doubled = std::exchange(MyPluginManager::instance->powerUpEnabledOnWrongDirection, false);
     // The penalty rewrites the ball's cell, which then shows it in place of the "W".
     AddRuns(doubled ? DOUBLED_WICKET_VALUE : WICKET_VALUE, RunType::Secured);

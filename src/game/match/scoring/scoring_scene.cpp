@@ -2,9 +2,11 @@
 #include "game/match/core/match_scene.h"
 #include "game/match/scoring/ai_scoring.h"
 #include "game/match/scoring/ball_information_panel.h"
+#include "game/match/scoring/game_scene_store_manager.h"
 #include "game/match/scoring/in_game_ui_manager.h"
 #include "game/match/scoring/pause_menu.h"
 #include "game/match/scoring/rain_stats_menu.h"
+#include "game/match/scoring/revive_buzzer.h"
 #include "game/match/scoring/score_board.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/match/scoring/score_panel.h"
@@ -31,6 +33,8 @@ void AddScoring(MatchScene& scene) {
     const Ref<Node> rainBreak = LoadLayout("match/rain_break");
     scene.rainStatsMenu = rainBreak->GetInChildren<RainStatsMenu>();
     scene.rainDLS = rainBreak->GetInChildren<RainDLS>();
+    scene.reviveBuzzer = LoadLayout("match/revive_buzzer")->GetInChildren<ReviveBuzzer>();
+    scene.storeManager = LoadLayout("match/kit_shop")->GetInChildren<GameSceneStoreManager>();
 
     const Ref<VisualAnimations> pictures =
         LoadLayout("match/umpire_signal")->GetInChildren<VisualAnimations>();

@@ -1,0 +1,325 @@
+#include "game/match/presentation/cutscenes/presentation_ceremony_cut_scene.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "base/random.h"
+#include "engine/animation/animator.h"
+#include "engine/host/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/render/model.h"
+#include "engine/render/renderers.h"
+#include "engine/render/texture.h"
+#include "engine/scene/time.h"
+#include "engine/ui/layout.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/core/match_manager.h"
+#include "game/match/core/stump_controller.h"
+#include "game/match/fielding/fielder_controller.h"
+#include "game/match/presentation/ambience/firework.h"
+#include "game/match/presentation/audio/sound_manager.h"
+#include "game/match/presentation/cameras/camera_manager.h"
+#include "game/match/presentation/cameras/camera_move.h"
+#include "game/match/presentation/cutscenes/fielding_poses.h"
+#include "game/match/presentation/cutscenes/players_exit_cut_scene.h"
+#include "game/match/presentation/figure.h"
+#include "game/match/scoring/umpire.h"
+#include "game/match/shell/misc_manager.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/look_tables.h"
+
+namespace game {
+namespace {
+
+using Ceremony = PresentationCeremonyCutScene;
+
+constexpr float PODIUM_HEIGHT = 3;
+
+// The clip lists, two clips each, every clip at least as long as the step that films from it.
+const std::map<std::string, std::vector<CameraMove>>& ClipLists() {
+    static const std::map<std::string, std::vector<CameraMove>> lists{
+        {"camAnimStr",
+         {{{-35, 42, 14, 15}, {20, 30, 16, 16}, 15}, {{30, 45, 20, 15}, {-15, 32, 15, 16}, 15}}},
+        {"cubCelebAnimStr",
+         {{{-60, 80, 30, 12}, {50, 60, 18, 12}, 16}, {{0, 90, 40, 12}, {-40, 55, 16, 12}, 16}}},
+        {"liftPlayerCupCelebCamAnimStr",
+         {{{-30, 55, 12, 12}, {30, 50, 14, 12}, 6}, {{20, 50, 10, 12}, {-20, 45, 16, 12}, 6}}},
+        {"dressingRoomHappyCeleb",
+         {{{-20, 70, 22, 10}, {20, 60, 18, 10}, 6}, {{15, 75, 28, 10}, {-10, 55, 16, 10}, 6}}},
+        {"capPresentationCeleb",
+         {{{-30, 50, 16, 12}, {20, 40, 14, 12}, 8}, {{30, 50, 16, 12}, {-20, 40, 14, 12}, 8}}},
+        {"bikeCeleb", {{{-70, 80, 25, 10}, {-20, 60, 16, 10}, 5}, {{70, 80, 25, 10}, {20, 60, 16, 10}, 5}}},
+    };
+    return lists;
+}
+
+// The fifteen cups, one colour each, all turned from the one gold cup.
+const std::map<std::string, Color>& CupColours() {
+    static const std::map<std::string, Color> colours{
+        {"plc_cup", Color(0.95f, 0.55f, 0.15f)},       {"ppl_cup", Color(0.2f, 0.7f, 0.3f)},
+        {"bsl_cup", Color(0.85f, 0.2f, 0.25f)},        {"apl_cup", Color(0.3f, 0.5f, 0.95f)},
+        {"wc_cup", Color(1.0f, 0.82f, 0.3f)},          {"wct20_cup", Color(0.8f, 0.8f, 0.85f)},
+        {"asia_cup", Color(0.95f, 0.7f, 0.2f)},        {"cof_cup", Color(0.6f, 0.3f, 0.85f)},
+        {"champleague_cup", Color(0.2f, 0.8f, 0.85f)}, {"street_cup", Color(0.7f, 0.45f, 0.25f)},
+        {"school_cup", Color(0.55f, 0.75f, 0.95f)},    {"club_cup", Color(0.4f, 0.6f, 0.25f)},
+        {"u19wc_cup", Color(0.95f, 0.45f, 0.65f)},     {"national_cup", Color(0.9f, 0.9f, 0.6f)},
+        {"knockout_cup", Color(0.75f, 0.55f, 0.35f)},
+    };
+    return colours;
+}
+
+bool IsStreetSide(const std::string& type) {
+    return type == "STREET" || type == "SCHOOL" || type == "CLUB";
+}
+
+template <size_t N>
+bool OneOf(int format, const std::array<int, N>& formats) {
+    return std::ranges::find(formats, format) != formats.end();
+}
+
+Ref<Node> Slab(Ref<Node> parent, const std::string& name, Vec3 at, Vec3 turn, Vec2 size, Color colour) {
+    const Ref<Node> slab = parent->AddChild(name, at);
+    slab->SetLocalRotation(Euler(turn.x, turn.y, turn.z));
+    static const TexturePtr solid =
+        Texture::FromBitmap({.width = 2, .height = 2, .pixels = std::vector<uint8_t>(16, 255)});
+    slab->Add<SpriteRenderer>(solid, size)->color = colour;
+    return slab;
+}
+
+}  // namespace
+
+std::vector<CeremonyStep> PlanCeremony(int matchFormat, const std::string& userTeamType,
+                                       bool isTournamentFinals) {
+    const bool street = IsStreetSide(userTeamType);
+    std::vector<CeremonyStep> steps;
+    if (!isTournamentFinals && street)
+        steps.push_back({"liftPlayerCupCelebCamAnimStr", Ceremony::CUP_CELEBRATION_LIFT_PLAYER_SHOW_TIME});
+    else
+        steps.push_back({"camAnimStr", Ceremony::MOM_AWARD_SHOW_TIME});
+    if (!isTournamentFinals) return steps;
+    if (street)
+        steps.push_back({"liftPlayerCupCelebCamAnimStr", Ceremony::CUP_CELEBRATION_LIFT_PLAYER_SHOW_TIME});
+    else
+        steps.push_back({"cubCelebAnimStr", Ceremony::CUP_CELEBRATION_SHOW_TIME});
+    if (OneOf(matchFormat, std::array{8, 9, 11, 26}))
+        steps.push_back({"bikeCeleb", Ceremony::BIKE_CELEB_SHOW_TIME});
+    if (OneOf(matchFormat, std::array{3, 4, 5, 6, 8, 9, 11, 26}))
+        steps.push_back({"dressingRoomHappyCeleb", Ceremony::DRESSING_ROOM_HAPPY_SHOW_TIME});
+    return steps;
+}
+
+const std::vector<CameraMove>& CeremonyClips(const std::string& list) {
+    return ClipLists().at(list);
+}
+
+std::string CupName(int matchFormat) {
+    switch (matchFormat) {
+        case 3: return "plc_cup";
+        case 4: return "ppl_cup";
+        case 5: return "bsl_cup";
+        case 6: return "apl_cup";
+        case 8:
+        case 26: return "wc_cup";
+        case 9: return "wct20_cup";
+        case 11: return "asia_cup";
+        case 17: return "cof_cup";
+        default: return "school_cup";
+    }
+}
+
+std::string AwardScoreText(const Score::BatsmanScore& score) {
+    return std::to_string(score.runs) + (score.isOut ? "" : "*") + "(" + std::to_string(score.balls) + ")";
+}
+
+REGISTER_CONTROLLER(PresentationCeremonyCutScene);
+
+void PresentationCeremonyCutScene::OnStart() {
+    ScenePresentationCeremony = scene.gameScene->AddChild("ScenePresentationCeremony");
+    const Ref<Node> rig = ScenePresentationCeremony->AddChild("PresentationCamera");
+    camAnim = rig->Add<Dolly>();
+    const Ref<Camera> camera = rig->AddChild("Camera")->Add<Camera>();
+    camera->fieldOfView = 40;
+    fireworks = ScenePresentationCeremony->AddChild("Fireworks");
+    for (int seed = 0; float side : {-1.0f, 1.0f, 0.0f}) {
+        const Ref<Node> firework = fireworks->AddChild("Firework", {side * 30, 0, -40 - 10 * std::abs(side)});
+        Firework::SetUp(*firework, 40 + ++seed);
+        firework->SetActive(true);
+    }
+    fireworks->SetActive(false);
+    ScenePresentationCeremony->SetActive(false);
+    PanelMoMInfo->SetActive(false);
+}
+
+void PresentationCeremonyCutScene::StartPresentationCeremony(const Team& winningTeam, const Player& MoMPlayer,
+                                                             const Score::BatsmanScore& TopScorerInfo,
+                                                             bool isTournamentFinals,
+                                                             PLAYERS_EXIT_FINISH_CALLBACK callback) {
+    // A new stage every time; stages are left standing.
+    const Ref<Node> stageNode = ScenePresentationCeremony->AddChild("PresentationStage");
+    stage = stageNode->Add<PresentationStage>();
+    Slab(stageNode, "PodiumTop", {0, PODIUM_HEIGHT, 0}, {90, 0, 0}, {30, 16}, Color(0.55f, 0.08f, 0.1f));
+    Slab(stageNode, "PodiumFront", {0, PODIUM_HEIGHT / 2, 8}, {0, 0, 0}, {30, PODIUM_HEIGHT},
+         Color(0.85f, 0.7f, 0.3f));
+    Slab(stageNode, "Backdrop", {0, 12, -10}, {0, 0, 0}, {44, 24}, Color(0.1f, 0.2f, 0.5f));
+    const Ref<Node> standing = stageNode->AddChild("AwardWinner", {0, PODIUM_HEIGHT, 0});
+    stage->figure = Figure::Create(standing, Figure::Outfit::Fielder, "MoM");
+    stage->skinMesh = stage->figure->node;
+    stage->playerCap =
+        Slab(stage->figure->Head(), "Cap", {0, 2.6f, 0}, {90, 0, 0}, {0.9f, 0.9f}, colors::BLACK);
+    stage->playerHat =
+        Slab(stage->figure->Head(), "Hat", {0, 2.7f, 0}, {90, 0, 0}, {1.4f, 1.4f}, colors::WHITE);
+
+    ParkBall(scene);
+    MiscManager::HideBannerAd();
+    const int format = scene.matchManager->GetCurrentMatchFormat();
+    if (format == GameData::MY_CAREER_MATCH && !isTournamentFinals) return callback();
+    routine.Stop();
+    scene.cameraManager->node->SetActive(false);
+    SetCostume(MoMPlayer, winningTeam);
+    SetFaceTexture(MoMPlayer);
+    SetPlayerInfo(MoMPlayer, winningTeam, TopScorerInfo);
+    const std::string userType = Preferences::GetString("PREFS_LAST_SEL_PLAYER_TEAM_TYPE", "ODI");
+    const int storedFormat = Preferences::GetInt(GameData::PREFS_MATCH_FORMAT, GameData::QUICK_MATCH);
+    routine = StartRoutine(
+        Ceremony(PlanCeremony(storedFormat, userType, isTournamentFinals), winningTeam, std::move(callback)));
+}
+
+void PresentationCeremonyCutScene::SetCostume(const Player& MoMPlayer, const Team& team) {
+    const bool user = team.id == scene.matchManager->GetPlayerTeamId();
+    stage->figure->Dress(user ? Kit::OfUser() : Kit::OfOpponent(), Looks::Of(MoMPlayer));
+    stage->figure->SetTeamType(team.teamType);
+    // The side's own costume, by the kit names of the team documents; a side without one keeps the kit.
+    stage->figure->WearCostume(GameData::CostumeFolder(MoMPlayer.teamType) + MoMPlayer.teamId + "/" +
+                               GameData::CostumeName(MoMPlayer.teamType, false));
+}
+
+void PresentationCeremonyCutScene::SetFaceTexture(const Player& playerProfile) {
+    if (!stage->skinMesh) return;
+    stage->figure->WearLooks(Looks::Of(playerProfile));
+    stage->playerHat->SetActive(playerProfile.isCaptain);
+    stage->playerCap->SetActive(!playerProfile.isCaptain);
+}
+
+void PresentationCeremonyCutScene::SetPlayerInfo(const Player& MoMPlayer, const Team& team,
+                                                 const Score::BatsmanScore& TopScorerInfo) {
+    txtPlayerName->SetLiteral(MoMPlayer.name);
+    txtPlayerScore->SetLiteral(AwardScoreText(TopScorerInfo));
+    imgPlayerTeamFlag->SetPicture(team.flag);
+}
+
+void PresentationCeremonyCutScene::PlayClip(const std::string& list) {
+    currentList = list;
+    const Ref<Node> subject = list == "dressingRoomHappyCeleb"
+                                  ? ScenePresentationCeremony->Find("DressingRoom")
+                              : list == "bikeCeleb" ? ScenePresentationCeremony->Find("Bike")
+                                                    : stage->node;
+    camAnim->Play(Random().Pick(CeremonyClips(list)), subject);
+}
+
+void PresentationCeremonyCutScene::BuildTrophy(int matchFormat) {
+    const std::string name = CupName(matchFormat);
+    Cup = stage->node->AddChild("trophies/" + name, {0, 1.5f, 2.5f});
+    Instantiate("grounds/cup", Cup);
+    Cup->SetLocalScale(Vec3(0.5f));
+    for (Material* gold : FindMaterials(*Cup, "Gold")) gold->tint = CupColours().at(name);
+}
+
+void PresentationCeremonyCutScene::BuildBike() {
+    const Ref<Node> bike = ScenePresentationCeremony->AddChild("Bike", {0, 0, 30});
+    Slab(bike, "Deck", {0, 1, 0}, {90, 0, 0}, {6, 14}, Color(0.15f, 0.15f, 0.18f));
+    for (float end : {-5.0f, 5.0f}) Slab(bike, "Wheel", {3.2f, 1, end}, {0, 90, 0}, {2, 2}, colors::BLACK);
+    const Ref<Figure> rider = Figure::Create(bike, Figure::Outfit::Fielder, "Rider");
+    rider->node->SetLocalPosition({0, 1, 0});
+    if (rider->animator && rider->animator->HasClip(bikeAnimationStr))
+        rider->animator->Play(bikeAnimationStr);
+}
+
+void PresentationCeremonyCutScene::BuildDressingRoom() {
+    const Ref<Node> room = ScenePresentationCeremony->AddChild("DressingRoom", DRESSING_ROOM_PLACE);
+    room->SetParent(scene.gameScene);
+    room->SetPosition(DRESSING_ROOM_PLACE);
+    room->SetParent(ScenePresentationCeremony);
+    Slab(room, "Floor", {0, 0, 0}, {90, 0, 0}, {40, 30}, Color(0.45f, 0.3f, 0.2f));
+    Slab(room, "BackWall", {0, 8, -15}, {0, 0, 0}, {40, 16}, Color(0.2f, 0.3f, 0.6f));
+    Slab(room, "Bench", {0, 1.5f, -12}, {90, 0, 0}, {30, 2}, Color(0.6f, 0.45f, 0.3f));
+    for (int seat = 0; seat < 5; ++seat) {
+        const Ref<Figure> player = Figure::Create(room, Figure::Outfit::Fielder, "TeamMate");
+        player->node->SetLocalPosition({-12 + 6.0f * seat, 0, -8 + 2.0f * (seat % 2)});
+        player->DressAsUser();
+    }
+}
+
+void PresentationCeremonyCutScene::HideGroundCrew() {
+    scene.battingController->SetActive(false);
+    scene.stumpController->SetActive(false);
+    for (const Ref<Umpire>& umpire : {scene.umpire, scene.legUmpire})
+        if (umpire) umpire->SetActive(false);
+}
+
+Routine PresentationCeremonyCutScene::Ceremony(std::vector<CeremonyStep> steps, Team winningTeam,
+                                               PLAYERS_EXIT_FINISH_CALLBACK callback) {
+    running = true;
+    ScenePresentationCeremony->SetActive(true);
+    // The batsmen of the last ball would stand on the stage.
+    scene.battingController->SetActive(false);
+    const int storedFormat = Preferences::GetInt(GameData::PREFS_MATCH_FORMAT, GameData::QUICK_MATCH);
+    const bool street = IsStreetSide(Preferences::GetString("PREFS_LAST_SEL_PLAYER_TEAM_TYPE", "ODI"));
+    for (size_t index = 0; index < steps.size(); ++index) {
+        const CeremonyStep& step = steps[index];
+        if (index == 0) {
+            scene.fielderController->Enable(street && steps.size() == 1);
+            PanelMoMInfo->SetActive(true);
+            PanelMoMInfo->alpha = 0;
+            PlayClip(step.list);
+            // The panel fades in while the award holds; every wait is on the game clock, and nothing skips
+            // it.
+            float held = 0;
+            while (held < step.hold) {
+                co_await NextFrame();
+                held += Time::Delta();
+                PanelMoMInfo->alpha = std::min(1.0f, PanelMoMInfo->alpha + Time::Delta());
+            }
+            co_await Seconds(TAIL_TIME);
+            PanelMoMInfo->SetActive(false);
+            continue;
+        }
+        if (step.list == "bikeCeleb") {
+            scene.soundManager->PlaySound(SoundType::BikeCeleb, true, false);
+            BuildBike();
+            HideGroundCrew();
+            FieldingPoses(*scene.fielderController).CutSceneBikeRideCeleb();
+        } else if (step.list == "dressingRoomHappyCeleb") {
+            fireworks->SetActive(false);
+            BuildDressingRoom();
+            HideGroundCrew();
+            scene.fielderController->Enable(false);
+        } else {
+            // The trophy; its sound loops on after the ceremony.
+            scene.soundManager->PlaySound(street ? SoundType::SchoolCupCeleb : SoundType::CupCeleb, true,
+                                          true);
+            fireworks->SetActive(!street);
+            scene.fielderController->Enable(true);
+            scene.fielderController->AssignCostumeToTeam(winningTeam);
+            stage->figure->SetActive(false);
+            BuildTrophy(storedFormat);
+            FieldingPoses(*scene.fielderController).CutSceneFieldersCupCelebration([this] { return Cup; });
+        }
+        PlayClip(step.list);
+        co_await Seconds(step.hold);
+    }
+    running = false;
+    callback();
+}
+
+void StartMatchCeremony(const MatchScene& scene, const MatchEnding& ending,
+                        const std::optional<Score::BatsmanScore>& award, std::function<void()> then) {
+    if (ending.result == StatsMenu::Result::Tied || !award || !scene.presentationCeremonyCutScene)
+        return then();
+    const Player winner = MatchManager::GetPlayer(award->id, ending.winningTeam.players);
+    const bool finals = Preferences::GetInt("PREFS_IS_TOURNAMENT_FINALS", 0) == 1;
+    scene.presentationCeremonyCutScene->StartPresentationCeremony(ending.winningTeam, winner, *award, finals,
+                                                                  std::move(then));
+}
+
+}  // namespace game

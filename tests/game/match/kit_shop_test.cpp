@@ -1,0 +1,48 @@
+#include "game/match/data/preference_utility.h"
+#include "support/match_test.h"
+
+namespace game {
+namespace {
+
+class KitShop : public support::MatchTest {
+protected:
+    KitShop() { Load({.format = GameData::TEST, .overs = 5, .teamType = "TEST"}); }
+
+    bool ReachBall() {
+        return PlayConfirming(
+            [this] {
+                return Match().CurrentState() == BallState::Ready &&
+                       Match().CurrentGameStatus() == GameStatus::GameStarted;
+            },
+            120);
+    }
+};
+
+TEST_F(KitShop, TheBattingUserBuysACapOnceAndCannotAffordTheDearestItems) {
+    ASSERT_TRUE(ReachBall());
+    if (!Match().IsPlayerTeamBatting()) GTEST_SKIP() << "the toss put the user in the field";
+    ASSERT_TRUE(RunUntil([] { return CanTap("kitShop/kitButton"); }, 2)) << "shown while the user bats";
+    PreferenceUtility::AddCoins(300 - PreferenceUtility::GetCurrentCoins());
+    Tap("kitShop/kitButton");
+    RunFor(1);
+    EXPECT_EQ(Time::Scale(), 0) << "the match stands still while the shop is open";
+    Tap("kitShop/kits/cap");
+    RunFor(1);
+    EXPECT_EQ(TextOf("kitShop/purchase/question"),
+              "WOULD YOU LIKE TO USE THE SELECTED ITEM FOR 250 COINS TO THE STRIKER BATSMAN?");
+    Tap("kitShop/purchase/yes");
+    RunFor(1);
+    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), 50) << "taken once";
+    EXPECT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
+    EXPECT_FALSE(OnScreen("kitShop/kits/cap"));
+
+    Tap("kitShop/kitButton");
+    RunFor(1);
+    Tap("kitShop/kits/bat3");
+    RunFor(1);
+    EXPECT_TRUE(CanTap("kitShop/notEnough/close"));
+    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), 50);
+}
+
+}  // namespace
+}  // namespace game
