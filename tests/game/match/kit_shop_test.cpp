@@ -20,7 +20,7 @@ protected:
 
 TEST_F(KitShop, TheBattingUserBuysACapOnceAndCannotAffordTheDearestItems) {
     ASSERT_TRUE(ReachBall());
-    if (!Match().IsPlayerTeamBatting()) GTEST_SKIP() << "the toss put the user in the field";
+    ASSERT_TRUE(Match().IsPlayerTeamBatting()) << "the fixture takes the bat at the toss";
     ASSERT_TRUE(RunUntil([] { return CanTap("kitShop/kitButton"); }, 2)) << "shown while the user bats";
     PreferenceUtility::AddCoins(300 - PreferenceUtility::GetCurrentCoins());
     Tap("kitShop/kitButton");
