@@ -24,6 +24,7 @@
 #include "game/match/presentation/figure.h"
 #include "game/match/presentation/jersey_namer.h"
 #include "game/match/scoring/drs_cut_scene.h"
+#include "game/match/scoring/game_scene_store_manager.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/look_tables.h"
 #include "game/records/data/team.h"
@@ -35,10 +36,11 @@ namespace {
 constexpr Vec3 COPY_PLACE{0, 0, 88.4f};
 constexpr Vec3 COPY_ROTATION{0, 180, 0};
 
-/// Low on the off side of a right-hander, a little in front of him; mirrored for a left-hander.
-constexpr Vec3 FOCUS_CAM_PLACE{-16, 11, 74};
-constexpr Vec3 FOCUS_CAM_TARGET{-4, 7, 86};
-constexpr float FOCUS_CAM_FOV = 22;
+/// On the off side of a right-hander and in front of him, framing him from the boots to the raised bat above
+/// the graph; mirrored for a left-hander.
+constexpr Vec3 FOCUS_CAM_PLACE{-34, 13, 44};
+constexpr Vec3 FOCUS_CAM_TARGET{-1, 6, 90};
+constexpr float FOCUS_CAM_FOV = 28;
 /// High in front of him, so that the copy and the ball are lit from the camera's side.
 constexpr Vec3 KEY_LIGHT_PLACE{-70, 120, 20};
 
@@ -305,6 +307,8 @@ void UltraEdgeCutScene::PrepareSceneForUltraEdge(bool isLeftHand) {
 
     scene.battingController->Enable(false);
     scene.cameraManager->node->SetActive(false);
+    // The next ball's readying shows it again.
+    scene.storeManager->EnableBatKitButton(false);
     scene.ball->Enable(false);
     // The ground's own light, from the camera's side.
     if (const Ref<Light> sun = FindOfType<Light>(); sun && sun != keyLight)
