@@ -92,5 +92,32 @@ TEST_F(TwoInningsMatch, TheSideThatBatsSecondChasesTheFirstTotalAndTheResultScre
         << "paid once, on leaving";
 }
 
+class CareerMatch : public support::MatchTest {
+protected:
+    CareerMatch() { Load({.format = GameData::MY_CAREER_MATCH, .overs = 1, .teamType = "ODI"}); }
+};
+
+TEST_F(CareerMatch, TossesByItselfAndBowlsEveryBallOfBothInningsWithoutAStall) {
+    // Nobody calls a career toss; the selections are confirmed as they come and both sides play themselves.
+    int balls = -1;
+    float lastBall = Time::Now();
+    float longestWait = 0;
+    const bool ended = PlayConfirming(
+        [&] {
+            if (const int now = Book().BallsComplete(); now != balls) {
+                longestWait = std::max(longestWait, Time::Now() - lastBall);
+                balls = now;
+                lastBall = Time::Now();
+            }
+            return scene.statsMenu->node->IsActiveSelf();
+        },
+        400, true);
+    ASSERT_TRUE(ended) << "stuck after " << Book().BallsComplete() << " balls of innings "
+                       << static_cast<int>(Match().GetCurrentInnings());
+    // The longest wait is the card, the toss and the walk-out before the first ball.
+    EXPECT_LT(longestWait, 60) << "a ball waited too long";
+    EXPECT_EQ(Match().GetCurrentInnings(), MatchInnings::Second);
+}
+
 }  // namespace
 }  // namespace game
