@@ -237,6 +237,8 @@ Ref<UltraEdgeCutScene> UltraEdgeCutScene::Create(Ref<Node> parent) {
 
 void UltraEdgeCutScene::StartScene() {
     appeal->StartScene();
+    // Nothing is for sale during a review; the next ball's readying shows the kit button again.
+    scene.storeManager->EnableBatKitButton(false);
 }
 
 void UltraEdgeCutScene::BatsmenDRS() {
@@ -307,7 +309,6 @@ void UltraEdgeCutScene::PrepareSceneForUltraEdge(bool isLeftHand) {
 
     scene.battingController->Enable(false);
     scene.cameraManager->node->SetActive(false);
-    // The next ball's readying shows it again.
     scene.storeManager->EnableBatKitButton(false);
     scene.ball->Enable(false);
     // The ground's own light, from the camera's side.
