@@ -200,7 +200,8 @@ TEST_F(Database, PastWhatTheThreadCanCarryASaveIsRefusedAsBusyAndOtherWorkGoesOn
     std::vector<wire::Frame> answers;
     // Each of the client's turns gives the server one.
     const auto isAnswered = [&] {
-        for (int turn = 0; turn < 20; ++turn) std::ranges::move(player.Receive(), std::back_inserter(answers));
+        for (int turn = 0; turn < 20; ++turn)
+            std::ranges::move(player.Receive(), std::back_inserter(answers));
         return std::ranges::find(answers, read, &wire::Frame::id) != answers.end();
     };
     EXPECT_TRUE(Result(other.Backend().Read("users3/" + other.Uid() + "/privateData/coins")).is_null());
