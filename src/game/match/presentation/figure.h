@@ -92,6 +92,8 @@ public:
     Ref<Node> AddAccessory(std::string_view shape);
     /// The bat of that kit id; an unknown one is the plain bat.
     void WearBat(std::string_view bat);
+    /// What he wears now, by the kit's ids.
+    const Kit& CurrentKit() const { return kit; }
     /// Mirrors the node; what is written on him still reads properly.
     void SetLeftHanded(bool leftHanded);
     /// Shows or hides everything he is drawn with, while he goes on as before.

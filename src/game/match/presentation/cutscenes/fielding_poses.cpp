@@ -146,8 +146,11 @@ void FieldingPoses::CutSceneCaptainNotHappyEnd() const {
     CutSceneFielderNotHappyEnd(*Captain());
 }
 
-void FieldingPoses::CutSceneKeeperUltraEdge(Vec3 keeperPlace) const {
-    side.GetKeeper()->node->SetPose(keeperPlace, {0, 180, 0});
+void FieldingPoses::CutSceneKeeperUltraEdge(bool leftHandedStriker, bool spin) const {
+    const Ref<Node> place = side.node->Find(
+        spin ? (leftHandedStriker ? "keeperSpinBowlingLeftPosition" : "keeperSpinBowlingRightPosition")
+             : (leftHandedStriker ? "keeperFastBowlingLeftPosition" : "keeperFastBowlingRightPosition"));
+    side.GetKeeper()->node->SetPose(place->Position(), {0, 180, 0});
     Act(*side.GetKeeper(), "keeper_ready");
 }
 
