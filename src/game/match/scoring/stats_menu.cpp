@@ -144,6 +144,7 @@ void StatsMenu::Show(bool show) {
     PanelTopBar->SetActive(show);
     if (!show) return;
     // The record read here does not count this match yet: the statistics are saved after the screen shows.
+    offersDue = Preferences::GetInt("S_MATCHES_PLAYED", 0) % OFFERS_EVERY == 0;
     if (isPlayerWon && Preferences::GetInt("PREFS_RATED", 0) == 0 &&
         IsRatingMilestone(Preferences::GetInt("S_MATCHES_WON", 0))) {
         rateusScript->ShowRatePopUp();
@@ -162,8 +163,7 @@ void StatsMenu::GiftClosed() {
 }
 
 void StatsMenu::CheckForOffersPanel() {
-    if (isRatingVisible || isGiftVisible) return;
-    if (Preferences::GetInt("S_MATCHES_PLAYED", 0) % OFFERS_EVERY != 0) return;
+    if (isRatingVisible || isGiftVisible || !offersDue) return;
     inGameOfferHandler->ShowOffers();
 }
 
