@@ -65,7 +65,8 @@ class Replays : public support::MatchTest {
 protected:
     void Stage() {
         Load({.format = GameData::ASIA_CUP, .overs = 2});
-        director = Node::Create("Director")->Add<StageDirector>(game::Stage::Replay);
+        director = StageDirector::OnTheGround();
+        director->SetStage(game::Stage::Replay);
         RunFrame();
         replays = director->GetReplayController();
     }
@@ -146,7 +147,8 @@ TEST_F(Replays, WithReplaysSwitchedOffTheCallerIsCalledBackAtOnce) {
 
 TEST_F(Replays, TheDuelHasNoReplays) {
     Load({});
-    director = Node::Create("Director")->Add<StageDirector>(game::Stage::Replay);
+    director = StageDirector::OnTheGround();
+    director->SetStage(game::Stage::Replay);
     RunFrame();
     EXPECT_FALSE(director->GetReplayController());
     EXPECT_FALSE(Match().presenter);

@@ -24,6 +24,7 @@
 #include "game/match/presentation/cutscenes/toss_scene.h"
 #include "game/match/presentation/cutscenes/toss_set.h"
 #include "game/match/presentation/cutscenes/winning_celebration.h"
+#include "game/match/presentation/stages/stage_director.h"
 #include "game/records/scene_names.h"
 
 namespace game {
@@ -45,8 +46,13 @@ void BuildStadium(int room) {
 }
 
 void BuildStadiumScene(int room) {
+    BuildStadiumScene(room, Stage::Match);
+}
+
+void BuildStadiumScene(int room, Stage stage) {
     BuildStadium(room);
     Scenes::LoadAdditive(scenes::GAME);
+    Node::Create("Director")->Add<StageDirector>(stage);
 }
 
 void AddPresentation(MatchScene& scene) {
