@@ -144,7 +144,6 @@ void StatsMenu::Show(bool show) {
     PanelTopBar->SetActive(show);
     if (!show) return;
     // The record read here does not count this match yet: the statistics are saved after the screen shows.
-    offersDue = Preferences::GetInt("S_MATCHES_PLAYED", 0) % OFFERS_EVERY == 0;
     if (isPlayerWon && Preferences::GetInt("PREFS_RATED", 0) == 0 &&
         IsRatingMilestone(Preferences::GetInt("S_MATCHES_WON", 0))) {
         rateusScript->ShowRatePopUp();
@@ -163,7 +162,8 @@ void StatsMenu::GiftClosed() {
 }
 
 void StatsMenu::CheckForOffersPanel() {
-    if (isRatingVisible || isGiftVisible || !offersDue) return;
+    if (isRatingVisible || isGiftVisible) return;
+    if (Preferences::GetInt("S_MATCHES_PLAYED", 0) % OFFERS_EVERY != 0) return;
     inGameOfferHandler->ShowOffers();
 }
 

@@ -90,8 +90,6 @@ private:
     Result curMatchResult = Result::Tied;
     bool isRatingVisible = false;
     bool isGiftVisible = false;
-    /// Read when the screen shows, before this match is counted; a gift closed later does not read it again.
-    bool offersDue = false;
 };
 
 // The rules of the screen, for a table of cases.
