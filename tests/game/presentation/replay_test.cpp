@@ -203,6 +203,7 @@ TEST_F(Replays, ABlowOnThePadsIsTrackedFromFourSidesWithItsVerdictsAndThenReplay
     EXPECT_LT(views[2].forward.z, -0.9f) << "from behind the striker";
     EXPECT_LT(views[3].forward.y, -0.9f) << "from above";
     EXPECT_TRUE(scene.battingController->IsActive()) << "the ground is restored";
+    EXPECT_TRUE(lbw->GetTrace()->points.empty()) << "and the ball's trace is gone from it";
 
     const Watched seen = WatchToNextBall();
     EXPECT_GE(seen.began, 0) << "the blow is replayed after its tracking";
