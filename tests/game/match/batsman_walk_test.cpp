@@ -1,6 +1,8 @@
 #include "engine/host/preferences.h"
 #include "engine/scene/time.h"
 #include "game/match/core/stump_controller.h"
+#include "game/match/fielding/fielder.h"
+#include "game/match/fielding/fielder_controller.h"
 #include "game/match/presentation/cutscenes/batsman_enter_cut_scene.h"
 #include "game/match/presentation/cutscenes/players_entry_cut_scene.h"
 #include "support/match_test.h"
@@ -41,6 +43,21 @@ TEST_F(BatsmanWalks, ADismissedBatsmanWalksOffAndTheNewOneWalksIn) {
     EXPECT_EQ(TextOf("batsmanEnter/battingStyle"), "Right HAND BATSMAN") << "the style as it is stored";
     EXPECT_TRUE(AwaitNextBall());
     EXPECT_NE(Book().Striker().id, out);
+}
+
+TEST_F(BatsmanWalks, TheFieldersCheerInRowsBehindTheNewBatsmanNotInHim) {
+    ASSERT_TRUE(AwaitRelease());
+    scene.batsmanEnterCutScene->StartBatsmenEnterScene("", Batsmen().at(2), [] {});
+    RunFor(1);
+    const Vec3 walker = scene.battingController->GetStriker()->node->Position();
+    std::vector<Vec3> places;
+    for (const Ref<Fielder>& fielder : scene.fielderController->GetAllFielders()) {
+        const Vec3 place = fielder->node->Position();
+        EXPECT_GT(SqrDistance(place, walker), 100) << "a fielder stands in the walking batsman";
+        for (const Vec3& other : places)
+            EXPECT_GT(SqrDistance(place, other), 100) << "two fielders in one place";
+        places.push_back(place);
+    }
 }
 
 /// A career whose batsman has retired: his walks out and off are a farewell.

@@ -339,13 +339,6 @@ void UltraEdgeCutScene::ShowRightFocusCam() {
     leftFocusCam->Enable(false);
 }
 
-std::optional<Vec3> UltraEdgeCutScene::StrikePoint() const {
-    const AnimationClip* clip = anim ? anim->Clip() : nullptr;
-    const AnimationEvent* contact = clip ? clip->FindEvent(Figure::CONTACT_EVENT) : nullptr;
-    if (!contact) return std::nullopt;
-    return contact->point;
-}
-
 void UltraEdgeCutScene::OnUpdate() {
     if (!startChecking || !UEBatsman) return;
     MoveBall();

@@ -120,9 +120,6 @@ private:
     void PrepareSceneForUltraEdge(bool isLeftHand);
     void PrepareSceneForGamePlay();
     void ReturnCallBack();
-    /// Where the bat meets the ball in the copy's shot, in its own space, or none when the shot has no
-    /// contact.
-    std::optional<Vec3> StrikePoint() const;
     void MoveBall();
 
     const MatchScene& scene = CurrentMatch();
