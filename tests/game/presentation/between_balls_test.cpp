@@ -20,7 +20,8 @@ class BetweenBalls : public support::MatchTest {
 protected:
     BetweenBalls() {
         Load({.format = GameData::ASIA_CUP, .overs = 2});
-        director = Node::Create("Director")->Add<StageDirector>(Stage::Replay);
+        director = StageDirector::OnTheGround();
+        director->SetStage(Stage::Replay);
         RunFrame();
         scenes = director->GetBetweenBalls();
     }
@@ -234,7 +235,8 @@ class CutSceneStage : public support::MatchTest {
 protected:
     CutSceneStage() {
         Load({.format = GameData::ASIA_CUP, .overs = 2});
-        director = Node::Create("Director")->Add<StageDirector>(Stage::CutScene);
+        director = StageDirector::OnTheGround();
+        director->SetStage(Stage::CutScene);
         RunFrame();
     }
 

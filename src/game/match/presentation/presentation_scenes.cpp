@@ -22,6 +22,7 @@
 #include "game/match/presentation/cutscenes/players_exit_cut_scene.h"
 #include "game/match/presentation/cutscenes/presentation_ceremony_cut_scene.h"
 #include "game/match/presentation/cutscenes/winning_celebration.h"
+#include "game/match/presentation/stages/stage_director.h"
 #include "game/records/scene_names.h"
 
 namespace game {
@@ -43,8 +44,13 @@ void BuildStadium(int room) {
 }
 
 void BuildStadiumScene(int room) {
+    BuildStadiumScene(room, Stage::Match);
+}
+
+void BuildStadiumScene(int room, Stage stage) {
     BuildStadium(room);
     Scenes::LoadAdditive(scenes::GAME);
+    Node::Create("Director")->Add<StageDirector>(stage);
 }
 
 void AddPresentation(MatchScene& scene) {

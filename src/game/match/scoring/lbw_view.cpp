@@ -323,6 +323,8 @@ void LBWController::FinishReplay() {
     ball.EnableBallIndicator(true);
     ball.EnableTraceRoute(false);
     ball.SetTraceRouteEndPoint({}, {});
+    // The trace stands in the world: it would stay over every later shot.
+    ballTraceRenderer->points.clear();
     if (pitchPointer) pitchPointer->SetActive(false);
     if (poiPointer) poiPointer->SetActive(false);
     showing = false;

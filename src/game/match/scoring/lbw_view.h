@@ -116,6 +116,7 @@ public:
     /// From the start until the ground is restored.
     bool IsShowing() const { return showing; }
     Ref<LBWCamera> GetLBWCamera() const { return lbwCamera; }
+    Ref<LineRenderer> GetTrace() const { return ballTraceRenderer; }
     /// The marks, once placed; absent before.
     Ref<Node> PitchPointer() const { return pitchPointer; }
     Ref<Node> PoiPointer() const { return poiPointer; }
