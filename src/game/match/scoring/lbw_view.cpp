@@ -233,6 +233,7 @@ void LBWController::ShowSides(bool show) {
 
 void LBWController::ShowVirtualReplay() {
     showing = true;
+    startedAt = Time::Now();
     ShowSides(false);
 
     pitchInline = poiInline = ballInline = pitchPlaced = impactPointPlaced = false;
@@ -311,6 +312,16 @@ void LBWController::SwitchToRearView() {
 void LBWController::SwitchToTopView() {
     lbwCamera->SetView(top.position, top.look, TOP_CAMERA_FOV, false);
     Invoke(&LBWController::FinishReplay, VIEW_SHOW_TIME);
+}
+
+bool LBWController::Skip() {
+    if (!showing || Time::Now() < startedAt + REBOWL_DELAY) return false;
+    for (auto step : {&LBWController::SwitchToSideView, &LBWController::SwitchToRearView,
+                      &LBWController::SwitchToTopView, &LBWController::FinishReplay})
+        CancelInvoke(step);
+    Time::SetScale(GameData::DEFAULT_TIME_SCALE);
+    FinishReplay();
+    return true;
 }
 
 void LBWController::FinishReplay() {

@@ -112,6 +112,8 @@ public:
     void ShowVirtualReplay();
     /// Restores the ground; the camera stays until another is switched on, and no one is called.
     void FinishReplay();
+    /// Cuts the view short, once the ball has been bowled again for it; false before then.
+    bool Skip();
     void Enable(bool enable) { SetActive(enable); }
     /// From the start until the ground is restored.
     bool IsShowing() const { return showing; }
@@ -156,6 +158,7 @@ private:
     bool poiInline = false;
     bool ballInline = false;
     bool showing = false;
+    float startedAt = 0;
     Ref<Node> pitchPointer;
     Ref<Node> poiPointer;
 };

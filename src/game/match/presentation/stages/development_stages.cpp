@@ -19,8 +19,8 @@ struct StageSetUp {
 };
 
 constexpr const char* STAGE_COUNTRY = "IND";
-/// A stadium of the list that plays on the first ground.
-constexpr const char* STAGE_STADIUM = "5";
+/// The first ground's own stadium of the list.
+constexpr const char* STAGE_STADIUM = "6";
 
 /// A profile that has not been through the first run yet gets the squad that it would have brought, for this
 /// run only: nothing is saved.

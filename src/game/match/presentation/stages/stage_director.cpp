@@ -84,8 +84,11 @@ void StageDirector::OnStart() {
 }
 
 void StageDirector::OnUpdate() {
-    // A replay is the viewer's to cut short.
-    if (presenting && replays->IsReplayPlaying() && Input::WasPointerPressed()) replays->StopPlayBack();
+    // In a match, a replay or a body blow's tracking is the viewer's to cut short.
+    if (stage == Stage::Match && presenting && Input::WasPointerPressed()) {
+        if (replays->IsReplayPlaying()) replays->StopPlayBack();
+        if (lbw->IsShowing()) lbw->Skip();
+    }
     // On a stage the user bats first whoever wins the toss, as the views here are all of his innings.
     if (stage != Stage::Match && !tossHeld && scene.newTossScene && scene.newTossScene->decided) {
         tossHeld = true;
