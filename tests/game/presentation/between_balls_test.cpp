@@ -280,6 +280,8 @@ TEST_F(BetweenBalls, AFiftyShowsTheInningsCardThenTheDugoutWhenEligible) {
 
 TEST_F(BetweenBalls, ACareerHundredIsShortWithTheCardForItsLastFiveSeconds) {
     ASSERT_TRUE(AwaitNextBall());
+    // Between balls in play; here the bowler would run in meanwhile, and the next ball bring the HUD back.
+    scene.bowlingController->Enable(false);
     Preferences::SetInt(GameData::PREFS_MATCH_FORMAT, GameData::MY_CAREER_MATCH);
     const Ref<BatsmanShowOffCutScene> showOff = director->GetBatsmanShowOff();
     Score::BatsmanScore card = Book().GetScore().GetBatsmanScore(Book().GetScore().StrikerId());
