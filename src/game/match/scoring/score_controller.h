@@ -29,6 +29,10 @@ public:
     void GenerateOpponentTeamScoreForChallenge(const Values&... values) {
         score.GenerateOpponentTeamScoreForChallenge(values...);
     }
+    void TakeUpInningsAt(int runs, int balls, int wickets) {
+        score.TakeUpInningsAt(runs, balls, wickets);
+        UpdateScores();
+    }
     void SetScore(Score restored) { score = std::move(restored); }
     BallInformationPanel& GetBallInformationPanel() const { return *ballInformationPanel; }
 
@@ -72,6 +76,10 @@ public:
     }
     void GenerateAutoScoreForWickets(int mode, const AutoScore::FillMatch& match) {
         score.GenerateAutoScoreForWickets(mode, match);
+        UpdateScores();
+    }
+    void GenerateAutoScoreForWickets(int mode, int playerId) {
+        score.GenerateAutoScoreForWickets(mode, playerId);
         UpdateScores();
     }
     void SetBattingTeam(const Team& team);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "game/match/core/ball_presenter.h"
@@ -11,6 +12,7 @@
 #include "game/match/core/match_types.h"
 #include "game/match/presentation/cutscenes/curtain.h"
 #include "game/match/presentation/replays/replay_controller.h"
+#include "game/records/data/team.h"
 
 namespace game {
 
@@ -28,6 +30,9 @@ struct BallStory {
     bool noBall = false;
     /// The bat found only the edge.
     bool edged = false;
+    /// Who played the ball, and with which shot.
+    Player striker;
+    std::string shot;
 };
 std::optional<ReplayChoice> ReplayFor(const BallStory& story);
 
@@ -35,15 +40,19 @@ class BeginChallengeScreen;
 class EndChallengeScreen;
 class BatsmanShowOffCutScene;
 class BowlerShowOffCutScene;
-class DRSCutScene;
 class HawkEyeView;
 class IntermediatCutScene;
 class LBWController;
+class UltraEdgeCutScene;
 class WagonWheelView;
 
 class StageDirector final : public BallPresenter {
 public:
     explicit StageDirector(Stage stage) : stage(stage) {}
+    /// The one that the ground's match scene was built with.
+    static Ref<StageDirector> OnTheGround();
+    /// Turns a match's director into a stage's; in time for the first ball.
+    void SetStage(Stage to);
 
     void BallEnded(std::function<void()> goOn) override;
     bool HoldsNextBall() const override;
@@ -51,6 +60,7 @@ public:
     Ref<ReplayController> GetReplayController() const { return replays; }
     Ref<HawkEyeView> GetHawkEyeView() const { return hawkEye; }
     Ref<LBWController> GetLBWController() const { return lbw; }
+    Ref<UltraEdgeCutScene> GetEdgeReview() const { return edgeReview; }
     Ref<IntermediatCutScene> GetBetweenBalls() const { return betweenBalls; }
     Ref<BatsmanShowOffCutScene> GetBatsmanShowOff() const { return batsmanShowOff; }
     Ref<BeginChallengeScreen> GetBeginChallengeScreen() const { return beginChallenge; }
@@ -71,6 +81,11 @@ private:
     void Present(std::vector<Step> steps, size_t next, std::function<void()> goOn);
     void ShowOffSteps(std::vector<Step>& steps);
     void HideOverlays(bool hide);
+    void LoadChallengeScreens();
+    /// The one between-ball scene of a real match's over: after its first quiet ball.
+    bool WantsBetweenBallScene(const std::vector<Step>& steps) const;
+    std::pair<std::string, int> OverOfThisBall() const;
+    void AddBetweenBallScene(std::vector<Step>& steps);
     Routine WaitFor(std::function<bool()> done, std::function<void()> then);
 
     const MatchScene& scene = CurrentMatch();
@@ -78,7 +93,7 @@ private:
     Ref<ReplayController> replays;
     Ref<HawkEyeView> hawkEye;
     Ref<LBWController> lbw;
-    Ref<DRSCutScene> review;
+    Ref<UltraEdgeCutScene> edgeReview;
     Ref<IntermediatCutScene> betweenBalls;
     Ref<BatsmanShowOffCutScene> batsmanShowOff;
     Ref<BowlerShowOffCutScene> bowlerShowOff;
@@ -88,6 +103,8 @@ private:
     int nextScene = 0;
     /// On the cut-scene stage each ball is followed by the next of the three high views.
     int nextFollowKind = 0;
+    /// In a real match, the batting side and over of the last between-ball scene.
+    std::pair<std::string, int> sceneOver{"", -1};
     Ref<WagonWheelView> wagonWheel;
     bool presenting = false;
     bool tossHeld = false;
