@@ -12,7 +12,11 @@ constexpr int SMALLEST_TARGET = 88;
 constexpr int SMALLEST_TEXT = 24;
 /// Only the developers tap these.
 constexpr std::string_view HIDDEN_SWITCHES[] = {"/reporter", "/card/avatar"};
+/// The lesson points at what lies under the match's dims, though not under its own.
+constexpr std::string_view GUIDE = "lesson/";
 constexpr int STEPS_PER_FRAME = 5;
+/// Narrower than the layouts serve, the two ends of what they do, and a full screen.
+constexpr std::string_view OTHER_SIZES[] = {"720x1280", "1024x768", "2400x1080", "1920x1080"};
 constexpr double LONGEST_FILM = 60;
 constexpr float TRANSITION_TIME = 0.7f;
 
@@ -26,10 +30,52 @@ void Tourist::Look(std::string_view name, float settlingSeconds) {
             EXPECT_GE(widget.textSize, SMALLEST_TEXT)
                 << widget.path << " (\"" << widget.text << "\") is too small to read, in " << name;
         }
+        EXPECT_FALSE(widget.spills) << widget.path << " (\"" << widget.text
+                                    << "\") runs out of its panel, in " << name;
+        const bool guides = widget.path.starts_with(GUIDE) && !widget.aboveDim.starts_with(GUIDE);
+        EXPECT_TRUE(widget.aboveDim.empty() || guides)
+            << widget.path << " is drawn over " << widget.aboveDim << ", in " << name;
         const auto isWidget = [&](std::string_view id) { return widget.path.ends_with(id); };
         if (!widget.tappable || std::ranges::any_of(HIDDEN_SWITCHES, isWidget)) continue;
         EXPECT_FALSE(widget.dead) << widget.path << " does nothing, in " << name;
         EXPECT_GE(widget.height, SMALLEST_TARGET) << widget.path << " is too small to tap, in " << name;
+    }
+}
+
+namespace {
+
+/// Each label's words, with its figures left out: a clock may tick while the window changes.
+std::map<std::string, std::vector<std::string>> Labels(const std::vector<SeenWidget>& widgets) {
+    std::map<std::string, std::vector<std::string>> labels;
+    for (const SeenWidget& widget : widgets) {
+        if (widget.text.empty()) continue;
+        std::vector<std::string>& words = labels[widget.path];
+        for (const std::string& word : base::Split(base::ReplaceAll(widget.text, "\n", " "), " ")) {
+            if (word.empty()) continue;
+            words.push_back(std::ranges::any_of(word, [](char c) { return std::isdigit(c); }) ? "#" : word);
+        }
+    }
+    return labels;
+}
+
+}  // namespace
+
+void Tourist::LookAtEverySize(std::string_view name) {
+    // A few frames at each size, and no more: a carousel that turns meanwhile would lose its labels as well.
+    constexpr float FRAMES_AT_EACH_SIZE = 0.05f;
+    game.Run(1);
+    const auto before = Labels(game.Widgets());
+    for (const std::string_view size : OTHER_SIZES) {
+        game.Do(fmt::format("app size {}", size));
+        Look(fmt::format("{}_{}", name, size), FRAMES_AT_EACH_SIZE);
+    }
+    game.Do(fmt::format("app size {}", WindowSize()));
+    Look(name, FRAMES_AT_EACH_SIZE);
+    const auto after = Labels(game.Widgets());
+    for (const auto& [path, words] : before) {
+        const auto found = after.find(path);
+        EXPECT_TRUE(found != after.end() && found->second == words)
+            << path << " (\"" << base::Join(words, " ") << "\") was lost on resizing the window, in " << name;
     }
 }
 
