@@ -73,6 +73,14 @@ TEST_F(TwoInnings, TheDoorLeadsThroughBothInningsAndTheBreakToTheResultAndHome) 
     EXPECT_EQ(game.TextOf("statsMenu/matchFormat"), "TEST SERIES");
     EXPECT_EQ(game.TextOf("statsMenu/overs"), "2 OVERS");
     EXPECT_EQ(game.TextOf("statsMenu/team1/name"), second) << "the chasing side comes first";
+    // A win or a tie brings a gift over the screen first, and every third match the offers.
+    if (game.CanTap("PanelGift/closedGift")) {
+        game.Tap("PanelGift/closedGift");
+        game.Run(3.5f);
+        game.Screenshot("two_innings_gift");
+        game.Tap("PanelGift/close");
+    }
+    if (game.CanTap("inGameOffers/close")) game.Tap("inGameOffers/close");
     const bool chaseWon = game.TextOf("statsMenu/info").starts_with(second + " WON");
     EXPECT_EQ(game.CanTap("statsMenu/restart"), chaseWon == (first == "INDIA"))
         << "restart after a loss only";

@@ -138,6 +138,15 @@ TEST_F(CutScenes, AReviewBorrowsBowlerKeeperAndCaptainAndSledgingTheBowler) {
     side.StartDRS();
     side.AppealDRS();
     EXPECT_EQ(away(), 3);
+    // Each stands in a place of his own, clear of the batsmen's review places in the middle.
+    std::vector<Vec3> review;
+    for (const Ref<Fielder>& fielder : side.GetAllFielders())
+        if (fielder->IsOnStage()) review.push_back(fielder->node->Position());
+    ASSERT_EQ(review.size(), 3u);
+    for (size_t i = 0; i < review.size(); ++i) {
+        EXPECT_GT(glm::length(review[i]), 15) << i;
+        for (size_t j = 0; j < i; ++j) EXPECT_GT(glm::distance(review[i], review[j]), 8) << i << j;
+    }
     for (const Ref<Fielder>& fielder : side.GetAllFielders())
         EXPECT_EQ(ClipOf(*fielder).starts_with("appeal"), fielder->GetProfile().isCaptain);
     side.StopDRS();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/renderers.h"
+#include "engine/render/texture.h"
 #include "engine/scene/time.h"
+#include "game/match/presentation/cameras/camera_manager.h"
 #include "game/match/presentation/cameras/camera_move.h"
 #include "game/match/presentation/cutscenes/presentation_ceremony_cut_scene.h"
 #include "game/records/data/game_data.h"
@@ -18,6 +21,7 @@ TEST(CeremonyPlan, EachFormatTakesItsStepsInOrderAndEveryClipCoversItsHold) {
         const char* teamType;
         bool finals;
         Steps steps;
+        const char* careerType = "";
     } CASES[] = {
         {GameData::ASIA_CUP, "ODI", false, {{"camAnimStr", 14}}},
         {GameData::ASIA_CUP,
@@ -32,16 +36,30 @@ TEST(CeremonyPlan, EachFormatTakesItsStepsInOrderAndEveryClipCoversItsHold) {
         {3, "ODI", true, {{"camAnimStr", 14}, {"cubCelebAnimStr", 15}, {"dressingRoomHappyCeleb", 5}}},
         {GameData::TEST, "STREET", false, {{"liftPlayerCupCelebCamAnimStr", 5}}},
         {GameData::TEST, "SCHOOL", true, {{"camAnimStr", 14}, {"liftPlayerCupCelebCamAnimStr", 5}}},
+        // A career final rides and goes to the room by the career's tournament.
+        {GameData::MY_CAREER_MATCH,
+         "ODI",
+         true,
+         {{"camAnimStr", 14}, {"cubCelebAnimStr", 15}, {"bikeCeleb", 4}, {"dressingRoomHappyCeleb", 5}},
+         "WC_F"},
+        {GameData::MY_CAREER_MATCH,
+         "ODI",
+         true,
+         {{"camAnimStr", 14}, {"cubCelebAnimStr", 15}, {"dressingRoomHappyCeleb", 5}},
+         "PLC_F"},
+        {GameData::MY_CAREER_MATCH, "ODI", true, {{"camAnimStr", 14}, {"cubCelebAnimStr", 15}}, "AC_F"},
     };
     for (const auto& each : CASES) {
         Steps got;
-        for (const CeremonyStep& step : PlanCeremony(each.format, each.teamType, each.finals)) {
+        for (const CeremonyStep& step :
+             PlanCeremony(each.format, each.teamType, each.finals, each.careerType)) {
             got.emplace_back(step.list, step.hold);
             const std::vector<CameraMove>& clips = CeremonyClips(step.list);
             EXPECT_EQ(clips.size(), 2u) << step.list;
             for (const CameraMove& clip : clips) EXPECT_GE(clip.seconds, step.hold) << step.list;
         }
-        EXPECT_EQ(got, each.steps) << each.format << " " << each.teamType << " " << each.finals;
+        EXPECT_EQ(got, each.steps) << each.format << " " << each.teamType << " " << each.finals << " "
+                                   << each.careerType;
     }
     EXPECT_GE(CeremonyClips("capPresentationCeleb").front().seconds,
               Ceremony::DEBUT_CAP_PRESENTATION_SHOW_TIME);
@@ -54,16 +72,45 @@ TEST(CeremonyPlan, TheAwardLineStarsANotOutBatsmanAndEachFinalHasItsCup) {
     EXPECT_EQ(CupName(26), "wc_cup");
     EXPECT_EQ(CupName(17), "cof_cup");
     EXPECT_EQ(CupName(GameData::TEST), "school_cup");
+    EXPECT_EQ(CupName(GameData::MY_CAREER_MATCH, "AC_F"), "champleague_cup");
+    EXPECT_EQ(CupName(GameData::MY_CAREER_MATCH, "U19T_F"), "u19wc_cup");
+    EXPECT_EQ(CupName(GameData::MY_CAREER_MATCH, "ILF"), "knockout_cup");
 }
 
-class PresentationCeremony : public support::MatchTest {
+TEST(CeremonyPlan, ACareerHonoursOnlyItsOwnBatsmanOutsideAFinalAndASeriesGoesToTheSideWithMoreWins) {
+    const struct {
+        int format;
+        bool finals, userSideWon, careerBatsmanAward, holds;
+    } CASES[] = {
+        {GameData::MY_CAREER_MATCH, false, true, true, true},
+        {GameData::MY_CAREER_MATCH, false, true, false, false},
+        {GameData::MY_CAREER_MATCH, false, false, true, false},
+        {GameData::MY_CAREER_MATCH, true, false, false, true},
+        {GameData::ASIA_CUP, false, false, false, true},
+    };
+    for (const auto& each : CASES) {
+        EXPECT_EQ(HoldsCeremony(each.format, each.finals, each.userSideWon, each.careerBatsmanAward),
+                  each.holds)
+            << each.format << " " << each.finals << " " << each.userSideWon << " " << each.careerBatsmanAward;
+    }
+    // This match is counted to the stored wins.
+    EXPECT_EQ(SeriesWonByUser(1, 1, true), true);
+    EXPECT_EQ(SeriesWonByUser(0, 2, true), false);
+    EXPECT_EQ(SeriesWonByUser(1, 0, false), std::nullopt);
+    EXPECT_EQ(SeriesWonByUser(0, 0, false), false);
+}
+
+class CeremonyScene : public support::MatchTest {
 protected:
-    PresentationCeremony() { Load({.format = GameData::ASIA_CUP, .overs = 1, .teamType = "ODI"}); }
+    using Filmed = std::vector<std::pair<std::string, float>>;
+
+    Team UserSide() const { return Match().GetGamePlayer().GetMyCurrentTeam(); }
+    Team OpponentSide() const { return Match().GetGamePlayer().GetMyOpponentTeam(); }
 
     /// The lists the camera filmed from, with how long each lasted on the game clock, until the callback.
-    std::vector<std::pair<std::string, float>> Film(bool finals, int& callbacks) {
+    Filmed Film(bool finals, int& callbacks) { return Film(UserSide(), finals, callbacks); }
+    Filmed Film(const Team& winners, bool finals, int& callbacks) {
         Ceremony& ceremony = *scene.presentationCeremonyCutScene;
-        const Team winners = Match().GetGamePlayer().GetMyCurrentTeam();
         ceremony.StartPresentationCeremony(winners, winners.players.front(), {.runs = 45, .balls = 30},
                                            finals, [&] { ++callbacks; });
         std::vector<std::pair<std::string, float>> filmed;
@@ -77,6 +124,17 @@ protected:
             60));
         return filmed;
     }
+
+    static std::vector<std::string> Lists(const Filmed& filmed) {
+        std::vector<std::string> lists;
+        for (const auto& [list, seconds] : filmed) lists.push_back(list);
+        return lists;
+    }
+};
+
+class PresentationCeremony : public CeremonyScene {
+protected:
+    PresentationCeremony() { Load({.format = GameData::ASIA_CUP, .overs = 1, .teamType = "ODI"}); }
 };
 
 TEST_F(PresentationCeremony, AFinalFilmsTheAwardTrophyBikeAndDressingRoomForTheirHoldsThenCallsBackOnce) {
@@ -93,7 +151,29 @@ TEST_F(PresentationCeremony, AFinalFilmsTheAwardTrophyBikeAndDressingRoomForThei
     }
     RunFor(2);
     EXPECT_EQ(callbacks, 1);
-    EXPECT_TRUE(scene.gameScene->Find("ScenePresentationCeremony/DressingRoom")) << "rooms are never removed";
+    const Ref<Node> room = scene.gameScene->Find("ScenePresentationCeremony/DressingRoom");
+    ASSERT_TRUE(room) << "rooms are never removed";
+    const TexturePtr theme = room->Find("BackWall")->Get<SpriteRenderer>()->texture;
+    EXPECT_EQ(theme->Name(), "dressingroom/ind_dressingroom") << "the user's side's theme, lower case";
+}
+
+TEST_F(PresentationCeremony, TheCapsAreGivenOnTheGroundAndTheMatchCamerasComeBack) {
+    int callbacks = 0;
+    scene.presentationCeremonyCutScene->StartCapPresentationCeremony(UserSide(), [&] { ++callbacks; });
+    EXPECT_FALSE(scene.cameraManager->node->IsActiveSelf());
+    float filmed = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (scene.presentationCeremonyCutScene->CurrentList() == "capPresentationCeleb")
+                filmed += engine::Time::Delta();
+            return callbacks > 0;
+        },
+        20));
+    EXPECT_NEAR(filmed, Ceremony::DEBUT_CAP_PRESENTATION_SHOW_TIME, 0.1f);
+    RunFor(1);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_TRUE(scene.cameraManager->node->IsActiveSelf());
+    EXPECT_FALSE(scene.gameScene->Find("ScenePresentationCeremony")->IsActiveSelf());
 }
 
 TEST_F(PresentationCeremony, AnOrdinaryMatchHasTheAwardOnlyAndATieNone) {
@@ -108,6 +188,25 @@ TEST_F(PresentationCeremony, AnOrdinaryMatchHasTheAwardOnlyAndATieNone) {
     StartMatchCeremony(scene, tie, Score::BatsmanScore{.runs = 10, .balls = 5}, [&] { went = true; });
     EXPECT_TRUE(went) << "a tie goes straight on";
     EXPECT_FALSE(scene.presentationCeremonyCutScene->Running());
+}
+
+class SeriesCeremony : public CeremonyScene {
+protected:
+    SeriesCeremony() { Load({.format = GameData::ODI_SERIES, .overs = 1, .teamType = "ODI"}); }
+};
+
+TEST_F(SeriesCeremony, ASeriesFinalWithTheWinsLevelEndsAfterTheAwardAndOneWonHasTheTrophy) {
+    Preferences::SetInt(GameData::PREFS_ODIS_PW, 1);
+    Preferences::SetInt(GameData::PREFS_ODIS_OW, 0);
+    int callbacks = 0;
+    const Filmed level = Film(OpponentSide(), true, callbacks);
+    EXPECT_EQ(Lists(level), std::vector<std::string>{"camAnimStr"}) << "1-1: no trophy";
+    EXPECT_EQ(callbacks, 1);
+
+    callbacks = 0;
+    const Filmed won = Film(UserSide(), true, callbacks);
+    EXPECT_EQ(Lists(won), (std::vector<std::string>{"camAnimStr", "cubCelebAnimStr"})) << "2-0";
+    EXPECT_EQ(callbacks, 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/match/data/preference_utility.h"
 #include "game/match/scoring/session_screen.h"
 #include "game/match/scoring/stats_menu.h"
+#include "game/screens/home/spin_wheel.h"
 #include "support/match_test.h"
 
 namespace game {
@@ -72,8 +73,50 @@ TEST_F(TwoInningsMatch, TheSideThatBatsSecondChasesTheFirstTotalAndTheResultScre
 
     const int coinsBefore = PreferenceUtility::GetCurrentCoins();
     const int earned = scene.statsMenu->CoinsEarned();
+    RunFor(2);
+    EXPECT_EQ(TextOf("statsMenu/topBar/coins/amount"), std::to_string(coinsBefore + earned))
+        << "the top bar counts the match's coins in before they are paid";
+    const bool lost = scene.statsMenu->CurrentResult() == StatsMenu::Result::Loose;
+    ASSERT_EQ(CanTap("PanelGift/closedGift"), !lost) << "a gift after a win or a tie";
+    if (!lost) {
+        Tap("PanelGift/closedGift");
+        RunFor(GiftHandler::CLOSE_BUTTON_DELAY);
+        Tap("PanelGift/close");
+    }
+    // Then, every third match, the offers.
+    EXPECT_EQ(CanTap("inGameOffers/close"), Preferences::GetInt("S_MATCHES_PLAYED") % 3 == 1);
+    if (CanTap("inGameOffers/close")) Tap("inGameOffers/close");
+    const int giftCoins = PreferenceUtility::GetCurrentCoins() - coinsBefore;
     Tap("statsMenu/home");
-    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), coinsBefore + earned) << "paid once, on leaving";
+    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), coinsBefore + giftCoins + earned)
+        << "paid once, on leaving";
+}
+
+class CareerMatch : public support::MatchTest {
+protected:
+    CareerMatch() { Load({.format = GameData::MY_CAREER_MATCH, .overs = 1, .teamType = "ODI"}); }
+};
+
+TEST_F(CareerMatch, TossesByItselfAndBowlsEveryBallOfBothInningsWithoutAStall) {
+    // Nobody calls a career toss; the selections are confirmed as they come and both sides play themselves.
+    int balls = -1;
+    float lastBall = Time::Now();
+    float longestWait = 0;
+    const bool ended = PlayConfirming(
+        [&] {
+            if (const int now = Book().BallsComplete(); now != balls) {
+                longestWait = std::max(longestWait, Time::Now() - lastBall);
+                balls = now;
+                lastBall = Time::Now();
+            }
+            return scene.statsMenu->node->IsActiveSelf();
+        },
+        400, true);
+    ASSERT_TRUE(ended) << "stuck after " << Book().BallsComplete() << " balls of innings "
+                       << static_cast<int>(Match().GetCurrentInnings());
+    // The longest wait is the card, the toss and the walk-out before the first ball.
+    EXPECT_LT(longestWait, 60) << "a ball waited too long";
+    EXPECT_EQ(Match().GetCurrentInnings(), MatchInnings::Second);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "game/match/presentation/cameras/cut_scene_camera.h"
 #include "game/match/presentation/cameras/fielder_camera_controller.h"
 #include "game/match/presentation/cameras/follow_cameras.h"
+#include "game/match/presentation/cameras/radar_cameras.h"
 #include "game/match/presentation/cutscenes/bowler_intro_cut_scene.h"
 #include "game/match/presentation/cutscenes/curtain.h"
 #include "game/match/presentation/cutscenes/dressing_room_squad_item.h"

@@ -1,8 +1,12 @@
 #include "game/match/presentation/cameras/high_cameras.h"
 #include "engine/render/camera.h"
 #include "game/match/core/ball.h"
+#include "game/match/core/stump_controller.h"
+#include "game/match/fielding/fielder_controller.h"
 #include "game/match/presentation/cameras/camera_manager.h"
 #include "game/match/presentation/cameras/fielder_camera_controller.h"
+#include "game/match/presentation/cameras/radar_cameras.h"
+#include "game/match/scoring/game_scene_store_manager.h"
 #include "support/match_test.h"
 
 namespace game {
@@ -109,6 +113,52 @@ TEST_F(HighCameras, WithNoKindHeldTheMatchKeepsItsOwnFollower) {
     using enum FielderCameraController::CameraType;
     EXPECT_TRUE(Follower().cameraType == CricBroadcastCamera || Follower().cameraType == ProChaseCamera);
     EXPECT_EQ(Camera::Main(), Follower().InUse().GetCamera());
+}
+
+TEST_F(HighCameras, AnAppealIsFilmedFromThePitchForBrokenStumpsAndFromAfarForTheRest) {
+    ASSERT_TRUE(AwaitNextBall());
+    const StumpsHitCamera& camera = scene.cameraManager->GetStumpHitsCamera();
+    const Vec3 catcher{-300, 0, 200};
+    const struct {
+        AppealType type;
+        Vec3 from, at;
+        float fov;
+    } cases[] = {
+        {AppealType::bowled, {0, 20, 0}, scene.stumpController->UpperStump().Position(), 30},
+        {AppealType::runout_lower, {0, 20, 0}, scene.stumpController->LowerStump().Position(), 30},
+        {AppealType::caught, {0, 45, -400}, catcher, 10},
+    };
+    for (const auto& [type, from, at, fov] : cases) {
+        scene.fielderController->Appeal(catcher, type);
+        EXPECT_EQ(Camera::Main(), camera.GetCamera());
+        EXPECT_EQ(camera.GetCamera()->node->Position(), from);
+        EXPECT_GT(glm::dot(camera.GetCamera()->node->Forward(), Normalized(at - from)), 0.9999f);
+        EXPECT_EQ(camera.GetCamera()->fieldOfView, fov);
+    }
+}
+
+TEST_F(HighCameras, TheRunnersMapAndTheBatKitButtonAreNeverShownTogether) {
+    ASSERT_TRUE(AwaitNextBall());
+    ASSERT_TRUE(Match().IsPlayerTeamBatting());
+    const Ref<Node> kitButton = scene.storeManager->node->Find("kitButton");
+    const Ref<Node> adButton = Node::Create("AdButton");
+    const Ref<RadarRunnerCamera> runners =
+        Node::Create("RadarRunnerCamera")->Add<RadarRunnerCamera>(scene.storeManager, adButton);
+    runners->Enable(true);
+    EXPECT_TRUE(runners->node->IsActiveSelf());
+    EXPECT_FALSE(kitButton->IsActiveSelf());
+    runners->Enable(false);
+    EXPECT_TRUE(kitButton->IsActiveSelf());
+    runners->SetAdButtonVisibility(false);
+    EXPECT_FALSE(adButton->IsActiveSelf());
+
+    const Ref<RadarFieldersCamera> fielders = RadarFieldersCamera::Create(scene.gameScene);
+    fielders->SetBatsmanBroadcastCamProps();
+    EXPECT_EQ(fielders->node->Position(), Vec3(3300, 1000, -1000));
+    EXPECT_LT(fielders->node->Forward().y, -0.999f) << "straight down";
+    fielders->SetBatsmanProCamProps();
+    EXPECT_EQ(fielders->node->Position(), Vec3(-3300, 1000, 1000));
+    EXPECT_LT(fielders->node->Forward().y, -0.999f);
 }
 
 }  // namespace

@@ -1,18 +1,25 @@
+#include "engine/animation/animator.h"
 #include "engine/host/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers.h"
+#include "engine/ui/controls.h"
 #include "game/match/batting/batsman.h"
 #include "game/match/batting/batting_controller.h"
 #include "game/match/core/strike_controller.h"
 #include "game/match/core/stump_controller.h"
 #include "game/match/fielding/fielder_controller.h"
+#include "game/match/presentation/cameras/camera_manager.h"
+#include "game/match/presentation/cameras/look_at.h"
+#include "game/match/presentation/cameras/match_camera.h"
 #include "game/match/presentation/cutscenes/curtain.h"
+#include "game/match/presentation/figure.h"
 #include "game/match/presentation/replays/replay_controller.h"
 #include "game/match/presentation/replays/replay_kinds.h"
 #include "game/match/presentation/stages/stage_director.h"
 #include "game/match/presentation/views/over_views.h"
 #include "game/match/scoring/drs_cut_scene.h"
 #include "game/match/scoring/lbw_view.h"
+#include "game/match/scoring/ultra_edge_cut_scene.h"
 #include "support/match_test.h"
 
 namespace game {
@@ -253,7 +260,7 @@ TEST_F(Replays, TheOversEndShowsItsSixDeliveriesTracedAndThenItsBoundariesAsAWhe
 TEST_F(Replays, AReviewAppealCallsBackOnceTwoSecondsAfterTheLastSignal) {
     Stage();
     ASSERT_TRUE(AwaitNextBall());
-    DRSCutScene& review = *scene.gameScene->Find<DRSCutScene>("Review");
+    DRSCutScene& review = *scene.gameScene->Find<DRSCutScene>("UltraEdgeCutScene");
     review.StartScene();
     EXPECT_EQ(scene.ball->Position().y, -1) << "the ball is parked under the ground";
     review.FieldersDRS();
@@ -276,6 +283,132 @@ TEST_F(Replays, AReviewAppealCallsBackOnceTwoSecondsAfterTheLastSignal) {
     ASSERT_TRUE(RunUntil([&] { return focused; }, 5));
     EXPECT_NEAR(Time::Now() - start, DRSCamera::FOCUS_CALLBACK_INVOKE_TIME, 0.05f);
     EXPECT_NEAR(camera->GetCamera()->fieldOfView, 18, 0.5f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(EdgeReviewCostume, EachTeamTypeHasItsFolderCutAndRuleForTheShirtTexts) {
+    using Texts = UltraEdgeBatsman::ShirtTexts;
+    const struct {
+        const char* type;
+        bool left;
+        const char* path;
+        Texts texts;
+    } CASES[] = {
+        {"ODI", false, "costumes/odi/IND/gencostume_rh", Texts::MirroredForLeftHand},
+        {"ODI", true, "costumes/odi/IND/gencostume_lh", Texts::MirroredForLeftHand},
+        {"U19", true, "costumes/odi/IND/gencostume_lh", Texts::MirroredForLeftHand},
+        {"PLC", true, "costumes/plc/IND/gencostume_lh", Texts::MirroredForLeftHand},
+        {"TEST", true, "costumes/test/IND/gencostume_rh", Texts::Unchanged},
+        {"Test", true, "IND/", Texts::Unchanged},
+        {"STREET", true, "costumes/street/IND/gencostume_rh", Texts::MirroredForLeftHand},
+        {"SCHOOL", true, "costumes/school/IND/gencostume_rh", Texts::Hidden},
+        {"CLUB", true, "costumes/club/IND/gencostume_rh", Texts::MirroredForLeftHand},
+        {"", false, "IND/", Texts::Unchanged},
+    };
+    for (const auto& [type, left, path, texts] : CASES) {
+        EXPECT_EQ(UltraEdgeBatsman::CostumePath(type, "IND", left), path) << type << left;
+        EXPECT_EQ(UltraEdgeBatsman::RuleFor(type, left).texts, texts) << type << left;
+    }
+}
+
+class EdgeReview : public Replays {
+protected:
+    void SetUp() override {
+        Stage();
+        ASSERT_TRUE(AwaitNextBall());
+        review = director->GetEdgeReview();
+    }
+
+    Player Profile(std::string style, std::string teamType, std::string name) const {
+        Player profile = Batsmen().front();
+        profile.battingStyle = std::move(style);
+        profile.teamType = std::move(teamType);
+        profile.teamId = "IND";
+        profile.jerseyName = std::move(name);
+        profile.jerseyNum = 18;
+        return profile;
+    }
+    static float Lettering(const UltraEdgeBatsman& copy) {
+        return copy.JerseyName->Get<MeshRenderer>()->material.uvScale.x;
+    }
+
+    Ref<UltraEdgeCutScene> review;
+};
+
+TEST_F(EdgeReview, ALeftHandersEdgeIsPlayedAgainOnAMirroredCopyWithTheSpikeAtContact) {
+    const float start = Time::Now();
+    review->CheckShot(true, Profile("Left", "SCHOOL", "Kohl"), "Stroke_SlipEdge");
+    ASSERT_TRUE(review->IsChecking());
+    const Ref<UltraEdgeBatsman> copy = review->Copy();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->node->tag, ULTRA_EDGE_BATSMAN_TAG);
+    EXPECT_EQ(copy->node->Position(), Vec3(0, 0, 88.4f));
+    EXPECT_LT(copy->node->LocalScale().x, 0) << "mirrored";
+    EXPECT_FALSE(copy->JerseyName->IsActiveSelf()) << "a school side's shirt has no name";
+    EXPECT_FALSE(scene.battingController->IsActive());
+    EXPECT_FALSE(scene.cameraManager->node->IsActiveSelf());
+    RunFrame();
+    EXPECT_EQ(Camera::Main(), review->LeftFocusCam()->GetCamera());
+    const Ref<Node> graph = review->Graph();
+    EXPECT_FALSE(graph->IsActive()) << "the graph comes with the contact";
+    EXPECT_EQ(review->Contents()->Find<LookAtX>("KeyLight")->target, FindUltraEdgeBall());
+
+    // The shot plays once, slowed; the spike shows as the bat meets the ball, which comes down the pitch to
+    // it.
+    const Vec3 before = copy->ballObject->Position();
+    ASSERT_TRUE(RunUntil([&] { return graph->IsActive(); }, 8));
+    EXPECT_TRUE(review->OutGraph()->IsActive());
+    EXPECT_FALSE(review->NotOutGraph()->IsActive());
+    EXPECT_GT(copy->ballObject->Position().z, before.z) << "towards the striker";
+    EXPECT_NEAR(glm::distance(copy->ballObject->Position(), copy->figure->BatHitPoint()), 0, 6);
+    EXPECT_EQ(Book().BallsComplete(), 0) << "nothing is struck again";
+
+    ASSERT_TRUE(RunUntil([&] { return !review->IsChecking(); }, 20));
+    EXPECT_NEAR(Time::Now() - start, UltraEdgeCutScene::THIRDUMPIRE_CALLBACK_INVOKE_TIME, 0.05f);
+    EXPECT_FALSE(copy) << "each review's copy is gone with it";
+    EXPECT_TRUE(scene.battingController->IsActive());
+    EXPECT_TRUE(scene.cameraManager->node->IsActiveSelf());
+    EXPECT_FALSE(review->Contents()->IsActiveSelf());
+    EXPECT_FALSE(OnScreen("ultraEdge/speed"));
+}
+
+TEST_F(EdgeReview, TheNextReviewFollowsItsOwnCopyAndTheSpeedChosenIsForTheCloseUpOnly) {
+    review->CheckShot(false, Profile("left", "ODI", "Smith"), "Stroke_SlipEdge");
+    RunFor(14);
+    ASSERT_FALSE(review->IsChecking());
+
+    review->CheckShot(false, Profile("Right", "ODI", "Smith"), "Stroke_SlipEdge");
+    const Ref<UltraEdgeBatsman> copy = review->Copy();
+    EXPECT_GT(copy->node->LocalScale().x, 0) << "\"left\" in lower case bats right-handed";
+    EXPECT_GT(Lettering(*copy), 0) << "the one-day shirt reads the right way";
+    RunFrame();
+    EXPECT_EQ(Camera::Main(), review->RightFocusCam()->GetCamera());
+    EXPECT_EQ(review->Contents()->Find<LookAtX>("KeyLight")->target, copy->ballObject)
+        << "not the last copy's";
+    ASSERT_TRUE(RunUntil([&] { return review->Graph()->IsActive(); }, 8));
+    EXPECT_TRUE(review->NotOutGraph()->IsActive());
+    EXPECT_GT(glm::distance(copy->ballObject->Position(), copy->figure->BatHitPoint()), 1.5f) << "it missed";
+
+    review->SpeedSlider()->SetValue(0.3f);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.3f);
+    ASSERT_TRUE(RunUntil([&] { return !review->IsChecking(); }, 60));
+    EXPECT_FLOAT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
+    EXPECT_TRUE(AwaitRelease()) << "the match goes on";
+}
+
+TEST_F(EdgeReview, ALeftHandedOneDayBatsmansNameIsMirroredBackAndATestShirtKeepsItsOwn) {
+    review->CheckShot(true, Profile("LEFT", "ODI", "Lara"), "Stroke_SlipEdge");
+    EXPECT_LT(Lettering(*review->Copy()), 0) << "mirrored twice, it reads the right way";
+    RunFor(14);
+    review->CheckShot(true, Profile("LEFT", "TEST", "Lara"), "Stroke_SlipEdge");
+    EXPECT_LT(review->Copy()->node->LocalScale().x, 0);
+    EXPECT_GT(Lettering(*review->Copy()), 0) << "a test side's shirt texts keep the scale they had";
+    EXPECT_TRUE(review->Copy()->JerseyName->IsActiveSelf());
 }
 
 }  // namespace

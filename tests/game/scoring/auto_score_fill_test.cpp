@@ -73,6 +73,56 @@ TEST(AutoScoreFill, EveryCardAddsUpEndsWithinTenWicketsAndNeverLetsTheKeeperBowl
     EXPECT_EQ(runs, 7500) << "five overs of a 2- or 5-over innings are refused";
 }
 
+TEST(AutoScoreFill, TheStoppingFormEndsBeforeItsBatsmanFacesWithinTenWicketsAndNoExtras) {
+    base::Random().Seed(11);
+    for (int run = 0; run < 10000; ++run) {
+        const int mode = 1 + run % 2;
+        const int innings = 1 + run / 2 % 2;
+        const int overs = std::array{2, 5, 20, 50}[run / 4 % 4];
+        if (mode == 2 && overs * BALLS_PER_OVER <= 30) continue;
+        const int stopAt = 3 + run / 16 % 10;  // 12 is nobody in the side
+        Score score = Book(overs, innings, innings == 2 ? overs * 8 : 0);
+        score.GenerateAutoScoreForWickets(mode, stopAt);
+        ASSERT_LE(score.Wickets(), MAX_WICKETS);
+        ASSERT_LE(score.BallsComplete(), mode == 2 ? 30 : overs * BALLS_PER_OVER);
+        int batsmen = 0, wickets = 0;
+        for (const auto& [id, line] : score.GetBatsmenScore()) {
+            batsmen += line.runs;
+            wickets += line.isOut;
+            if (id == stopAt) ASSERT_EQ(line.balls, 0) << "he is the one it stops for";
+        }
+        ASSERT_EQ(wickets, score.Wickets());
+        if (stopAt <= ELEVEN) ASSERT_LE(wickets, stopAt - 2) << "only those before him can be out";
+        ASSERT_EQ(score.GetExtras().Total(), 0);
+        ASSERT_EQ(score.RunsTaken(), batsmen);
+        ASSERT_EQ(score.GetTeam("IND").totalBallsFaced, score.BallsComplete());
+    }
+}
+
+TEST(AutoScoreFill, OnlyTheStoppingFormLetsTheKeeperBowlAndItOpensAFreshPair) {
+    Team keeperOnly = Side("AUS");
+    for (Player& player : keeperOnly.players) player.bowlingSkill = player.isWicketKeeper ? 60.f : 20.f;
+    const auto book = [&] {
+        Score score;
+        score.InningsReset(20, MAX_WICKETS, 0, 8.f, MatchInnings::First);
+        score.SetMaxBowlerOvers(4);
+        score.SetBattingTeam(Side("IND"));
+        score.SetBowlingTeam(keeperOnly);
+        return score;
+    };
+    Score first = book();
+    first.GenerateAutoScoreForWickets(1, AutoScore::FillMatch{});
+    EXPECT_EQ(first.BallsComplete(), 0) << "Bowler not found!";
+
+    base::Random().Seed(3);
+    Score stopping = book();
+    stopping.GenerateAutoScoreForWickets(1, 6);
+    EXPECT_GT(stopping.BallsComplete(), 0);
+    EXPECT_GT(stopping.GetBowlerInfo(7).balls + stopping.GetBowlerInfo(7).overs, 0);
+    EXPECT_GT(stopping.GetBatsmanScore(1).balls + stopping.GetBatsmanScore(2).balls, 0)
+        << "with nobody at the crease the first two open";
+}
+
 TEST(AutoScoreFill, FiveOversNeedMoreThanThirtyBallsLeft) {
     Score score = Book(5, 1, 0);
     score.GenerateAutoScoreForWickets(2, {});

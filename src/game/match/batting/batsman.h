@@ -130,6 +130,8 @@ public:
     Ref<Node> LookTarget() const override { return node; }
     PlayerType GetPlayer() const override { return PlayerType::Batsman; }
     const Player& GetProfile() const override { return profile; }
+    /// The bat he carries, by its kit id.
+    std::string GetCurrentBatTexture() const;
     void SetProfile(const Player& player) override;
     void UpdateProfile(const Player& player) override { profile = player; }
     Vec3 GetBallThrowTarget() const override { return node->Position(); }

@@ -10,6 +10,10 @@ constexpr const char* LEVEL_BATS[] = {"MASTER", "EPIC", "LEGEND"};
 
 }  // namespace
 
+std::string Batsman::GetCurrentBatTexture() const {
+    return figure->CurrentKit().bat;
+}
+
 void Batsman::WearCap() {
     figure->WearHeadgear("cap");
 }

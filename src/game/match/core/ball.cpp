@@ -90,9 +90,12 @@ std::vector<Ball::Destination> Ball::TargetsToDestinations(std::span<const Targe
     return points;
 }
 
+TexturePtr Ball::GetCurrentBallTexture() const {
+    return IsPlayedWithRedBall() ? redBallTexture : whiteBallTexture;
+}
+
 void Ball::OnStart() {
-    const TexturePtr leather = IsPlayedWithRedBall() ? redBallTexture : whiteBallTexture;
-    for (Material* material : FindMaterials(*ballObject, "Ball")) material->texture = leather;
+    for (Material* material : FindMaterials(*ballObject, "Ball")) material->texture = GetCurrentBallTexture();
 }
 
 void Ball::OnDisable() {

@@ -37,6 +37,8 @@ public:
 
     /// A stopped ball with its model, shadow and trail.
     static Ref<Ball> Create(Ref<Node> parent);
+    /// The leather of this match: red or white.
+    TexturePtr GetCurrentBallTexture() const;
 
     /// A struck ball has come to rest at the end of its path.
     Event<> pathEnded;

@@ -22,6 +22,7 @@
 #include "game/match/presentation/cutscenes/match_intro_scene.h"
 #include "game/match/presentation/cutscenes/new_toss_scene.h"
 #include "game/match/presentation/cutscenes/players_entry_cut_scene.h"
+#include "game/match/scoring/game_scene_store_manager.h"
 #include "game/match/scoring/pause_menu.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/player/data/xml_game_players.h"
@@ -255,6 +256,8 @@ void MatchManager::EnableGameScene() {
 
 void MatchManager::EnableGameUI(bool enable) {
     for (const Ref<Node>& branch : scene.gameUI) branch->SetActive(enable);
+    // The shop's button goes with the rest; the next ball's Ready shows it again to a batting user.
+    if (!enable && scene.storeManager) scene.storeManager->EnableBatKitButton(false);
     scene.scoreController->ShowScorePanel(enable && !IsMultiplayerMode());
     if (IsMultiplayerMode()) scene.mpGameManager->EnableGameUI(enable);
 }

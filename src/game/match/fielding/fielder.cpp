@@ -293,7 +293,13 @@ void Fielder::StartDRS() {
         beforeDRSRotation = node->Rotation();
         beforeDRSScale = node->LocalScale();
     }
-    node->SetPosition(Vec3(0));
+    // They gather beside the batsmen, who take their own review places in the middle: the bowler in front,
+    // the keeper and whoever leads the review at his shoulders, so that no two stand in one place.
+    constexpr Vec3 BOWLER_REVIEW_PLACE{30, 0, 0}, KEEPER_REVIEW_PLACE{21, 0, -7},
+        LEADER_REVIEW_PLACE{39, 0, -7};
+    node->SetPosition(IsBowler()   ? BOWLER_REVIEW_PLACE
+                      : IsKeeper() ? KEEPER_REVIEW_PLACE
+                                   : LEADER_REVIEW_PLACE);
     node->SetRotation(NO_ROTATION);
     node->SetLocalScale(Vec3(1));
     animator->Play(IsBowler()   ? clips.drsBowlerIdleAnimationStr

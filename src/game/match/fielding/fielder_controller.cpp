@@ -8,7 +8,7 @@
 #include "game/match/fielding/fielder.h"
 #include "game/match/fielding/new_keeper.h"
 #include "game/match/presentation/cameras/camera_manager.h"
-#include "game/match/presentation/cameras/match_camera.h"
+#include "game/match/presentation/cameras/radar_cameras.h"
 #include "game/player/data/xml_game_players.h"
 
 namespace game {
@@ -251,14 +251,14 @@ void FielderController::StopDRSOf(const Ref<Fielder>& fielder) {
 void FielderController::Appeal(Vec3 target, AppealType type) {
     CameraManager& cameras = *scene.cameraManager;
     cameras.EnableStumpsHitCamera(target);
-    MatchCamera& camera = cameras.GetStumpHitsCamera();
+    StumpsHitCamera& camera = cameras.GetStumpHitsCamera();
     if (type == AppealType::bowled || type == AppealType::runout_upper || type == AppealType::runout_lower) {
         const StumpLocation end =
             type == AppealType::runout_lower ? StumpLocation::Lower : StumpLocation::Upper;
-        camera.LookAt(camera.node->Position(), scene.stumpController->StumpAt(end).Position(),
-                      BROKEN_WICKET_FOV);
+        camera.LookAt(StumpsHitCamera::GetBowledFocusPosition(),
+                      scene.stumpController->StumpAt(end).Position(), BROKEN_WICKET_FOV);
     } else {
-        camera.LookAt(camera.node->Position(), target, APPEAL_FOV);
+        camera.LookAt(StumpsHitCamera::GetDefaultPosition(), target, APPEAL_FOV);
     }
 
     for (const Ref<Fielder>& fielder : parts.fielders) {

@@ -88,6 +88,8 @@ public:
     bool WearHeadgear(std::string_view shape);
     /// The bat of that kit id; an unknown one is the plain bat.
     void WearBat(std::string_view bat);
+    /// What he wears now, by the kit's ids.
+    const Kit& CurrentKit() const { return kit; }
     /// Mirrors the node; what is written on him still reads properly.
     void SetLeftHanded(bool leftHanded);
     /// A star under the lights of the last room; otherwise a soft patch, when real shadows are off.

@@ -1,5 +1,7 @@
 #include "game/match/scoring/auto_score_fill.h"
 
+#include <optional>
+
 #include "base/log.h"
 #include "base/random.h"
 #include "game/match/scoring/auto_score.h"
@@ -150,8 +152,25 @@ bool IsBowler(float /*battingSkill*/, float bowlingSkill) {
     return bowlingSkill >= BOWLER_SKILL;
 }
 
-void Fill(const Team& battingTeam, const Team& bowlingTeam, SideScoreLines lines, FillBook book,
-          FillMode mode, const FillMatch& match) {
+namespace {
+
+/// The pair of a fresh book has no ids yet: each takes the place after the other's.
+void OpenThePair(FillBook& book) {
+    const auto after = [](int id) { return id + 1 >= ELEVEN ? 1 : id + 1; };
+    if (book.strikerId == 0) book.strikerId = after(book.nonStrikerId);
+    if (book.nonStrikerId == 0) book.nonStrikerId = after(book.strikerId);
+}
+
+/// Where the batsman stands in the order, counting from 1; the side's length when he is not in it.
+int BattingOrderOf(const Team& team, int playerId) {
+    const auto found = std::ranges::find(team.players, playerId, &Player::id);
+    return static_cast<int>(found != team.players.end() ? found - team.players.begin() + 1
+                                                        : team.players.size());
+}
+
+/// Both forms of `Fill`; `stopAt` is the batsman at whose turn to bat the stopping form ends.
+void FillInnings(const Team& battingTeam, const Team& bowlingTeam, SideScoreLines lines, FillBook book,
+                 FillMode mode, const FillMatch& match, std::optional<int> stopAt) {
     const int remaining = book.totalBalls - book.ballsComplete;
     if (mode == FillMode::FiveOvers && remaining <= FIVE_OVERS) {
         return LogError("Mode:{} cannot be used when balls remaining is {}(<30)!", static_cast<int>(mode),
@@ -159,15 +178,18 @@ void Fill(const Team& battingTeam, const Team& bowlingTeam, SideScoreLines lines
     }
     const int predBalls = mode == FillMode::CompleteInnings ? remaining : FIVE_OVERS;
 
+    // Only the stopping form lets the keeper bowl.
     std::vector<Score::BowlersInfo*> bowlers;
     for (const Player& player : bowlingTeam.players) {
         Score::BowlersInfo* line = lines.bowlers.Find(player.id);
-        if (line && !player.isWicketKeeper && player.bowlingSkill > BOWLER_SKILL) bowlers.push_back(line);
+        if (line && (stopAt || !player.isWicketKeeper) && player.bowlingSkill > BOWLER_SKILL)
+            bowlers.push_back(line);
     }
     Score::BowlersInfo* bowler = const_cast<Score::BowlersInfo*>(GetBowler(bowlers, book.bowlerId));
     if (!bowler) bowler = GetNextBowler(bowlers, book.bowlerId, book.maxOversPerBowler);
     if (!bowler) return LogError("Bowler not found!");
 
+    if (stopAt) OpenThePair(book);
     std::vector<int> notOut;
     int outCount = 0;
     AutoScoreHelper::InningsState state{.innings = book.innings,
@@ -197,31 +219,44 @@ void Fill(const Team& battingTeam, const Team& bowlingTeam, SideScoreLines lines
         book.nonStrikerId = GetNotOutBatsmanId(notOut, book.strikerId, book.nonStrikerId);
     if (book.strikerId < 0 || book.nonStrikerId < 0) return LogError("Error: No batsmen left!");
 
-    const auto mode2 = static_cast<AutoScoreHelper::Mode>(static_cast<int>(mode));
-    const AutoScoreHelper::SWOResult predicted = AutoScoreHelper::GetPredictionResults(state, mode2);
-    int finalScore = predicted.score;
-    const float requiredRate = static_cast<float>(book.targetScore) /
-                               static_cast<float>(std::max(book.totalBalls / BALLS_PER_OVER, 1));
-    if (match.careerOpponentBatting && requiredRate > RandomFloat(10.5f, 14.5f))
-        finalScore = predicted.score - RandomInt(10, 20);
-    if (book.innings == 2 && match.userBowlsSecond) {
+    AutoScoreHelper::SWOResult predicted;
+    int finalScore = 0;
+    if (stopAt) {
+        // A first innings has no target yet: the side's rate over its overs stands in.
+        if (book.innings == 1) state.targetScore = GetTargetScore(book.potentialRunRate, state.totalOvers);
+        predicted = AutoScoreHelper::GetInterimPredictionResults(state, BattingOrderOf(battingTeam, *stopAt));
         finalScore = predicted.score;
-        for (const Lowering& lowering : CHASE_LOWERINGS) {
-            if (lowering.overs == match.overs && lowering.difficulty == match.difficulty &&
-                requiredRate > lowering.above)
-                finalScore = predicted.score - RandomInt(lowering.from, lowering.to);
+    } else {
+        predicted = AutoScoreHelper::GetPredictionResults(state, static_cast<AutoScoreHelper::Mode>(mode));
+        finalScore = predicted.score;
+        const float requiredRate = static_cast<float>(book.targetScore) /
+                                   static_cast<float>(std::max(book.totalBalls / BALLS_PER_OVER, 1));
+        if (match.careerOpponentBatting && requiredRate > RandomFloat(10.5f, 14.5f))
+            finalScore = predicted.score - RandomInt(10, 20);
+        if (book.innings == 2 && match.userBowlsSecond) {
+            finalScore = predicted.score;
+            for (const Lowering& lowering : CHASE_LOWERINGS) {
+                if (lowering.overs == match.overs && lowering.difficulty == match.difficulty &&
+                    requiredRate > lowering.above)
+                    finalScore = predicted.score - RandomInt(lowering.from, lowering.to);
+            }
         }
     }
 
-    const int lastBall = book.ballsComplete + predBalls;
-    const int ballsLeft = std::max(lastBall - book.ballsComplete, 0);
+    // The innings stops at its predicted ball: never past its length, nor past the stretch asked for.
+    const int lastBall = std::max(
+        std::min({predicted.balls, book.ballsComplete + predBalls, book.totalBalls}), book.ballsComplete);
+    const int ballsLeft = lastBall - book.ballsComplete;
     const int extrasTotal =
-        std::max(static_cast<int>(std::ceil(RandomFloat(MIN_EXTRA, MAX_EXTRA) *
-                                            static_cast<float>(finalScore - book.scoreTaken))),
-                 0);
+        stopAt ? 0
+               : std::max(static_cast<int>(std::ceil(RandomFloat(MIN_EXTRA, MAX_EXTRA) *
+                                                     static_cast<float>(finalScore - book.scoreTaken))),
+                          0);
     std::vector<int> extrasPieces = Shuffled(
         FragmentValues(extrasTotal, ballsLeft < 12 ? 1 : ballsLeft / BALLS_PER_OVER - 1, RandomInt(4, 10)));
-    int slots = predicted.wickets - book.wicketsGone;
+    // The stopping form keeps a wicket back: the last to fall brings in the batsman it stops at.
+    const int slotsBase = stopAt ? predicted.wickets - 1 : predicted.wickets;
+    int slots = slotsBase - book.wicketsGone;
 
     // Who bats: the pair, then as many of the rest as there are wickets to fall, in order.
     std::vector<int> chosen{book.strikerId, book.nonStrikerId};
@@ -243,7 +278,8 @@ void Fill(const Team& battingTeam, const Team& bowlingTeam, SideScoreLines lines
     const int cap = finalScore - extrasTotal;
     int dots = 0;
     size_t index = 0;
-    for (int k = book.ballsComplete + 1; k <= lastBall && index < perBall.size(); ++k) {
+    bool stopped = false;
+    for (int k = book.ballsComplete + 1; k <= lastBall && index < perBall.size() && !stopped; ++k) {
         if (book.scoreTaken > cap) break;
         book.ballsComplete = k;
         Score::BatsmanScore& current = lines.batsmen.at(book.strikerId);
@@ -268,7 +304,7 @@ void Fill(const Team& battingTeam, const Team& bowlingTeam, SideScoreLines lines
             ++bowler->wickets;
             current.isPlaying = false;
             current.isOut = true;
-            slots = predicted.wickets - book.wicketsGone;
+            slots = slotsBase - book.wicketsGone;
             int fielder = 0;
             switch (RandomInt(1, 6)) {
                 case 1: current.wicketBy = BowledString(bowler->id, bowlingTeam.players); break;
@@ -280,9 +316,15 @@ void Fill(const Team& battingTeam, const Team& bowlingTeam, SideScoreLines lines
             if (book.wicketsGone <= LAST_BATTING_WICKET) {
                 std::erase(chosen, current.id);
                 std::erase(notOut, current.id);
-                const std::vector<int>& from = chosen.size() > 1 ? chosen : notOut;
+                const bool fromChosen = chosen.size() > 1;
+                const std::vector<int>& from = fromChosen ? chosen : notOut;
                 const auto next = std::ranges::find_if(from, [&](int id) { return id != book.nonStrikerId; });
-                if (next != from.end()) {
+                if (next != from.end() && stopAt &&
+                    (*next == *stopAt || (!fromChosen && PlayerOr(battingTeam.players, *next).unlocked))) {
+                    // His turn has come: the card stops with the crease one short for him.
+                    LogError("unlocked player:{} found!", PlayerOr(battingTeam.players, *next).name);
+                    stopped = true;
+                } else if (next != from.end()) {
                     book.strikerId = *next;
                     lines.batsmen.at(book.strikerId).isPlaying = true;
                 }
@@ -295,6 +337,7 @@ void Fill(const Team& battingTeam, const Team& bowlingTeam, SideScoreLines lines
             if (dots >= BALLS_PER_OVER) ++bowler->maidens;
             if (!extrasPieces.empty()) {
                 bowler->runs += extrasPieces.front();
+                if (stopAt) book.scoreTaken += extrasPieces.front();
                 AssignExtras(extrasPieces.front(), lines.extras);
                 extrasPieces.erase(extrasPieces.begin());
             }
@@ -310,8 +353,20 @@ void Fill(const Team& battingTeam, const Team& bowlingTeam, SideScoreLines lines
         }
         if (book.wicketsGone > LAST_BATTING_WICKET) break;
     }
-    book.scoreTaken += extrasTotal;
+    if (!stopAt) book.scoreTaken += extrasTotal;
     book.bowlerId = bowler->id;
+}
+
+}  // namespace
+
+void Fill(const Team& battingTeam, const Team& bowlingTeam, SideScoreLines lines, FillBook book,
+          FillMode mode, const FillMatch& match) {
+    FillInnings(battingTeam, bowlingTeam, lines, book, mode, match, std::nullopt);
+}
+
+void Fill(const Team& battingTeam, const Team& bowlingTeam, SideScoreLines lines, FillBook book,
+          FillMode mode, int stopAtPlayerId) {
+    FillInnings(battingTeam, bowlingTeam, lines, book, mode, {}, stopAtPlayerId);
 }
 
 }  // namespace game::AutoScore

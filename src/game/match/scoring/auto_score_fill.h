@@ -42,6 +42,10 @@ struct FillBook {
 /// nobody left to bat.
 void Fill(const Team& battingTeam, const Team& bowlingTeam, SideScoreLines lines, FillBook book,
           FillMode mode, const FillMatch& match);
+/// Plays on until the batsman `stopAtPlayerId` is due in, and leaves the crease one short for him: the keeper
+/// may bowl, no extras are given, and the end is the interim prediction for his place in the order.
+void Fill(const Team& battingTeam, const Team& bowlingTeam, SideScoreLines lines, FillBook book,
+          FillMode mode, int stopAtPlayerId);
 
 const Score::BowlersInfo* GetBowler(const std::vector<Score::BowlersInfo*>& bowlers, int bowlerId);
 /// The first who may bowl at or after a drawn place; the drawn place itself when nobody may.

@@ -215,6 +215,8 @@ public:
 
     /// Plays the next thirty balls (mode 2) or the rest of the innings (mode 1) on paper: score_auto.cpp.
     void GenerateAutoScoreForWickets(int mode, const AutoScore::FillMatch& match);
+    /// The same, stopping when the batsman `playerId` is due in.
+    void GenerateAutoScoreForWickets(int mode, int playerId);
 
     // A match joined part-way: score_challenge.cpp. Both sides' books must be open.
 
@@ -234,6 +236,9 @@ private:
     BowlersInfo& CurrentBowler() { return Bowling().bowlersInfo.at(now.bowlerId); }
     Team& Open(const game::Team& team);
     std::string DismissalText(std::span<const int> fieldersInvolved, WicketType wicketType) const;
+    /// Either form of the simulator over this book, and the side totals brought into line after it.
+    template <typename... Form>
+    void FillOnPaper(int mode, const Form&... form);
 
     Values now;
     Teams teams;

@@ -4,7 +4,8 @@
 
 namespace game {
 
-void Score::GenerateAutoScoreForWickets(int mode, const AutoScore::FillMatch& match) {
+template <typename... Form>
+void Score::FillOnPaper(int mode, const Form&... form) {
     Team& batting = Batting();
     Team& bowling = Bowling();
     int ballsComplete = BallsComplete();
@@ -20,7 +21,7 @@ void Score::GenerateAutoScoreForWickets(int mode, const AutoScore::FillMatch& ma
                      .scoreTaken = now.runsTaken,
                      .ballsComplete = ballsComplete,
                      .wicketsGone = now.wickets},
-                    static_cast<AutoScore::FillMode>(mode), match);
+                    static_cast<AutoScore::FillMode>(mode), form...);
     now.overs = ballsComplete / BALLS_PER_OVER;
     now.balls = ballsComplete % BALLS_PER_OVER;
     batting.totalRunsSecured = now.runsTaken;
@@ -28,6 +29,14 @@ void Score::GenerateAutoScoreForWickets(int mode, const AutoScore::FillMatch& ma
     batting.totalWicketsLost = now.wickets;
     bowling.totalBallsBowled = ballsComplete;
     bowling.totalWicketsTaken = now.wickets;
+}
+
+void Score::GenerateAutoScoreForWickets(int mode, const AutoScore::FillMatch& match) {
+    FillOnPaper(mode, match);
+}
+
+void Score::GenerateAutoScoreForWickets(int mode, int playerId) {
+    FillOnPaper(mode, playerId);
 }
 
 }  // namespace game

@@ -74,6 +74,10 @@ public:
         score.GenerateAutoScoreForWickets(mode, match);
         UpdateScores();
     }
+    void GenerateAutoScoreForWickets(int mode, int playerId) {
+        score.GenerateAutoScoreForWickets(mode, playerId);
+        UpdateScores();
+    }
     void SetBattingTeam(const Team& team);
     void SetBowlingTeam(const Team& team) { score.SetBowlingTeam(team); }
     void SetMaxBowlerOvers(int overs) { score.SetMaxBowlerOvers(overs); }

@@ -8,6 +8,7 @@
 #include "game/match/core/match_manager.h"
 #include "game/match/data/preference_utility.h"
 #include "game/match/scoring/in_game_offer_handler.h"
+#include "game/match/scoring/rate_us_script.h"
 #include "game/match/shell/misc_manager.h"
 #include "game/records/data/game_data.h"
 #include "game/records/scene_names.h"
@@ -140,23 +141,35 @@ void StatsMenu::SetTeamScores(const std::string& team1Score, const std::string& 
 
 void StatsMenu::Show(bool show) {
     node->SetActive(show);
+    PanelTopBar->SetActive(show);
     if (!show) return;
     // The record read here does not count this match yet: the statistics are saved after the screen shows.
     if (isPlayerWon && Preferences::GetInt("PREFS_RATED", 0) == 0 &&
         IsRatingMilestone(Preferences::GetInt("S_MATCHES_WON", 0))) {
+        rateusScript->ShowRatePopUp();
         isRatingVisible = true;
     }
+    if ((isPlayerWon || isMatchTie) && !isRatingVisible && giftOffered.HasListeners()) {
+        isGiftVisible = true;
+        giftOffered();
+    }
+    CheckForOffersPanel();
+}
+
+void StatsMenu::GiftClosed() {
+    isGiftVisible = false;
     CheckForOffersPanel();
 }
 
 void StatsMenu::CheckForOffersPanel() {
     if (isRatingVisible || isGiftVisible) return;
     if (Preferences::GetInt("S_MATCHES_PLAYED", 0) % OFFERS_EVERY != 0) return;
-    if (const Ref<InGameOfferHandler> offers = FindOfType<InGameOfferHandler>()) offers->ShowOffers();
+    inGameOfferHandler->ShowOffers();
 }
 
 void StatsMenu::SetPlayerTeamScoreInfo(int difficulty, int totalOvers, int foursHit, int sixersHit) {
     SetRewardPoints(difficulty, totalOvers, foursHit, sixersHit);
+    earningsCounted(coinsEarned, xpsEarned);
 }
 
 void StatsMenu::SetRewardPoints(int difficulty, int totalOvers, int foursHit, int sixersHit) {

@@ -8,6 +8,7 @@
 namespace game {
 
 class InGameOfferHandler;
+class RateUsScript;
 
 class StatsMenu final : public Component {
 public:
@@ -33,6 +34,16 @@ public:
     void ShowNoInternetPopup(const std::string& info, bool isPauseOn);
     void CloseNoInternetPopup();
     void UpdateResultToServer() {}
+
+    /// The offers may come once the gift has closed.
+    void GiftClosed();
+
+    // The older menus' top bar and gift sit on this screen but live in a band above it; they hear it here.
+
+    /// The coins and points of the match, to count into the top bar.
+    Event<int, int> earningsCounted;
+    /// The gift is offered; nobody listens where the screen has no gift.
+    Event<> giftOffered;
 
     int CoinsEarned() const { return coinsEarned; }
     int XPsEarned() const { return xpsEarned; }
@@ -62,6 +73,9 @@ private:
     Bound<Node> PanelTournamentResult{"PanelTournamentResult"};
     Bound<Node> PanelQMResult{"PanelQMResult"};
     Bound<Node> RestartButton{"restart"};
+    Bound<Node> PanelTopBar{"topBar"};
+    Bound<RateUsScript> rateusScript{"rateUs"};
+    Bound<InGameOfferHandler> inGameOfferHandler{"inGameOffers"};
     Bound<Node> PanelNoInternetPopup{"PanelNoInternetPopup"};
     Bound<Text> txtNoInternetInfo{"txtNoInternetInfo"};
 

@@ -361,6 +361,7 @@ Routine SpinWheelHandler::ShowReward() {
 void GiftHandler::OnBind() {
     OnClick("closedGift", &GiftHandler::OpenRewardsSection);
     OnClick("close", &GiftHandler::CloseGiftPanel);
+    ListenToResultScreen();
 }
 
 void GiftHandler::EnableGiftPanel(Ref<TopbarManager> topBar) {
@@ -382,7 +383,7 @@ void GiftHandler::OnUpdate() {
 }
 
 void GiftHandler::OpenRewardsSection() {
-    CheckForButton = false;
+    // The close still comes at its time: a box opened early must not keep the player on it.
     obj_GiftSection->SetActive(false);
     obj_RewardsSection->SetActive(true);
     const int opened = Preferences::GetInt(GIFTS_OPENED);

@@ -153,6 +153,8 @@ public:
 private:
     void OnBind() override;
     void OnUpdate() override;
+    /// On a match's result screen it opens when offered: result_screen_news.cpp.
+    void ListenToResultScreen();
 
     Bound<Node> obj_GiftSection{"closedGift"}, obj_RewardsSection{"openedGift"}, btn_CloseGift{"close"};
     Bound<Image> img_Gift{"openedGift/icon"};

@@ -41,6 +41,9 @@ public:
     int totalEnergy = 0;
 
 private:
+    void OnBind() override { ListenToResultScreen(); }
+    /// On a match's result screen it counts the match's earnings in: result_screen_news.cpp.
+    void ListenToResultScreen();
     void OnStart() override;
     void OnApplicationPause(bool paused) override;
     Routine CountEarnings(int coinsEarned, int xpsEarned);

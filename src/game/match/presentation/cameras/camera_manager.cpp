@@ -8,6 +8,7 @@
 #include "game/match/presentation/cameras/bowler_camera.h"
 #include "game/match/presentation/cameras/cut_scene_camera.h"
 #include "game/match/presentation/cameras/fielder_camera_controller.h"
+#include "game/match/presentation/cameras/radar_cameras.h"
 
 namespace game {
 namespace {
@@ -16,13 +17,14 @@ constexpr world::View STUMPS_HIT_VIEW{{45, 9, 60}, {5, -48, 0}, 30};
 constexpr world::View LBW_VIEW{{0, 16, -60}, {4, 0, 0}, 14};
 constexpr world::View BALL_DELIVERY_VIEW{{0, 45, -190}, {11, 0, 0}, 28};
 
-Ref<MatchCamera> AddFixedCamera(Node& parent, std::string name, const world::View& view) {
+template <class Kind = MatchCamera>
+Ref<Kind> AddFixedCamera(Node& parent, std::string name, const world::View& view) {
     const Ref<Node> node = parent.AddChild(std::move(name));
     node->SetActive(false);
     node->SetPose(view.position, view.rotation);
     const Ref<Camera> camera = AddGroundCamera(*node);
     camera->fieldOfView = view.fieldOfView;
-    return node->Add<MatchCamera>(camera);
+    return node->Add<Kind>(camera);
 }
 
 }  // namespace
@@ -33,7 +35,7 @@ Ref<CameraManager> CameraManager::Create(Ref<Node> parent) {
     manager->bowlerCamera = BowlerCamera::Create(cameras);
     manager->fielderCamera = FielderCameraController::Create(cameras);
     manager->cutSceneCamera = CutSceneCamera::Create(cameras);
-    manager->stumpsHitCamera = AddFixedCamera(*cameras, "StumpsHitCamera", STUMPS_HIT_VIEW);
+    manager->stumpsHitCamera = AddFixedCamera<StumpsHitCamera>(*cameras, "StumpsHitCamera", STUMPS_HIT_VIEW);
     manager->lbwCamera = AddFixedCamera(*cameras, "LBWCamera", LBW_VIEW);
     manager->ballDeliveryViewCamera = AddFixedCamera(*cameras, "BallDeliveryViewCamera", BALL_DELIVERY_VIEW);
     manager->fieldingProfileCamera = FieldingProfileCamera::Create(cameras);
@@ -92,6 +94,10 @@ void CameraManager::EnableStumpsHitCamera(Vec3 target) {
 void CameraManager::EnableStumpsHitCamera(Vec3 target, float fov) {
     CutTo(*stumpsHitCamera);
     stumpsHitCamera->LookAt(stumpsHitCamera->node->Position(), target, fov);
+}
+
+StumpsHitCamera& CameraManager::GetStumpHitsCamera() const {
+    return *stumpsHitCamera;
 }
 
 void CameraManager::EnableBallDeliveryCamera() {

@@ -12,6 +12,7 @@ class CutSceneCamera;
 class FielderCameraController;
 class FieldingProfileCamera;
 class MatchCamera;
+class StumpsHitCamera;
 
 class CameraManager final : public Component {
 public:
@@ -41,7 +42,7 @@ public:
     FielderCameraController& GetFielderCamera() const { return *fielderCamera; }
     CutSceneCamera& GetCutSceneCamera() const { return *cutSceneCamera; }
     MatchCamera& GetLBWCamera() const { return *lbwCamera; }
-    MatchCamera& GetStumpHitsCamera() const { return *stumpsHitCamera; }
+    StumpsHitCamera& GetStumpHitsCamera() const;
     FieldingProfileCamera& GetFieldingProfileCamera() const { return *fieldingProfileCamera; }
     /// The follow, stumps-hit and delivery views leave it as it was.
     Ref<Camera> CurrentActiveCamera() const { return currentActiveCamera; }
@@ -55,7 +56,7 @@ private:
     Ref<BowlerCamera> bowlerCamera;
     Ref<FielderCameraController> fielderCamera;
     Ref<CutSceneCamera> cutSceneCamera;
-    Ref<MatchCamera> stumpsHitCamera;
+    Ref<StumpsHitCamera> stumpsHitCamera;
     Ref<MatchCamera> lbwCamera;
     Ref<MatchCamera> ballDeliveryViewCamera;
     Ref<FieldingProfileCamera> fieldingProfileCamera;

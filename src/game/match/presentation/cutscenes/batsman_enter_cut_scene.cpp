@@ -21,12 +21,6 @@ constexpr float TAIL_TIME = 1;
 constexpr Vec3 CUT_SCENE_SUN{130, 140, 0};
 constexpr Vec3 PLAY_SUN{130, 259, 0};
 
-bool IsRetiredCareerBatsman(const MatchManager& match, int id, const std::string& side,
-                            const std::string& careerSide) {
-    return match.GetCurrentMatchFormat() == GameData::MY_CAREER_MATCH && side == careerSide &&
-           MatchManager::IsMyCareerBatsmanRetired() && id == MatchManager::GetCareerBatsmanId();
-}
-
 }  // namespace
 
 BatsmanMood ExitMood(int runs) {
@@ -44,7 +38,7 @@ void BatsmanEnterCutScene::StartBatsmenEnterScene(const std::string& flagPicture
     ParkBall(scene);
     const MatchManager& match = *scene.matchManager;
     if (match.IsMultiplayerMode()) return callback();
-    if (IsRetiredCareerBatsman(match, batsman.id, batsman.teamId, match.GetCareerBatsmanTeamId())) {
+    if (IsCareerFarewell(match, batsman.teamId, match.GetCareerBatsmanTeamId(), {batsman.id})) {
         LogInfo("Retire Batsman Entry");
         routine = StartRoutine(GuardOfHonour(batsman, std::move(callback)));
     } else {
@@ -68,18 +62,12 @@ Routine BatsmanEnterCutScene::WalkIn(std::string flagPicture, Player batsman,
     scene.battingController->CutSceneBatsmanEnterBegin(batsman.id);
     const FieldingPoses fielders(*scene.fielderController);
     fielders.CutSceneFieldersCheeringBegin();
-    uiHolder->SetActive(true);
-    uiHolderMYCPlayer->SetActive(false);
-    flag->SetPicture(flagPicture);
-    flag->SetActive(!flagPicture.empty());
-    batsmanName->SetLiteral(batsman.name);
-    country->SetLiteral(batsman.country);
+    card.SetFlag(flagPicture);
     // The caption keeps the style as it is stored: "Right HAND BATSMAN".
-    battingStyle->SetLiteral(batsman.battingStyle + " HAND BATSMAN");
+    card.Show(batsman, batsman.battingStyle + " HAND BATSMAN");
     const float deadline = Time::Now() + SHOW_TIME;
     while (Time::Now() < deadline && !Input::WasPointerPressed()) co_await NextFrame();
-    uiHolder->SetActive(false);
-    uiHolderMYCPlayer->SetActive(false);
+    card.Hide();
     co_await Seconds(TAIL_TIME);
     scene.battingController->CutSceneBatsmanEnterEnd(batsman.id);
     fielders.CutSceneFieldersCheeringEnd();
@@ -95,7 +83,7 @@ Routine BatsmanEnterCutScene::GuardOfHonour(Player batsman, BATSMAN_ENTER_FINISH
     const FieldingPoses fielders(*scene.fielderController);
     fielders.CutSceneFieldersGaurdOfHonor();
     co_await Seconds(RETIRE_BATSMAN_ENTRY_SHOW_TIME);
-    uiHolder->SetActive(false);
+    card.uiHolder->SetActive(false);
     co_await Seconds(TAIL_TIME);
     scene.battingController->CutSceneRetireBatsmanEnterEnd(batsman.id);
     fielders.CutSceneFieldersGaurdOfHonorEnd();
@@ -109,7 +97,7 @@ void BatsmanExitCutScene::StartBatsmenExitScene(const std::string& flagPicture,
     routine.Stop();
     ParkBall(scene);
     const MatchManager& match = *scene.matchManager;
-    if (IsRetiredCareerBatsman(match, line.id, line.country, scene.battingController->GetCountryName())) {
+    if (IsCareerFarewell(match, line.country, scene.battingController->GetCountryName(), {line.id})) {
         LogInfo("Retire Exit");
         routine = StartRoutine(RetiredWalkOff(flagPicture, line, std::move(callback)));
     } else {

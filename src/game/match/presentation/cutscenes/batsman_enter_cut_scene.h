@@ -9,6 +9,7 @@
 #include "game/match/batting/batting_types.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/match_scene.h"
+#include "game/match/presentation/cutscenes/batsman_card.h"
 #include "game/match/scoring/score.h"
 
 namespace game {
@@ -33,12 +34,7 @@ private:
     Routine GuardOfHonour(Player batsman, BATSMAN_ENTER_FINISH_CALLBACK callback);
 
     const MatchScene& scene = CurrentMatch();
-    Bound<Node> uiHolder{"uiHolder"};
-    Bound<Node> uiHolderMYCPlayer{"uiHolderMYCPlayer"};
-    Bound<Image> flag{"flag"};
-    Bound<Text> batsmanName{"batsmanName"};
-    Bound<Text> country{"country"};
-    Bound<Text> battingStyle{"battingStyle"};
+    BatsmanCard card;
     RoutineHandle routine;
 };
 

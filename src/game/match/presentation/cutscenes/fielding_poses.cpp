@@ -41,6 +41,26 @@ void Stage(Fielder& fielder, std::string_view clip) {
     fielder.TakeStage(clip);
 }
 
+/// The numbered clips play on the spot, so each number has its own place about the middle of the ground: the
+/// first six in a row behind whoever the scene is about, from the middle outwards, and the rest in a second
+/// row between them, so that nobody stands in another or in front of the cameras, which film from ahead.
+Vec3 StagePlace(int number) {
+    constexpr float SPACING = 13;
+    constexpr float ROWS[] = {-24, -37};
+    constexpr float FIRST_ROW[] = {-0.5f, 0.5f, -1.5f, 1.5f, -2.5f, 2.5f};
+    constexpr float SECOND_ROW[] = {0, -1, 1, -2, 2};
+    const int index = std::max(number, 1) - 1;
+    if (index < static_cast<int>(std::size(FIRST_ROW))) return {FIRST_ROW[index] * SPACING, 0, ROWS[0]};
+    const int second =
+        (index - static_cast<int>(std::size(FIRST_ROW))) % static_cast<int>(std::size(SECOND_ROW));
+    return {SECOND_ROW[second] * SPACING, 0, ROWS[1]};
+}
+
+void StageNumbered(Fielder& fielder, std::string_view base, int number) {
+    Stage(fielder, NumberedClip(base, number));
+    fielder.node->SetLocalPosition(StagePlace(number));
+}
+
 void StageAt(Fielder& fielder, const Node& place, std::string_view clip) {
     Stage(fielder, clip);
     fielder.node->SetPosition(place.Position());
@@ -87,7 +107,7 @@ void FieldingPoses::StageBehind(const std::vector<Ref<Fielder>>& leaders, std::s
     for (const Ref<Fielder>& fielder : fielders) {
         const auto leader = std::ranges::find(leaders, fielder);
         const int number = leader == leaders.end() ? ++next : static_cast<int>(leader - leaders.begin()) + 1;
-        if (number <= ELEVEN) Stage(*fielder, NumberedClip(base, number));
+        if (number <= ELEVEN) StageNumbered(*fielder, base, number);
     }
 }
 
@@ -146,8 +166,11 @@ void FieldingPoses::CutSceneCaptainNotHappyEnd() const {
     CutSceneFielderNotHappyEnd(*Captain());
 }
 
-void FieldingPoses::CutSceneKeeperUltraEdge(Vec3 keeperPlace) const {
-    side.GetKeeper()->node->SetPose(keeperPlace, {0, 180, 0});
+void FieldingPoses::CutSceneKeeperUltraEdge(bool leftHandedStriker, bool spin) const {
+    const Ref<Node> place = side.node->Find(
+        spin ? (leftHandedStriker ? "keeperSpinBowlingLeftPosition" : "keeperSpinBowlingRightPosition")
+             : (leftHandedStriker ? "keeperFastBowlingLeftPosition" : "keeperFastBowlingRightPosition"));
+    side.GetKeeper()->node->SetPose(place->Position(), {0, 180, 0});
     Act(*side.GetKeeper(), "keeper_ready");
 }
 
@@ -194,7 +217,7 @@ void FieldingPoses::CutSceneHatrickWicketsBegin(const Node& bowlerPlace) const {
 void FieldingPoses::CutSceneFieldersCheeringBegin() const {
     const std::vector<int> numbers =
         CheerNumbers(static_cast<int>(fielders.size()), PlaceOf(side.GetBowler()), PlaceOf(side.GetKeeper()));
-    for (size_t i = 0; i < fielders.size(); ++i) Stage(*fielders[i], NumberedClip("cut_cheer", numbers[i]));
+    for (size_t i = 0; i < fielders.size(); ++i) StageNumbered(*fielders[i], "cut_cheer", numbers[i]);
 }
 
 void FieldingPoses::CutSceneFieldersRetireBatsmanExit() const {
@@ -204,8 +227,8 @@ void FieldingPoses::CutSceneFieldersRetireBatsmanExit() const {
         const int place = PlaceOf(fielder);
         if (place == BOWLERS_CHEER || place == KEEPERS_CHEER) continue;
         ++staged;
-        Stage(*fielder, staged <= WELL_WISHERS ? NumberedClip("cut_applaud", staged)
-                                               : NumberedClip("cut_cheer", place));
+        staged <= WELL_WISHERS ? StageNumbered(*fielder, "cut_applaud", staged)
+                               : StageNumbered(*fielder, "cut_cheer", place);
     }
 }
 
@@ -216,7 +239,7 @@ void FieldingPoses::CutSceneMatchWon(std::string_view teamId) const {
 
 void FieldingPoses::CutSceneHandShake() const {
     for (int place = 1; const Ref<Fielder>& fielder : fielders) {
-        Stage(*fielder, NumberedClip(place <= HAND_SHAKERS ? "cut_hand_shake" : "cut_lost", place));
+        StageNumbered(*fielder, place <= HAND_SHAKERS ? "cut_hand_shake" : "cut_lost", place);
         ++place;
     }
 }
@@ -254,8 +277,8 @@ void FieldingPoses::CutSceneBikeRideCeleb() const {
     int riders = 1;
     for (const Ref<Fielder>& fielder : fielders) {
         const int seat = fielder == Captain() ? 1 : ++riders;
-        Stage(*fielder, seat <= BIKE_RIDERS ? NumberedClip("cut_won", seat)
-                                            : NumberedClip("cut_cheer", PlaceOf(fielder)));
+        seat <= BIKE_RIDERS ? StageNumbered(*fielder, "cut_won", seat)
+                            : StageNumbered(*fielder, "cut_cheer", PlaceOf(fielder));
     }
 }
 

@@ -46,7 +46,8 @@ public:
     void CutSceneBowlerNotHappyEnd() const;
     Ref<Fielder> CutSceneCaptainNotHappyBegin() const;
     void CutSceneCaptainNotHappyEnd() const;
-    void CutSceneKeeperUltraEdge(Vec3 keeperPlace) const;
+    /// The keeper stands where he keeps to that striker and that kind of bowling.
+    void CutSceneKeeperUltraEdge(bool leftHandedStriker, bool spin) const;
 
     // One or two on a stage.
     void CutSceneFieldersReactingToSledging() const;

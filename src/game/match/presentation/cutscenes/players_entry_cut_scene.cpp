@@ -48,12 +48,8 @@ void PlayersEntryCutScene::StartBatsmenEntryScene(const Player& striker, const P
                                                   PLAYERS_ENTRY_FINISH_CALLBACK callback) {
     batsmenEntry.Stop();
     const MatchManager& match = *scene.matchManager;
-    const int career = MatchManager::GetCareerBatsmanId();
-    const bool farewell = match.GetCurrentMatchFormat() == GameData::MY_CAREER_MATCH &&
-                          striker.teamId == match.GetCareerBatsmanTeamId() &&
-                          MatchManager::IsMyCareerBatsmanRetired() &&
-                          (striker.id == career || nonStriker.id == career);
-    if (farewell) {
+    if (IsCareerFarewell(match, striker.teamId, match.GetCareerBatsmanTeamId(),
+                         {striker.id, nonStriker.id})) {
         LogInfo("Retire Batsman Entry");
         batsmenEntry = StartRoutine(FarewellEntry(striker, nonStriker, std::move(callback)));
     } else {
@@ -62,16 +58,7 @@ void PlayersEntryCutScene::StartBatsmenEntryScene(const Player& striker, const P
 }
 
 void PlayersEntryCutScene::ShowCard(const Player& batsman) {
-    uiHolder->SetActive(true);
-    uiHolderMYCPlayer->SetActive(false);
-    batsmanName->SetLiteral(batsman.name);
-    country->SetLiteral(batsman.country);
-    battingStyle->Set(ToUpper(batsman.battingStyle) + " HAND BATSMAN");
-}
-
-void PlayersEntryCutScene::HideCards() {
-    uiHolder->SetActive(false);
-    uiHolderMYCPlayer->SetActive(false);
+    card.Show(batsman, ToUpper(batsman.battingStyle) + " HAND BATSMAN");
 }
 
 Routine PlayersEntryCutScene::OpeningEntry(Player striker, Player nonStriker, std::string flagSprite,
@@ -90,8 +77,7 @@ Routine PlayersEntryCutScene::OpeningEntry(Player striker, Player nonStriker, st
         const float now = Time::Now();
         if (!nonStrikerShown && now < strikerFrom && now >= start + CARD_DELAY) {
             nonStrikerShown = true;
-            flag->SetPicture(flagSprite);
-            flag->SetActive(!flagSprite.empty());
+            card.SetFlag(flagSprite);
             ShowCard(nonStriker);
         } else if (!strikerShown && now >= strikerFrom + CARD_DELAY) {
             strikerShown = true;
@@ -101,7 +87,7 @@ Routine PlayersEntryCutScene::OpeningEntry(Player striker, Player nonStriker, st
     }
     scene.battingController->CutSceneBatsmenEntryEnd();
     fielders.CutSceneFieldersRelaxingEnd();
-    HideCards();
+    card.Hide();
     callback();
 }
 
@@ -110,7 +96,7 @@ Routine PlayersEntryCutScene::FarewellEntry(Player striker, Player nonStriker,
     scene.commentryManager->Queue(Comment::BatsmenEntry);
     scene.cameraManager->EnableCutSceneCamera();
     scene.cameraManager->GetCutSceneCamera().Play(CutSceneCamera::Shot::RetireBatsmanEnter);
-    uiHolder->SetActive(false);
+    card.uiHolder->SetActive(false);
     const int career = MatchManager::GetCareerBatsmanId();
     const Player& partner = striker.id == career ? nonStriker : striker;
     scene.battingController->CutSceneRetireBatsmanEnterBegin(career);
@@ -120,7 +106,7 @@ Routine PlayersEntryCutScene::FarewellEntry(Player striker, Player nonStriker,
     co_await Seconds(RETIRE_BATSMAN_ENTRY);
     scene.battingController->CutSceneBatsmenEntryEnd();
     fielders.CutSceneFieldersRelaxingEnd();
-    uiHolder->SetActive(false);
+    card.uiHolder->SetActive(false);
     callback();
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/ui/widgets.h"
 #include "game/match/core/match_scene.h"
+#include "game/match/presentation/cutscenes/batsman_card.h"
 
 namespace game {
 
@@ -30,15 +31,9 @@ private:
                          PLAYERS_ENTRY_FINISH_CALLBACK callback);
     Routine FarewellEntry(Player striker, Player nonStriker, PLAYERS_ENTRY_FINISH_CALLBACK callback);
     void ShowCard(const Player& batsman);
-    void HideCards();
 
     const MatchScene& scene = CurrentMatch();
-    Bound<Node> uiHolder{"uiHolder"};
-    Bound<Node> uiHolderMYCPlayer{"uiHolderMYCPlayer"};
-    Bound<Image> flag{"flag"};
-    Bound<Text> batsmanName{"batsmanName"};
-    Bound<Text> country{"country"};
-    Bound<Text> battingStyle{"battingStyle"};
+    BatsmanCard card;
     RoutineHandle fieldersEntry;
     RoutineHandle batsmenEntry;
 };

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "base/random.h"
+#include "base/strings.h"
 #include "engine/animation/animator.h"
 #include "engine/host/preferences.h"
 #include "engine/render/camera.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/layout.h"
 #include "game/match/batting/batting_controller.h"
+#include "game/match/bowling/bowling_controller.h"
 #include "game/match/core/match_manager.h"
 #include "game/match/core/stump_controller.h"
 #include "game/match/fielding/fielder_controller.h"
@@ -73,9 +75,27 @@ bool IsStreetSide(const std::string& type) {
     return type == "STREET" || type == "SCHOOL" || type == "CLUB";
 }
 
-template <size_t N>
-bool OneOf(int format, const std::array<int, N>& formats) {
-    return std::ranges::find(formats, format) != formats.end();
+template <typename T, size_t N>
+bool OneOf(const T& value, const std::array<T, N>& values) {
+    return std::ranges::find(values, value) != values.end();
+}
+
+using namespace std::string_view_literals;
+
+bool RidesTheBike(int format, std::string_view careerType) {
+    if (format == GameData::MY_CAREER_MATCH) return OneOf(careerType, std::array{"WT20_F"sv, "WC_F"sv});
+    return OneOf(format, std::array{8, 9, 11, 26});
+}
+
+bool GoesToTheDressingRoom(int format, std::string_view careerType) {
+    if (format == GameData::MY_CAREER_MATCH)
+        return OneOf(careerType,
+                     std::array{"PLC_F"sv, "PPL_F"sv, "BSL_F"sv, "U19T_F"sv, "WT20_F"sv, "WC_F"sv});
+    return OneOf(format, std::array{3, 4, 5, 6, 8, 9, 11, 26});
+}
+
+std::string StoredCareerMatchType() {
+    return Preferences::GetString(GameData::S_MYCAREER_MATCHTYPE, "ILF");
 }
 
 Ref<Node> Slab(Ref<Node> parent, const std::string& name, Vec3 at, Vec3 turn, Vec2 size, Color colour) {
@@ -90,7 +110,7 @@ Ref<Node> Slab(Ref<Node> parent, const std::string& name, Vec3 at, Vec3 turn, Ve
 }  // namespace
 
 std::vector<CeremonyStep> PlanCeremony(int matchFormat, const std::string& userTeamType,
-                                       bool isTournamentFinals) {
+                                       bool isTournamentFinals, const std::string& careerMatchType) {
     const bool street = IsStreetSide(userTeamType);
     std::vector<CeremonyStep> steps;
     if (!isTournamentFinals && street)
@@ -102,18 +122,39 @@ std::vector<CeremonyStep> PlanCeremony(int matchFormat, const std::string& userT
         steps.push_back({"liftPlayerCupCelebCamAnimStr", Ceremony::CUP_CELEBRATION_LIFT_PLAYER_SHOW_TIME});
     else
         steps.push_back({"cubCelebAnimStr", Ceremony::CUP_CELEBRATION_SHOW_TIME});
-    if (OneOf(matchFormat, std::array{8, 9, 11, 26}))
+    if (RidesTheBike(matchFormat, careerMatchType))
         steps.push_back({"bikeCeleb", Ceremony::BIKE_CELEB_SHOW_TIME});
-    if (OneOf(matchFormat, std::array{3, 4, 5, 6, 8, 9, 11, 26}))
+    if (GoesToTheDressingRoom(matchFormat, careerMatchType))
         steps.push_back({"dressingRoomHappyCeleb", Ceremony::DRESSING_ROOM_HAPPY_SHOW_TIME});
     return steps;
+}
+
+bool HoldsCeremony(int matchFormat, bool isTournamentFinals, bool userSideWon, bool careerBatsmanAward) {
+    return matchFormat != GameData::MY_CAREER_MATCH || isTournamentFinals ||
+           (userSideWon && careerBatsmanAward);
+}
+
+std::optional<bool> SeriesWonByUser(int playerWins, int opponentWins, bool userWonThisMatch) {
+    (userWonThisMatch ? playerWins : opponentWins) += 1;
+    if (playerWins == opponentWins) return std::nullopt;
+    return playerWins > opponentWins;
 }
 
 const std::vector<CameraMove>& CeremonyClips(const std::string& list) {
     return ClipLists().at(list);
 }
 
-std::string CupName(int matchFormat) {
+std::string CupName(int matchFormat, const std::string& careerMatchType) {
+    if (matchFormat == GameData::MY_CAREER_MATCH) {
+        static const std::map<std::string, std::string, std::less<>> BY_CAREER_MATCH{
+            {"WC_F", "wc_cup"},      {"WT20_F", "wct20_cup"},  {"AC_F", "champleague_cup"},
+            {"PLC_F", "plc_cup"},    {"BSL_F", "bsl_cup"},     {"PPL_F", "ppl_cup"},
+            {"ST_F", "street_cup"},  {"DT_F", "school_cup"},   {"CT_F", "club_cup"},
+            {"U19T_F", "u19wc_cup"}, {"NT_F", "national_cup"}, {"TAT_F", "knockout_cup"},
+        };
+        const auto found = BY_CAREER_MATCH.find(careerMatchType);
+        return found == BY_CAREER_MATCH.end() ? "knockout_cup" : found->second;
+    }
     switch (matchFormat) {
         case 3: return "plc_cup";
         case 4: return "ppl_cup";
@@ -172,8 +213,11 @@ void PresentationCeremonyCutScene::StartPresentationCeremony(const Team& winning
 
     ParkBall(scene);
     MiscManager::HideBannerAd();
-    const int format = scene.matchManager->GetCurrentMatchFormat();
-    if (format == GameData::MY_CAREER_MATCH && !isTournamentFinals) return callback();
+    const MatchManager& match = *scene.matchManager;
+    if (!HoldsCeremony(match.GetCurrentMatchFormat(), isTournamentFinals,
+                       winningTeam.id == match.GetPlayerTeamId(),
+                       MoMPlayer.id == MatchManager::GetCareerBatsmanId()))
+        return callback();
     routine.Stop();
     scene.cameraManager->node->SetActive(false);
     SetCostume(MoMPlayer, winningTeam);
@@ -182,7 +226,41 @@ void PresentationCeremonyCutScene::StartPresentationCeremony(const Team& winning
     const std::string userType = Preferences::GetString("PREFS_LAST_SEL_PLAYER_TEAM_TYPE", "ODI");
     const int storedFormat = Preferences::GetInt(GameData::PREFS_MATCH_FORMAT, GameData::QUICK_MATCH);
     routine = StartRoutine(
-        Ceremony(PlanCeremony(storedFormat, userType, isTournamentFinals), winningTeam, std::move(callback)));
+        Ceremony(PlanCeremony(storedFormat, userType, isTournamentFinals, StoredCareerMatchType()),
+                 winningTeam, std::move(callback)));
+}
+
+void PresentationCeremonyCutScene::StartCapPresentationCeremony(const Team& myTeam,
+                                                                PLAYERS_EXIT_FINISH_CALLBACK callback) {
+    ParkBall(scene);
+    MiscManager::HideBannerAd();
+    capRoutine.Stop();
+    scene.cameraManager->node->SetActive(false);
+    capRoutine = StartRoutine(CapPresentation(myTeam, std::move(callback)));
+}
+
+Routine PresentationCeremonyCutScene::CapPresentation(Team myTeam, PLAYERS_EXIT_FINISH_CALLBACK callback) {
+    ScenePresentationCeremony->SetActive(true);
+    scene.fielderController->Enable(true);
+    PanelMoMInfo->SetActive(false);
+    scene.fielderController->AssignCostumeToTeam(myTeam);
+    FieldingPoses(*scene.fielderController).CutSceneFieldersCapPresentation();
+    PlayClip("capPresentationCeleb");
+    co_await Seconds(DEBUT_CAP_PRESENTATION_SHOW_TIME);
+    scene.cameraManager->node->SetActive(true);
+    ScenePresentationCeremony->SetActive(false);
+    callback();
+}
+
+std::optional<Team> PresentationCeremonyCutScene::SeriesWinner(const Team& winningTeam) const {
+    const MatchManager& match = *scene.matchManager;
+    const std::optional<bool> userSide = SeriesWonByUser(Preferences::GetInt(GameData::PREFS_ODIS_PW, 0),
+                                                         Preferences::GetInt(GameData::PREFS_ODIS_OW, 0),
+                                                         winningTeam.id == match.GetPlayerTeamId());
+    if (!userSide) return std::nullopt;
+    const std::string& winnerId = *userSide ? match.GetPlayerTeamId() : match.GetOpponentTeamId();
+    const Team& batting = scene.battingController->GetTeam();
+    return batting.id == winnerId ? batting : scene.bowlingController->GetTeam();
 }
 
 void PresentationCeremonyCutScene::SetCostume(const Player& MoMPlayer, const Team& team) {
@@ -210,15 +288,17 @@ void PresentationCeremonyCutScene::SetPlayerInfo(const Player& MoMPlayer, const 
 
 void PresentationCeremonyCutScene::PlayClip(const std::string& list) {
     currentList = list;
+    // The cap presentation is staged about the middle of the ground.
     const Ref<Node> subject = list == "dressingRoomHappyCeleb"
                                   ? ScenePresentationCeremony->Find("DressingRoom")
-                              : list == "bikeCeleb" ? ScenePresentationCeremony->Find("Bike")
-                                                    : stage->node;
+                              : list == "bikeCeleb"            ? ScenePresentationCeremony->Find("Bike")
+                              : list == "capPresentationCeleb" ? nullptr
+                                                               : stage->node;
     camAnim->Play(Random().Pick(CeremonyClips(list)), subject);
 }
 
 void PresentationCeremonyCutScene::BuildTrophy(int matchFormat) {
-    const std::string name = CupName(matchFormat);
+    const std::string name = CupName(matchFormat, StoredCareerMatchType());
     Cup = stage->node->AddChild("trophies/" + name, {0, 1.5f, 2.5f});
     Instantiate("grounds/cup", Cup);
     Cup->SetLocalScale(Vec3(0.5f));
@@ -235,18 +315,30 @@ void PresentationCeremonyCutScene::BuildBike() {
         rider->animator->Play(bikeAnimationStr);
 }
 
-void PresentationCeremonyCutScene::BuildDressingRoom() {
+void PresentationCeremonyCutScene::BuildDressingRoom(bool userSideWon) {
     const Ref<Node> room = ScenePresentationCeremony->AddChild("DressingRoom", DRESSING_ROOM_PLACE);
     room->SetParent(scene.gameScene);
     room->SetPosition(DRESSING_ROOM_PLACE);
     room->SetParent(ScenePresentationCeremony);
     Slab(room, "Floor", {0, 0, 0}, {90, 0, 0}, {40, 30}, Color(0.45f, 0.3f, 0.2f));
-    Slab(room, "BackWall", {0, 8, -15}, {0, 0, 0}, {40, 16}, Color(0.2f, 0.3f, 0.6f));
+    // The back wall shows the user's side's theme; a side without one leaves it plain.
+    const Ref<Node> wall = Slab(room, "BackWall", {0, 8, -15}, {0, 0, 0}, {40, 16}, colors::WHITE);
+    const TexturePtr theme =
+        Texture::TryLoad(ToLower(std::string(GameData::DIR_DRESSING_ROOM_THEME) +
+                                 scene.matchManager->GetPlayerTeamId() + "_dressingroom"));
+    if (theme) {
+        wall->Get<SpriteRenderer>()->texture = theme;
+    } else {
+        wall->Get<SpriteRenderer>()->color = Color(0.2f, 0.3f, 0.6f);
+    }
     Slab(room, "Bench", {0, 1.5f, -12}, {90, 0, 0}, {30, 2}, Color(0.6f, 0.45f, 0.3f));
     for (int seat = 0; seat < 5; ++seat) {
         const Ref<Figure> player = Figure::Create(room, Figure::Outfit::Fielder, "TeamMate");
         player->node->SetLocalPosition({-12 + 6.0f * seat, 0, -8 + 2.0f * (seat % 2)});
         player->DressAsUser();
+        // Celebrating, or sitting out a lost final.
+        const char* mood = userSideWon ? "celebrate" : "dejected";
+        if (player->animator && player->animator->HasClip(mood)) player->animator->Play(mood);
     }
 }
 
@@ -282,6 +374,11 @@ Routine PresentationCeremonyCutScene::Ceremony(std::vector<CeremonyStep> steps, 
             }
             co_await Seconds(TAIL_TIME);
             PanelMoMInfo->SetActive(false);
+            if (steps.size() > 1 && scene.matchManager->GetCurrentMatchFormat() == GameData::ODI_SERIES) {
+                const std::optional<Team> seriesWinner = SeriesWinner(winningTeam);
+                if (!seriesWinner) break;
+                winningTeam = *seriesWinner;
+            }
             continue;
         }
         if (step.list == "bikeCeleb") {
@@ -291,8 +388,13 @@ Routine PresentationCeremonyCutScene::Ceremony(std::vector<CeremonyStep> steps, 
             FieldingPoses(*scene.fielderController).CutSceneBikeRideCeleb();
         } else if (step.list == "dressingRoomHappyCeleb") {
             fireworks->SetActive(false);
-            BuildDressingRoom();
+            const bool userSideWon = winningTeam.id == scene.matchManager->GetPlayerTeamId();
+            BuildDressingRoom(userSideWon);
             HideGroundCrew();
+            const FieldingPoses poses(*scene.fielderController);
+            userSideWon ? poses.CutSceneFieldersDressingRoomCelebration()
+                        : poses.CutSceneFieldersDressingRoomSad();
+            // The side is in the room, not on the ground.
             scene.fielderController->Enable(false);
         } else {
             // The trophy; its sound loops on after the ceremony.

@@ -38,16 +38,24 @@ struct CeremonyStep {
     float hold = 0;
 };
 
-/// The steps a ceremony takes for the stored match format, the user's team type and a final or not.
+/// The steps a ceremony takes for the stored match format, the user's team type and a final or not; a
+/// career final rides and goes to the dressing room by its career match type ("WC_F", ...).
 std::vector<CeremonyStep> PlanCeremony(int matchFormat, const std::string& userTeamType,
-                                       bool isTournamentFinals);
+                                       bool isTournamentFinals, const std::string& careerMatchType = "");
+
+/// Outside a final, a career match honours only the user's own batsman, and only when his side won.
+bool HoldsCeremony(int matchFormat, bool isTournamentFinals, bool userSideWon, bool careerBatsmanAward);
+
+/// Who has won a one-day series once this match is counted: true the user's side, false the opponent's,
+/// nothing when the wins are level.
+std::optional<bool> SeriesWonByUser(int playerWins, int opponentWins, bool userWonThisMatch);
 
 struct CameraMove;
 /// The presentation camera's clips in that list.
 const std::vector<CameraMove>& CeremonyClips(const std::string& list);
 
-/// The trophy that format is played for, under "trophies/".
-std::string CupName(int matchFormat);
+/// The trophy that format is played for, under "trophies/"; a career's by its career match type.
+std::string CupName(int matchFormat, const std::string& careerMatchType = "");
 
 /// "75*(48)" for a batsman not out on 75 off 48 balls, "12(20)" for one out.
 std::string AwardScoreText(const Score::BatsmanScore& score);
@@ -73,6 +81,8 @@ public:
     void SetCostume(const Player& MoMPlayer, const Team& team);
     void SetFaceTexture(const Player& playerProfile);
     void SetPlayerInfo(const Player& MoMPlayer, const Team& team, const Score::BatsmanScore& TopScorerInfo);
+    /// The user's side is given its caps on the ground; the match cameras come back at the end.
+    void StartCapPresentationCeremony(const Team& myTeam, PLAYERS_EXIT_FINISH_CALLBACK callback);
 
     /// The list whose clip the presentation camera plays now, empty before any; for tests and the driver.
     const std::string& CurrentList() const { return currentList; }
@@ -82,10 +92,13 @@ private:
     void OnStart() override;
     Routine Ceremony(std::vector<CeremonyStep> steps, Team winningTeam,
                      PLAYERS_EXIT_FINISH_CALLBACK callback);
+    Routine CapPresentation(Team myTeam, PLAYERS_EXIT_FINISH_CALLBACK callback);
+    /// In a one-day series the trophy goes to the side that has won more of it; level, there is none.
+    std::optional<Team> SeriesWinner(const Team& winningTeam) const;
     void PlayClip(const std::string& list);
     void BuildTrophy(int matchFormat);
     void BuildBike();
-    void BuildDressingRoom();
+    void BuildDressingRoom(bool userSideWon);
     /// The batsmen, the umpires and the stumps, for the bike ride and the dressing room.
     void HideGroundCrew();
 
@@ -103,6 +116,7 @@ private:
     std::string currentList;
     bool running = false;
     RoutineHandle routine;
+    RoutineHandle capRoutine;
 };
 
 /// Between the players' exit and the break: the ceremony for the winners, or straight on after a tie.

@@ -4,9 +4,11 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
+#include "game/match/batting/batsman.h"
 #include "game/match/batting/batting_controller.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/match_manager.h"
+#include "game/match/core/strike_controller.h"
 #include "game/match/core/stump_controller.h"
 #include "game/match/presentation/cameras/camera_manager.h"
 #include "game/match/presentation/cameras/fielder_camera_controller.h"
@@ -15,10 +17,10 @@
 #include "game/match/presentation/cutscenes/show_off_cut_scenes.h"
 #include "game/match/presentation/views/over_views.h"
 #include "game/match/scoring/challenge_screens.h"
-#include "game/match/scoring/drs_cut_scene.h"
 #include "game/match/scoring/lbw_view.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/match/scoring/tutorial_controller.h"
+#include "game/match/scoring/ultra_edge_cut_scene.h"
 #include "game/records/data/challenge_parcer.h"
 #include "game/records/data/game_data.h"
 
@@ -50,7 +52,7 @@ void StageDirector::OnStart() {
     replays = ReplayController::Create(scene.gameScene);
     hawkEye = HawkEyeView::Create(scene.gameScene);
     lbw = LBWController::Create(scene.gameScene);
-    review = scene.gameScene->AddChild("Review")->Add<DRSCutScene>();
+    edgeReview = UltraEdgeCutScene::Create(scene.gameScene);
     betweenBalls = IntermediatCutScene::Create(scene.gameScene);
     batsmanShowOff = BatsmanShowOffCutScene::Create(scene.gameScene);
     bowlerShowOff = scene.gameScene->AddChild("BowlerShowOff")->Add<BowlerShowOffCutScene>();
@@ -105,6 +107,8 @@ void StageDirector::Follow(BallState state) {
             break;
         case BallState::BallPlayed:
             story.edged = scene.battingController->LastStrikeResult() == StrikeResult::bp_nick;
+            story.striker = scene.battingController->GetStriker()->GetProfile();
+            story.shot = scene.strikeController->GetLastShotAnimName();
             replays->BallPlayed();
             scene.tutorialController->BallPlayed();
             break;
@@ -139,15 +143,21 @@ void StageDirector::BallEnded(std::function<void()> goOn) {
             StartRoutine(WaitFor([this] { return !lbw->IsShowing(); }, std::move(next)));
         });
     }
-    // An edge is appealed for by the fielders before it is seen again.
+    // An edge is appealed for by the fielders, and the third umpire looks at it close up before it is seen
+    // again. The close-up goes on by itself and calls no one.
     if (replay && replay->type == ReplayController::ReplayType::UltraEdge) {
         steps.push_back([this](std::function<void()> next) {
-            review->StartScene();
-            review->FieldersDRS();
-            review->FieldersDRSAppeal([this, next = std::move(next)] {
-                review->StopScene();
+            edgeReview->StartScene();
+            edgeReview->FieldersDRS();
+            edgeReview->FieldersDRSAppeal([this, next = std::move(next)] {
+                edgeReview->StopScene();
                 next();
             });
+        });
+        steps.push_back([this](std::function<void()> next) {
+            const bool out = std::ranges::find(story.states, BallState::Out) != story.states.end();
+            edgeReview->CheckShot(out, story.striker, story.shot);
+            StartRoutine(WaitFor([this] { return !edgeReview->IsChecking(); }, std::move(next)));
         });
     }
     if (replay) {

@@ -11,6 +11,7 @@
 #include "game/match/core/match_types.h"
 #include "game/match/presentation/cutscenes/curtain.h"
 #include "game/match/presentation/replays/replay_controller.h"
+#include "game/records/data/team.h"
 
 namespace game {
 
@@ -28,6 +29,9 @@ struct BallStory {
     bool noBall = false;
     /// The bat found only the edge.
     bool edged = false;
+    /// Who played the ball, and with which shot.
+    Player striker;
+    std::string shot;
 };
 std::optional<ReplayChoice> ReplayFor(const BallStory& story);
 
@@ -35,10 +39,10 @@ class BeginChallengeScreen;
 class EndChallengeScreen;
 class BatsmanShowOffCutScene;
 class BowlerShowOffCutScene;
-class DRSCutScene;
 class HawkEyeView;
 class IntermediatCutScene;
 class LBWController;
+class UltraEdgeCutScene;
 class WagonWheelView;
 
 class StageDirector final : public BallPresenter {
@@ -51,6 +55,7 @@ public:
     Ref<ReplayController> GetReplayController() const { return replays; }
     Ref<HawkEyeView> GetHawkEyeView() const { return hawkEye; }
     Ref<LBWController> GetLBWController() const { return lbw; }
+    Ref<UltraEdgeCutScene> GetEdgeReview() const { return edgeReview; }
     Ref<IntermediatCutScene> GetBetweenBalls() const { return betweenBalls; }
     Ref<BatsmanShowOffCutScene> GetBatsmanShowOff() const { return batsmanShowOff; }
     Ref<BeginChallengeScreen> GetBeginChallengeScreen() const { return beginChallenge; }
@@ -78,7 +83,7 @@ private:
     Ref<ReplayController> replays;
     Ref<HawkEyeView> hawkEye;
     Ref<LBWController> lbw;
-    Ref<DRSCutScene> review;
+    Ref<UltraEdgeCutScene> edgeReview;
     Ref<IntermediatCutScene> betweenBalls;
     Ref<BatsmanShowOffCutScene> batsmanShowOff;
     Ref<BowlerShowOffCutScene> bowlerShowOff;

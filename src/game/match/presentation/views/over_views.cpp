@@ -64,6 +64,22 @@ Ref<LineRenderer> MakeTraceLine(Ref<Node> parent, Color color, float width) {
 
 OverView::OverView(Ref<Node> infoPanel) : PanelInfo(infoPanel), txtInfo(infoPanel->Find<Text>("text")) {}
 
+template <class View>
+Ref<View> OverView::Build(Ref<Node> parent, std::string name) {
+    const Ref<Node> node = parent->AddChild(std::move(name));
+    const Ref<View> view = node->Add<View>(LoadLayout("match/virtual_replay")->Find("info"));
+    view->brain = CameraBrain::Create(node);
+    view->virtualCamera1 = view->brain->AddVirtualCamera("VirtualCamera1");
+    view->virtualCamera2 = view->brain->AddVirtualCamera("VirtualCamera2");
+    return view;
+}
+
+void OverView::ShowVirtualReplay(FINNISH_CALLBACK callback) {
+    for (RoutineHandle& flight : flights) flight.Stop();
+    flights.clear();
+    if (callback) callback();
+}
+
 void OverView::ShowInfoText(bool enable) {
     PanelInfo->SetActive(enable);
     txtInfo->Set(enable ? "TAP TO SKIP" : "");
@@ -118,9 +134,8 @@ void OverView::EndVirtualReplay() {
 }
 
 Ref<HawkEyeView> HawkEyeView::Create(Ref<Node> parent) {
-    const Ref<Node> node = parent->AddChild("HawkEyeView");
-    const Ref<Node> overlay = LoadLayout("match/virtual_replay");
-    const Ref<HawkEyeView> view = node->Add<HawkEyeView>(overlay->Find("info"));
+    const Ref<HawkEyeView> view = Build<HawkEyeView>(parent, "HawkEyeView");
+    const Ref<Node> node = view->node;
     for (int i = 0; i < BALLS; ++i) view->balls.push_back(MakeBallCopy(node));
 
     view->TraceRenderesGroup = node->AddChild("Traces");
@@ -132,19 +147,10 @@ Ref<HawkEyeView> HawkEyeView::Create(Ref<Node> parent) {
     view->stumpPosition = node->AddChild("StumpPosition", {0, 0, world::STUMPS_Z});
     view->stumpPosition->SetRotation(LookRotation(-AXIS_FORWARD));
 
-    view->brain = CameraBrain::Create(node);
-    view->virtualCamera1 = view->brain->AddVirtualCamera("VirtualCamera1");
     view->virtualCamera1->followOffset = FOLLOW_OFFSET;
     view->virtualCamera1->fieldOfView = FOLLOW_FOV;
-    view->virtualCamera2 = view->brain->AddVirtualCamera("VirtualCamera2");
     view->virtualCamera2->Place(PITCH_VIEW, PITCH_VIEW_TARGET, PITCH_VIEW_FOV);
     return view;
-}
-
-void HawkEyeView::ShowVirtualReplay(FINNISH_CALLBACK callback) {
-    for (RoutineHandle& flight : flights) flight.Stop();
-    flights.clear();
-    if (callback) callback();
 }
 
 void HawkEyeView::StartVirtualReplay() {
@@ -232,24 +238,13 @@ bool IsBoundary(int runs) {
 }  // namespace
 
 Ref<WagonWheelView> WagonWheelView::Create(Ref<Node> parent) {
-    const Ref<Node> node = parent->AddChild("WagonWheelView");
-    const Ref<Node> overlay = LoadLayout("match/virtual_replay");
-    const Ref<WagonWheelView> view = node->Add<WagonWheelView>(overlay->Find("info"));
-    view->TraceRendererGroup = node->AddChild("Traces");
+    const Ref<WagonWheelView> view = Build<WagonWheelView>(parent, "WagonWheelView");
+    view->TraceRendererGroup = view->node->AddChild("Traces");
     view->TraceRendererGroup->SetActive(false);
-
-    view->brain = CameraBrain::Create(node);
-    view->virtualCamera1 = view->brain->AddVirtualCamera("VirtualCamera1");
     view->virtualCamera1->Place(WHEEL_VIEW, FOCUS_POINT, WHEEL_VIEW_FOV);
-    view->virtualCamera2 = view->brain->AddVirtualCamera("VirtualCamera2");
     view->virtualCamera2->Place(TOP_VIEW, FOCUS_POINT, TOP_VIEW_FOV);
     view->virtualCamera2->up = AXIS_FORWARD;
     return view;
-}
-
-void WagonWheelView::ShowVirtualReplay(FINNISH_CALLBACK callback) {
-    LogError("BATTING TEAM - MATCH MANAGER WAGON WHEEL -- REPLY");
-    if (callback) callback();
 }
 
 bool WagonWheelView::IsWagonWheelRunsAvailable(const std::vector<StrikeController::StrikeInfo>& strikeInfos) {

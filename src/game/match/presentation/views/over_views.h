@@ -31,6 +31,10 @@ public:
     FINNISH_CALLBACK finishCallback;
 
     bool IsShowing() const { return showing; }
+    /// Calls back at once; the view itself is started by `StartVirtualReplay`.
+    void ShowVirtualReplay(FINNISH_CALLBACK callback);
+    /// Calls `finishCallback` at once when there is nothing to show.
+    virtual void StartVirtualReplay() = 0;
     void ShowInfoText(bool enable);
     /// Ends the view now and restores the field.
     void EndVirtualReplay();
@@ -40,9 +44,14 @@ public:
 
 protected:
     explicit OverView(Ref<Node> infoPanel);
+    /// A view on a node of that name, with "TAP TO SKIP" and its two camera places.
+    template <class View>
+    static Ref<View> Build(Ref<Node> parent, std::string name);
 
     /// Hides or shows the players, the umpires and the match ball, and puts the stumps out of play.
     void EmptyField(bool empty);
+    /// The last copy has got where it was going.
+    virtual void BallReachedStump() = 0;
     virtual void Restore() = 0;
 
     const MatchScene& scene = CurrentMatch();
@@ -69,16 +78,14 @@ public:
     static Ref<HawkEyeView> Create(Ref<Node> parent);
     explicit HawkEyeView(Ref<Node> infoPanel) : OverView(infoPanel) {}
 
-    /// Calls back at once; the view itself is started by `StartVirtualReplay`.
-    void ShowVirtualReplay(FINNISH_CALLBACK callback);
-    void StartVirtualReplay();
+    void StartVirtualReplay() override;
 
     const std::vector<Ref<LineRenderer>>& TraceLines() const { return ballTraceRenderers; }
 
 private:
     void StartBalls(const std::vector<BowlingController::BowlingRecord>& records);
     Routine Bowl(int index, BowlingController::BowlingRecord record, float delay);
-    void BallReachedStump();
+    void BallReachedStump() override;
     void Restore() override;
 
     std::vector<Ref<Ball>> balls;
@@ -100,8 +107,7 @@ public:
     static Ref<WagonWheelView> Create(Ref<Node> parent);
     explicit WagonWheelView(Ref<Node> infoPanel) : OverView(infoPanel) {}
 
-    void ShowVirtualReplay(FINNISH_CALLBACK callback);
-    void StartVirtualReplay();
+    void StartVirtualReplay() override;
 
     static bool IsWagonWheelRunsAvailable(const std::vector<StrikeController::StrikeInfo>& strikeInfos);
     int GetLastOverRuns() const;
@@ -114,7 +120,7 @@ private:
     void Initialize(const std::vector<StrikeController::StrikeInfo>& strikeInfos);
     void StartBalls(const std::vector<StrikeController::StrikeInfo>& strikeInfos);
     Routine Fly(int index, StrikeController::StrikeInfo info, Ref<Node> marker, float delay);
-    void BallReachedStump();
+    void BallReachedStump() override;
     void Restore() override;
 
     Ref<Node> TraceRendererGroup;

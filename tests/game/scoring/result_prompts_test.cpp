@@ -1,0 +1,101 @@
+// What comes over the two-innings result screen: a rating request, else a gift, else the offers; and the
+// match's earnings counted into the older top bar.
+#include <gtest/gtest.h>
+
+#include "engine/host/preferences.h"
+#include "game/match/scoring/in_game_offer_handler.h"
+#include "game/match/scoring/rate_us_script.h"
+#include "game/match/scoring/stats_menu.h"
+#include "game/records/data/game_data.h"
+#include "game/screens/home/spin_wheel.h"
+#include "support/ui_test.h"
+
+namespace game {
+namespace {
+
+class ResultPrompts : public support::UiTest {
+protected:
+    /// The screen and the offers as a match leaves them, the record read before this match is counted.
+    StatsMenu& Open(StatsMenu::Result result, int matchesWon, int matchesPlayed) {
+        Preferences::SetInt("S_MATCHES_WON", matchesWon);
+        Preferences::SetInt("S_MATCHES_PLAYED", matchesPlayed);
+        screen = LoadLayout("match/stats_menu");
+        offers = screen->GetInChildren<InGameOfferHandler>();
+        RunFrame();
+        StatsMenu& menu = *screen->GetInChildren<StatsMenu>();
+        menu.SetResult(result);
+        menu.Show(true);
+        RunFor(SETTLING_TIME);
+        return menu;
+    }
+
+    void Close() {
+        screen->Destroy();
+        RunFrame();
+    }
+
+    Ref<Node> screen;
+    Ref<InGameOfferHandler> offers;
+};
+
+TEST_F(ResultPrompts, ARatingComesFirstThenAGiftAndTheOffersOnlyWhenNeitherIsUp) {
+    using enum StatsMenu::Result;
+    struct Case {
+        StatsMenu::Result result;
+        int won, played;
+        bool rating, gift, offersAtOnce, offersAfterTheGift;
+    } const cases[] = {
+        {Win, 6, 9, true, false, false, false},     {Win, 2, 9, false, true, false, true},
+        {Tied, 6, 10, false, true, false, false},   {Loose, 6, 9, false, false, true, true},
+        {Loose, 6, 10, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(c.result) << " after " << c.won << " won of " << c.played);
+        Open(c.result, c.won, c.played);
+        EXPECT_EQ(CanTap("rateUs/star1"), c.rating);
+        EXPECT_EQ(CanTap("PanelGift/closedGift"), c.gift);
+        EXPECT_EQ(offers->IsActive(), c.offersAtOnce);
+        if (c.gift) {
+            Tap("PanelGift/closedGift");
+            RunFor(GiftHandler::CLOSE_BUTTON_DELAY);
+            Tap("PanelGift/close");
+            EXPECT_FALSE(CanTap("PanelGift/close"));
+        }
+        EXPECT_EQ(offers->IsActive(), c.offersAfterTheGift);
+        Close();
+    }
+}
+
+TEST_F(ResultPrompts, TheOlderRatingNamesWhatItsButtonWouldDoAndWaitsForAStar) {
+    Preferences::SetInt("PREFS_RATED", 0);
+    Open(StatsMenu::Result::Win, 1, 1);
+    EXPECT_EQ(TextOf("rateUs/rate/label"), "Select Stars");
+    EXPECT_FALSE(CanTap("rateUs/rate"));
+    for (const auto& [star, label] :
+         {std::pair{"star3", "Feedback"}, {"star5", "Rate"}, {"star1", "Feedback"}}) {
+        Tap(std::string("rateUs/") + star);
+        EXPECT_EQ(TextOf("rateUs/rate/label"), label) << star;
+    }
+    EXPECT_EQ(screen->GetInChildren<RateUsScript>()->rateStarCount, 1);
+    Tap("rateUs/rate");
+    EXPECT_TRUE(CanTap("rateUs/close")) << "its rate button does nothing";
+    Tap("rateUs/close");
+    EXPECT_FALSE(CanTap("rateUs/star1"));
+    Close();
+}
+
+TEST_F(ResultPrompts, TheTopBarCountsTheMatchsEarningsOnFromTheStoredTotals) {
+    StatsMenu& menu = Open(StatsMenu::Result::Loose, 0, 1);
+    Preferences::SetInt(GameData::S_PREFS_TOTAL_XPS, 340);
+    menu.SetXPsEarned(40, 2, 3);
+    menu.SetPlayerTeamScoreInfo(2, 5, 3, 1);
+    RunFor(2);
+    EXPECT_EQ(TextOf("topBar/coins/amount"), "18") << "2 x (3 x 2 + 1 x 3), from an empty wallet";
+    EXPECT_EQ(TextOf("topBar/level"), "Level 1") << "340 + 46 points";
+    EXPECT_EQ(TextOf("topBar/xpBar/label"), "386/700 XP");
+    Close();
+}
+
+}  // namespace
+}  // namespace game
