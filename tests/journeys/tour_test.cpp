@@ -1,6 +1,7 @@
 // Every screen and pop-up that a player can reach, and one over of a match, in pictures.
 #include <gtest/gtest.h>
 
+#include "base/strings.h"
 #include "journeys/roads.h"
 #include "journeys/tourist.h"
 
@@ -224,6 +225,20 @@ TEST_F(MenuTour, Store) {
         tourist.TapAndLook("cashTab", "cash");
         tourist.LookAtEverySize("cash");
         tourist.Visit("cashPack/buy", "purchase");
+        // A purchase says what it bought, and the total counts up to the new figure.
+        const auto cash = [&] {
+            return ParseInt(ReplaceAll(game.TextOf("topPanel/cash/amount"), ",", "")).value();
+        };
+        const int before = cash();
+        tourist.Tap("cashPack/buy");
+        tourist.Tap("purchase/buy");
+        game.Run(0.3f);
+        tourist.Look("bought", 0);
+        EXPECT_EQ(game.TextOf("receipt/label"), "Bought: Cash Pack 1");
+        const int counting = cash();
+        game.Run(1);
+        EXPECT_GT(cash(), counting);
+        EXPECT_GT(counting, before);
         for (const char* shelf : {"coins", "tickets", "offers"})
             tourist.TapAndLook(fmt::format("{}Tab", shelf), shelf);
     });

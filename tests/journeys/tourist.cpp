@@ -12,8 +12,9 @@ constexpr int SMALLEST_TARGET = 88;
 constexpr int SMALLEST_TEXT = 24;
 /// Only the developers tap these.
 constexpr std::string_view HIDDEN_SWITCHES[] = {"/reporter", "/card/avatar"};
-/// The lesson points at what lies under the match's dims, though not under its own.
-constexpr std::string_view GUIDE = "lesson/";
+/// The lesson points at what lies under the match's dims, and the phone's own sheets stand over the game;
+/// though neither over its own dims.
+constexpr std::string_view OVERLAYS[] = {"lesson/", "phone/"};
 constexpr int STEPS_PER_FRAME = 5;
 /// Narrower than the layouts serve, the two ends of what they do, and a full screen.
 constexpr std::string_view OTHER_SIZES[] = {"720x1280", "1024x768", "2400x1080", "1920x1080"};
@@ -32,8 +33,10 @@ void Tourist::Look(std::string_view name, float settlingSeconds) {
         }
         EXPECT_FALSE(widget.spills) << widget.path << " (\"" << widget.text
                                     << "\") runs out of its panel, in " << name;
-        const bool guides = widget.path.starts_with(GUIDE) && !widget.aboveDim.starts_with(GUIDE);
-        EXPECT_TRUE(widget.aboveDim.empty() || guides)
+        const auto overlays = [&](std::string_view layer) {
+            return widget.path.starts_with(layer) && !widget.aboveDim.starts_with(layer);
+        };
+        EXPECT_TRUE(widget.aboveDim.empty() || std::ranges::any_of(OVERLAYS, overlays))
             << widget.path << " is drawn over " << widget.aboveDim << ", in " << name;
         const auto isWidget = [&](std::string_view id) { return widget.path.ends_with(id); };
         if (!widget.tappable || std::ranges::any_of(HIDDEN_SWITCHES, isWidget)) continue;
