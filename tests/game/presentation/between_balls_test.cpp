@@ -3,6 +3,7 @@
 #include "engine/render/light.h"
 #include "game/match/batting/batsman.h"
 #include "game/match/batting/batting_controller.h"
+#include "game/match/bowling/bowling_controller.h"
 #include "game/match/fielding/fielder.h"
 #include "game/match/fielding/fielder_controller.h"
 #include "game/match/presentation/cutscenes/intermediat_cut_scene.h"
@@ -20,7 +21,8 @@ class BetweenBalls : public support::MatchTest {
 protected:
     BetweenBalls() {
         Load({.format = GameData::ASIA_CUP, .overs = 2});
-        director = Node::Create("Director")->Add<StageDirector>(Stage::Replay);
+        director = StageDirector::OnTheGround();
+        director->SetStage(Stage::Replay);
         RunFrame();
         scenes = director->GetBetweenBalls();
     }
@@ -197,6 +199,8 @@ TEST_F(BetweenBalls, AFiftyShowsTheInningsCardThenTheDugoutWhenEligible) {
 
 TEST_F(BetweenBalls, ACareerHundredIsShortWithTheCardForItsLastFiveSeconds) {
     ASSERT_TRUE(AwaitNextBall());
+    // Between balls in play; here the bowler would run in meanwhile, and the next ball bring the HUD back.
+    scene.bowlingController->Enable(false);
     Preferences::SetInt(GameData::PREFS_MATCH_FORMAT, GameData::MY_CAREER_MATCH);
     const Ref<BatsmanShowOffCutScene> showOff = director->GetBatsmanShowOff();
     Score::BatsmanScore card = Book().GetScore().GetBatsmanScore(Book().GetScore().StrikerId());
@@ -234,7 +238,8 @@ class CutSceneStage : public support::MatchTest {
 protected:
     CutSceneStage() {
         Load({.format = GameData::ASIA_CUP, .overs = 2});
-        director = Node::Create("Director")->Add<StageDirector>(Stage::CutScene);
+        director = StageDirector::OnTheGround();
+        director->SetStage(Stage::CutScene);
         RunFrame();
     }
 
