@@ -61,6 +61,25 @@ std::map<std::string, std::vector<std::string>> Labels(const std::vector<SeenWid
     return labels;
 }
 
+std::array<int, 2> SizeOf(std::string_view size) {
+    const std::vector<std::string> sides = base::Split(size, "x");
+    return {base::ParseInt(sides.at(0)).value(), base::ParseInt(sides.at(1)).value()};
+}
+
+/// As a player drags the window's corner: a frame at each size on the way.
+void DragWindow(Game& game, std::string_view from, std::string_view to) {
+    constexpr int STEPS = 3;
+    constexpr float FRAME = 1 / 70.f;
+    const auto [fromWidth, fromHeight] = SizeOf(from);
+    const auto [toWidth, toHeight] = SizeOf(to);
+    for (int step = 1; step <= STEPS; ++step) {
+        const int width = fromWidth + (toWidth - fromWidth) * step / STEPS;
+        const int height = fromHeight + (toHeight - fromHeight) * step / STEPS;
+        game.Do(fmt::format("app size {}x{}", width, height));
+        game.Run(FRAME);
+    }
+}
+
 }  // namespace
 
 void Tourist::LookAtEverySize(std::string_view name) {
@@ -68,11 +87,14 @@ void Tourist::LookAtEverySize(std::string_view name) {
     constexpr float FRAMES_AT_EACH_SIZE = 0.05f;
     game.Run(1);
     const auto before = Labels(game.Widgets());
+    const std::string window = WindowSize();
+    std::string_view last = window;
     for (const std::string_view size : OTHER_SIZES) {
-        game.Do(fmt::format("app size {}", size));
+        DragWindow(game, last, size);
         Look(fmt::format("{}_{}", name, size), FRAMES_AT_EACH_SIZE);
+        last = size;
     }
-    game.Do(fmt::format("app size {}", WindowSize()));
+    DragWindow(game, last, window);
     Look(name, FRAMES_AT_EACH_SIZE);
     const auto after = Labels(game.Widgets());
     for (const auto& [path, words] : before) {
