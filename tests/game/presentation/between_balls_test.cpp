@@ -16,6 +16,7 @@
 #include "game/match/presentation/cutscenes/show_off_cut_scenes.h"
 #include "game/match/presentation/figure.h"
 #include "game/match/presentation/stages/stage_director.h"
+#include "game/match/scoring/score_controller.h"
 #include "game/match/scoring/umpire.h"
 #include "support/match_test.h"
 
@@ -339,6 +340,20 @@ TEST_F(CutSceneStage, TheFirstBallIsFollowedByTheFirstSceneBeforeTheNextBall) {
     // The bowler not happy: 2.5 s and the closing second.
     EXPECT_GE(Time::Now() - start, IntermediatCutScene::BOWLER_NOT_HAPPY_SHOW_TIME + 1 - 0.05f);
     EXPECT_TRUE(scene.gameUI.front()->IsActive());
+}
+
+TEST_F(CutSceneStage, AFiftyIsCreditedOnceAndCelebratedBeforeTheNextBall) {
+    ASSERT_TRUE(AwaitRelease());
+    const int striker = Book().GetScore().StrikerId();
+    const auto fifties = [&] { return Book().GetScore().GetBatsmenScore().at(striker).fifties; };
+    scene.scoreController->AddRuns(50, RunType::Secured);
+    const Ref<BatsmanShowOffCutScene> showOff = director->GetBatsmanShowOff();
+    ASSERT_TRUE(RunUntil([&] { return showOff->IsCardShown(); }, 30));
+    EXPECT_TRUE(director->HoldsNextBall());
+    EXPECT_EQ(fifties(), 1);
+    ASSERT_TRUE(AwaitNextBall());
+    EXPECT_FALSE(showOff->IsCardShown());
+    EXPECT_EQ(fifties(), 1);
 }
 
 }  // namespace
