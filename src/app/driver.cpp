@@ -148,7 +148,9 @@ private:
                             {"tappable", widget.tappable},
                             {"height", RoundToInt(widget.height)},
                             {"textSize", RoundToInt(widget.textSize)},
-                            {"dead", widget.dead}});
+                            {"dead", widget.dead},
+                            {"spills", widget.spills},
+                            {"aboveDim", widget.aboveDim}});
         }
     }
 
@@ -252,10 +254,16 @@ private:
         }
     }
 
-    void MinimiseOrRestore(std::string_view which) {
-        if (which != "minimise" && which != "restore")
-            throw BadCommand("expected: app minimise, or app restore");
-        session.SetMinimised(which == "minimise");
+    /// What the window manager does to a window: shrinks it to the task bar, brings it back, or resizes it.
+    void MinimiseOrRestore(std::string_view argument) {
+        if (argument.starts_with("size ")) {
+            const std::optional<glm::ivec2> size = ParseSize(std::string(argument.substr(5)));
+            if (!size) throw BadCommand("expected: app size WxH");
+            return Application::FitScreenTo(*size);
+        }
+        if (argument != "minimise" && argument != "restore")
+            throw BadCommand("expected: app minimise, app restore, or app size WxH");
+        session.SetMinimised(argument == "minimise");
     }
 
     void Skip(std::string_view argument) {

@@ -35,32 +35,12 @@ void Sound() {
 }  // namespace
 
 void QuickMatchManager::OnBind() {
-    player() = {.carousel = playerScrollController,
-                .type = node->Find<Text>("playerSide/type"),
-                .name = node->Find<Text>("playerSide/name"),
-                .rank = node->Find<Text>("playerSide/rank/value"),
-                .initialIndex = INIT_PLAYER_TEAM_ID};
-    opponent() = {.carousel = oppoScrollController,
-                  .type = node->Find<Text>("oppoSide/type"),
-                  .name = node->Find<Text>("oppoSide/name"),
-                  .rank = node->Find<Text>("oppoSide/rank/value"),
-                  .initialIndex = INIT_OPP0_TEAM_ID};
-
-    OnClick("playerSide/nextType", &QuickMatchManager::OnPlayerNextTeamTypeClicked);
-    OnClick("playerSide/previousType", &QuickMatchManager::OnPlayerPrevTeamTypeClicked);
-    OnClick("oppoSide/nextType", &QuickMatchManager::OnOppoNextTeamTypeClicked);
-    OnClick("oppoSide/previousType", &QuickMatchManager::OnOppoPrevTeamTypeClicked);
-    OnClick("teams/next", &QuickMatchManager::OnPlayerSelectionNextButtonClicked);
-    OnClick("teams/back", &QuickMatchManager::OnPlayerSelectionBackButtonClicked);
+    player() = Side::Of(*node, "playerSide", playerScrollController, INIT_PLAYER_TEAM_ID);
+    opponent() = Side::Of(*node, "oppoSide", oppoScrollController, INIT_OPP0_TEAM_ID);
+    BindTwoTeamButtons();
     OnClick("fee/coins", &QuickMatchManager::OnMatchFeeCoinsClicked);
     OnClick("fee/video", &QuickMatchManager::OnMatchFeeWatchVideoClicked);
     OnClick("fee/close", &QuickMatchManager::CloseMatchFeePopup);
-    OnClick("overs/higher", &QuickMatchManager::OnOversNextClicked);
-    OnClick("overs/lower", &QuickMatchManager::OnOversPrevClicked);
-    OnClick("difficulty/higher", &QuickMatchManager::OnDifficulyNextClicked);
-    OnClick("difficulty/lower", &QuickMatchManager::OnDifficulyPrevClicked);
-    OnClick("settings/next", &QuickMatchManager::OnMatchSettingsNextButtonClicked);
-    OnClick("settings/back", &QuickMatchManager::OnMatchSettingsBackButtonClicked);
 }
 
 void QuickMatchManager::OnStart() {
@@ -75,12 +55,12 @@ void QuickMatchManager::OnStart() {
 void QuickMatchManager::SetUp() {
     PanelHome->SetActive(true);
     PanelSavedGamePopup->SetActive(false);
-    textOvers->Set(QUICKMATCH_OVERS[size_t(oversIndex)]);
-    textDifficulty->Set(DIFFICULTY_NAMES[size_t(QUICKMATCH_DIFFICULTIES[size_t(difficultyIndex)] - 1)]);
+    overs.value->Set(QUICKMATCH_OVERS[size_t(overs.index)]);
+    difficulty.value->Set(DIFFICULTY_NAMES[size_t(QUICKMATCH_DIFFICULTIES[size_t(difficulty.index)] - 1)]);
     for (Side& side : sides) {
         side.typePointer = 0;
         ShowType(side);
-        ShowTeam(side, side.initialIndex);
+        side.ShowTeam(side.initialIndex);
     }
     // Each list is moved so that the team named first lies under the reading point.
     for (Side& side : sides) {
@@ -94,11 +74,6 @@ void QuickMatchManager::ShowType(Side& side) {
     side.type->Set(TEAMTYPE_NAMES.at(side.teamType));
     side.totalTeams = TeamsInTeamType.at(side.teamType);
     side.carousel->InitData(side.teamType);
-}
-
-void QuickMatchManager::ShowTeam(Side& side, int index) {
-    side.name->Set(side.carousel->GetTeamNameFromIndex(index));
-    side.rank->Set(side.carousel->GetTeamAvgRank(index));
 }
 
 Routine QuickMatchManager::DelayedSnap(Ref<TeamScrollController> carousel) {
@@ -125,14 +100,14 @@ void QuickMatchManager::Read(Side& side) {
     side.dataIndex = offline::DataIndexOf(side.rawIndex, side.totalTeams);
     if (side.dataIndex < 0) return;
     side.teamId = side.carousel->GetTeamIdFromIndex(side.dataIndex);
-    ShowTeam(side, side.dataIndex);
+    side.ShowTeam(side.dataIndex);
 }
 
 void QuickMatchManager::CycleTeamType(bool playerSide, int delta) {
     Side& side = playerSide ? player() : opponent();
     side.typePointer = offline::WrapPointer(side.typePointer, delta, QuickMatchTeamTypes.size());
     ShowType(side);
-    ShowTeam(side, side.initialIndex);
+    side.ShowTeam(side.initialIndex);
     side.carousel->myScroller->JumpToDataIndex(side.initialIndex, 0.5f, 0.5f);
     StartRoutine(DelayedSnap(side.carousel));
 }
@@ -181,22 +156,13 @@ void QuickMatchManager::OpenMatchSettings() {
 
 void QuickMatchManager::StepOvers(bool next) {
     Sound();
-    const offline::ArrowStep step =
-        next ? offline::StepNext(oversIndex, OVERS_COUNT) : offline::StepPrevious(oversIndex);
-    oversIndex = step.index;
-    oversPrevButton->interactable = step.previousEnabled;
-    oversNextButton->interactable = step.nextEnabled;
-    textOvers->Set(QUICKMATCH_OVERS[size_t(oversIndex)]);
+    overs.value->Set(QUICKMATCH_OVERS[size_t(overs.Step(next, OVERS_COUNT))]);
 }
 
 void QuickMatchManager::StepDifficulty(bool next) {
     Sound();
-    const offline::ArrowStep step =
-        next ? offline::StepNext(difficultyIndex, DIFFICULTY_COUNT) : offline::StepPrevious(difficultyIndex);
-    difficultyIndex = step.index;
-    diffPrevButton->interactable = step.previousEnabled;
-    diffNextButton->interactable = step.nextEnabled;
-    textDifficulty->Set(DIFFICULTY_NAMES[size_t(QUICKMATCH_DIFFICULTIES[size_t(difficultyIndex)] - 1)]);
+    const int level = QUICKMATCH_DIFFICULTIES[size_t(difficulty.Step(next, DIFFICULTY_COUNT))];
+    difficulty.value->Set(DIFFICULTY_NAMES[size_t(level - 1)]);
 }
 
 void QuickMatchManager::LevelCheck() {
@@ -218,8 +184,8 @@ void QuickMatchManager::StoreChoices() const {
                                .playerTeamId = sides[0].teamId,
                                .opponentTeamType = sides[1].teamType,
                                .opponentTeamId = sides[1].teamId,
-                               .difficulty = QUICKMATCH_DIFFICULTIES[size_t(difficultyIndex)],
-                               .overs = QUICKMATCH_OVERS[size_t(oversIndex)]});
+                               .difficulty = QUICKMATCH_DIFFICULTIES[size_t(difficulty.index)],
+                               .overs = QUICKMATCH_OVERS[size_t(overs.index)]});
 }
 
 void QuickMatchManager::OnMatchSettingsBackButtonClicked() {

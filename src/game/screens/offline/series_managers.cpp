@@ -59,8 +59,8 @@ void MultiPlayerMatchManager::OnStart() {
     PanelHome->SetActive(true);
     curPlayerTeamTypePointer = 0;
     playerTeamTypeTotalTeams = TeamsInTeamType.at(QuickMatchTeamTypes[0]);
-    if (MULTIPLAYER_OVERS.size() == 1) oversNextButton->interactable = oversPrevButton->interactable = false;
-    textOvers->Set(MULTIPLAYER_OVERS[size_t(oversIndex)]);
+    if (MULTIPLAYER_OVERS.size() == 1) overs.higher->interactable = overs.lower->interactable = false;
+    overs.value->Set(MULTIPLAYER_OVERS[size_t(overs.index)]);
     playerTeamType = QuickMatchTeamTypes[0];
     textPlayerTeamType->Set(TEAMTYPE_NAMES.at(playerTeamType));
     playerScrollController->InitData(playerTeamType);
@@ -163,13 +163,7 @@ void MultiPlayerMatchManager::OnMatchFeeWatchVideoClicked() {
 
 void MultiPlayerMatchManager::StepOvers(bool next) {
     Sound();
-    const int count = static_cast<int>(MULTIPLAYER_OVERS.size());
-    const offline::ArrowStep step =
-        next ? offline::StepNext(oversIndex, count) : offline::StepPrevious(oversIndex);
-    oversIndex = step.index;
-    oversPrevButton->interactable = step.previousEnabled;
-    oversNextButton->interactable = step.nextEnabled;
-    textOvers->Set(MULTIPLAYER_OVERS[size_t(oversIndex)]);
+    overs.value->Set(MULTIPLAYER_OVERS[size_t(overs.Step(next, static_cast<int>(MULTIPLAYER_OVERS.size())))]);
 }
 
 void MultiPlayerMatchManager::LevelCheck() {}
@@ -196,30 +190,11 @@ void MultiPlayerMatchManager::LoadSquadManagement() {
 // The test series
 
 void TestSeriesManager::OnBind() {
-    sides[0] = {.carousel = playerScrollController,
-                .type = node->Find<Text>("playerSide/type"),
-                .name = node->Find<Text>("playerSide/name"),
-                .rank = node->Find<Text>("playerSide/rank/value"),
-                .initialIndex = TEST_INIT_PLAYER_TEAM};
-    sides[1] = {.carousel = oppoScrollController,
-                .type = node->Find<Text>("oppoSide/type"),
-                .name = node->Find<Text>("oppoSide/name"),
-                .rank = node->Find<Text>("oppoSide/rank/value"),
-                .initialIndex = TEST_INIT_OPPONENT_TEAM};
-    OnClick("playerSide/nextType", &TestSeriesManager::OnPlayerNextTeamTypeClicked);
-    OnClick("playerSide/previousType", &TestSeriesManager::OnPlayerPrevTeamTypeClicked);
-    OnClick("oppoSide/nextType", &TestSeriesManager::OnOppoNextTeamTypeClicked);
-    OnClick("oppoSide/previousType", &TestSeriesManager::OnOppoPrevTeamTypeClicked);
-    OnClick("teams/next", &TestSeriesManager::OnPlayerSelectionNextButtonClicked);
-    OnClick("teams/back", &TestSeriesManager::OnPlayerSelectionBackButtonClicked);
-    OnClick("settings/next", &TestSeriesManager::OnMatchSettingsNextButtonClicked);
-    OnClick("settings/back", &TestSeriesManager::OnMatchSettingsBackButtonClicked);
+    sides[0] = Side::Of(*node, "playerSide", playerScrollController, TEST_INIT_PLAYER_TEAM);
+    sides[1] = Side::Of(*node, "oppoSide", oppoScrollController, TEST_INIT_OPPONENT_TEAM);
+    BindTwoTeamButtons();
     OnClick("stadiumPage/next", &TestSeriesManager::OnStadiumSelectionNextButtonClicked);
     OnClick("stadiumPage/back", &TestSeriesManager::OnStadiumSelectionBackButtonClicked);
-    OnClick("overs/higher", &TestSeriesManager::OnOversNextClicked);
-    OnClick("overs/lower", &TestSeriesManager::OnOversPrevClicked);
-    OnClick("difficulty/higher", &TestSeriesManager::OnDifficulyNextClicked);
-    OnClick("difficulty/lower", &TestSeriesManager::OnDifficulyPrevClicked);
 }
 
 void TestSeriesManager::OnStart() {
@@ -232,8 +207,8 @@ void TestSeriesManager::OnStart() {
 void TestSeriesManager::SetUp() {
     PanelHome->SetActive(true);
     PanelSavedGamePopup->SetActive(false);
-    textOvers->Set(TEST_OVERS[size_t(oversIndex)]);
-    textDifficulty->Set(DIFFICULTY_NAMES[size_t(TEST_DIFFICULTIES[size_t(difficultyIndex)] - 1)]);
+    overs.value->Set(TEST_OVERS[size_t(overs.index)]);
+    difficulty.value->Set(DIFFICULTY_NAMES[size_t(TEST_DIFFICULTIES[size_t(difficulty.index)] - 1)]);
     for (Side& side : sides) {
         side.typePointer = 0;
         ShowSide(side);
@@ -245,8 +220,7 @@ void TestSeriesManager::ShowSide(Side& side) {
     const std::string type = TestSeriesTeamTypes[size_t(side.typePointer)];
     side.type->SetLiteral(type);
     side.carousel->InitData(type);
-    side.name->Set(side.carousel->GetTeamNameFromIndex(side.initialIndex));
-    side.rank->Set(side.carousel->GetTeamAvgRank(side.initialIndex));
+    side.ShowTeam(side.initialIndex);
     side.carousel->myScroller->JumpToDataIndex(side.initialIndex);
     side.carousel->SnapCells();
 }
@@ -261,11 +235,10 @@ void TestSeriesManager::OnUpdate() {
     for (Side& side : sides) {
         RecycledList& list = *side.carousel->myScroller;
         if (list.IsScrolling()) continue;
-        side.index = list.CellIndexAt(list.ScrollPosition());
-        if (side.index < 0) continue;
-        side.teamId = side.carousel->GetTeamIdFromIndex(side.index);
-        side.name->Set(side.carousel->GetTeamNameFromIndex(side.index));
-        side.rank->Set(side.carousel->GetTeamAvgRank(side.index));
+        side.dataIndex = list.CellIndexAt(list.ScrollPosition());
+        if (side.dataIndex < 0) continue;
+        side.teamId = side.carousel->GetTeamIdFromIndex(side.dataIndex);
+        side.ShowTeam(side.dataIndex);
     }
     NextButton->SetActive(sides[0].teamId != sides[1].teamId);
 }
@@ -308,11 +281,11 @@ void TestSeriesManager::LoadSquadManagement() {
 void TestSeriesManager::SavePrefsForGameScene() const {
     offline::StoreMatchChoice({.format = TEST,
                                .playerTeamType = TestSeriesTeamTypes[size_t(sides[0].typePointer)],
-                               .playerTeamId = sides[0].carousel->GetTeamIdFromIndex(sides[0].index),
+                               .playerTeamId = sides[0].carousel->GetTeamIdFromIndex(sides[0].dataIndex),
                                .opponentTeamType = TestSeriesTeamTypes[size_t(sides[1].typePointer)],
-                               .opponentTeamId = sides[1].carousel->GetTeamIdFromIndex(sides[1].index),
-                               .difficulty = TEST_DIFFICULTIES[size_t(difficultyIndex)],
-                               .overs = TEST_OVERS[size_t(oversIndex)]});
+                               .opponentTeamId = sides[1].carousel->GetTeamIdFromIndex(sides[1].dataIndex),
+                               .difficulty = TEST_DIFFICULTIES[size_t(difficulty.index)],
+                               .overs = TEST_OVERS[size_t(overs.index)]});
     Preferences::SetString(PREFS_SELECTED_STADIUM, "1");
     Preferences::SetInt(PREFS_PITCH_TYPE, PITCH_GREEN);
     Preferences::SetInt(PREFS_PITCH_WEATHER, 1);
@@ -320,23 +293,13 @@ void TestSeriesManager::SavePrefsForGameScene() const {
 }
 
 void TestSeriesManager::StepOvers(bool next) {
-    const int count = static_cast<int>(TEST_OVERS.size());
-    const offline::ArrowStep step =
-        next ? offline::StepNext(oversIndex, count) : offline::StepPrevious(oversIndex);
-    oversIndex = step.index;
-    oversPrevButton->interactable = step.previousEnabled;
-    oversNextButton->interactable = step.nextEnabled;
-    textOvers->Set(TEST_OVERS[size_t(oversIndex)]);
+    overs.value->Set(TEST_OVERS[size_t(overs.Step(next, static_cast<int>(TEST_OVERS.size())))]);
 }
 
 void TestSeriesManager::StepDifficulty(bool next) {
-    const int count = static_cast<int>(TEST_DIFFICULTIES.size());
-    const offline::ArrowStep step =
-        next ? offline::StepNext(difficultyIndex, count) : offline::StepPrevious(difficultyIndex);
-    difficultyIndex = step.index;
-    diffPrevButton->interactable = step.previousEnabled;
-    diffNextButton->interactable = step.nextEnabled;
-    textDifficulty->Set(DIFFICULTY_NAMES[size_t(TEST_DIFFICULTIES[size_t(difficultyIndex)] - 1)]);
+    const int level =
+        TEST_DIFFICULTIES[size_t(difficulty.Step(next, static_cast<int>(TEST_DIFFICULTIES.size())))];
+    difficulty.value->Set(DIFFICULTY_NAMES[size_t(level - 1)]);
 }
 
 }  // namespace game

@@ -150,8 +150,15 @@ void StageDirector::Follow(BallState state) {
 }
 
 void StageDirector::BallEnded(std::function<void()> goOn) {
-    // A ball may be ended twice over, by its outcome and by a milestone: the second waits for the first.
+    // A milestone credited below starts the next ball of its own; that start is this one.
+    if (creditingMilestones) return;
+    // A ball may be ended twice over, by its outcome and by a throw: the second waits for the first.
     if (HoldsNextBall()) return waiting.push_back(std::move(goOn));
+    // The book notes each new fifty as the runs come; here, once the ball is over, it is credited.
+    creditingMilestones = true;
+    while (scene.scoreController->HasBatsmanReachedRuns()) {
+    }
+    creditingMilestones = false;
     const BallState now = scene.matchManager->CurrentState();
     if (now != lastState) Follow(now);
     story.noBall = scene.scoreController->GetScore().GetExtras().noBall > noBallsBefore;
