@@ -90,7 +90,9 @@ void Server::OnOpened(wire::ConnectionId id) {
 
 void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
     NoteWork();
-    // Past what the thread can carry, a save is refused unread, as reading it is much of what it costs.
+    // Past what the thread can carry, a save is refused unread, as reading it is much of what it costs. Once
+    // read it is taken: the thread may have passed its limit while reading it, but refusing it then would
+    // waste the reading and save little.
     std::optional<wire::Frame> request = IsBusy() ? wire::DecodeHead(message) : std::nullopt;
     const bool isRefused = request && request->op == wire::op::WRITE;
     if (!isRefused) request = wire::Decode(message);
@@ -109,7 +111,7 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
     // whatever was taken is answered.
     // What that connection sends next waits with its sender until the thread has room: TCP pushes back, and
     // the thread does not spend itself on reading what it would refuse.
-    if (isRefused || (request->op == wire::op::WRITE && IsBusy())) {
+    if (isRefused) {
         answer.error = BUSY;
         if (answer.id != 0) hub.outbox.push_back({id, std::move(answer)});
         if (paused.try_emplace(id, hub.SteadySeconds()).second) listener.Pause(id, true);
