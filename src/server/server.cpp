@@ -20,6 +20,8 @@ constexpr std::chrono::milliseconds PATIENCE_WITH_THE_DISK{1};
 /// The thread's busy share is taken over about this long, so that a queue is seen before it is long.
 constexpr double BUSY_SHARE_SECONDS = 0.25;
 constexpr std::string_view BUSY = "busy";
+/// The longest that a connection whose save was refused is left unread while the thread stays busy.
+constexpr double LONGEST_PAUSE_SECONDS = 0.5;
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -47,6 +49,7 @@ Server::~Server() {
 bool Server::Serve(std::chrono::milliseconds patience) {
     busySeconds *= std::exp(-SecondsSince(lastFaded) / BUSY_SHARE_SECONDS);
     lastFaded = std::chrono::steady_clock::now();
+    ResumeReading();
     listener.Serve(held.empty() ? patience : std::min(patience, PATIENCE_WITH_THE_DISK));
     NoteWork();
     base::RunGuarded("server update", [&] { hub.Update(); });
@@ -59,7 +62,19 @@ bool Server::Serve(std::chrono::milliseconds patience) {
 }
 
 void Server::NoteWork() {
-    if (!workStarted) workStarted = std::chrono::steady_clock::now();
+    // Reading what arrived, inside the listener's Serve, is part of the work.
+    if (!workStarted) workStarted = listener.WaitEnded();
+}
+
+void Server::ResumeReading() {
+    if (paused.empty()) return;
+    const bool isBusy = IsBusy();
+    const double now = hub.SteadySeconds();
+    std::erase_if(paused, [&](const auto& pause) {
+        if (isBusy && now - pause.second < LONGEST_PAUSE_SECONDS) return false;
+        listener.Pause(pause.first, false);
+        return true;
+    });
 }
 
 bool Server::IsBusy() const {
@@ -75,7 +90,9 @@ void Server::OnOpened(wire::ConnectionId id) {
 
 void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
     NoteWork();
-    // Past what the thread can carry, a save is refused unread, as reading it is much of what it costs.
+    // Past what the thread can carry, a save is refused unread, as reading it is much of what it costs. Once
+    // read it is taken: the thread may have passed its limit while reading it, but refusing it then would
+    // waste the reading and save little.
     std::optional<wire::Frame> request = IsBusy() ? wire::DecodeHead(message) : std::nullopt;
     const bool isRefused = request && request->op == wire::op::WRITE;
     if (!isRefused) request = wire::Decode(message);
@@ -92,9 +109,12 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
     }
     // Past what the thread can carry, a save is refused rather than queued, so that the relay keeps up and
     // whatever was taken is answered.
-    if (isRefused || (request->op == wire::op::WRITE && IsBusy())) {
+    // What that connection sends next waits with its sender until the thread has room: TCP pushes back, and
+    // the thread does not spend itself on reading what it would refuse.
+    if (isRefused) {
         answer.error = BUSY;
         if (answer.id != 0) hub.outbox.push_back({id, std::move(answer)});
+        if (paused.try_emplace(id, hub.SteadySeconds()).second) listener.Pause(id, true);
         return;
     }
     const DiskSync::Ticket before = hub.sql.Changes();
@@ -127,6 +147,7 @@ void Server::OnClosed(wire::ConnectionId id) {
     hub.disconnected(session);
     hub.sessions.erase(id);
     allowances.erase(id);
+    paused.erase(id);
 }
 
 wire::HttpResponse Server::OnHttp(const wire::HttpRequest& request) noexcept {

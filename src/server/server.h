@@ -48,6 +48,7 @@ private:
     bool SendOutbox();
     void NoteWork();
     bool IsBusy() const;
+    void ResumeReading();
 
     Hub hub;
     std::vector<std::unique_ptr<Module>> modules;
@@ -63,6 +64,8 @@ private:
     std::chrono::steady_clock::time_point lastFaded = std::chrono::steady_clock::now();
     /// In this turn, when the waiting ended.
     std::optional<std::chrono::steady_clock::time_point> workStarted;
+    /// The connections not read from since a save of theirs was refused, and since when (Hub::SteadySeconds).
+    std::unordered_map<wire::ConnectionId, double> paused;
     wire::Listener listener;
 };
 

@@ -187,6 +187,10 @@ struct Listener::Port {
         dispatching.clear();
     }
 
+    static void OnWaitEnded(struct ev_loop*, ev_check* watcher, int) {
+        static_cast<Port*>(watcher->data)->waitEnded = std::chrono::steady_clock::now();
+    }
+
     Handler& handler;
     Url address;
     ListenOptions options;
@@ -200,6 +204,9 @@ struct Listener::Port {
     /// The library's own loop polls every connection on every turn.
     std::unique_ptr<struct ev_loop, decltype(&ev_loop_destroy)> loop{ev_loop_new(EVFLAG_NOENV),
                                                                      ev_loop_destroy};
+    /// Runs first after each wait, before the library reads anything.
+    ev_check waitWatcher;
+    std::chrono::steady_clock::time_point waitEnded = std::chrono::steady_clock::now();
     transport::Protocols protocols{Callback};
     /// Last, because destroying it calls back into the members above.
     transport::Context context{nullptr, nullptr};
@@ -232,9 +239,18 @@ Listener::Listener(const ListenOptions& listenOptions, Handler& handler)
                                              port->address.secure ? " with that certificate and key" : ""));
     }
     port->address.port = lws_get_vhost_listen_port(host);
+
+    ev_check_init(&port->waitWatcher, &Port::OnWaitEnded);
+    port->waitWatcher.data = port.get();
+    ev_set_priority(&port->waitWatcher, EV_MAXPRI);
+    ev_check_start(port->loop.get(), &port->waitWatcher);
+    ev_unref(port->loop.get());
 }
 
-Listener::~Listener() = default;
+Listener::~Listener() {
+    ev_ref(port->loop.get());
+    ev_check_stop(port->loop.get(), &port->waitWatcher);
+}
 
 Url Listener::Address() const {
     return port->address;
@@ -270,6 +286,17 @@ void Listener::Flush() {
         // At once: to be told that it may write would take another poll of every connection.
         if (!peer.stream.Flush(peer.connection) || peer.stream.Backlog() > MAX_BACKLOG_BYTES) Close(id);
     }
+}
+
+void Listener::Pause(ConnectionId id, bool isPaused) {
+    const auto found = port->peers.find(id);
+    if (found != port->peers.end() && found->second.connection) {
+        lws_rx_flow_control(found->second.connection, isPaused ? 0 : 1);
+    }
+}
+
+std::chrono::steady_clock::time_point Listener::WaitEnded() const {
+    return port->waitEnded;
 }
 
 void Listener::Close(ConnectionId id) {

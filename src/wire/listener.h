@@ -52,6 +52,11 @@ public:
     void Flush();
     /// Sends what is queued and then hangs up. Nothing more is heard from it but OnClosed.
     void Close(ConnectionId id);
+    /// While paused, nothing more is read from it: what it sends waits at its end, as TCP pushes back.
+    void Pause(ConnectionId id, bool isPaused);
+
+    /// When the last Serve stopped waiting: reading what had arrived is already work.
+    std::chrono::steady_clock::time_point WaitEnded() const;
 
 private:
     struct Port;

@@ -1,5 +1,6 @@
 // A whole two-innings match from the developer's door: the first innings, the break, the chase and the
 // result.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/strings.h"
@@ -38,6 +39,73 @@ protected:
     const Path profile = folder / "player";
     const Server server = Server::Inside(profile);
 };
+
+TEST_F(TwoInnings, TheCardThenTheTossThenTheSidesWalkOutBeforeTheFirstBall) {
+    const std::unique_ptr<Game> launched = Launch();
+    Game& game = *launched;
+    game.Tap("content/play");
+
+    // The card over the fly-over: the match first, then the conditions.
+    game.RunUntil([&] { return game.Find("PanelMatchInfo/textMatchType").has_value(); }, "the card", 30);
+    game.Run(0.5f);
+    game.Screenshot("two_innings_card");
+    for (const auto& [label, text] : {std::pair{"textMatchType", "TEST SERIES"},
+                                      {"textPlayerTeamName", "INDIA"},
+                                      {"textOpponentTeamName", "AUSTRALIA"},
+                                      {"overs/value", "2"},
+                                      {"level/value", "MEDIUM"}})
+        EXPECT_EQ(game.TextOf(fmt::format("PanelMatchInfo/{}", label)), text) << label;
+    game.RunUntil([&] { return game.Find("PanelPitchInfo/pitch/value").has_value(); }, "the conditions", 10);
+    EXPECT_FALSE(game.Find("PanelMatchInfo/textMatchType")) << "one panel at a time";
+    for (const auto& [label, text] :
+         {std::pair{"pitch/value", "GREEN"}, {"time/value", "DAY"}, {"weather/value", "Clear Sky"}})
+        EXPECT_EQ(game.TextOf(fmt::format("PanelPitchInfo/{}", label)), text) << label;
+
+    // Heads, which wins more often than not; whoever wins, the side that bats walks out to face.
+    game.Tap("choosePlayUI/heads", 15);
+    game.RunUntil(
+        [&] { return game.CanTap("tossWonUI/bat") || game.Find("oppoBats") || game.Find("oppoBowls"); },
+        "the toss", 10);
+    game.Screenshot("two_innings_toss");
+    if (game.CanTap("tossWonUI/bat")) {
+        game.Tap("tossWonUI/bat");
+        EXPECT_EQ(game.TextOf("tossLine/tossText"), "IND WON THE TOSS & DECIDED TO BAT FIRST");
+    } else {
+        EXPECT_TRUE(
+            Contains(game.TextOf("oppoBats") + game.TextOf("oppoBowls"), "AUS WON THE TOSS & DECIDED TO "));
+    }
+
+    // The openers' OK sets the fielders walking for five seconds; each opener's card comes a second into
+    // his walk.
+    game.RunUntil([&] { return game.CanTap("batsmanSelector/ok"); }, "the openers' choice", 10);
+    game.RunUntil(
+        [&] {
+            if (game.CanTap("batsmanSelector/ok")) game.Do("tap " + game.Find("batsmanSelector/ok")->path);
+            return !game.Find("batsmanSelector/ok");
+        },
+        "the openers", 20);
+    const double walkOut = game.Time();
+    std::vector<std::pair<std::string, double>> cards;
+    game.RunUntil(
+        [&] {
+            if (const auto name = game.Find("playersEntry/batsmanName");
+                name && (cards.empty() || cards.back().first != name->text)) {
+                cards.emplace_back(name->text, game.Time() - walkOut);
+                game.Run(0.2f);
+                EXPECT_THAT(game.TextOf("playersEntry/battingStyle"),
+                            testing::AnyOf("RIGHT HAND BATSMAN", "LEFT HAND BATSMAN"));
+                if (cards.size() == 1) game.Screenshot("two_innings_entry_card");
+            }
+            return game.Find("bowlerSelector/ok").has_value() || game.Find("meterPad").has_value() ||
+                   game.Find("pitchPad").has_value();
+        },
+        "the first ball", 30);
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_NE(cards[0].first, cards[1].first) << "the non-striker, then the striker";
+    // The match's clock runs at 1.1 times the driver's.
+    EXPECT_NEAR(cards[0].second * 1.1, 5.1 + 1, 0.3);
+    EXPECT_NEAR(cards[1].second * 1.1, 5.1 + 6, 0.3);
+}
 
 TEST_F(TwoInnings, TheDoorLeadsThroughBothInningsAndTheBreakToTheResultAndHome) {
     const std::unique_ptr<Game> launched = Launch();

@@ -1,3 +1,4 @@
+#include "support/bare_client.h"
 #include "support/test_server.h"
 
 namespace {
@@ -186,13 +187,29 @@ TEST_F(Database, PastWhatTheThreadCanCarryASaveIsRefusedAsBusyAndOtherWorkGoesOn
     server::Settings settings = Settings();
     settings.mostBusyShare = 0;
     server = std::make_unique<server::Server>(settings, wire::ListenOptions{.port = address.port});
-    Device& player = NewGuest();
-    const std::string coins = "users3/" + player.Uid() + "/privateData/coins";
+    // The game's own client waits for every answer in a test, so this one is bare.
+    support::BareClient player(server->Address(), "saver", [this] { server->Serve(); });
+    Device& other = NewGuest();
+    const std::string coins = "users3/" + player.uid + "/privateData/coins";
 
-    const auto refused = player.Backend().Write("users3/" + player.Uid(), Document(player.Uid(), 2));
-    EXPECT_FALSE(Succeeds(refused));
-    EXPECT_EQ(refused.Error(), "busy");
-    EXPECT_TRUE(Result(player.Backend().Read(coins)).is_null());
+    const auto refused =
+        player.Ask(wire::op::WRITE, {{"path", "users3/" + player.uid}, {"value", Document(player.uid, 2)}});
+    EXPECT_EQ(refused.value().error, "busy");
+    // Its sender is not read for a while, so that what it sends waits on its side; the others are served.
+    const int64_t read = player.Send(wire::op::READ, {{"path", coins}});
+    std::vector<wire::Frame> answers;
+    // Each of the client's turns gives the server one.
+    const auto isAnswered = [&] {
+        for (int turn = 0; turn < 20; ++turn)
+            std::ranges::move(player.Receive(), std::back_inserter(answers));
+        return std::ranges::find(answers, read, &wire::Frame::id) != answers.end();
+    };
+    EXPECT_TRUE(Result(other.Backend().Read("users3/" + other.Uid() + "/privateData/coins")).is_null());
+    Step(10);
+    EXPECT_FALSE(isAnswered());
+    Step(20);
+    ASSERT_TRUE(isAnswered());
+    EXPECT_TRUE(std::ranges::find(answers, read, &wire::Frame::id)->body.is_null());
 }
 
 TEST_F(Database, TheCardDealsNeverRunOut) {

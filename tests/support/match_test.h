@@ -33,6 +33,8 @@ protected:
         std::string teamType;
         /// 0 keeps the stored time of day.
         int matchTime = 0;
+        /// False leaves the toss to the test.
+        bool takesTheBat = true;
     };
 
     /// Loads the match. Both elevens are then even, right-handed and of pace, and may be edited until play
@@ -66,7 +68,7 @@ protected:
         // A career match decides its toss by itself.
         if (!Match().IsMultiplayerMode() && setup.format != GameData::MY_CAREER_MATCH) {
             ASSERT_TRUE(RunUntil([] { return CanTap("toss/heads"); })) << "no toss";
-            batsWithNextFrame = true;
+            batsWithNextFrame = setup.takesTheBat;
         }
     }
 

@@ -7,6 +7,7 @@
 
 #include "base/crypto.h"
 #include "base/strings.h"
+#include "relay_ledger.h"
 #include "sockets.h"
 #include "wire/protocol.h"
 #include "wire/relay_messages.h"
@@ -39,9 +40,11 @@ constexpr double LONGEST_DRAINING = 60;
 enum RequestId { OTHER = 1, SIGN_IN, FIRST_SAVE, SAVE, PING, READ_BACK };
 constexpr std::string_view BUSY = "busy";
 
-/// In a relayed text, what follows is the microsecond at which it was due.
+/// In a relayed text, what follows is the microsecond at which it was due, and then after NUMBER_MARK the
+/// sender's count of what it had relayed before.
 constexpr std::string_view BALL_MARK = "ball@";
 constexpr std::string_view POWER_UP_MARK = "power@";
+constexpr char NUMBER_MARK = '~';
 
 template <class Message>
 std::string Encode(const Message& message, int id = 0) {
@@ -95,6 +98,7 @@ public:
             Poll();
         }
         while (!IsDrained() && Now() < end + LONGEST_DRAINING) Poll();
+        outcome.relayed.afterTheOpponentLeft = RelayTally().afterTheOpponentLeft;
         ReadBack(Now() + LONGEST_DRAINING);
         return outcome;
     }
@@ -113,6 +117,10 @@ private:
         /// Of the saves not yet answered, and of the last one acknowledged.
         std::deque<std::string> stampsSent;
         std::string stampKept;
+        /// What this player relayed to the other.
+        RelayLedger said;
+        /// On the host, the duel's count of matches, which names its room.
+        int match = 0;
     };
 
     struct Task {
@@ -136,9 +144,20 @@ private:
     }
 
     bool IsDrained() const {
-        return std::ranges::all_of(
-            std::array{&outcome.relayed, &outcome.pings, &outcome.saves},
-            [](const Delays* delays) { return delays->arrived.size() + delays->refused == delays->sent; });
+        return RelayTally().lost == 0 &&
+               std::ranges::all_of(std::array{&outcome.pings, &outcome.saves}, [](const Delays* delays) {
+                   return delays->arrived.size() + delays->refused == delays->sent;
+               });
+    }
+
+    RelayLedger::Tally RelayTally() const {
+        RelayLedger::Tally sum;
+        for (const Player& player : players) {
+            const RelayLedger::Tally tally = player.said.Count();
+            sum.lost += tally.lost;
+            sum.afterTheOpponentLeft += tally.afterTheOpponentLeft;
+        }
+        return sum;
     }
 
     // Signing in and finding a room.
@@ -175,21 +194,26 @@ private:
         Search(IsHost(player) ? player : OpponentOf(player));
     }
 
-    /// The room's trophies are the duel's number, so that nobody else fits.
+    /// The room's trophies are the duel's number, so that nobody else fits, and its C1 the match's. A host
+    /// who has left may be served before its opponent's leave, and would otherwise find the old room again.
     void Search(size_t player) {
         if (IsHost(player)) players[player].isSearching = true;
+        const size_t host = IsHost(player) ? player : OpponentOf(player);
         const relay::Properties profile = {{"squad", std::string(SQUAD_BYTES, 'x')}, {"trophies", 100}};
         sockets.Send(player, Encode(relay::Connect{0, "load", "Player", profile}, OTHER));
         sockets.Send(player, Encode(relay::JoinLobby{"Lobby_0"}, OTHER));
         const std::string filter =
-            fmt::format("C0 BETWEEN {0} AND {0} AND C1 BETWEEN 0 AND 0 AND C2 = 'v1'", player / 2);
+            fmt::format("C0 BETWEEN {0} AND {0} AND C1 BETWEEN {1} AND {1} AND C2 = 'v1'", player / 2,
+                        players[host].match);
         sockets.Send(player, Encode(relay::JoinRandom{filter}, OTHER));
     }
 
     void OnNotice(size_t player, relay::Notice::Kind kind) {
         using enum relay::Notice::Kind;
         if (kind == RandomJoinFailed) {
-            const relay::Properties room = {{"C0", static_cast<int>(player / 2)}, {"C1", 0}, {"C2", "v1"}};
+            const int match = players[IsHost(player) ? player : OpponentOf(player)].match;
+            const relay::Properties room = {
+                {"C0", static_cast<int>(player / 2)}, {"C1", match}, {"C2", "v1"}};
             sockets.Send(player, Encode(relay::CreateRoom{room}, OTHER));
         } else if (kind == RoomCreated && IsHost(player)) {
             Search(OpponentOf(player));
@@ -231,8 +255,10 @@ private:
             // A ball still unanswered is not repeated once its room is left.
             for (size_t player : {host, OpponentOf(host)}) {
                 players[player].isWaiting = false;
+                players[player].said.Leave();
                 sockets.Send(player, leave);
             }
+            ++players[host].match;
             Search(host);
         }
     }
@@ -251,7 +277,8 @@ private:
     void SendBall(size_t player, double due) {
         const std::string stamp = std::to_string(std::llround(due * 1e6));
         for (const Form* event : {&ball, &powerUp}) {
-            sockets.Send(player, event->With(stamp));
+            sockets.Send(player,
+                         event->With(fmt::format("{}{}{}", stamp, NUMBER_MARK, players[player].said.Send())));
             ++outcome.relayed.sent;
         }
     }
@@ -299,8 +326,8 @@ private:
     // Receiving.
 
     void Receive(size_t player, std::string_view message) {
-        if (TimeRelayed(message, POWER_UP_MARK)) return;
-        if (TimeRelayed(message, BALL_MARK)) {
+        if (TimeRelayed(player, message, POWER_UP_MARK)) return;
+        if (TimeRelayed(player, message, BALL_MARK)) {
             if (std::exchange(players[player].isWaiting, false)) SendBall(player, Now());
             return;
         }
@@ -328,12 +355,19 @@ private:
             OnNotice(player, base::FromJson<relay::Notice>(frame.body).value().kind);
     }
 
-    bool TimeRelayed(std::string_view message, std::string_view mark) {
+    bool TimeRelayed(size_t player, std::string_view message, std::string_view mark) {
         const size_t found = message.find(mark);
         if (found == message.npos) return false;
+        const char* const end = message.data() + message.size();
         int64_t microseconds = 0;
-        std::from_chars(message.data() + found + mark.size(), message.data() + message.size(), microseconds);
+        uint64_t number = 0;
+        const char* cursor = std::from_chars(message.data() + found + mark.size(), end, microseconds).ptr;
+        if (cursor == end || *cursor != NUMBER_MARK ||
+            std::from_chars(cursor + 1, end, number).ec != std::errc()) {
+            throw std::runtime_error("a relayed message came back changed");
+        }
         outcome.relayed.arrived.push_back(Now() * 1e3 - static_cast<double>(microseconds) / 1e3);
+        players[OpponentOf(player)].said.Arrived(number);
         return true;
     }
 

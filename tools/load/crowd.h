@@ -21,6 +21,8 @@ struct Delays {
     size_t sent = 0;
     /// Answered "busy", as a server past what it can carry answers a save.
     size_t refused = 0;
+    /// Relayed after the opponent had left the room, so that nobody was there to take it.
+    size_t afterTheOpponentLeft = 0;
 };
 
 struct Outcome {

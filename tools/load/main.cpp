@@ -21,8 +21,9 @@ base::Json Summary(load::Delays delays, double seconds) {
         return std::round(delays.arrived[std::llround(share * (delays.arrived.size() - 1))] * 10) / 10;
     };
     return {{"perSecond", std::llround(delays.arrived.size() / seconds)},
-            {"lost", delays.sent - delays.arrived.size() - delays.refused},
+            {"lost", delays.sent - delays.arrived.size() - delays.refused - delays.afterTheOpponentLeft},
             {"refused", delays.refused},
+            {"afterTheOpponentLeft", delays.afterTheOpponentLeft},
             {"medianMs", within(0.5)},
             {"p99Ms", within(0.99)},
             {"worstMs", within(1)}};

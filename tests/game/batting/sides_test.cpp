@@ -627,7 +627,8 @@ TEST_F(ThreeSides, ThePlayerPicksTheNextManInOutsideADuel) {
     for (const Ref<Bowling>& style : Attack().parts.styles)
         style->forcePitchTarget = PitchTarget{"Forced", {0, 0.1f, 72}, {PitchDirection::Straight}};
     ASSERT_TRUE(AwaitRelease());
-    ASSERT_TRUE(RunUntil([&] { return CanTap("batsman3"); }, 20)) << "the ball at the stumps is left alone";
+    ASSERT_TRUE(RunUntil([&] { return CanTap("batsman3"); }, 40))
+        << "the ball at the stumps is left alone, and is seen again";
     RunFor(SETTLING_TIME);
     EXPECT_EQ(Book().Wickets(), 1);
     EXPECT_EQ(TextOf("batsman0/info"), "OUT");

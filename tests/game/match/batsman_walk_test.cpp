@@ -26,7 +26,8 @@ TEST_F(BatsmanWalks, ADismissedBatsmanWalksOffAndTheNewOneWalksIn) {
     ASSERT_TRUE(AwaitRelease());
     const int out = Book().Striker().id;
     scene.stumpController->StumpHit(scene.stumpController->StumpAt(StumpLocation::Upper), *scene.ball);
-    ASSERT_TRUE(RunUntil([] { return OnScreen("batsmanExit/batsmanName").has_value(); }, 15))
+    // After the wicket's replay.
+    ASSERT_TRUE(RunUntil([] { return OnScreen("batsmanExit/batsmanName").has_value(); }, 30))
         << "no walk-off";
     EXPECT_EQ(TextOf("batsmanExit/batsmanName"), Book().GetScore().GetBatsmanScore(out).name);
     RunFor(1);

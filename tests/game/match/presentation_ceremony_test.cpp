@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
 #include "engine/scene/time.h"
+#include "game/match/fielding/fielder.h"
+#include "game/match/fielding/fielder_controller.h"
+#include "game/match/fielding/fielding_zones.h"
 #include "game/match/presentation/cameras/camera_manager.h"
 #include "game/match/presentation/cameras/camera_move.h"
 #include "game/match/presentation/cutscenes/presentation_ceremony_cut_scene.h"
@@ -207,6 +211,33 @@ TEST_F(SeriesCeremony, ASeriesFinalWithTheWinsLevelEndsAfterTheAwardAndOneWonHas
     const Filmed won = Film(UserSide(), true, callbacks);
     EXPECT_EQ(Lists(won), (std::vector<std::string>{"camAnimStr", "cubCelebAnimStr"})) << "2-0";
     EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(PresentationCeremony, TheCupIsLiftedOnThePodiumWithTheRestOfTheSideInRowsBehind) {
+    int callbacks = 0;
+    Ceremony& ceremony = *scene.presentationCeremonyCutScene;
+    ceremony.StartPresentationCeremony(UserSide(), UserSide().players.front(), {.runs = 45, .balls = 30},
+                                       true, [&] { ++callbacks; });
+    ASSERT_TRUE(RunUntil([&] { return ceremony.CurrentList() == "cubCelebAnimStr"; }, 30));
+    RunFor(1);
+    const Ref<Node> cup = FindNamed("Cup");
+    ASSERT_TRUE(cup);
+    Ref<Fielder> lifter;
+    for (Ref<Node> holder = cup->Parent(); holder && !lifter; holder = holder->Parent())
+        lifter = holder->Get<Fielder>();
+    ASSERT_TRUE(lifter) << "a fielder holds the cup";
+    EXPECT_TRUE(lifter->node->IsActive());
+    EXPECT_GT(lifter->node->Position().y, 0.5f) << "on the podium";
+    int behind = 0;
+    for (const Ref<Fielder>& fielder : scene.fielderController->GetAllFielders()) {
+        if (fielder == lifter || !fielder->node->IsActive()) continue;
+        EXPECT_LT(fielder->node->Position().z, lifter->node->Position().z - 10) << fielder->GetProfile().name;
+        ++behind;
+    }
+    EXPECT_GE(behind, 9);
+    const Ref<Camera> camera =
+        scene.gameScene->Find("ScenePresentationCeremony/PresentationCamera/Camera")->Get<Camera>();
+    EXPECT_EQ(camera->layerMask & (1u << MINIMAP_LAYER), 0u) << "the fielders' map dots stay off the stage";
 }
 
 }  // namespace

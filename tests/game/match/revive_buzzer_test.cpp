@@ -15,8 +15,9 @@ protected:
 
     ReviveBuzzer& Buzzer() const { return *scene.reviveBuzzer; }
 
-    /// The user's side bats and nobody swings, until the buzzer asks or `done`.
-    bool LeaveEveryBall(const std::function<bool()>& done, float limit = 300) {
+    /// The user's side bats and nobody swings, until the buzzer asks or `done`. The match shows its replays
+    /// and views between balls meanwhile.
+    bool LeaveEveryBall(const std::function<bool()>& done, float limit = 900) {
         return PlayConfirming(done, limit);
     }
 };

@@ -83,8 +83,10 @@ TEST_F(TwoInningsMatch, TheSideThatBatsSecondChasesTheFirstTotalAndTheResultScre
         RunFor(GiftHandler::CLOSE_BUTTON_DELAY);
         Tap("PanelGift/close");
     }
-    // Then, every third match, the offers.
-    EXPECT_EQ(CanTap("inGameOffers/close"), Preferences::GetInt("S_MATCHES_PLAYED") % 3 == 1);
+    // Then, every third match, the offers. The count is read when they are asked for: with the screen, before
+    // this match is counted, or once the gift is closed, after.
+    const int played = Preferences::GetInt("S_MATCHES_PLAYED");
+    EXPECT_EQ(CanTap("inGameOffers/close"), (lost ? played - 1 : played) % 3 == 0);
     if (CanTap("inGameOffers/close")) Tap("inGameOffers/close");
     const int giftCoins = PreferenceUtility::GetCurrentCoins() - coinsBefore;
     Tap("statsMenu/home");

@@ -67,7 +67,8 @@ class Replays : public support::MatchTest {
 protected:
     void Stage() {
         Load({.format = GameData::ASIA_CUP, .overs = 2});
-        director = Node::Create("Director")->Add<StageDirector>(game::Stage::Replay);
+        director = StageDirector::OnTheGround();
+        director->SetStage(game::Stage::Replay);
         RunFrame();
         replays = director->GetReplayController();
     }
@@ -148,7 +149,8 @@ TEST_F(Replays, WithReplaysSwitchedOffTheCallerIsCalledBackAtOnce) {
 
 TEST_F(Replays, TheDuelHasNoReplays) {
     Load({});
-    director = Node::Create("Director")->Add<StageDirector>(game::Stage::Replay);
+    director = StageDirector::OnTheGround();
+    director->SetStage(game::Stage::Replay);
     RunFrame();
     EXPECT_FALSE(director->GetReplayController());
     EXPECT_FALSE(Match().presenter);
@@ -215,6 +217,7 @@ TEST_F(Replays, ABlowOnThePadsIsTrackedFromFourSidesWithItsVerdictsAndThenReplay
     EXPECT_LT(views[2].forward.z, -0.9f) << "from behind the striker";
     EXPECT_LT(views[3].forward.y, -0.9f) << "from above";
     EXPECT_TRUE(scene.battingController->IsActive()) << "the ground is restored";
+    EXPECT_TRUE(lbw->GetTrace()->points.empty()) << "and the ball's trace is gone from it";
 
     const Watched seen = WatchToNextBall();
     EXPECT_GE(seen.began, 0) << "the blow is replayed after its tracking";

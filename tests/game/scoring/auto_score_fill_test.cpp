@@ -35,6 +35,22 @@ Score Book(int overs, int innings, int target) {
     return score;
 }
 
+/// The n-th of a long run of cards: modes 1-2, innings 1-2, overs 2/5/20/50 in turn, a chase of 8 an over.
+struct Card {
+    int mode, innings, overs;
+    /// Five overs of a 2- or 5-over innings are refused.
+    bool refused;
+    Score book;
+};
+
+Card NthCard(int run) {
+    const int mode = 1 + run % 2;
+    const int innings = 1 + run / 2 % 2;
+    const int overs = std::array{2, 5, 20, 50}[run / 4 % 4];
+    return {mode, innings, overs, mode == 2 && overs * BALLS_PER_OVER <= 30,
+            Book(overs, innings, innings == 2 ? overs * 8 : 0)};
+}
+
 bool IsDismissalText(const std::string& text) {
     for (const char* start : {"[B] ", "[C]&[B] ", "[LBW] ", "[C] ", "[RUNOUT] "}) {
         if (text.starts_with(start)) return true;
@@ -46,12 +62,9 @@ TEST(AutoScoreFill, EveryCardAddsUpEndsWithinTenWicketsAndNeverLetsTheKeeperBowl
     base::Random().Seed(7);
     int runs = 0;
     for (int run = 0; run < 10000; ++run) {
-        const int mode = 1 + run % 2;
-        const int innings = 1 + run / 2 % 2;
-        const int overs = std::array{2, 5, 20, 50}[run / 4 % 4];
+        auto [mode, innings, overs, refused, score] = NthCard(run);
+        if (refused) continue;
         const auto difficulty = static_cast<MatchDifficulty>(run / 16 % 3);
-        if (mode == 2 && overs * BALLS_PER_OVER <= 30) continue;
-        Score score = Book(overs, innings, innings == 2 ? overs * 8 : 0);
         score.GenerateAutoScoreForWickets(mode, {.userBowlsSecond = true, .difficulty = difficulty});
         ++runs;
         ASSERT_LE(score.Wickets(), MAX_WICKETS);
@@ -76,12 +89,9 @@ TEST(AutoScoreFill, EveryCardAddsUpEndsWithinTenWicketsAndNeverLetsTheKeeperBowl
 TEST(AutoScoreFill, TheStoppingFormEndsBeforeItsBatsmanFacesWithinTenWicketsAndNoExtras) {
     base::Random().Seed(11);
     for (int run = 0; run < 10000; ++run) {
-        const int mode = 1 + run % 2;
-        const int innings = 1 + run / 2 % 2;
-        const int overs = std::array{2, 5, 20, 50}[run / 4 % 4];
-        if (mode == 2 && overs * BALLS_PER_OVER <= 30) continue;
+        auto [mode, innings, overs, refused, score] = NthCard(run);
+        if (refused) continue;
         const int stopAt = 3 + run / 16 % 10;  // 12 is nobody in the side
-        Score score = Book(overs, innings, innings == 2 ? overs * 8 : 0);
         score.GenerateAutoScoreForWickets(mode, stopAt);
         ASSERT_LE(score.Wickets(), MAX_WICKETS);
         ASSERT_LE(score.BallsComplete(), mode == 2 ? 30 : overs * BALLS_PER_OVER);

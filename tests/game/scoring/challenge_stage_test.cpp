@@ -12,8 +12,9 @@ namespace {
 class ChallengeStage : public support::MatchTest {
 protected:
     ChallengeStage() {
-        Load({.format = GameData::CHALLENGES, .overs = 10});
-        director = Node::Create("Director")->Add<StageDirector>(Stage::Challenge);
+        Load({.format = GameData::CHALLENGES, .overs = 20});
+        director = StageDirector::OnTheGround();
+        director->SetStage(Stage::Challenge);
         RunFrame();
     }
 
@@ -44,6 +45,9 @@ TEST_F(ChallengeStage, TheChallengeIsSetBeforeTheFirstBallAndPaysForTheRunsItAsk
     EXPECT_EQ(TextOf("teamB/name"), score.GetBowlingTeam().id);
     ExpectCardAddsUp(score.GetBattingTeam().id, 85, 84);
     ExpectCardAddsUp(score.GetBowlingTeam().id, 120, 120);
+    // The chase goes on from the challenge's score, in the fifteenth of twenty overs.
+    EXPECT_EQ((std::array{Book().RunsTaken(), Book().Wickets(), Book().BallsComplete(), Book().TotalOvers()}),
+              (std::array{85, 3, 84, 20}));
     RunFor(SETTLING_TIME);
     Tap("beginChallenge/ok");
     EXPECT_FALSE(director->GetBeginChallengeScreen()->IsActive());
@@ -51,7 +55,10 @@ TEST_F(ChallengeStage, TheChallengeIsSetBeforeTheFirstBallAndPaysForTheRunsItAsk
 
     const int coins = PreferenceUtility::GetCurrentCoins();
     ASSERT_TRUE(AwaitRelease());
-    scene.scoreController->AddRuns(36, RunType::Secured);
+    scene.scoreController->AddRuns(35, RunType::Secured);
+    RunFor(1);
+    EXPECT_FALSE(director->GetEndChallengeScreen()->IsActive()) << "level is not enough";
+    scene.scoreController->AddRuns(1, RunType::Secured);
     const Ref<EndChallengeScreen> end = director->GetEndChallengeScreen();
     ASSERT_TRUE(RunUntil([&] { return end->IsActive(); }, 5));
     RunFor(SETTLING_TIME);

@@ -17,7 +17,7 @@ class LessonStage : public support::MatchTest {
 protected:
     LessonStage() {
         Load({.format = GameData::ASIA_CUP, .overs = 2});
-        Node::Create("Director")->Add<StageDirector>(Stage::Lesson);
+        StageDirector::OnTheGround()->SetStage(Stage::Lesson);
         RunFrame();
     }
 

@@ -155,8 +155,8 @@ Model BuildOutfit(const Outfit& outfit, const std::map<std::string, Shape>& shap
 Model BuildHeadwear(const std::map<std::string, Shape>& shapes) {
     Model rack{.nodes = {{"rack"}}};
     for (const auto& [name, shape] : shapes) {
-        const bool headwear =
-            name.starts_with("hair_") || name.starts_with("helmet_") || name == "sun_hat" || name == "cap";
+        const bool headwear = name.starts_with("hair_") || name.starts_with("helmet_") || name == "sun_hat" ||
+                              name == "cap" || name == "glasses" || name == "wristband";
         if (!headwear) continue;
         rack.parts.push_back({.mesh = Join(shapes, {name}), .material = {.name = name}});
     }

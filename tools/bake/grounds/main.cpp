@@ -52,6 +52,8 @@ private:
         Add("mascot.model", [] { return ExportModel(ModelMascot()); });
         Add("dugout.model", [] { return ExportModel(ModelDugout()); });
         Add("cup.model", [] { return ExportModel(ModelCup()); });
+        Add("coin.model", [] { return ExportModel(ModelCoin()); });
+        Add("microphone.model", [] { return ExportModel(ModelMicrophone()); });
         Add("turf.png", PaintTurf);
         Add("pitch.png", PaintPitch);
         Add("rock.png", PaintRock);

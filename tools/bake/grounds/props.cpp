@@ -122,6 +122,55 @@ Modeller ModelCup() {
     return model;
 }
 
+Modeller ModelCoin() {
+    constexpr float RADIUS = 0.6f;
+    constexpr float HALF = 0.05f;
+    constexpr float RAISED = 0.025f;
+    constexpr int SIDES = 28;
+    const Colour deepGold = Shade(GOLD, 0.78f);
+    const Colour silver = Rgb(0xDDE3EE);
+    Modeller model;
+    const Pen coin = model.Draw("Coin", "Gold");
+    // Three turned pieces, so that the faces keep a sharp edge at the milled rim.
+    coin.Lathe({{0, -HALF}, {RADIUS, -HALF}}, SIDES, deepGold);
+    coin.Lathe({{RADIUS, -HALF}, {RADIUS, HALF}}, SIDES, deepGold);
+    coin.Lathe({{RADIUS, HALF}, {RADIUS * 0.86f, HALF + RAISED}, {0, HALF + RAISED}}, SIDES, GOLD);
+
+    // Heads: a ring of beads round a crowned head.
+    const Pen heads = coin.At({0, HALF + RAISED, 0});
+    constexpr int BEADS = 18;
+    for (int bead = 0; bead < BEADS; ++bead)
+        heads.Ball(Polar(360.0f * bead / BEADS, {0.44f, 0}), {0.035f, 0.02f, 0.035f}, deepGold, 6);
+    heads.Ball({0, 0, -0.05f}, {0.2f, 0.035f, 0.22f}, deepGold, 14);
+    heads.Box({0, 0, 0.14f}, {0.3f, 0.05f, 0.08f}, deepGold);
+    for (int point = -1; point <= 1; ++point)
+        heads.Beam({point * 0.12f, 0.03f, 0.17f}, {point * 0.15f, 0.03f, 0.3f}, 0.05f, deepGold);
+
+    // Tails, on the underside: a silver field inside the gold rim, with a gold star.
+    const Pen tails = coin.At({0, -HALF, 0}).Tilted(180);
+    tails.Lathe({{RADIUS * 0.8f, 0.005f}, {0, 0.005f}}, SIDES, silver);
+    constexpr int POINTS = 5;
+    for (int point = 0; point < POINTS; ++point) {
+        const float angle = 360.0f * point / POINTS;
+        tails.Beam({0, 0.01f, 0}, Polar(angle, {0.3f, 0.01f}), 0.09f, GOLD);
+    }
+    return model;
+}
+
+Modeller ModelMicrophone() {
+    const Colour graphite = Rgb(0x2B2F38);
+    Modeller model;
+    const Pen mic = model.Draw("Microphone", "Prop");
+    mic.Lathe({{0, -1.1f}, {0.16f, -1.1f}, {0.2f, 0.4f}, {0.24f, 0.9f}, {0, 0.9f}}, 12, INK);
+    mic.Ball({0, 1.25f, 0}, vec3(0.42f), graphite, 14);
+    mic.Lathe({{0.27f, 0.95f}, {0.3f, 1.05f}, {0.27f, 1.15f}}, 14, Rgb(0xB8BEC9));
+    // The broadcaster's flag: a block round the neck.
+    mic.Box({0, 0.2f, 0}, {0.62f, 0.5f, 0.62f}, SHIRT);
+    for (float turn : {0.0f, 180.0f})
+        mic.At({0, 0.45f, 0}, turn).At({0, 0, -0.32f}).Panel({0.4f, 0.16f}, GOLD);
+    return model;
+}
+
 Modeller ModelMascot() {
     constexpr float HIPS = 28;
     Modeller model;

@@ -1,4 +1,5 @@
-// The things that are the same at every ground: the wicket, the ball, the dugout, the cup and the mascot.
+// The things that are the same at every ground: the wicket, the ball, the dugout, the cup, the mascot, and
+// the coin and microphone of the toss.
 // Each is a model of its own, whose parts turn about their joints.
 #pragma once
 
@@ -13,6 +14,10 @@ Modeller ModelBall();
 Modeller ModelDugout();
 /// Held by its stem.
 Modeller ModelCup();
+/// Lying flat, heads up: a gold face with a crowned head on it; tails is a silver face with a gold star.
+Modeller ModelCoin();
+/// Held by the middle of its handle, the head up.
+Modeller ModelMicrophone();
 /// A lion with a bat, 100 high: "Body", with "Head", "LeftArm", "RightArm" and "Tail"; "LeftLeg" and
 /// "RightLeg".
 Modeller ModelMascot();

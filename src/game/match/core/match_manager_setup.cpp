@@ -1,6 +1,8 @@
 // From the shut curtain to the first ball, and the choice of each new batsman and bowler.
 #include "game/match/core/match_manager.h"
 
+#include <utility>
+
 #include "base/strings.h"
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"
@@ -22,6 +24,7 @@
 #include "game/match/presentation/cutscenes/match_intro_scene.h"
 #include "game/match/presentation/cutscenes/new_toss_scene.h"
 #include "game/match/presentation/cutscenes/players_entry_cut_scene.h"
+#include "game/match/presentation/cutscenes/toss_scene.h"
 #include "game/match/scoring/game_scene_store_manager.h"
 #include "game/match/scoring/pause_menu.h"
 #include "game/match/scoring/score_controller.h"
@@ -127,10 +130,17 @@ Routine MatchManager::IntroduceMatch() {
     scene.curtain->Open(Curtain::EventType::None);
     scene.matchIntroScene->Show();
     co_await Seconds(scene.matchIntroScene->Length());
-    scene.newTossScene->decided = [this](bool userBats) {
+    const auto startInnings = [this](bool userBats) {
         PlayerChooseTeam(userBats ? TeamRole::Batting : TeamRole::Bowling, MatchInnings::First, false);
     };
-    scene.newTossScene->ShowToss();
+    // The development door may ask for the older, fair toss, once.
+    if (std::exchange(TossScene::forNextMatch, false)) {
+        scene.tossScene->decided = startInnings;
+        scene.tossScene->ShowToss();
+    } else {
+        scene.newTossScene->decided = startInnings;
+        scene.newTossScene->ShowToss();
+    }
 }
 
 void MatchManager::SetOverCastSkybox(int matchTime) {

@@ -29,6 +29,8 @@ class MatchIntroScene;
 class MatchManager;
 class MultiplayerGameManager;
 class NewTossScene;
+class TossScene;
+class TossSet;
 class PauseMenu;
 class RainDLS;
 class RainStatsMenu;
@@ -109,6 +111,8 @@ struct MatchScene {
     Ref<PlayersEntryCutScene> playersEntryCutScene;
     Ref<MatchIntroScene> matchIntroScene;
     Ref<NewTossScene> newTossScene;
+    Ref<TossScene> tossScene;
+    Ref<TossSet> tossSet;
 
     // AddDuel
     Ref<MultiplayerGameManager> mpGameManager;

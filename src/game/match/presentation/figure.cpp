@@ -74,6 +74,14 @@ Ref<MeshRenderer> Figure::Part(std::string_view name) const {
     return part ? part->Get<MeshRenderer>() : nullptr;
 }
 
+void Figure::SetVisible(bool visible) {
+    body->Find("parts")->SetActive(visible);
+}
+
+bool Figure::IsVisible() const {
+    return body->Find("parts")->IsActiveSelf();
+}
+
 Ref<Node> Figure::Bone(std::string_view name) const {
     return body->Find(name);
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
@@ -86,12 +87,18 @@ public:
     /// A shape of the headwear rack in place of the helmet: "cap", "sun_hat", "helmet_2". False, and no
     /// change, if there is none.
     bool WearHeadgear(std::string_view shape);
+    /// A further piece of the headwear rack worn beside the rest, "glasses" or "wristband" or a hat over the
+    /// hair, coloured like his helmet; null if there is no such shape. It can be shown and hidden on its own.
+    Ref<Node> AddAccessory(std::string_view shape);
     /// The bat of that kit id; an unknown one is the plain bat.
     void WearBat(std::string_view bat);
     /// What he wears now, by the kit's ids.
     const Kit& CurrentKit() const { return kit; }
     /// Mirrors the node; what is written on him still reads properly.
     void SetLeftHanded(bool leftHanded);
+    /// Shows or hides everything he is drawn with, while he goes on as before.
+    void SetVisible(bool visible);
+    bool IsVisible() const;
     /// A star under the lights of the last room; otherwise a soft patch, when real shadows are off.
     void DecideOnFakeShadow();
 
@@ -134,6 +141,8 @@ private:
     Ref<Node> body;
     Ref<JerseyNamer> jerseyNamer;
     MeshPtr bareSkin;
+    /// Painted with the skin.
+    std::vector<Ref<MeshRenderer>> accessories;
 };
 
 }  // namespace game

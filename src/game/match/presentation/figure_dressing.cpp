@@ -92,7 +92,7 @@ TexturePtr PaintSkin(const Looks& looks, Color helmet) {
     if (TexturePtr texture = known.lock()) return texture;
     TexturePtr texture = Texture::PaintedBy([layers] {
         Bitmap canvas;
-        for (const SkinLayer& layer : layers) PaintLayer(canvas, layer.picture->Pixels(), layer.tint);
+        for (const SkinLayer& layer : layers) PaintLayer(canvas, layer.picture->ReadPixels(), layer.tint);
         return canvas;
     });
     known = texture;
@@ -199,6 +199,22 @@ bool Figure::WearHeadgear(std::string_view shape) {
     return true;
 }
 
+Ref<Node> Figure::AddAccessory(std::string_view shape) {
+    constexpr float GLOSS = 0.6f;
+    const Ref<MeshRenderer> skin = Part("skin");
+    const MeshPtr mesh = Headwear(shape);
+    if (!mesh) return nullptr;
+    const Ref<Node> piece = skin->node->Parent()->AddChild(std::string(shape));
+    piece->layer = skin->node->layer;
+    Material material = skin->material;
+    material.name = std::string(shape);
+    material.gloss = GLOSS;
+    const Ref<MeshRenderer> renderer = piece->Add<MeshRenderer>(mesh, material);
+    renderer->skin = skin->skin;
+    accessories.push_back(renderer);
+    return piece;
+}
+
 void Figure::WearBat(std::string_view bat) {
     kit.bat = bat;
     if (kit.bat.find_first_of("/\\") != std::string::npos ||
@@ -240,6 +256,8 @@ void Figure::WearHead(const Looks& looks) {
         helmet->mesh = Headwear(fmt::format("helmet_{}", GameData::getHelmetID(kit.helmet)));
         helmet->material.texture = skin->material.texture;
     }
+    for (const Ref<MeshRenderer>& accessory : accessories)
+        accessory->material.texture = skin->material.texture;
 }
 
 void Figure::SetNameAndNumber(std::string_view name, int number) {

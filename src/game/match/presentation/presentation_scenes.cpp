@@ -21,7 +21,10 @@
 #include "game/match/presentation/cutscenes/players_entry_cut_scene.h"
 #include "game/match/presentation/cutscenes/players_exit_cut_scene.h"
 #include "game/match/presentation/cutscenes/presentation_ceremony_cut_scene.h"
+#include "game/match/presentation/cutscenes/toss_scene.h"
+#include "game/match/presentation/cutscenes/toss_set.h"
 #include "game/match/presentation/cutscenes/winning_celebration.h"
+#include "game/match/presentation/stages/stage_director.h"
 #include "game/records/scene_names.h"
 
 namespace game {
@@ -43,8 +46,13 @@ void BuildStadium(int room) {
 }
 
 void BuildStadiumScene(int room) {
+    BuildStadiumScene(room, Stage::Match);
+}
+
+void BuildStadiumScene(int room, Stage stage) {
     BuildStadium(room);
     Scenes::LoadAdditive(scenes::GAME);
+    Node::Create("Director")->Add<StageDirector>(stage);
 }
 
 void AddPresentation(MatchScene& scene) {
@@ -64,7 +72,9 @@ void AddPresentation(MatchScene& scene) {
         LoadLayout("match/presentation")->GetInChildren<PresentationCeremonyCutScene>();
     scene.playersEntryCutScene = LoadLayout("match/players_entry")->GetInChildren<PlayersEntryCutScene>();
     scene.matchIntroScene = LoadLayout("match/match_intro")->GetInChildren<MatchIntroScene>();
+    scene.tossSet = TossSet::Create(&root);
     scene.newTossScene = LoadLayout("match/toss")->GetInChildren<NewTossScene>();
+    scene.tossScene = LoadLayout("match/fair_toss")->GetInChildren<TossScene>();
 
     const Ref<Node> dugout = root.AddChild("Dugout", AXIS_RIGHT * DUGOUT_DISTANCE);
     dugout->LookAt(Vec3(0));

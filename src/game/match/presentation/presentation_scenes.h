@@ -4,9 +4,13 @@
 
 namespace game {
 
+enum class Stage;
+
 /// The stadium alone.
 void BuildStadium(int room);
 
+/// The stadium and its match, with the director of what the match shows between balls.
 void BuildStadiumScene(int room);
+void BuildStadiumScene(int room, Stage stage);
 
 }  // namespace game

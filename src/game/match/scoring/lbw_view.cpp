@@ -234,6 +234,7 @@ void LBWController::ShowSides(bool show) {
 
 void LBWController::ShowVirtualReplay() {
     showing = true;
+    startedAt = Time::Now();
     ShowSides(false);
 
     pitchInline = poiInline = ballInline = pitchPlaced = impactPointPlaced = false;
@@ -314,6 +315,16 @@ void LBWController::SwitchToTopView() {
     Invoke(&LBWController::FinishReplay, VIEW_SHOW_TIME);
 }
 
+bool LBWController::Skip() {
+    if (!showing || Time::Now() < startedAt + REBOWL_DELAY) return false;
+    for (auto step : {&LBWController::SwitchToSideView, &LBWController::SwitchToRearView,
+                      &LBWController::SwitchToTopView, &LBWController::FinishReplay})
+        CancelInvoke(step);
+    Time::SetScale(GameData::DEFAULT_TIME_SCALE);
+    FinishReplay();
+    return true;
+}
+
 void LBWController::FinishReplay() {
     Ball& ball = *scene.ball;
     ball.Stop();
@@ -324,6 +335,8 @@ void LBWController::FinishReplay() {
     ball.EnableBallIndicator(true);
     ball.EnableTraceRoute(false);
     ball.SetTraceRouteEndPoint({}, {});
+    // The trace stands in the world: it would stay over every later shot.
+    ballTraceRenderer->points.clear();
     if (pitchPointer) pitchPointer->SetActive(false);
     if (poiPointer) poiPointer->SetActive(false);
     showing = false;

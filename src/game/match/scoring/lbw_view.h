@@ -112,10 +112,13 @@ public:
     void ShowVirtualReplay();
     /// Restores the ground; the camera stays until another is switched on, and no one is called.
     void FinishReplay();
+    /// Cuts the view short, once the ball has been bowled again for it; false before then.
+    bool Skip();
     void Enable(bool enable) { SetActive(enable); }
     /// From the start until the ground is restored.
     bool IsShowing() const { return showing; }
     Ref<LBWCamera> GetLBWCamera() const { return lbwCamera; }
+    Ref<LineRenderer> GetTrace() const { return ballTraceRenderer; }
     /// The marks, once placed; absent before.
     Ref<Node> PitchPointer() const { return pitchPointer; }
     Ref<Node> PoiPointer() const { return poiPointer; }
@@ -155,6 +158,7 @@ private:
     bool poiInline = false;
     bool ballInline = false;
     bool showing = false;
+    float startedAt = 0;
     Ref<Node> pitchPointer;
     Ref<Node> poiPointer;
 };

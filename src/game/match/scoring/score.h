@@ -228,6 +228,8 @@ public:
     /// The card of an innings of `teamId` that is over.
     void GenerateOpponentTeamScoreForChallenge(const std::string& teamId, int scoreTaken, int ballsComplete,
                                                int wicketsGone, int maxOversPerBowler);
+    /// The innings in play goes on from a challenge's score: its runs, balls and wickets.
+    void TakeUpInningsAt(int runs, int balls, int wickets);
 
 private:
     Team& Batting() { return teams.at(battingTeamId); }

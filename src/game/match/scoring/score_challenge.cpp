@@ -39,4 +39,11 @@ void Score::GenerateOpponentTeamScoreForChallenge(const std::string& teamId, int
     TakeTotals(batting, bowling, scoreTaken, ballsComplete, wicketsGone);
 }
 
+void Score::TakeUpInningsAt(int runs, int balls, int wickets) {
+    now.runsTaken = runs;
+    now.overs = balls / BALLS_PER_OVER;
+    now.balls = balls % BALLS_PER_OVER;
+    now.wickets = wickets;
+}
+
 }  // namespace game

@@ -29,6 +29,10 @@ public:
     void GenerateOpponentTeamScoreForChallenge(const Values&... values) {
         score.GenerateOpponentTeamScoreForChallenge(values...);
     }
+    void TakeUpInningsAt(int runs, int balls, int wickets) {
+        score.TakeUpInningsAt(runs, balls, wickets);
+        UpdateScores();
+    }
     void SetScore(Score restored) { score = std::move(restored); }
     BallInformationPanel& GetBallInformationPanel() const { return *ballInformationPanel; }
 

@@ -88,48 +88,15 @@ inline constexpr std::array TEST_SERIES{1, 3, 5};
 inline constexpr std::array TEST_PITCH_TYPES{2, 3};
 inline constexpr int TEST_MATCH_FEES = 500;
 
-// PLC
-inline constexpr std::array PLCMatchTeamTypes{"PLC"};
-inline constexpr std::array PLC_OVERS{5, 10, 20};
-inline constexpr std::array PLC_DIFFICULTIES{2, 3};
-inline constexpr std::array IPL_TIME{2, 3, 4};
-inline constexpr std::array PLC_REWARD_COINS{10000, 15000, 25000};
-inline constexpr int IPL_MATCH_FEES = 250;
-inline constexpr int IPL_TOURNAMENT_FEES = 2000;
-
-// PPL
-inline constexpr std::array PPLMatchTeamTypes{"PPL"};
-inline constexpr std::array PPL_OVERS{5, 10, 20};
-inline constexpr std::array PPL_DIFFICULTIES{2, 3};
-inline constexpr std::array PPL_TIME{2, 3, 4};
-inline constexpr std::array PPL_REWARD_COINS{10000, 15000, 25000};
-inline constexpr int PPL_MATCH_FEES = 250;
-inline constexpr int PPL_TOURNAMENT_FEES = 2000;
-
-// BSL
-inline constexpr std::array BSLMatchTeamTypes{"BSL"};
-inline constexpr std::array BSL_OVERS{5, 10, 20};
-inline constexpr std::array BSL_DIFFICULTIES{2, 3};
-inline constexpr std::array BSL_TIME{2, 3, 4};
-inline constexpr std::array BSL_REWARD_COINS{10000, 15000, 25000};
-inline constexpr int BSL_MATCH_FEES = 250;
-inline constexpr int BSL_TOURNAMENT_FEES = 2000;
-
-// APL
-inline constexpr std::array APLMatchTeamTypes{"APL"};
-inline constexpr std::array APL_OVERS{5, 10, 20};
-inline constexpr std::array APL_DIFFICULTIES{2, 3};
-inline constexpr std::array APL_TIME{2, 3, 4};
-inline constexpr std::array APL_REWARD_COINS{10000, 15000, 25000};
-inline constexpr int APL_MATCH_FEES = 250;
-inline constexpr int APL_TOURNAMENT_FEES = 2000;
-
-// Champions league
-inline constexpr std::array CHAMPIONS_LEAGUE_OVERS{5, 10, 20};
-inline constexpr std::array CHAMPIONS_LEAGUE_DIFFICULTIES{2, 3};
-inline constexpr std::array CHAMPIONS_LEAGUE_TIME{2, 3, 4};
-inline constexpr int CHAMPIONS_LEAGUE_MATCH_FEES = 250;
-inline constexpr int CHAMPIONS_LEAGUE_TOURNAMENT_FEES = 2000;
+// The four leagues (PLC, PPL, BSL, APL) and the champions league: each plays its own team type, and all
+// by the same rules. The champions league has no reward coins.
+inline constexpr std::array LeagueTeamTypes{"PLC", "PPL", "BSL", "APL"};
+inline constexpr std::array LEAGUE_OVERS{5, 10, 20};
+inline constexpr std::array LEAGUE_DIFFICULTIES{2, 3};
+inline constexpr std::array LEAGUE_TIME{2, 3, 4};
+inline constexpr std::array LEAGUE_REWARD_COINS{10000, 15000, 25000};
+inline constexpr int LEAGUE_MATCH_FEES = 250;
+inline constexpr int LEAGUE_TOURNAMENT_FEES = 2000;
 
 // World cup 50
 inline constexpr std::array WORLD_CUP_50MatchTeamTypes{"ODI"};

@@ -22,7 +22,6 @@ namespace {
 using namespace GameData;
 
 constexpr const char* FEE_FLAG = "PREFS_QUCIKMATCH_FEE";
-constexpr float SNAP_DELAY = 0.1f;
 constexpr int INIT_PLAYER_TEAM_ID = 1;
 constexpr int INIT_OPP0_TEAM_ID = 2;
 constexpr int OVERS_COUNT = static_cast<int>(QUICKMATCH_OVERS.size());
@@ -35,32 +34,12 @@ void Sound() {
 }  // namespace
 
 void QuickMatchManager::OnBind() {
-    player() = {.carousel = playerScrollController,
-                .type = node->Find<Text>("playerSide/type"),
-                .name = node->Find<Text>("playerSide/name"),
-                .rank = node->Find<Text>("playerSide/rank/value"),
-                .initialIndex = INIT_PLAYER_TEAM_ID};
-    opponent() = {.carousel = oppoScrollController,
-                  .type = node->Find<Text>("oppoSide/type"),
-                  .name = node->Find<Text>("oppoSide/name"),
-                  .rank = node->Find<Text>("oppoSide/rank/value"),
-                  .initialIndex = INIT_OPP0_TEAM_ID};
-
-    OnClick("playerSide/nextType", &QuickMatchManager::OnPlayerNextTeamTypeClicked);
-    OnClick("playerSide/previousType", &QuickMatchManager::OnPlayerPrevTeamTypeClicked);
-    OnClick("oppoSide/nextType", &QuickMatchManager::OnOppoNextTeamTypeClicked);
-    OnClick("oppoSide/previousType", &QuickMatchManager::OnOppoPrevTeamTypeClicked);
-    OnClick("teams/next", &QuickMatchManager::OnPlayerSelectionNextButtonClicked);
-    OnClick("teams/back", &QuickMatchManager::OnPlayerSelectionBackButtonClicked);
+    player() = Side::Of(*node, "playerSide", playerScrollController, INIT_PLAYER_TEAM_ID);
+    opponent() = Side::Of(*node, "oppoSide", oppoScrollController, INIT_OPP0_TEAM_ID);
+    BindTwoTeamButtons();
     OnClick("fee/coins", &QuickMatchManager::OnMatchFeeCoinsClicked);
     OnClick("fee/video", &QuickMatchManager::OnMatchFeeWatchVideoClicked);
     OnClick("fee/close", &QuickMatchManager::CloseMatchFeePopup);
-    OnClick("overs/higher", &QuickMatchManager::OnOversNextClicked);
-    OnClick("overs/lower", &QuickMatchManager::OnOversPrevClicked);
-    OnClick("difficulty/higher", &QuickMatchManager::OnDifficulyNextClicked);
-    OnClick("difficulty/lower", &QuickMatchManager::OnDifficulyPrevClicked);
-    OnClick("settings/next", &QuickMatchManager::OnMatchSettingsNextButtonClicked);
-    OnClick("settings/back", &QuickMatchManager::OnMatchSettingsBackButtonClicked);
 }
 
 void QuickMatchManager::OnStart() {
@@ -75,35 +54,18 @@ void QuickMatchManager::OnStart() {
 void QuickMatchManager::SetUp() {
     PanelHome->SetActive(true);
     PanelSavedGamePopup->SetActive(false);
-    textOvers->Set(QUICKMATCH_OVERS[size_t(oversIndex)]);
-    textDifficulty->Set(DIFFICULTY_NAMES[size_t(QUICKMATCH_DIFFICULTIES[size_t(difficultyIndex)] - 1)]);
+    overs.value->Set(QUICKMATCH_OVERS[size_t(overs.index)]);
+    difficulty.value->Set(DIFFICULTY_NAMES[size_t(QUICKMATCH_DIFFICULTIES[size_t(difficulty.index)] - 1)]);
     for (Side& side : sides) {
         side.typePointer = 0;
-        ShowType(side);
-        ShowTeam(side, side.initialIndex);
+        side.ShowQuickMatchType();
+        side.ShowTeam(side.initialIndex);
     }
     // Each list is moved so that the team named first lies under the reading point.
     for (Side& side : sides) {
-        side.carousel->myScroller->JumpToDataIndex(side.initialIndex, 0.5f, 0.5f);
-        StartRoutine(DelayedSnap(side.carousel));
+        side.JumpToInitialTeam();
+        StartRoutine(offline::SnapCellsSoon(side.carousel));
     }
-}
-
-void QuickMatchManager::ShowType(Side& side) {
-    side.teamType = QuickMatchTeamTypes[size_t(side.typePointer)];
-    side.type->Set(TEAMTYPE_NAMES.at(side.teamType));
-    side.totalTeams = TeamsInTeamType.at(side.teamType);
-    side.carousel->InitData(side.teamType);
-}
-
-void QuickMatchManager::ShowTeam(Side& side, int index) {
-    side.name->Set(side.carousel->GetTeamNameFromIndex(index));
-    side.rank->Set(side.carousel->GetTeamAvgRank(index));
-}
-
-Routine QuickMatchManager::DelayedSnap(Ref<TeamScrollController> carousel) {
-    co_await Seconds(SNAP_DELAY);
-    carousel->SnapCells();
 }
 
 void QuickMatchManager::OnUpdate() {
@@ -113,28 +75,17 @@ void QuickMatchManager::OnUpdate() {
         return OnPlayerSelectionBackButtonClicked();
     }
     if (PanelSavedGamePopup->IsActive()) return;
-    for (Side& side : sides) Read(side);
+    for (Side& side : sides) side.ReadLoopingCarousel();
     if (plugObj) NextButton->SetActive(IsDiffOpponents(curPlayerTeamId, curOppTeamId));
-}
-
-void QuickMatchManager::Read(Side& side) {
-    RecycledList& list = *side.carousel->myScroller;
-    if (list.IsScrolling()) return;
-    constexpr float READING_POINT = 450;
-    side.rawIndex = list.CellIndexAt(list.ScrollPosition() + READING_POINT);
-    side.dataIndex = offline::DataIndexOf(side.rawIndex, side.totalTeams);
-    if (side.dataIndex < 0) return;
-    side.teamId = side.carousel->GetTeamIdFromIndex(side.dataIndex);
-    ShowTeam(side, side.dataIndex);
 }
 
 void QuickMatchManager::CycleTeamType(bool playerSide, int delta) {
     Side& side = playerSide ? player() : opponent();
     side.typePointer = offline::WrapPointer(side.typePointer, delta, QuickMatchTeamTypes.size());
-    ShowType(side);
-    ShowTeam(side, side.initialIndex);
-    side.carousel->myScroller->JumpToDataIndex(side.initialIndex, 0.5f, 0.5f);
-    StartRoutine(DelayedSnap(side.carousel));
+    side.ShowQuickMatchType();
+    side.ShowTeam(side.initialIndex);
+    side.JumpToInitialTeam();
+    StartRoutine(offline::SnapCellsSoon(side.carousel));
 }
 
 void QuickMatchManager::OnPlayerSelectionNextButtonClicked() {
@@ -181,22 +132,13 @@ void QuickMatchManager::OpenMatchSettings() {
 
 void QuickMatchManager::StepOvers(bool next) {
     Sound();
-    const offline::ArrowStep step =
-        next ? offline::StepNext(oversIndex, OVERS_COUNT) : offline::StepPrevious(oversIndex);
-    oversIndex = step.index;
-    oversPrevButton->interactable = step.previousEnabled;
-    oversNextButton->interactable = step.nextEnabled;
-    textOvers->Set(QUICKMATCH_OVERS[size_t(oversIndex)]);
+    overs.value->Set(QUICKMATCH_OVERS[size_t(overs.Step(next, OVERS_COUNT))]);
 }
 
 void QuickMatchManager::StepDifficulty(bool next) {
     Sound();
-    const offline::ArrowStep step =
-        next ? offline::StepNext(difficultyIndex, DIFFICULTY_COUNT) : offline::StepPrevious(difficultyIndex);
-    difficultyIndex = step.index;
-    diffPrevButton->interactable = step.previousEnabled;
-    diffNextButton->interactable = step.nextEnabled;
-    textDifficulty->Set(DIFFICULTY_NAMES[size_t(QUICKMATCH_DIFFICULTIES[size_t(difficultyIndex)] - 1)]);
+    const int level = QUICKMATCH_DIFFICULTIES[size_t(difficulty.Step(next, DIFFICULTY_COUNT))];
+    difficulty.value->Set(DIFFICULTY_NAMES[size_t(level - 1)]);
 }
 
 void QuickMatchManager::LevelCheck() {
@@ -218,8 +160,8 @@ void QuickMatchManager::StoreChoices() const {
                                .playerTeamId = sides[0].teamId,
                                .opponentTeamType = sides[1].teamType,
                                .opponentTeamId = sides[1].teamId,
-                               .difficulty = QUICKMATCH_DIFFICULTIES[size_t(difficultyIndex)],
-                               .overs = QUICKMATCH_OVERS[size_t(oversIndex)]});
+                               .difficulty = QUICKMATCH_DIFFICULTIES[size_t(difficulty.index)],
+                               .overs = QUICKMATCH_OVERS[size_t(overs.index)]});
 }
 
 void QuickMatchManager::OnMatchSettingsBackButtonClicked() {

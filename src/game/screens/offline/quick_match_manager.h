@@ -4,7 +4,8 @@
 
 #include "engine/ui/widgets.h"
 #include "game/records/fwd.h"
-#include "game/screens/offline/team_carousel.h"
+#include "game/screens/offline/arrow_picker.h"
+#include "game/screens/offline/two_team_setup.h"
 
 namespace game {
 
@@ -12,12 +13,8 @@ class XMLGamePlayers;
 class SavedGameChecker;
 class OfflineCoins;
 
-class QuickMatchManager final : public Component {
+class QuickMatchManager final : public Component, public offline::TwoTeamArrows<QuickMatchManager> {
 public:
-    void OnPlayerNextTeamTypeClicked() { CycleTeamType(true, 1); }
-    void OnPlayerPrevTeamTypeClicked() { CycleTeamType(true, -1); }
-    void OnOppoNextTeamTypeClicked() { CycleTeamType(false, 1); }
-    void OnOppoPrevTeamTypeClicked() { CycleTeamType(false, -1); }
     void OnPlayerSelectionNextButtonClicked();
     void OnPlayerSelectionBackButtonClicked();
     void OnMatchFeeCoinsClicked();
@@ -25,10 +22,6 @@ public:
     void CloseMatchFeePopup();
     void OpenMatchSettings();
     void ShowMatchFeePopup();
-    void OnOversNextClicked() { StepOvers(true); }
-    void OnOversPrevClicked() { StepOvers(false); }
-    void OnDifficulyNextClicked() { StepDifficulty(true); }
-    void OnDifficulyPrevClicked() { StepDifficulty(false); }
     void LevelCheck();
     void OnMatchSettingsNextButtonClicked();
     void OnMatchSettingsBackButtonClicked();
@@ -45,31 +38,18 @@ public:
     const std::string& OpponentTeamId() const { return curOppTeamId; }
 
 private:
-    struct Side {
-        Ref<TeamScrollController> carousel;
-        Ref<Text> type, name, rank;
-        int typePointer = 0;
-        int initialIndex = 0;
-        std::string teamType = "ODI";
-        int totalTeams = 1;
-        int rawIndex = 0;
-        int dataIndex = 0;
-        std::string teamId;
-    };
+    friend offline::TwoTeamArrows<QuickMatchManager>;
+    using Side = offline::SetUpSide;
 
     void OnBind() override;
     void OnStart() override;
     void OnUpdate() override;
     void SetUp();
-    void ShowType(Side& side);
-    void ShowTeam(Side& side, int index);
-    void Read(Side& side);
     void CycleTeamType(bool playerSide, int delta);
     void StepOvers(bool next);
     void StepDifficulty(bool next);
     void StoreChoices() const;
     void UpdateTopBar();
-    Routine DelayedSnap(Ref<TeamScrollController> carousel);
 
     Side& player() { return sides[0]; }
     Side& opponent() { return sides[1]; }
@@ -81,9 +61,7 @@ private:
     Bound<SavedGameChecker> savedGameChecker{"PanelSavedGamePopup"};
     Bound<Button> ButtonMatchFeeCoins{"fee/coins"}, ButtonMatchFeeWatchVideo{"fee/video"};
     Bound<Node> NextButton{"teams/next"};
-    Bound<Button> oversNextButton{"overs/higher"}, oversPrevButton{"overs/lower"};
-    Bound<Button> diffNextButton{"difficulty/higher"}, diffPrevButton{"difficulty/lower"};
-    Bound<Text> textOvers{"overs/value"}, textDifficulty{"difficulty/value"};
+    offline::ArrowPicker overs{"overs", 1}, difficulty{"difficulty", 1};
     Bound<Node> MatchSettingNextButton{"settings/next"}, lockImg{"settings/lock"};
     Bound<Text> lockMsg{"settings/lock/message"};
     Bound<Text> coins{"teams/coins/amount"}, settingsCoins{"settings/coins/amount"};
@@ -93,8 +71,6 @@ private:
     std::string& curPlayerTeamId = sides[0].teamId;
     std::string& curOppTeamId = sides[1].teamId;
     int& playerIndex = sides[0].rawIndex;
-    int oversIndex = 1;
-    int difficultyIndex = 1;
     /// The plug-in object counts as present, so Next follows the teams.
     bool plugObj = true;
 };

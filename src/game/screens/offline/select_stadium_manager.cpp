@@ -155,24 +155,24 @@ void SelectStadiumManager::OnBind() {
 }
 
 void SelectStadiumManager::OnStart() {
-    pitchTypeIndex = Preferences::GetInt(PREFS_PITCH_TYPE, PITCH_GREEN) - 1;
-    if (pitchTypeIndex >= PITCH_COUNT - 1) {
-        pitchTypeIndex = PITCH_COUNT - 1;
-        pitchTypeNextButton->interactable = false;
-        pitchTypePrevButton->interactable = true;
-    } else if (pitchTypeIndex <= 0) {
-        pitchTypeIndex = 0;
-        pitchTypePrevButton->interactable = false;
-        pitchTypeNextButton->interactable = true;
+    pitchType.index = Preferences::GetInt(PREFS_PITCH_TYPE, PITCH_GREEN) - 1;
+    if (pitchType.index >= PITCH_COUNT - 1) {
+        pitchType.index = PITCH_COUNT - 1;
+        pitchType.higher->interactable = false;
+        pitchType.lower->interactable = true;
+    } else if (pitchType.index <= 0) {
+        pitchType.index = 0;
+        pitchType.lower->interactable = false;
+        pitchType.higher->interactable = true;
     }
     // The time shown first is always the day, whatever was stored.
-    matchTimeIndex = 0;
-    matchTimePrevButton->interactable = false;
-    matchTimeNextButton->interactable = true;
-    textPitchType->Set(PITCH_TYPE_NAMES[size_t(pitchTypeIndex)]);
-    textMatchTime->Set(MATCHTIME_NAMES.at(ODI_TIME[0]));
+    matchTime.index = 0;
+    matchTime.lower->interactable = false;
+    matchTime.higher->interactable = true;
+    pitchType.value->Set(PITCH_TYPE_NAMES[size_t(pitchType.index)]);
+    matchTime.value->Set(MATCHTIME_NAMES.at(ODI_TIME[0]));
     ShowTimeSprite(0);
-    PitchSprite->SetPicture(PITCH_PICTURES[size_t(pitchTypeIndex)]);
+    PitchSprite->SetPicture(PITCH_PICTURES[size_t(pitchType.index)]);
     rentAmount->Set(RENT_COINS);
     UpdateTopBar();
 }
@@ -202,7 +202,7 @@ void SelectStadiumManager::ReadCentredStadium() {
     RENT_COINS = offline::RentFor(index);
     rentAmount->Set(RENT_COINS);
     const bool pitchIsFree = !offline::HasFixedPitch(curStadiumId);
-    pitchTypeNextButton->interactable = pitchTypePrevButton->interactable = pitchIsFree;
+    pitchType.higher->interactable = pitchType.lower->interactable = pitchIsFree;
 }
 
 bool SelectStadiumManager::IsStadiumUnlocked(const std::string& stadiumId) {
@@ -287,26 +287,18 @@ void SelectStadiumManager::CloseNotEnoughPopup() {
 
 void SelectStadiumManager::StepPitch(bool next) {
     Sound();
-    const offline::ArrowStep step =
-        next ? offline::StepNext(pitchTypeIndex, PITCH_COUNT) : offline::StepPrevious(pitchTypeIndex);
-    pitchTypeIndex = step.index;
-    pitchTypePrevButton->interactable = step.previousEnabled;
-    pitchTypeNextButton->interactable = step.nextEnabled;
-    textPitchType->Set(PITCH_TYPE_NAMES[size_t(ODI_PITCH_TYPES[size_t(pitchTypeIndex)] - 1)]);
-    Preferences::SetInt(PREFS_PITCH_TYPE, ODI_PITCH_TYPES[size_t(pitchTypeIndex)]);
-    PitchSprite->SetPicture(PITCH_PICTURES[size_t(pitchTypeIndex)]);
+    const int index = pitchType.Step(next, PITCH_COUNT);
+    pitchType.value->Set(PITCH_TYPE_NAMES[size_t(ODI_PITCH_TYPES[size_t(index)] - 1)]);
+    Preferences::SetInt(PREFS_PITCH_TYPE, ODI_PITCH_TYPES[size_t(index)]);
+    PitchSprite->SetPicture(PITCH_PICTURES[size_t(index)]);
 }
 
 void SelectStadiumManager::StepTime(bool next) {
     Sound();
-    const offline::ArrowStep step =
-        next ? offline::StepNext(matchTimeIndex, TIME_COUNT) : offline::StepPrevious(matchTimeIndex);
-    matchTimeIndex = step.index;
-    matchTimePrevButton->interactable = step.previousEnabled;
-    matchTimeNextButton->interactable = step.nextEnabled;
-    textMatchTime->Set(MATCHTIME_NAMES.at(ODI_TIME[size_t(matchTimeIndex)]));
-    Preferences::SetInt(PREFS_MATCH_TIME, ODI_TIME[size_t(matchTimeIndex)]);
-    ShowTimeSprite(matchTimeIndex);
+    const int index = matchTime.Step(next, TIME_COUNT);
+    matchTime.value->Set(MATCHTIME_NAMES.at(ODI_TIME[size_t(index)]));
+    Preferences::SetInt(PREFS_MATCH_TIME, ODI_TIME[size_t(index)]);
+    ShowTimeSprite(index);
 }
 
 void SelectStadiumManager::ShowTimeSprite(int index) {
@@ -320,7 +312,7 @@ void SelectStadiumManager::LoadSquadManagement() {
     Preferences::SetInt(
         PREFS_PITCH_TYPE,
         offline::PitchOnLeaving(curStadiumId, Preferences::GetInt(PREFS_PITCH_TYPE, PITCH_DEAD)));
-    Preferences::SetInt(PREFS_MATCH_TIME, ODI_TIME[size_t(matchTimeIndex)]);
+    Preferences::SetInt(PREFS_MATCH_TIME, ODI_TIME[size_t(matchTime.index)]);
     Scenes::Load(scenes::LOADING_SQUAD);
 }
 

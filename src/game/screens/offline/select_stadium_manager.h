@@ -8,6 +8,7 @@
 #include "engine/ui/recycled_list.h"
 #include "engine/ui/widgets.h"
 #include "game/records/fwd.h"
+#include "game/screens/offline/arrow_picker.h"
 
 namespace game {
 
@@ -128,9 +129,7 @@ private:
     Bound<Node> NextButton{"page/next"}, RentButton{"page/rent"};
     Bound<Text> rentAmount{"page/rentPrice/amount"}, txtNotEnoughCoinsMsg{"notEnough/message"};
     Bound<Text> unlockMessage{"unlock/message"}, rentMessage{"rent/message"};
-    Bound<Button> pitchTypeNextButton{"pitch/higher"}, pitchTypePrevButton{"pitch/lower"};
-    Bound<Button> matchTimeNextButton{"time/higher"}, matchTimePrevButton{"time/lower"};
-    Bound<Text> textPitchType{"pitch/value"}, textMatchTime{"time/value"};
+    offline::ArrowPicker pitchType{"pitch", 0}, matchTime{"time", 0};
     Bound<Image> PitchSprite{"pitch/picture"};
     BoundList<Node> matchTimeON{"time/pictures"};
     Bound<Text> coins{"page/coins/amount"};
@@ -138,8 +137,6 @@ private:
     int stadiumIndex = -1;
     std::string curStadiumId;
     std::string curUnlockStadiumId;
-    int pitchTypeIndex = 0;
-    int matchTimeIndex = 0;
     int RENT_COINS = 2500;
     int oldIndex = -1;
 };

@@ -26,8 +26,6 @@ namespace {
 using namespace GameData;
 
 constexpr const char* FEE_FLAG = "PREFS_QUCIKMATCH_FEE";
-constexpr float SNAP_DELAY = 0.1f;
-constexpr float MP_READING_POINT = 450;
 constexpr int MP_INIT_TEAM = 1;
 constexpr int TEST_INIT_PLAYER_TEAM = 2;
 constexpr int TEST_INIT_OPPONENT_TEAM = 3;
@@ -41,6 +39,7 @@ void Sound() {
 // The older multiplayer screen
 
 void MultiPlayerMatchManager::OnBind() {
+    side = offline::SetUpSide::Of(*node, "playerSide", playerScrollController, MP_INIT_TEAM);
     OnClick("playerSide/nextType", &MultiPlayerMatchManager::OnPlayerNextTeamTypeClicked);
     OnClick("playerSide/previousType", &MultiPlayerMatchManager::OnPlayerPrevTeamTypeClicked);
     OnClick("teams/next", &MultiPlayerMatchManager::OnPlayerSelectionNextButtonClicked);
@@ -57,28 +56,19 @@ void MultiPlayerMatchManager::OnStart() {
     playerScrollController->xmlGamePlayers = xmlGamePlayers;
     Preferences::SetInt(PREFS_MATCH_FORMAT, QUICK_MATCH);
     PanelHome->SetActive(true);
-    curPlayerTeamTypePointer = 0;
-    playerTeamTypeTotalTeams = TeamsInTeamType.at(QuickMatchTeamTypes[0]);
-    if (MULTIPLAYER_OVERS.size() == 1) oversNextButton->interactable = oversPrevButton->interactable = false;
-    textOvers->Set(MULTIPLAYER_OVERS[size_t(oversIndex)]);
-    playerTeamType = QuickMatchTeamTypes[0];
-    textPlayerTeamType->Set(TEAMTYPE_NAMES.at(playerTeamType));
-    playerScrollController->InitData(playerTeamType);
-    ShowTeam(MP_INIT_TEAM);
-    playerScrollController->myScroller->JumpToDataIndex(MP_INIT_TEAM, 0.5f, 0.5f);
-    StartRoutine(DelayedSnap());
+    if (MULTIPLAYER_OVERS.size() == 1) overs.higher->interactable = overs.lower->interactable = false;
+    overs.value->Set(MULTIPLAYER_OVERS[size_t(overs.index)]);
+    side.typePointer = 0;
+    ShowType();
     coins->Set(PreferenceUtility::GetCurrentCoins());
     tokens->Set(MyXMLPrefs().GetPrefsTokens());
 }
 
-void MultiPlayerMatchManager::ShowTeam(int index) {
-    textPlayerTeamName->Set(playerScrollController->GetTeamNameFromIndex(index));
-    textPlayerAvgRank->Set(playerScrollController->GetTeamAvgRank(index));
-}
-
-Routine MultiPlayerMatchManager::DelayedSnap() {
-    co_await Seconds(SNAP_DELAY);
-    playerScrollController->SnapCells();
+void MultiPlayerMatchManager::ShowType() {
+    side.ShowQuickMatchType();
+    side.ShowTeam(side.initialIndex);
+    side.JumpToInitialTeam();
+    StartRoutine(offline::SnapCellsSoon(side.carousel));
 }
 
 void MultiPlayerMatchManager::OnUpdate() {
@@ -87,25 +77,12 @@ void MultiPlayerMatchManager::OnUpdate() {
         if (PanelTokens->IsActive()) return ClosePanelTokens();
         return OnPlayerSelectionBackButtonClicked();
     }
-    RecycledList& list = *playerScrollController->myScroller;
-    if (list.IsScrolling()) return;
-    playerIndex = list.CellIndexAt(list.ScrollPosition() + MP_READING_POINT);
-    playerDataIndex = offline::DataIndexOf(playerIndex, playerTeamTypeTotalTeams);
-    if (playerDataIndex < 0) return;
-    curPlayerTeamId = playerScrollController->GetTeamIdFromIndex(playerDataIndex);
-    ShowTeam(playerDataIndex);
+    side.ReadLoopingCarousel();
 }
 
 void MultiPlayerMatchManager::CycleTeamType(int delta) {
-    curPlayerTeamTypePointer =
-        offline::WrapPointer(curPlayerTeamTypePointer, delta, QuickMatchTeamTypes.size());
-    playerTeamType = QuickMatchTeamTypes[size_t(curPlayerTeamTypePointer)];
-    textPlayerTeamType->Set(TEAMTYPE_NAMES.at(playerTeamType));
-    playerTeamTypeTotalTeams = TeamsInTeamType.at(playerTeamType);
-    playerScrollController->InitData(playerTeamType);
-    ShowTeam(MP_INIT_TEAM);
-    playerScrollController->myScroller->JumpToDataIndex(MP_INIT_TEAM, 0.5f, 0.5f);
-    StartRoutine(DelayedSnap());
+    side.typePointer = offline::WrapPointer(side.typePointer, delta, QuickMatchTeamTypes.size());
+    ShowType();
 }
 
 void MultiPlayerMatchManager::OnPlayerSelectionNextButtonClicked() {
@@ -114,7 +91,7 @@ void MultiPlayerMatchManager::OnPlayerSelectionNextButtonClicked() {
 }
 
 void MultiPlayerMatchManager::OpenMatchFeePopup() {
-    const offline::TokenFee fee = offline::TokenFeeFor(playerTeamType);
+    const offline::TokenFee fee = offline::TokenFeeFor(side.teamType);
     tokensFee = fee.tokens;
     txtTokensNeeded->Set(fee.text);
     PanelMatchFeePopup->SetActive(true);
@@ -163,13 +140,7 @@ void MultiPlayerMatchManager::OnMatchFeeWatchVideoClicked() {
 
 void MultiPlayerMatchManager::StepOvers(bool next) {
     Sound();
-    const int count = static_cast<int>(MULTIPLAYER_OVERS.size());
-    const offline::ArrowStep step =
-        next ? offline::StepNext(oversIndex, count) : offline::StepPrevious(oversIndex);
-    oversIndex = step.index;
-    oversPrevButton->interactable = step.previousEnabled;
-    oversNextButton->interactable = step.nextEnabled;
-    textOvers->Set(MULTIPLAYER_OVERS[size_t(oversIndex)]);
+    overs.value->Set(MULTIPLAYER_OVERS[size_t(overs.Step(next, static_cast<int>(MULTIPLAYER_OVERS.size())))]);
 }
 
 void MultiPlayerMatchManager::LevelCheck() {}
@@ -196,30 +167,11 @@ void MultiPlayerMatchManager::LoadSquadManagement() {
 // The test series
 
 void TestSeriesManager::OnBind() {
-    sides[0] = {.carousel = playerScrollController,
-                .type = node->Find<Text>("playerSide/type"),
-                .name = node->Find<Text>("playerSide/name"),
-                .rank = node->Find<Text>("playerSide/rank/value"),
-                .initialIndex = TEST_INIT_PLAYER_TEAM};
-    sides[1] = {.carousel = oppoScrollController,
-                .type = node->Find<Text>("oppoSide/type"),
-                .name = node->Find<Text>("oppoSide/name"),
-                .rank = node->Find<Text>("oppoSide/rank/value"),
-                .initialIndex = TEST_INIT_OPPONENT_TEAM};
-    OnClick("playerSide/nextType", &TestSeriesManager::OnPlayerNextTeamTypeClicked);
-    OnClick("playerSide/previousType", &TestSeriesManager::OnPlayerPrevTeamTypeClicked);
-    OnClick("oppoSide/nextType", &TestSeriesManager::OnOppoNextTeamTypeClicked);
-    OnClick("oppoSide/previousType", &TestSeriesManager::OnOppoPrevTeamTypeClicked);
-    OnClick("teams/next", &TestSeriesManager::OnPlayerSelectionNextButtonClicked);
-    OnClick("teams/back", &TestSeriesManager::OnPlayerSelectionBackButtonClicked);
-    OnClick("settings/next", &TestSeriesManager::OnMatchSettingsNextButtonClicked);
-    OnClick("settings/back", &TestSeriesManager::OnMatchSettingsBackButtonClicked);
+    sides[0] = Side::Of(*node, "playerSide", playerScrollController, TEST_INIT_PLAYER_TEAM);
+    sides[1] = Side::Of(*node, "oppoSide", oppoScrollController, TEST_INIT_OPPONENT_TEAM);
+    BindTwoTeamButtons();
     OnClick("stadiumPage/next", &TestSeriesManager::OnStadiumSelectionNextButtonClicked);
     OnClick("stadiumPage/back", &TestSeriesManager::OnStadiumSelectionBackButtonClicked);
-    OnClick("overs/higher", &TestSeriesManager::OnOversNextClicked);
-    OnClick("overs/lower", &TestSeriesManager::OnOversPrevClicked);
-    OnClick("difficulty/higher", &TestSeriesManager::OnDifficulyNextClicked);
-    OnClick("difficulty/lower", &TestSeriesManager::OnDifficulyPrevClicked);
 }
 
 void TestSeriesManager::OnStart() {
@@ -232,8 +184,8 @@ void TestSeriesManager::OnStart() {
 void TestSeriesManager::SetUp() {
     PanelHome->SetActive(true);
     PanelSavedGamePopup->SetActive(false);
-    textOvers->Set(TEST_OVERS[size_t(oversIndex)]);
-    textDifficulty->Set(DIFFICULTY_NAMES[size_t(TEST_DIFFICULTIES[size_t(difficultyIndex)] - 1)]);
+    overs.value->Set(TEST_OVERS[size_t(overs.index)]);
+    difficulty.value->Set(DIFFICULTY_NAMES[size_t(TEST_DIFFICULTIES[size_t(difficulty.index)] - 1)]);
     for (Side& side : sides) {
         side.typePointer = 0;
         ShowSide(side);
@@ -245,8 +197,7 @@ void TestSeriesManager::ShowSide(Side& side) {
     const std::string type = TestSeriesTeamTypes[size_t(side.typePointer)];
     side.type->SetLiteral(type);
     side.carousel->InitData(type);
-    side.name->Set(side.carousel->GetTeamNameFromIndex(side.initialIndex));
-    side.rank->Set(side.carousel->GetTeamAvgRank(side.initialIndex));
+    side.ShowTeam(side.initialIndex);
     side.carousel->myScroller->JumpToDataIndex(side.initialIndex);
     side.carousel->SnapCells();
 }
@@ -261,11 +212,10 @@ void TestSeriesManager::OnUpdate() {
     for (Side& side : sides) {
         RecycledList& list = *side.carousel->myScroller;
         if (list.IsScrolling()) continue;
-        side.index = list.CellIndexAt(list.ScrollPosition());
-        if (side.index < 0) continue;
-        side.teamId = side.carousel->GetTeamIdFromIndex(side.index);
-        side.name->Set(side.carousel->GetTeamNameFromIndex(side.index));
-        side.rank->Set(side.carousel->GetTeamAvgRank(side.index));
+        side.dataIndex = list.CellIndexAt(list.ScrollPosition());
+        if (side.dataIndex < 0) continue;
+        side.teamId = side.carousel->GetTeamIdFromIndex(side.dataIndex);
+        side.ShowTeam(side.dataIndex);
     }
     NextButton->SetActive(sides[0].teamId != sides[1].teamId);
 }
@@ -308,11 +258,11 @@ void TestSeriesManager::LoadSquadManagement() {
 void TestSeriesManager::SavePrefsForGameScene() const {
     offline::StoreMatchChoice({.format = TEST,
                                .playerTeamType = TestSeriesTeamTypes[size_t(sides[0].typePointer)],
-                               .playerTeamId = sides[0].carousel->GetTeamIdFromIndex(sides[0].index),
+                               .playerTeamId = sides[0].carousel->GetTeamIdFromIndex(sides[0].dataIndex),
                                .opponentTeamType = TestSeriesTeamTypes[size_t(sides[1].typePointer)],
-                               .opponentTeamId = sides[1].carousel->GetTeamIdFromIndex(sides[1].index),
-                               .difficulty = TEST_DIFFICULTIES[size_t(difficultyIndex)],
-                               .overs = TEST_OVERS[size_t(oversIndex)]});
+                               .opponentTeamId = sides[1].carousel->GetTeamIdFromIndex(sides[1].dataIndex),
+                               .difficulty = TEST_DIFFICULTIES[size_t(difficulty.index)],
+                               .overs = TEST_OVERS[size_t(overs.index)]});
     Preferences::SetString(PREFS_SELECTED_STADIUM, "1");
     Preferences::SetInt(PREFS_PITCH_TYPE, PITCH_GREEN);
     Preferences::SetInt(PREFS_PITCH_WEATHER, 1);
@@ -320,23 +270,13 @@ void TestSeriesManager::SavePrefsForGameScene() const {
 }
 
 void TestSeriesManager::StepOvers(bool next) {
-    const int count = static_cast<int>(TEST_OVERS.size());
-    const offline::ArrowStep step =
-        next ? offline::StepNext(oversIndex, count) : offline::StepPrevious(oversIndex);
-    oversIndex = step.index;
-    oversPrevButton->interactable = step.previousEnabled;
-    oversNextButton->interactable = step.nextEnabled;
-    textOvers->Set(TEST_OVERS[size_t(oversIndex)]);
+    overs.value->Set(TEST_OVERS[size_t(overs.Step(next, static_cast<int>(TEST_OVERS.size())))]);
 }
 
 void TestSeriesManager::StepDifficulty(bool next) {
-    const int count = static_cast<int>(TEST_DIFFICULTIES.size());
-    const offline::ArrowStep step =
-        next ? offline::StepNext(difficultyIndex, count) : offline::StepPrevious(difficultyIndex);
-    difficultyIndex = step.index;
-    diffPrevButton->interactable = step.previousEnabled;
-    diffNextButton->interactable = step.nextEnabled;
-    textDifficulty->Set(DIFFICULTY_NAMES[size_t(TEST_DIFFICULTIES[size_t(difficultyIndex)] - 1)]);
+    const int level =
+        TEST_DIFFICULTIES[size_t(difficulty.Step(next, static_cast<int>(TEST_DIFFICULTIES.size())))];
+    difficulty.value->Set(DIFFICULTY_NAMES[size_t(level - 1)]);
 }
 
 }  // namespace game

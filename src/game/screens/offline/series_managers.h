@@ -4,7 +4,8 @@
 
 #include "engine/ui/widgets.h"
 #include "game/records/fwd.h"
-#include "game/screens/offline/team_carousel.h"
+#include "game/screens/offline/arrow_picker.h"
+#include "game/screens/offline/two_team_setup.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ public:
     void OnPlayerSelectionBackButtonClicked();
     void LoadGame();
     void LoadSquadManagement();
-    int GetPlayerIndex() const { return playerIndex; }
+    int GetPlayerIndex() const { return side.rawIndex; }
     static bool IsDiffOpponents(const std::string& a, const std::string& b) { return a != b; }
     void SavePrefsForGameScene() {}
 
@@ -44,33 +45,22 @@ private:
     void OnUpdate() override;
     void CycleTeamType(int delta);
     void StepOvers(bool next);
-    void ShowTeam(int index);
-    Routine DelayedSnap();
+    /// The team type at the side's pointer, from its first team.
+    void ShowType();
 
     Bound<MPPlayerTeamScrollController> playerScrollController{"playerTeams"};
-    Bound<Text> textPlayerTeamType{"playerSide/type"}, textPlayerTeamName{"playerSide/name"};
-    Bound<Text> textPlayerAvgRank{"playerSide/rank/value"};
     Bound<Node> PanelHome{"teams"}, PanelMatchFeePopup{"fee"}, PanelTokens{"tokens"};
-    Bound<Button> oversNextButton{"overs/higher"}, oversPrevButton{"overs/lower"};
-    Bound<Text> textOvers{"overs/value"}, txtTokensNeeded{"fee/message"};
+    offline::ArrowPicker overs{"overs", 0};
+    Bound<Text> txtTokensNeeded{"fee/message"};
     Bound<Text> coins{"teams/coins/amount"}, tokens{"teams/tokens/amount"};
 
     XMLGamePlayers* xmlGamePlayers = nullptr;
-    int curPlayerTeamTypePointer = 0;
-    std::string curPlayerTeamId;
-    int playerIndex = 0, playerDataIndex = 0;
-    int oversIndex = 0;
-    std::string playerTeamType = "ODI";
-    int playerTeamTypeTotalTeams = 1;
+    offline::SetUpSide side;
     int tokensFee = 1;
 };
 
-class TestSeriesManager final : public Component {
+class TestSeriesManager final : public Component, public offline::TwoTeamArrows<TestSeriesManager> {
 public:
-    void OnPlayerNextTeamTypeClicked() { CycleTeamType(true, 1); }
-    void OnPlayerPrevTeamTypeClicked() { CycleTeamType(true, -1); }
-    void OnOppoNextTeamTypeClicked() { CycleTeamType(false, 1); }
-    void OnOppoPrevTeamTypeClicked() { CycleTeamType(false, -1); }
     void OnPlayerSelectionNextButtonClicked();
     void OnPlayerSelectionBackButtonClicked();
     void OnMatchSettingsNextButtonClicked();
@@ -80,20 +70,10 @@ public:
     void LoadSquadManagement();
     void LoadGame() { LoadSquadManagement(); }
     void SavePrefsForGameScene() const;
-    void OnOversNextClicked() { StepOvers(true); }
-    void OnOversPrevClicked() { StepOvers(false); }
-    void OnDifficulyNextClicked() { StepDifficulty(true); }
-    void OnDifficulyPrevClicked() { StepDifficulty(false); }
 
 private:
-    struct Side {
-        Ref<TeamScrollController> carousel;
-        Ref<Text> type, name, rank;
-        int typePointer = 0;
-        int initialIndex = 0;
-        int index = 0;
-        std::string teamId;
-    };
+    friend offline::TwoTeamArrows<TestSeriesManager>;
+    using Side = offline::SetUpSide;
 
     void OnBind() override;
     void OnStart() override;
@@ -109,14 +89,10 @@ private:
     Bound<Node> PanelHome{"teams"}, PanelMatchSettings{"settings"}, PanelStadiumSelection{"stadiumPage"};
     Bound<Node> PanelSavedGamePopup{"PanelSavedGamePopup"}, NextButton{"teams/next"};
     Bound<SavedGameChecker> savedGameChecker{"PanelSavedGamePopup"};
-    Bound<Button> oversNextButton{"overs/higher"}, oversPrevButton{"overs/lower"};
-    Bound<Button> diffNextButton{"difficulty/higher"}, diffPrevButton{"difficulty/lower"};
-    Bound<Text> textOvers{"overs/value"}, textDifficulty{"difficulty/value"};
+    offline::ArrowPicker overs{"overs", 1}, difficulty{"difficulty", 1};
 
     XMLGamePlayers* xmlGamePlayers = nullptr;
     std::array<Side, 2> sides;
-    int oversIndex = 1;
-    int difficultyIndex = 1;
 };
 
 }  // namespace game

@@ -89,10 +89,9 @@ private:
     XMLGamePlayers* xmlGamePlayers = nullptr;
     Bound<Image> playerButtonFlag{"sides/player/flag"}, oppoButtonFlag{"sides/opponent/flag"};
     Bound<Text> playerCountry{"sides/player/country"}, oppoCountry{"sides/opponent/country"};
-    Bound<Node> content_11{"playerSquad/eleven"}, item_11{"playerSquad/eleven/row"};
-    Bound<Node> content_additonal{"playerSquad/reserves"}, item_additonal{"playerSquad/reserves/row"};
-    Bound<Node> content_oppo_11{"oppoSquad/eleven"}, item_oppo_11{"oppoSquad/eleven/row"};
-    Bound<Node> content_oppo_additonal{"oppoSquad/reserves"}, item_oppo_additonal{"oppoSquad/reserves/row"};
+    // The row templates of the two lists of each side; the copies go in beside them.
+    Bound<Node> item_11{"playerSquad/eleven/row"}, item_additonal{"playerSquad/reserves/row"};
+    Bound<Node> item_oppo_11{"oppoSquad/eleven/row"}, item_oppo_additonal{"oppoSquad/reserves/row"};
     Bound<Node> PanelSquad{"squad"}, SubPanelPlayerSquad{"playerSquad"}, SubPanelOppoSquad{"oppoSquad"};
     Bound<Node> PanelOptionPopup{"options"}, PanelCustomize{"customise"}, PanelValidationPopup{"message"};
     Bound<Text> textValidationMsg{"message/text"}, optionTitle{"options/player"};

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/layout.h"
+#include "game/match/presentation/cutscenes/toss_scene.h"
 #include "game/records/data/game_data.h"
 #include "game/records/scene_names.h"
 
@@ -40,6 +41,7 @@ class TwoInningsMatchPage final : public Component {
         Preferences::SetInt(PREFS_PITCH_TYPE, 1);
         Preferences::SetInt(PREFS_MATCH_TIME, Chosen(*node, "time"));
         Preferences::SetInt(PREFS_IS_TOURNAMENT_FINALS, Chosen(*node, "final"));
+        TossScene::forNextMatch = Chosen(*node, "toss") == 1;
         Scenes::Load(std::string(scenes::LOADING_MATCH));
     }
 };

@@ -1,12 +1,13 @@
 #include "game/match/presentation/cutscenes/new_toss_scene.h"
 
+#include <algorithm>
+
 #include "base/random.h"
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"
 #include "game/match/core/match_manager.h"
 #include "game/match/presentation/audio/commentry_manager.h"
-#include "game/match/presentation/cameras/camera_manager.h"
-#include "game/match/presentation/cameras/cut_scene_camera.h"
+#include "game/match/presentation/cutscenes/toss_set.h"
 #include "game/match/shell/misc_manager.h"
 #include "game/records/data/game_data.h"
 
@@ -16,7 +17,6 @@ namespace {
 constexpr int HEADS_WINS_UP_TO = 7;
 constexpr int TAILS_WINS_FROM = 9;
 constexpr int AUTO_CALL_TAILS_ABOVE = 4;
-constexpr const char* WON_THE_TOSS = " WON THE TOSS & DECIDED TO ";
 
 }  // namespace
 
@@ -33,30 +33,42 @@ bool FairTossCall(bool callsHeads, int draw) {
     return (draw == 1) != callsHeads;
 }
 
+bool IsNationalAnthemMatch(int matchFormat, const std::string& playerTeamType,
+                           const std::string& opponentTeamType) {
+    constexpr int FORMATS[] = {1, 8, 9, 11, 26};
+    return std::ranges::find(FORMATS, matchFormat) != std::end(FORMATS) && playerTeamType == "ODI" &&
+           opponentTeamType == "ODI";
+}
+
 REGISTER_CONTROLLER(NewTossScene);
 
-void NewTossScene::OnBind() {
-    OnClick("heads", &NewTossScene::Heads);
-    OnClick("tails", &NewTossScene::Tails);
-    OnClick("bat", &NewTossScene::Bat);
-    OnClick("bowl", &NewTossScene::Bowl);
+void NewTossScene::OnStart() {
+    // The shadows under the people in the middle: stars under lights.
+    Set().SetShadows(Preferences::GetInt(GameData::PREFS_MATCH_TIME, GameData::TIME_DAY));
+    isMyCareerMatch =
+        Preferences::GetInt(GameData::PREFS_MATCH_FORMAT, GameData::QUICK_MATCH) == GameData::MY_CAREER_MATCH;
 }
 
 void NewTossScene::ShowToss() {
-    using namespace GameData;
-    playerTeam = Preferences::GetString(PREFS_LAST_SEL_PLAYER_TEAM);
-    opponentTeam = Preferences::GetString(PREFS_LAST_SEL_OPPONENT_TEAM);
-    isMyCareerMatch = Preferences::GetInt(PREFS_MATCH_FORMAT, QUICK_MATCH) == MY_CAREER_MATCH;
-    for (const Ref<Node>& panel :
-         {choosePlayUI.Get(), tossWonUI.Get(), tossLostBatUI.Get(), tossLostBowlUI.Get()})
-        panel->SetActive(false);
-    tossLine->SetActive(false);
-    Enable(true);
+    Begin();
+    TossSet& set = Set();
+    set.ShowCoinInHand();
+    set.Dress(false);
+    SetAccessories();
     scene.commentryManager->Queue(Comment::BeginToss);
-    scene.cameraManager->EnableCutSceneCamera();
-    scene.cameraManager->GetCutSceneCamera().Play(CutSceneCamera::Shot::FocusPitchForMatchInfo);
-    coin->SetActive(true);
+    set.PlayCamera(TossSet::CameraPart::One);
     Invoke(&NewTossScene::ShowChoosePlayUI, choosePlayUITime);
+}
+
+void NewTossScene::SetAccessories() {
+    const std::string userType = Preferences::GetString("PREFS_LAST_SEL_PLAYER_TEAM_TYPE");
+    const int matchTime = Preferences::GetInt(GameData::PREFS_MATCH_TIME, GameData::TIME_DAY);
+    Set().WearAccessories({});
+    if (userType == "STREET" || userType == "SCHOOL" || userType == "CLUB") return;
+    const int capDraw = RandomInt(0, 10);
+    const int oppoBandDraw = RandomInt(0, 10);
+    const int playerBandDraw = RandomInt(0, 10);
+    Set().WearAccessories(ChooseTossAccessories(userType, matchTime, capDraw, oppoBandDraw, playerBandDraw));
 }
 
 bool NewTossScene::IsAutoCalled() const {
@@ -64,7 +76,6 @@ bool NewTossScene::IsAutoCalled() const {
 }
 
 void NewTossScene::ShowChoosePlayUI() {
-    coin->SetActive(false);
     if (IsAutoCalled()) return RandomInt(0, 10) > AUTO_CALL_TAILS_ABOVE ? Tails() : Heads();
     choosePlayUI->SetActive(true);
 }
@@ -73,16 +84,22 @@ void NewTossScene::Call(bool heads) {
     isHeads = heads;
     scene.commentryManager->Play(heads ? Comment::P_CallHeads : Comment::P_CallTails);
     choosePlayUI->SetActive(false);
-    coin->SetActive(true);
-    scene.cameraManager->GetCutSceneCamera().Play(CutSceneCamera::Shot::BatsmenEntry);
+    Set().FlipCoin();
+    Set().PlayCamera(TossSet::CameraPart::Two);
     Invoke(&NewTossScene::TossCoin, showCoinUITime);
+    Invoke(&NewTossScene::CoinIsDown, COIN_DOWN_DELAY);
+}
+
+void NewTossScene::CoinIsDown() {
+    Set().PlayCamera(TossSet::CameraPart::Three);
 }
 
 void NewTossScene::TossCoin() {
-    coin->SetActive(false);
     const TossOutcome outcome = NewTossCall(isHeads, RandomInt(0, 10));
+    Set().LandCoin(outcome.result == Comment::ResultIsHeads);
     scene.commentryManager->Queue(outcome.result);
     tossWon = outcome.userWins;
+    Set().ShowWinner(tossWon);
     teamIdWhoWonToss = (tossWon ? playerTeam : opponentTeam) + WON_THE_TOSS;
     Invoke(&NewTossScene::HostTossWinComment, HOST_COMMENT_DELAY);
     if (tossWon) {
@@ -97,6 +114,8 @@ void NewTossScene::HostTossWinComment() {
 }
 
 void NewTossScene::PlayerDecision() {
+    // The coin has been seen; the camera goes back to the winner and his rival.
+    Set().PlayCamera(TossSet::CameraPart::Four);
     if (!IsAutoCalled()) return tossWonUI->SetActive(true);
     const bool bowl = RandomInt(0, 10) > AUTO_CALL_TAILS_ABOVE;
     LogInfo("{}", bowl ? "Auto Called Bowl" : "Auto Called Bat");
@@ -113,19 +132,13 @@ void NewTossScene::Decide(bool bat) {
 }
 
 void NewTossScene::OppoDecision() {
+    Set().PlayCamera(TossSet::CameraPart::Four);
     const bool oppoBats = RandomInt(0, 2) == 1;
     teamIdWhoWonTossDecision = oppoBats ? "BAT FIRST" : "BOWL FIRST";
-    const std::string line = teamIdWhoWonToss + teamIdWhoWonTossDecision;
-    (oppoBats ? tossLostBatUI : tossLostBowlUI)->SetActive(true);
-    node->Find<Text>(oppoBats ? "oppoBats" : "oppoBowls")->SetLiteral(line);
+    ShowOppoDecision(oppoBats, teamIdWhoWonToss + teamIdWhoWonTossDecision);
     scene.commentryManager->Queue(oppoBats ? Comment::P_TossBatFirst : Comment::P_TossBowlFirst);
     Invoke(oppoBats ? &NewTossScene::PlayerIsBowling : &NewTossScene::PlayerIsBatting,
            OPPONENT_DECISION_DELAY);
-}
-
-void NewTossScene::ShowLine(const std::string& text) {
-    tossText->SetLiteral(text);
-    tossLine->SetActive(true);
 }
 
 bool NewTossScene::IsPlayingXIIntroNeeded() const {
@@ -136,13 +149,11 @@ bool NewTossScene::IsPlayingXIIntroNeeded() const {
 }
 
 void NewTossScene::PlayerIsBatting() {
-    if (IsPlayingXIIntroNeeded()) Enable(false);
-    if (decided) decided(true);
+    HandOver(true, IsPlayingXIIntroNeeded());
 }
 
 void NewTossScene::PlayerIsBowling() {
-    if (IsPlayingXIIntroNeeded()) Enable(false);
-    if (decided) decided(false);
+    HandOver(false, IsPlayingXIIntroNeeded());
 }
 
 }  // namespace game

@@ -2,12 +2,10 @@
 // bowls. The call favours heads, as the game always has; the older `TossScene` is a fair coin.
 #pragma once
 
-#include <functional>
 #include <string>
 
-#include "engine/ui/widgets.h"
-#include "game/match/core/match_scene.h"
 #include "game/match/presentation/comment.h"
+#include "game/match/presentation/cutscenes/toss_panels.h"
 
 namespace game {
 
@@ -20,7 +18,12 @@ TossOutcome NewTossCall(bool callsHeads, int draw);
 /// The older, fair toss: the user wins when the draw (0 or 1) differs from his call (1 for heads).
 bool FairTossCall(bool callsHeads, int draw);
 
-class NewTossScene final : public Component {
+/// A match that would open with the anthems: a world cup, the cup of Asia or a one-day match between two
+/// national sides.
+bool IsNationalAnthemMatch(int matchFormat, const std::string& playerTeamType,
+                           const std::string& opponentTeamType);
+
+class NewTossScene final : public TossPanels {
 public:
     static constexpr float choosePlayUITime = 2.5f;
     static constexpr float showCoinUITime = 2.0f;
@@ -29,49 +32,31 @@ public:
     static constexpr float HOST_COMMENT_DELAY = 3;
     static constexpr float DECISION_DELAY = 0.5f;
     static constexpr float OPPONENT_DECISION_DELAY = 3;
-
-    /// Called with true when the user's side bats first.
-    std::function<void(bool)> decided;
+    /// From the second camera move to the third, once the coin is down.
+    static constexpr float COIN_DOWN_DELAY = 2;
 
     void ShowToss();
-    void Enable(bool enable) { node->SetActive(enable); }
-    void Heads() { Call(true); }
-    void Tails() { Call(false); }
-    void Bat() { Decide(true); }
-    void Bowl() { Decide(false); }
 
-    bool TossWon() const { return tossWon; }
     const std::string& TossLine() const { return teamIdWhoWonToss; }
     const std::string& Decision() const { return teamIdWhoWonTossDecision; }
 
 private:
-    void OnBind() override;
+    void Call(bool heads) override;
+    void Decide(bool bat) override;
+    void OnStart() override;
     void ShowChoosePlayUI();
-    void Call(bool heads);
+    void CoinIsDown();
     void TossCoin();
     void HostTossWinComment();
     void PlayerDecision();
     void OppoDecision();
-    void Decide(bool bat);
     void PlayerIsBatting();
     void PlayerIsBowling();
     bool IsPlayingXIIntroNeeded() const;
     bool IsAutoCalled() const;
-    void ShowLine(const std::string& text);
+    void SetAccessories();
 
-    const MatchScene& scene = CurrentMatch();
-    Bound<Node> choosePlayUI{"choosePlayUI"};
-    Bound<Node> tossWonUI{"tossWonUI"};
-    Bound<Node> tossLostBatUI{"tossLostBatUI"};
-    Bound<Node> tossLostBowlUI{"tossLostBowlUI"};
-    Bound<Node> coin{"coin"};
-    Bound<Node> tossLine{"tossLine"};
-    Bound<Text> tossText{"tossText"};
-    bool isHeads = false;
-    bool tossWon = false;
     bool isMyCareerMatch = false;
-    std::string playerTeam;
-    std::string opponentTeam;
     std::string teamIdWhoWonToss;
     std::string teamIdWhoWonTossDecision;
 };

@@ -18,11 +18,13 @@
 #include "game/match/bowling/bowling_controller.h"
 #include "game/match/core/match_manager.h"
 #include "game/match/core/stump_controller.h"
+#include "game/match/fielding/fielder.h"
 #include "game/match/fielding/fielder_controller.h"
 #include "game/match/presentation/ambience/firework.h"
 #include "game/match/presentation/audio/sound_manager.h"
 #include "game/match/presentation/cameras/camera_manager.h"
 #include "game/match/presentation/cameras/camera_move.h"
+#include "game/match/presentation/cameras/match_camera.h"
 #include "game/match/presentation/cutscenes/fielding_poses.h"
 #include "game/match/presentation/cutscenes/players_exit_cut_scene.h"
 #include "game/match/presentation/figure.h"
@@ -37,6 +39,7 @@ namespace {
 using Ceremony = PresentationCeremonyCutScene;
 
 constexpr float PODIUM_HEIGHT = 3;
+constexpr float WHEEL_RADIUS = 2.2f;
 
 // The clip lists, two clips each, every clip at least as long as the step that films from it.
 const std::map<std::string, std::vector<CameraMove>>& ClipLists() {
@@ -98,12 +101,31 @@ std::string StoredCareerMatchType() {
     return Preferences::GetString(GameData::S_MYCAREER_MATCHTYPE, "ILF");
 }
 
+/// White inside a circle and clear outside it, for the wheels.
+TexturePtr Disc() {
+    constexpr int SIDE = 32;
+    static const TexturePtr disc = [] {
+        std::vector<uint8_t> pixels(SIDE * SIDE * 4, 255);
+        for (int y = 0; y < SIDE; ++y) {
+            for (int x = 0; x < SIDE; ++x) {
+                const float dx = x + 0.5f - SIDE / 2.0f, dy = y + 0.5f - SIDE / 2.0f;
+                pixels[(y * SIDE + x) * 4 + 3] = dx * dx + dy * dy <= SIDE * SIDE / 4.0f ? 255 : 0;
+            }
+        }
+        return Texture::FromBitmap({.width = SIDE, .height = SIDE, .pixels = std::move(pixels)});
+    }();
+    return disc;
+}
+
 Ref<Node> Slab(Ref<Node> parent, const std::string& name, Vec3 at, Vec3 turn, Vec2 size, Color colour) {
     const Ref<Node> slab = parent->AddChild(name, at);
     slab->SetLocalRotation(Euler(turn.x, turn.y, turn.z));
     static const TexturePtr solid =
         Texture::FromBitmap({.width = 2, .height = 2, .pixels = std::vector<uint8_t>(16, 255)});
-    slab->Add<SpriteRenderer>(solid, size)->color = colour;
+    const Ref<SpriteRenderer> sprite = slab->Add<SpriteRenderer>(solid, size);
+    sprite->color = colour;
+    // Solid, so that the depth test orders it against the ground's painted marks.
+    sprite->blend = Blend::Opaque;
     return slab;
 }
 
@@ -179,8 +201,8 @@ void PresentationCeremonyCutScene::OnStart() {
     ScenePresentationCeremony = scene.gameScene->AddChild("ScenePresentationCeremony");
     const Ref<Node> rig = ScenePresentationCeremony->AddChild("PresentationCamera");
     camAnim = rig->Add<Dolly>();
-    const Ref<Camera> camera = rig->AddChild("Camera")->Add<Camera>();
-    camera->fieldOfView = 40;
+    // The ground's layers only: the fielders' map dots would lie at their feet as great rings.
+    AddGroundCamera(*rig->AddChild("Camera"))->fieldOfView = 40;
     fireworks = ScenePresentationCeremony->AddChild("Fireworks");
     for (int seed = 0; float side : {-1.0f, 1.0f, 0.0f}) {
         const Ref<Node> firework = fireworks->AddChild("Firework", {side * 30, 0, -40 - 10 * std::abs(side)});
@@ -202,7 +224,8 @@ void PresentationCeremonyCutScene::StartPresentationCeremony(const Team& winning
     Slab(stageNode, "PodiumTop", {0, PODIUM_HEIGHT, 0}, {90, 0, 0}, {30, 16}, Color(0.55f, 0.08f, 0.1f));
     Slab(stageNode, "PodiumFront", {0, PODIUM_HEIGHT / 2, 8}, {0, 0, 0}, {30, PODIUM_HEIGHT},
          Color(0.85f, 0.7f, 0.3f));
-    Slab(stageNode, "Backdrop", {0, 12, -10}, {0, 0, 0}, {44, 24}, Color(0.1f, 0.2f, 0.5f));
+    // Far enough back for the winners' rows to stand in front of it with the cup.
+    Slab(stageNode, "Backdrop", {0, 14, -50}, {0, 0, 0}, {110, 28}, Color(0.1f, 0.2f, 0.5f));
     const Ref<Node> standing = stageNode->AddChild("AwardWinner", {0, PODIUM_HEIGHT, 0});
     stage->figure = Figure::Create(standing, Figure::Outfit::Fielder, "MoM");
     stage->skinMesh = stage->figure->node;
@@ -306,11 +329,22 @@ void PresentationCeremonyCutScene::BuildTrophy(int matchFormat) {
 }
 
 void PresentationCeremonyCutScene::BuildBike() {
+    // Along +z, the way the rider faces: two wheels, the frame and tank between them, a seat and the bars.
     const Ref<Node> bike = ScenePresentationCeremony->AddChild("Bike", {0, 0, 30});
-    Slab(bike, "Deck", {0, 1, 0}, {90, 0, 0}, {6, 14}, Color(0.15f, 0.15f, 0.18f));
-    for (float end : {-5.0f, 5.0f}) Slab(bike, "Wheel", {3.2f, 1, end}, {0, 90, 0}, {2, 2}, colors::BLACK);
+    for (float end : {-5.0f, 5.0f}) {
+        const Ref<Node> wheel = Slab(bike, "Wheel", {0, WHEEL_RADIUS, end}, {0, 90, 0},
+                                     Vec2(2 * WHEEL_RADIUS), Color(0.08f, 0.08f, 0.09f));
+        const Ref<SpriteRenderer> tyre = wheel->Get<SpriteRenderer>();
+        tyre->texture = Disc();
+        tyre->blend = Blend::Cutout;
+    }
+    Slab(bike, "Frame", {0, 3.6f, 0}, {0, 90, 0}, {9, 2.6f}, Color(0.75f, 0.1f, 0.12f));
+    Slab(bike, "Tank", {0, 5.2f, 1.8f}, {90, 0, 0}, {1.6f, 3.4f}, Color(0.85f, 0.15f, 0.15f));
+    Slab(bike, "Seat", {0, 5.3f, -1.6f}, {90, 0, 0}, {1.6f, 3.2f}, Color(0.1f, 0.1f, 0.1f));
+    Slab(bike, "Bars", {0, 8.4f, 4.4f}, {0, 0, 0}, {4.6f, 0.4f}, Color(0.7f, 0.7f, 0.72f));
+    Slab(bike, "Fork", {0, 6, 4.8f}, {0, 90, 0}, {0.5f, 5}, Color(0.7f, 0.7f, 0.72f));
     const Ref<Figure> rider = Figure::Create(bike, Figure::Outfit::Fielder, "Rider");
-    rider->node->SetLocalPosition({0, 1, 0});
+    rider->node->SetLocalPosition({0, 0, 0});
     if (rider->animator && rider->animator->HasClip(bikeAnimationStr))
         rider->animator->Play(bikeAnimationStr);
 }
@@ -340,6 +374,26 @@ void PresentationCeremonyCutScene::BuildDressingRoom(bool userSideWon) {
         const char* mood = userSideWon ? "celebrate" : "dejected";
         if (player->animator && player->animator->HasClip(mood)) player->animator->Play(mood);
     }
+}
+
+void PresentationCeremonyCutScene::LiftCupOnPodium() {
+    if (!Cup) return;
+    Ref<Fielder> lifter;
+    for (Ref<Node> holder = Cup->Parent(); holder && !lifter; holder = holder->Parent())
+        lifter = holder->Get<Fielder>();
+    // A captain who bowled the last over is away with the bowling side: the first of the fielders takes it.
+    if (!lifter || !lifter->node->IsActive()) {
+        const auto fielders = scene.fielderController->GetAllFielders();
+        const auto active =
+            std::ranges::find_if(fielders, [](auto& fielder) { return fielder->node->IsActive(); });
+        if (active == fielders.end()) return;
+        lifter = *active;
+        Cup->SetParent(lifter->node->GetInChildren<Figure>()->RightHand());
+        Cup->SetLocalPosition(Vec3(0));
+        Cup->SetLocalRotation(NO_ROTATION);
+    }
+    lifter->TakeStage(NumberedClip("cut_cup", 1));
+    lifter->node->SetPosition({0, PODIUM_HEIGHT, 0});
 }
 
 void PresentationCeremonyCutScene::HideGroundCrew() {
@@ -406,6 +460,7 @@ Routine PresentationCeremonyCutScene::Ceremony(std::vector<CeremonyStep> steps, 
             stage->figure->SetActive(false);
             BuildTrophy(storedFormat);
             FieldingPoses(*scene.fielderController).CutSceneFieldersCupCelebration([this] { return Cup; });
+            LiftCupOnPodium();
         }
         PlayClip(step.list);
         co_await Seconds(step.hold);

@@ -99,6 +99,8 @@ private:
     void BuildTrophy(int matchFormat);
     void BuildBike();
     void BuildDressingRoom(bool userSideWon);
+    /// The winner holding the cup lifts it on the podium, his side in rows behind him.
+    void LiftCupOnPodium();
     /// The batsmen, the umpires and the stumps, for the bike ride and the dressing room.
     void HideGroundCrew();
 

@@ -1,7 +1,6 @@
 #include "game/match/presentation/stages/development_stages.h"
 
 #include "engine/host/preferences.h"
-#include "engine/scene/scenes.h"
 #include "game/match/core/match_manager.h"
 #include "game/match/presentation/presentation_scenes.h"
 #include "game/match/presentation/stages/stage_director.h"
@@ -20,6 +19,8 @@ struct StageSetUp {
 };
 
 constexpr const char* STAGE_COUNTRY = "IND";
+/// The first ground's own stadium of the list.
+constexpr const char* STAGE_STADIUM = "6";
 
 /// A profile that has not been through the first run yet gets the squad that it would have brought, for this
 /// run only: nothing is saved.
@@ -47,9 +48,9 @@ void BuildStage(const StageSetUp& setUp) {
             Preferences::SetString(GameData::MP_OPPO_CAPTAINID,
                                    bank->myPlayerCardPack.playerCards.front().id);
     }
-    BuildStadium(0);
-    Scenes::LoadAdditive(scenes::GAME);
-    Node::Create("Director")->Add<StageDirector>(setUp.stage);
+    // The bare ground's own stadium, whose name the grass shows.
+    Preferences::SetString(GameData::PREFS_SELECTED_STADIUM, STAGE_STADIUM);
+    BuildStadiumScene(0, setUp.stage);
 }
 
 }  // namespace
@@ -59,8 +60,7 @@ void BuildReplayStage() {
 }
 
 void BuildCutSceneStage() {
-    // Two overs, as five would bring the toss and the chance of bowling first.
-    BuildStage({.stage = Stage::CutScene, .overs = 2});
+    BuildStage({.stage = Stage::CutScene, .overs = 5});
 }
 
 void BuildLessonStage() {
@@ -68,8 +68,8 @@ void BuildLessonStage() {
 }
 
 void BuildChallengeStage() {
-    // Long enough for the challenge's last six overs, which the director ends itself.
-    BuildStage({.stage = Stage::Challenge, .format = GameData::CHALLENGES, .overs = 10});
+    // The challenge's twenty overs, of which the chase plays the last six.
+    BuildStage({.stage = Stage::Challenge, .format = GameData::CHALLENGES, .overs = 20});
 }
 
 }  // namespace game

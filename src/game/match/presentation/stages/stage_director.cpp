@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
 #include "game/match/batting/batsman.h"
@@ -47,6 +48,27 @@ std::optional<ReplayChoice> ReplayFor(const BallStory& story) {
     return std::nullopt;
 }
 
+Ref<StageDirector> StageDirector::OnTheGround() {
+    for (const std::unique_ptr<Node>& root : RootNodes()) {
+        if (root->name != "Director") continue;
+        if (const Ref<StageDirector> director = root->Get<StageDirector>()) return director;
+    }
+    return nullptr;
+}
+
+void StageDirector::SetStage(Stage to) {
+    stage = to;
+    // Once started; a duel's director has nothing to show.
+    if (replays && stage == Stage::Challenge) LoadChallengeScreens();
+}
+
+void StageDirector::LoadChallengeScreens() {
+    if (beginChallenge) return;
+    const Ref<Node> screens = LoadLayout("match/challenge");
+    beginChallenge = screens->GetInChildren<BeginChallengeScreen>();
+    endChallenge = screens->GetInChildren<EndChallengeScreen>();
+}
+
 void StageDirector::OnStart() {
     if (scene.matchManager->IsMultiplayerMode()) return SetEnabled(false);
     replays = ReplayController::Create(scene.gameScene);
@@ -58,14 +80,15 @@ void StageDirector::OnStart() {
     bowlerShowOff = scene.gameScene->AddChild("BowlerShowOff")->Add<BowlerShowOffCutScene>();
     wagonWheel = WagonWheelView::Create(scene.gameScene);
     scene.matchManager->presenter = this;
-    if (stage == Stage::Challenge) {
-        const Ref<Node> screens = LoadLayout("match/challenge");
-        beginChallenge = screens->GetInChildren<BeginChallengeScreen>();
-        endChallenge = screens->GetInChildren<EndChallengeScreen>();
-    }
+    if (stage == Stage::Challenge) LoadChallengeScreens();
 }
 
 void StageDirector::OnUpdate() {
+    // In a match, a replay or a body blow's tracking is the viewer's to cut short.
+    if (stage == Stage::Match && presenting && Input::WasPointerPressed()) {
+        if (replays->IsReplayPlaying()) replays->StopPlayBack();
+        if (lbw->IsShowing()) lbw->Skip();
+    }
     // On a stage the user bats first whoever wins the toss, as the views here are all of his innings.
     if (stage != Stage::Match && !tossHeld && scene.newTossScene && scene.newTossScene->decided) {
         tossHeld = true;
@@ -89,7 +112,7 @@ void StageDirector::Follow(BallState state) {
             story = {};
             noBallsBefore = scene.scoreController->GetScore().GetExtras().noBall;
             replays->Record();
-            ReadyTheLesson();
+            if (stage != Stage::Match) ReadyTheLesson();
             if (stage == Stage::CutScene) {
                 using enum FielderCameraController::CameraType;
                 constexpr FielderCameraController::CameraType HIGH_VIEWS[] = {
@@ -103,14 +126,14 @@ void StageDirector::Follow(BallState state) {
             break;
         case BallState::BallDelivered:
             replays->BallDelivered();
-            scene.tutorialController->BallDelivered(*scene.ball);
+            if (stage != Stage::Match) scene.tutorialController->BallDelivered(*scene.ball);
             break;
         case BallState::BallPlayed:
             story.edged = scene.battingController->LastStrikeResult() == StrikeResult::bp_nick;
             story.striker = scene.battingController->GetStriker()->GetProfile();
             story.shot = scene.strikeController->GetLastShotAnimName();
             replays->BallPlayed();
-            scene.tutorialController->BallPlayed();
+            if (stage != Stage::Match) scene.tutorialController->BallPlayed();
             break;
         case BallState::BallCaught: replays->BallCaught(); break;
         case BallState::Boundary:
@@ -127,14 +150,23 @@ void StageDirector::Follow(BallState state) {
 }
 
 void StageDirector::BallEnded(std::function<void()> goOn) {
-    // A ball may be ended twice over, by its outcome and by a milestone: the second waits for the first.
+    // A milestone credited below starts the next ball of its own; that start is this one.
+    if (creditingMilestones) return;
+    // A ball may be ended twice over, by its outcome and by a throw: the second waits for the first.
     if (HoldsNextBall()) return waiting.push_back(std::move(goOn));
+    // The book notes each new fifty as the runs come; here, once the ball is over, it is credited.
+    creditingMilestones = true;
+    while (scene.scoreController->HasBatsmanReachedRuns()) {
+    }
+    creditingMilestones = false;
     const BallState now = scene.matchManager->CurrentState();
     if (now != lastState) Follow(now);
     story.noBall = scene.scoreController->GetScore().GetExtras().noBall > noBallsBefore;
 
     std::vector<Step> steps;
-    const std::optional<ReplayChoice> replay = ReplayFor(story);
+    std::optional<ReplayChoice> replay = ReplayFor(story);
+    // A match sees again only its boundaries, its wickets and its appeals.
+    if (stage == Stage::Match && replay && replay->curtain == Curtain::EventType::None) replay.reset();
     // A blow on the body is tracked before it is replayed; the view goes on by itself and calls no one.
     if (replay && replay->type == ReplayController::ReplayType::LBW) {
         steps.push_back([this](std::function<void()> next) {
@@ -165,17 +197,8 @@ void StageDirector::BallEnded(std::function<void()> goOn) {
             replays->StartPlayBack(replay.type, replay.curtain, std::move(next));
         });
     }
-    if (stage == Stage::CutScene) ShowOffSteps(steps);
-    if (stage == Stage::CutScene) {
-        steps.push_back([this](std::function<void()> next) {
-            const int value = std::exchange(nextScene, (nextScene + 1) % IntermediatCutScene::SCENE_COUNT);
-            if (value == static_cast<int>(IntermediatCutScene::Scene::CommentaryDiscussion)) {
-                betweenBalls->StartCommentaryScene(value, std::move(next), Comment::Batsman_NoRun);
-            } else {
-                betweenBalls->StartScene(value, std::move(next));
-            }
-        });
-    }
+    if (stage == Stage::CutScene || stage == Stage::Match) ShowOffSteps(steps);
+    if (stage == Stage::CutScene || WantsBetweenBallScene(steps)) AddBetweenBallScene(steps);
     // Before the next ball's step closes the over and forgets its records.
     if (scene.matchManager->IsOver()) {
         steps.push_back([this](std::function<void()> next) {
@@ -189,7 +212,12 @@ void StageDirector::BallEnded(std::function<void()> goOn) {
         });
     }
     presenting = true;
-    if (!steps.empty()) HideOverlays(true);
+    if (!steps.empty()) {
+        // The ball is dead: a throw on its way back must not reach the rope under a scene, nor its trail
+        // stay over one.
+        scene.ball->Stop();
+        HideOverlays(true);
+    }
     Present(std::move(steps), 0, std::move(goOn));
 }
 
@@ -210,7 +238,30 @@ void StageDirector::HideOverlays(bool hide) {
     }
 }
 
-/// A fifty or a hundred that this ball brought, and the bowler's moment after a wicket.
+bool StageDirector::WantsBetweenBallScene(const std::vector<Step>& steps) const {
+    if (stage != Stage::Match || !steps.empty() || scene.matchManager->IsOver()) return false;
+    return OverOfThisBall() != sceneOver;
+}
+
+std::pair<std::string, int> StageDirector::OverOfThisBall() const {
+    const ScoreController& book = *scene.scoreController;
+    return {book.GetScore().GetBattingTeam().id, (book.BallsComplete() - 1) / BALLS_PER_OVER};
+}
+
+void StageDirector::AddBetweenBallScene(std::vector<Step>& steps) {
+    sceneOver = OverOfThisBall();
+    steps.push_back([this](std::function<void()> next) {
+        const int value = std::exchange(nextScene, (nextScene + 1) % IntermediatCutScene::SCENE_COUNT);
+        if (value == static_cast<int>(IntermediatCutScene::Scene::CommentaryDiscussion)) {
+            betweenBalls->StartCommentaryScene(value, std::move(next), Comment::Batsman_NoRun);
+        } else {
+            betweenBalls->StartScene(value, std::move(next));
+        }
+    });
+}
+
+/// A fifty or a hundred that this ball brought, and on the cut-scene stage the bowler's moment after a
+/// wicket.
 void StageDirector::ShowOffSteps(std::vector<Step>& steps) {
     const Score& book = scene.scoreController->GetScore();
     for (const auto& [id, line] : book.GetBatsmenScore()) {
@@ -225,7 +276,7 @@ void StageDirector::ShowOffSteps(std::vector<Step>& steps) {
                 static_cast<int>(hundred ? Century::Full : Century::Half), flag, line, std::move(next));
         });
     }
-    if (std::ranges::find(story.states, BallState::Out) != story.states.end()) {
+    if (stage == Stage::CutScene && std::ranges::find(story.states, BallState::Out) != story.states.end()) {
         steps.push_back(
             [this](std::function<void()> next) { bowlerShowOff->StartBowlerShowOffScene(std::move(next)); });
     }
@@ -245,8 +296,8 @@ void StageDirector::Present(std::vector<Step> steps, size_t next, std::function<
     });
 }
 
-/// The match's own steps do not reach the tutorial switch, so they are passed on from here. Only the lesson
-/// stage holds the switch on.
+/// The match's own steps do not reach the tutorial switch, so a stage passes them on from here. Only the
+/// lesson stage holds the switch on; in a real match it is always off.
 void StageDirector::ReadyTheLesson() {
     TutorialController& lesson = *scene.tutorialController;
     lesson.Inititalize(scene.matchManager->PlayerTeam());
@@ -298,6 +349,8 @@ void StageDirector::BeginChallenge() {
         score.GetBattingTeam().id, score.StrikerId(), score.NonStrikerId(), score.BowlerId(),
         set.player_team_runs_taken, set.player_team_striker_runs, set.player_team_non_striker_runs,
         set.player_team_balls_faced, set.player_team_wickets_lost, set.max_bowler_overs);
+    book.TakeUpInningsAt(set.player_team_runs_taken, set.player_team_balls_faced,
+                         set.player_team_wickets_lost);
     // The match holds still behind the pop-up.
     Time::SetScale(0);
     beginChallenge->SetText(set.challenge_msg, set.challenge_desc, 1, score.GetBattingTeam().teamType,
@@ -307,20 +360,19 @@ void StageDirector::BeginChallenge() {
     beginChallenge->Show(true);
 }
 
-/// The chase ends at the target, after its balls, or when the seven wickets left have gone.
+/// The chase ends past the opponent's score, after its twenty overs, or when the side is all out.
 bool StageDirector::IsChallengeOver() const {
     const Challenge set = StageChallenge();
     const ScoreController& book = *scene.scoreController;
-    return book.RunsTaken() >= set.challenge_remaining_runs ||
-           book.BallsComplete() >= set.challenge_remaining_balls ||
-           book.Wickets() >= MAX_WICKETS - set.player_team_wickets_lost ||
+    return book.RunsTaken() > set.opponent_team_runs_taken ||
+           book.BallsComplete() >= set.total_overs * BALLS_PER_OVER || book.Wickets() >= MAX_WICKETS ||
            !scene.matchManager->IsPlayerTeamBatting();
 }
 
 void StageDirector::EndChallenge() {
     challenge = ChallengeStep::Ended;
     const Challenge set = StageChallenge();
-    const bool reached = scene.scoreController->RunsTaken() >= set.challenge_remaining_runs;
+    const bool reached = scene.scoreController->RunsTaken() > set.opponent_team_runs_taken;
     Time::SetScale(0);
     endChallenge->SetMessage(reached ? "SUCCESS" : "FAILED");
     endChallenge->SetChallengeRewards(1, reached ? set.challenge_remaining_runs : 0, set.difficulty_level);

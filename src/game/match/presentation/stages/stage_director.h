@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "game/match/core/ball_presenter.h"
@@ -48,6 +49,10 @@ class WagonWheelView;
 class StageDirector final : public BallPresenter {
 public:
     explicit StageDirector(Stage stage) : stage(stage) {}
+    /// The one that the ground's match scene was built with.
+    static Ref<StageDirector> OnTheGround();
+    /// Turns a match's director into a stage's; in time for the first ball.
+    void SetStage(Stage to);
 
     void BallEnded(std::function<void()> goOn) override;
     bool HoldsNextBall() const override;
@@ -76,6 +81,11 @@ private:
     void Present(std::vector<Step> steps, size_t next, std::function<void()> goOn);
     void ShowOffSteps(std::vector<Step>& steps);
     void HideOverlays(bool hide);
+    void LoadChallengeScreens();
+    /// The one between-ball scene of a real match's over: after its first quiet ball.
+    bool WantsBetweenBallScene(const std::vector<Step>& steps) const;
+    std::pair<std::string, int> OverOfThisBall() const;
+    void AddBetweenBallScene(std::vector<Step>& steps);
     Routine WaitFor(std::function<bool()> done, std::function<void()> then);
 
     const MatchScene& scene = CurrentMatch();
@@ -93,8 +103,11 @@ private:
     int nextScene = 0;
     /// On the cut-scene stage each ball is followed by the next of the three high views.
     int nextFollowKind = 0;
+    /// In a real match, the batting side and over of the last between-ball scene.
+    std::pair<std::string, int> sceneOver{"", -1};
     Ref<WagonWheelView> wagonWheel;
     bool presenting = false;
+    bool creditingMilestones = false;
     bool tossHeld = false;
     std::vector<Ref<Node>> hiddenOverlays;
     Ref<BeginChallengeScreen> beginChallenge;
