@@ -92,7 +92,12 @@ void StageDirector::OnUpdate() {
     // On a stage the user bats first whoever wins the toss, as the views here are all of his innings.
     if (stage != Stage::Match && !tossHeld && scene.newTossScene && scene.newTossScene->decided) {
         tossHeld = true;
-        scene.newTossScene->decided = [decided = scene.newTossScene->decided](bool) { decided(true); };
+        // The challenge's format has no line-ups to show after the toss, which would otherwise put its
+        // panels away; here the toss is over once it is decided.
+        scene.newTossScene->decided = [this, decided = scene.newTossScene->decided](bool) {
+            decided(true);
+            if (stage == Stage::Challenge) scene.newTossScene->Enable(false);
+        };
     }
     // Before the first ball the match is in its ready state with no book open.
     if (scene.matchManager->CurrentGameStatus() != GameStatus::GameStarted) return;
