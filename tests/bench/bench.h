@@ -11,6 +11,7 @@ namespace bench {
 void MeasureDuel();
 void MeasureFrames();
 void MeasureLoading();
+void MeasureRoad();
 void MeasureServer();
 
 struct Target {

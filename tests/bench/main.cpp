@@ -48,10 +48,8 @@ double PeakMegabytes(int process) {
 
 int main(int argc, char** argv) {
     const base::OrderedMap<std::string, void (*)()> benchmarks = {
-        {"duel", bench::MeasureDuel},
-        {"frames", bench::MeasureFrames},
-        {"loading", bench::MeasureLoading},
-        {"server", bench::MeasureServer},
+        {"duel", bench::MeasureDuel}, {"frames", bench::MeasureFrames}, {"loading", bench::MeasureLoading},
+        {"road", bench::MeasureRoad}, {"server", bench::MeasureServer},
     };
     std::vector<std::string> names;
     for (const auto& [name, measure] : benchmarks) names.push_back(name);

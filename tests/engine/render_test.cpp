@@ -166,6 +166,34 @@ TEST_F(RenderTest, ABackdropCopiedFromTheLastFrameFollowsItsPictureAndItsTint) {
     picture->EditPixels().pixels = {0, 0, 255, 255};
     EXPECT_EQ(paint(colors::WHITE), colors::BLUE) << "painted anew";
     EXPECT_EQ(paint(colors::BLACK), colors::BLACK) << "tinted anew";
+    painter.EndFrame();
+    painter.EndFrame();
+    EXPECT_EQ(paint(colors::WHITE), colors::BLUE) << "drawn again after a frame without it";
+}
+
+TEST_F(RenderTest, APictureHiddenForAWhileGivesBackItsMemoryAndShowsTheSameWhenItReturns) {
+    int paintings = 0;
+    const Ref<MeshRenderer> painted = AddSquare({-6, 0, 0}, colors::WHITE);
+    painted->material.texture = Texture::PaintedBy([&] {
+        ++paintings;
+        return Bitmap{1, 1, {255, 0, 0, 255}};
+    });
+    const Ref<MeshRenderer> shown = AddSquare({6, 0, 0}, colors::WHITE);
+    shown->material.texture = Texture::FromBitmap({1, 1, {0, 0, 255, 255}});
+    EXPECT_EQ(ColorAt({-6, 0, 0}), colors::RED);
+    const uint64_t firstUpload = painted->material.texture->Upload();
+    const uint64_t shownUpload = shown->material.texture->Upload();
+
+    painted->node->SetActive(false);
+    for (int frame = 0; frame < 2; ++frame) {
+        RunFor(6);
+        EXPECT_EQ(ColorAt({6, 0, 0}), colors::BLUE);
+    }
+    painted->node->SetActive(true);
+    EXPECT_EQ(ColorAt({-6, 0, 0}), colors::RED);
+    EXPECT_EQ(paintings, 2) << "painted again";
+    EXPECT_NE(painted->material.texture->Upload(), firstUpload);
+    EXPECT_EQ(shown->material.texture->Upload(), shownUpload) << "drawn all along, so kept";
 }
 
 TEST_F(RenderTest, AStoredSkinFollowsItsBoneFromTheRestPose) {

@@ -156,7 +156,15 @@ bool Painter2D::IsBackdrop(const DrawBatch& batch, Vec2 canvas) {
            glm::all(glm::greaterThanEqual(box.max, canvas));
 }
 
+void Painter2D::EndFrame() {
+    if (!std::exchange(isBackdropDrawn, false) && backdrop.color) {
+        glDeleteTextures(1, &backdrop.color);
+        backdrop = {.framebuffer = backdrop.framebuffer};
+    }
+}
+
 void Painter2D::DrawBackdrop(const DrawBatch& batch, int first, Vec2 pixels) {
+    isBackdropDrawn = true;
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     const unsigned texture = batch.state.texture->Handle();

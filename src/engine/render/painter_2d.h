@@ -17,6 +17,8 @@ public:
 
     /// Gives the number of draw calls. Leaves blending on, and depth test, culling and scissor off.
     int Draw(const DrawList& list, int widthPixels, int heightPixels);
+    /// Lets go of the copy of the backdrop when the frame had none.
+    void EndFrame();
 
 private:
     /// A picture that covers the screen, and lets nothing through, as it was last drawn.
@@ -41,6 +43,7 @@ private:
     unsigned glyphTexture = 0;
     int glyphRevision = 0;
     Backdrop backdrop;
+    bool isBackdropDrawn = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <malloc.h>
+
 #include <climits>
 
 #include "engine/host/application.h"
@@ -9,7 +11,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/painter_2d.h"
 #include "engine/render/painter_3d.h"
+#include "engine/render/texture.h"
 #include "engine/scene/roster.h"
+#include "engine/scene/time.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -18,6 +22,8 @@ namespace {
 using Kind = GlObject::Kind;
 
 constexpr int SAMPLES_BY_QUALITY[] = {0, 4, 4};
+/// What has not been drawn for this long in real time gives its memory back, to be made again when needed.
+constexpr double UNUSED_SECONDS = 10;
 
 /// A picture to draw into and then read.
 struct Layer {
@@ -33,8 +39,9 @@ struct Layer {
 };
 
 /// Cameras draw into `scene`, the only multisampled one: the interface smooths its own edges for far less.
+/// `overlay` is there while cameras drawn over the others have been in use lately.
 struct Targets {
-    Targets(glm::ivec2 size, int samples) : size(size), samples(samples), frame(size), overlay(size) {
+    Targets(glm::ivec2 size, int samples) : size(size), samples(samples), frame(size) {
         glBindFramebuffer(GL_FRAMEBUFFER, scene);
         Attach(sceneColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
         Attach(sceneDepth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
@@ -49,7 +56,8 @@ struct Targets {
     glm::ivec2 size;
     int samples;
     Layer frame;
-    Layer overlay;
+    std::optional<Layer> overlay;
+    double overlayLastUsed = 0;
     GlObject scene{Kind::Framebuffer};
     GlObject sceneColor{Kind::Renderbuffer};
     GlObject sceneDepth{Kind::Renderbuffer};
@@ -98,6 +106,12 @@ public:
             DrawCamera(*camera);
         }
         DrawCanvases(nextOrder, INT_MAX);
+
+        // A page hidden for a while keeps its pictures, but not their memory.
+        // The allocator would keep what they held, among what is still in use.
+        if (Texture::ReleaseUnused(UNUSED_SECONDS)) malloc_trim(0);
+        painter2d.EndFrame();
+        if (Time::PreciseRealNow() - targets->overlayLastUsed >= UNUSED_SECONDS) targets->overlay.reset();
         return stats;
     }
 
@@ -138,10 +152,12 @@ private:
 
         if (camera.clear != Camera::Clear::DepthOnly)
             return Copy(targets->scene, targets->frame.buffer, min, max);
-        Copy(targets->scene, targets->overlay.buffer, min, max);
+        if (!targets->overlay) targets->overlay.emplace(targets->size);
+        targets->overlayLastUsed = Time::PreciseRealNow();
+        Copy(targets->scene, targets->overlay->buffer, min, max);
         glBindFramebuffer(GL_FRAMEBUFFER, targets->frame.buffer);
         glEnable(GL_BLEND);
-        glBindTexture(GL_TEXTURE_2D, targets->overlay.color);
+        glBindTexture(GL_TEXTURE_2D, targets->overlay->color);
         overlayShader.Use();
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++stats.drawCalls;

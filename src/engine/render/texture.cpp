@@ -5,9 +5,11 @@
 
 #include <fstream>
 #include <map>
+#include <unordered_set>
 
 #include "base/log.h"
 #include "engine/host/resources.h"
+#include "engine/scene/time.h"
 
 namespace engine {
 namespace {
@@ -72,6 +74,12 @@ bool LetsNothingThrough(const std::vector<uint8_t>& pixels) {
     return !pixels.empty();
 }
 
+/// The textures that hold a GL copy or pixels that they could make again.
+std::unordered_set<const Texture*>& Holders() {
+    static std::unordered_set<const Texture*> holders;
+    return holders;
+}
+
 std::vector<uint8_t> OneChannel(const std::vector<uint8_t>& pixels) {
     std::vector<uint8_t> channel(pixels.size() / CHANNELS);
     for (size_t i = 0; i < channel.size(); ++i) channel[i] = pixels[i * CHANNELS + 3];
@@ -118,8 +126,34 @@ TexturePtr Texture::PaintedBy(std::function<Bitmap()> paint) {
     return texture;
 }
 
+Texture::~Texture() {
+    Holders().erase(this);
+}
+
+void Texture::Hold() const {
+    lastUsed = Time::PreciseRealNow();
+    Holders().insert(this);
+}
+
+bool Texture::ReleaseUnused(double seconds) {
+    const double now = Time::PreciseRealNow();
+    return std::erase_if(Holders(), [&](const Texture* texture) {
+               if (now - texture->lastUsed < seconds) return false;
+               texture->uploaded = {};
+               texture->isStale = true;
+               // Its size stays known.
+               if (texture->source) texture->bitmap.pixels = {};
+               return true;
+           }) > 0;
+}
+
+Bitmap Texture::ReadPixels() const {
+    return bitmap.pixels.empty() && source ? source() : bitmap;
+}
+
 const Bitmap& Texture::Pixels() const {
     if (bitmap.pixels.empty() && source) bitmap = source();
+    if (source) Hold();
     return bitmap;
 }
 
@@ -131,6 +165,7 @@ Bitmap& Texture::EditPixels() {
 }
 
 unsigned Texture::Handle() const {
+    Hold();
     if (uploaded && !isStale) return uploaded;
 
     const bool wasDecoded = !bitmap.pixels.empty();

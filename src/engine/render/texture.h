@@ -37,6 +37,8 @@ public:
     int Width() const { return bitmap.width; }
     int Height() const { return bitmap.height; }
     const Bitmap& Pixels() const;
+    /// The same, for painting another picture with: what was read from a file or painted is not kept.
+    Bitmap ReadPixels() const;
     /// The changes show the next time it is drawn.
     Bitmap& EditPixels();
 
@@ -47,8 +49,19 @@ public:
     /// Which upload the GL name holds: no two uploads of any texture share one, as GL names may.
     uint64_t Upload() const { return upload; }
 
+    /// Lets go of the GL copies, and the pixels read from a file or painted, of the textures that have not
+    /// been drawn or read for that long in real time: a hidden page keeps its pictures, but not their memory.
+    /// Each comes back when it is next needed. Needs a current context. Gives whether any let go.
+    static bool ReleaseUnused(double seconds);
+
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
 private:
     Texture() = default;
+    /// It holds memory that it could make again.
+    void Hold() const;
 
     std::string name;
     std::function<Bitmap()> source;
@@ -58,6 +71,7 @@ private:
     mutable bool isStale = true;
     mutable bool isOpaque = false;
     mutable uint64_t upload = 0;
+    mutable double lastUsed = 0;
 };
 
 std::string EncodePng(const Bitmap& bitmap);

@@ -1,15 +1,23 @@
 #include "engine/animation/animator.h"
 #include "engine/host/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "game/match/batting/batsman.h"
 #include "game/match/batting/batting_controller.h"
+#include "game/match/bowling/bowler.h"
 #include "game/match/bowling/bowling_controller.h"
 #include "game/match/fielding/fielder.h"
 #include "game/match/fielding/fielder_controller.h"
+#include "game/match/presentation/audio/comment_lines.h"
+#include "game/match/presentation/audio/commentry_manager.h"
+#include "game/match/presentation/cameras/camera_manager.h"
+#include "game/match/presentation/cameras/cut_scene_camera.h"
 #include "game/match/presentation/cutscenes/intermediat_cut_scene.h"
 #include "game/match/presentation/cutscenes/show_off_cut_scenes.h"
 #include "game/match/presentation/figure.h"
 #include "game/match/presentation/stages/stage_director.h"
+#include "game/match/scoring/score_controller.h"
+#include "game/match/scoring/umpire.h"
 #include "support/match_test.h"
 
 namespace game {
@@ -73,6 +81,7 @@ TEST_F(BetweenBalls, UntappedScenesRunTheirFullTime) {
         {Scene::BowlerSettingField, IntermediatCutScene::BOWLER_FIELD_SETUP_SHOW_TIME + 1},
         {Scene::CaptainBowlerDiscussion, IntermediatCutScene::CAPTAIN_BOWLER_DISCUSSION_SHOW_TIME + 1},
         {Scene::CheerLeaders6, IntermediatCutScene::CHEER_LEADERS_DANCE_SHOW_TIME + 1},
+        {Scene::BowlerSledingBatsman, IntermediatCutScene::BOWLER_SLEDGING_BATSMAN_SHOW_TIME + 1},
         {Scene::BatsmanSledgingBowler, IntermediatCutScene::BATSMAN_SLEDGING_BOWLER_SHOW_TIME + 1},
         {Scene::BowlerFaceOffChallengeBatsman, IntermediatCutScene::BOWLER_NOT_HAPPY_SHOW_TIME + 1},
     };
@@ -81,6 +90,79 @@ TEST_F(BetweenBalls, UntappedScenesRunTheirFullTime) {
         EXPECT_TRUE(scene.gameUI.front()->IsActive()) << static_cast<int>(which);
         EXPECT_FALSE(scenes->IsRunning()) << static_cast<int>(which);
     }
+}
+
+TEST_F(BetweenBalls, TheBowlerStaysInTheShotFramedOnHimInsteadOfWalkingOnBackToHisMark) {
+    ASSERT_TRUE(AwaitNextBall());
+    // As after his follow-through: on his way back when the scene begins.
+    Bowler& bowler = *scene.bowlingController->GetBowler();
+    bowler.node->SetPosition({-10, 0, -60});
+    bowler.MovetoBowlPos();
+    RunFor(0.1f);
+    ASSERT_LT(bowler.node->Position().z, -61) << "walking back";
+    scenes->StartScene(static_cast<int>(Scene::BowlerNotHappy), [] {});
+    const Vec3 posed = bowler.node->Position();
+    const Node& lens = *scene.cameraManager->GetCutSceneCamera().GetCamera()->node;
+    const float framed = glm::distance(lens.Position(), posed);
+    // Before the next ball's run-up, which this fixture does not hold.
+    RunFor(0.4f);
+    ASSERT_TRUE(scenes->IsRunning());
+    EXPECT_LT(glm::distance(bowler.node->Position(), posed), 1);
+    EXPECT_NEAR(glm::distance(lens.Position(), bowler.node->Position()), framed, 1);
+}
+
+TEST_F(BetweenBalls, AShotOfOneManLooksRoundWhoeverStandsInFrontOfHim) {
+    ASSERT_TRUE(AwaitNextBall());
+    Bowler& bowler = *scene.bowlingController->GetBowler();
+    bowler.node->SetPose({-10, 0, -60}, {0, 180, 0});
+    // Where the camera would stand straight in front of him, half way.
+    Node& umpire = *scene.umpire->node;
+    umpire.SetPosition({-10, 0, -70});
+    scenes->StartScene(static_cast<int>(Scene::BowlerNotHappy), [] {});
+    const Vec3 lens = scene.cameraManager->GetCutSceneCamera().GetCamera()->node->Position();
+    const Vec3 head = bowler.LookTarget()->Position();
+    EXPECT_GT(glm::distance(lens, head), 15) << "still close";
+    const Vec2 from{lens.x, lens.z}, sight = Vec2{head.x, head.z} - from, at{umpire.Position().x, -70};
+    const float along = std::clamp(glm::dot(at - from, sight) / glm::dot(sight, sight), 0.0f, 1.0f);
+    EXPECT_GT(glm::distance(from + sight * along, at), 6) << "clear of the umpire";
+}
+
+TEST_F(BetweenBalls, TheCommentatorsOpenAndCloseTheSledging) {
+    ASSERT_TRUE(AwaitNextBall());
+    const CommentLines lines = LoadCommentLines();
+    const auto lineOf = [&](Comment comment, const std::string& said) {
+        return std::ranges::any_of(lines.at(comment),
+                                   [&](int number) { return said.ends_with(fmt::format("/{}", number)); });
+    };
+    std::vector<std::pair<float, std::string>> said;
+    bool done = false;
+    const float start = Time::Now();
+    scenes->StartScene(static_cast<int>(Scene::BowlerSledingBatsman), [&] { done = true; });
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const std::string& last = scene.commentryManager->LastSaid();
+            if (said.empty() || said.back().second != last) said.emplace_back(Time::Now() - start, last);
+            return done;
+        },
+        30));
+    // Only the remarks of this scene, each with when it began.
+    std::vector<std::pair<Comment, float>> remarks;
+    for (const auto& [at, path] : said) {
+        for (Comment comment : {Comment::SledgingBegin, Comment::SledgingEnd}) {
+            if (lineOf(comment, path)) remarks.emplace_back(comment, at);
+        }
+    }
+    // The ball goes on under the scene here, so the second opening remark follows another comment and is no
+    // repeat for the commentator to drop.
+    ASSERT_EQ(remarks.size(), 3u);
+    EXPECT_EQ(remarks[0].first, Comment::SledgingBegin);
+    EXPECT_LT(remarks[0].second, 0.1f);
+    EXPECT_EQ(remarks[1].first, Comment::SledgingBegin);
+    EXPECT_GT(remarks[1].second, 8);
+    EXPECT_LT(remarks[1].second, 12);
+    EXPECT_EQ(remarks[2].first, Comment::SledgingEnd);
+    EXPECT_GT(remarks[2].second, 17);
+    EXPECT_LT(remarks[2].second, 22);
 }
 
 TEST_F(BetweenBalls, TheBowlerSledgesFaceToFaceAndANewSceneStopsTheRunningOne) {
@@ -220,6 +302,36 @@ TEST_F(BetweenBalls, ACareerHundredIsShortWithTheCardForItsLastFiveSeconds) {
     EXPECT_FALSE(scene.gameUI.front()->IsActive()) << "the scene leaves the HUD to its caller";
 }
 
+TEST_F(BetweenBalls, AHundredLastsNineSecondsOrOneTimeInFourFifteenWithTheCardForTheLastFive) {
+    ASSERT_TRUE(AwaitNextBall());
+    scene.bowlingController->Enable(false);
+    const Ref<BatsmanShowOffCutScene> showOff = director->GetBatsmanShowOff();
+    Score::BatsmanScore card = Book().GetScore().GetBatsmanScore(Book().GetScore().StrikerId());
+    card.runs = 100;
+    const float dugout = Match().IsDugoutEligible() ? BatsmanShowOffCutScene::DUGOUT_TIME : 0;
+    std::map<long, int> lengths;
+    for (int hundred = 0; hundred < 40; ++hundred) {
+        bool done = false;
+        const float start = Time::Now();
+        std::optional<float> cardFrom;
+        showOff->StartBatsmanShowOffScene(1, "", card, [&] { done = true; });
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (!cardFrom && showOff->IsCardShown()) cardFrom = Time::Now() - start;
+                return done;
+            },
+            30));
+        const float length = Time::Now() - start - 1 - dugout;  // and the closing second
+        ++lengths[std::lround(length)];
+        ASSERT_TRUE(cardFrom);
+        EXPECT_NEAR(length - *cardFrom, BatsmanShowOffCutScene::CARD_TIME, 0.05f);
+    }
+    EXPECT_EQ(lengths.size(), 2u);
+    EXPECT_GT(lengths[BatsmanShowOffCutScene::FULCEN_SHOW_TIME],
+              lengths[BatsmanShowOffCutScene::LONG_FULCEN_SHOW_TIME]);
+    EXPECT_GT(lengths[BatsmanShowOffCutScene::LONG_FULCEN_SHOW_TIME], 0);
+}
+
 TEST_F(BetweenBalls, TheBowlersMomentIsTheStrikersReaction) {
     ASSERT_TRUE(AwaitNextBall());
     bool done = false;
@@ -258,6 +370,20 @@ TEST_F(CutSceneStage, TheFirstBallIsFollowedByTheFirstSceneBeforeTheNextBall) {
     // The bowler not happy: 2.5 s and the closing second.
     EXPECT_GE(Time::Now() - start, IntermediatCutScene::BOWLER_NOT_HAPPY_SHOW_TIME + 1 - 0.05f);
     EXPECT_TRUE(scene.gameUI.front()->IsActive());
+}
+
+TEST_F(CutSceneStage, AFiftyIsCreditedOnceAndCelebratedBeforeTheNextBall) {
+    ASSERT_TRUE(AwaitRelease());
+    const int striker = Book().GetScore().StrikerId();
+    const auto fifties = [&] { return Book().GetScore().GetBatsmenScore().at(striker).fifties; };
+    scene.scoreController->AddRuns(50, RunType::Secured);
+    const Ref<BatsmanShowOffCutScene> showOff = director->GetBatsmanShowOff();
+    ASSERT_TRUE(RunUntil([&] { return showOff->IsCardShown(); }, 30));
+    EXPECT_TRUE(director->HoldsNextBall());
+    EXPECT_EQ(fifties(), 1);
+    ASSERT_TRUE(AwaitNextBall());
+    EXPECT_FALSE(showOff->IsCardShown());
+    EXPECT_EQ(fifties(), 1);
 }
 
 }  // namespace

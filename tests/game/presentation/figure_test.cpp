@@ -216,13 +216,20 @@ TEST_F(FigureTest, IdsThatAreNotKnownGetTheDefaultKit) {
 }
 
 TEST_F(FigureTest, LetteringIsCentredInItsBandsAndNeverOverruns) {
-    // The box round all that is painted, with rows counted from the bottom.
-    const auto inked = [](std::string_view number, std::string_view name) {
+    // The box round all that is painted, in the square that the back's patches are mapped on, with rows
+    // counted from the bottom: the namer's mapping puts each row of the picture there.
+    figure->SetNameAndNumber("Varma", 7);
+    const Material& patch = MaterialNamed("lettering");
+    const auto inked = [&](std::string_view number, std::string_view name) {
         const TexturePtr texture = JerseyNamingManager::UpdateJerseyNameTexture(number, name);
+        const Bitmap& bitmap = texture->Pixels();
+        EXPECT_EQ(bitmap.width, 1024);
         Rect box{Vec2(1024), Vec2(-1)};
-        for (int pixel = 0; pixel < 1024 * 1024; ++pixel) {
-            if (texture->Pixels().pixels[pixel * 4 + 3] == 0) continue;
-            const Vec2 at(pixel % 1024, 1023 - pixel / 1024);
+        for (int pixel = 0; pixel < bitmap.width * bitmap.height; ++pixel) {
+            if (bitmap.pixels[pixel * 4 + 3] == 0) continue;
+            const float v = (float(pixel / bitmap.width) + 0.5f) / float(bitmap.height);
+            const float rowFromTop = (v - patch.uvOffset.y) / patch.uvScale.y * 1024;
+            const Vec2 at(pixel % bitmap.width, 1023 - std::floor(rowFromTop));
             box = {glm::min(box.min, at), glm::max(box.max, at)};
         }
         return box;
@@ -235,7 +242,6 @@ TEST_F(FigureTest, LetteringIsCentredInItsBandsAndNeverOverruns) {
     EXPECT_TRUE(fills(inked("1234567", std::string(40, 'W')), {{0, 301}, {1024, 651}}));
     EXPECT_EQ(inked("x", " 9\xC3\xA9").max, Vec2(-1));
 
-    figure->SetNameAndNumber("Varma", 7);
     EXPECT_GT(MaterialNamed("lettering").uvScale.x, 0);
     figure->SetLeftHanded(true);
     EXPECT_LT(MaterialNamed("lettering").uvScale.x, 0);

@@ -41,6 +41,8 @@ public:
     void Bowled();
     /// His delivery is over: he walks back to his mark.
     void MovetoBowlPos();
+    /// A scene holds him where it put him; the next ball starts him from his mark.
+    void StopWalkingBack() { walkBack.Stop(); }
 
     void CutSceneBowlerWarmUpBegin(Ref<Node> place);
     void CutSceneBowlerSledgingBatsmanBegin();

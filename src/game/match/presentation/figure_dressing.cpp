@@ -92,7 +92,7 @@ TexturePtr PaintSkin(const Looks& looks, Color helmet) {
     if (TexturePtr texture = known.lock()) return texture;
     TexturePtr texture = Texture::PaintedBy([layers] {
         Bitmap canvas;
-        for (const SkinLayer& layer : layers) PaintLayer(canvas, layer.picture->Pixels(), layer.tint);
+        for (const SkinLayer& layer : layers) PaintLayer(canvas, layer.picture->ReadPixels(), layer.tint);
         return canvas;
     });
     known = texture;

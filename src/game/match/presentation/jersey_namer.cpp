@@ -10,6 +10,10 @@ namespace game {
 namespace {
 
 constexpr int TEXTURE_SIZE = 1024;
+/// Of the square that the patches on the back are mapped on, only these rows (counted from the bottom) are
+/// ever seen, and so only these are kept: the rest would be clear.
+constexpr int LOWEST_ROW = 256;
+constexpr int ROWS = 416;
 constexpr int CHANNELS = 4;
 /// The patch on the back shows only the middle of the texture's width.
 constexpr float LETTERS_ACROSS_PATCH = 10;
@@ -32,7 +36,7 @@ size_t Offset(const Bitmap& bitmap, int x, int rowFromBottom) {
 
 void PaintBand(Bitmap& jersey, const Band& band, const TexturePtr& texture, std::string_view text) {
     if (!texture) return;
-    const Bitmap& strip = texture->Pixels();
+    const Bitmap strip = texture->ReadPixels();
     if (strip.width < std::ssize(band.glyphs) * band.glyphWidth || strip.height <= band.glyphHeight) return;
 
     text = text.substr(0, TEXTURE_SIZE / band.glyphWidth);
@@ -41,7 +45,8 @@ void PaintBand(Bitmap& jersey, const Band& band, const TexturePtr& texture, std:
         const size_t glyph = band.glyphs.find(character);
         for (int row = 0; glyph != std::string_view::npos && row < band.glyphHeight; ++row) {
             std::copy_n(&strip.pixels[Offset(strip, int(glyph) * band.glyphWidth, band.glyphHeight - row)],
-                        band.glyphWidth * CHANNELS, &jersey.pixels[Offset(jersey, x, band.topRow - row)]);
+                        band.glyphWidth * CHANNELS,
+                        &jersey.pixels[Offset(jersey, x, band.topRow - row - LOWEST_ROW)]);
         }
         x += band.glyphWidth;
     }
@@ -59,8 +64,7 @@ TexturePtr JerseyNamingManager::UpdateJerseyNameTexture(std::string_view jerseyN
     TexturePtr texture =
         Texture::PaintedBy([digits = Texture::Load(NUMBER_BAND.strip), number = std::string(jerseyNumber),
                             letters = Texture::Load(NAME_BAND.strip), name = std::string(jerseyName)] {
-            Bitmap jersey{TEXTURE_SIZE, TEXTURE_SIZE,
-                          std::vector<uint8_t>(TEXTURE_SIZE * TEXTURE_SIZE * CHANNELS)};
+            Bitmap jersey{TEXTURE_SIZE, ROWS, std::vector<uint8_t>(TEXTURE_SIZE * ROWS * CHANNELS)};
             PaintBand(jersey, NUMBER_BAND, digits, number);
             PaintBand(jersey, NAME_BAND, letters, name);
             return jersey;
@@ -74,6 +78,9 @@ void JerseyNamer::UpdateJersey(std::string_view name, std::string_view number, b
     Material& material = node->Require<MeshRenderer>()->material;
     material.texture = JerseyNamingManager::UpdateJerseyNameTexture(number, ToUpper(name));
     material.tint = colorToPrint;
+    // The rows kept fill the picture's height.
+    material.uvScale.y = float(TEXTURE_SIZE) / ROWS;
+    material.uvOffset.y = -float(TEXTURE_SIZE - LOWEST_ROW - ROWS) / ROWS;
     squeeze = std::clamp(float(name.size()) / LETTERS_ACROSS_PATCH, 1.0f,
                          float(TEXTURE_SIZE) / NAME_BAND.glyphWidth / LETTERS_ACROSS_PATCH);
     SetRightHanded(isRightHanded);

@@ -11,8 +11,9 @@ namespace game {
 
 namespace JerseyNamingManager {
 
-/// 1024 x 1024 and clear but for the lettering, which is centred and white. A character with no glyph leaves
-/// a gap, and whatever is too wide for the texture is cut off.
+/// 1024 wide, and clear but for the lettering, which is centred and white. It holds only the rows of a 1024 x
+/// 1024 square that the back's patches show; a namer maps them there. A character with no glyph leaves a gap,
+/// and whatever is too wide for the texture is cut off.
 TexturePtr UpdateJerseyNameTexture(std::string_view jerseyNumber, std::string_view jerseyName);
 
 }  // namespace JerseyNamingManager

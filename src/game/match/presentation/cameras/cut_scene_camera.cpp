@@ -8,6 +8,7 @@
 #include "game/match/fielding/fielder_controller.h"
 #include "game/match/presentation/cameras/camera_move.h"
 #include "game/match/presentation/cutscenes/dugout_manager.h"
+#include "game/match/presentation/figure.h"
 
 namespace game {
 namespace {
@@ -92,6 +93,15 @@ Ref<Node> NodeOf(Subject subject, const MatchScene& scene, Ref<Node> commentaryB
     return nullptr;
 }
 
+/// Whether a man stands in the line of sight, close enough to hide part of the one it is aimed at.
+bool Blocks(Vec3 eye, Vec3 aim, Vec3 other) {
+    constexpr float BODY_RADIUS = 6;
+    const Vec2 from{eye.x, eye.z}, to{aim.x, aim.z}, at{other.x, other.z};
+    const Vec2 sight = to - from;
+    const float along = glm::dot(at - from, sight) / glm::dot(sight, sight);
+    return along > 0 && along < 1 && glm::distance(from + sight * along, at) < BODY_RADIUS;
+}
+
 }  // namespace
 
 Ref<CutSceneCamera> CutSceneCamera::Create(Ref<Node> parent) {
@@ -145,9 +155,25 @@ void CutSceneCamera::FaceToFace(const Node& one, const Node& other) {
 
 void CutSceneCamera::StandBefore(const Node& player, const Node& lookTarget, Vec3 offset, float fov) {
     constexpr float AIM_SHARE = 0.85f;
+    // Straight in front first; then further round him either way, until nobody stands in between.
+    constexpr float TURNS[] = {0, 30, -30, 60, -60, 90, -90};
+    constexpr float HIS_OWN = 3;
+    const Vec3 aim = Lerp(player.Position(), lookTarget.Position(), AIM_SHARE);
+    std::vector<Vec3> others;
+    for (const Ref<Figure>& figure : FindAllOfType<Figure>()) {
+        const Vec3 at = figure->node->Position();
+        if (glm::distance(WithY(at, 0), WithY(player.Position(), 0)) > HIS_OWN) others.push_back(at);
+    }
+    Vec3 eye = player.Position() + player.Rotation() * offset;
+    for (const float turn : TURNS) {
+        const Vec3 candidate = player.Position() + player.Rotation() * (Euler({0, turn, 0}) * offset);
+        if (std::ranges::none_of(others, [&](Vec3 other) { return Blocks(candidate, aim, other); })) {
+            eye = candidate;
+            break;
+        }
+    }
     dolly->Stop();
-    LookAt(player.Position() + player.Rotation() * offset,
-           Lerp(player.Position(), lookTarget.Position(), AIM_SHARE), fov);
+    LookAt(eye, aim, fov);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "engine/animation/animator.h"
+#include "game/match/bowling/bowler.h"
 #include "game/match/core/match_manager.h"
 #include "game/match/fielding/fielder.h"
 #include "game/match/fielding/fielder_controller.h"
@@ -32,6 +33,8 @@ void Act(Fielder& fielder, std::string_view clip) {
 }
 
 void StopPlaying(Fielder& fielder) {
+    // The bowler would otherwise walk on back to his mark, out of the shot framed on him.
+    if (const Ref<Bowler> bowler = fielder.node->Get<Bowler>()) bowler->StopWalkingBack();
     fielder.StopFielderCoroutines();
     fielder.ChangeState(FielderState::Idle);
 }
