@@ -302,6 +302,36 @@ TEST_F(BetweenBalls, ACareerHundredIsShortWithTheCardForItsLastFiveSeconds) {
     EXPECT_FALSE(scene.gameUI.front()->IsActive()) << "the scene leaves the HUD to its caller";
 }
 
+TEST_F(BetweenBalls, AHundredLastsNineSecondsOrOneTimeInFourFifteenWithTheCardForTheLastFive) {
+    ASSERT_TRUE(AwaitNextBall());
+    scene.bowlingController->Enable(false);
+    const Ref<BatsmanShowOffCutScene> showOff = director->GetBatsmanShowOff();
+    Score::BatsmanScore card = Book().GetScore().GetBatsmanScore(Book().GetScore().StrikerId());
+    card.runs = 100;
+    const float dugout = Match().IsDugoutEligible() ? BatsmanShowOffCutScene::DUGOUT_TIME : 0;
+    std::map<long, int> lengths;
+    for (int hundred = 0; hundred < 40; ++hundred) {
+        bool done = false;
+        const float start = Time::Now();
+        std::optional<float> cardFrom;
+        showOff->StartBatsmanShowOffScene(1, "", card, [&] { done = true; });
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (!cardFrom && showOff->IsCardShown()) cardFrom = Time::Now() - start;
+                return done;
+            },
+            30));
+        const float length = Time::Now() - start - 1 - dugout;  // and the closing second
+        ++lengths[std::lround(length)];
+        ASSERT_TRUE(cardFrom);
+        EXPECT_NEAR(length - *cardFrom, BatsmanShowOffCutScene::CARD_TIME, 0.05f);
+    }
+    EXPECT_EQ(lengths.size(), 2u);
+    EXPECT_GT(lengths[BatsmanShowOffCutScene::FULCEN_SHOW_TIME],
+              lengths[BatsmanShowOffCutScene::LONG_FULCEN_SHOW_TIME]);
+    EXPECT_GT(lengths[BatsmanShowOffCutScene::LONG_FULCEN_SHOW_TIME], 0);
+}
+
 TEST_F(BetweenBalls, TheBowlersMomentIsTheStrikersReaction) {
     ASSERT_TRUE(AwaitNextBall());
     bool done = false;
