@@ -84,8 +84,10 @@ void StageDirector::OnStart() {
 }
 
 void StageDirector::OnUpdate() {
-    // In a match, a replay or a body blow's tracking is the viewer's to cut short.
+    // In a match, a replay, a body blow's tracking or a batsman's celebration is the viewer's to cut short.
     if (stage == Stage::Match && presenting && Input::WasPointerPressed()) {
+        // First, as it comes after the replay that the same tap would otherwise cut too.
+        if (batsmanShowOff->IsShowing()) batsmanShowOff->Skip();
         if (replays->IsReplayPlaying()) replays->StopPlayBack();
         if (lbw->IsShowing()) lbw->Skip();
     }
