@@ -93,8 +93,16 @@ std::string getBowlerSkill(const Player& bowler) {
 }
 
 float getComparisionValueBetweenBatsmenAndBowler(const Player& bowler, const Player& batsman) {
+    constexpr float EVEN = 0.5f;
     const BowlingKind& kind = StrongestKind(bowler);
-    return bowler.*kind.bowling / (batsman.*kind.batting + bowler.*kind.bowling);
+    float bowling = bowler.*kind.bowling;
+    float batting = batsman.*kind.batting;
+    // The sides of the team lists carry only their overall skills, none against a kind of bowling.
+    if (bowling + batting <= 0) {
+        bowling = bowler.bowlingSkill;
+        batting = batsman.battingSkill;
+    }
+    return bowling + batting > 0 ? bowling / (bowling + batting) : EVEN;
 }
 
 }  // namespace Utility
