@@ -11,6 +11,8 @@
 #include "game/match/bowling/bowler_selector.h"
 #include "game/match/bowling/bowling_controller.h"
 #include "game/match/data/match_state_saver.h"
+#include "game/match/fielding/fielder_controller.h"
+#include "game/match/fielding/fielding_profile_selector.h"
 #include "game/match/online/multiplayer_game_manager.h"
 #include "game/match/presentation/ambience/uv_scrolling_dynamic_adboard.h"
 #include "game/match/presentation/audio/commentry_manager.h"
@@ -151,6 +153,8 @@ void MatchManager::BowlerSideChanged(BowlingSide side) {
 }
 
 void MatchManager::EnableBowlerCam() {
+    // A field panel opened meanwhile keeps its view from above; closing it flies back to the bowler.
+    if (scene.fielderController->fieldingProfileSelector->IsActive()) return;
     scene.cameraManager->EnableBowlerCamera();
 }
 

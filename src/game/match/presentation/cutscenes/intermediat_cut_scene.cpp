@@ -123,10 +123,21 @@ Ref<IntermediatCutScene> IntermediatCutScene::Create(Ref<Node> parent) {
         Texture::FromBitmap({.width = 2, .height = 2, .pixels = std::vector<uint8_t>(16, 255)});
     const Ref<Node> wall = scenes->Commentators->AddChild("Wall", {0, 9, -5});
     wall->Add<SpriteRenderer>(plain, Vec2(34, 18))->color = Color::FromHex(0x17337A);
-    const Ref<Node> desk = scenes->Commentators->AddChild("Desk", {0, 4.2f, 5});
-    desk->Add<SpriteRenderer>(plain, Vec2(26, 8.4f))->color = Color::FromHex(0x5A3A22);
+    // Far enough in front of them that their feet stay under it.
+    const Ref<Node> desk = scenes->Commentators->AddChild("Desk", {0, 3.4f, 9});
+    desk->Add<SpriteRenderer>(plain, Vec2(26, 6.8f))->color = Color::FromHex(0x5A3A22);
+    const Ref<Node> deskTop = desk->AddChild("Top", {0, 3.2f, 0.05f});
+    deskTop->Add<SpriteRenderer>(plain, Vec2(26, 0.8f))->color = Color::FromHex(0x8A5A34);
+    // In the presenter's jacket, bareheaded, each with a face of his own.
+    constexpr const char* VOICES[] = {"commentator_one", "commentator_two"};
     for (int i = 0; i < 2; ++i) {
-        const Ref<Figure> voice = Figure::Create(scenes->Commentators, Figure::Outfit::Umpire, "Commentator");
+        const Ref<Figure> voice =
+            Figure::Create(scenes->Commentators, Figure::Outfit::Fielder, "Commentator");
+        voice->WearCostume(std::string(GameData::DIR_TOSS_PC_COSTUMES) + "presenter");
+        voice->WearLooks({.skinTone = i == 0 ? "asian" : "england",
+                          .hairStyle = "normal_hair2",
+                          .hairColour = i == 0 ? "black" : "brown",
+                          .face = VOICES[i]});
         voice->node->SetLocalPosition({i == 0 ? -6.f : 6.f, 0, 0});
         voice->node->SetLocalRotation(Euler(0, i == 0 ? 15.f : -15.f, 0));
     }

@@ -62,6 +62,7 @@ void BatsmanShowOffCutScene::StartBatsmanShowOffScene(int century, const std::st
                                                       BATSMAN_SHOW_OFF_FINISH_CALLBACK callback) {
     LowerTheBall(*scene.ball);
     running.Stop();
+    celebration = {card, century == static_cast<int>(Century::Full), callback};
     if (century == static_cast<int>(Century::Full)) {
         running = StartRoutine(Hundred(card, flagSprite, std::move(callback)));
     } else if (century == static_cast<int>(Century::Half)) {
@@ -81,8 +82,7 @@ Routine BatsmanShowOffCutScene::Fifty(Score::BatsmanScore card, std::string flag
     co_await Seconds(HALFCEN_SHOW_TIME);
     uiHolder->SetActive(false);
     co_await Seconds(CLOSING_PAUSE);
-    scene.battingController->CutSceneBatsmanHalfCenturyEnd(card.id);
-    poses.CutSceneFieldersRelaxingEnd();
+    End(card, false);
     co_await Dugout();
     if (callback) callback();
 }
@@ -109,10 +109,31 @@ Routine BatsmanShowOffCutScene::Hundred(Score::BatsmanScore card, std::string fl
     }
     uiHolder->SetActive(false);
     co_await Seconds(CLOSING_PAUSE);
-    scene.battingController->CutSceneBatsmanFullCenturyEnd(card.id);
-    poses.CutSceneFieldersRelaxingEnd();
+    End(card, true);
     co_await Dugout();
     if (callback) callback();
+}
+
+void BatsmanShowOffCutScene::End(const Score::BatsmanScore& card, bool hundred) {
+    hundred ? scene.battingController->CutSceneBatsmanFullCenturyEnd(card.id)
+            : scene.battingController->CutSceneBatsmanHalfCenturyEnd(card.id);
+    FieldingPoses(*scene.fielderController).CutSceneFieldersRelaxingEnd();
+}
+
+void BatsmanShowOffCutScene::Skip() {
+    if (!IsShowing()) return;
+    running.Stop();
+    // The card may be gone and the poses ended already; ending them again changes nothing.
+    uiHolder->SetActive(false);
+    End(celebration.card, celebration.hundred);
+    // A frame later, so that the tap which ended it does not also end what follows.
+    if (BATSMAN_SHOW_OFF_FINISH_CALLBACK callback = std::exchange(celebration.callback, {}))
+        running = StartRoutine(CallNextFrame(std::move(callback)));
+}
+
+Routine BatsmanShowOffCutScene::CallNextFrame(BATSMAN_SHOW_OFF_FINISH_CALLBACK callback) {
+    co_await NextFrame();
+    callback();
 }
 
 Routine BatsmanShowOffCutScene::Dugout() {

@@ -84,15 +84,22 @@ void StageDirector::OnStart() {
 }
 
 void StageDirector::OnUpdate() {
-    // In a match, a replay or a body blow's tracking is the viewer's to cut short.
+    // In a match, a replay, a body blow's tracking or a batsman's celebration is the viewer's to cut short.
     if (stage == Stage::Match && presenting && Input::WasPointerPressed()) {
+        // First, as it comes after the replay that the same tap would otherwise cut too.
+        if (batsmanShowOff->IsShowing()) batsmanShowOff->Skip();
         if (replays->IsReplayPlaying()) replays->StopPlayBack();
         if (lbw->IsShowing()) lbw->Skip();
     }
     // On a stage the user bats first whoever wins the toss, as the views here are all of his innings.
     if (stage != Stage::Match && !tossHeld && scene.newTossScene && scene.newTossScene->decided) {
         tossHeld = true;
-        scene.newTossScene->decided = [decided = scene.newTossScene->decided](bool) { decided(true); };
+        // The challenge's format has no line-ups to show after the toss, which would otherwise put its
+        // panels away; here the toss is over once it is decided.
+        scene.newTossScene->decided = [this, decided = scene.newTossScene->decided](bool) {
+            decided(true);
+            if (stage == Stage::Challenge) scene.newTossScene->Enable(false);
+        };
     }
     // Before the first ball the match is in its ready state with no book open.
     if (scene.matchManager->CurrentGameStatus() != GameStatus::GameStarted) return;
