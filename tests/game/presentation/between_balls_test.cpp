@@ -302,6 +302,21 @@ TEST_F(BetweenBalls, ACareerHundredIsShortWithTheCardForItsLastFiveSeconds) {
     EXPECT_FALSE(scene.gameUI.front()->IsActive()) << "the scene leaves the HUD to its caller";
 }
 
+TEST_F(BetweenBalls, AFiftyBroughtUpAtTheOtherEndIsFilmedThere) {
+    ASSERT_TRUE(AwaitNextBall());
+    scene.bowlingController->Enable(false);
+    // As after the single that brought it up: he is the non-striker now.
+    const Node& celebrating = *scene.battingController->GetNonStriker()->node;
+    Score::BatsmanScore card = Book().GetScore().GetBatsmanScore(Book().GetScore().NonStrikerId());
+    card.runs = 50;
+    director->GetBatsmanShowOff()->StartBatsmanShowOffScene(0, "", card, [] {});
+    RunFor(1);
+    EXPECT_TRUE(celebrating.IsActive());
+    const Node& lens = *scene.cameraManager->GetCutSceneCamera().GetCamera()->node;
+    EXPECT_GT(glm::dot(lens.Forward(), glm::normalize(celebrating.Position() - lens.Position())), 0.9f);
+    EXPECT_LT(glm::distance(lens.Position(), celebrating.Position()), 120);
+}
+
 TEST_F(BetweenBalls, AHundredLastsNineSecondsOrOneTimeInFourFifteenWithTheCardForTheLastFive) {
     ASSERT_TRUE(AwaitNextBall());
     scene.bowlingController->Enable(false);

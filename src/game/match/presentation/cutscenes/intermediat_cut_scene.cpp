@@ -69,9 +69,14 @@ constexpr Vec3 LIGHT_ON{130, 140, 0};
 constexpr Vec3 LIGHT_OFF{130, 259, 0};
 
 std::string GroundName() {
+    // The stadium table's names key its pictures and skies, one of them misspelt; the grass spells it right.
+    constexpr std::pair<std::string_view, std::string_view> PAINTED_AS[] = {{"columbo", "colombo"}};
     const auto name =
         GameData::intl_stadiumsdata.Find(Preferences::GetString(GameData::PREFS_SELECTED_STADIUM, "1"));
-    return name ? ToUpper(*name) : std::string();
+    if (!name) return {};
+    const auto painted =
+        std::ranges::find(PAINTED_AS, *name, &std::pair<std::string_view, std::string_view>::first);
+    return ToUpper(painted == std::end(PAINTED_AS) ? *name : std::string(painted->second));
 }
 
 Ref<Node> Mark(Node& parent, std::string name, Vec3 at, float yaw = 0) {

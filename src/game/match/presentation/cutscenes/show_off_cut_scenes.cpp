@@ -3,6 +3,7 @@
 #include "engine/host/preferences.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/layout.h"
+#include "game/match/batting/batsman.h"
 #include "game/match/batting/batting_controller.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/match_manager.h"
@@ -21,6 +22,17 @@ constexpr float CLOSING_PAUSE = 1;
 constexpr float LOWERED_BALL = -1;
 /// One hundred in four gets the long celebration.
 constexpr int VARIANTS = 4;
+
+/// A single brings up many a fifty, and leaves the batsman at the other end from the striker's.
+void FrameTheBatsman(const MatchScene& scene, int id) {
+    CutSceneCamera& camera = scene.cameraManager->GetCutSceneCamera();
+    for (int index : {1, 2}) {
+        const Ref<Batsman> batsman = scene.battingController->GetBatsman(index);
+        if (batsman && batsman->GetProfile().id == id)
+            return camera.Play(CutSceneCamera::Shot::BatsmanShowOff_HalfCentury, batsman->node);
+    }
+    camera.Play(CutSceneCamera::Shot::BatsmanShowOff_HalfCentury);
+}
 
 void LowerTheBall(Ball& ball) {
     ball.node->SetParent({});
@@ -75,7 +87,7 @@ Routine BatsmanShowOffCutScene::Fifty(Score::BatsmanScore card, std::string flag
     scene.matchManager->EnableGameUI(false);
     scene.cameraManager->EnableCutSceneCamera();
     scene.battingController->CutSceneBatsmanHalfCenturyBegin(card.id);
-    scene.cameraManager->GetCutSceneCamera().Play(CutSceneCamera::Shot::BatsmanShowOff_HalfCentury);
+    FrameTheBatsman(scene, card.id);
     const FieldingPoses poses(*scene.fielderController);
     poses.CutSceneFieldersRelaxingBegin();
     FillCard(card, flag);
@@ -94,7 +106,7 @@ Routine BatsmanShowOffCutScene::Hundred(Score::BatsmanScore card, std::string fl
     const int variant = Utility::Random(0, VARIANTS) == VARIANTS - 1 ? 1 : 0;
     scene.battingController->CutSceneBatsmanFullCenturyBegin(card.id, variant);
     // The hundred borrows the fifty's shot.
-    scene.cameraManager->GetCutSceneCamera().Play(CutSceneCamera::Shot::BatsmanShowOff_HalfCentury);
+    FrameTheBatsman(scene, card.id);
     const FieldingPoses poses(*scene.fielderController);
     poses.CutSceneFieldersRelaxingBegin();
     const bool career =
