@@ -19,9 +19,12 @@ enum class Subject { Ground, Striker, Bowler, Dugout, Commentary };
 
 // The shots of one man look at him from a little above his head, so that the screens high in the stands
 // behind him stay clear of it at every ground.
-/// Far enough back that the whole man stands between the top of the screen and the caption under him.
-constexpr CameraMove INTRO[] = {{{-38, 48, 16, 8.5f}, {-8, 42, 16, 9}, 4.6f},
-                                {{40, 40, 16, 9}, {10, 47, 16, 8.5f}, 4.6f}};
+/// Far enough back that the whole man stands between the top of the screen and the caption under him. From
+/// his side, so the stand across the ground is behind him: from in front, the scoreboard and the welcome
+/// board behind him would stand across the top of the picture, and they are too high to show whole above a
+/// man of that size at every ground.
+constexpr CameraMove INTRO[] = {{{100, 64, 10, 9}, {90, 60, 10, 9}, 4.6f},
+                                {{-100, 64, 10, 9}, {-90, 60, 10, 9}, 4.6f}};
 constexpr CameraMove CELEBRATION[] = {{{55, 48, 16, 11}, {24, 40, 16, 11}, 4.6f},
                                       {{22, 38, 16, 11}, {48, 46, 15, 11}, 4.6f}};
 constexpr CameraMove RELAXING[] = {{{-12, 50, 16, 9}, {42, 36, 16, 10}, 7.5f},
