@@ -229,10 +229,16 @@ void PresentationCeremonyCutScene::StartPresentationCeremony(const Team& winning
     const Ref<Node> standing = stageNode->AddChild("AwardWinner", {0, PODIUM_HEIGHT, 0});
     stage->figure = Figure::Create(standing, Figure::Outfit::Fielder, "MoM");
     stage->skinMesh = stage->figure->node;
-    stage->playerCap =
-        Slab(stage->figure->Head(), "Cap", {0, 2.6f, 0}, {90, 0, 0}, {0.9f, 0.9f}, colors::BLACK);
-    stage->playerHat =
-        Slab(stage->figure->Head(), "Hat", {0, 2.7f, 0}, {90, 0, 0}, {1.4f, 1.4f}, colors::WHITE);
+    // The captain comes up in his sun hat, anyone else in his cap; both are worn, skinned, on the head.
+    stage->playerCap = stage->figure->AddAccessory("cap");
+    stage->playerHat = stage->figure->AddAccessory("sun_hat");
+    if (!stage->playerCap)
+        stage->playerCap =
+            Slab(stage->figure->Head(), "Cap", {0, 2.6f, 0}, {90, 0, 0}, {0.9f, 0.9f}, colors::BLACK);
+    if (!stage->playerHat)
+        stage->playerHat =
+            Slab(stage->figure->Head(), "Hat", {0, 2.7f, 0}, {90, 0, 0}, {1.4f, 1.4f}, colors::WHITE);
+    stage->playerHat->SetActive(false);
 
     ParkBall(scene);
     MiscManager::HideBannerAd();
