@@ -33,6 +33,7 @@ constexpr float FRAME_TIME = 1.0f / 70;
 constexpr int SETTLING_FRAMES = 70;
 constexpr float STILL_PIXELS = 0.5f;
 constexpr float LONGEST_WAIT = 1e9f;
+constexpr float MAX_WHEEL_NOTCHES = 100;
 
 /// Where simulated time had got to, so that the next run on this profile does not begin in the past.
 constexpr std::string_view CLOCK_FILE = "driver-clock";
@@ -103,10 +104,12 @@ private:
 
     static Command CommandNamed(std::string_view wanted) {
         constexpr std::pair<std::string_view, Command> COMMANDS[] = {
-            {"run", &Driver::Run},    {"ui", &Driver::ListWidgets},  {"tap", &Driver::Tap},
-            {"drag", &Driver::Drag},  {"key", &Driver::PressKey},    {"type", &Driver::Type},
-            {"shot", &Driver::Shoot}, {"ball", &Driver::LocateBall}, {"app", &Driver::MinimiseOrRestore},
-            {"skip", &Driver::Skip},  {"quit", &Driver::Quit},
+            {"run", &Driver::Run},         {"ui", &Driver::ListWidgets},
+            {"tap", &Driver::Tap},         {"drag", &Driver::Drag},
+            {"wheel", &Driver::Wheel},     {"key", &Driver::PressKey},
+            {"type", &Driver::Type},       {"shot", &Driver::Shoot},
+            {"ball", &Driver::LocateBall}, {"app", &Driver::MinimiseOrRestore},
+            {"skip", &Driver::Skip},       {"quit", &Driver::Quit},
         };
         for (const auto& [name, command] : COMMANDS) {
             if (name == wanted) return command;
@@ -148,7 +151,9 @@ private:
                             {"tappable", widget.tappable},
                             {"height", RoundToInt(widget.height)},
                             {"textSize", RoundToInt(widget.textSize)},
-                            {"dead", widget.dead}});
+                            {"dead", widget.dead},
+                            {"spills", widget.spills},
+                            {"aboveDim", widget.aboveDim}});
         }
     }
 
@@ -197,6 +202,16 @@ private:
         if (n.size() != 5) throw BadCommand("expected: drag X1 Y1 X2 Y2 SECONDS");
         const int frames = std::max(1, RoundToInt(std::min(CheckedSeconds(n[4]), 3600.0f) / FRAME_TIME));
         Stroke(FlipY({n[0], n[1]}), FlipY({n[2], n[3]}), frames);
+    }
+
+    void Wheel(std::string_view argument) {
+        const std::vector<float> n = ParseNumbers(argument).value_or(std::vector<float>{});
+        if (n.size() != 3 || std::abs(n[2]) > MAX_WHEEL_NOTCHES)
+            throw BadCommand(
+                fmt::format("expected: wheel X Y NOTCHES, at most {} notches", MAX_WHEEL_NOTCHES));
+        Input::FeedPointerMove(FlipY({n[0], n[1]}));
+        Input::FeedWheel({0, n[2]});
+        Frame();
     }
 
     void Stroke(Vec2 from, Vec2 to, int frames) {
@@ -252,10 +267,16 @@ private:
         }
     }
 
-    void MinimiseOrRestore(std::string_view which) {
-        if (which != "minimise" && which != "restore")
-            throw BadCommand("expected: app minimise, or app restore");
-        session.SetMinimised(which == "minimise");
+    /// What the window manager does to a window: shrinks it to the task bar, brings it back, or resizes it.
+    void MinimiseOrRestore(std::string_view argument) {
+        if (argument.starts_with("size ")) {
+            const std::optional<glm::ivec2> size = ParseSize(std::string(argument.substr(5)));
+            if (!size) throw BadCommand("expected: app size WxH");
+            return Application::FitScreenTo(*size);
+        }
+        if (argument != "minimise" && argument != "restore")
+            throw BadCommand("expected: app minimise, app restore, or app size WxH");
+        session.SetMinimised(argument == "minimise");
     }
 
     void Skip(std::string_view argument) {

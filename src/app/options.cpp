@@ -21,14 +21,6 @@ Path DefaultProfile() {
     return Path(home ? home : ".") / ".local/share/dxn-cricket";
 }
 
-std::optional<glm::ivec2> ParseSize(const std::string& text) {
-    const std::vector<std::string> sides = Split(text, "x");
-    if (sides.size() != 2) return std::nullopt;
-    const glm::ivec2 size(ParseInt(sides[0]).value_or(0), ParseInt(sides[1]).value_or(0));
-    if (size != glm::clamp(size, SMALLEST_SIDE, LARGEST_SIDE)) return std::nullopt;
-    return size;
-}
-
 // Each check answers with its complaint, or with nothing.
 
 std::string CheckSize(const std::string& text) {
@@ -48,6 +40,14 @@ std::string CheckScene(const std::string& name) {
 }
 
 }  // namespace
+
+std::optional<glm::ivec2> ParseSize(const std::string& text) {
+    const std::vector<std::string> sides = Split(text, "x");
+    if (sides.size() != 2) return std::nullopt;
+    const glm::ivec2 size(ParseInt(sides[0]).value_or(0), ParseInt(sides[1]).value_or(0));
+    if (size != glm::clamp(size, SMALLEST_SIDE, LARGEST_SIDE)) return std::nullopt;
+    return size;
+}
 
 std::variant<Options, int> ParseOptions(int argc, char** argv) {
     Options options;

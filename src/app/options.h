@@ -24,6 +24,9 @@ struct Options {
 
 constexpr int EXIT_BAD_OPTION = 2;
 
+/// "WxH", each side within what a window may be.
+std::optional<glm::ivec2> ParseSize(const std::string& text);
+
 /// The options, or the exit status when the help, the version or a complaint has been printed instead.
 std::variant<Options, int> ParseOptions(int argc, char** argv);
 

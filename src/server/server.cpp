@@ -19,7 +19,6 @@ constexpr std::chrono::milliseconds PATIENCE_WITH_THE_DISK{1};
 
 /// The thread's busy share is taken over about this long, so that a queue is seen before it is long.
 constexpr double BUSY_SHARE_SECONDS = 0.25;
-constexpr std::string_view BUSY = "busy";
 /// The longest that a connection whose save was refused is left unread while the thread stays busy.
 constexpr double LONGEST_PAUSE_SECONDS = 0.5;
 
@@ -79,7 +78,7 @@ void Server::ResumeReading() {
 
 bool Server::IsBusy() const {
     const double now = workStarted ? SecondsSince(*workStarted) : 0;
-    return hub.settings.mostBusyShare && busySeconds + now > *hub.settings.mostBusyShare * BUSY_SHARE_SECONDS;
+    return mostBusyShare && busySeconds + now > *mostBusyShare * BUSY_SHARE_SECONDS;
 }
 
 void Server::OnOpened(wire::ConnectionId id) {
@@ -108,9 +107,10 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
     // Past what the thread can carry, a save is refused rather than queued, so that the relay keeps up and
     // whatever was taken is answered.
     // What that connection sends next waits with its sender until the thread has room: TCP pushes back, and
-    // the thread does not spend itself on reading what it would refuse.
+    // the thread does not spend itself on reading what it would refuse. A save whose reading took the thread
+    // past its limit is refused too: taking it would let the saves hold up the relay.
     if (isRefused || (request->op == wire::op::WRITE && IsBusy())) {
-        answer.error = BUSY;
+        answer.error = wire::BUSY;
         if (answer.id != 0) hub.outbox.push_back({id, std::move(answer)});
         if (paused.try_emplace(id, hub.SteadySeconds()).second) listener.Pause(id, true);
         return;

@@ -21,6 +21,8 @@ public:
 
     wire::Url Address() const { return listener.Address(); }
     Hub& GetHub() { return hub; }
+    /// In place of the settings' mostBusyShare, from now on.
+    void SetMostBusyShare(std::optional<double> share) { mostBusyShare = share; }
 
     /// One turn, waiting up to `patience` for something to do. True when it sent anything.
     /// Throws std::system_error once the disk has lost a write.
@@ -59,6 +61,7 @@ private:
     decltype(Hub::outbox) sending;
     DiskSync disk{hub.sql};
     std::unordered_map<wire::ConnectionId, Held> held;
+    std::optional<double> mostBusyShare = hub.settings.mostBusyShare;
     /// The seconds that the thread was at work, fading as the clock runs on, and when it last faded.
     double busySeconds = 0;
     std::chrono::steady_clock::time_point lastFaded = std::chrono::steady_clock::now();

@@ -23,7 +23,7 @@ struct Services::Clients {
         // The embedded server's port differs on every run, and an outside one's may.
         : identity(options.profile, options.serveEmbedded ? "embedded" : options.server.host),
           link(options),
-          backend(link, identity),
+          backend(link, identity, *options.clock),
           relay(link, *options.clock),
           accounts(link, identity) {}
 
@@ -48,6 +48,7 @@ void Services::Pump() {
         clients->link.Exchange();
     } else {
         clients->link.Pump();
+        clients->backend.Update();
         clients->relay.Update();
     }
 }

@@ -59,6 +59,10 @@ constexpr std::string_view SOCIAL_LOG_OUT = "accounts.logOut";
 constexpr std::string_view SOCIAL_FRIENDS = "accounts.friends";
 }  // namespace op
 
+/// The error that a server past what it can carry answers a write with. It took nothing, so the write may be
+/// sent again.
+constexpr std::string_view BUSY = "busy";
+
 /// HTTP paths: a form endpoint is this and its name.
 constexpr std::string_view FORMS_PATH = "/functions/";
 constexpr std::string_view COUNTRY_PATH = "/country";

@@ -70,24 +70,35 @@ private:
     std::thread sampler;
 };
 
-/// Prints where the relay's 99th percentile passes its target, as tools/break-it reads it.
+/// One step of the search: the relay's 99th percentile, in milliseconds.
+double MeasureASavesStep(int saves, std::string_view label) {
+    const base::TempFolder data;
+    const journeys::Server server(data.GetPath());
+    std::vector<std::string> options = STEP_CROWD;
+    options.insert(options.end(), {"--saves", std::to_string(saves)});
+    const base::Json load = server.PutUnderLoad(options);
+    const double within = load.at("relayed").at("p99Ms").get<double>();
+    const std::string step = fmt::format("{} saves a second{}: ", saves, label);
+    Report(step + "relayed, 99 % within", within, "ms");
+    Report(step + "saves taken", load.at("saves").at("perSecond"), "a second");
+    Report(step + "saves refused as busy", load.at("saves").at("refused"), "");
+    Report(step + "lost",
+           load.at("relayed").at("lost").get<int>() + load.at("saves").at("lost").get<int>() +
+               load.at("pings").at("lost").get<int>() + load.at("savesNotKept").get<int>(),
+           "", Target{Target::AtMost, 0});
+    return within;
+}
+
+/// Prints where the relay's 99th percentile passes its target, as tools/break-it reads it. A step past the
+/// target is played again, and counts only if it is past it again: on a shared machine one stall of the
+/// server's core can put a step of ten seconds over it, and the trial would then be run at a load the server
+/// carries.
 void FindTheSavesLimit() {
     for (int saves = FIRST_SAVES; saves <= MOST_SAVES; saves *= 2) {
-        const base::TempFolder data;
-        const journeys::Server server(data.GetPath());
-        std::vector<std::string> options = STEP_CROWD;
-        options.insert(options.end(), {"--saves", std::to_string(saves)});
-        const base::Json load = server.PutUnderLoad(options);
-        const double within = load.at("relayed").at("p99Ms").get<double>();
-        const std::string step = fmt::format("{} saves a second: ", saves);
-        Report(step + "relayed, 99 % within", within, "ms");
-        Report(step + "saves taken", load.at("saves").at("perSecond"), "a second");
-        Report(step + "saves refused as busy", load.at("saves").at("refused"), "");
-        Report(step + "lost",
-               load.at("relayed").at("lost").get<int>() + load.at("saves").at("lost").get<int>() +
-                   load.at("pings").at("lost").get<int>() + load.at("savesNotKept").get<int>(),
-               "", Target{Target::AtMost, 0});
-        if (within > RELAY_TARGET_MS) return Report("saves a second where the relay passes 20 ms", saves, "");
+        if (MeasureASavesStep(saves, "") > RELAY_TARGET_MS &&
+            MeasureASavesStep(saves, ", again") > RELAY_TARGET_MS) {
+            return Report("saves a second where the relay passes 20 ms", saves, "");
+        }
     }
     fmt::print("  the relay held within 20 ms up to {} saves a second\n", MOST_SAVES);
 }

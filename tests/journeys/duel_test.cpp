@@ -381,5 +381,21 @@ INSTANTIATE_TEST_SUITE_P(, SlowDuel,
                                          Line{300, Perfect, Perfect}),
                          testing::PrintToStringParamName());
 
+TEST_F(Duel, LosingTheConnectionOnTheResultPageIsNoWordFromTheOpponent) {
+    Server lost(folder / "lost");
+    Veteran host(folder / "host", lost, career, 1);
+    Veteran guest(folder / "guest", lost, career, 2);
+    Meet(host, guest);
+    Batter strong(host);
+    Batter weak(guest, Batter::Style::Leave);
+    PlayToResult({&strong, &weak});
+    // Neither declined: each only lost his line to the other.
+    lost.Kill();
+    for (Game* game : {&host, &guest}) {
+        game->Run(3);
+        EXPECT_FALSE(game->Shows("Sorry! Can't Play now"));
+    }
+}
+
 }  // namespace
 }  // namespace journeys

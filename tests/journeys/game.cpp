@@ -92,7 +92,8 @@ std::vector<SeenWidget> Game::Widgets() {
     const Json answer = Try("ui");
     for (const Json& widget : answer.at("widgets")) {
         widgets.push_back({widget.at("path"), widget.at("text"), widget.at("tappable"), widget.at("rect"),
-                           widget.at("height"), widget.at("textSize"), widget.at("dead")});
+                           widget.at("height"), widget.at("textSize"), widget.at("dead"), widget.at("spills"),
+                           widget.at("aboveDim")});
     }
     return widgets;
 }

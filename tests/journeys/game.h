@@ -26,6 +26,10 @@ struct SeenWidget {
     /// Its own text's size after shrinking to fit, in layout units; 0 without one.
     int textSize = 0;
     bool dead = false;
+    /// Its text runs past the surface that it stands on, or past the screen.
+    bool spills = false;
+    /// The path of the pop-up's dim that it is drawn over and no part of, if any.
+    std::string aboveDim;
 };
 
 /// The window's size in pixels, "WxH": CRICKET_SIZE, or 1280x720.

@@ -75,6 +75,7 @@ Veteran::Veteran(std::string id, const Path& profile, const Server& server, int 
 }
 
 int CoinsOf(Game& game) {
+    game.Run(TOTAL_COUNTING);
     return ParseInt(ReplaceAll(game.TextOf("topPanel/coins/amount"), ",", "")).value();
 }
 

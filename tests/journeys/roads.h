@@ -39,6 +39,9 @@ private:
     Veteran(std::string userId, const Path& profile, const Server& server, int seed);
 };
 
+/// The top bar counts to a new total in this time.
+constexpr float TOTAL_COUNTING = 0.7f;
+/// Once its count has come to rest.
 int CoinsOf(Game& game);
 
 /// From the home page.

@@ -22,6 +22,7 @@ protected:
     }
 
     static int CashOf(Game& game) {
+        game.Run(TOTAL_COUNTING);
         return ParseInt(ReplaceAll(game.TextOf("topPanel/cash/amount"), ",", "")).value();
     }
 

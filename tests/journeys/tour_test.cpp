@@ -1,6 +1,7 @@
 // Every screen and pop-up that a player can reach, and one over of a match, in pictures.
 #include <gtest/gtest.h>
 
+#include "base/strings.h"
 #include "journeys/roads.h"
 #include "journeys/tourist.h"
 
@@ -78,6 +79,7 @@ TEST_F(Tour, FirstRun) {
     tourist.Look("first_bag", 2);
     TapThroughKitBag(game, "firstSquad/continue");
     tourist.Look("first_squad", 2);
+    tourist.LookAtEverySize("first_squad");
     game.Tap("firstSquad/continue");
     game.WaitForScene(MATCHMAKING);
     tourist.Look("searching");
@@ -96,6 +98,9 @@ TEST_F(Tour, FirstRun) {
         game.Run(1);
         game.RunUntil([&] { return game.CanTap(button); }, "the next ball");
         tourist.Look("lesson_ball", 6);
+        // The hint of the right-hand button and the speed gun stand on the skip's side.
+        tourist.ExpectApart("lesson/skip", "speedGun/");
+        if (std::string_view(button) == "rightButton") tourist.ExpectApart("lesson/skip", "rightHand/hint/");
         game.Tap(button);
         tourist.FilmUntil(watcher, [&] { return game.CanTap("lesson/ok"); });
         tourist.Look("lesson_coach", 0.5f);
@@ -145,6 +150,7 @@ TEST_F(Tour, Greetings) {
 
 TEST_F(MenuTour, Home) {
     tourist.Look("home");
+    tourist.LookAtEverySize("home");
     tourist.Visit("home/profile", "profile", [&] {
         tourist.TapAndLook("profilePanel/flag", "flags");
         tourist.Tap("flagPicker/close");
@@ -175,6 +181,7 @@ TEST_F(MenuTour, Home) {
     game.Run(1);
     game.PressBack();
     tourist.Look("quit");
+    tourist.LookAtEverySize("quit");
     tourist.Tap("quit/stay");
     tourist.TapAndLook("home/watchVideo", "free_coins");
     tourist.Tap("freeCoins/watch");
@@ -220,7 +227,22 @@ TEST_F(MenuTour, Store) {
         tourist.TapAndLook("kitBagsTab", "kit_bags");
         tourist.Visit("kit/cash", "not_enough_cash");
         tourist.TapAndLook("cashTab", "cash");
+        tourist.LookAtEverySize("cash");
         tourist.Visit("cashPack/buy", "purchase");
+        // A purchase says what it bought, and the total counts up to the new figure.
+        const auto cash = [&] {
+            return ParseInt(ReplaceAll(game.TextOf("topPanel/cash/amount"), ",", "")).value();
+        };
+        const int before = cash();
+        tourist.Tap("cashPack/buy");
+        tourist.Tap("purchase/buy");
+        game.Run(0.3f);
+        tourist.Look("bought", 0);
+        EXPECT_EQ(game.TextOf("receipt/label"), "Bought: Cash Pack 1");
+        const int counting = cash();
+        game.Run(1);
+        EXPECT_GT(cash(), counting);
+        EXPECT_GT(counting, before);
         for (const char* shelf : {"coins", "tickets", "offers"})
             tourist.TapAndLook(fmt::format("{}Tab", shelf), shelf);
     });
@@ -230,6 +252,7 @@ TEST_F(MenuTour, Modes) {
     tourist.TapAndLook("home/play", "advice");
     if (game.CanTap("message/close")) game.PressBack();
     tourist.Look("modes");
+    tourist.LookAtEverySize("modes");
     tourist.TapAndLook("modes/franchise", "premier_league");
     tourist.Visit("leagueMode/done", "league_entry");
     game.PressBack();
@@ -241,6 +264,7 @@ TEST_F(MenuTour, Modes) {
     tourist.Tap("modes/online");
     tourist.Tap("choice/public");
     tourist.Look("rooms", 3);
+    tourist.LookAtEverySize("rooms");
     for (const char* arrow : {"roomCarousel/previous", "roomCarousel/next"})
         tourist.ExpectApart(arrow, "/room[");
     tourist.Visit("offerButtons/combos", "combos");
@@ -260,6 +284,7 @@ TEST_F(MenuTour, OneOver) {
     tourist.Look("introduction", 6);
     game.RunUntil([&] { return game.CanTap("bowlerSelector/ok"); }, "the bowlers");
     tourist.Look("bowlers");
+    tourist.LookAtEverySize("bowlers");
     tourist.TapAndLook("bowlerSelector/ok", "match_up");
     game.Run(4);
 
@@ -275,6 +300,7 @@ TEST_F(MenuTour, OneOver) {
     batter.confirmsBowler = true;
     PlayToResult({&batter});
     tourist.Look("result", 5);
+    tourist.LookAtEverySize("result");
     tourist.TapAndLook("chat/open", "chat");
     tourist.ExpectApart("chat/panel/", "result/player/");
     tourist.TapAndLook("chat/pictureTab", "emoji");

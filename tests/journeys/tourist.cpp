@@ -12,7 +12,12 @@ constexpr int SMALLEST_TARGET = 88;
 constexpr int SMALLEST_TEXT = 24;
 /// Only the developers tap these.
 constexpr std::string_view HIDDEN_SWITCHES[] = {"/reporter", "/card/avatar"};
+/// The lesson points at what lies under the match's dims, and the phone's own sheets stand over the game;
+/// though neither over its own dims.
+constexpr std::string_view OVERLAYS[] = {"lesson/", "phone/"};
 constexpr int STEPS_PER_FRAME = 5;
+/// Narrower than the layouts serve, the two ends of what they do, and a full screen.
+constexpr std::string_view OTHER_SIZES[] = {"720x1280", "1024x768", "2400x1080", "1920x1080"};
 constexpr double LONGEST_FILM = 60;
 constexpr float TRANSITION_TIME = 0.7f;
 
@@ -26,10 +31,76 @@ void Tourist::Look(std::string_view name, float settlingSeconds) {
             EXPECT_GE(widget.textSize, SMALLEST_TEXT)
                 << widget.path << " (\"" << widget.text << "\") is too small to read, in " << name;
         }
+        EXPECT_FALSE(widget.spills) << widget.path << " (\"" << widget.text
+                                    << "\") runs out of its panel, in " << name;
+        const auto overlays = [&](std::string_view layer) {
+            return widget.path.starts_with(layer) && !widget.aboveDim.starts_with(layer);
+        };
+        EXPECT_TRUE(widget.aboveDim.empty() || std::ranges::any_of(OVERLAYS, overlays))
+            << widget.path << " is drawn over " << widget.aboveDim << ", in " << name;
         const auto isWidget = [&](std::string_view id) { return widget.path.ends_with(id); };
         if (!widget.tappable || std::ranges::any_of(HIDDEN_SWITCHES, isWidget)) continue;
         EXPECT_FALSE(widget.dead) << widget.path << " does nothing, in " << name;
         EXPECT_GE(widget.height, SMALLEST_TARGET) << widget.path << " is too small to tap, in " << name;
+    }
+}
+
+namespace {
+
+/// Each label's words, with its figures left out: a clock may tick while the window changes.
+std::map<std::string, std::vector<std::string>> Labels(const std::vector<SeenWidget>& widgets) {
+    std::map<std::string, std::vector<std::string>> labels;
+    for (const SeenWidget& widget : widgets) {
+        if (widget.text.empty()) continue;
+        std::vector<std::string>& words = labels[widget.path];
+        for (const std::string& word : base::Split(base::ReplaceAll(widget.text, "\n", " "), " ")) {
+            if (word.empty()) continue;
+            words.push_back(std::ranges::any_of(word, [](char c) { return std::isdigit(c); }) ? "#" : word);
+        }
+    }
+    return labels;
+}
+
+std::array<int, 2> SizeOf(std::string_view size) {
+    const std::vector<std::string> sides = base::Split(size, "x");
+    return {base::ParseInt(sides.at(0)).value(), base::ParseInt(sides.at(1)).value()};
+}
+
+/// As a player drags the window's corner: a frame at each size on the way.
+void DragWindow(Game& game, std::string_view from, std::string_view to) {
+    constexpr int STEPS = 3;
+    constexpr float FRAME = 1 / 70.f;
+    const auto [fromWidth, fromHeight] = SizeOf(from);
+    const auto [toWidth, toHeight] = SizeOf(to);
+    for (int step = 1; step <= STEPS; ++step) {
+        const int width = fromWidth + (toWidth - fromWidth) * step / STEPS;
+        const int height = fromHeight + (toHeight - fromHeight) * step / STEPS;
+        game.Do(fmt::format("app size {}x{}", width, height));
+        game.Run(FRAME);
+    }
+}
+
+}  // namespace
+
+void Tourist::LookAtEverySize(std::string_view name) {
+    // A few frames at each size, and no more: a carousel that turns meanwhile would lose its labels as well.
+    constexpr float FRAMES_AT_EACH_SIZE = 0.05f;
+    game.Run(1);
+    const auto before = Labels(game.Widgets());
+    const std::string window = WindowSize();
+    std::string_view last = window;
+    for (const std::string_view size : OTHER_SIZES) {
+        DragWindow(game, last, size);
+        Look(fmt::format("{}_{}", name, size), FRAMES_AT_EACH_SIZE);
+        last = size;
+    }
+    DragWindow(game, last, window);
+    Look(name, FRAMES_AT_EACH_SIZE);
+    const auto after = Labels(game.Widgets());
+    for (const auto& [path, words] : before) {
+        const auto found = after.find(path);
+        EXPECT_TRUE(found != after.end() && found->second == words)
+            << path << " (\"" << base::Join(words, " ") << "\") was lost on resizing the window, in " << name;
     }
 }
 

@@ -21,6 +21,10 @@ public:
     /// One press of the back key must then lead back to the widget.
     void Visit(std::string_view widget, std::string_view name, const std::function<void()>& inside = {});
 
+    /// Looks at the screen in windows of other shapes, as a player resizes his, down to one narrower than
+    /// the layouts serve and up to a full screen, and back. Every label must then read as it did.
+    void LookAtEverySize(std::string_view name);
+
     /// Fails where a widget whose path holds `over` and one whose path holds `under` cover each other, unless
     /// one lies inside the other.
     void ExpectApart(std::string_view over, std::string_view under);

@@ -212,6 +212,25 @@ TEST_F(Database, PastWhatTheThreadCanCarryASaveIsRefusedAsBusyAndOtherWorkGoesOn
     EXPECT_TRUE(std::ranges::find(answers, read, &wire::Frame::id)->body.is_null());
 }
 
+TEST_F(Database, ASaveThatTheServerRefusedAsBusyGoesAgainWithoutANewOne) {
+    // A device that waited for every answer would wait out the pause of a sender whose save was refused, so
+    // this one does not, and the other serves the server.
+    NewDevice();
+    Device& player = devices.emplace_back();
+    player.services = std::make_unique<services::Services>(
+        services::Services::Options{.profile = player.profile.GetPath(), .server = address, .clock = &clock});
+    const std::string uid = SignInAsGuest(player).Uid();
+
+    server->SetMostBusyShare(0);
+    player.Backend().Mirror("users3/" + uid, Document(uid, 4));
+    Step(10);
+    server->SetMostBusyShare(std::nullopt);
+    Step(400);
+    EXPECT_EQ(Result(player.Backend().Read("users3/" + uid + "/privateData/coins")), 4);
+    // Before the device that serves it is gone.
+    server.reset();
+}
+
 TEST_F(Database, TheCardDealsNeverRunOut) {
     Device& player = NewGuest();
     for (int days : {0, 2, 40}) {

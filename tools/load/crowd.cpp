@@ -38,7 +38,6 @@ constexpr double LONGEST_DRAINING = 60;
 
 /// Answers come in order, so a request's id need only say what kind it is.
 enum RequestId { OTHER = 1, SIGN_IN, FIRST_SAVE, SAVE, PING, READ_BACK };
-constexpr std::string_view BUSY = "busy";
 
 /// In a relayed text, what follows is the microsecond at which it was due, and then after NUMBER_MARK the
 /// sender's count of what it had relayed before.
@@ -333,7 +332,7 @@ private:
         }
         const wire::Frame frame = wire::Decode(message).value();
         const bool isSave = frame.id == SAVE || frame.id == FIRST_SAVE;
-        if (isSave && frame.error == BUSY) {
+        if (isSave && frame.error == wire::BUSY) {
             OnSaveAnswered(player, false);
             if (frame.id == SAVE) {
                 players[player].savesDue.pop_front();

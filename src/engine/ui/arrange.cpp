@@ -240,7 +240,7 @@ void Arrange(Widget& widget, const Area& cell, const Widget* parent) {
     if (widget.scroll) {
         const int axis = widget.scroll->Axis();
         const float length = plan.cells.empty() ? 0 : plan.cells[0].area.Size()[axis];
-        origin[axis] -= widget.scroll->Settle(std::max(length - inside[axis], 0.f));
+        origin[axis] -= widget.scroll->Settle(std::max(length - inside[axis], 0.f), inside[axis]);
     }
     for (const Cell& child : plan.cells) Arrange(*child.widget, child.area.Moved(origin), &widget);
 

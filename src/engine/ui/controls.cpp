@@ -226,8 +226,15 @@ void ScrollView::CentreOn(Ref<Node> inside) {
     SetOffset(offset + (view.toCanvas.Undo(target.CanvasArea().Centre()) - view.extent / 2.f)[Axis()]);
 }
 
-float ScrollView::Settle(float newRange) {
-    if (std::abs(std::exchange(range, newRange) - newRange) > 1 && !dragging) offset -= Overshoot();
+float ScrollView::Settle(float newRange, float newLength) {
+    const float oldRange = std::exchange(range, newRange);
+    const bool resized = length > 0 && std::abs(std::exchange(length, newLength) - newLength) > 1;
+    if (length == 0) length = newLength;
+    if (resized && oldRange > 0 && !dragging) {
+        offset *= newRange / oldRange;
+    } else if (std::abs(oldRange - newRange) > 1 && !dragging) {
+        offset -= Overshoot();
+    }
     return offset;
 }
 

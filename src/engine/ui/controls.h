@@ -169,8 +169,9 @@ public:
     // The UI system's side.
 
     int Axis() const { return horizontal ? 0 : 1; }
-    /// Told how far its content can move, it answers how far it has.
-    float Settle(float newRange);
+    /// Told how far its content can move and how long the view is, it answers how far it has moved. When the
+    /// view itself changes length, as the window is resized, it keeps its place along the content.
+    float Settle(float newRange, float newLength);
     void BeginDrag();
     void DragBy(float units);
     void EndDrag();
@@ -184,6 +185,7 @@ private:
 
     float offset = 0;
     float range = 0;
+    float length = 0;
     float velocity = 0;
     float offsetLastFrame = 0;
     bool dragging = false;

@@ -199,18 +199,77 @@ public:
                                .tappable = IsTappable(*widget, shown.Centre()),
                                .height = widget->extent.y,
                                .textSize = text.empty() ? 0 : TextSize(*widget),
-                               .dead = IsDead(*widget)});
+                               .dead = IsDead(*widget),
+                               .spills = !text.empty() && Spills(*widget, shown),
+                               .aboveDim = IsAboveDim(shown) ? topDimPath : ""});
         }
 
+        ancestors.push_back(widget);
+        surfacesBeside.emplace_back();
+        if (IsDim(*widget) && pen.alpha * Fade(*widget) > 0) {
+            topDim = widget;
+            topDimPath = path;
+        }
         for (const auto& child : node.ChildNodes()) {
             const std::string inner = Visit(*child, pen, path);
             text += (text.empty() || inner.empty() ? "" : " ") + inner;
         }
+        ancestors.pop_back();
+        surfacesBeside.pop_back();
+        if (IsSurface(*widget) && !surfacesBeside.empty()) surfacesBeside.back().push_back(widget);
         if (reported) reports[index].text = text;
         return text;
     }
 
 private:
+    /// Slack for rounding, in canvas units.
+    static constexpr float EDGE_SLACK = 2;
+
+    static bool IsSurface(const Widget& widget) {
+        constexpr float OPAQUE_ENOUGH = 0.5f;
+        if (!widget.image || IsDim(widget)) return false;
+        const Surface& surface = widget.image->surface;
+        return std::max(surface.from.a, surface.to.a) * widget.image->color.a >= OPAQUE_ENOUGH;
+    }
+
+    static bool Holds(const Area& ground, const Area& text) {
+        const Area inside = text.Within(ground.Grown(EDGE_SLACK));
+        return inside.min == text.min && inside.max == text.max;
+    }
+
+    /// A text stands on its own surface, or on one drawn before it that holds it whole (a seal behind a
+    /// label), or else on the nearest surface around it, or on the screen. A text that a scroll cuts off is
+    /// judged by the part that shows.
+    bool Spills(const Widget& widget, const Area& shown) const {
+        return LeavesTheScreen(widget) || SpillsOffItsSurface(widget, shown);
+    }
+
+    /// Whatever shows through the scrolls around it must lie on the screen.
+    bool LeavesTheScreen(const Widget& widget) const {
+        Area whole = widget.CanvasArea();
+        for (const Widget* around : ancestors) {
+            if (around->clips) whole = whole.Within(around->CanvasArea());
+        }
+        return !whole.Empty() && !Holds({{}, Canvas::Extent()}, whole);
+    }
+
+    bool SpillsOffItsSurface(const Widget& widget, const Area& shown) const {
+        if (IsSurface(widget)) return !Holds(widget.CanvasArea(), shown);
+        for (size_t level = ancestors.size(); level-- > 0;) {
+            for (const Widget* beside : surfacesBeside[level]) {
+                if (Holds(beside->CanvasArea(), shown)) return false;
+            }
+            if (IsSurface(*ancestors[level])) return !Holds(ancestors[level]->CanvasArea(), shown);
+        }
+        return !Holds({{}, Canvas::Extent()}, shown);
+    }
+
+    /// Whether the last dim drawn so far lies under it and is not one of its own.
+    bool IsAboveDim(const Area& shown) const {
+        if (!topDim || std::ranges::find(ancestors, topDim) != ancestors.end()) return false;
+        return !topDim->CanvasArea().Within(shown).Empty();
+    }
+
     static bool IsTappable(const Widget& widget, Vec2 point) {
         return widget.control && widget.control->interactable && PointerRouter::HitTest(point) == &widget;
     }
@@ -231,6 +290,11 @@ private:
     }
 
     std::map<std::string, int> seen;
+    /// From the canvas down to the widget being visited, and for each the surfaces among its children so far.
+    std::vector<const Widget*> ancestors;
+    std::vector<std::vector<const Widget*>> surfacesBeside;
+    const Widget* topDim = nullptr;
+    std::string topDimPath;
 };
 
 }  // namespace

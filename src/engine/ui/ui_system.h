@@ -28,6 +28,10 @@ struct WidgetReport {
     float textSize = 0;
     /// A button that lights up, and that nothing listens to.
     bool dead = false;
+    /// Its text runs past the surface that it stands on, or past the screen.
+    bool spills = false;
+    /// The path of the pop-up's dim that it is drawn over and no part of, if any.
+    std::string aboveDim;
 };
 
 class UiSystem {

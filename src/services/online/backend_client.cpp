@@ -5,8 +5,15 @@ namespace services {
 using base::Json;
 using base::Task;
 
-BackendClient::BackendClient(ServerLink& link, Identity& identity)
-    : link(link), identity(identity), pushToken(wire::PushTokenFor(identity.DeviceSecret())) {
+namespace {
+
+/// A server past what it can carry is given this long before a save it refused goes again.
+constexpr double SECONDS_BEFORE_RESENDING = 5;
+
+}  // namespace
+
+BackendClient::BackendClient(ServerLink& link, Identity& identity, const base::Clock& clock)
+    : link(link), identity(identity), clock(clock), pushToken(wire::PushTokenFor(identity.DeviceSecret())) {
     link.opened.Add(this, &BackendClient::Greet);
     link.noticed.Add(this, &BackendClient::OnNotice);
 }
@@ -90,13 +97,23 @@ void BackendClient::Mirror(const std::string& path, Json value) {
 }
 
 void BackendClient::SendSave() {
+    resendAt.reset();
     if (!unconfirmedSave || !link.IsUp()) return;
     Write(unconfirmedSave->path, unconfirmedSave->value)
         .Then(this, [this, save = unconfirmedSave](const Task<>& written) {
-            if (!written.Succeeded())
+            if (!written.Succeeded()) {
+                // A busy server took nothing. The save goes again a while later, unless a newer one or a new
+                // connection has carried it by then.
+                if (written.Error() == wire::BUSY && unconfirmedSave == save)
+                    resendAt = clock.SteadySeconds() + SECONDS_BEFORE_RESENDING;
                 return base::LogWarning("The save was not mirrored: {}", written.Error());
+            }
             if (unconfirmedSave == save) unconfirmedSave.reset();
         });
+}
+
+void BackendClient::Update() {
+    if (resendAt && clock.SteadySeconds() >= *resendAt) SendSave();
 }
 
 Backend::ListenerId BackendClient::Listen(const base::Tracked* owner, const std::string& path,

@@ -12,7 +12,10 @@ namespace services {
 
 class BackendClient final : public Backend, public base::Tracked {
 public:
-    BackendClient(ServerLink& link, Identity& identity);
+    BackendClient(ServerLink& link, Identity& identity, const base::Clock& clock);
+
+    /// Sends a save that a busy server refused again, once it has had a while to catch up.
+    void Update();
 
     const std::string& DeviceId() const override { return identity.DeviceId(); }
     const std::string& PushToken() const override { return pushToken; }
@@ -56,6 +59,7 @@ private:
 
     ServerLink& link;
     Identity& identity;
+    const base::Clock& clock;
     std::string pushToken;
     bool hasConnected = false;
     /// Counts sign-outs, so that a sign-in answered after one is not taken.
@@ -63,6 +67,8 @@ private:
     ListenerId lastListener = 0;
     std::map<ListenerId, Listener> listeners;
     std::shared_ptr<const Save> unconfirmedSave;
+    /// When the unconfirmed save goes again, after a busy server refused it (base::Clock::SteadySeconds).
+    std::optional<double> resendAt;
 };
 
 }  // namespace services

@@ -87,6 +87,21 @@ TEST_F(ControlsTest, DraggingAListScrollsItInsteadOfTapping) {
     EXPECT_EQ(OnScreen("row4")->rect.Center(), MIDDLE);
 }
 
+TEST_F(ControlsTest, AResizedWindowKeepsAPagedScrollOnItsPage) {
+    const Ref<Node> root = Build(R"(<Scroll id="pages" axis="x"><Row size="300% *"><Repeat count="3">
+        <Tap id="page{i}" w="*"/></Repeat></Row></Scroll>)");
+    const Ref<ScrollView> pages = root->Find<ScrollView>("pages");
+    Application::FitScreenTo({2400, 1080});
+    TapAt({1200, 540});
+    pages->SetNormalizedPosition(0.5f);
+    for (const Vec2 window : {Vec2(2400, 1080), Vec2(1440, 1080), Vec2(1920, 1080)}) {
+        Application::FitScreenTo(window);
+        TapAt(window / 2.f);
+    }
+    EXPECT_THAT(log, ElementsAre("page0", "page1", "page1", "page1"));
+    EXPECT_NEAR(pages->NormalizedPosition(), 0.5f, 0.01f);
+}
+
 TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {
     const Ref<Node> root = Build(R"(<TabBar id="tabs"><Tab id="a" on="true">A</Tab>
         <Tab id="b"><Text id="mark" when="on">!</Text></Tab></TabBar>)");

@@ -39,9 +39,13 @@ protected:
     }
 };
 
-TEST_F(LeagueScreen, ShowsTheTableFromTheNextLaunch) {
+TEST_F(LeagueScreen, ListsANewcomerOnceHisFirstGainIsTakenAndAfterTheNextLaunch) {
+    // The start-up fetch found him in no table; the gain seated him.
+    EXPECT_EQ(TextOf("home/league/label"), "BEGINNER");
     Tap("home/league");
-    EXPECT_TRUE(CanTap("firstTime/ok"));
+    EXPECT_FALSE(CanTap("firstTime/ok"));
+    EXPECT_EQ(TextOf("table/row/playerName"), Deck().NickName);
+    PressBack();
 
     Admin({"end-season", "184000"});
     Launch();

@@ -74,6 +74,19 @@ protected:
     }
 };
 
+TEST_F(FieldPanel, OpenedAsSoonAsItMayBeItKeepsItsViewFromAbove) {
+    Load({.format = GameData::SUPER_OVER});
+    ASSERT_TRUE(RunUntil([&] { return CanTap("batsman0"); }));
+    Match().PlayerChooseTeam(TeamRole::Bowling, MatchInnings::First, false);
+    ASSERT_TRUE(AwaitNextBall());
+    // Before the match's own late cut to the bowler's view.
+    ASSERT_TRUE(RunUntil([&] { return CanTap("openSelectorButton"); }, 3));
+    Tap("openSelectorButton");
+    RunFor(3);
+    EXPECT_EQ(Camera::Main(), TopView().GetCamera());
+    EXPECT_TRUE(TopView().GetPanZoomCamera().IsEnabled());
+}
+
 TEST_F(FieldPanel, StepsThroughTheAllowedSettingsFromAbove) {
     OpenThePanel();
     EXPECT_FALSE(OnScreen("option1")) << "the game's controls are hidden";

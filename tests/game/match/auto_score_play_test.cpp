@@ -30,9 +30,10 @@ TEST_F(AutoScorePlay, FiveOversBoughtFromThePauseMenuArePlayedAtTheOversEnd) {
     Tap("autoScore/fiveOvers");
     EXPECT_EQ(TextOf("autoScore/confirm/question"), "ARE YOU READY TO SPEND 580 COINS FOR THIS AUTOSCORE?");
     Tap("autoScore/pay");
-    EXPECT_TRUE(RunUntil([] { return CanTap("autoScore/notEnough/close"); }, 1));
+    EXPECT_TRUE(RunUntil([] { return CanTap("kitShop/coins/close"); }, 1)) << "the shop's coin packs";
     EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), 579) << "nothing taken";
-    Tap("autoScore/notEnough/close");
+    EXPECT_FALSE(Match().IsAutoScoreQueued());
+    Tap("kitShop/coins/close");
 
     PreferenceUtility::AddCoins(1);
     Tap("autoScore/pay");

@@ -46,6 +46,43 @@ TEST_F(BatsmanWalks, ADismissedBatsmanWalksOffAndTheNewOneWalksIn) {
     EXPECT_NE(Book().Striker().id, out);
 }
 
+TEST_F(BatsmanWalks, TheWalkOffHoldsItsCaptionUnlessTappedAndADuckWearsItsBadge) {
+    ASSERT_TRUE(AwaitRelease());
+    const Player& batsman = Batsmen().at(0);
+    const struct {
+        int runs;
+        bool tap;
+        float seconds;
+        bool duck;
+    } CASES[] = {
+        {0, false, BatsmanExitCutScene::SHOW_TIME + 1, true},
+        {12, false, BatsmanExitCutScene::SHOW_TIME + 1, false},
+        {12, true, 1.5f, false},
+    };
+    for (const auto& each : CASES) {
+        const Score::BatsmanScore line{.id = batsman.id, .name = batsman.name, .runs = each.runs, .balls = 9};
+        bool done = false, duck = false;
+        const float from = engine::Time::Now();
+        scene.batsmanExitCutScene->StartBatsmenExitScene("", line, [&] { done = true; });
+        bool tapped = false;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                if (each.tap && !tapped && engine::Time::Now() - from > 0.5f)
+                    TapAt({960, 540}), tapped = true;
+                duck |= OnScreen("batsmanExit/uiHolder/duck/Text").has_value();
+                return done;
+            },
+            20));
+        EXPECT_NEAR(engine::Time::Now() - from, each.seconds, 0.1f) << each.runs << " " << each.tap;
+        EXPECT_EQ(duck, each.duck) << each.runs;
+    }
+    const float from = engine::Time::Now();
+    bool entered = false;
+    scene.batsmanEnterCutScene->StartBatsmenEnterScene("", Batsmen().at(2), [&] { entered = true; });
+    ASSERT_TRUE(RunUntil([&] { return entered; }, 20));
+    EXPECT_NEAR(engine::Time::Now() - from, BatsmanEnterCutScene::SHOW_TIME + 1, 0.1f) << "the walk-in";
+}
+
 TEST_F(BatsmanWalks, TheFieldersCheerInRowsBehindTheNewBatsmanNotInHim) {
     ASSERT_TRUE(AwaitRelease());
     scene.batsmanEnterCutScene->StartBatsmenEnterScene("", Batsmen().at(2), [] {});

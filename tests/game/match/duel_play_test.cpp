@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "game/match/batting/shot_indicator.h"
+#include "game/match/bowling/ball_speed_label.h"
 #include "game/match/bowling/bowling.h"
 #include "game/match/core/batting_conseqence_parcer.h"
 #include "game/match/core/six_distance_meter.h"
@@ -8,6 +9,8 @@
 #include "game/match/fielding/catch_point.h"
 #include "game/match/fielding/fielder.h"
 #include "game/match/fielding/fielder_controller.h"
+#include "game/match/online/duel/duel_chat.h"
+#include "game/match/online/duel/duel_hud.h"
 #include "game/match/presentation/ambience/character_animation.h"
 #include "game/match/presentation/ambience/uv_scrolling_dynamic_adboard.h"
 #include "game/match/presentation/audio/commentry_manager.h"
@@ -114,6 +117,25 @@ TEST_F(DuelPlay, TheBoardsCheerForABoundaryAsItWasScoredWithOrWithoutDoubleRuns)
         Match().EnableCheerOnHittingBoundary(runs, is2xActive);
         EXPECT_EQ(banners, banner ? std::set{banner} : std::set<int>{})
             << runs << (is2xActive ? " doubled" : "");
+    }
+}
+
+TEST_F(DuelPlay, TheOpponentsPictureAndWordsLeaveHisScoreAndTheBallSpeedClear) {
+    Load({});
+    ASSERT_TRUE(AwaitRelease());
+    const Ref<Node> chat = FindOfType<DuelChat>()->node;
+    chat->Find("opponent/speech")->SetActive(true);
+    chat->Find<Text>("opponent/speech/label")->Set("Well played!");
+    chat->Find("opponent/picture")->SetActive(true);
+    FindOfType<BallSpeedLabel>()->Show(141.5f);
+    RunFor(1);
+    engine::UiSystem::Report();
+    const Area speed = FindOfType<BallSpeedLabel>()->node->Find<Widget>("panel")->CanvasArea();
+    const Area card = FindOfType<DuelHud>()->node->Find<Widget>("opponent/card")->CanvasArea();
+    for (const char* bubble : {"opponent/speech", "opponent/picture"}) {
+        const Area area = chat->Find<Widget>(bubble)->CanvasArea();
+        EXPECT_FALSE(area.Overlaps(speed)) << bubble << " covers the ball's speed";
+        EXPECT_FALSE(area.Overlaps(card)) << bubble << " covers the opponent's score";
     }
 }
 

@@ -1,3 +1,4 @@
+#include "game/match/batting/batting_controller.h"
 #include "game/match/data/preference_utility.h"
 #include "support/match_test.h"
 
@@ -42,6 +43,30 @@ TEST_F(KitShop, TheBattingUserBuysACapOnceAndCannotAffordTheDearestItems) {
     RunFor(1);
     EXPECT_TRUE(CanTap("kitShop/notEnough/close"));
     EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), 50);
+}
+
+TEST_F(KitShop, DrinksRaiseTheStrikersConfidenceUntilTheDrinkIsOffAtTheTop) {
+    ASSERT_TRUE(ReachBall());
+    ASSERT_TRUE(RunUntil([] { return CanTap("kitShop/kitButton"); }, 2));
+    PreferenceUtility::AddCoins(10000 - PreferenceUtility::GetCurrentCoins());
+    float confidence = scene.battingController->GetCurBatsmanConfidence();
+    int drinks = 0;
+    for (; drinks < 10; ++drinks) {
+        Tap("kitShop/kitButton");
+        RunFor(1);
+        if (!CanTap("kitShop/kits/drink")) break;
+        Tap("kitShop/kits/drink");
+        RunFor(1);
+        Tap("kitShop/purchase/yes");
+        RunFor(1);
+        const float now = scene.battingController->GetCurBatsmanConfidence();
+        EXPECT_GT(now, confidence) << "drink " << drinks + 1;
+        confidence = now;
+    }
+    EXPECT_LT(drinks, 10) << "the drink is never locked";
+    EXPECT_EQ(confidence, 100);
+    EXPECT_TRUE(CanTap("kitShop/kits/cap")) << "the rest stay on";
+    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), 10000 - 1000 * drinks);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The sides walking out before the first ball of a two-innings match: the fielders, then the openers with
-// their cards, then the bowler's choice.
+// Before the first ball of a two-innings match: the card over the fly-over, then the sides walking out, the
+// fielders first and the openers with their cards, then the bowler's choice.
 #include "engine/scene/time.h"
+#include "game/match/presentation/cutscenes/match_intro_scene.h"
 #include "game/match/presentation/cutscenes/players_entry_cut_scene.h"
 #include "support/match_test.h"
 
@@ -68,6 +69,34 @@ TEST_F(PlayersEntry, ATapCutsTheFieldersWalkShortButNotTheOpenersCards) {
     const Walk walk = WatchTheWalk(0.5f);
     EXPECT_NEAR(walk.firstCard, 0.5f + 0.1f + 1, 0.1f);
     EXPECT_NEAR(walk.secondCard, 0.5f + 0.1f + 6, 0.1f);
+}
+
+class IntroCard : public support::MatchTest {
+protected:
+    IntroCard() { Load({.format = GameData::TEST, .overs = 2, .teamType = "TEST", .takesTheBat = false}); }
+};
+
+TEST_F(IntroCard, TheMatchComesUpAfterTheFirstClipAndTheConditionsAfterTheSecondUntilTheLastEnds) {
+    const float from = engine::Time::Now();
+    const auto when = [&](const std::function<bool()>& shown) {
+        EXPECT_TRUE(RunUntil(shown, 15));
+        return engine::Time::Now() - from;
+    };
+    scene.matchIntroScene->Show();
+    EXPECT_NEAR(when([] { return OnScreen("PanelMatchInfo/textMatchType").has_value(); }), 4, 0.05f);
+    EXPECT_EQ(TextOf("PanelMatchInfo/textMatchType"), "TEST SERIES");
+    EXPECT_EQ(TextOf("PanelMatchInfo/textPlayerTeamName"), "INDIA");
+    EXPECT_EQ(TextOf("PanelMatchInfo/textOpponentTeamName"), "AUSTRALIA");
+    EXPECT_EQ(TextOf("PanelMatchInfo/overs/value"), "2");
+    EXPECT_EQ(TextOf("PanelMatchInfo/level/value"), "MEDIUM");
+
+    EXPECT_NEAR(when([] { return OnScreen("PanelPitchInfo/pitch/value").has_value(); }), 8, 0.05f);
+    EXPECT_FALSE(OnScreen("PanelMatchInfo/textMatchType")) << "one panel at a time";
+    EXPECT_EQ(TextOf("PanelPitchInfo/pitch/value"), "GREEN");
+    EXPECT_EQ(TextOf("PanelPitchInfo/time/value"), "DAY");
+    EXPECT_EQ(TextOf("PanelPitchInfo/weather/value"), "Clear Sky");
+
+    EXPECT_NEAR(when([] { return !OnScreen("PanelPitchInfo/pitch/value"); }), 11, 0.05f);
 }
 
 }  // namespace

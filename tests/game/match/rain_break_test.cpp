@@ -65,8 +65,18 @@ TEST_F(RainBreak, AnOverThatEndsInTheRainStopsPlayUntilTheWaitIsOverAndTheTarget
     Tap("rainDLS/ok");
     EXPECT_TRUE(scene.battingController->IsActiveSelf());
     EXPECT_EQ(Preferences::GetString(RainStatsMenu::PREFS_LAST_SAVED_RAIN_TIME), "");
+    EXPECT_EQ(Book().BallsRemaining(), 3 * BALLS_PER_OVER) << "the book plays the shortened chase";
+    // The rest of the chase on paper stops with the revised overs too, and is judged by the par.
+    Match().QueueAutoScore(true, 1);
     ASSERT_TRUE(PlayUntil([this] { return scene.statsMenu->node->IsActiveSelf(); }, 600));
     EXPECT_LE(Book().BallsComplete(), 6 * BALLS_PER_OVER) << "the chase ends with its revised overs";
+    const int runs = Book().RunsTaken();
+    EXPECT_EQ(TextOf("statsMenu/info"),
+              runs >= par       ? fmt::format("AUSTRALIA WON INDIA BY {} WICKET(S)", 10 - Book().Wickets())
+              : runs == par - 1 ? "MATCH TIED"
+                                : fmt::format("INDIA WON AUSTRALIA BY {} RUN(S)", par - 1 - runs))
+        << runs << " for " << Book().Wickets() << " chasing " << par;
+    EXPECT_EQ(TextOf("statsMenu/overs"), "20 OVERS") << "the match's length, not the revised chase's";
     EXPECT_FALSE(Shown("rainStats/remainingTime/label")) << "one break a match";
 }
 

@@ -163,6 +163,19 @@ TEST_F(TossInTheMiddle, TheCaptainsMeetInTheMiddleAndTheCoinFallsAsCalledBeforeT
     }
 }
 
+TEST_F(TossInTheMiddle, EveryKitTheDoorsSidesAndTheRefereeWearAtTheTossIsThere) {
+    Start(TIME_DAY, false);
+    // A missing kit would leave the captain in the model's own clothes and without his face.
+    for (const char* type : {"ODI", "TEST"}) {
+        for (const char* team : {"IND", "AUS"}) {
+            for (const bool olderScene : {false, true})
+                EXPECT_TRUE(engine::Texture::TryLoad(TossCostume(type, team, olderScene))) << type << team;
+        }
+    }
+    for (const int format : {TEST, ASIA_CUP, ODI_SERIES, MY_CAREER_MATCH})
+        EXPECT_TRUE(engine::Texture::TryLoad(TossRefereeCostume(format))) << format;
+}
+
 TEST_F(TossInTheMiddle, UnderLightsBothCaptainsWearCapsOverStarShadowsAndNoGlasses) {
     Start(TIME_NIGHT, false);
     EXPECT_TRUE(Set().playerCaptainCap->IsActiveSelf());

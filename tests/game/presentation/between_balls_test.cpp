@@ -16,6 +16,7 @@
 #include "game/match/presentation/cutscenes/show_off_cut_scenes.h"
 #include "game/match/presentation/figure.h"
 #include "game/match/presentation/stages/stage_director.h"
+#include "game/match/scoring/score_controller.h"
 #include "game/match/scoring/umpire.h"
 #include "support/match_test.h"
 
@@ -301,6 +302,51 @@ TEST_F(BetweenBalls, ACareerHundredIsShortWithTheCardForItsLastFiveSeconds) {
     EXPECT_FALSE(scene.gameUI.front()->IsActive()) << "the scene leaves the HUD to its caller";
 }
 
+TEST_F(BetweenBalls, AFiftyBroughtUpAtTheOtherEndIsFilmedThere) {
+    ASSERT_TRUE(AwaitNextBall());
+    scene.bowlingController->Enable(false);
+    // As after the single that brought it up: he is the non-striker now.
+    const Node& celebrating = *scene.battingController->GetNonStriker()->node;
+    Score::BatsmanScore card = Book().GetScore().GetBatsmanScore(Book().GetScore().NonStrikerId());
+    card.runs = 50;
+    director->GetBatsmanShowOff()->StartBatsmanShowOffScene(0, "", card, [] {});
+    RunFor(1);
+    EXPECT_TRUE(celebrating.IsActive());
+    const Node& lens = *scene.cameraManager->GetCutSceneCamera().GetCamera()->node;
+    EXPECT_GT(glm::dot(lens.Forward(), glm::normalize(celebrating.Position() - lens.Position())), 0.9f);
+    EXPECT_LT(glm::distance(lens.Position(), celebrating.Position()), 120);
+}
+
+TEST_F(BetweenBalls, AHundredLastsNineSecondsOrOneTimeInFourFifteenWithTheCardForTheLastFive) {
+    ASSERT_TRUE(AwaitNextBall());
+    scene.bowlingController->Enable(false);
+    const Ref<BatsmanShowOffCutScene> showOff = director->GetBatsmanShowOff();
+    Score::BatsmanScore card = Book().GetScore().GetBatsmanScore(Book().GetScore().StrikerId());
+    card.runs = 100;
+    const float dugout = Match().IsDugoutEligible() ? BatsmanShowOffCutScene::DUGOUT_TIME : 0;
+    std::map<long, int> lengths;
+    for (int hundred = 0; hundred < 40; ++hundred) {
+        bool done = false;
+        const float start = Time::Now();
+        std::optional<float> cardFrom;
+        showOff->StartBatsmanShowOffScene(1, "", card, [&] { done = true; });
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (!cardFrom && showOff->IsCardShown()) cardFrom = Time::Now() - start;
+                return done;
+            },
+            30));
+        const float length = Time::Now() - start - 1 - dugout;  // and the closing second
+        ++lengths[std::lround(length)];
+        ASSERT_TRUE(cardFrom);
+        EXPECT_NEAR(length - *cardFrom, BatsmanShowOffCutScene::CARD_TIME, 0.05f);
+    }
+    EXPECT_EQ(lengths.size(), 2u);
+    EXPECT_GT(lengths[BatsmanShowOffCutScene::FULCEN_SHOW_TIME],
+              lengths[BatsmanShowOffCutScene::LONG_FULCEN_SHOW_TIME]);
+    EXPECT_GT(lengths[BatsmanShowOffCutScene::LONG_FULCEN_SHOW_TIME], 0);
+}
+
 TEST_F(BetweenBalls, TheBowlersMomentIsTheStrikersReaction) {
     ASSERT_TRUE(AwaitNextBall());
     bool done = false;
@@ -339,6 +385,20 @@ TEST_F(CutSceneStage, TheFirstBallIsFollowedByTheFirstSceneBeforeTheNextBall) {
     // The bowler not happy: 2.5 s and the closing second.
     EXPECT_GE(Time::Now() - start, IntermediatCutScene::BOWLER_NOT_HAPPY_SHOW_TIME + 1 - 0.05f);
     EXPECT_TRUE(scene.gameUI.front()->IsActive());
+}
+
+TEST_F(CutSceneStage, AFiftyIsCreditedOnceAndCelebratedBeforeTheNextBall) {
+    ASSERT_TRUE(AwaitRelease());
+    const int striker = Book().GetScore().StrikerId();
+    const auto fifties = [&] { return Book().GetScore().GetBatsmenScore().at(striker).fifties; };
+    scene.scoreController->AddRuns(50, RunType::Secured);
+    const Ref<BatsmanShowOffCutScene> showOff = director->GetBatsmanShowOff();
+    ASSERT_TRUE(RunUntil([&] { return showOff->IsCardShown(); }, 30));
+    EXPECT_TRUE(director->HoldsNextBall());
+    EXPECT_EQ(fifties(), 1);
+    ASSERT_TRUE(AwaitNextBall());
+    EXPECT_FALSE(showOff->IsCardShown());
+    EXPECT_EQ(fifties(), 1);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // between balls an over, and the over's views at its end; each is cut short by a tap.
 #include "engine/render/renderers.h"
 #include "game/match/batting/batsman.h"
+#include "game/match/batting/batting_controller.h"
 #include "game/match/core/ball.h"
 #include "game/match/presentation/cutscenes/intermediat_cut_scene.h"
+#include "game/match/presentation/cutscenes/show_off_cut_scenes.h"
 #include "game/match/presentation/replays/replay_controller.h"
 #include "game/match/presentation/stages/stage_director.h"
 #include "game/match/presentation/views/over_views.h"
@@ -62,6 +64,24 @@ TEST_F(MatchViews, ATapCutsABodyBlowsTrackingShortAndThenItsReplay) {
     EXPECT_FALSE(replays->IsReplayPlaying());
     EXPECT_TRUE(AwaitNextBall());
     EXPECT_EQ(Book().Wickets(), 0);
+}
+
+TEST_F(MatchViews, AFiftyIsCelebratedAndATapCutsItShort) {
+    const Ref<BatsmanShowOffCutScene> showOff = director->GetBatsmanShowOff();
+    ASSERT_TRUE(AwaitRelease());
+    const int striker = Book().GetScore().StrikerId();
+    scene.scoreController->AddRuns(50, RunType::Secured);
+    ASSERT_TRUE(RunUntil([&] { return showOff->IsCardShown(); }, 30));
+    RunFor(1);
+    TapAt({960, 540});
+    RunFrame();
+    EXPECT_FALSE(showOff->IsShowing());
+    EXPECT_FALSE(showOff->IsCardShown());
+    const float cut = Time::Now();
+    ASSERT_TRUE(AwaitNextBall());
+    EXPECT_LT(Time::Now() - cut, BatsmanShowOffCutScene::HALFCEN_SHOW_TIME) << "no longer held";
+    EXPECT_EQ(Book().GetScore().GetBatsmenScore().at(striker).fifties, 1);
+    EXPECT_TRUE(scene.battingController->GetNonStriker()->IsActive()) << "his partner is back";
 }
 
 TEST_F(MatchViews, AnOverHasOneSceneBetweenBallsAndEndsInItsTracedDeliveries) {

@@ -2,7 +2,9 @@
 #include "engine/host/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
 #include "game/match/batting/batsman.h"
 #include "game/match/batting/batting_controller.h"
 #include "game/match/core/strike_controller.h"
@@ -193,6 +195,18 @@ TEST_F(Replays, ABlowOnThePadsIsTrackedFromFourSidesWithItsVerdictsAndThenReplay
         40));
     EXPECT_TRUE(pitchFirst);
     EXPECT_EQ(TextOf("ball/text"), lbw->BallInline() ? "YES" : "NO");
+    // Each verdict's box is drawn in its own colour, not tinted over another.
+    const auto Drawn = [](const char* verdict) {
+        for (const std::unique_ptr<Node>& root : RootNodes()) {
+            if (const Ref<Node> view = root->TryFind("lbwView"))
+                return view->Find(verdict)->Find<Image>("bg")->surface.from;
+        }
+        return Color{};
+    };
+    const auto Expected = [](bool yes) { return Color::FromHex(yes ? 0x2FA84F : 0xD33A2C); };
+    EXPECT_EQ(Drawn("pitch"), Expected(lbw->PitchInline()));
+    if (Shows("pointOfImpact")) EXPECT_EQ(Drawn("pointOfImpact"), Expected(lbw->PoiInline()));
+    EXPECT_EQ(Drawn("ball"), Expected(lbw->BallInline()));
     EXPECT_NEAR(Time::Now() - atStumps, 8, 0.05f);
     ASSERT_EQ(views.size(), 4u);
     const float fovs[] = {LBWController::FRONT_CAMERA_FOV, LBWController::SIDE_CAMERA_FOV,
@@ -257,6 +271,27 @@ TEST_F(Replays, TheOversEndShowsItsSixDeliveriesTracedAndThenItsBoundariesAsAWhe
     EXPECT_TRUE(scene.battingController->IsActive());
     EXPECT_TRUE(wheel->TraceLines().empty());
     EXPECT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
+    EXPECT_TRUE(AwaitNextBall());
+}
+
+TEST_F(Replays, ATapOnTheTracedDeliveriesEndsThemOnlyAndTheWheelStillFollows) {
+    Stage();
+    const Ref<HawkEyeView> hawkEye = director->GetHawkEyeView();
+    const Ref<WagonWheelView> wheel = director->GetWagonWheelView();
+    ASSERT_TRUE(AwaitRelease());
+    ASSERT_TRUE(IsSix(Swing(WithTheLine(), PERFECT)));
+    AwaitNextBall();
+    for (int ball = 0; ball < 4; ++ball) Hit(PERFECT);
+    ASSERT_TRUE(AwaitRelease());
+    Swing(WithTheLine(), PERFECT);
+    ASSERT_TRUE(RunUntil([&] { return hawkEye->IsShowing(); }, 30));
+    RunFor(1);
+    TapAt({960, 540});
+    EXPECT_FALSE(hawkEye->IsShowing());
+    EXPECT_TRUE(wheel->IsShowing()) << "the same tap does not skip the wheel as well";
+    RunFor(0.5f);
+    TapAt({960, 540});
+    EXPECT_FALSE(wheel->IsShowing());
     EXPECT_TRUE(AwaitNextBall());
 }
 

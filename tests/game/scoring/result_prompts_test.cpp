@@ -6,6 +6,7 @@
 #include "game/match/scoring/in_game_offer_handler.h"
 #include "game/match/scoring/rate_us_script.h"
 #include "game/match/scoring/stats_menu.h"
+#include "game/player/data/my_xml_prefs.h"
 #include "game/records/data/game_data.h"
 #include "game/screens/home/spin_wheel.h"
 #include "support/ui_test.h"
@@ -92,8 +93,29 @@ TEST_F(ResultPrompts, TheTopBarCountsTheMatchsEarningsOnFromTheStoredTotals) {
     menu.SetPlayerTeamScoreInfo(2, 5, 3, 1);
     RunFor(2);
     EXPECT_EQ(TextOf("topBar/coins/amount"), "18") << "2 x (3 x 2 + 1 x 3), from an empty wallet";
+    EXPECT_EQ(TextOf("earnedCoins/amount"), "18") << "the match's own line";
+    EXPECT_EQ(TextOf("earnedXp/amount"), "+46");
     EXPECT_EQ(TextOf("topBar/level"), "Level 1") << "340 + 46 points";
     EXPECT_EQ(TextOf("topBar/xpBar/label"), "386/700 XP");
+    Close();
+}
+
+TEST_F(ResultPrompts, AGiftOpenedOverTheScreenKeepsTheMatchsEarningsInTheTopBar) {
+    StatsMenu& menu = Open(StatsMenu::Result::Win, 2, 9);
+    Preferences::SetInt(GameData::S_PREFS_TOTAL_XPS, 340);
+    menu.SetXPsEarned(40, 2, 3);
+    menu.SetPlayerTeamScoreInfo(2, 5, 3, 1);
+    RunFor(2);
+    const std::string points = TextOf("topBar/xpBar/label");
+    const int shownCoins = std::stoi(TextOf("topBar/coins/amount"));
+    const int walletCoins = MyXMLPrefs().GetPrefsCoins();
+    ASSERT_NE(points, "340/700 XP") << "counted in";
+
+    Tap("PanelGift/closedGift");
+    EXPECT_EQ(TextOf("topBar/xpBar/label"), points) << "the gift refreshes the bar and brings no points";
+    EXPECT_EQ(std::stoi(TextOf("topBar/coins/amount")) - shownCoins,
+              MyXMLPrefs().GetPrefsCoins() - walletCoins)
+        << "only what the gift paid is added";
     Close();
 }
 

@@ -203,6 +203,7 @@ TEST_F(MainMenuTest, OnlyItsOwnVideoPaysTheHomePagesCoins) {
     const int coins = Deck().Coins;
     MyPluginManager::OnRewardedAdsCompleteEvent("double_coins");
     MyPluginManager::OnRewardedAdsCompleteEvent("earn_coins");
+    RunFor(1);  // the total counts up
     EXPECT_EQ(TextOf("coins/amount"), std::to_string(coins + Deck().storeCardData.watchVideoRewardCoins));
 }
 

@@ -9,6 +9,7 @@
 #include "game/match/batting/batting_controller.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/detectors.h"
+#include "game/match/core/match_manager.h"
 #include "game/match/core/world.h"
 #include "game/match/presentation/figure.h"
 #include "game/match/presentation/replays/replay_controller.h"
@@ -84,7 +85,8 @@ void Batsman::SetNameAndJerseyNum() {
 
 void Batsman::SetCostume() {
     figure->SetTeamType(scene.battingController->BattingTeam().teamType);
-    figure->Dress(Kit::OfUser(), Looks::Of(profile));
+    figure->Dress(scene.matchManager ? scene.matchManager->SideKit(TeamRole::Batting) : Kit::OfUser(),
+                  Looks::Of(profile));
     figure->SetLeftHanded(isLeftHand);
     SetBatTexture();
 }

@@ -11,11 +11,14 @@
 #include "game/match/bowling/bowler_selector.h"
 #include "game/match/bowling/bowling_controller.h"
 #include "game/match/data/match_state_saver.h"
+#include "game/match/fielding/fielder_controller.h"
+#include "game/match/fielding/fielding_profile_selector.h"
 #include "game/match/online/multiplayer_game_manager.h"
 #include "game/match/presentation/ambience/uv_scrolling_dynamic_adboard.h"
 #include "game/match/presentation/audio/commentry_manager.h"
 #include "game/match/presentation/audio/sound_manager.h"
 #include "game/match/presentation/cameras/camera_manager.h"
+#include "game/match/presentation/figure.h"
 #include "game/match/scoring/pause_menu.h"
 #include "game/match/scoring/score_board.h"
 #include "game/match/scoring/score_controller.h"
@@ -47,6 +50,11 @@ const Score& MatchManager::Book() const {
 
 bool MatchManager::IsMultiplayerMode() const {
     return matchFormat == GameData::MULTIPLAYER_SCORE || matchFormat == GameData::QUICK_MATCH;
+}
+
+Kit MatchManager::SideKit(TeamRole side) const {
+    if (IsMultiplayerMode()) return side == TeamRole::Batting ? Kit::OfUser() : Kit::OfOpponent();
+    return Kit::OfTeam(side == playerTeam);
 }
 
 bool MatchManager::IsOver() const {
@@ -145,6 +153,8 @@ void MatchManager::BowlerSideChanged(BowlingSide side) {
 }
 
 void MatchManager::EnableBowlerCam() {
+    // A field panel opened meanwhile keeps its view from above; closing it flies back to the bowler.
+    if (scene.fielderController->fieldingProfileSelector->IsActive()) return;
     scene.cameraManager->EnableBowlerCamera();
 }
 

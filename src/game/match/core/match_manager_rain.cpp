@@ -46,7 +46,7 @@ void MatchManager::StartRainBreak() {
     const Team& batting = Book().GetBattingTeam();
     const Team& bowling = Book().GetBowlingTeam();
     RainStatsMenu& menu = *scene.rainStatsMenu;
-    menu.SetHeader(Book().TotalOvers(), GameData::MATCH_FORMAT_NAMES.at(matchFormat - 1),
+    menu.SetHeader(totalOvers, GameData::MATCH_FORMAT_NAMES.at(matchFormat - 1),
                    GameData::DIFFICULTY_NAMES.at(static_cast<int>(matchDifficulty)));
     menu.SetTeam(batting.country, batting.flag, GetTeamRunInfo(batting.id), bowling.country, bowling.flag,
                  GetTeamRunInfo(bowling.id));
@@ -70,8 +70,12 @@ void MatchManager::DLSReviseTarget() {
     const int oversComplete = Book().BallsComplete() / BALLS_PER_OVER;
     rain.dlsNewTotOvers = DLSRevisedOvers(matchOvers, oversComplete, rain.dlsNewTotOvers);
     rain.dlsNewTarget = GetNewDLSTarget(rain.dlsNewTotOvers);
-    // One break a match: the weather is done once the target has been revised.
-    if (rain.dlsNewTarget > 0) rain.rainProbability = RainState::TARGET_REVISED;
+    // One break a match: the weather is done once the target has been revised. The book then plays the
+    // shortened chase, so that what is simulated or priced on it stops with the revised overs.
+    if (rain.dlsNewTarget > 0) {
+        rain.rainProbability = RainState::TARGET_REVISED;
+        scene.scoreController->ReviseChase(static_cast<int>(rain.dlsNewTotOvers), rain.dlsNewTarget);
+    }
     scene.rainDLS->SetTargetInfo(ToUpper(
         fmt::format("As per D/L Method Par Score for {} is {} from {}.0 overs", Book().GetBattingTeam().id,
                     rain.dlsNewTarget, static_cast<int>(rain.dlsNewTotOvers))));

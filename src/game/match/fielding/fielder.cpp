@@ -3,7 +3,9 @@
 #include "engine/animation/animator.h"
 #include "game/match/batting/batsman.h"
 #include "game/match/batting/batting_controller.h"
+#include "game/match/bowling/bowling_controller.h"
 #include "game/match/core/ball.h"
+#include "game/match/core/match_manager.h"
 #include "game/match/core/stump_controller.h"
 #include "game/match/core/world.h"
 #include "game/match/fielding/fielder_animator.h"
@@ -68,13 +70,18 @@ void Fielder::SetProfile(const Player& profile) {
 }
 
 void Fielder::ChooseTeam() {
-    figure->Dress(Kit::OfOpponent(), Looks::Of(playerProfile));
+    if (scene.bowlingController) figure->SetTeamType(scene.bowlingController->BowlingTeam().teamType);
+    figure->Dress(scene.matchManager ? scene.matchManager->SideKit(TeamRole::Bowling) : Kit::OfOpponent(),
+                  Looks::Of(playerProfile));
 }
 
 void Fielder::SetProfileAndCostume(const Player& profile) {
     SetProfile(profile);
-    figure->WearCostume(GameData::CostumeFolder(profile.teamType) + profile.teamId + "/" +
-                        GameData::CostumeName(profile.teamType, false));
+    Kit kit = figure->CurrentKit();
+    kit.team = profile.teamId;
+    figure->SetTeamType(profile.teamType);
+    figure->Dress(kit, Looks::Of(profile));
+    SetNameAndJerseyNum(profile);
 }
 
 void Fielder::SetNameAndJerseyNum(const Player& profile) {

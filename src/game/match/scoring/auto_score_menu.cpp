@@ -3,6 +3,7 @@
 #include "engine/ui/layout.h"
 #include "game/match/core/match_manager.h"
 #include "game/match/data/preference_utility.h"
+#include "game/match/scoring/game_scene_store_manager.h"
 #include "game/match/scoring/pause_menu.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/match/shell/misc_manager.h"
@@ -83,8 +84,9 @@ void AutoScoreMenu::CheckIfAutoScorePossible(int balls, int mode) {
 
 void AutoScoreMenu::PerformAutoScore() {
     MiscManager::PlayButtonClickSound();
+    // Too few coins: the match's shop offers its coin packs over the offer, which stays open behind them.
     if (PreferenceUtility::GetCurrentCoins() < coinsNeeded) {
-        PanelNotEnough->SetActive(true);
+        scene.storeManager->OpenCoinsPanel();
     } else {
         PreferenceUtility::DeductCoins(coinsNeeded);
         StartRoutine(Queue());

@@ -117,8 +117,9 @@ void LBWUI::Show(Node& group, const std::string& text) {
     group.SetActive(true);
     group.Find<Text>("text")->Set(text);
     const Ref<Image> background = group.Find<Image>("bg");
-    if (text == "YES") background->color = colors[0];
-    if (text == "NO") background->color = colors[1];
+    // The box's own fill is replaced: a tint would be multiplied into the green it is drawn with.
+    if (text == "YES") background->SetSurfaceColor(colors[0]);
+    if (text == "NO") background->SetSurfaceColor(colors[1]);
 }
 
 std::array<Ref<Node>, 3> LBWUI::Begins() const {

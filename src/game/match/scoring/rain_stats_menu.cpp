@@ -21,6 +21,18 @@ constexpr Vec2 RAIN_COVER_SIZE{40, 220};
 constexpr float RAIN_COVER_HEIGHT = 0.4f;
 constexpr Color RAIN_COVER_COLOUR = Color::FromBytes(214, 226, 240);
 
+/// The sheets of the cover run the length of the pitch, each a shade apart where they overlap.
+Bitmap TarpaulinStrips() {
+    constexpr int STRIPS = 8;
+    constexpr uint8_t SHADES[] = {255, 226};
+    Bitmap strips{.width = STRIPS, .height = 1, .pixels = {}};
+    for (int strip = 0; strip < STRIPS; ++strip) {
+        const uint8_t shade = SHADES[strip % 2];
+        strips.pixels.insert(strips.pixels.end(), {shade, shade, shade, 255});
+    }
+    return strips;
+}
+
 void FillTeam(Node& side, const std::string& name, const std::string& flag, const std::string& score) {
     side.Find<Text>("name")->SetLiteral(name);
     const Ref<Image> picture = side.Find<Image>("flag");
@@ -64,7 +76,8 @@ void RainDLS::BringRainCover() {
     if (RainCover) return;
     RainCover = scene.gameScene->AddChild("RainCover", {0, RAIN_COVER_HEIGHT, 0});
     RainCover->SetLocalRotation(Euler(90, 0, 0));
-    RainCover->Add<SpriteRenderer>(Texture::Load("UI/Fx/shine"), RAIN_COVER_SIZE)->color = RAIN_COVER_COLOUR;
+    static const TexturePtr tarpaulin = Texture::FromBitmap(TarpaulinStrips());
+    RainCover->Add<SpriteRenderer>(tarpaulin, RAIN_COVER_SIZE)->color = RAIN_COVER_COLOUR;
 }
 
 void RainDLS::OnPerformDLS() {

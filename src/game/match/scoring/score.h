@@ -186,6 +186,7 @@ public:
     void SetBowlingTeam(const game::Team& team);
     void SetMaxBowlerOvers(int overs) { now.maxBowlerOvers = overs; }
     void SetTotalOvers(int overs) { now.totalOvers = overs; }
+    void SetTargetRuns(int runs) { now.targetRuns = runs; }
     void SetBatsmen(const Player& first, const Player& second);
     void SetStriker(int id);
     void SetNonStriker(int id);

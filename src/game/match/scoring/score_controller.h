@@ -87,6 +87,12 @@ public:
     void SetMaxBowlerOvers(int overs) { score.SetMaxBowlerOvers(overs); }
     /// The super over.
     void AddOver() { score.SetTotalOvers(TotalOvers() + 1); }
+    /// A chase that rain has cut short: the innings now ends with its revised overs, at its revised target.
+    void ReviseChase(int totalOvers, int targetRuns) {
+        score.SetTotalOvers(totalOvers);
+        score.SetTargetRuns(targetRuns);
+        UpdateScores();
+    }
     void SetBatsmen(const Player& first, const Player& second);
     void SetStriker(int id);
     void SetNonStriker(int id) { score.SetNonStriker(id); }

@@ -149,6 +149,9 @@ void LeaderBoardManager::TakeAnswer(const wire::LeagueAnswer& answer, int defaul
         firstTimeUser = welcomeUser = false;
         showLeaderBoard = true;
     }
+    // An answer that seats the player at a table ends the first-time view: a newcomer's first win must
+    // put him on the board there and then, not from the next launch.
+    if (answer.status == "success" && answer.userData) firstTimeUser = false;
     if (answer.userData) userDataJson = *answer.userData;
     if (answer.leagueGameData) {
         leagueGameData = *answer.leagueGameData;

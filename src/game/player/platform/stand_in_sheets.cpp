@@ -16,9 +16,19 @@ namespace {
 using services::ThePhone;
 
 class PurchaseSheet final : public Component {
+    /// As a phone's store says that it is done.
+    static constexpr float RECEIPT_SHOWN_FOR = 2.5f;
+
     void OnBind() override {
         ThePhone().billing.asked.Add(this, &PurchaseSheet::Show);
-        OnClick("buy", [this] { Answer(&services::BillingStandIn::Confirm); });
+        OnClick("buy", [this] {
+            Answer(&services::BillingStandIn::Confirm);
+            receipt->node->Find<Text>("label")->SetLiteral(fmt::format("Bought: {}", title->Value()));
+            receipt->SetActive(true);
+            receipt->SetOpen(true);
+            receipts.Stop();
+            receipts = receipt->StartRoutine(PutReceiptAway());
+        });
         OnClick("cancel", [this] { Answer(&services::BillingStandIn::Cancel); });
     }
 
@@ -33,7 +43,14 @@ class PurchaseSheet final : public Component {
         (ThePhone().billing.*answer)();
     }
 
+    Routine PutReceiptAway() {
+        co_await RealSeconds(RECEIPT_SHOWN_FOR);
+        receipt->CloseAndHide();
+    }
+
     Bound<Text> title{"product"}, price{"price"};
+    Bound<Transition> receipt{"/receipt"};
+    RoutineHandle receipts;
 };
 
 class AdSheet final : public Component {

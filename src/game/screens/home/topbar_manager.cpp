@@ -40,8 +40,8 @@ void TopbarManager::OnApplicationPause(bool paused) {
 
 void TopbarManager::UpdateTopBar() {
     const MyXMLPrefs wallet;
-    textTotCoins->Set(wallet.GetPrefsCoins());
-    textTotTokens->Set(wallet.GetPrefsTokens());
+    textTotCoins->Set(wallet.GetPrefsCoins() + pendingCoins);
+    textTotTokens->Set(wallet.ShownTokens());
     UpdateEnergyBar();
     UpdateXPLevel();
 }
@@ -53,7 +53,7 @@ void TopbarManager::UpdateEnergyBar() {
 }
 
 void TopbarManager::UpdateXPLevel() {
-    SetXPSEarnedUI(Preferences::GetInt(GameData::S_PREFS_TOTAL_XPS));
+    SetXPSEarnedUI(Preferences::GetInt(GameData::S_PREFS_TOTAL_XPS) + pendingXps);
 }
 
 void TopbarManager::SetCoinsEarnedUI(int total) {
@@ -74,6 +74,9 @@ void TopbarManager::UpdateCountdownTimer(float seconds) {
 }
 
 void TopbarManager::UpdateTopBarUIWithAnim(int coinsEarned, int xpsEarned) {
+    // A gift opened over the screen refreshes the bar: the match's earnings must not vanish from it.
+    pendingCoins = coinsEarned;
+    pendingXps = xpsEarned;
     StartRoutine(CountEarnings(coinsEarned, xpsEarned));
 }
 

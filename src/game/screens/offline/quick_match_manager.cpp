@@ -22,7 +22,6 @@ namespace {
 using namespace GameData;
 
 constexpr const char* FEE_FLAG = "PREFS_QUCIKMATCH_FEE";
-constexpr float SNAP_DELAY = 0.1f;
 constexpr int INIT_PLAYER_TEAM_ID = 1;
 constexpr int INIT_OPP0_TEAM_ID = 2;
 constexpr int OVERS_COUNT = static_cast<int>(QUICKMATCH_OVERS.size());
@@ -59,26 +58,14 @@ void QuickMatchManager::SetUp() {
     difficulty.value->Set(DIFFICULTY_NAMES[size_t(QUICKMATCH_DIFFICULTIES[size_t(difficulty.index)] - 1)]);
     for (Side& side : sides) {
         side.typePointer = 0;
-        ShowType(side);
+        side.ShowQuickMatchType();
         side.ShowTeam(side.initialIndex);
     }
     // Each list is moved so that the team named first lies under the reading point.
     for (Side& side : sides) {
-        side.carousel->myScroller->JumpToDataIndex(side.initialIndex, 0.5f, 0.5f);
-        StartRoutine(DelayedSnap(side.carousel));
+        side.JumpToInitialTeam();
+        StartRoutine(offline::SnapCellsSoon(side.carousel));
     }
-}
-
-void QuickMatchManager::ShowType(Side& side) {
-    side.teamType = QuickMatchTeamTypes[size_t(side.typePointer)];
-    side.type->Set(TEAMTYPE_NAMES.at(side.teamType));
-    side.totalTeams = TeamsInTeamType.at(side.teamType);
-    side.carousel->InitData(side.teamType);
-}
-
-Routine QuickMatchManager::DelayedSnap(Ref<TeamScrollController> carousel) {
-    co_await Seconds(SNAP_DELAY);
-    carousel->SnapCells();
 }
 
 void QuickMatchManager::OnUpdate() {
@@ -88,28 +75,17 @@ void QuickMatchManager::OnUpdate() {
         return OnPlayerSelectionBackButtonClicked();
     }
     if (PanelSavedGamePopup->IsActive()) return;
-    for (Side& side : sides) Read(side);
+    for (Side& side : sides) side.ReadLoopingCarousel();
     if (plugObj) NextButton->SetActive(IsDiffOpponents(curPlayerTeamId, curOppTeamId));
-}
-
-void QuickMatchManager::Read(Side& side) {
-    RecycledList& list = *side.carousel->myScroller;
-    if (list.IsScrolling()) return;
-    constexpr float READING_POINT = 450;
-    side.rawIndex = list.CellIndexAt(list.ScrollPosition() + READING_POINT);
-    side.dataIndex = offline::DataIndexOf(side.rawIndex, side.totalTeams);
-    if (side.dataIndex < 0) return;
-    side.teamId = side.carousel->GetTeamIdFromIndex(side.dataIndex);
-    side.ShowTeam(side.dataIndex);
 }
 
 void QuickMatchManager::CycleTeamType(bool playerSide, int delta) {
     Side& side = playerSide ? player() : opponent();
     side.typePointer = offline::WrapPointer(side.typePointer, delta, QuickMatchTeamTypes.size());
-    ShowType(side);
+    side.ShowQuickMatchType();
     side.ShowTeam(side.initialIndex);
-    side.carousel->myScroller->JumpToDataIndex(side.initialIndex, 0.5f, 0.5f);
-    StartRoutine(DelayedSnap(side.carousel));
+    side.JumpToInitialTeam();
+    StartRoutine(offline::SnapCellsSoon(side.carousel));
 }
 
 void QuickMatchManager::OnPlayerSelectionNextButtonClicked() {

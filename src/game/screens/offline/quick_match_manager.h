@@ -45,14 +45,11 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void SetUp();
-    void ShowType(Side& side);
-    void Read(Side& side);
     void CycleTeamType(bool playerSide, int delta);
     void StepOvers(bool next);
     void StepDifficulty(bool next);
     void StoreChoices() const;
     void UpdateTopBar();
-    Routine DelayedSnap(Ref<TeamScrollController> carousel);
 
     Side& player() { return sides[0]; }
     Side& opponent() { return sides[1]; }

@@ -26,8 +26,6 @@ namespace {
 using namespace GameData;
 
 constexpr const char* FEE_FLAG = "PREFS_QUCIKMATCH_FEE";
-constexpr float SNAP_DELAY = 0.1f;
-constexpr float MP_READING_POINT = 450;
 constexpr int MP_INIT_TEAM = 1;
 constexpr int TEST_INIT_PLAYER_TEAM = 2;
 constexpr int TEST_INIT_OPPONENT_TEAM = 3;
@@ -41,6 +39,7 @@ void Sound() {
 // The older multiplayer screen
 
 void MultiPlayerMatchManager::OnBind() {
+    side = offline::SetUpSide::Of(*node, "playerSide", playerScrollController, MP_INIT_TEAM);
     OnClick("playerSide/nextType", &MultiPlayerMatchManager::OnPlayerNextTeamTypeClicked);
     OnClick("playerSide/previousType", &MultiPlayerMatchManager::OnPlayerPrevTeamTypeClicked);
     OnClick("teams/next", &MultiPlayerMatchManager::OnPlayerSelectionNextButtonClicked);
@@ -57,28 +56,19 @@ void MultiPlayerMatchManager::OnStart() {
     playerScrollController->xmlGamePlayers = xmlGamePlayers;
     Preferences::SetInt(PREFS_MATCH_FORMAT, QUICK_MATCH);
     PanelHome->SetActive(true);
-    curPlayerTeamTypePointer = 0;
-    playerTeamTypeTotalTeams = TeamsInTeamType.at(QuickMatchTeamTypes[0]);
     if (MULTIPLAYER_OVERS.size() == 1) overs.higher->interactable = overs.lower->interactable = false;
     overs.value->Set(MULTIPLAYER_OVERS[size_t(overs.index)]);
-    playerTeamType = QuickMatchTeamTypes[0];
-    textPlayerTeamType->Set(TEAMTYPE_NAMES.at(playerTeamType));
-    playerScrollController->InitData(playerTeamType);
-    ShowTeam(MP_INIT_TEAM);
-    playerScrollController->myScroller->JumpToDataIndex(MP_INIT_TEAM, 0.5f, 0.5f);
-    StartRoutine(DelayedSnap());
+    side.typePointer = 0;
+    ShowType();
     coins->Set(PreferenceUtility::GetCurrentCoins());
-    tokens->Set(MyXMLPrefs().GetPrefsTokens());
+    tokens->Set(MyXMLPrefs().ShownTokens());
 }
 
-void MultiPlayerMatchManager::ShowTeam(int index) {
-    textPlayerTeamName->Set(playerScrollController->GetTeamNameFromIndex(index));
-    textPlayerAvgRank->Set(playerScrollController->GetTeamAvgRank(index));
-}
-
-Routine MultiPlayerMatchManager::DelayedSnap() {
-    co_await Seconds(SNAP_DELAY);
-    playerScrollController->SnapCells();
+void MultiPlayerMatchManager::ShowType() {
+    side.ShowQuickMatchType();
+    side.ShowTeam(side.initialIndex);
+    side.JumpToInitialTeam();
+    StartRoutine(offline::SnapCellsSoon(side.carousel));
 }
 
 void MultiPlayerMatchManager::OnUpdate() {
@@ -87,25 +77,12 @@ void MultiPlayerMatchManager::OnUpdate() {
         if (PanelTokens->IsActive()) return ClosePanelTokens();
         return OnPlayerSelectionBackButtonClicked();
     }
-    RecycledList& list = *playerScrollController->myScroller;
-    if (list.IsScrolling()) return;
-    playerIndex = list.CellIndexAt(list.ScrollPosition() + MP_READING_POINT);
-    playerDataIndex = offline::DataIndexOf(playerIndex, playerTeamTypeTotalTeams);
-    if (playerDataIndex < 0) return;
-    curPlayerTeamId = playerScrollController->GetTeamIdFromIndex(playerDataIndex);
-    ShowTeam(playerDataIndex);
+    side.ReadLoopingCarousel();
 }
 
 void MultiPlayerMatchManager::CycleTeamType(int delta) {
-    curPlayerTeamTypePointer =
-        offline::WrapPointer(curPlayerTeamTypePointer, delta, QuickMatchTeamTypes.size());
-    playerTeamType = QuickMatchTeamTypes[size_t(curPlayerTeamTypePointer)];
-    textPlayerTeamType->Set(TEAMTYPE_NAMES.at(playerTeamType));
-    playerTeamTypeTotalTeams = TeamsInTeamType.at(playerTeamType);
-    playerScrollController->InitData(playerTeamType);
-    ShowTeam(MP_INIT_TEAM);
-    playerScrollController->myScroller->JumpToDataIndex(MP_INIT_TEAM, 0.5f, 0.5f);
-    StartRoutine(DelayedSnap());
+    side.typePointer = offline::WrapPointer(side.typePointer, delta, QuickMatchTeamTypes.size());
+    ShowType();
 }
 
 void MultiPlayerMatchManager::OnPlayerSelectionNextButtonClicked() {
@@ -114,7 +91,7 @@ void MultiPlayerMatchManager::OnPlayerSelectionNextButtonClicked() {
 }
 
 void MultiPlayerMatchManager::OpenMatchFeePopup() {
-    const offline::TokenFee fee = offline::TokenFeeFor(playerTeamType);
+    const offline::TokenFee fee = offline::TokenFeeFor(side.teamType);
     tokensFee = fee.tokens;
     txtTokensNeeded->Set(fee.text);
     PanelMatchFeePopup->SetActive(true);

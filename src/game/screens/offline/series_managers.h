@@ -33,7 +33,7 @@ public:
     void OnPlayerSelectionBackButtonClicked();
     void LoadGame();
     void LoadSquadManagement();
-    int GetPlayerIndex() const { return playerIndex; }
+    int GetPlayerIndex() const { return side.rawIndex; }
     static bool IsDiffOpponents(const std::string& a, const std::string& b) { return a != b; }
     void SavePrefsForGameScene() {}
 
@@ -45,23 +45,17 @@ private:
     void OnUpdate() override;
     void CycleTeamType(int delta);
     void StepOvers(bool next);
-    void ShowTeam(int index);
-    Routine DelayedSnap();
+    /// The team type at the side's pointer, from its first team.
+    void ShowType();
 
     Bound<MPPlayerTeamScrollController> playerScrollController{"playerTeams"};
-    Bound<Text> textPlayerTeamType{"playerSide/type"}, textPlayerTeamName{"playerSide/name"};
-    Bound<Text> textPlayerAvgRank{"playerSide/rank/value"};
     Bound<Node> PanelHome{"teams"}, PanelMatchFeePopup{"fee"}, PanelTokens{"tokens"};
     offline::ArrowPicker overs{"overs", 0};
     Bound<Text> txtTokensNeeded{"fee/message"};
     Bound<Text> coins{"teams/coins/amount"}, tokens{"teams/tokens/amount"};
 
     XMLGamePlayers* xmlGamePlayers = nullptr;
-    int curPlayerTeamTypePointer = 0;
-    std::string curPlayerTeamId;
-    int playerIndex = 0, playerDataIndex = 0;
-    std::string playerTeamType = "ODI";
-    int playerTeamTypeTotalTeams = 1;
+    offline::SetUpSide side;
     int tokensFee = 1;
 };
 

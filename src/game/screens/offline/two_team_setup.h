@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/routine.h"
 #include "engine/ui/widgets.h"
 #include "game/records/fwd.h"
 #include "game/screens/offline/team_carousel.h"
@@ -28,7 +29,16 @@ struct SetUpSide {
                         int initialIndex);
     /// The name and average rank of the carousel's team at `index`.
     void ShowTeam(int index) const;
+    /// The quick match's team type at `typePointer`: its name, how many teams it has, and its cells.
+    void ShowQuickMatchType();
+    /// The quick match's carousels loop: once one has stopped, the team is the cell under its reading point.
+    void ReadLoopingCarousel();
+    /// The carousel brought back to the first team shown, which settles a moment later.
+    void JumpToInitialTeam() const;
 };
+
+/// A carousel that has just been moved settles its cells a moment later.
+Routine SnapCellsSoon(Ref<TeamScrollController> carousel);
 
 /// The arrows of a screen that picks two teams: each side's team type, the overs and the difficulty, handed
 /// to the screen's CycleTeamType(playerSide, delta), StepOvers(next) and StepDifficulty(next).

@@ -140,16 +140,6 @@ void UiManager::ConsiderUpgradeHint() {
         ShowMessagePopUp(UI_MESSAGE_TYPE::UpgradePlayer);
 }
 
-void UiManager::UpdateCoinTextUi(int coins) {
-    coinsText->Set(coins);
-}
-void UiManager::UpdateGemsTextUi(int cash) {
-    gemsText->Set(cash);
-}
-void UiManager::UpdateTrophiesTextUi(int trophies) {
-    trophiesText->Set(trophies);
-}
-
 void UiManager::UpdateUserProfileTopPanel() {
     homePanels->Find<Text>("version")->Set(fmt::format("V {}  ", Application::version));
     homePanels->Find<Text>("userId")->Set(BackendManager2::GetUserID());

@@ -82,6 +82,7 @@ public:
     void ShowMessagePopUp(UI_MESSAGE_TYPE type, const std::string& description = "");
     /// Once a stretch of failed saves, in the message pop-up (ui_manager_saving.cpp).
     void TellIfSavingStopped();
+    /// The top bar's totals count to a new figure rather than jump (ui_manager_counters.cpp).
     void UpdateCoinTextUi(int coins);
     void UpdateGemsTextUi(int cash);
     void UpdateTrophiesTextUi(int trophies);
@@ -93,6 +94,7 @@ public:
     Bound<Node> topPanel{"topPanel"}, homePanels{"home"};
     Bound<Text> coinsText{"topPanel/coins/amount"}, gemsText{"topPanel/cash/amount"},
         trophiesText{"topPanel/trophies/amount"};
+    RoutineHandle coinsCounting, cashCounting, trophiesCounting;
     Bound<ProfilePicLoadingManager> userProfilePicManager{"home/profile/avatar"};
     UILoc currentUserLocation = UILoc::mainpage;
     /// Switches off the back key, the settings, the profile and the hints.

@@ -35,8 +35,7 @@ REGISTER_CONTROLLER(Rematch);
 void Rematch::OnBind() {
     TheRelay().eventReceived.Add(this, &Rematch::OnEvent);
     TheRelay().playerLeft.Add(this, [this](const services::RelayPlayer&) { OnOpponentLeft(); });
-    // Or his wish would stand, and the fee be paid for a room that is gone.
-    TheRelay().connectionLost.Add(this, &Rematch::OnOpponentLeft);
+    TheRelay().connectionLost.Add(this, &Rematch::OnConnectionLost);
 }
 
 void Rematch::Open(bool userWon) {
@@ -52,6 +51,14 @@ void Rematch::OnEvent(const services::RelayEvent& event) {
 void Rematch::OnOpponentLeft() {
     deals->isOppoPurchase = false;
     SetOpponentWish(false);
+}
+
+// Our own line went: his wish can no longer be met, or the fee would be paid for a room that is gone. He did
+// not decline, though, so his bubble says nothing more.
+void Rematch::OnConnectionLost() {
+    deals->isOppoPurchase = false;
+    isOppoRematch = false;
+    obj_RematchNotification_Oppo->SetActive(false);
 }
 
 void Rematch::SetOpponentWish(bool wishes) {

@@ -24,6 +24,7 @@ private:
     void OnBind() override;
     void OnEvent(const services::RelayEvent& event);
     void OnOpponentLeft();
+    void OnConnectionLost();
     void SetOpponentWish(bool wishes);
     Routine ComputerAsksAndWithdraws();
     void ComputerDeclines();

@@ -111,8 +111,11 @@ Ref<CutSceneCamera> CutSceneCamera::Create(Ref<Node> parent) {
 }
 
 void CutSceneCamera::Play(Shot shot) {
+    Play(shot, NodeOf(std::ranges::find(SHOTS, shot, &ShotPlan::shot)->subject, scene, commentaryBox));
+}
+
+void CutSceneCamera::Play(Shot shot, Ref<Node> subject) {
     const ShotPlan& plan = *std::ranges::find(SHOTS, shot, &ShotPlan::shot);
-    const Ref<Node> subject = NodeOf(plan.subject, scene, commentaryBox);
     CameraMove move = Random().Pick(plan.moves);
     // The non-striker stands across the stumps from the bowler, so the bowler is filmed from his own side.
     if (shot == Shot::BowlerWicketCelebration && subject->Position().x * subject->Right().x < 0) {

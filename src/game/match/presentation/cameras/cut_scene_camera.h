@@ -31,6 +31,8 @@ public:
     CutSceneCamera(Ref<Camera> camera, Ref<Dolly> dolly) : MatchCamera(camera), dolly(dolly) {}
 
     void Play(Shot shot);
+    /// The shot framed on this man, not on the one it usually follows.
+    void Play(Shot shot, Ref<Node> subject);
     void BowlerIntro() { Play(Shot::BowlerIntro); }
     void BowlerWicketCelebration() { Play(Shot::BowlerWicketCelebration); }
     void StrikerRelaxing() { Play(Shot::StrikerRelaxing); }

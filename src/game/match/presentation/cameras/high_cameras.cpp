@@ -11,7 +11,8 @@ constexpr Vec3 SPIDER_REST{0, 80, -350};
 constexpr Vec3 RIG_OFFSET{0, 60, -160};
 constexpr float RIG_FOV = 35;
 constexpr float STUMPS_HIT_FOV = 30;
-constexpr float RING_RADIUS = 700;
+// Between the rope and the stands, whose front rows would otherwise fill the bottom of a wide view.
+constexpr float RING_RADIUS = 645;
 constexpr float RING_HEIGHT = 90;
 constexpr Vec3 PITCH_BOX_MIN{-25, 0, -130};
 constexpr Vec3 PITCH_BOX_MAX{25, 60, 130};

@@ -69,9 +69,14 @@ constexpr Vec3 LIGHT_ON{130, 140, 0};
 constexpr Vec3 LIGHT_OFF{130, 259, 0};
 
 std::string GroundName() {
+    // The stadium table's names key its pictures and skies, one of them misspelt; the grass spells it right.
+    constexpr std::pair<std::string_view, std::string_view> PAINTED_AS[] = {{"columbo", "colombo"}};
     const auto name =
         GameData::intl_stadiumsdata.Find(Preferences::GetString(GameData::PREFS_SELECTED_STADIUM, "1"));
-    return name ? ToUpper(*name) : std::string();
+    if (!name) return {};
+    const auto painted =
+        std::ranges::find(PAINTED_AS, *name, &std::pair<std::string_view, std::string_view>::first);
+    return ToUpper(painted == std::end(PAINTED_AS) ? *name : std::string(painted->second));
 }
 
 Ref<Node> Mark(Node& parent, std::string name, Vec3 at, float yaw = 0) {
@@ -123,10 +128,21 @@ Ref<IntermediatCutScene> IntermediatCutScene::Create(Ref<Node> parent) {
         Texture::FromBitmap({.width = 2, .height = 2, .pixels = std::vector<uint8_t>(16, 255)});
     const Ref<Node> wall = scenes->Commentators->AddChild("Wall", {0, 9, -5});
     wall->Add<SpriteRenderer>(plain, Vec2(34, 18))->color = Color::FromHex(0x17337A);
-    const Ref<Node> desk = scenes->Commentators->AddChild("Desk", {0, 4.2f, 5});
-    desk->Add<SpriteRenderer>(plain, Vec2(26, 8.4f))->color = Color::FromHex(0x5A3A22);
+    // Far enough in front of them that their feet stay under it.
+    const Ref<Node> desk = scenes->Commentators->AddChild("Desk", {0, 3.4f, 9});
+    desk->Add<SpriteRenderer>(plain, Vec2(26, 6.8f))->color = Color::FromHex(0x5A3A22);
+    const Ref<Node> deskTop = desk->AddChild("Top", {0, 3.2f, 0.05f});
+    deskTop->Add<SpriteRenderer>(plain, Vec2(26, 0.8f))->color = Color::FromHex(0x8A5A34);
+    // In the presenter's jacket, bareheaded, each with a face of his own.
+    constexpr const char* VOICES[] = {"commentator_one", "commentator_two"};
     for (int i = 0; i < 2; ++i) {
-        const Ref<Figure> voice = Figure::Create(scenes->Commentators, Figure::Outfit::Umpire, "Commentator");
+        const Ref<Figure> voice =
+            Figure::Create(scenes->Commentators, Figure::Outfit::Fielder, "Commentator");
+        voice->WearCostume(std::string(GameData::DIR_TOSS_PC_COSTUMES) + "presenter");
+        voice->WearLooks({.skinTone = i == 0 ? "asian" : "england",
+                          .hairStyle = "normal_hair2",
+                          .hairColour = i == 0 ? "black" : "brown",
+                          .face = VOICES[i]});
         voice->node->SetLocalPosition({i == 0 ? -6.f : 6.f, 0, 0});
         voice->node->SetLocalRotation(Euler(0, i == 0 ? 15.f : -15.f, 0));
     }

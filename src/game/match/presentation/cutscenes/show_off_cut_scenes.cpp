@@ -3,6 +3,7 @@
 #include "engine/host/preferences.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/layout.h"
+#include "game/match/batting/batsman.h"
 #include "game/match/batting/batting_controller.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/match_manager.h"
@@ -21,6 +22,17 @@ constexpr float CLOSING_PAUSE = 1;
 constexpr float LOWERED_BALL = -1;
 /// One hundred in four gets the long celebration.
 constexpr int VARIANTS = 4;
+
+/// A single brings up many a fifty, and leaves the batsman at the other end from the striker's.
+void FrameTheBatsman(const MatchScene& scene, int id) {
+    CutSceneCamera& camera = scene.cameraManager->GetCutSceneCamera();
+    for (int index : {1, 2}) {
+        const Ref<Batsman> batsman = scene.battingController->GetBatsman(index);
+        if (batsman && batsman->GetProfile().id == id)
+            return camera.Play(CutSceneCamera::Shot::BatsmanShowOff_HalfCentury, batsman->node);
+    }
+    camera.Play(CutSceneCamera::Shot::BatsmanShowOff_HalfCentury);
+}
 
 void LowerTheBall(Ball& ball) {
     ball.node->SetParent({});
@@ -62,6 +74,7 @@ void BatsmanShowOffCutScene::StartBatsmanShowOffScene(int century, const std::st
                                                       BATSMAN_SHOW_OFF_FINISH_CALLBACK callback) {
     LowerTheBall(*scene.ball);
     running.Stop();
+    celebration = {card, century == static_cast<int>(Century::Full), callback};
     if (century == static_cast<int>(Century::Full)) {
         running = StartRoutine(Hundred(card, flagSprite, std::move(callback)));
     } else if (century == static_cast<int>(Century::Half)) {
@@ -74,15 +87,14 @@ Routine BatsmanShowOffCutScene::Fifty(Score::BatsmanScore card, std::string flag
     scene.matchManager->EnableGameUI(false);
     scene.cameraManager->EnableCutSceneCamera();
     scene.battingController->CutSceneBatsmanHalfCenturyBegin(card.id);
-    scene.cameraManager->GetCutSceneCamera().Play(CutSceneCamera::Shot::BatsmanShowOff_HalfCentury);
+    FrameTheBatsman(scene, card.id);
     const FieldingPoses poses(*scene.fielderController);
     poses.CutSceneFieldersRelaxingBegin();
     FillCard(card, flag);
     co_await Seconds(HALFCEN_SHOW_TIME);
     uiHolder->SetActive(false);
     co_await Seconds(CLOSING_PAUSE);
-    scene.battingController->CutSceneBatsmanHalfCenturyEnd(card.id);
-    poses.CutSceneFieldersRelaxingEnd();
+    End(card, false);
     co_await Dugout();
     if (callback) callback();
 }
@@ -94,7 +106,7 @@ Routine BatsmanShowOffCutScene::Hundred(Score::BatsmanScore card, std::string fl
     const int variant = Utility::Random(0, VARIANTS) == VARIANTS - 1 ? 1 : 0;
     scene.battingController->CutSceneBatsmanFullCenturyBegin(card.id, variant);
     // The hundred borrows the fifty's shot.
-    scene.cameraManager->GetCutSceneCamera().Play(CutSceneCamera::Shot::BatsmanShowOff_HalfCentury);
+    FrameTheBatsman(scene, card.id);
     const FieldingPoses poses(*scene.fielderController);
     poses.CutSceneFieldersRelaxingBegin();
     const bool career =
@@ -109,10 +121,31 @@ Routine BatsmanShowOffCutScene::Hundred(Score::BatsmanScore card, std::string fl
     }
     uiHolder->SetActive(false);
     co_await Seconds(CLOSING_PAUSE);
-    scene.battingController->CutSceneBatsmanFullCenturyEnd(card.id);
-    poses.CutSceneFieldersRelaxingEnd();
+    End(card, true);
     co_await Dugout();
     if (callback) callback();
+}
+
+void BatsmanShowOffCutScene::End(const Score::BatsmanScore& card, bool hundred) {
+    hundred ? scene.battingController->CutSceneBatsmanFullCenturyEnd(card.id)
+            : scene.battingController->CutSceneBatsmanHalfCenturyEnd(card.id);
+    FieldingPoses(*scene.fielderController).CutSceneFieldersRelaxingEnd();
+}
+
+void BatsmanShowOffCutScene::Skip() {
+    if (!IsShowing()) return;
+    running.Stop();
+    // The card may be gone and the poses ended already; ending them again changes nothing.
+    uiHolder->SetActive(false);
+    End(celebration.card, celebration.hundred);
+    // A frame later, so that the tap which ended it does not also end what follows.
+    if (BATSMAN_SHOW_OFF_FINISH_CALLBACK callback = std::exchange(celebration.callback, {}))
+        running = StartRoutine(CallNextFrame(std::move(callback)));
+}
+
+Routine BatsmanShowOffCutScene::CallNextFrame(BATSMAN_SHOW_OFF_FINISH_CALLBACK callback) {
+    co_await NextFrame();
+    callback();
 }
 
 Routine BatsmanShowOffCutScene::Dugout() {

@@ -30,16 +30,29 @@ public:
                                   const Score::BatsmanScore& batsmanScoreCard,
                                   BATSMAN_SHOW_OFF_FINISH_CALLBACK callback);
     bool IsCardShown() const { return uiHolder->IsActiveSelf(); }
+    /// Until it has ended or been skipped.
+    bool IsShowing() const { return running.IsRunning() && celebration.callback; }
+    /// Ends a running celebration at once, with its closing steps, and calls its caller back.
+    void Skip();
 
 private:
     Routine Fifty(Score::BatsmanScore card, std::string flag, BATSMAN_SHOW_OFF_FINISH_CALLBACK callback);
     Routine Hundred(Score::BatsmanScore card, std::string flag, BATSMAN_SHOW_OFF_FINISH_CALLBACK callback);
     Routine Dugout();
+    Routine CallNextFrame(BATSMAN_SHOW_OFF_FINISH_CALLBACK callback);
     void FillCard(const Score::BatsmanScore& card, const std::string& flag);
+
+    /// Its closing steps, shared by the end of its time and a skip.
+    void End(const Score::BatsmanScore& card, bool hundred);
 
     const MatchScene& scene = CurrentMatch();
     Ref<Node> uiHolder;
     RoutineHandle running;
+    struct Celebration {
+        Score::BatsmanScore card;
+        bool hundred = false;
+        BATSMAN_SHOW_OFF_FINISH_CALLBACK callback;
+    } celebration;
 };
 
 class BowlerShowOffCutScene final : public Component {

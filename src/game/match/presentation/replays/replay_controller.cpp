@@ -193,6 +193,8 @@ void ReplayController::StopPlayBack() {
     }
     hiddenObjects.clear();
     SwitchCameras(false);
+    // The follow camera, switched back on, would count a six's length again from nought for a ball long dead.
+    scene.sixDistanceMeter->HideSixDistance();
     Time::SetScale(GameData::DEFAULT_TIME_SCALE);
     blackStrips->SetActive(false);
     Utility::InvokeLater(

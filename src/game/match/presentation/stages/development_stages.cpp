@@ -19,6 +19,7 @@ struct StageSetUp {
 };
 
 constexpr const char* STAGE_COUNTRY = "IND";
+constexpr const char* STAGE_OPPONENT = "AUS";
 /// The first ground's own stadium of the list.
 constexpr const char* STAGE_STADIUM = "6";
 
@@ -47,6 +48,11 @@ void BuildStage(const StageSetUp& setUp) {
         if (!bank->myPlayerCardPack.playerCards.empty())
             Preferences::SetString(GameData::MP_OPPO_CAPTAINID,
                                    bank->myPlayerCardPack.playerCards.front().id);
+    }
+    // The sides the match falls back on, by name, for the toss and the cards that speak of them.
+    for (const auto& [key, side] : {std::pair{GameData::PREFS_LAST_SEL_PLAYER_TEAM, STAGE_COUNTRY},
+                                    std::pair{GameData::PREFS_LAST_SEL_OPPONENT_TEAM, STAGE_OPPONENT}}) {
+        if (Preferences::GetString(key).empty()) Preferences::SetString(key, side);
     }
     // The bare ground's own stadium, whose name the grass shows.
     Preferences::SetString(GameData::PREFS_SELECTED_STADIUM, STAGE_STADIUM);

@@ -84,15 +84,22 @@ void StageDirector::OnStart() {
 }
 
 void StageDirector::OnUpdate() {
-    // In a match, a replay or a body blow's tracking is the viewer's to cut short.
+    // In a match, a replay, a body blow's tracking or a batsman's celebration is the viewer's to cut short.
     if (stage == Stage::Match && presenting && Input::WasPointerPressed()) {
+        // First, as it comes after the replay that the same tap would otherwise cut too.
+        if (batsmanShowOff->IsShowing()) batsmanShowOff->Skip();
         if (replays->IsReplayPlaying()) replays->StopPlayBack();
         if (lbw->IsShowing()) lbw->Skip();
     }
     // On a stage the user bats first whoever wins the toss, as the views here are all of his innings.
     if (stage != Stage::Match && !tossHeld && scene.newTossScene && scene.newTossScene->decided) {
         tossHeld = true;
-        scene.newTossScene->decided = [decided = scene.newTossScene->decided](bool) { decided(true); };
+        // The challenge's format has no line-ups to show after the toss, which would otherwise put its
+        // panels away; here the toss is over once it is decided.
+        scene.newTossScene->decided = [this, decided = scene.newTossScene->decided](bool) {
+            decided(true);
+            if (stage == Stage::Challenge) scene.newTossScene->Enable(false);
+        };
     }
     // Before the first ball the match is in its ready state with no book open.
     if (scene.matchManager->CurrentGameStatus() != GameStatus::GameStarted) return;
@@ -150,8 +157,15 @@ void StageDirector::Follow(BallState state) {
 }
 
 void StageDirector::BallEnded(std::function<void()> goOn) {
-    // A ball may be ended twice over, by its outcome and by a milestone: the second waits for the first.
+    // A milestone credited below starts the next ball of its own; that start is this one.
+    if (creditingMilestones) return;
+    // A ball may be ended twice over, by its outcome and by a throw: the second waits for the first.
     if (HoldsNextBall()) return waiting.push_back(std::move(goOn));
+    // The book notes each new fifty as the runs come; here, once the ball is over, it is credited.
+    creditingMilestones = true;
+    while (scene.scoreController->HasBatsmanReachedRuns()) {
+    }
+    creditingMilestones = false;
     const BallState now = scene.matchManager->CurrentState();
     if (now != lastState) Follow(now);
     story.noBall = scene.scoreController->GetScore().GetExtras().noBall > noBallsBefore;

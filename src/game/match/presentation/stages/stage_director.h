@@ -107,6 +107,7 @@ private:
     std::pair<std::string, int> sceneOver{"", -1};
     Ref<WagonWheelView> wagonWheel;
     bool presenting = false;
+    bool creditingMilestones = false;
     bool tossHeld = false;
     std::vector<Ref<Node>> hiddenOverlays;
     Ref<BeginChallengeScreen> beginChallenge;
