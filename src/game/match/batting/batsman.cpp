@@ -9,6 +9,7 @@
 #include "game/match/batting/batting_controller.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/detectors.h"
+#include "game/match/core/match_manager.h"
 #include "game/match/core/world.h"
 #include "game/match/presentation/figure.h"
 #include "game/match/presentation/replays/replay_controller.h"
@@ -84,7 +85,10 @@ void Batsman::SetNameAndJerseyNum() {
 
 void Batsman::SetCostume() {
     figure->SetTeamType(scene.battingController->BattingTeam().teamType);
-    figure->Dress(Kit::OfUser(), Looks::Of(profile));
+    // In the duel the user always bats; elsewhere the opponent's side bats in its own kit.
+    const MatchManager& match = *scene.matchManager;
+    const bool usersSide = match.IsMultiplayerMode() || match.IsPlayerTeamBatting();
+    figure->Dress(usersSide ? Kit::OfUser() : Kit::OfOpponent(), Looks::Of(profile));
     figure->SetLeftHanded(isLeftHand);
     SetBatTexture();
 }

@@ -4,6 +4,7 @@
 #include "game/match/batting/batsman.h"
 #include "game/match/batting/batting_controller.h"
 #include "game/match/core/ball.h"
+#include "game/match/core/match_manager.h"
 #include "game/match/core/stump_controller.h"
 #include "game/match/core/world.h"
 #include "game/match/fielding/fielder_animator.h"
@@ -68,7 +69,10 @@ void Fielder::SetProfile(const Player& profile) {
 }
 
 void Fielder::ChooseTeam() {
-    figure->Dress(Kit::OfOpponent(), Looks::Of(playerProfile));
+    // The user's own side fields in his kit when he bowls, outside the duel.
+    const MatchManager& match = *scene.matchManager;
+    const bool usersSide = !match.IsMultiplayerMode() && !match.IsPlayerTeamBatting();
+    figure->Dress(usersSide ? Kit::OfUser() : Kit::OfOpponent(), Looks::Of(playerProfile));
 }
 
 void Fielder::SetProfileAndCostume(const Player& profile) {
