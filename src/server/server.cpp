@@ -89,9 +89,7 @@ void Server::OnOpened(wire::ConnectionId id) {
 
 void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
     NoteWork();
-    // Past what the thread can carry, a save is refused unread, as reading it is much of what it costs. Once
-    // read it is taken: the thread may have passed its limit while reading it, but refusing it then would
-    // waste the reading and save little.
+    // Past what the thread can carry, a save is refused unread, as reading it is much of what it costs.
     std::optional<wire::Frame> request = IsBusy() ? wire::DecodeHead(message) : std::nullopt;
     const bool isRefused = request && request->op == wire::op::WRITE;
     if (!isRefused) request = wire::Decode(message);
@@ -109,8 +107,9 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
     // Past what the thread can carry, a save is refused rather than queued, so that the relay keeps up and
     // whatever was taken is answered.
     // What that connection sends next waits with its sender until the thread has room: TCP pushes back, and
-    // the thread does not spend itself on reading what it would refuse.
-    if (isRefused) {
+    // the thread does not spend itself on reading what it would refuse. A save whose reading took the thread
+    // past its limit is refused too: taking it would let the saves hold up the relay.
+    if (isRefused || (request->op == wire::op::WRITE && IsBusy())) {
         answer.error = wire::BUSY;
         if (answer.id != 0) hub.outbox.push_back({id, std::move(answer)});
         if (paused.try_emplace(id, hub.SteadySeconds()).second) listener.Pause(id, true);

@@ -79,6 +79,7 @@ TEST_F(Tour, FirstRun) {
     tourist.Look("first_bag", 2);
     TapThroughKitBag(game, "firstSquad/continue");
     tourist.Look("first_squad", 2);
+    tourist.LookAtEverySize("first_squad");
     game.Tap("firstSquad/continue");
     game.WaitForScene(MATCHMAKING);
     tourist.Look("searching");
@@ -97,6 +98,9 @@ TEST_F(Tour, FirstRun) {
         game.Run(1);
         game.RunUntil([&] { return game.CanTap(button); }, "the next ball");
         tourist.Look("lesson_ball", 6);
+        // The hint of the right-hand button and the speed gun stand on the skip's side.
+        tourist.ExpectApart("lesson/skip", "speedGun/");
+        if (std::string_view(button) == "rightButton") tourist.ExpectApart("lesson/skip", "rightHand/hint/");
         game.Tap(button);
         tourist.FilmUntil(watcher, [&] { return game.CanTap("lesson/ok"); });
         tourist.Look("lesson_coach", 0.5f);

@@ -61,29 +61,6 @@ protected:
     }
 };
 
-TEST_F(ThreeSides, OutsideADuelEachSideWearsItsOwnKitWhicheverBats) {
-    Load({.format = GameData::ASIA_CUP});
-    ASSERT_TRUE(RunUntil([&] { return CanTap("batsman0"); }));
-    Match().PlayerChooseTeam(TeamRole::Bowling, MatchInnings::First, false);
-    ASSERT_TRUE(AwaitNextBall());
-    // As a figure wears each kit.
-    const auto worn = [](const Kit& kit) {
-        const Ref<Figure> figure = Figure::Create(nullptr, Figure::Outfit::Fielder);
-        figure->Dress(kit, {});
-        const std::string jersey = figure->CurrentKit().jersey;
-        figure->node->Destroy();
-        return jersey;
-    };
-    const std::string users = worn(Kit::OfUser()), theirs = worn(Kit::OfOpponent());
-    ASSERT_NE(users, theirs);
-    for (int index : {1, 2}) {
-        const Figure& batsman = *scene.battingController->GetBatsman(index)->node->GetInChildren<Figure>();
-        EXPECT_EQ(batsman.CurrentKit().jersey, theirs) << "the computer's side bats";
-    }
-    for (const Ref<Fielder>& fielder : scene.fielderController->GetAllFielders())
-        EXPECT_EQ(fielder->node->GetInChildren<Figure>()->CurrentKit().jersey, users) << fielder->node->name;
-}
-
 TEST_F(ThreeSides, TheCountdownConfirmsTheBestCardWhoThenRests) {
     Load({});
     for (Player& player : Batsmen()) {

@@ -65,6 +65,13 @@ TEST(Skills, TheBowlersStrongestKindDecidesTheContest) {
     EXPECT_EQ(Utility::getBowlerSkill(bowler), "spin");
     EXPECT_FLOAT_EQ(
         Utility::getComparisionValueBetweenBatsmenAndBowler(bowler, {.bat_Spin = 20, .bat_Fast = 99}), 0.75f);
+
+    // Players of the team lists have only their overall skills; with none at all they are even, so a
+    // batsman's timing can still be graded.
+    const Player listedBowler{.battingSkill = 20, .bowlingSkill = 75};
+    EXPECT_FLOAT_EQ(Utility::getComparisionValueBetweenBatsmenAndBowler(listedBowler, {.battingSkill = 25}),
+                    0.75f);
+    EXPECT_FLOAT_EQ(Utility::getComparisionValueBetweenBatsmenAndBowler({}, {}), 0.5f);
 }
 
 TEST(Chance, WeightsAndPercentagesHaveTheirEdges) {

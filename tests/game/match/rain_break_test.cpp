@@ -76,6 +76,7 @@ TEST_F(RainBreak, AnOverThatEndsInTheRainStopsPlayUntilTheWaitIsOverAndTheTarget
               : runs == par - 1 ? "MATCH TIED"
                                 : fmt::format("INDIA WON AUSTRALIA BY {} RUN(S)", par - 1 - runs))
         << runs << " for " << Book().Wickets() << " chasing " << par;
+    EXPECT_EQ(TextOf("statsMenu/overs"), "20 OVERS") << "the match's length, not the revised chase's";
     EXPECT_FALSE(Shown("rainStats/remainingTime/label")) << "one break a match";
 }
 

@@ -89,6 +89,24 @@ protected:
                IsInFrame(player.Position() + AXIS_UP * 19.0f);
     }
 
+    /// The part of the screen that one of the screens in the stands covers, and whether it is all in front.
+    static std::pair<Rect, bool> ScreenInTheStands(const char* name) {
+        constexpr Vec2 GLASS{176, 99};
+        const Ref<Node> screen = FindNamed(name);
+        Rect covered{Vec2(FLT_MAX), Vec2(-FLT_MAX)};
+        bool isInFront = true;
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+            const Vec3 world = screen->Position() + screen->Right() * (corner.x * GLASS.x / 2) +
+                               screen->Up() * (corner.y * GLASS.y / 2);
+            const Vec3 pixel = Camera::Main()->WorldToScreen(world);
+            isInFront &= pixel.z > 0;
+            covered = {glm::min(covered.min, Vec2(pixel)), glm::max(covered.max, Vec2(pixel))};
+        }
+        return {covered, isInFront};
+    }
+    static constexpr const char* SCREENS_IN_THE_STANDS[] = {"ScoreBoard1", "ScoreBoard2", "LedBoard1",
+                                                            "LedBoard2"};
+
     bool WasSaid(std::string_view remark) const {
         return scene.commentryManager->LastSaid().find(remark) != std::string::npos;
     }
@@ -340,6 +358,26 @@ TEST_F(Broadcast, EveryShotAndPoseHasItsContentAndTheSideComesBack) {
     scene.dugoutManager->ShowDugout(false, DugoutPlayers::Reaction::NA);
     EXPECT_EQ(scene.dugoutManager->node->ChildCount(), 0);
     EXPECT_TRUE(LoadLayout("match/dressing_room_squad_item")->GetInChildren<DressingRoomSquadItem>());
+}
+
+TEST_F(Broadcast, TheWordsOfATournamentWinCoverNoScreenInTheStands) {
+    Load({});
+    GameData::matchMode = GameData::KVRLive_MatchMode::TournamentPlayer;
+    for (int id = 0; id < 3; ++id) {
+        bool isDone = false;
+        scene.winningCelebration->OnShowWinning(id, [&] { isDone = true; });
+        while (!isDone) {
+            RunFor(0.25f);
+            const auto words = OnScreen("nextRound");
+            if (!words) continue;
+            for (const char* name : SCREENS_IN_THE_STANDS) {
+                const auto [covered, isInFront] = ScreenInTheStands(name);
+                const bool apart = words->rect.max.x <= covered.min.x || covered.max.x <= words->rect.min.x ||
+                                   words->rect.max.y <= covered.min.y || covered.max.y <= words->rect.min.y;
+                EXPECT_TRUE(!isInFront || apart) << words->text << " over " << name;
+            }
+        }
+    }
 }
 
 TEST_F(Broadcast, TheWinScreenLastsItsTimeAndSpeaksOnlyInATournament) {

@@ -215,6 +215,33 @@ TEST_F(FigureTest, IdsThatAreNotKnownGetTheDefaultKit) {
     EXPECT_EQ(MaterialNamed("willow").texture->Name(), "NewBats/ROOKIE");
 }
 
+TEST_F(FigureTest, ASideOfTheTeamListsWearsItsOwnKitForItsTypeAndHand) {
+    const struct {
+        std::string type, team;
+        bool leftHanded;
+        std::string clothes, pads;
+    } CASES[] = {
+        {"ODI", "IND", false, "costumes/odi/IND/gencostume_rh", "costumes/odi/IND/batkeeper_props"},
+        {"ODI", "AUS", true, "costumes/odi/AUS/gencostume_lh", "costumes/odi/AUS/batkeeper_props"},
+        {"TEST", "IND", true, "costumes/test/IND/gencostume_rh", "costumes/test/IND/batkeeper_props"},
+        // A side without a kit of its own keeps the jersey; an id is never a path.
+        {"ODI", "NOBODY", false, "LiveJerseys/default/gencostume_rh", "LiveJerseys/default/legpad"},
+        {"ODI", "../odi/IND", false, "LiveJerseys/default/gencostume_rh", "LiveJerseys/default/legpad"},
+    };
+    for (const auto& c : CASES) {
+        figure->SetLeftHanded(c.leftHanded);
+        figure->SetTeamType(c.type);
+        figure->Dress({.team = c.team}, {});
+        EXPECT_EQ(MaterialNamed("clothes").texture->Name(), c.clothes) << c.type << " " << c.team;
+        EXPECT_EQ(MaterialNamed("pads").texture->Name(), c.pads) << c.type << " " << c.team;
+    }
+    // Turning round keeps the side's kit.
+    figure->SetTeamType("ODI");
+    figure->Dress({.team = "IND"}, {});
+    figure->SetLeftHanded(true);
+    EXPECT_EQ(MaterialNamed("clothes").texture->Name(), "costumes/odi/IND/gencostume_lh");
+}
+
 TEST_F(FigureTest, LetteringIsCentredInItsBandsAndNeverOverruns) {
     // The box round all that is painted, in the square that the back's patches are mapped on, with rows
     // counted from the bottom: the namer's mapping puts each row of the picture there.

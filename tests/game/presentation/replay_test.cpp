@@ -274,6 +274,27 @@ TEST_F(Replays, TheOversEndShowsItsSixDeliveriesTracedAndThenItsBoundariesAsAWhe
     EXPECT_TRUE(AwaitNextBall());
 }
 
+TEST_F(Replays, ATapOnTheTracedDeliveriesEndsThemOnlyAndTheWheelStillFollows) {
+    Stage();
+    const Ref<HawkEyeView> hawkEye = director->GetHawkEyeView();
+    const Ref<WagonWheelView> wheel = director->GetWagonWheelView();
+    ASSERT_TRUE(AwaitRelease());
+    ASSERT_TRUE(IsSix(Swing(WithTheLine(), PERFECT)));
+    AwaitNextBall();
+    for (int ball = 0; ball < 4; ++ball) Hit(PERFECT);
+    ASSERT_TRUE(AwaitRelease());
+    Swing(WithTheLine(), PERFECT);
+    ASSERT_TRUE(RunUntil([&] { return hawkEye->IsShowing(); }, 30));
+    RunFor(1);
+    TapAt({960, 540});
+    EXPECT_FALSE(hawkEye->IsShowing());
+    EXPECT_TRUE(wheel->IsShowing()) << "the same tap does not skip the wheel as well";
+    RunFor(0.5f);
+    TapAt({960, 540});
+    EXPECT_FALSE(wheel->IsShowing());
+    EXPECT_TRUE(AwaitNextBall());
+}
+
 TEST_F(Replays, AReviewAppealCallsBackOnceTwoSecondsAfterTheLastSignal) {
     Stage();
     ASSERT_TRUE(AwaitNextBall());

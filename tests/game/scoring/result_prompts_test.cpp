@@ -93,6 +93,8 @@ TEST_F(ResultPrompts, TheTopBarCountsTheMatchsEarningsOnFromTheStoredTotals) {
     menu.SetPlayerTeamScoreInfo(2, 5, 3, 1);
     RunFor(2);
     EXPECT_EQ(TextOf("topBar/coins/amount"), "18") << "2 x (3 x 2 + 1 x 3), from an empty wallet";
+    EXPECT_EQ(TextOf("earnedCoins/amount"), "18") << "the match's own line";
+    EXPECT_EQ(TextOf("earnedXp/amount"), "+46");
     EXPECT_EQ(TextOf("topBar/level"), "Level 1") << "340 + 46 points";
     EXPECT_EQ(TextOf("topBar/xpBar/label"), "386/700 XP");
     Close();

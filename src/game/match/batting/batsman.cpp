@@ -85,10 +85,8 @@ void Batsman::SetNameAndJerseyNum() {
 
 void Batsman::SetCostume() {
     figure->SetTeamType(scene.battingController->BattingTeam().teamType);
-    // In the duel the user always bats; elsewhere the opponent's side bats in its own kit.
-    const MatchManager& match = *scene.matchManager;
-    const bool usersSide = match.IsMultiplayerMode() || match.IsPlayerTeamBatting();
-    figure->Dress(usersSide ? Kit::OfUser() : Kit::OfOpponent(), Looks::Of(profile));
+    figure->Dress(scene.matchManager ? scene.matchManager->SideKit(TeamRole::Batting) : Kit::OfUser(),
+                  Looks::Of(profile));
     figure->SetLeftHanded(isLeftHand);
     SetBatTexture();
 }

@@ -18,6 +18,7 @@
 #include "game/match/presentation/audio/commentry_manager.h"
 #include "game/match/presentation/audio/sound_manager.h"
 #include "game/match/presentation/cameras/camera_manager.h"
+#include "game/match/presentation/figure.h"
 #include "game/match/scoring/pause_menu.h"
 #include "game/match/scoring/score_board.h"
 #include "game/match/scoring/score_controller.h"
@@ -49,6 +50,11 @@ const Score& MatchManager::Book() const {
 
 bool MatchManager::IsMultiplayerMode() const {
     return matchFormat == GameData::MULTIPLAYER_SCORE || matchFormat == GameData::QUICK_MATCH;
+}
+
+Kit MatchManager::SideKit(TeamRole side) const {
+    if (IsMultiplayerMode()) return side == TeamRole::Batting ? Kit::OfUser() : Kit::OfOpponent();
+    return Kit::OfTeam(side == playerTeam);
 }
 
 bool MatchManager::IsOver() const {

@@ -22,6 +22,7 @@ class Fielder;
 class Stump;
 class XMLGamePlayers;
 enum class PlayType;
+struct Kit;
 
 class MatchManager final : public Component {
 public:
@@ -161,6 +162,9 @@ public:
     bool IsPlayerTeamBatting() const { return playerTeam == TeamRole::Batting; }
     bool IsPlayerTeamBowling() const { return playerTeam == TeamRole::Bowling; }
     bool IsAITeamBatting() const { return IsPlayerTeamBowling(); }
+    /// What the batting or the fielding side wears now. The duel's batsmen wear the user's cards and its
+    /// fielders the opponent's; in every other match each side wears its own team's kit, in both innings.
+    Kit SideKit(TeamRole side) const;
     bool IsFreeHit() const { return freeHit; }
     bool IsRaining() const { return rain.isRaining; }
     /// Neither a career match, a duel against a human nor a challenge.

@@ -46,7 +46,7 @@ void MatchManager::StartRainBreak() {
     const Team& batting = Book().GetBattingTeam();
     const Team& bowling = Book().GetBowlingTeam();
     RainStatsMenu& menu = *scene.rainStatsMenu;
-    menu.SetHeader(Book().TotalOvers(), GameData::MATCH_FORMAT_NAMES.at(matchFormat - 1),
+    menu.SetHeader(totalOvers, GameData::MATCH_FORMAT_NAMES.at(matchFormat - 1),
                    GameData::DIFFICULTY_NAMES.at(static_cast<int>(matchDifficulty)));
     menu.SetTeam(batting.country, batting.flag, GetTeamRunInfo(batting.id), bowling.country, bowling.flag,
                  GetTeamRunInfo(bowling.id));

@@ -124,7 +124,7 @@ void MatchManager::ShowResult() {
     menu.SetInfo(ending.infoText, ending.MOMText, playerTeamId, oppoTeamId, ending.winningTeam.id);
     // The header names the difficulty the match was set up with; a strike of the user's moves `difficulty`.
     const int setDifficulty = static_cast<int>(matchDifficulty) + 1;
-    menu.SetHeader(Book().TotalOvers(), GameData::MATCH_FORMAT_NAMES.at(matchFormat - 1),
+    menu.SetHeader(totalOvers, GameData::MATCH_FORMAT_NAMES.at(matchFormat - 1),
                    GameData::DIFFICULTY_NAMES.at(setDifficulty - 1));
     menu.SetTeam(battingTeam.country, battingTeam.flag, bowlingTeam.country, bowlingTeam.flag);
     menu.SetTeamScores(GetTeamRunsAndWicketsInfo(battingTeam.id), GetTeamRunsAndWicketsInfo(bowlingTeam.id));

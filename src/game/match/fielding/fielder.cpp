@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "game/match/batting/batsman.h"
 #include "game/match/batting/batting_controller.h"
+#include "game/match/bowling/bowling_controller.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/match_manager.h"
 #include "game/match/core/stump_controller.h"
@@ -69,16 +70,18 @@ void Fielder::SetProfile(const Player& profile) {
 }
 
 void Fielder::ChooseTeam() {
-    // The user's own side fields in his kit when he bowls, outside the duel.
-    const MatchManager& match = *scene.matchManager;
-    const bool usersSide = !match.IsMultiplayerMode() && !match.IsPlayerTeamBatting();
-    figure->Dress(usersSide ? Kit::OfUser() : Kit::OfOpponent(), Looks::Of(playerProfile));
+    if (scene.bowlingController) figure->SetTeamType(scene.bowlingController->BowlingTeam().teamType);
+    figure->Dress(scene.matchManager ? scene.matchManager->SideKit(TeamRole::Bowling) : Kit::OfOpponent(),
+                  Looks::Of(playerProfile));
 }
 
 void Fielder::SetProfileAndCostume(const Player& profile) {
     SetProfile(profile);
-    figure->WearCostume(GameData::CostumeFolder(profile.teamType) + profile.teamId + "/" +
-                        GameData::CostumeName(profile.teamType, false));
+    Kit kit = figure->CurrentKit();
+    kit.team = profile.teamId;
+    figure->SetTeamType(profile.teamType);
+    figure->Dress(kit, Looks::Of(profile));
+    SetNameAndJerseyNum(profile);
 }
 
 void Fielder::SetNameAndJerseyNum(const Player& profile) {

@@ -21,11 +21,16 @@ struct Kit {
     std::string jersey;
     std::string bat;
     std::string helmet;
+    /// A side of the team lists, "IND": its own costume for his team type is worn in place of the jersey,
+    /// which stays for a side that has none.
+    std::string team;
 
     /// The user's starting cards; in league mode, his franchise's jersey.
     static Kit OfUser();
     /// As matchmaking stored it.
     static Kit OfOpponent();
+    /// The user's or the opponent's side as the match set-up stored it, with the user's bat and helmet.
+    static Kit OfTeam(bool isUserSide);
 };
 
 /// A head, by the names that cards and team documents use.

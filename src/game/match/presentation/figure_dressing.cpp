@@ -143,6 +143,14 @@ Kit Kit::OfOpponent() {
             Preferences::GetString(GameData::MP_OPPO_HELMET)};
 }
 
+Kit Kit::OfTeam(bool isUserSide) {
+    Kit kit = OfUser();
+    kit.jersey.clear();
+    kit.team = isUserSide ? Preferences::GetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM, "IND")
+                          : Preferences::GetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM, "AUS");
+    return kit;
+}
+
 Looks Looks::Of(const Player& player) {
     return {player.skinToneCountry, player.hairStyle_ID, player.faceHair_ID, player.hairColor_ID,
             player.jerseyName};
@@ -179,6 +187,7 @@ void Figure::Dress(const Kit& newKit, const Looks& looks) {
     // An opponent's ids come from another device, so only known ones may steer a path.
     kit = newKit;
     if (!GameData::KVRLIVE_HELMETCOLORCODE.contains(kit.jersey)) kit.jersey = DEFAULT_JERSEY;
+    if (kit.team.find_first_of("/\\.") != std::string::npos) kit.team.clear();
 
     WearJersey();
     WearHead(looks);
@@ -227,6 +236,16 @@ void Figure::WearBat(std::string_view bat) {
 }
 
 void Figure::WearJersey() {
+    if (!kit.team.empty()) {
+        const std::string folder = GameData::CostumeFolder(teamType) + kit.team + "/";
+        if (WearCostume(folder + GameData::CostumeName(teamType, isLeftHanded))) {
+            const Ref<MeshRenderer> pads = Part("pads");
+            const TexturePtr props =
+                pads ? Texture::TryLoad(folder + GameData::COSTUME_BATSMAN_KEEPER_PROPS) : nullptr;
+            if (props) pads->material.texture = props;
+            return;
+        }
+    }
     if (kit.jersey.empty()) return;
     const std::string folder = "LiveJerseys/" + kit.jersey + "/";
     WearCostume(folder + GameData::CostumeName(teamType, isLeftHanded));
@@ -261,8 +280,10 @@ void Figure::WearHead(const Looks& looks) {
 }
 
 void Figure::SetNameAndNumber(std::string_view name, int number) {
-    jerseyNamer->UpdateJersey(name, std::to_string(number), !isLeftHanded,
-                              KitColor(GameData::KVRLIVE_NAMENUMBERCOLORCODE, kit.jersey, colors::WHITE));
+    const Color color = kit.team.empty()
+                            ? KitColor(GameData::KVRLIVE_NAMENUMBERCOLORCODE, kit.jersey, colors::WHITE)
+                            : KitColor(GameData::JerseyTextColors, kit.team, colors::WHITE);
+    jerseyNamer->UpdateJersey(name, std::to_string(number), !isLeftHanded, color);
 }
 
 void Figure::SetLeftHanded(bool leftHanded) {

@@ -63,8 +63,9 @@ private:
     Bound<Node> MOMHolder{"MOMHolder"};
     Bound<Text> info{"info"};
     Bound<Text> MOM{"MOM"};
-    Bound<Text> txtCoinsEarned{"coins/amount"};
-    Bound<Text> txtXPEarned{"xp/amount"};
+    // Named apart from the top bar's totals, which also read "coins".
+    Bound<Text> txtCoinsEarned{"earnedCoins/amount"};
+    Bound<Text> txtXPEarned{"earnedXp/amount"};
     Bound<Text> overs{"overs"};
     Bound<Text> matchFormat{"matchFormat"};
     Bound<Text> matchDifficulty{"matchDifficulty"};

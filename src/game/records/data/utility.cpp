@@ -1,5 +1,6 @@
 #include "game/records/data/utility.h"
 
+#include <algorithm>
 #include <map>
 #include <numeric>
 
@@ -93,6 +94,17 @@ std::string getBowlerSkill(const Player& bowler) {
 }
 
 float getComparisionValueBetweenBatsmenAndBowler(const Player& bowler, const Player& batsman) {
+    constexpr float EVEN = 0.5f;
+    // Players of the team lists carry only their overall skills, none against a kind of bowling.
+    const auto isListed = [](const Player& player) {
+        return std::ranges::none_of(BOWLING_KINDS, [&](const BowlingKind& kind) {
+            return player.*kind.bowling != 0 || player.*kind.batting != 0;
+        });
+    };
+    if (isListed(bowler) && isListed(batsman)) {
+        const float skills = bowler.bowlingSkill + batsman.battingSkill;
+        return skills > 0 ? bowler.bowlingSkill / skills : EVEN;
+    }
     const BowlingKind& kind = StrongestKind(bowler);
     return bowler.*kind.bowling / (batsman.*kind.batting + bowler.*kind.bowling);
 }

@@ -47,7 +47,8 @@ std::string RephraseBowlingType(const std::string& bowlingType);
 
 /// The bowler's strongest kind: "slow", "spin", "swing", "medium" or "fast", the first of equals.
 std::string getBowlerSkill(const Player& bowler);
-/// The bowler's share of the two skills in his strongest kind: above 0.5 he is the stronger.
+/// The bowler's share of the two skills in his strongest kind: above 0.5 he is the stronger. Two players
+/// with no skill of any kind, as the team lists give them, are compared by their overall batting and bowling.
 float getComparisionValueBetweenBatsmenAndBowler(const Player& bowler, const Player& batsman);
 
 }  // namespace Utility

@@ -61,7 +61,7 @@ void MultiPlayerMatchManager::OnStart() {
     side.typePointer = 0;
     ShowType();
     coins->Set(PreferenceUtility::GetCurrentCoins());
-    tokens->Set(MyXMLPrefs().GetPrefsTokens());
+    tokens->Set(MyXMLPrefs().ShownTokens());
 }
 
 void MultiPlayerMatchManager::ShowType() {

@@ -30,6 +30,7 @@
 #include "game/match/presentation/figure.h"
 #include "game/match/scoring/umpire.h"
 #include "game/match/shell/misc_manager.h"
+#include "game/player/data/xml_game_players.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/look_tables.h"
 
@@ -229,10 +230,16 @@ void PresentationCeremonyCutScene::StartPresentationCeremony(const Team& winning
     const Ref<Node> standing = stageNode->AddChild("AwardWinner", {0, PODIUM_HEIGHT, 0});
     stage->figure = Figure::Create(standing, Figure::Outfit::Fielder, "MoM");
     stage->skinMesh = stage->figure->node;
-    stage->playerCap =
-        Slab(stage->figure->Head(), "Cap", {0, 2.6f, 0}, {90, 0, 0}, {0.9f, 0.9f}, colors::BLACK);
-    stage->playerHat =
-        Slab(stage->figure->Head(), "Hat", {0, 2.7f, 0}, {90, 0, 0}, {1.4f, 1.4f}, colors::WHITE);
+    // The captain comes up in his sun hat, anyone else in his cap; both are worn, skinned, on the head.
+    stage->playerCap = stage->figure->AddAccessory("cap");
+    stage->playerHat = stage->figure->AddAccessory("sun_hat");
+    if (!stage->playerCap)
+        stage->playerCap =
+            Slab(stage->figure->Head(), "Cap", {0, 2.6f, 0}, {90, 0, 0}, {0.9f, 0.9f}, colors::BLACK);
+    if (!stage->playerHat)
+        stage->playerHat =
+            Slab(stage->figure->Head(), "Hat", {0, 2.7f, 0}, {90, 0, 0}, {1.4f, 1.4f}, colors::WHITE);
+    stage->playerHat->SetActive(false);
 
     ParkBall(scene);
     MiscManager::HideBannerAd();
@@ -354,7 +361,23 @@ void PresentationCeremonyCutScene::BuildDressingRoom(bool userSideWon) {
     room->SetParent(scene.gameScene);
     room->SetPosition(DRESSING_ROOM_PLACE);
     room->SetParent(ScenePresentationCeremony);
-    Slab(room, "Floor", {0, 0, 0}, {90, 0, 0}, {40, 30}, Color(0.45f, 0.3f, 0.2f));
+    // A room round the camera's whole path, so that nothing of the ground outside shows through.
+    constexpr float WIDTH = 90, HEIGHT = 30, BACK = -15, FRONT = 95;
+    constexpr float DEPTH = FRONT - BACK, MIDDLE = (FRONT + BACK) / 2;
+    const Color walls(0.78f, 0.74f, 0.66f), lockers(0.22f, 0.32f, 0.5f);
+    Slab(room, "Floor", {0, 0, MIDDLE}, {90, 0, 0}, {WIDTH, DEPTH}, Color(0.45f, 0.3f, 0.2f));
+    Slab(room, "Carpet", {0, 0.05f, -2}, {90, 0, 0}, {44, 20}, Color(0.55f, 0.12f, 0.14f));
+    Slab(room, "Ceiling", {0, HEIGHT, MIDDLE}, {-90, 0, 0}, {WIDTH, DEPTH}, Color(0.9f, 0.9f, 0.88f));
+    Slab(room, "Wall", {0, HEIGHT / 2, BACK - 0.2f}, {0, 0, 0}, {WIDTH, HEIGHT}, walls);
+    Slab(room, "FrontWall", {0, HEIGHT / 2, FRONT}, {0, 180, 0}, {WIDTH, HEIGHT}, walls);
+    for (const float side : {-1.0f, 1.0f}) {
+        Slab(room, "SideWall", {side * WIDTH / 2, HEIGHT / 2, MIDDLE}, {0, 90, 0}, {DEPTH, HEIGHT}, walls);
+        // A row of lockers along each side, nearest the bench.
+        for (int locker = 0; locker < 6; ++locker) {
+            Slab(room, "Locker", {side * (WIDTH / 2 - 0.3f), 7, BACK + 4 + 5.5f * locker}, {0, 90, 0},
+                 {4.8f, 14}, lockers);
+        }
+    }
     // The back wall shows the user's side's theme; a side without one leaves it plain.
     const Ref<Node> wall = Slab(room, "BackWall", {0, 8, -15}, {0, 0, 0}, {40, 16}, colors::WHITE);
     const TexturePtr theme =
@@ -366,10 +389,16 @@ void PresentationCeremonyCutScene::BuildDressingRoom(bool userSideWon) {
         wall->Get<SpriteRenderer>()->color = Color(0.2f, 0.3f, 0.6f);
     }
     Slab(room, "Bench", {0, 1.5f, -12}, {90, 0, 0}, {30, 2}, Color(0.6f, 0.45f, 0.3f));
+    const std::vector<Player>& squad = scene.matchManager->GetGamePlayer().GetMyCurrentTeam().players;
     for (int seat = 0; seat < 5; ++seat) {
         const Ref<Figure> player = Figure::Create(room, Figure::Outfit::Fielder, "TeamMate");
         player->node->SetLocalPosition({-12 + 6.0f * seat, 0, -8 + 2.0f * (seat % 2)});
-        player->DressAsUser();
+        // The user's own side, each in his own looks.
+        if (seat < std::ssize(squad)) {
+            player->Dress(Kit::OfUser(), Looks::Of(squad[seat]));
+        } else {
+            player->DressAsUser();
+        }
         // Celebrating, or sitting out a lost final.
         const char* mood = userSideWon ? "celebrate" : "dejected";
         if (player->animator && player->animator->HasClip(mood)) player->animator->Play(mood);
