@@ -111,9 +111,17 @@ Ref<IntermediatCutScene> IntermediatCutScene::Create(Ref<Node> parent) {
     const Node& dugout = *CurrentMatch().dugoutManager->node;
     scenes->CheerLeadersObj = Mark(*node, "CheerLeaders", dugout.Position() + dugout.Forward() * CHEER_AHEAD);
     scenes->CheerLeadersObj->SetRotation(dugout.Rotation());
+    // The home side's colours, each dancer with hair and a face of her own.
+    const Looks DANCERS[CHEERLEADERS] = {
+        {.skinTone = "england", .hairStyle = "hair_tail", .hairColour = "blonde", .face = "dancer_one"},
+        {.skinTone = "asian", .hairStyle = "fendra_hair", .hairColour = "black", .face = "dancer_two"},
+        {.skinTone = "westindies", .hairStyle = "curly_hair", .hairColour = "black", .face = "dancer_three"},
+        {.skinTone = "aussie", .hairStyle = "hair_tail", .hairColour = "brown", .face = "dancer_four"},
+    };
     for (int i = 0; i < CHEERLEADERS; ++i) {
         const Ref<Figure> dancer =
             Figure::Create(scenes->CheerLeadersObj, Figure::Outfit::Fielder, "CheerLeader");
+        dancer->Dress(Kit::OfUser(), DANCERS[i]);
         dancer->node->SetLocalPosition({(i - 1.5f) * 9, 0, 0});
         // In pairs, a beat apart.
         dancer->animator->loopPhase = 0.25f * (i % 2);
