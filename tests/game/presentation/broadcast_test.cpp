@@ -1,6 +1,7 @@
 #include <cfloat>
 #include <set>
 
+#include "engine/host/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/layout.h"
@@ -378,6 +379,34 @@ TEST_F(Broadcast, TheWordsOfATournamentWinCoverNoScreenInTheStands) {
             }
         }
     }
+}
+
+TEST_F(Broadcast, WhatTheDuelShowsOverTheBatsmansViewLeavesTheScreensInTheStandsClear) {
+    const Vec2 window = Application::screenSize;
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2400, 1080)}) {
+        Application::FitScreenTo(size);
+        for (int stadium = 0; stadium < std::ssize(scenes::STADIUMS); ++stadium) {
+            Load({.overs = 1, .stadium = stadium});
+            ASSERT_TRUE(AwaitRelease());
+            RunFor(0.6f);
+            for (const char* shown :
+                 {"overs/label", "duel/speed", "speedGun/speed", "player/card/score", "opponent/card/score",
+                  "opponent/card/name", "confidence/bowler/name"}) {
+                const auto widget = OnScreen(shown);
+                if (!widget) continue;
+                for (const char* name : SCREENS_IN_THE_STANDS) {
+                    const auto [covered, isInFront] = ScreenInTheStands(name);
+                    const Rect& area = widget->rect;
+                    const bool apart = area.max.x <= covered.min.x || covered.max.x <= area.min.x ||
+                                       area.max.y <= covered.min.y || covered.max.y <= area.min.y;
+                    EXPECT_TRUE(!isInFront || apart)
+                        << widget->path << " (\"" << widget->text << "\") over " << name << " at "
+                        << scenes::STADIUMS[stadium] << ", " << size.x << "x" << size.y;
+                }
+            }
+        }
+    }
+    Application::FitScreenTo(window);
 }
 
 TEST_F(Broadcast, TheWinScreenLastsItsTimeAndSpeaksOnlyInATournament) {
