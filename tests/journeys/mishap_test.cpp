@@ -8,6 +8,7 @@
 #include <atomic>
 #include <csignal>
 #include <deque>
+#include <map>
 #include <thread>
 
 #include "base/strings.h"
@@ -145,6 +146,77 @@ TEST_F(Mishap, AKilledFirstRunCanBeFinished) {
         PlayUntilKilled(monkey, profile);
         monkey.Relaunch();
         monkey.FindTheWayHome();
+    }
+}
+
+/// The accounts that the server holds, and the cards in each one's save.
+std::map<std::string, size_t> CardsByAccount(const Server& server) {
+    std::map<std::string, size_t> accounts;
+    for (const std::string& line : Split(server.Admin({"users"}), "\n")) {
+        if (line.empty()) continue;
+        const std::string userId = Split(line, " ").front();
+        const Json cards =
+            ParseJson(server.Admin({"get", "users3/" + userId + "/privateData/allCardData"})).value();
+        accounts[userId] = cards.is_array() ? cards.size() : 0;
+    }
+    return accounts;
+}
+
+/// From wherever a start leaves a newcomer, on to his first squad, as the quickest of them goes.
+void ReachFirstSquad(Game& game) {
+    game.RunUntil(
+        [&] {
+            if (game.CanTap("firstSquad/continue")) return true;
+            if (game.CanTap("login/guest")) {
+                game.Tap("login/guest");
+            } else {
+                game.Do("tap 640 200");
+            }
+            game.Run(0.5f);
+            return false;
+        },
+        "the first squad");
+}
+
+TEST_F(Mishap, AFirstRunKilledAtAnyChangeEndsWithOneAccountHoldingOneSquad) {
+    // Each round is a newcomer's start on a profile of its own, killed at that many changes of its files, or
+    // at the first squad. Tells how many changes it saw.
+    const auto start = [&](const Path& profile, std::optional<int> killAt) {
+        Game game(profile);
+        const Assassin assassin(game.ProcessId(), profile, killAt);
+        try {
+            ReachFirstSquad(game);
+            game.Run(2);
+            const int changes = assassin.Seen();
+            game.Kill();
+            return changes;
+        } catch (const GameEnded& end) {
+            EXPECT_EQ(end.status, -SIGKILL);
+        }
+        return assassin.Seen();
+    };
+    const int changes = start(folder / "whole", std::nullopt);
+    fmt::print("a first run makes {} changes to the first squad\n", changes);
+
+    const int kills = std::min(TrialSize("FIRST_RUN_CHANGE_KILLS", 4), changes);
+    for (int round = 1; round <= kills; ++round) {
+        const int killAt = changes * round / kills;
+        const Path profile = folder / std::to_string(killAt);
+        start(profile, killAt);
+        Game again(profile);
+        ReachFirstSquad(again);
+        const std::string userId = again.TextOf("home/userId");
+        again.Quit();
+
+        // An account that the server made for a start cut short may stay behind, unused and empty.
+        const std::map<std::string, size_t> accounts = CardsByAccount(Server::Inside(profile));
+        const std::string where = fmt::format("killed at change {} of {}", killAt, changes);
+        fmt::print("{}: {} account(s)\n", where, accounts.size());
+        ASSERT_TRUE(accounts.contains(userId)) << where;
+        EXPECT_EQ(accounts.at(userId), 18u) << where << ": 15 players, a bat, a helmet and a jersey, once";
+        for (const auto& [other, cards] : accounts) {
+            if (other != userId) EXPECT_EQ(cards, 0u) << where << ": a second squad, in " << other;
+        }
     }
 }
 
