@@ -109,6 +109,19 @@ TEST_F(PlayersExit, BothBatsmenWalkOutAndOffSideBySideNotOneInsideTheOther) {
     }
 }
 
+TEST_F(PlayersExit, AChaseThatRanOutOfOversLeavesWithBothSidesOnTheField) {
+    RunFor(1);
+    // The last over's ground view takes the batting and bowling sides off, as every innings' end does.
+    scene.battingController->Enable(false);
+    scene.bowlingController->Enable(false);
+    Match().SecondInningsOver(MatchResult::TotalOversComplete);
+    RunFor(2);
+    ASSERT_TRUE(OnScreen("MatchResultPanel/textResult").has_value()) << "the exit is on";
+    EXPECT_TRUE(scene.battingController->GetBatsman(1)->node->IsActive()) << "the losing batsmen trudge off";
+    EXPECT_TRUE(scene.battingController->GetBatsman(2)->node->IsActive());
+    EXPECT_TRUE(scene.bowlingController->node->IsActive());
+}
+
 TEST_F(PlayersExit, ACareerMatchsFirstInningsGoesStraightOn) {
     ASSERT_TRUE(AwaitRelease());
     const Vec3 ballAt = scene.ball->Position();
