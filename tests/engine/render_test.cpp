@@ -93,6 +93,27 @@ TEST_F(RenderTest, ADeeperCameraLaysOnlyItsOwnLayersOverThePicture) {
     EXPECT_EQ(ColorAt({7, 0, 0}), colors::RED);
 }
 
+TEST_F(RenderTest, ADepthOfFieldSoftensOnlyWhatLiesAwayFromItsFocus) {
+    // The left half of the screen, 20 in front of the camera, against an empty sky as far as it reaches.
+    AddSquare({-20, 0, 0}, colors::RED, 40);
+    const auto pixel = [](int x) {
+        const std::vector<uint8_t> bytes = Renderer::Capture({{x, 20}, {x + 1, 21}}).pixels;
+        return Color::FromBytes(bytes.at(0), bytes.at(1), bytes.at(2));
+    };
+    const Color red = pixel(38), black = pixel(41), inside = pixel(10);
+    ASSERT_EQ(red, colors::RED);
+    ASSERT_EQ(black, colors::BLACK);
+
+    camera->depthOfField = {.enabled = true, .focus = 20, .range = 10, .maxRadius = 4};
+    EXPECT_EQ(pixel(38), colors::RED) << "the square is in focus";
+    EXPECT_GT(pixel(41).r, 0.2f) << "the sky beside it is blurred over its edge";
+
+    camera->depthOfField.focus = camera->farClip;
+    EXPECT_LT(pixel(38).r, 0.8f) << "now the square's edge runs into the sky";
+    EXPECT_EQ(pixel(41), colors::BLACK);
+    EXPECT_EQ(pixel(10), inside) << "away from the edge nothing changes";
+}
+
 TEST_F(RenderTest, OverlappingShadowsDarkenTheGroundOnce) {
     camera->node->SetPose({0, 30, 0}, {90, 0, 0});
     Node::Create("sun")->Add<Light>()->node->SetRotation(Euler(45, 90, 0));

@@ -1,10 +1,15 @@
 // Kills, a full disk, and a long evening. docs/robustness.md says how to run these for longer.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
 #include <deque>
+#include <map>
+#include <sstream>
 #include <thread>
 
 #include "base/strings.h"
@@ -23,26 +28,40 @@ constexpr Career RICH{.coins = 400'000, .cash = 5000};
 const std::vector<std::string> OTHER_ACCOUNTS{"acebook", "socialPopUp", "playWithFriends", "login"};
 
 /// Kills a game in the middle of its writing: after so many openings, writes and renamings of its files.
+/// Without a number it only counts them: each time it looks, which is as soon as there are any.
 class Assassin {
 public:
-    Assassin(int process, const Path& profile, int changes) {
+    Assassin(int process, const Path& profile, std::optional<int> changes) {
         for (const Path& folder : {profile, profile / "server"}) {
             create_directories(folder);
             inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MODIFY | IN_MOVED_TO);
         }
+        if (pipe2(stop.data(), O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
         thread = std::jthread([=, this] {
             char events[4096];
-            for (int seen = 0; seen < changes && read(watch, events, sizeof events) > 0;) ++seen;
+            std::array<pollfd, 2> ready{{{watch, POLLIN, 0}, {stop[0], POLLIN, 0}}};
+            while (!changes || seen < *changes) {
+                if (poll(ready.data(), ready.size(), -1) <= 0 || ready[1].revents) return;
+                if (read(watch, events, sizeof events) <= 0) return;
+                ++seen;
+            }
             kill(process, SIGKILL);
         });
     }
+    /// A game that made fewer changes than that is not killed.
     ~Assassin() {
+        close(stop[1]);
         thread.join();
+        close(stop[0]);
         close(watch);
     }
 
+    int Seen() const { return seen; }
+
 private:
     const int watch = inotify_init1(IN_CLOEXEC);
+    std::array<int, 2> stop{};
+    std::atomic<int> seen = 0;
     std::jthread thread;
 };
 
@@ -131,6 +150,113 @@ TEST_F(Mishap, AKilledFirstRunCanBeFinished) {
     }
 }
 
+/// What a newcomer's first run leaves in an account's save.
+struct FirstRunRecord {
+    size_t cards = 0;
+    int64_t matches = 0;
+    int64_t wins = 0;
+    int64_t coins = 0;
+
+    bool operator==(const FirstRunRecord&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const FirstRunRecord& record) {
+    return out << fmt::format("{{cards {}, matches {}, wins {}, coins {}}}", record.cards, record.matches,
+                              record.wins, record.coins);
+}
+
+/// The accounts that the server holds, and what each one's save holds.
+std::map<std::string, FirstRunRecord> FirstRunRecords(const Server& server) {
+    std::map<std::string, FirstRunRecord> accounts;
+    for (const std::string& line : Split(server.Admin({"users"}), "\n")) {
+        if (line.empty()) continue;
+        const std::string userId = Split(line, " ").front();
+        const Json user = ParseJson(server.Admin({"get", "users3/" + userId})).value();
+        FirstRunRecord& record = accounts[userId];
+        if (!user.is_object()) continue;
+        const Json& data = user.value("privateData", Json::object());
+        const Json& cards = data.value("allCardData", Json::array());
+        record.cards = cards.is_array() ? cards.size() : 0;
+        record.coins = data.value("coins", 0);
+        record.matches = user.value("publicData", Json::object()).value("totalMatches", 0);
+        record.wins = user.value("publicData", Json::object()).value("totalWins", 0);
+    }
+    return accounts;
+}
+
+/// From wherever a start leaves a newcomer, on the quickest way: past his first squad, skipping the lesson,
+/// to the bag that the menu then hands him.
+void ReachTheTutorialBag(Game& game) {
+    constexpr std::array WAY = {"login/guest", "firstSquad/continue", "lesson/skip",
+                                "lesson/ok",   "buttons/firstHome",   "message/close"};
+    game.RunUntil(
+        [&] {
+            if (game.IsIn(MENU) && (game.CanTap("kitBagTutorial/bag") || game.CanTap("home/play")))
+                return true;
+            const auto next =
+                std::ranges::find_if(WAY, [&](const char* button) { return game.CanTap(button); });
+            if (next != WAY.end()) {
+                game.Tap(*next);
+            } else if (game.IsIn(MENU)) {
+                game.Do("tap 640 200");
+            }
+            game.Run(0.5f);
+            return false;
+        },
+        "the tutorial's bag", 300);
+}
+
+TEST_F(Mishap, AFirstRunKilledAtAnyChangeEndsWithOneAccountThatHoldsItOnce) {
+    // Each round is a newcomer's start on a profile of its own, killed at that many changes of its files, or
+    // at the tutorial's bag. Tells how many changes it saw.
+    const auto start = [&](const Path& profile, std::optional<int> killAt) {
+        Game game(profile);
+        const Assassin assassin(game.ProcessId(), profile, killAt);
+        try {
+            ReachTheTutorialBag(game);
+            game.Run(2);
+            const int changes = assassin.Seen();
+            game.Kill();
+            return changes;
+        } catch (const GameEnded& end) {
+            EXPECT_EQ(end.status, -SIGKILL);
+        }
+        return assassin.Seen();
+    };
+    const Path whole = folder / "whole";
+    const int changes = start(whole, std::nullopt);
+    const std::map<std::string, FirstRunRecord> reference = FirstRunRecords(Server::Inside(whole));
+    ASSERT_EQ(reference.size(), 1u);
+    const FirstRunRecord done = reference.begin()->second;
+    fmt::print("a first run makes {} changes to the tutorial's bag, and leaves {}\n", changes,
+               (std::ostringstream() << done).str());
+    ASSERT_EQ(done.cards, 18u) << "15 players, a bat, a helmet and a jersey";
+    ASSERT_EQ(done.matches, 1);
+
+    const int kills = std::min(TrialSize("FIRST_RUN_CHANGE_KILLS", 4), changes);
+    for (int round = 1; round <= kills; ++round) {
+        const int killAt = changes * round / kills;
+        const Path profile = folder / std::to_string(killAt);
+        start(profile, killAt);
+        {
+            Game again(profile);
+            ReachTheTutorialBag(again);
+            again.Run(2);
+        }
+        // An account that the server made for a start cut short may stay behind, unused and empty.
+        const std::map<std::string, FirstRunRecord> accounts = FirstRunRecords(Server::Inside(profile));
+        const std::string where = fmt::format("killed at change {} of {}", killAt, changes);
+        fmt::print("{}: {} account(s)\n", where, accounts.size());
+        int used = 0;
+        for (const auto& [userId, record] : accounts) {
+            if (record == FirstRunRecord{}) continue;
+            ++used;
+            EXPECT_EQ(record, done) << where << ", in " << userId;
+        }
+        EXPECT_EQ(used, 1) << where;
+    }
+}
+
 /// A bag is ready to open in the first slot.
 constexpr std::string_view READY_BAG = R"([
     {"kitId": "P02", "slotStatus": 3}, {"kitId": "", "slotStatus": 0},
@@ -182,8 +308,6 @@ TEST_F(Mishap, AKitBagKilledWhileItOpensGivesItsDropsExactlyOnce) {
                 game.Tap("slot0/ready");
                 for (int step = 0; step < 100; ++step) game.Run(0.1f);
                 game.Kill();
-                // The opening made fewer changes than that: these let the assassin go.
-                for (int change = 0; change < changes; ++change) WriteFile(profile / "wake", "");
             } catch (const GameEnded& end) {
                 EXPECT_EQ(end.status, -SIGKILL);
             }
@@ -207,6 +331,142 @@ TEST_F(Mishap, AKitBagKilledWhileItOpensGivesItsDropsExactlyOnce) {
         }
     }
     EXPECT_GT(opened, 0) << "no kill came after the opening was saved";
+}
+
+/// What a match's result changes in the save, and in the league.
+struct MatchRecord {
+    int64_t matches = 0;
+    int64_t wins = 0;
+    int64_t coins = 0;
+    int64_t trophies = 0;
+    int league = 0;
+
+    bool operator==(const MatchRecord&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const MatchRecord& record) {
+    return out << fmt::format("{{matches {}, wins {}, coins {}, trophies {}, league {}}}", record.matches,
+                              record.wins, record.coins, record.trophies, record.league);
+}
+
+/// Read from the server's copy, and from the league page of a game at its home page.
+MatchRecord MatchRecordOf(const Server& server, const std::string& userId, Game& game) {
+    game.Tap("home/league");
+    game.Run(2);
+    // A player with no gain yet is not on the board.
+    const std::optional<SeenWidget> row = game.Find("table/row/score");
+    const int league = row ? ParseInt(row->text).value() : 0;
+    ReachHomePage(game);
+    const int coins = CoinsOf(game);
+    game.Quit();
+    const Json user = ParseJson(server.Admin({"get", "users3/" + userId})).value();
+    MatchRecord record{user.at("publicData").value("totalMatches", 0),
+                       user.at("publicData").value("totalWins", 0), user.at("privateData").value("coins", 0),
+                       user.at("onlineData").value("trophies", 0), league};
+    EXPECT_EQ(coins, record.coins) << "the game shows what its server holds";
+    return record;
+}
+
+/// How far a match got, in changes of the files, before the kill.
+struct Round {
+    int changesToResult = 0;
+    int changesToHome = 0;
+    int changes = 0;
+    /// Of the game's time, since the stadium opened.
+    double seconds = 0;
+};
+
+TEST_F(Mishap, AMatchKilledAsItEndsCountsItsResultExactlyOnce) {
+    const Path profile = folder.GetPath();
+    const Server server = Server::Inside(profile);
+    const std::string userId = MakeGuestWithOnlineSave(profile, server, {.matches = 5, .coins = 20'000});
+    const std::string start = server.Admin({"get", "users3/" + userId});
+
+    // Each round plays the same match from the same save, to its result and home, and is killed: at that many
+    // changes of the files after the stadium opens, or else at the end. Tells how far it got.
+    const auto play = [&](std::optional<int> killAt) {
+        server.Admin({"set", "users3/" + userId, start});
+        RemoveFile(profile / "user_save.kvr");
+        RemoveFile(profile / "preferences.json");
+        Game game(profile, server.GameOptions({"--seed", "1"}));
+        game.Tap("body/online", 30);
+        ReachHomePage(game);
+        OpenRooms(game, "public");
+        game.Tap("room/play");
+        game.WaitForScene(MATCH);
+        const Assassin assassin(game.ProcessId(), profile, killAt);
+        Round round;
+        const double opened = game.Time();
+        try {
+            Batter batter(game);
+            PlayToResult({&batter});
+            round.changesToResult = assassin.Seen();
+            game.Run(5);
+            game.Tap("buttons/home");
+            ReachHomePage(game);
+            round.changesToHome = assassin.Seen();
+            game.Run(15);
+            round.changes = assassin.Seen();
+            game.Kill();
+        } catch (const GameEnded& end) {
+            EXPECT_EQ(end.status, -SIGKILL);
+        }
+        round.seconds = game.Time() - opened;
+        return round;
+    };
+    const auto recordNow = [&] {
+        Game again(profile, server.GameOptions({"--seed", "1"}));
+        ReachHomePage(again);
+        // Owed gains go out again every 10 s.
+        again.Run(15);
+        return MatchRecordOf(server, userId, again);
+    };
+
+    const MatchRecord before = [&] {
+        Game game(profile, server.GameOptions());
+        game.Tap("body/online", 30);
+        ReachHomePage(game);
+        return MatchRecordOf(server, userId, game);
+    }();
+    const Round whole = play(std::nullopt);
+    const int changes = whole.changes;
+    const MatchRecord won = recordNow();
+    fmt::print("a match makes {} changes to its result, {} to the home page and {} in all\n",
+               whole.changesToResult, whole.changesToHome, changes);
+    ASSERT_EQ(won.matches, before.matches + 1);
+    ASSERT_EQ(won.wins, before.wins + 1) << "the match is won";
+    ASSERT_GT(won.coins, before.coins);
+    ASSERT_GT(won.league, before.league);
+
+    // Killed before its result is kept, the match is the loss that entering the room booked, and earns
+    // nothing in the league; after, it is the win; never both, nor a part of either. The kills are spread
+    // over every change from the stadium's opening on, and fall on each one when the trial is that large.
+    int league = won.league;
+    std::optional<MatchRecord> lost;
+    const int kills = std::min(TrialSize("MATCH_END_KILLS", 6), changes);
+    for (int round = 1; round <= kills; ++round) {
+        const Round killed = play(changes * round / kills);
+        const MatchRecord after = recordNow();
+        const std::string where = fmt::format("killed at change {} of {}, {:.1f} s after the stadium opened",
+                                              changes * round / kills, changes, killed.seconds);
+        const bool isWon = after.wins == won.wins;
+        fmt::print("{}{}: {}\n", where, killed.changesToResult ? ", with the result shown" : "",
+                   isWon ? "won" : "lost");
+        EXPECT_EQ(after.matches, won.matches) << where;
+        if (isWon) {
+            EXPECT_EQ(after, (MatchRecord{won.matches, won.wins, won.coins, won.trophies,
+                                          league + won.league - before.league}))
+                << where;
+        } else {
+            EXPECT_EQ(killed.changesToResult, 0) << where << ": a result shown is lost";
+            EXPECT_EQ(after.league, league) << where;
+            if (!lost) lost = after;
+            EXPECT_EQ(after, (MatchRecord{lost->matches, lost->wins, lost->coins, lost->trophies, league}))
+                << where;
+        }
+        league = after.league;
+    }
+    EXPECT_TRUE(lost) << "no kill came before the result";
 }
 
 TEST_F(Mishap, AKilledServerLosesNoWriteThatItAcknowledged) {

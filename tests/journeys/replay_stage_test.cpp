@@ -53,6 +53,12 @@ TEST(Stages, AnOverOnTheReplayStageEndsInItsTracedDeliveries) {
     game.Screenshot("stage_over_view");
     game.Do("tap 960 540");
     game.Run(0.5f);
+    // An over with a four or a six goes on to its wagon wheel, which a second tap ends.
+    if (game.Shows("TAP TO SKIP")) {
+        game.Screenshot("stage_wagon_wheel");
+        game.Do("tap 960 540");
+        game.Run(0.5f);
+    }
     EXPECT_FALSE(game.Shows("TAP TO SKIP"));
 }
 

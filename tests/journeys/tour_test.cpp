@@ -198,8 +198,11 @@ TEST_F(MenuTour, Squad) {
         tourist.Tap("startingEleven/reorder");
         tourist.TapAndLook("roles/keepers", "keepers");
         tourist.Visit("owned/tile[2]", "swap", [&] { tourist.Visit("choosing/row7", "swap_confirmation"); });
-        for (const char* kind : {"bats", "helmets", "jerseys"})
+        for (const char* kind : {"bats", "helmets", "jerseys"}) {
             tourist.TapAndLook(fmt::format("kinds/{}", kind), kind);
+            // The longest names of all the cards.
+            if (std::string_view(kind) == "helmets") tourist.LookAtEverySize(kind);
+        }
         tourist.Tap("toEleven");
     });
     tourist.Tap("topPanel/settings");
@@ -317,7 +320,7 @@ TEST_F(Tour, League) {
     Tourist tourist = Of(game);
     PassGreetings(game, tourist);
     tourist.TapAndLook("home/league", "table");
-    tourist.Visit("table/row[2]", "rival");
+    tourist.Visit("table/row[2]", "rival", [&] { tourist.LookAtEverySize("rival"); });
     tourist.TapAndLook("leagueScreen/allLeagues", "all_leagues");
     game.PressBack();
     tourist.Tap("table/row[2]");

@@ -35,8 +35,8 @@ protected:
         int matchTime = 0;
         /// False leaves the toss to the test.
         bool takesTheBat = true;
-        /// Of scenes::STADIUMS.
-        int ground = 0;
+        /// Of game::scenes::STADIUMS.
+        int stadium = 0;
     };
 
     /// Loads the match. Both elevens are then even, right-handed and of pace, and may be edited until play
@@ -60,7 +60,7 @@ protected:
         }
         Preferences::SetString(GameData::MP_OPPO_CAPTAINID, Bank().myPlayerCardPack.playerCards.front().id);
 
-        Scenes::Load(scenes::STADIUMS[setup.ground]);
+        Scenes::Load(scenes::STADIUMS.at(setup.stadium));
         RunFor(0.1f);
         for (auto* side : {&Batsmen(), &Bowlers()}) {
             for (Player& player : *side) MakeOrdinary(player);

@@ -24,6 +24,17 @@ public:
     /// Its share of the screen, from the bottom left.
     Rect viewport{{0, 0}, {1, 1}};
 
+    /// Softens what lies nearer or farther than `focus`, a distance in front of the camera. Off by default:
+    /// it costs a pass over every pixel of the view.
+    struct DepthOfField {
+        bool enabled = false;
+        float focus = 100;
+        /// So far from the focus the blur is at its widest.
+        float range = 100;
+        /// The widest blur, in pixels.
+        float maxRadius = 4;
+    } depthOfField;
+
     /// From the world to clip space.
     Mat4 ViewProjection() const;
     Rect PixelRect() const;

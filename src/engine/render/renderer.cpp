@@ -38,6 +38,23 @@ struct Layer {
     GlObject color{Kind::Texture};
 };
 
+/// A camera's picture with its depths, for a pass that reads both.
+struct DepthLayer {
+    explicit DepthLayer(glm::ivec2 size) {
+        glBindFramebuffer(GL_FRAMEBUFFER, buffer);
+        glBindTexture(GL_TEXTURE_2D, color);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+        glBindTexture(GL_TEXTURE_2D, depth);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH24_STENCIL8, size.x, size.y);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+    }
+
+    GlObject buffer{Kind::Framebuffer};
+    GlObject color{Kind::Texture};
+    GlObject depth{Kind::Texture};
+};
+
 /// Cameras draw into `scene`, the only multisampled one: the interface smooths its own edges for far less.
 /// `overlay` is there while cameras drawn over the others have been in use lately.
 struct Targets {
@@ -58,6 +75,9 @@ struct Targets {
     Layer frame;
     std::optional<Layer> overlay;
     double overlayLastUsed = 0;
+    /// There while a camera with a depth of field has been in use lately.
+    std::optional<DepthLayer> focus;
+    double focusLastUsed = 0;
     GlObject scene{Kind::Framebuffer};
     GlObject sceneColor{Kind::Renderbuffer};
     GlObject sceneDepth{Kind::Renderbuffer};
@@ -112,6 +132,7 @@ public:
         if (Texture::ReleaseUnused(UNUSED_SECONDS)) malloc_trim(0);
         painter2d.EndFrame();
         if (Time::PreciseRealNow() - targets->overlayLastUsed >= UNUSED_SECONDS) targets->overlay.reset();
+        if (Time::PreciseRealNow() - targets->focusLastUsed >= UNUSED_SECONDS) targets->focus.reset();
         return stats;
     }
 
@@ -150,8 +171,10 @@ private:
         painter3d.Draw(camera, stats);
         glDisable(GL_SCISSOR_TEST);
 
-        if (camera.clear != Camera::Clear::DepthOnly)
+        if (camera.clear != Camera::Clear::DepthOnly) {
+            if (camera.depthOfField.enabled) return Soften(camera, min, max);
             return Copy(targets->scene, targets->frame.buffer, min, max);
+        }
         if (!targets->overlay) targets->overlay.emplace(targets->size);
         targets->overlayLastUsed = Time::PreciseRealNow();
         Copy(targets->scene, targets->overlay->buffer, min, max);
@@ -163,9 +186,38 @@ private:
         ++stats.drawCalls;
     }
 
+    /// Lays the camera's picture on the frame, blurred by each pixel's distance from its focus.
+    void Soften(const Camera& camera, glm::ivec2 min, glm::ivec2 max) {
+        if (!targets->focus) targets->focus.emplace(targets->size);
+        targets->focusLastUsed = Time::PreciseRealNow();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, targets->scene);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targets->focus->buffer);
+        glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y,
+                          GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+
+        glBindFramebuffer(GL_FRAMEBUFFER, targets->frame.buffer);
+        glDisable(GL_BLEND);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, targets->focus->depth);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, targets->focus->color);
+        const Camera::DepthOfField& lens = camera.depthOfField;
+        if (!focusShader) focusShader.emplace(MakeDepthOfFieldShader());
+        focusShader->Use();
+        focusShader->Set("depths", 1);
+        focusShader->Set("lens",
+                         Vec4(camera.nearClip, camera.farClip, lens.focus, std::max(lens.range, 0.001f)));
+        focusShader->Set("blur", Vec4(std::max(lens.maxRadius, 0.0f), camera.orthographic ? 1 : 0, 0, 0));
+        focusShader->Set("bounds", Vec4(Vec2(min), Vec2(max - 1)));
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats.drawCalls;
+    }
+
     Painter2D painter2d;
     Painter3D painter3d;
     Shader overlayShader = MakeOverlayShader();
+    /// Made when first needed: most games never ask for it.
+    std::optional<Shader> focusShader;
     std::optional<Targets> targets;
     FrameStats stats;
 };

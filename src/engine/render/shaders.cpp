@@ -165,6 +165,10 @@ void Shader::Use() const {
     glUseProgram(program);
 }
 
+void Shader::Set(const char* name, int value) {
+    glUniform1i(Location(name), value);
+}
+
 void Shader::Set(const char* name, Vec3 value) {
     glUniform3fv(Location(name), 1, &value.x);
 }
@@ -195,6 +199,31 @@ Shader MakeOverlayShader() {
         "void main() { gl_Position = vec4(gl_VertexID == 1 ? 3 : -1, gl_VertexID == 2 ? 3 : -1, 0, 1); }",
         "uniform sampler2D picture; out vec4 result;"
         "void main() { result = texelFetch(picture, ivec2(gl_FragCoord.xy), 0); }");
+}
+
+Shader MakeDepthOfFieldShader() {
+    return Shader(
+        "void main() { gl_Position = vec4(gl_VertexID == 1 ? 3 : -1, gl_VertexID == 2 ? 3 : -1, 0, 1); }",
+        "uniform sampler2D picture; uniform highp sampler2D depths; uniform vec4 lens; uniform vec4 blur;"
+        "uniform vec4 bounds; out vec4 result;"
+        "const vec2 DISC[8] = vec2[8](vec2(1, 0), vec2(0.707, 0.707), vec2(0, 1), vec2(-0.707, 0.707),"
+        "    vec2(-1, 0), vec2(-0.707, -0.707), vec2(0, -1), vec2(0.707, -0.707));"
+        "float Distance(float depth) {"
+        "    if (blur.y > 0.5) return mix(lens.x, lens.y, depth);"
+        "    float ndc = depth * 2.0 - 1.0;"
+        "    return 2.0 * lens.x * lens.y / (lens.y + lens.x - ndc * (lens.y - lens.x));"
+        "}"
+        "void main() {"
+        "    ivec2 here = ivec2(gl_FragCoord.xy);"
+        "    float away = abs(Distance(texelFetch(depths, here, 0).r) - lens.z);"
+        "    float radius = blur.x * clamp(away / lens.w, 0.0, 1.0);"
+        "    vec4 sum = texelFetch(picture, here, 0);"
+        "    for (int i = 0; i < 8; ++i) {"
+        "        ivec2 at = clamp(here + ivec2(round(DISC[i] * radius)), ivec2(bounds.xy), ivec2(bounds.zw));"
+        "        sum += texelFetch(picture, at, 0);"
+        "    }"
+        "    result = sum / 9.0;"
+        "}");
 }
 
 }  // namespace engine

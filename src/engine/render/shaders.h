@@ -30,6 +30,7 @@ public:
     void Use() const;
 
     // A uniform that this program does not have is ignored. Names must be string literals.
+    void Set(const char* name, int value);
     void Set(const char* name, Vec3 value);
     void Set(const char* name, Vec4 value) { Set(name, &value, 1); }
     void Set(const char* name, const Vec4* values, int count);
@@ -52,5 +53,9 @@ private:
 
 /// Lays the bound texture over the frame, pixel for pixel, with three vertices and no buffer.
 Shader MakeOverlayShader();
+/// The same, softened by each pixel's distance from the focus: "picture" on texture unit 0 and its depths on
+/// unit 1; "lens" is (near, far, focus, range), "blur" (widest radius, 1 for an orthographic camera), and
+/// "bounds" the pixels that may be read (first x, first y, last x, last y).
+Shader MakeDepthOfFieldShader();
 
 }  // namespace engine

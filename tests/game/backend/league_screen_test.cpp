@@ -29,6 +29,14 @@ protected:
     }
 
     static LeaderBooardUiManager& Screen() { return *FindOfType<LeaderBooardUiManager>(); }
+
+    /// The player's score in the table the server last sent.
+    static std::string Score() {
+        for (const wire::UserList& row : LeaderBoardManager::Instance->currTableStatus.userList) {
+            if (row.userId == BackendManager2::GetUserID()) return row.score;
+        }
+        return std::string();
+    }
 };
 
 TEST_F(LeagueScreen, ListsANewcomerOnceHisFirstGainIsTakenAndAfterTheNextLaunch) {
@@ -69,24 +77,38 @@ TEST_F(LeagueScreen, ListsANewcomerOnceHisFirstGainIsTakenAndAfterTheNextLaunch)
 }
 
 TEST_F(LeagueScreen, AGainTheServerRefusedIsSentAgainAndCountsOnce) {
-    const auto score = [] {
-        for (const wire::UserList& row : LeaderBoardManager::Instance->currTableStatus.userList) {
-            if (row.userId == BackendManager2::GetUserID()) return row.score;
-        }
-        return std::string();
-    };
     // A banned player can write nothing, as a full disk lets the server write nothing.
     Admin({"ban", BackendManager2::GetUserID()});
     LeaderBoardManager::Instance->UpdateUserScoreInLeaderboard(50);
     RunFor(1);
     Admin({"unban", BackendManager2::GetUserID()});
     RunFor(11);
-    EXPECT_EQ(score(), "150");
+    EXPECT_EQ(Score(), "150");
 
     // Every later push finds nothing more owed.
     LeaderBoardManager::Instance->UpdateUserScoreInLeaderboard(0);
     RunFor(11);
-    EXPECT_EQ(score(), "150");
+    EXPECT_EQ(Score(), "150");
+}
+
+TEST_F(LeagueScreen, AGainWaitsForTheSaveToBookItsMatchAndGoesWithAMatchThatNeverEnded) {
+    // Won, and the game killed before its save booked the match: the next start finds it under way.
+    Deck().isGamePlayStarted = true;
+    Deck().SaveData();
+    LeaderBoardManager::Instance->UpdateUserScoreInLeaderboard(50, Deck().TotalMatches + 1);
+    RunFor(11);
+    EXPECT_EQ(Score(), "100") << "sent before the save booked its match";
+    Launch();
+    CloseGreetings();
+    RunFor(11);
+    EXPECT_EQ(Deck().TotalMatches, 4) << "booked as the loss it was entered as";
+    EXPECT_EQ(Score(), "100");
+
+    LeaderBoardManager::Instance->UpdateUserScoreInLeaderboard(70, Deck().TotalMatches + 1);
+    ++Deck().TotalMatches;
+    LeaderBoardManager::Instance->PushOwedIfIdle();
+    RunFor(1);
+    EXPECT_EQ(Score(), "170");
 }
 
 TEST_F(LeagueScreen, APromotionPaysItsKitBagOnce) {

@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 #include "game/match/fielding/fielder.h"
 #include "game/match/fielding/fielder_controller.h"
+#include "game/match/presentation/cutscenes/dugout_manager.h"
 #include "game/match/presentation/figure.h"
 #include "support/match_test.h"
 
@@ -42,6 +43,13 @@ TEST_F(SideKits, EachSideOfATwoInningsMatchWearsItsOwnKitInBothInnings) {
     ASSERT_TRUE(AwaitRelease());
     EXPECT_EQ(Batting(), Kits{"costumes/odi/AUS/gencostume_rh"});
     EXPECT_EQ(Fielding(), Kits{"costumes/odi/IND/gencostume_rh"}) << "the user's side fields in its own kit";
+
+    // The bench that the cut scenes show is the batting side's, in its kit.
+    scene.dugoutManager->ShowDugout(true, DugoutPlayers::Reaction::Watch);
+    Kits bench;
+    for (const Ref<Figure>& figure : scene.dugoutManager->node->GetAllInChildren<Figure>())
+        bench.insert(Clothes(*figure->node));
+    EXPECT_EQ(bench, Kits{"costumes/odi/AUS/gencostume_rh"});
 }
 
 TEST_F(SideKits, ATestSideWearsWhites) {

@@ -103,7 +103,9 @@ TEST_F(ComputerDuel, TwentySecondsAwayLoseTheMatchFromTheThirdOn) {
     StayAway(21);
     EXPECT_FALSE(OnScreen("connectionLost/ok"));
 
+    // As though two matches were behind him when this one began.
     Deck().TotalMatches = 2;
+    Deck().matchUnderWay = 3;
     StayAway(19);
     EXPECT_FALSE(OnScreen("connectionLost/ok"));
     StayAway(21);

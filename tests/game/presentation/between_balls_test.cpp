@@ -193,6 +193,24 @@ TEST_F(BetweenBalls, WithNoTargetTheBatsmenDoNotTalkAndTheHudIsLeftAlone) {
     EXPECT_FALSE(scenes->IsRunning());
 }
 
+TEST_F(BetweenBalls, InAChaseTheBatsmenTalkFaceToFaceInMidPitchBothInTheShot) {
+    ASSERT_TRUE(AwaitNextBall());
+    scene.bowlingController->Enable(false);
+    scene.scoreController->ReviseChase(Book().TotalOvers(), 100);
+    scenes->StartScene(static_cast<int>(Scene::BatsmenDiscussion), [] {});
+    RunFor(1);
+    const Node& striker = *scene.battingController->GetStriker()->node;
+    const Node& partner = *scene.battingController->GetNonStriker()->node;
+    EXPECT_GT(glm::distance(striker.Position(), partner.Position()), 6) << "not one inside the other";
+    EXPECT_GT(glm::dot(striker.Forward(), partner.Position() - striker.Position()), 0);
+    EXPECT_GT(glm::dot(partner.Forward(), striker.Position() - partner.Position()), 0);
+    const Node& lens = *scene.cameraManager->GetCutSceneCamera().GetCamera()->node;
+    for (const Node* batsman : {&striker, &partner}) {
+        const Vec3 toHim = glm::normalize(batsman->Position() + Vec3(0, 10, 0) - lens.Position());
+        EXPECT_GT(glm::dot(lens.Forward(), toHim), std::cos(glm::radians(20.f))) << batsman->name;
+    }
+}
+
 TEST_F(BetweenBalls, TheCommentaryBoxRunsBesideAnotherSceneInTheChosenLanguage) {
     ASSERT_TRUE(AwaitNextBall());
     Preferences::SetInt(GameData::PREFS_COMMENTARY_LANG, 2);

@@ -1,6 +1,7 @@
 #include <cfloat>
 #include <set>
 
+#include "engine/host/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/layout.h"
@@ -88,6 +89,24 @@ protected:
         return IsInFrame(player.Position() + AXIS_UP * 3.0f) &&
                IsInFrame(player.Position() + AXIS_UP * 19.0f);
     }
+
+    /// The part of the screen that one of the screens in the stands covers, and whether it is all in front.
+    static std::pair<Rect, bool> ScreenInTheStands(const char* name) {
+        constexpr Vec2 GLASS{176, 99};
+        const Ref<Node> screen = FindNamed(name);
+        Rect covered{Vec2(FLT_MAX), Vec2(-FLT_MAX)};
+        bool isInFront = true;
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+            const Vec3 world = screen->Position() + screen->Right() * (corner.x * GLASS.x / 2) +
+                               screen->Up() * (corner.y * GLASS.y / 2);
+            const Vec3 pixel = Camera::Main()->WorldToScreen(world);
+            isInFront &= pixel.z > 0;
+            covered = {glm::min(covered.min, Vec2(pixel)), glm::max(covered.max, Vec2(pixel))};
+        }
+        return {covered, isInFront};
+    }
+    static constexpr const char* SCREENS_IN_THE_STANDS[] = {"ScoreBoard1", "ScoreBoard2", "LedBoard1",
+                                                            "LedBoard2"};
 
     bool WasSaid(std::string_view remark) const {
         return scene.commentryManager->LastSaid().find(remark) != std::string::npos;
@@ -340,6 +359,54 @@ TEST_F(Broadcast, EveryShotAndPoseHasItsContentAndTheSideComesBack) {
     scene.dugoutManager->ShowDugout(false, DugoutPlayers::Reaction::NA);
     EXPECT_EQ(scene.dugoutManager->node->ChildCount(), 0);
     EXPECT_TRUE(LoadLayout("match/dressing_room_squad_item")->GetInChildren<DressingRoomSquadItem>());
+}
+
+TEST_F(Broadcast, TheWordsOfATournamentWinCoverNoScreenInTheStands) {
+    Load({});
+    GameData::matchMode = GameData::KVRLive_MatchMode::TournamentPlayer;
+    for (int id = 0; id < 3; ++id) {
+        bool isDone = false;
+        scene.winningCelebration->OnShowWinning(id, [&] { isDone = true; });
+        while (!isDone) {
+            RunFor(0.25f);
+            const auto words = OnScreen("nextRound");
+            if (!words) continue;
+            for (const char* name : SCREENS_IN_THE_STANDS) {
+                const auto [covered, isInFront] = ScreenInTheStands(name);
+                const bool apart = words->rect.max.x <= covered.min.x || covered.max.x <= words->rect.min.x ||
+                                   words->rect.max.y <= covered.min.y || covered.max.y <= words->rect.min.y;
+                EXPECT_TRUE(!isInFront || apart) << words->text << " over " << name;
+            }
+        }
+    }
+}
+
+TEST_F(Broadcast, WhatTheDuelShowsOverTheBatsmansViewLeavesTheScreensInTheStandsClear) {
+    const Vec2 window = Application::screenSize;
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2400, 1080)}) {
+        Application::FitScreenTo(size);
+        for (int stadium = 0; stadium < std::ssize(scenes::STADIUMS); ++stadium) {
+            Load({.overs = 1, .stadium = stadium});
+            ASSERT_TRUE(AwaitRelease());
+            RunFor(0.6f);
+            for (const char* shown :
+                 {"overs/label", "duel/speed", "speedGun/speed", "player/card/score", "opponent/card/score",
+                  "opponent/card/name", "confidence/bowler/name"}) {
+                const auto widget = OnScreen(shown);
+                if (!widget) continue;
+                for (const char* name : SCREENS_IN_THE_STANDS) {
+                    const auto [covered, isInFront] = ScreenInTheStands(name);
+                    const Rect& area = widget->rect;
+                    const bool apart = area.max.x <= covered.min.x || covered.max.x <= area.min.x ||
+                                       area.max.y <= covered.min.y || covered.max.y <= area.min.y;
+                    EXPECT_TRUE(!isInFront || apart)
+                        << widget->path << " (\"" << widget->text << "\") over " << name << " at "
+                        << scenes::STADIUMS[stadium] << ", " << size.x << "x" << size.y;
+                }
+            }
+        }
+    }
+    Application::FitScreenTo(window);
 }
 
 TEST_F(Broadcast, TheWinScreenLastsItsTimeAndSpeaksOnlyInATournament) {

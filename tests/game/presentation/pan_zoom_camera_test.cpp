@@ -2,6 +2,8 @@
 #include "game/match/presentation/cameras/pan_zoom_camera.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/widget.h"
 #include "game/match/fielding/fielding_profile_camera.h"
 #include "game/match/presentation/cameras/debug_cameras.h"
 #include "support/engine_test.h"
@@ -109,6 +111,20 @@ TEST_F(PanZoom, TheFireButtonsPushTheMainCameraAFixedStepAFrame) {
     Input::FeedKey(Key::Shift, false);
     RunFrame();
     EXPECT_EQ(camera->node->Position(), start + Vec3(0, 0, Cam::STEP));
+}
+
+TEST_F(PanZoom, TheFocusSliderSetsWhereTheMainCameraIsSharp) {
+    const Ref<Sliders> sliders = Node::Create("Tool")->Add<Sliders>();
+    const Ref<Node> focus = Node::Create("focus");
+    focus->Add<Widget>();
+    const Ref<Slider> slider = focus->Add<Slider>();
+    slider->SetRange(0, 500);
+    slider->SetValue(240);
+    RunFrame();
+    ASSERT_EQ(sliders->fmDof, camera);
+    sliders->Focus(*slider);
+    EXPECT_TRUE(camera->depthOfField.enabled);
+    EXPECT_EQ(camera->depthOfField.focus, 240);
 }
 
 }  // namespace

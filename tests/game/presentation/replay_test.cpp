@@ -22,6 +22,7 @@
 #include "game/match/scoring/drs_cut_scene.h"
 #include "game/match/scoring/lbw_view.h"
 #include "game/match/scoring/ultra_edge_cut_scene.h"
+#include "game/match/scoring/umpire.h"
 #include "support/match_test.h"
 
 namespace game {
@@ -145,6 +146,63 @@ TEST_F(Replays, WithReplaysSwitchedOffTheCallerIsCalledBackAtOnce) {
     EXPECT_TRUE(called);
     EXPECT_FALSE(replays->IsBusy());
     EXPECT_FALSE(scene.gameUI.front()->IsActive()) << "the caller brings the controls back";
+}
+
+TEST_F(Replays, EachKindSlowsAndEndsByItsOwnMarkOfTheRecording) {
+    Stage();
+    replays->Record();
+    const float recorded = Time::Now();
+    const auto wait = [&](float mark) { return RunUntil([&] { return Time::Now() - recorded >= mark; }); };
+    ASSERT_TRUE(wait(2.5f));
+    replays->BallDelivered();
+    ASSERT_TRUE(wait(3));
+    replays->BallCaught();
+    replays->StumpHit(scene.stumpController->UpperStump());
+    EXPECT_NEAR(replays->BallDeliveredTime(), 2.5f, 0.05f) << "marks count from the recording's start";
+
+    // Seconds into the replay at which the time scale changes, and to what.
+    using Steps = std::vector<std::pair<float, float>>;
+    const struct {
+        ReplayController::ReplayType type;
+        Steps steps;
+        float end;
+        bool hidesUmpires;
+    } CASES[] = {
+        {Type::Caught, {{0, 0.75f}, {1.25f, 0.5f}, {3.75f, 0.75f}}, 4, false},
+        {Type::LBW, {{1, 0.75f}, {1.5f, 0.5f}}, 4.5f, true},
+        {Type::NoBall, {{1, 0.75f}, {1.5f, 0.5f}}, 3.5f, true},
+        {Type::StumpHit, {{2, 0.25f}}, 3.75f, true},
+        {Type::UltraEdge, {{1, 0.75f}, {1.5f, 0.5f}}, 3.2f, false},
+    };
+    for (const auto& each : CASES) {
+        const auto kind = static_cast<int>(each.type);
+        bool called = false;
+        replays->StartPlayBack(each.type, Picture::None, [&] { called = true; });
+        ASSERT_TRUE(RunUntil([&] { return replays->IsReplayPlaying(); }, 5)) << kind;
+        const float began = Time::Now();
+        Steps seen;
+        float scale = Time::Scale();
+        bool umpiresHidden = false;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (!replays->IsReplayPlaying()) return true;
+                if (Time::Scale() != scale) seen.emplace_back(Time::Now() - began, scale = Time::Scale());
+                umpiresHidden |= !scene.umpire->node->IsActiveSelf();
+                return false;
+            },
+            20))
+            << kind;
+        EXPECT_NEAR(Time::Now() - began, each.end, 0.05f) << kind;
+        ASSERT_EQ(seen.size(), each.steps.size()) << kind;
+        for (size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_NEAR(seen[i].first, each.steps[i].first, 0.05f) << kind << " step " << i;
+            EXPECT_FLOAT_EQ(seen[i].second, each.steps[i].second) << kind << " step " << i;
+        }
+        EXPECT_EQ(umpiresHidden, each.hidesUmpires) << kind;
+        EXPECT_TRUE(scene.umpire->node->IsActiveSelf()) << kind;
+        EXPECT_FLOAT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE) << kind;
+        ASSERT_TRUE(RunUntil([&] { return called; }, 1)) << kind;
+    }
 }
 
 TEST_F(Replays, TheDuelHasNoReplays) {
@@ -271,6 +329,27 @@ TEST_F(Replays, TheOversEndShowsItsSixDeliveriesTracedAndThenItsBoundariesAsAWhe
     EXPECT_TRUE(scene.battingController->IsActive());
     EXPECT_TRUE(wheel->TraceLines().empty());
     EXPECT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
+    EXPECT_TRUE(AwaitNextBall());
+}
+
+TEST_F(Replays, ATapOnTheTracedDeliveriesEndsThemOnlyAndTheWheelStillFollows) {
+    Stage();
+    const Ref<HawkEyeView> hawkEye = director->GetHawkEyeView();
+    const Ref<WagonWheelView> wheel = director->GetWagonWheelView();
+    ASSERT_TRUE(AwaitRelease());
+    ASSERT_TRUE(IsSix(Swing(WithTheLine(), PERFECT)));
+    AwaitNextBall();
+    for (int ball = 0; ball < 4; ++ball) Hit(PERFECT);
+    ASSERT_TRUE(AwaitRelease());
+    Swing(WithTheLine(), PERFECT);
+    ASSERT_TRUE(RunUntil([&] { return hawkEye->IsShowing(); }, 30));
+    RunFor(1);
+    TapAt({960, 540});
+    EXPECT_FALSE(hawkEye->IsShowing());
+    EXPECT_TRUE(wheel->IsShowing()) << "the same tap does not skip the wheel as well";
+    RunFor(0.5f);
+    TapAt({960, 540});
+    EXPECT_FALSE(wheel->IsShowing());
     EXPECT_TRUE(AwaitNextBall());
 }
 

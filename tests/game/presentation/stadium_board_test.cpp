@@ -79,7 +79,7 @@ protected:
 TEST_F(StadiumBoard, TheDuelsShotsOfOneManKeepEveryBoardOutOfThePicture) {
     std::set<bool> sides;
     for (int ground = 0; ground < std::ssize(scenes::STADIUMS); ++ground) {
-        Load({.ground = ground});
+        Load({.stadium = ground});
         const std::string_view name = scenes::STADIUMS[ground];
         const Ref<Node> caption = scene.bowlerIntroCutScene->node->Find("caption");
         for (int over = 1; over <= 2; ++over) {
@@ -105,7 +105,7 @@ TEST_F(StadiumBoard, TheDuelsShotsOfOneManKeepEveryBoardOutOfThePicture) {
 // Its line of text stands across the top of the picture, where the boards high in the stands would be.
 TEST_F(StadiumBoard, TheWinningCelebrationKeepsEveryBoardOutOfThePicture) {
     for (int ground = 0; ground < std::ssize(scenes::STADIUMS); ++ground) {
-        Load({.ground = ground});
+        Load({.stadium = ground});
         GameData::matchMode = GameData::KVRLive_MatchMode::TournamentPlayer;
         const Camera& camera = *scene.winningCelebration->node->GetInChildren<Camera>();
         for (int id = 0; id < 3; ++id) {

@@ -186,6 +186,19 @@ TEST_F(MainMenuTest, AMatchLeftUnfinishedIsLostOnceAndADayCountsOnce) {
     EXPECT_EQ(Deck().totalPlayDays, days + 1);
 }
 
+TEST_F(MainMenuTest, AMatchWhoseResultWasSavedIsNotLostAgainWhenThePreferencesMissedIt) {
+    Menu().PlayEnterInRoom(0, false);
+    ASSERT_TRUE(RunUntil([] { return bool(Deck().isGamePlayStarted); }));
+    // Killed after the save booked the result, and before the preferences said that the match was over.
+    const int matches = ++Deck().TotalMatches;
+    Deck().SaveData();
+
+    Launch();
+    ReenterMenu();
+    EXPECT_EQ(Deck().TotalMatches, matches);
+    EXPECT_FALSE(Deck().isGamePlayStarted);
+}
+
 TEST_F(MainMenuTest, OnlyItsOwnVideoPaysTheHomePagesCoins) {
     const int coins = Deck().Coins;
     MyPluginManager::OnRewardedAdsCompleteEvent("double_coins");

@@ -65,7 +65,7 @@ void MultiplayerGameManager::OnStart() {
     }
 
     GameData::isCardPurchaseHappenedBeforeMatch = false;
-    UserDeckManager::Instance->isGamePlayStarted = true;
+    UserDeckManager::Instance->BeginGamePlay();
     Preferences::SetString(GameData::PREFS_MP_MINIMIZED_TIME, "");
     if (IsAgainstHuman()) StartHandshake();
 

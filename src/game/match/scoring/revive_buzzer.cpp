@@ -30,7 +30,7 @@ void ReviveBuzzer::ShowBuzzer(bool /*enable*/, CALLBACK answer) {
     btn_UseToken->SetActive(paysWithTokens);
     btn_WatchVideo->SetActive(!paysWithTokens);
     if (paysWithTokens) txt_TokenNeededForRevival->Set(tokenRevivalCount[iReviveCount]);
-    txt_TotalToken->Set(MyXMLPrefs().ShownTokens());
+    txt_TotalToken->Set(MyXMLPrefs().GetPrefsTokens());
     ShowBuzzer(true);
 }
 
@@ -85,7 +85,7 @@ void ReviveBuzzer::CheckForOffers() {
 }
 
 void ReviveBuzzer::RefreshUI() {
-    txt_TotalToken->Set(MyXMLPrefs().ShownTokens());
+    txt_TotalToken->Set(MyXMLPrefs().GetPrefsTokens());
     ShowPurchasePopUp(false);
 }
 

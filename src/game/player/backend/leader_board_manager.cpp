@@ -3,6 +3,7 @@
 #include "base/crypto.h"
 #include "engine/host/preferences.h"
 #include "game/player/backend/backend_manager2.h"
+#include "game/player/economy/user_deck_manager.h"
 #include "game/player/platform/my_plugin_manager.h"
 #include "services/backend.h"
 
@@ -26,7 +27,9 @@ constexpr size_t GAIN_ID_LENGTH = 24;
 struct OwedGain {
     int score = 0;
     std::string id;
-    RECORD(OwedGain, score, id)
+    /// The number of the match that earned it; 0 for none.
+    int match = 0;
+    RECORD(OwedGain, score, id, match)
 };
 
 std::string OwedGainsKey() {
@@ -36,6 +39,14 @@ std::string OwedGainsKey() {
 std::vector<OwedGain> OwedGains() {
     return FromJsonText<std::vector<OwedGain>>(Preferences::GetString(OwedGainsKey()))
         .value_or(std::vector<OwedGain>());
+}
+
+/// The oldest gain whose match the player's record counts.
+std::optional<OwedGain> NextGain(const std::vector<OwedGain>& owed) {
+    const int booked = UserDeckManager::Instance ? UserDeckManager::Instance->TotalMatches : 0;
+    const auto gain = std::ranges::find_if(owed, [&](const OwedGain& each) { return each.match <= booked; });
+    if (gain == owed.end()) return std::nullopt;
+    return *gain;
 }
 
 void SetOwedGains(const std::vector<OwedGain>& owed) {
@@ -64,17 +75,23 @@ void LeaderBoardManager::OnCreate() {
     InvokeRepeating(&LeaderBoardManager::PushOwedIfIdle, RETRY_PERIOD, RETRY_PERIOD);
 }
 
-void LeaderBoardManager::UpdateUserScoreInLeaderboard(int score) {
+void LeaderBoardManager::UpdateUserScoreInLeaderboard(int score, int match) {
     if (!IsSignedIn()) return;
     // Kept until the server has taken it: a full disk or a lost connection must not cost the player it.
     std::vector<OwedGain> owed = OwedGains();
-    owed.push_back({score, SecureRandomId(GAIN_ID_LENGTH)});
+    owed.push_back({score, SecureRandomId(GAIN_ID_LENGTH), match});
     SetOwedGains(owed);
     PushOwedIfIdle();
 }
 
 void LeaderBoardManager::PushOwedIfIdle() {
-    if (!isPushing && IsSignedIn() && !OwedGains().empty()) StartRoutine(PushOwed());
+    if (!isPushing && IsSignedIn() && NextGain(OwedGains())) StartRoutine(PushOwed());
+}
+
+void LeaderBoardManager::ForgetGainsAfter(int matches) {
+    std::vector<OwedGain> owed = OwedGains();
+    if (std::erase_if(owed, [&](const OwedGain& gain) { return gain.match > matches; }) > 0)
+        SetOwedGains(owed);
 }
 
 Routine LeaderBoardManager::Fetch() {
@@ -95,8 +112,8 @@ Routine LeaderBoardManager::Fetch() {
 
 Routine LeaderBoardManager::PushOwed() {
     isPushing = true;
-    for (std::vector<OwedGain> owed = OwedGains(); !owed.empty(); owed = OwedGains()) {
-        const OwedGain gain = owed.front();
+    for (std::optional<OwedGain> next = NextGain(OwedGains()); next; next = NextGain(OwedGains())) {
+        const OwedGain gain = *next;
         const auto answer = AnswerOf(co_await services::TheBackend().Call(
             wire::ADD_SCORE_CALL, {{"userId", BackendManager2::GetUserID()},
                                    {"userScore", gain.score},
@@ -104,7 +121,7 @@ Routine LeaderBoardManager::PushOwed() {
                                    {"push", true}}));
         if (!answer) break;
         // Taken, or refused for good: either way it is no longer owed.
-        owed = OwedGains();
+        std::vector<OwedGain> owed = OwedGains();
         std::erase_if(owed, [&](const OwedGain& each) { return each.id == gain.id; });
         SetOwedGains(owed);
         TakePushAnswer(*answer);

@@ -17,8 +17,14 @@ public:
     static inline Ref<LeaderBoardManager> Instance;
 
     void GetScore();
-    /// The coins that a win earned, or 0 after a loss.
-    void UpdateUserScoreInLeaderboard(int score);
+    /// The coins that a win earned, or 0 after a loss. They are owed, and kept, until the server takes them.
+    /// `match` is the number of the match that earned them: they go out once the player's record counts that
+    /// many matches, so that a match the save never booked gains nothing. 0 sends them at once.
+    void UpdateUserScoreInLeaderboard(int score, int match = 0);
+    /// Sends what is owed and may go, unless a sending is under way.
+    void PushOwedIfIdle();
+    /// The matches past this count never reached their result: what they would have earned is dropped.
+    void ForgetGainsAfter(int matches);
     bool IsFetchSucessful() const { return !leagueGameData.maxPlayers.empty(); }
     /// Negative while the server names no league.
     int GetCurrentLeagueIndex() const { return GetLeagueIndex(userDataJson.currentLeagueTable); }
@@ -59,7 +65,6 @@ private:
     /// Sends the gains that are owed, oldest first. One that fails stays owed, and is sent again later under
     /// the same id, which the server counts once.
     Routine PushOwed();
-    void PushOwedIfIdle();
     void TakePushAnswer(const wire::LeagueAnswer& answer);
     /// `defaultSize` pads the table while no season data has said how large it is.
     void TakeAnswer(const wire::LeagueAnswer& answer, int defaultSize);

@@ -34,9 +34,6 @@ void MyXMLPrefs::AddCoins(int coins) const {
 int MyXMLPrefs::GetPrefsTokens() const {
     return Stored(&PrefsState::prefs_tokens, -1);
 }
-int MyXMLPrefs::ShownTokens() const {
-    return Stored(&PrefsState::prefs_tokens, 0);
-}
 void MyXMLPrefs::SavePrefsTokens(int tokens) const {
     Store(&PrefsState::prefs_tokens, tokens);
 }

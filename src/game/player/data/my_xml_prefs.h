@@ -25,8 +25,6 @@ public:
 
     /// -1 when there is no token balance.
     int GetPrefsTokens() const;
-    /// For a label: a wallet without a token balance holds none.
-    int ShownTokens() const;
     void SavePrefsTokens(int tokens) const;
     void AddTokens(int tokens) const;
     void DeductTokens(int tokens) const { AddTokens(-tokens); }

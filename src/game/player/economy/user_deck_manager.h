@@ -233,6 +233,16 @@ public:
     /// These two only record the result; MatchCompletedFromRoomId applies it.
     void MatchLose(int score);
     void MatchWin(int score);
+    /// From now on, leaving the match is a loss, until its result is booked.
+    void BeginGamePlay() {
+        isGamePlayStarted = true;
+        matchUnderWay = TotalMatches + 1;
+    }
+    /// A match began and its result never reached the save. The save and these preferences are written apart,
+    /// so the match may be booked while the preferences still hold it under way.
+    bool IsGamePlayInterrupted() const {
+        return isGamePlayStarted && (matchUnderWay == 0 || TotalMatches < matchUnderWay);
+    }
     void MatchCompletedFromRoomId(bool won, int score);
     void MatchCompleted(bool won, int score, int coinsWon);
     void UnlockRoomsWithTrophies();
@@ -244,6 +254,8 @@ public:
     StoredValue<bool> isInGame{"kvrlive_ingame"};
     StoredValue<bool> isWin{"kvrlive_ingame_1"};
     StoredValue<bool> isGamePlayStarted{"kvrlive_ingame2"};
+    /// One more than the matches counted when the one under way began; 0 when that is not known.
+    StoredValue<int> matchUnderWay{"kvrlive_ingame5"};
     StoredValue<int> matchScore{"kvrlive_ingame3"};
     StoredValue<bool> isUpgradedBeforeMatch{"gamevalue_1"};
     StoredValue<std::string> initialMatchesData{"kvrlive_ingame99"};

@@ -61,7 +61,7 @@ void MultiPlayerMatchManager::OnStart() {
     side.typePointer = 0;
     ShowType();
     coins->Set(PreferenceUtility::GetCurrentCoins());
-    tokens->Set(MyXMLPrefs().ShownTokens());
+    tokens->Set(MyXMLPrefs().GetPrefsTokens());
 }
 
 void MultiPlayerMatchManager::ShowType() {

@@ -53,7 +53,7 @@ void AsyncSceneLoader::OnStart() {
     if (room >= 0 && room < std::ssize(deck.userStadiumDatas)) ++deck.userStadiumDatas[room].matchesPlayed;
     if (!GameData::friendsRoomName.empty())
         ReportBands(FRIEND_MATCH_BANDS, "FriendsMatchCount_", ++deck.TotalFriendsMatch);
-    deck.isGamePlayStarted = true;
+    deck.BeginGamePlay();
 
     Time::SetScale(GameData::DEFAULT_TIME_SCALE);
     const int lastRoom = Preferences::GetInt(GameData::str_KVRLive_LastRoomPlayed);

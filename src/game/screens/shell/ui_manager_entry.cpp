@@ -108,10 +108,14 @@ void UiManager::StartReturningUser() {
 
     // A match that began and never reached its result page still holds its provisional loss.
     const bool wasFirstMatch = deck.TotalMatches < 1 && !deck.isFtue1_Complete;
-    const bool wasInterrupted = deck.isGamePlayStarted && !wasFirstMatch;
+    const bool wasInterrupted = deck.IsGamePlayInterrupted() && !wasFirstMatch;
     deck.isGamePlayStarted = false;
     deck.isInGame = false;
-    if (wasInterrupted) MatchCompletedFromRoomId(deck.isWin, deck.matchScore);
+    if (wasInterrupted) {
+        // Its result never reached the save, so neither does what it would have earned in the league.
+        if (LeaderBoardManager::Instance) LeaderBoardManager::Instance->ForgetGainsAfter(deck.TotalMatches);
+        MatchCompletedFromRoomId(deck.isWin, deck.matchScore);
+    }
 
     userProfilePicManager->SetUpPicture();
     ResetUiState();

@@ -113,11 +113,12 @@ void ReportMatch(const DuelResult& result, int matchNumber) {
 }
 
 /// A win counts from the second match and a loss from the third, and only against the computer.
+/// Owed before the save counts the match, and sent only once it does.
 void ScoreInLeague(bool won, int earlierMatches) {
     if (!LeaderBoardManager::Instance || IsAgainstHuman() || IsTournamentMatch()) return;
     if (earlierMatches < (won ? 1 : 2)) return;
     const int coins = won ? Preferences::GetInt(GameData::S_PREFS_TOTAL_COINS_WINVALUE) : 0;
-    LeaderBoardManager::Instance->UpdateUserScoreInLeaderboard(coins);
+    LeaderBoardManager::Instance->UpdateUserScoreInLeaderboard(coins, earlierMatches + 1);
 }
 
 /// The winner reports a fixture, and the user does it for a computer that beat him.
@@ -161,24 +162,30 @@ void BookBall(std::span<const int> balls) {
 
 void BookMatch(const DuelResult& result) {
     UserDeckManager& deck = *UserDeckManager::Instance;
-    if (deck.isFtue1_Complete && deck.isFtueComplete) TickObjectives(CurrentObjectives(), result);
-    RememberMatch(deck, result);
-    if (BackendManager2::Instance && BackendManager2::Instance->isFromDeepLink)
-        BackendManager2::Instance->ResetDeepLinking();
-    ReportMatch(result, deck.TotalMatches + 1);
     ScoreInLeague(result.won, deck.TotalMatches);
-    if (IsTournamentMatch()) ReportFixture(result);
+    {
+        // One change of the save: killed before it, the match is the loss that entering it booked; after it,
+        // its result, and never both.
+        const auto held = deck.HoldSaves();
+        if (deck.isFtue1_Complete && deck.isFtueComplete) TickObjectives(CurrentObjectives(), result);
+        RememberMatch(deck, result);
+        if (BackendManager2::Instance && BackendManager2::Instance->isFromDeepLink)
+            BackendManager2::Instance->ResetDeepLinking();
+        ReportMatch(result, deck.TotalMatches + 1);
+        if (IsTournamentMatch()) ReportFixture(result);
 
-    const int runs = result.score.player.runs;
-    result.won ? deck.MatchWin(runs) : deck.MatchLose(runs);
-    deck.MatchCompletedFromRoomId(result.won, runs);
-    deck.isGamePlayStarted = false;
-
-    if (deck.TotalMatches != 1) return;
-    deck.startWithFtue = false;
-    deck.isFtue1_Complete = true;
-    deck.firstInstallVersion = Application::version;
-    deck.SaveData();
+        const int runs = result.score.player.runs;
+        deck.isGamePlayStarted = false;
+        result.won ? deck.MatchWin(runs) : deck.MatchLose(runs);
+        deck.MatchCompletedFromRoomId(result.won, runs);
+        if (deck.TotalMatches == 1) {
+            deck.startWithFtue = false;
+            deck.isFtue1_Complete = true;
+            deck.firstInstallVersion = Application::version;
+        }
+        deck.SaveData();
+    }
+    if (LeaderBoardManager::Instance) LeaderBoardManager::Instance->PushOwedIfIdle();
 }
 
 void ReportAchievements(const DuelResult& result) {

@@ -109,7 +109,7 @@ Routine Rematch::StartRematch() {
     // As on entering any match, walking out from here on is a loss.
     UserDeckManager& deck = *UserDeckManager::Instance;
     deck.isInGame = true;
-    deck.isGamePlayStarted = true;
+    deck.BeginGamePlay();
     deck.MatchLose(0);
     PayEntryFee();
 

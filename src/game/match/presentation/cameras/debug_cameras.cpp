@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/controls.h"
 
 namespace game {
 
@@ -14,6 +15,15 @@ void Cam::OnUpdate() {
     } else if (Input::IsKeyHeld(Key::Shift)) {
         lens.SetPosition(lens.Position() - AXIS_FORWARD * STEP);
     }
+}
+
+void Sliders::OnStart() {
+    fmDof = Camera::Main();
+    if (fmDof) fmDof->depthOfField.enabled = true;
+}
+
+void Sliders::Focus(const Slider& slider) {
+    if (fmDof) fmDof->depthOfField.focus = slider.Value();
 }
 
 }  // namespace game

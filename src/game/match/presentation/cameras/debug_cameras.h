@@ -1,4 +1,4 @@
-// Two small tools for moving a view by hand while working on a scene; nothing in the match uses them.
+// Small tools for moving or tuning a view by hand while working on a scene; nothing in the match uses them.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -22,6 +22,18 @@ class BaseMouseLook : public Component {
 public:
     float posX = 0;
     float posY = 0;
+};
+
+/// Sets the distance that the main camera holds in focus from a slider; the rest of its view softens.
+class Sliders final : public Component {
+public:
+    /// The main camera when this started, its depth of field switched on.
+    Ref<Camera> fmDof;
+
+    void Focus(const Slider& slider);
+
+private:
+    void OnStart() override;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/render/model.h"
 #include "game/match/batting/batsman.h"
 #include "game/match/batting/batting_controller.h"
+#include "game/match/core/match_manager.h"
 #include "game/match/presentation/figure.h"
 #include "game/match/scoring/score_controller.h"
 
@@ -48,11 +49,15 @@ void DugoutPlayers::ShowDugout(const MatchScene& scene) {
     const Bench bench = ChooseBench(batting.GetBatsmenList(),
                                     scene.scoreController->GetTeam(batting.GetTeamName()).batsmenScore,
                                     batting.GetStriker()->Id(), batting.GetNonStriker()->Id());
-    const auto seat = [this](const Player& player, Figure::Outfit outfit) {
+    // The batting side's bench, in the kit its batsmen wear.
+    const Kit kit = scene.matchManager->SideKit(TeamRole::Batting);
+    const auto seat = [&](const Player& player, Figure::Outfit outfit) {
         const Ref<Figure> figure = Figure::Create(node, outfit);
         figure->node->SetLocalPosition(AXIS_RIGHT * PLACE_WIDTH *
                                        (figures.size() - (PADDED_UP + MOST_OTHERS - 1) / 2.0f));
-        figure->DressAsUserBatsman(player);
+        figure->SetTeamType(batting.BattingTeam().teamType);
+        figure->Dress(kit, Looks::Of(player));
+        figure->SetNameAndNumber(player.jerseyName, player.jerseyNum);
         figures.push_back(figure);
     };
     for (const Player& player : bench.paddedUp) seat(player, Figure::Outfit::Batsman);

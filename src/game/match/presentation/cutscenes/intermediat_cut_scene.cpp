@@ -58,6 +58,8 @@ constexpr float CHEER_AHEAD = 14;
 /// A desk inside the rope behind the striker's end, facing the middle.
 constexpr Vec3 BOX_PLACE{0, 0, world::ROPE_RADIUS - 25};
 constexpr int CHEERLEADERS = 4;
+/// Between the batsmen talking in mid-pitch.
+constexpr float TALK_GAP = 10;
 
 /// How far from the striker the bowler stands to have his say.
 constexpr float SLEDGING_GAP = 12;
@@ -111,9 +113,17 @@ Ref<IntermediatCutScene> IntermediatCutScene::Create(Ref<Node> parent) {
     const Node& dugout = *CurrentMatch().dugoutManager->node;
     scenes->CheerLeadersObj = Mark(*node, "CheerLeaders", dugout.Position() + dugout.Forward() * CHEER_AHEAD);
     scenes->CheerLeadersObj->SetRotation(dugout.Rotation());
+    // The home side's colours, each dancer with hair and a face of her own.
+    const Looks DANCERS[CHEERLEADERS] = {
+        {.skinTone = "england", .hairStyle = "hair_tail", .hairColour = "blonde", .face = "dancer_one"},
+        {.skinTone = "asian", .hairStyle = "fendra_hair", .hairColour = "black", .face = "dancer_two"},
+        {.skinTone = "westindies", .hairStyle = "curly_hair", .hairColour = "black", .face = "dancer_three"},
+        {.skinTone = "aussie", .hairStyle = "hair_tail", .hairColour = "brown", .face = "dancer_four"},
+    };
     for (int i = 0; i < CHEERLEADERS; ++i) {
         const Ref<Figure> dancer =
             Figure::Create(scenes->CheerLeadersObj, Figure::Outfit::Fielder, "CheerLeader");
+        dancer->Dress(Kit::OfUser(), DANCERS[i]);
         dancer->node->SetLocalPosition({(i - 1.5f) * 9, 0, 0});
         // In pairs, a beat apart.
         dancer->animator->loopPhase = 0.25f * (i % 2);
@@ -288,6 +298,13 @@ Routine IntermediatCutScene::BatsmenDiscussionScene(SCENE_FINISH_CALLBACK callba
     poses.CutSceneBatsmanRelaxingBegin();
     scene.bowlingController->CutSceneBowlerWarmUpBegin(batsmanRelaxingBowlerPosition);
     scene.battingController->CutSceneBatsmenDiscussionBegin();
+    // Their clips play on the spot: they meet in mid-pitch, face to face across it, side-on to the shot.
+    for (const float side : {-1.f, 1.f}) {
+        BattingController& pair = *scene.battingController;
+        Node& batsman = *(side < 0 ? pair.GetStriker() : pair.GetNonStriker())->node;
+        batsman.SetPosition({side * TALK_GAP / 2, 0, 0});
+        batsman.LookAt({-side * TALK_GAP, 0, 0});
+    }
     co_await Hold(BATSMEN_DISCUSSION_SHOW_TIME, true);
     co_await Seconds(CLOSING_PAUSE);
     scene.battingController->CutSceneBatsmenDiscussionEnd();

@@ -87,7 +87,8 @@ void OverView::ShowInfoText(bool enable) {
 
 void OverView::OnUpdate() {
     if (showing) matchCameras.Keep();
-    if (showing && Input::WasPointerPressed()) EndVirtualReplay();
+    // The tap that ended the view before this one is not taken for this one's too.
+    if (showing && Time::FrameCount() > shownFrom && Input::WasPointerPressed()) EndVirtualReplay();
 }
 
 void OverView::EmptyField(bool empty) {
@@ -162,6 +163,7 @@ void HawkEyeView::StartVirtualReplay() {
     }
     ShowInfoText(true);
     showing = true;
+    shownFrom = Time::FrameCount();
     EmptyField(true);
     TraceRenderesGroup->SetActive(true);
     StartBalls(records);
@@ -266,6 +268,7 @@ void WagonWheelView::StartVirtualReplay() {
         return;
     }
     showing = true;
+    shownFrom = Time::FrameCount();
     ShowInfoText(true);
     Initialize(infos);
     EmptyField(true);

@@ -61,6 +61,8 @@ protected:
     std::vector<RoutineHandle> flights;
     MatchCamerasHold matchCameras;
     bool showing = false;
+    /// The frame it was started in.
+    int64_t shownFrom = 0;
 
 private:
     void OnUpdate() override;
