@@ -22,8 +22,8 @@ constexpr float EMPTY_TIME = 5;
 constexpr float CONFETTI_SIZE = 0.3f;
 /// On the grass, well clear of the pitch and whoever is still standing on it.
 constexpr Vec3 STAGE{150, 0, -120};
-/// Facing square of the wicket, so that the camera in front of him looks at the stand across the ground: the
-/// boards at the ends stay out of the picture and the line of text over its top never lies on one.
+/// Facing square of the wicket, so that the camera in front of him looks at the stand across the ground and
+/// the boards high at the ends stay out of the picture.
 constexpr float STAGE_FACING = -90;
 constexpr Vec3 FIREWORK_PLACES[] = {{-330, 0, -430}, {-110, 0, -480}, {110, 0, -480}, {330, 0, -430}};
 
