@@ -221,6 +221,19 @@ TEST_F(DuelPlay, ABallThatIsLeftIsLetGoAndTheKeepersTakeEndsIt) {
         ASSERT_TRUE(RunUntil([&] { return Match().CurrentState() != BallState::BallDelivered; }, 5));
         EXPECT_EQ(Match().CurrentState(), BallState::BallCaught);
         EXPECT_EQ(Striker().node->Require<Figure>()->animator->CurrentClip(), "well_left");
+        // He has it in his gloves, and it stays there: it never flies on past him and into the ground.
+        const Ref<Node> gloves = scene.fielderController->GetKeeper()->node->Require<Figure>()->RightHand();
+        float lowest = scene.ball->Height();
+        bool inGloves = true;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                inGloves = inGloves && scene.ball->node->Parent() == gloves;
+                lowest = std::min(lowest, scene.ball->Height());
+                return !scene.ball->node->IsActive();
+            },
+            5));
+        EXPECT_TRUE(inGloves);
+        EXPECT_GT(lowest, 0);
         ASSERT_TRUE(AwaitNextBall());
         EXPECT_EQ(Book().BallsComplete(), balls + 1);
     }

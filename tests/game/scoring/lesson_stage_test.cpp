@@ -1,5 +1,6 @@
 #include "engine/host/preferences.h"
 #include "engine/input/input.h"
+#include "engine/ui/widget.h"
 #include "game/match/batting/batting_controller.h"
 #include "game/match/fielding/fielder_controller.h"
 #include "game/match/fielding/fielding_profile_selector.h"
@@ -22,6 +23,28 @@ protected:
     }
 
     BattingTutorial& Lesson() const { return *scene.tutorialController->GetBattingTutorial(); }
+
+    /// The loft prompt rings the on-screen stick's LOFT button, which shows only when the player chose the
+    /// stick. The duel scores from the shot alone and shows no run button, so the run prompt rings nothing.
+    void PlayToTheRunPrompt(bool stick) {
+        Preferences::SetInt(GameData::PREFS_JOYSTICK_CONTROL, stick ? 1 : 0);
+        ASSERT_TRUE(AwaitNextBall());
+        ASSERT_TRUE(RunUntil([&] { return Lesson().IsFrozenForSwipe(); }, 30));
+        Press(WithTheLine());
+        ASSERT_TRUE(RunUntil([&] { return Lesson().Prompt() == BattingTutorial::LOFT_SELECTION_TEXT; }, 10));
+        // Only what is shown can be found by name.
+        const Ref<Node> ring = FindNamed("ring");
+        const Ref<Node> loft = FindNamed("loft");
+        EXPECT_EQ(static_cast<bool>(ring), stick);
+        EXPECT_EQ(static_cast<bool>(loft), stick);
+        if (ring && loft) {
+            const Rect around = ring->Require<Widget>()->ScreenRect();
+            const Rect button = loft->Require<Widget>()->ScreenRect();
+            EXPECT_TRUE(around.Contains(button.min) && around.Contains(button.max - Vec2(1)));
+        }
+        ASSERT_TRUE(RunUntil([&] { return Lesson().Prompt() == BattingTutorial::RUN_TEXT; }, 30));
+        EXPECT_FALSE(FindNamed("ring"));
+    }
 };
 
 TEST_F(LessonStage, EachStepHoldsTheGameUntilItsTimeIsUpOrATap) {
@@ -61,6 +84,14 @@ TEST_F(LessonStage, WithThePauseMenuOpenNoShotIsPlayed) {
     scene.pauseMenu->Show(true);
     EXPECT_FALSE(scene.tutorialController->CanBatsmanPlayShot(PlayType::None, 0));
     scene.pauseMenu->Show(false);
+}
+
+TEST_F(LessonStage, WithTheOnScreenStickTheLoftPromptRingsItsLoftButton) {
+    PlayToTheRunPrompt(true);
+}
+
+TEST_F(LessonStage, WithoutTheStickNoPromptRingsEmptyScreen) {
+    PlayToTheRunPrompt(false);
 }
 
 class TutorialSwitch : public support::MatchTest {};

@@ -17,6 +17,10 @@ void RunUI::Enable(bool enable) {
     Activate(enable);
 }
 
+Ref<Node> RunUI::ShownButton() const {
+    return runButton->node->IsActive() ? runButton->node : nullptr;
+}
+
 void RunUI::OnUpdate() {
     if (!isInUse) return;
     if (scene.battingController->CanCancelRun()) {

@@ -10,6 +10,8 @@ namespace game {
 class RunUI final : public Component {
 public:
     void Enable(bool enable);
+    /// Null while the button is off the screen.
+    Ref<Node> ShownButton() const;
 
 private:
     void OnBind() override;

@@ -26,6 +26,10 @@ void VisualJoystickController::OnUpdate() {
 }
 
 /// Timing alone decides whether a shot from a stick is lofted, so both buttons play the same shot.
+Ref<Node> VisualJoystickController::ShownLoftButton() const {
+    return loft->node->IsActive() ? loft->node : nullptr;
+}
+
 void VisualJoystickController::LoftShot() {
     joystickController->LoftButtonPressed();
     joystickController->ShotButtonPressed(shotAngle);

@@ -22,6 +22,8 @@ public:
     /// The loft button: a shot with the loft switch held for it.
     void LoftShot();
     void StrokeShot();
+    /// Null while the stick and its buttons are off the screen.
+    Ref<Node> ShownLoftButton() const;
 
 private:
     void OnBind() override;

@@ -98,8 +98,10 @@ void FielderController::Ready() {
 }
 
 void FielderController::BallDelivered(Bowling& bowling) {
-    const float untilGloves = bowling.GetBallPath().GetLastWaypointTarget().BallArrivalTimeRemaining() -
-                              bowling.Target()->CatchFrameTime();
+    const BallWaypointTarget& end = bowling.GetBallPath().GetLastWaypointTarget();
+    // Past its end a delivery flies on down its arc and into the ground, so the gloves close on it there.
+    parts.newKeeper->TakeDelivery(end, *bowling.Target());
+    const float untilGloves = end.BallArrivalTimeRemaining() - bowling.Target()->CatchFrameTime();
     StartRoutine(StartNextBallBowling(untilGloves + (isSpinBowling ? SPIN_TAKE_TIME : PACE_TAKE_TIME)));
 }
 

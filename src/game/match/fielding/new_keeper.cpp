@@ -53,14 +53,31 @@ Ref<Node> NewKeeper::getHand() const {
 }
 
 void NewKeeper::CatchBall(const BallWaypointTarget& waypoint, const CatchPoint& point) {
+    reportsTake = true;
     TakeInTime(*animator, waypoint, point);
 }
 
+void NewKeeper::TakeDelivery(const BallWaypointTarget& waypoint, const CatchPoint& point) {
+    reportsTake = false;
+    // A ball that has met the bat, the pad or the stumps by the time he would move is not his.
+    Utility::InvokeLater(
+        this,
+        [this, take = point.AnimationName()] {
+            if (IsBallComing()) animator->Play(take, 0);
+        },
+        waypoint.BallArrivalTimeRemaining() - point.CatchFrameTime());
+}
+
+bool NewKeeper::IsBallComing() const {
+    const Ball& ball = *scene.ball;
+    return !ballPlayed && ball.Thrower() == PlayerType::Bowler && !ball.IsStopped() && !ball.IsHolded();
+}
+
 void NewKeeper::AnimationClipFrame() {
-    if (ballPlayed) return;
+    if (reportsTake ? ballPlayed : !IsBallComing()) return;
     keeper->HoldBall();
     // A keeper outside a match, as in the test scenes, only takes the ball.
-    if (scene.matchManager) scene.matchManager->BallCaughtByFielder(*keeper, *scene.ball);
+    if (reportsTake && scene.matchManager) scene.matchManager->BallCaughtByFielder(*keeper, *scene.ball);
 }
 
 }  // namespace game

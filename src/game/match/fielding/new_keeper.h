@@ -23,6 +23,9 @@ public:
     /// He will not be taking this one.
     void BallPlayed() { ballPlayed = true; }
     void CatchBall(const BallWaypointTarget& waypoint, const CatchPoint& point);
+    /// A ball nobody has hit ends in his gloves at the point it was bowled at. Only the gloves: the fielding
+    /// side reports the take once its time is up.
+    void TakeDelivery(const BallWaypointTarget& waypoint, const CatchPoint& point);
     Ball& GetBall() const;
     /// The right glove, which a caught ball is put in.
     Ref<Node> getHand() const;
@@ -32,12 +35,15 @@ private:
     /// One catch point for each take of the keeper's table, under the holder that moves with him.
     void LoadAnimationsXML();
     void AnimationClipFrame();
+    /// Still on its way from the bowler, and played by nobody.
+    bool IsBallComing() const;
 
     const MatchScene& scene = CurrentMatch();
     Ref<Fielder> keeper;
     Ref<Animator> animator;
     Ref<Node> catchPointHolder;
     bool ballPlayed = false;
+    bool reportsTake = true;
 };
 
 }  // namespace game

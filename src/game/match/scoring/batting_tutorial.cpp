@@ -5,6 +5,8 @@
 #include "engine/ui/layout.h"
 #include "game/match/batting/batsman.h"
 #include "game/match/batting/batting_controller.h"
+#include "game/match/batting/run_ui.h"
+#include "game/match/batting/visual_joystick_controller.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/match_manager.h"
 #include "game/records/data/game_data.h"
@@ -15,6 +17,8 @@ namespace {
 
 constexpr float CONTINUATION_DELAY = 0.1f;
 constexpr float RUN_PROMPT_DELAY = 1;
+/// The ring stands this far outside the control it points at, in layout units.
+constexpr float RING_MARGIN = 32;
 
 }  // namespace
 
@@ -37,6 +41,24 @@ void BattingTutorial::HideText() {
 
 void BattingTutorial::HideVisuals() {
     for (Node* visual : {moveStriker.Get(), loftRun.Get(), swipe.Get()}) visual->SetActive(false);
+}
+
+void BattingTutorial::PointAt(Ref<Node> control) {
+    const Ref<Widget> target = control ? control->Get<Widget>() : nullptr;
+    ShowVisual(*loftRun, static_cast<bool>(target));
+    if (!target) return;
+    const Rect shown = target->ScreenRect();
+    ring->SetSize(shown.Size() / Canvas::PixelsPerUnit() + RING_MARGIN);
+    ring->MoveToPixel(shown.Center());
+}
+
+Ref<Node> BattingTutorial::LoftButton() const {
+    return scene.visualJoystickController ? scene.visualJoystickController->ShownLoftButton() : nullptr;
+}
+
+Ref<Node> BattingTutorial::RunButton() const {
+    const Ref<RunUI> runUI = FindOfType<RunUI>();
+    return runUI ? runUI->ShownButton() : nullptr;
 }
 
 bool BattingTutorial::IsPauseMenuOpen() const {
@@ -83,7 +105,7 @@ void BattingTutorial::BowlerStartedBowling() {
                 this,
                 [this] {
                     ShowText(LOFT_SELECTION_TEXT);
-                    ShowVisual(*loftRun, true);
+                    PointAt(LoftButton());
                     // The loft prompt holds as long as the first, not its own longer wait.
                     Pause(
                         MOVE_STRIKER_NOTIFICATION_WAIT_TIME,
@@ -169,7 +191,7 @@ void BattingTutorial::BallPlayed() {
         this,
         [this] {
             ShowText(RUN_TEXT);
-            ShowVisual(*loftRun, true);
+            PointAt(RunButton());
             Pause(
                 RUN_NOTIFICATOIN_WAIT_TIME,
                 [this] {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/ui/widget.h"
 #include "game/match/core/match_scene.h"
 #include "game/match/scoring/tutorial_controller.h"
 
@@ -56,6 +57,11 @@ private:
     void HideText();
     void ShowVisual(Node& visual, bool show) { visual.SetActive(show); }
     void HideVisuals();
+    /// Rings the control, or nothing when it is not on the screen: the duel shows no run button, and the
+    /// loft button only with the on-screen stick.
+    void PointAt(Ref<Node> control);
+    Ref<Node> LoftButton() const;
+    Ref<Node> RunButton() const;
     bool IsPauseMenuOpen() const;
 
     /// Holds the game for about `seconds`, counted in frames of the first frame's step.
@@ -70,6 +76,7 @@ private:
     Bound<Node> tapHint{"tapHint"};
     Bound<Node> moveStriker{"moveStriker"};
     Bound<Node> loftRun{"loftRun"};
+    Bound<Widget> ring{"ring"};
     Bound<Node> swipe{"swipe"};
 
     bool canPlayedShot = false;
