@@ -24,6 +24,7 @@
 #include "game/match/fielding/new_keeper.h"
 #include "game/match/presentation/cameras/fielder_body_camera.h"
 #include "game/match/presentation/figure.h"
+#include "game/match/scoring/score_panel.h"
 #include "support/match_test.h"
 
 namespace game {
@@ -178,6 +179,20 @@ TEST_F(ThreeSides, TheTimingBarShowsOneTimingAtATime) {
     RunFor(1.5f);
     bar.ShowIndicator(ActionTime::Early);
     EXPECT_EQ(bar.MarkerPosition(), 38);
+}
+
+TEST_F(ThreeSides, TheTimingBarStandsClearOfTheScoreStrip) {
+    Load({});
+    HoldUpPlay();
+    const Ref<ScorePanel> scorePanel = FindOfType<ScorePanel>();
+    ASSERT_TRUE(scorePanel);
+    scorePanel->Show(true);
+    scene.shotIndicator->ShowIndicator(ActionTime::Good);
+    RunFor(1);
+    engine::UiSystem::Report();
+    const Area bar = scene.shotIndicator->node->Find<Widget>("panel")->CanvasArea();
+    const Area strip = scorePanel->node->Find<Widget>("strip")->CanvasArea();
+    EXPECT_FALSE(bar.Overlaps(strip)) << "the timing bar covers the score and the batsmen at the crease";
 }
 
 TEST_F(ThreeSides, TheOnScreenStickAimsTheShotAndAnEarlyPressWastesNothing) {
