@@ -220,6 +220,8 @@ void Score::UpdateBowlerInfo() {
     if (now.balls == 0) {
         ++bowler.overs;
         bowler.isBowling = false;
+        // Runs per completed over take in the over just bowled, not only from his next ball on.
+        bowler.economy = static_cast<float>(bowler.runs) / static_cast<float>(bowler.overs);
     }
     if (now.runsPerOver <= 0) ++bowler.maidens;
 }
