@@ -14,6 +14,7 @@ public:
     bool IsShown() const { return strip->IsOpen(); }
     /// How high the strip's top stands over the bottom of the screen, in layout units.
     float Top() const;
+    float Width() const;
     void SetTeam(const Team& side);
     void SetInnings(MatchInnings innings);
     void SetFigures(const Score& score);
