@@ -82,7 +82,13 @@ std::vector<Score::BowlersInfo> Score::GetTopWicketTakers(const std::string& tea
 }
 
 std::vector<Score::BowlersInfo> Score::GetTopEconomicalBowlers(const std::string& teamId) const {
-    return HighestFirst(GetTeam(teamId).bowlersInfo, &BowlersInfo::economy);
+    std::vector<BowlersInfo> ranked;
+    for (const auto& [id, line] : GetTeam(teamId).bowlersInfo) ranked.push_back(line);
+    // Among equal figures, those who have bowled come before those who have not.
+    std::ranges::stable_sort(ranked, std::greater{}, [](const BowlersInfo& line) {
+        return std::pair(line.economy, line.overs * BALLS_PER_OVER + line.balls);
+    });
+    return ranked;
 }
 
 void Score::InningsReset(int totalOvers, int totalWickets, int targetRuns, float potentialRunRate,
