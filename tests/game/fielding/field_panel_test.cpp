@@ -1,5 +1,6 @@
 // The field-setting panel of a player who bowls: its top view, the allowed settings, and dragging the men
 // about under the ring's rules.
+#include "engine/host/application.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/match/bowling/bowling_option_selector.h"
@@ -85,6 +86,20 @@ TEST_F(FieldPanel, OpenedAsSoonAsItMayBeItKeepsItsViewFromAbove) {
     RunFor(3);
     EXPECT_EQ(Camera::Main(), TopView().GetCamera());
     EXPECT_TRUE(TopView().GetPanZoomCamera().IsEnabled());
+}
+
+TEST_F(FieldPanel, OnANarrowScreenTheButtonLeavesEveryDeliveryOptionToTap) {
+    const Vec2 window = Application::screenSize;
+    Load({.format = GameData::SUPER_OVER});
+    Application::FitScreenTo(Vec2(1024, 768));
+    ASSERT_TRUE(RunUntil([&] { return CanTap("batsman0"); }));
+    Match().PlayerChooseTeam(TeamRole::Bowling, MatchInnings::First, false);
+    ASSERT_TRUE(AwaitNextBall());
+    RunFor(2);
+    EXPECT_TRUE(CanTap("openSelectorButton"));
+    EXPECT_TRUE(CanTap("option0")) << "the field button covers the first delivery";
+    EXPECT_TRUE(CanTap("option5"));
+    Application::FitScreenTo(window);
 }
 
 TEST_F(FieldPanel, StepsThroughTheAllowedSettingsFromAbove) {
