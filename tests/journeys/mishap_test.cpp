@@ -9,6 +9,7 @@
 #include <csignal>
 #include <deque>
 #include <map>
+#include <sstream>
 #include <thread>
 
 #include "base/strings.h"
@@ -149,43 +150,70 @@ TEST_F(Mishap, AKilledFirstRunCanBeFinished) {
     }
 }
 
-/// The accounts that the server holds, and the cards in each one's save.
-std::map<std::string, size_t> CardsByAccount(const Server& server) {
-    std::map<std::string, size_t> accounts;
+/// What a newcomer's first run leaves in an account's save.
+struct FirstRunRecord {
+    size_t cards = 0;
+    int64_t matches = 0;
+    int64_t wins = 0;
+    int64_t coins = 0;
+
+    bool operator==(const FirstRunRecord&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const FirstRunRecord& record) {
+    return out << fmt::format("{{cards {}, matches {}, wins {}, coins {}}}", record.cards, record.matches,
+                              record.wins, record.coins);
+}
+
+/// The accounts that the server holds, and what each one's save holds.
+std::map<std::string, FirstRunRecord> FirstRunRecords(const Server& server) {
+    std::map<std::string, FirstRunRecord> accounts;
     for (const std::string& line : Split(server.Admin({"users"}), "\n")) {
         if (line.empty()) continue;
         const std::string userId = Split(line, " ").front();
-        const Json cards =
-            ParseJson(server.Admin({"get", "users3/" + userId + "/privateData/allCardData"})).value();
-        accounts[userId] = cards.is_array() ? cards.size() : 0;
+        const Json user = ParseJson(server.Admin({"get", "users3/" + userId})).value();
+        FirstRunRecord& record = accounts[userId];
+        if (!user.is_object()) continue;
+        const Json& data = user.value("privateData", Json::object());
+        const Json& cards = data.value("allCardData", Json::array());
+        record.cards = cards.is_array() ? cards.size() : 0;
+        record.coins = data.value("coins", 0);
+        record.matches = user.value("publicData", Json::object()).value("totalMatches", 0);
+        record.wins = user.value("publicData", Json::object()).value("totalWins", 0);
     }
     return accounts;
 }
 
-/// From wherever a start leaves a newcomer, on to his first squad, as the quickest of them goes.
-void ReachFirstSquad(Game& game) {
+/// From wherever a start leaves a newcomer, on the quickest way: past his first squad, skipping the lesson,
+/// to the bag that the menu then hands him.
+void ReachTheTutorialBag(Game& game) {
+    constexpr std::array WAY = {"login/guest", "firstSquad/continue", "lesson/skip",
+                                "lesson/ok",   "buttons/firstHome",   "message/close"};
     game.RunUntil(
         [&] {
-            if (game.CanTap("firstSquad/continue")) return true;
-            if (game.CanTap("login/guest")) {
-                game.Tap("login/guest");
-            } else {
+            if (game.IsIn(MENU) && (game.CanTap("kitBagTutorial/bag") || game.CanTap("home/play")))
+                return true;
+            const auto next =
+                std::ranges::find_if(WAY, [&](const char* button) { return game.CanTap(button); });
+            if (next != WAY.end()) {
+                game.Tap(*next);
+            } else if (game.IsIn(MENU)) {
                 game.Do("tap 640 200");
             }
             game.Run(0.5f);
             return false;
         },
-        "the first squad");
+        "the tutorial's bag", 300);
 }
 
-TEST_F(Mishap, AFirstRunKilledAtAnyChangeEndsWithOneAccountHoldingOneSquad) {
+TEST_F(Mishap, AFirstRunKilledAtAnyChangeEndsWithOneAccountThatHoldsItOnce) {
     // Each round is a newcomer's start on a profile of its own, killed at that many changes of its files, or
-    // at the first squad. Tells how many changes it saw.
+    // at the tutorial's bag. Tells how many changes it saw.
     const auto start = [&](const Path& profile, std::optional<int> killAt) {
         Game game(profile);
         const Assassin assassin(game.ProcessId(), profile, killAt);
         try {
-            ReachFirstSquad(game);
+            ReachTheTutorialBag(game);
             game.Run(2);
             const int changes = assassin.Seen();
             game.Kill();
@@ -195,28 +223,37 @@ TEST_F(Mishap, AFirstRunKilledAtAnyChangeEndsWithOneAccountHoldingOneSquad) {
         }
         return assassin.Seen();
     };
-    const int changes = start(folder / "whole", std::nullopt);
-    fmt::print("a first run makes {} changes to the first squad\n", changes);
+    const Path whole = folder / "whole";
+    const int changes = start(whole, std::nullopt);
+    const std::map<std::string, FirstRunRecord> reference = FirstRunRecords(Server::Inside(whole));
+    ASSERT_EQ(reference.size(), 1u);
+    const FirstRunRecord done = reference.begin()->second;
+    fmt::print("a first run makes {} changes to the tutorial's bag, and leaves {}\n", changes,
+               (std::ostringstream() << done).str());
+    ASSERT_EQ(done.cards, 18u) << "15 players, a bat, a helmet and a jersey";
+    ASSERT_EQ(done.matches, 1);
 
     const int kills = std::min(TrialSize("FIRST_RUN_CHANGE_KILLS", 4), changes);
     for (int round = 1; round <= kills; ++round) {
         const int killAt = changes * round / kills;
         const Path profile = folder / std::to_string(killAt);
         start(profile, killAt);
-        Game again(profile);
-        ReachFirstSquad(again);
-        const std::string userId = again.TextOf("home/userId");
-        again.Quit();
-
+        {
+            Game again(profile);
+            ReachTheTutorialBag(again);
+            again.Run(2);
+        }
         // An account that the server made for a start cut short may stay behind, unused and empty.
-        const std::map<std::string, size_t> accounts = CardsByAccount(Server::Inside(profile));
+        const std::map<std::string, FirstRunRecord> accounts = FirstRunRecords(Server::Inside(profile));
         const std::string where = fmt::format("killed at change {} of {}", killAt, changes);
         fmt::print("{}: {} account(s)\n", where, accounts.size());
-        ASSERT_TRUE(accounts.contains(userId)) << where;
-        EXPECT_EQ(accounts.at(userId), 18u) << where << ": 15 players, a bat, a helmet and a jersey, once";
-        for (const auto& [other, cards] : accounts) {
-            if (other != userId) EXPECT_EQ(cards, 0u) << where << ": a second squad, in " << other;
+        int used = 0;
+        for (const auto& [userId, record] : accounts) {
+            if (record == FirstRunRecord{}) continue;
+            ++used;
+            EXPECT_EQ(record, done) << where << ", in " << userId;
         }
+        EXPECT_EQ(used, 1) << where;
     }
 }
 

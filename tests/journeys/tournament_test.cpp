@@ -120,6 +120,8 @@ TEST(SoloTournament, ALonePlayerBeatsThreeBotsAndCollectsOnce) {
         Batter batter(game);
         PlayUntil({&batter}, [&] { return game.Shows(cheer) || batter.HasResult(); }, cheer);
         ASSERT_TRUE(game.Shows(cheer));
+        game.Run(2);
+        game.Screenshot(fmt::format("tournament_{}_cheer", card));
         PlayToResult({&batter});
         ReturnToFixtures(game);
     }

@@ -4,6 +4,7 @@
 #include "engine/host/application.h"
 #include "engine/render/camera.h"
 #include "game/match/batting/ai_batsman.h"
+#include "game/match/batting/batting_controls.h"
 #include "game/match/batting/confidence_meter.h"
 #include "game/match/batting/run_ui.h"
 #include "game/match/batting/shot_indicator.h"
@@ -24,6 +25,7 @@
 #include "game/match/fielding/new_keeper.h"
 #include "game/match/presentation/cameras/fielder_body_camera.h"
 #include "game/match/presentation/figure.h"
+#include "game/match/scoring/score_panel.h"
 #include "support/match_test.h"
 
 namespace game {
@@ -178,6 +180,39 @@ TEST_F(ThreeSides, TheTimingBarShowsOneTimingAtATime) {
     RunFor(1.5f);
     bar.ShowIndicator(ActionTime::Early);
     EXPECT_EQ(bar.MarkerPosition(), 38);
+}
+
+TEST_F(ThreeSides, TheTimingBarStandsClearOfTheScoreStrip) {
+    Load({});
+    HoldUpPlay();
+    const Ref<ScorePanel> scorePanel = FindOfType<ScorePanel>();
+    ASSERT_TRUE(scorePanel);
+    scorePanel->Show(true);
+    scene.shotIndicator->ShowIndicator(ActionTime::Good);
+    RunFor(1);
+    engine::UiSystem::Report();
+    const Area bar = scene.shotIndicator->node->Find<Widget>("panel")->CanvasArea();
+    const Area strip = scorePanel->node->Find<Widget>("strip")->CanvasArea();
+    EXPECT_FALSE(bar.Overlaps(strip)) << "the timing bar covers the score and the batsmen at the crease";
+}
+
+TEST_F(ThreeSides, OnANarrowScreenTheDirectionButtonsStandOnTheScoreStrip) {
+    const Vec2 window = Application::screenSize;
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(1280, 720)}) {
+        Load({.format = GameData::ASIA_CUP, .overs = 1, .teamType = "ODI"});
+        Application::FitScreenTo(size);
+        ASSERT_TRUE(AwaitRelease());
+        RunFor(1);
+        engine::UiSystem::Report();
+        const Area strip = FindOfType<ScorePanel>()->node->Find<Widget>("strip")->CanvasArea();
+        for (const char* button : {"leftButton", "rightButton"}) {
+            const Area area = FindOfType<BattingControls>()->node->Find<Widget>(button)->CanvasArea();
+            EXPECT_FALSE(area.Overlaps(strip))
+                << button << " covers the score strip at " << size.x << "x" << size.y;
+            EXPECT_LE(area.max.y, Canvas::Extent().y) << button << " leaves the screen";
+        }
+    }
+    Application::FitScreenTo(window);
 }
 
 TEST_F(ThreeSides, TheOnScreenStickAimsTheShotAndAnEarlyPressWastesNothing) {

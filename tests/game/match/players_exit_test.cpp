@@ -1,5 +1,6 @@
 #include "engine/host/preferences.h"
 #include "engine/scene/time.h"
+#include "game/match/batting/batting_controller.h"
 #include "game/match/core/stump_controller.h"
 #include "game/match/presentation/cutscenes/players_exit_cut_scene.h"
 #include "support/match_test.h"
@@ -77,6 +78,48 @@ TEST_F(PlayersExit, EachEndingHoldsForItsLengthAndLeavesTheResultUpOnlyWhenNeutr
         EXPECT_EQ(callbacks, 1) << each.line;
         scene.playersExitCutScene->CloseResultPanel();
     }
+}
+
+TEST_F(PlayersExit, BothBatsmenWalkOutAndOffSideBySideNotOneInsideTheOther) {
+    RunFor(1);
+    BattingController& pair = *scene.battingController;
+    const Ref<Node> stump = CelebrationStump();
+    const auto apart = [&] {
+        return glm::distance(pair.GetBatsman(1)->node->Position(), pair.GetBatsman(2)->node->Position());
+    };
+    const float before = apart();
+    const struct {
+        const char* scene;
+        std::function<void()> begin;
+    } CASES[] = {
+        {"entry", [&] { pair.CutSceneBatsmenEntryBegin(); }},
+        {"neutral exit", [&] { pair.CutSceneBatsmenExitNeutralBegin(); }},
+        {"won", [&] { pair.CutSceneMatchWon(stump); }},
+        {"lost", [&] { pair.CutSceneMatchLost(); }},
+        {"hand-shake", [&] { pair.CutSceneHandShake(); }},
+    };
+    for (const auto& each : CASES) {
+        each.begin();
+        RunFor(0.5f);
+        EXPECT_GT(apart(), 6) << each.scene;
+        EXPECT_LT(apart(), 20) << "still a pair: " << each.scene;
+        pair.CutSceneBatsmenEntryEnd();
+        RunFrame();
+        EXPECT_NEAR(apart(), before, 0.01f) << "back where they stood before the " << each.scene;
+    }
+}
+
+TEST_F(PlayersExit, AChaseThatRanOutOfOversLeavesWithBothSidesOnTheField) {
+    RunFor(1);
+    // The last over's ground view takes the batting and bowling sides off, as every innings' end does.
+    scene.battingController->Enable(false);
+    scene.bowlingController->Enable(false);
+    Match().SecondInningsOver(MatchResult::TotalOversComplete);
+    RunFor(2);
+    ASSERT_TRUE(OnScreen("MatchResultPanel/textResult").has_value()) << "the exit is on";
+    EXPECT_TRUE(scene.battingController->GetBatsman(1)->node->IsActive()) << "the losing batsmen trudge off";
+    EXPECT_TRUE(scene.battingController->GetBatsman(2)->node->IsActive());
+    EXPECT_TRUE(scene.bowlingController->node->IsActive());
 }
 
 TEST_F(PlayersExit, ACareerMatchsFirstInningsGoesStraightOn) {

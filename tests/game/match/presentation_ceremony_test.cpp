@@ -194,6 +194,26 @@ TEST_F(PresentationCeremony, AnOrdinaryMatchHasTheAwardOnlyAndATieNone) {
     EXPECT_FALSE(scene.presentationCeremonyCutScene->Running());
 }
 
+TEST_F(PresentationCeremony, TheAwardCardsLinesStandApartOnTheCard) {
+    int callbacks = 0;
+    scene.presentationCeremonyCutScene->StartPresentationCeremony(
+        UserSide(), UserSide().players.front(), {.runs = 145, .balls = 130}, false, [&] { ++callbacks; });
+    RunFor(3);
+    engine::UiSystem::Report();
+    const Ref<Node> card = scene.presentationCeremonyCutScene->node->Find("PanelMoMInfo");
+    ASSERT_TRUE(card && card->IsActive());
+    const Area panel = card->Get<Widget>()->CanvasArea();
+    const char* LINES[] = {"title", "txtPlayerName", "txtPlayerScore"};
+    for (size_t line = 0; line < std::size(LINES); ++line) {
+        const Area area = card->Find<Widget>(LINES[line])->CanvasArea();
+        EXPECT_TRUE(area.min.y >= panel.min.y && area.max.y <= panel.max.y)
+            << LINES[line] << " leaves the card";
+        for (size_t other = line + 1; other < std::size(LINES); ++other)
+            EXPECT_FALSE(area.Overlaps(card->Find<Widget>(LINES[other])->CanvasArea()))
+                << LINES[line] << " runs into " << LINES[other];
+    }
+}
+
 class SeriesCeremony : public CeremonyScene {
 protected:
     SeriesCeremony() { Load({.format = GameData::ODI_SERIES, .overs = 1, .teamType = "ODI"}); }

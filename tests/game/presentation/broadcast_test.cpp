@@ -409,6 +409,30 @@ TEST_F(Broadcast, WhatTheDuelShowsOverTheBatsmansViewLeavesTheScreensInTheStands
     Application::FitScreenTo(window);
 }
 
+TEST_F(Broadcast, ThePlayerWhoBatsWithTheOnScreenStickSeesTheBallsSpeedClearOfItsButtons) {
+    const Vec2 window = Application::screenSize;
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2400, 1080)}) {
+        Application::FitScreenTo(size);
+        Load({.overs = 1});
+        Preferences::SetInt(GameData::PREFS_JOYSTICK_CONTROL, 1);
+        ASSERT_TRUE(AwaitRelease());
+        std::optional<engine::WidgetReport> speed;
+        for (int frame = 0; frame < 300 && !speed; ++frame, RunFrame()) speed = OnScreen("speedGun/speed");
+        // Once it has slid in.
+        RunFor(0.5f);
+        speed = OnScreen("speedGun/speed");
+        ASSERT_TRUE(speed) << "the ball's speed shows at " << size.x << "x" << size.y;
+        for (const char* button : {"visualJoystick/controls/loft", "visualJoystick/controls/stroke"}) {
+            const auto shown = OnScreen(button);
+            ASSERT_TRUE(shown) << button << " shows at " << size.x << "x" << size.y;
+            const Rect &a = speed->rect, &b = shown->rect;
+            EXPECT_TRUE(a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y)
+                << "the ball's speed covers " << button << " at " << size.x << "x" << size.y;
+        }
+    }
+    Application::FitScreenTo(window);
+}
+
 TEST_F(Broadcast, TheWinScreenLastsItsTimeAndSpeaksOnlyInATournament) {
     using Mode = GameData::KVRLive_MatchMode;
     Load({});

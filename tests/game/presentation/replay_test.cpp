@@ -446,6 +446,10 @@ TEST_F(EdgeReview, ALeftHandersEdgeIsPlayedAgainOnAMirroredCopyWithTheSpikeAtCon
     EXPECT_EQ(copy->node->Position(), Vec3(0, 0, 88.4f));
     EXPECT_LT(copy->node->LocalScale().x, 0) << "mirrored";
     EXPECT_FALSE(copy->JerseyName->IsActiveSelf()) << "a school side's shirt has no name";
+    const Kit worn = copy->figure->CurrentKit(), striker = Striker().node->Get<Figure>()->CurrentKit();
+    EXPECT_EQ(std::tie(worn.jersey, worn.bat, worn.helmet, worn.team),
+              std::tie(striker.jersey, striker.bat, striker.helmet, striker.team))
+        << "the copy wears the striker's kit";
     EXPECT_FALSE(scene.battingController->IsActive());
     EXPECT_FALSE(scene.cameraManager->node->IsActiveSelf());
     RunFrame();

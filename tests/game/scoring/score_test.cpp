@@ -54,6 +54,17 @@ TEST_F(ScoreBook, AnOverOfPenaltiesIsAMaidenAndByesCountAgainstTheBowler) {
     EXPECT_EQ(score.GetBowlerInfo(10).precedingBowlerId, 11);
 }
 
+TEST_F(ScoreBook, AnOversRunsCountInTheBowlersEconomyAsSoonAsItIsBowled) {
+    for (int ball = 0; ball < 3; ++ball) Bowl(2);
+    EXPECT_EQ(score.GetBowlerInfo(11).economy, 0) << "no over completed yet";
+    EXPECT_EQ(score.GetTopEconomicalBowlers("AUS").front().id, 11) << "level at 0, but he has bowled";
+    for (int ball = 0; ball < 3; ++ball) Bowl(2);
+    score.OverComplete();
+    EXPECT_EQ(score.GetBowlerInfo(11).economy, 12);
+    // So the dearest of those who bowled leads the economy order, ahead of the men who never bowled.
+    EXPECT_EQ(score.GetTopEconomicalBowlers("AUS").front().id, 11);
+}
+
 TEST_F(ScoreBook, ABallTakenBackReopensTheOverButNeverGoesBelowNone) {
     score.AddBalls(1, -1);
     EXPECT_EQ(score.BallsComplete(), 0);

@@ -220,6 +220,8 @@ public:
     // right-handed; the one that ends it brings him back as he was.
 
     void CutSceneBatsmenEntryStart(int index);
+    /// Moves him along the stage, for the scenes of the pair; a batsman off the stage stays where he is.
+    void StandAside(float x);
     void CutSceneBatsmenEntryStop() { LeaveStage(); }
     void CutSceneIdle() { Act(clips.standIdleAnimationStr); }
     void CutSceneBatsmanExitStart(BatsmanMood mood);

@@ -69,6 +69,10 @@ void Batsman::CutSceneBatsmenEntryStart(int index) {
         TakeStage(*clip);
 }
 
+void Batsman::StandAside(float x) {
+    if (isOnStage) node->SetLocalPosition({x, 0, 0});
+}
+
 void Batsman::CutSceneBatsmenExitNeutralStart(int index) {
     base::LogInfo("Index: {}", index);
     static const std::string LEAVE_STRIKER = "leavestriker";

@@ -283,6 +283,8 @@ private:
     };
 
     std::array<Ref<Batsman>, 2> Pair() const { return {parts.batsman1, parts.batsman2}; }
+    /// Side by side on the stage, for the scenes of the pair.
+    void StandPairApart() const;
     Ref<Batsman> PartnerOf(Ref<Batsman> batsman) const;
     Ref<Batsman> WithId(int id) const;
     Ref<Batsman> WithIdOrNonStriker(int id) const;

@@ -7,8 +7,15 @@ namespace {
 
 constexpr float AFTER_TALK_FADE_TIME = 0.05f;
 constexpr float AFTER_WALK_FADE_TIME = 0.25f;
+/// The pair's clips play on the spot at the stage: side by side this far apart, not one inside the other.
+constexpr float PAIR_GAP = 9;
 
 }  // namespace
+
+void BattingController::StandPairApart() const {
+    parts.batsman1->StandAside(-PAIR_GAP / 2);
+    parts.batsman2->StandAside(PAIR_GAP / 2);
+}
 
 Ref<Batsman> BattingController::WithIdOrNonStriker(int id) const {
     return GetStriker()->Id() == id ? GetStriker() : GetNonStriker();
@@ -17,6 +24,7 @@ Ref<Batsman> BattingController::WithIdOrNonStriker(int id) const {
 void BattingController::CutSceneBatsmenEntryBegin() {
     parts.batsman1->CutSceneBatsmenEntryStart(1);
     parts.batsman2->CutSceneBatsmenEntryStart(2);
+    StandPairApart();
 }
 
 void BattingController::CutSceneBatsmenEntryEnd() {
@@ -57,6 +65,7 @@ void BattingController::CutSceneRetireBatsmanEnterEnd(int id) {
 
 void BattingController::CutSceneNonRetireBatsmanEnterBegin(int id) {
     WithIdOrNonStriker(id)->CutSceneNonRetireBatsmanEnterStart();
+    StandPairApart();
 }
 
 void BattingController::CutSceneStrikerRelaxingBegin() {
@@ -80,6 +89,7 @@ void BattingController::CutSceneBatsmenDiscussionEnd() {
 void BattingController::CutSceneBatsmenExitNeutralBegin() {
     parts.batsman1->CutSceneBatsmenExitNeutralStart(1);
     parts.batsman2->CutSceneBatsmenExitNeutralStart(2);
+    StandPairApart();
 }
 
 void BattingController::CutSceneBatsmenExitNeutralEnd() {
@@ -91,16 +101,19 @@ void BattingController::CutSceneMatchWon(Ref<Node> stump) {
         battingTeam.id == "BAN" ? BATTING_TEAM_NAGIN_CELEBRATION : BATTING_TEAM_COMMON_CELEBRATION;
     parts.batsman1->CutSceneMatchWon(1, stump, celebration);
     parts.batsman2->CutSceneMatchWon(2, stump, celebration);
+    StandPairApart();
 }
 
 void BattingController::CutSceneMatchLost() {
     parts.batsman1->CutSceneMatchLost(1);
     parts.batsman2->CutSceneMatchLost(2);
+    StandPairApart();
 }
 
 void BattingController::CutSceneHandShake() {
     parts.batsman1->CutSceneHandShake(1);
     parts.batsman2->CutSceneHandShake(2);
+    StandPairApart();
 }
 
 void BattingController::CutSceneBatsmanHalfCenturyBegin(int id) {

@@ -3,12 +3,15 @@
 #include "engine/input/input.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/layout.h"
+#include "game/match/scoring/score_panel.h"
 
 namespace game {
 namespace {
 
 constexpr float PRESSED_SCALE = 0.7f;
 constexpr float SPRING_TIME = 1;
+/// Between the buttons and the score strip under them, in layout units.
+constexpr float ABOVE_STRIP = 16;
 
 }  // namespace
 
@@ -31,7 +34,18 @@ void BattingControls::Acknowledge(ShotSide side) {
     TweenScale(arrow, Vec3(1), {.time = SPRING_TIME, .ease = Ease::OutBack});
 }
 
+void BattingControls::StandClearOfTheScoreStrip() {
+    if (!restingHeight) restingHeight = leftPlace->placement.inset[1].value;
+    const Ref<ScorePanel> scorePanel = FindOfType<ScorePanel>();
+    const float besideTheStrip = scorePanel ? (Canvas::Extent().x - scorePanel->Width()) / 2 : 0;
+    const float buttonReach = leftPlace->placement.inset[0].value + leftPlace->placement.size[0].value;
+    const bool isOnTheStrip = scorePanel && scorePanel->IsShown() && besideTheStrip < buttonReach;
+    for (Widget* place : {&*leftPlace, &*rightPlace})
+        place->placement.inset[1].value = isOnTheStrip ? scorePanel->Top() + ABOVE_STRIP : *restingHeight;
+}
+
 void BattingControls::ShowArrows(bool show) {
+    if (show) StandClearOfTheScoreStrip();
     leftButton->node->Require<Transition>()->SetOpen(show);
     rightButton->node->Require<Transition>()->SetOpen(show);
 }

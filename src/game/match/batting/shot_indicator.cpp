@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "engine/ui/layout.h"
+#include "game/match/scoring/score_panel.h"
 #include "game/records/data/game_data.h"
 
 namespace game {
@@ -33,6 +34,9 @@ constexpr float ZONE_HEIGHT_SCALE = 0.85f;
 
 /// From the start of a showing until the next timing may be shown.
 constexpr float TIMING_SHOWN_TIME = 3.5f;
+
+/// Between the bar and the score strip under it, in layout units.
+constexpr float ABOVE_STRIP = 8;
 
 }  // namespace
 
@@ -69,6 +73,11 @@ void ShotIndicator::SetPositionAndText(ActionTime actionTime, float showTime, fl
 }
 
 Routine ShotIndicator::Present(float showTime) {
+    // The single-player formats keep their score strip along the bottom; the bar stands on it, not over it.
+    if (!restingHeight) restingHeight = place->placement.inset[1].value;
+    const Ref<ScorePanel> scorePanel = FindOfType<ScorePanel>();
+    place->placement.inset[1].value =
+        scorePanel && scorePanel->IsShown() ? scorePanel->Top() + ABOVE_STRIP : *restingHeight;
     bg->SetOpen(true);
     const float shown = std::min(showTime, TIMING_SHOWN_TIME);
     co_await Seconds(shown);

@@ -2,6 +2,8 @@
 // zones are as wide as the windows that this batsman gets against this bowler.
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/widgets.h"
 #include "game/match/core/match_types.h"
 #include "game/records/fwd.h"
@@ -26,6 +28,9 @@ private:
     Routine Present(float showTime);
 
     Bound<Transition> bg{"panel"};
+    Bound<Widget> place{"panel"};
+    /// Where the layout stands the bar over the bottom of the screen, when nothing lies under it.
+    std::optional<float> restingHeight;
     Bound<Node> variableTimer{"zones"};
     Bound<Node> ShotIndicatorImg{"marker"};
     Bound<Text> verdict{"verdict"};

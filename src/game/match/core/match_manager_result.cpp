@@ -107,6 +107,8 @@ void MatchManager::SecondInningsOver(MatchResult matchResult) {
     if (ending.comment) scene.commentryManager->Queue(*ending.comment);
 
     scene.battingController->SetBatsmanNotReady();
+    // A chase that ran out of overs ended under the ground view, which takes both sides off the field.
+    ShowSides(true);
     const std::optional<Score::BatsmanScore> award = topOf(ending.winningTeam.id);
     scene.playersExitCutScene->StartPlayersExitScene(ending.exitType, ending.infoText, [this, award] {
         StartMatchCeremony(scene, ending, award, [this] {

@@ -82,7 +82,13 @@ std::vector<Score::BowlersInfo> Score::GetTopWicketTakers(const std::string& tea
 }
 
 std::vector<Score::BowlersInfo> Score::GetTopEconomicalBowlers(const std::string& teamId) const {
-    return HighestFirst(GetTeam(teamId).bowlersInfo, &BowlersInfo::economy);
+    std::vector<BowlersInfo> ranked;
+    for (const auto& [id, line] : GetTeam(teamId).bowlersInfo) ranked.push_back(line);
+    // Among equal figures, those who have bowled come before those who have not.
+    std::ranges::stable_sort(ranked, std::greater{}, [](const BowlersInfo& line) {
+        return std::pair(line.economy, line.overs * BALLS_PER_OVER + line.balls);
+    });
+    return ranked;
 }
 
 void Score::InningsReset(int totalOvers, int totalWickets, int targetRuns, float potentialRunRate,
@@ -220,6 +226,8 @@ void Score::UpdateBowlerInfo() {
     if (now.balls == 0) {
         ++bowler.overs;
         bowler.isBowling = false;
+        // Runs per completed over take in the over just bowled, not only from his next ball on.
+        bowler.economy = static_cast<float>(bowler.runs) / static_cast<float>(bowler.overs);
     }
     if (now.runsPerOver <= 0) ++bowler.maidens;
 }

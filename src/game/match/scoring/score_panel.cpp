@@ -14,6 +14,14 @@ float Printable(float rate) {
 
 REGISTER_CONTROLLER(ScorePanel);
 
+float ScorePanel::Top() const {
+    return stripPlace->placement.inset[1].value + stripPlace->placement.size[1].value;
+}
+
+float ScorePanel::Width() const {
+    return stripPlace->placement.size[0].value;
+}
+
 void ScorePanel::SetTeam(const Team& side) {
     team->Set(side.id);
     flag->SetPicture(side.flag);

@@ -11,6 +11,10 @@ namespace game {
 class ScorePanel final : public Component {
 public:
     void Show(bool show) { strip->SetOpen(show); }
+    bool IsShown() const { return strip->IsOpen(); }
+    /// How high the strip's top stands over the bottom of the screen, in layout units.
+    float Top() const;
+    float Width() const;
     void SetTeam(const Team& side);
     void SetInnings(MatchInnings innings);
     void SetFigures(const Score& score);
@@ -24,6 +28,7 @@ private:
     void ShowRates();
 
     Bound<Transition> strip{"strip"};
+    Bound<Widget> stripPlace{"strip"};
     Bound<Node> bottomPanel{"bottomPanel"};
     Bound<Image> flag{"flag"};
     Bound<Text> team{"team"};

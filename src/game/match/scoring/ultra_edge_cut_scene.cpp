@@ -15,6 +15,7 @@
 #include "game/match/bowling/bowler.h"
 #include "game/match/bowling/bowling_controller.h"
 #include "game/match/core/ball.h"
+#include "game/match/core/match_manager.h"
 #include "game/match/fielding/fielder.h"
 #include "game/match/fielding/fielder_controller.h"
 #include "game/match/presentation/cameras/camera_manager.h"
@@ -112,10 +113,11 @@ UltraEdgeBatsman::UltraEdgeBatsman(Ref<Figure> figure)
 
 void UltraEdgeBatsman::SetPlayer(const Player& profile) {
     IsLeftHand = IsLeftHanded(profile);
-    // The copy wears what the striker wears, and is then mirrored as a whole for a left-hander: the texts on
-    // his shirt are set by his side's rule.
+    // The copy wears what the striker wears, his side's kit, and is then mirrored as a whole for a
+    // left-hander: the texts on his shirt are set by his side's rule.
     figure->SetTeamType(profile.teamType);
-    figure->Dress(Kit::OfUser(), Looks::Of(profile));
+    const MatchManager* match = CurrentMatch().matchManager.Get();
+    figure->Dress(match ? match->SideKit(TeamRole::Batting) : Kit::OfUser(), Looks::Of(profile));
     const Vec2 letteringScale = Lettering(*JerseyName).uvScale;
     figure->SetLeftHanded(IsLeftHand);
     Lettering(*JerseyName).uvScale = letteringScale;

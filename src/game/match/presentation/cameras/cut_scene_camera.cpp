@@ -17,15 +17,17 @@ using Shot = CutSceneCamera::Shot;
 
 enum class Subject { Ground, Striker, Bowler, Dugout, Commentary };
 
-// The shots of one man look at him from a little above his head, so that the screens high in the stands
-// behind him stay clear of it at every ground.
+// The duel's shots of one man film him from his side, with the stand across the ground behind him. From in
+// front, the scoreboard and the welcome board high at that end would stand across the top of the picture: cut
+// off by its edge and under the score's pills. They are too high to show whole above a man of that size at
+// every ground, so the moves keep them out of the picture.
 /// Far enough back that the whole man stands between the top of the screen and the caption under him.
-constexpr CameraMove INTRO[] = {{{-38, 48, 16, 8.5f}, {-8, 42, 16, 9}, 4.6f},
-                                {{40, 40, 16, 9}, {10, 47, 16, 8.5f}, 4.6f}};
-constexpr CameraMove CELEBRATION[] = {{{55, 48, 16, 11}, {24, 40, 16, 11}, 4.6f},
-                                      {{22, 38, 16, 11}, {48, 46, 15, 11}, 4.6f}};
-constexpr CameraMove RELAXING[] = {{{-12, 50, 16, 9}, {42, 36, 16, 10}, 7.5f},
-                                   {{70, 36, 16, 10}, {14, 48, 16, 9}, 7.5f}};
+constexpr CameraMove INTRO[] = {{{100, 64, 10, 9}, {90, 60, 10, 9}, 4.6f},
+                                {{-100, 64, 10, 9}, {-90, 60, 10, 9}, 4.6f}};
+constexpr CameraMove CELEBRATION[] = {{{100, 46, 16, 11}, {85, 40, 16, 11}, 4.6f},
+                                      {{82, 40, 16, 11}, {98, 46, 15, 11}, 4.6f}};
+constexpr CameraMove RELAXING[] = {{{-80, 52, 16, 9}, {-100, 44, 16, 9}, 7.5f},
+                                   {{100, 44, 16, 9}, {80, 52, 16, 9}, 7.5f}};
 constexpr CameraMove ROUND_THE_GROUND[] = {{{-25, 620, 170, 85}, {335, 620, 170, 85}, 110, true}};
 constexpr CameraMove ONE_MAN[] = {{{-25, 48, 9, 10}, {15, 36, 11, 11}, 6}};
 constexpr CameraMove CLOSE_UP[] = {{{15, 26, 15, 15}, {0, 20, 15.5f, 15.5f}, 4}};

@@ -22,14 +22,17 @@ constexpr float EMPTY_TIME = 5;
 constexpr float CONFETTI_SIZE = 0.3f;
 /// On the grass, well clear of the pitch and whoever is still standing on it.
 constexpr Vec3 STAGE{150, 0, -120};
+/// Facing square of the wicket, so that the camera in front of him looks at the stand across the ground and
+/// the boards high at the ends stay out of the picture.
+constexpr float STAGE_FACING = -90;
 constexpr Vec3 FIREWORK_PLACES[] = {{-330, 0, -430}, {-110, 0, -480}, {110, 0, -480}, {330, 0, -430}};
 
 struct Celebration {
     const char* text;
     Figure::Outfit outfit;
     const char* trigger;
-    /// The celebration lasts as long as its move, which stays at about the height of his head, so that the
-    /// screens high in the stands behind him stay clear of it.
+    /// The celebration lasts as long as its move, which stays at about the height of his head and within 20
+    /// degrees of his front.
     CameraMove move;
     bool liftsTheCup = false;
 };
@@ -38,12 +41,12 @@ constexpr Celebration CELEBRATIONS[] = {
     {"YOU ARE QUALIFIED FOR SEMI-FINALS !",
      Figure::Outfit::Batsman,
      "Normal",
-     {{-55, 54, 17, 13}, {12, 43, 18, 13.5f}, 6.5f}},
+     {{-18, 54, 17, 13}, {12, 43, 18, 13.5f}, 6.5f}},
     {"YOU ARE QUALIFIED FOR FINALS !",
      Figure::Outfit::Batsman,
      "Semi",
-     {{60, 40, 18, 14}, {-14, 45, 17, 13.5f}, 7.5f}},
-    {"YOU ARE A CHAMPION !", Figure::Outfit::Fielder, "Cup", {{-30, 40, 17, 13}, {14, 50, 16, 14}, 10}, true},
+     {{14, 40, 18, 14}, {-16, 45, 17, 13.5f}, 7.5f}},
+    {"YOU ARE A CHAMPION !", Figure::Outfit::Fielder, "Cup", {{-16, 40, 17, 13}, {12, 50, 16, 14}, 10}, true},
 };
 
 class HeldUpright final : public Component {
@@ -59,6 +62,7 @@ bool IsTournament() {
 
 Ref<WinningCelebration> WinningCelebration::Create(Ref<Node> parent) {
     const Ref<Node> node = parent->AddChild("WinningCelebration", STAGE);
+    node->SetLocalRotation(Euler(0, STAGE_FACING, 0));
     node->SetActive(false);
     const Ref<WinningCelebration> created = node->Add<WinningCelebration>();
 
