@@ -1,5 +1,8 @@
+#include <functional>
+
 #include "game/match/batting/batting_controller.h"
 #include "game/match/data/preference_utility.h"
+#include "game/match/scoring/game_scene_store_manager.h"
 #include "support/match_test.h"
 
 namespace game {
@@ -67,6 +70,44 @@ TEST_F(KitShop, DrinksRaiseTheStrikersConfidenceUntilTheDrinkIsOffAtTheTop) {
     EXPECT_EQ(confidence, 100);
     EXPECT_TRUE(CanTap("kitShop/kits/cap")) << "the rest stay on";
     EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), 10000 - 1000 * drinks);
+}
+
+TEST_F(KitShop, TheEnergyDrinkPanelStartsHiddenAndGoesWithItsCloseTheShopsCloseOrAHat) {
+    ASSERT_TRUE(ReachBall());
+    ASSERT_TRUE(RunUntil([] { return CanTap("kitShop/kitButton"); }, 2));
+    PreferenceUtility::AddCoins(10000 - PreferenceUtility::GetCurrentCoins());
+    GameSceneStoreManager& shop = *scene.storeManager;
+    EXPECT_FALSE(shop.IsEnergyDrinkPanelActive());
+    const auto showPanel = [&] {
+        shop.node->Find("energyDrink")->SetActive(true);
+        RunFor(1);
+        ASSERT_TRUE(shop.IsEnergyDrinkPanelActive());
+    };
+    // The panel is modal, so each way is set up first and the panel comes over it last.
+    const struct {
+        const char* way;
+        std::vector<std::string> before;
+        std::function<void()> close;
+    } ways[] = {
+        {"its own close", {}, [this] { Tap("kitShop/energyDrink/close"); }},
+        {"the shop's close", {"kitShop/kitButton"}, [&] { shop.CloseKitsPanel(); }},
+        {"a hat", {"kitShop/kitButton", "kitShop/kits/hat"}, [&] { shop.OnUnlockYesClicked(); }},
+    };
+    for (const auto& [way, before, close] : ways) {
+        SCOPED_TRACE(way);
+        for (const std::string& tap : before) {
+            ASSERT_TRUE(CanTap(tap)) << tap;
+            Tap(tap);
+            RunFor(1);
+        }
+        showPanel();
+        close();
+        RunFor(1);
+        EXPECT_FALSE(shop.IsEnergyDrinkPanelActive());
+        EXPECT_FALSE(OnScreen("kitShop/energyDrink"));
+        EXPECT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
+    }
+    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), 10000 - GameSceneStoreManager::ITEMS_COST[1]);
 }
 
 }  // namespace

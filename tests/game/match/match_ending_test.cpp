@@ -85,6 +85,32 @@ TEST(ResultScreen, CoinsAndPointsOfAMatch) {
     EXPECT_EQ(MatchXPsEarned(40, 2, 3, true), 126);
 }
 
+TEST(ResultScreen, TheCareerPlayerEarnsByHisOwnRunsAndTheAward) {
+    using namespace GameData;
+    const struct {
+        int difficulty, runs, fours, sixes;
+        bool mom, won, tied;
+        int format, liveReward, coins, xps;
+    } CASES[] = {
+        {2, 40, 3, 1, false, true, false, MY_CAREER_MATCH, 0, 418, 49},  // 2 x (200 + 6 + 3)
+        {2, 40, 3, 1, true, false, false, MY_CAREER_MATCH, 0, 568, 99},
+        // A tie halves the runs' part; an odd half goes to the even neighbour: 7.5 -> 8, 12.5 -> 12.
+        {1, 3, 0, 0, false, false, true, MY_CAREER_MATCH, 0, 8, 3},
+        {3, 5, 0, 0, false, false, true, MY_CAREER_MATCH, 0, 36, 5},
+        {3, 40, 0, 0, true, false, true, MY_CAREER_MATCH, 0, 450, 90},
+        {3, 40, 3, 1, true, false, false, LIVE_EVENTS, 807, 100, 99},
+        {3, 40, 3, 1, false, true, false, LIVE_EVENTS, 800, 800, 49},
+    };
+    for (const auto& each : CASES) {
+        SCOPED_TRACE(testing::Message()
+                     << each.runs << " runs at " << each.difficulty << " in " << each.format);
+        EXPECT_EQ(MyCareerCoinsEarned(each.difficulty, each.runs, each.fours, each.sixes, each.mom, each.won,
+                                      each.tied, each.format, each.liveReward),
+                  each.coins);
+        EXPECT_EQ(MyCareerXPsEarned(each.runs, each.fours, each.sixes, each.mom), each.xps);
+    }
+}
+
 TEST(ResultScreen, ButtonsByFormatAndResult) {
     using namespace GameData;
     const struct {

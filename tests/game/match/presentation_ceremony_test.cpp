@@ -10,6 +10,7 @@
 #include "game/match/presentation/cameras/camera_manager.h"
 #include "game/match/presentation/cameras/camera_move.h"
 #include "game/match/presentation/cutscenes/presentation_ceremony_cut_scene.h"
+#include "game/match/presentation/figure.h"
 #include "game/records/data/game_data.h"
 #include "support/match_test.h"
 
@@ -159,6 +160,29 @@ TEST_F(PresentationCeremony, AFinalFilmsTheAwardTrophyBikeAndDressingRoomForThei
     ASSERT_TRUE(room) << "rooms are never removed";
     const TexturePtr theme = room->Find("BackWall")->Get<SpriteRenderer>()->texture;
     EXPECT_EQ(theme->Name(), "dressingroom/ind_dressingroom") << "the user's side's theme, lower case";
+}
+
+TEST_F(PresentationCeremony, TheRiderWearsTheWinnersKitAndTheDressingRoomTheUsersSides) {
+    for (const bool userWon : {true, false}) {
+        int callbacks = 0;
+        Film(userWon ? UserSide() : OpponentSide(), true, callbacks);
+        const Ref<Node> set = scene.gameScene->Find("ScenePresentationCeremony");
+        // Each final builds its own bike and room: the latest are the last children.
+        Ref<Node> bike, room;
+        for (const Ref<Node>& child : set->Children()) {
+            if (child->name == "Bike") bike = child;
+            if (child->name == "DressingRoom") room = child;
+        }
+        ASSERT_TRUE(bike && room);
+        EXPECT_EQ(bike->Find("Rider")->Get<Figure>()->CurrentKit().team, userWon ? "IND" : "AUS");
+        int seated = 0;
+        for (const Ref<Node>& child : room->Children()) {
+            if (child->name != "TeamMate") continue;
+            ++seated;
+            EXPECT_EQ(child->Get<Figure>()->CurrentKit().team, "IND") << "won " << userWon;
+        }
+        EXPECT_EQ(seated, 5);
+    }
 }
 
 TEST_F(PresentationCeremony, TheCapsAreGivenOnTheGroundAndTheMatchCamerasComeBack) {

@@ -1,5 +1,7 @@
 #include "game/match/scoring/revive_buzzer.h"
+#include "engine/host/settings.h"
 #include "game/player/data/my_xml_prefs.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "support/match_test.h"
 
 namespace game {
@@ -36,8 +38,19 @@ TEST_F(ReviveBuzzerPlay, ARevivedBatsmanBatsOnAsIfTheBallThatGotHimOutHadNeverBe
     const int runs = book.RunsTaken() - book.RunsPerBall();
     const int wicketsTaken = book.GetBowlerInfo(book.BowlerId()).wickets;
 
+    // The video is the one the phone plays; left before its end, or failed, it revives nobody.
+    for (const char* script : {"cancel", "fail"}) {
+        Settings::Set("ads_stand_in", script);
+        Tap("reviveBuzzer/video");
+        RunFor(3);
+        EXPECT_TRUE(Buzzer().IsShown()) << script;
+        EXPECT_EQ(book.Wickets(), out) << script;
+    }
+    MyPluginManager::OnRewardedAdsCompleteEvent("auto_score");
+    EXPECT_TRUE(Buzzer().IsShown()) << "another placement's reward";
+    Settings::Set("ads_stand_in", "succeed");
     Tap("reviveBuzzer/video");
-    ASSERT_TRUE(RunUntil([this] { return !Buzzer().IsShown(); }, 2));
+    ASSERT_TRUE(RunUntil([this] { return !Buzzer().IsShown(); }, 3));
     EXPECT_EQ(book.Wickets(), out - 1);
     EXPECT_EQ(book.BallsComplete(), balls - 1);
     EXPECT_EQ(book.RunsTaken(), runs);

@@ -83,7 +83,8 @@ TEST(EdgeBehind, NeedsAnEdgyShotAStrikerInHisPlaceAndABallOnTheEdgesLine) {
     EXPECT_FALSE(Isbp_nickShot("Stroke_CoverDrive"));
     EXPECT_FALSE(Isbp_nickShot(""));
 
-    // The striker's place counts its ends; the ball's line does not.
+    // The striker's place counts its ends; the ball's line does not. Both hands take guard at 0, and a
+    // left-hander's place and line are the right-hander's mirrored.
     struct Case {
         bool isLefthand;
         float x;
@@ -93,9 +94,10 @@ TEST(EdgeBehind, NeedsAnEdgyShotAStrikerInHisPlaceAndABallOnTheEdgesLine) {
     const Case cases[] = {
         {false, -4.5f, true, true},  {false, 1, true, false},      {false, -0.5f, true, false},
         {false, -0.6f, true, true},  {false, -6.5f, false, false}, {false, -6.4f, false, true},
-        {false, 1.1f, false, false}, {true, 0.5f, true, false},    {true, 4.5f, true, true},
-        {true, 1.5f, true, false},   {true, 1.6f, true, true},     {true, 6, false, false},
-        {true, 0.4f, false, false},  {true, -1, false, false}};
+        {false, 1.1f, false, false}, {false, 0, true, false},      {true, 0, true, false},
+        {true, 4.5f, true, true},    {true, -1, true, false},      {true, -1.1f, false, false},
+        {true, 0.5f, true, false},   {true, 0.6f, true, true},     {true, 6.4f, false, true},
+        {true, 6.5f, false, false},  {true, -0.6f, true, false}};
     for (const auto& [isLefthand, x, inPlace, onLine] : cases) {
         EXPECT_EQ(IsBatsmanInUsualPosition(isLefthand, x), inPlace) << isLefthand << " " << x;
         EXPECT_EQ(Isbp_nickEligibleBall(x, isLefthand), onLine) << isLefthand << " " << x;

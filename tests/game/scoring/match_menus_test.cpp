@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/host/settings.h"
 #include "engine/render/camera.h"
 #include "engine/ui/layout.h"
 #include "game/match/data/preference_utility.h"
@@ -7,6 +8,7 @@
 #include "game/match/scoring/ball_information_panel.h"
 #include "game/match/scoring/in_game_offer_handler.h"
 #include "game/match/scoring/umpire.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "support/match_test.h"
 
 namespace game {
@@ -157,6 +159,36 @@ TEST_F(MatchMenus, AnAutoScoreIsPaidForFromTheOlderWalletAndPlayedAtTheEndOfTheO
     ASSERT_TRUE(RunUntil([&] { return !Match().IsAutoScoreQueued(); }, 30))
         << "played when the over ends, not after " << Book().BallsComplete() << " balls";
     EXPECT_GT(Book().BallsComplete(), BALLS_PER_OVER) << "the rest of the innings went by on paper";
+}
+
+TEST_F(MatchMenus, OnlyAVideoWatchedToTheEndPlaysTheAutoScoreForNothing) {
+    Begin(5);
+    const int coins = PreferenceUtility::GetCurrentCoins();
+    // The game stands still behind the offer while the phone plays the video on its own clock. The next
+    // video loads while the game runs again.
+    for (const float watched : {2.f, 5.5f}) {
+        EXPECT_FALSE(Match().IsAutoScoreQueued());
+        FindOfType<AutoScoreMenu>()->Show(true);
+        RunFor(SETTLING_TIME);
+        Tap("completeInnings");
+        Tap("confirm/video");
+        RunFor(watched);
+        Tap("ad/leave");
+        RunFor(1);
+        if (!Match().IsAutoScoreQueued()) {
+            Tap("confirm/close");
+            FindOfType<AutoScoreMenu>()->Show(false);
+            RunFor(2);
+        }
+    }
+    EXPECT_TRUE(Match().IsAutoScoreQueued()) << "the whole video";
+    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), coins) << "the video paid";
+    // A late reward of the same video, or another placement's, queues nothing more.
+    Match().QueueAutoScore(false, 0);
+    MyPluginManager::OnRewardedAdsCompleteEvent(AutoScoreMenu::VIDEO_PLACEMENT);
+    MyPluginManager::OnRewardedAdsCompleteEvent("revive");
+    RunFor(1);
+    EXPECT_FALSE(Match().IsAutoScoreQueued());
 }
 
 TEST_F(MatchMenus, TheOffersOpenUnaskedOnlyOnce) {

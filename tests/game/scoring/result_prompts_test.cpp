@@ -100,6 +100,21 @@ TEST_F(ResultPrompts, TheTopBarCountsTheMatchsEarningsOnFromTheStoredTotals) {
     Close();
 }
 
+TEST_F(ResultPrompts, TheCareerPlayersOwnEarningsAreShownAndCountedIntoTheTopBar) {
+    StatsMenu& menu = Open(StatsMenu::Result::Tied, 0, 1);
+    Preferences::SetInt(GameData::S_PREFS_TOTAL_XPS, 340);
+    menu.SetMyCareerXPsEarned(15, 1, 1, true);
+    menu.SetMyCareerPlayerScoreInfo(2, 12, 15, 1, 1, true);
+    RunFor(2);
+    EXPECT_EQ(TextOf("earnedCoins/amount"), "236") << "2 x (38 + 2 + 3) + 150: the tie halves 75 to 38";
+    EXPECT_EQ(TextOf("earnedXp/amount"), "+70");
+    EXPECT_EQ(TextOf("topBar/coins/amount"), "236");
+    EXPECT_EQ(TextOf("topBar/xpBar/label"), "410/700 XP");
+    EXPECT_EQ(menu.CoinsEarned(), 236);
+    EXPECT_EQ(menu.XPsEarned(), 70);
+    Close();
+}
+
 TEST_F(ResultPrompts, AGiftOpenedOverTheScreenKeepsTheMatchsEarningsInTheTopBar) {
     StatsMenu& menu = Open(StatsMenu::Result::Win, 2, 9);
     Preferences::SetInt(GameData::S_PREFS_TOTAL_XPS, 340);

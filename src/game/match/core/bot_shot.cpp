@@ -110,12 +110,16 @@ bool Isbp_nickShot(std::string_view animationName) {
     return std::ranges::find(EDGY_SHOTS, animationName) != EDGY_SHOTS.end();
 }
 
+// Both hands take guard on the line x 0, and a left-hander is bowled the right-hander's lines seen in a
+// mirror: his place and his edge's line are the right-hander's mirrored, so that he too is in his place at
+// his guard, and a ball just outside his off stump (+x for him) can find his edge.
+
 bool IsBatsmanInUsualPosition(bool isLefthand, float batsmanX) {
-    return isLefthand ? batsmanX >= 0.5f && batsmanX <= 4.5f : batsmanX >= -4.5f && batsmanX <= 1;
+    return isLefthand ? IsBatsmanInUsualPosition(false, -batsmanX) : batsmanX >= -4.5f && batsmanX <= 1;
 }
 
 bool Isbp_nickEligibleBall(float ballX, bool isLefthand) {
-    return isLefthand ? ballX > 1.5f && ballX < 6 : ballX > -6.5f && ballX < -0.5f;
+    return isLefthand ? Isbp_nickEligibleBall(-ballX, false) : ballX > -6.5f && ballX < -0.5f;
 }
 
 }  // namespace game

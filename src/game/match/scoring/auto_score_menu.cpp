@@ -7,9 +7,8 @@
 #include "game/match/scoring/pause_menu.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/match/shell/misc_manager.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "game/records/data/game_data.h"
-#include "services/backend.h"
-#include "wire/protocol.h"
 
 namespace game {
 namespace {
@@ -34,6 +33,14 @@ void AutoScoreMenu::OnBind() {
     OnClick("video", &AutoScoreMenu::WatchVideoToAutoScore);
     OnClick("confirm/close", &AutoScoreMenu::CloseAutoScoreCoinsRequired);
     OnClick("notEnough/close", &AutoScoreMenu::CloseAutoScoreNotEnough);
+}
+
+void AutoScoreMenu::OnEnable() {
+    MyPluginManager::OnRewardedAdsCompleteEvent.Add(this, &AutoScoreMenu::WatchVideoCallBack);
+}
+
+void AutoScoreMenu::OnDisable() {
+    MyPluginManager::OnRewardedAdsCompleteEvent.Remove(this);
 }
 
 void AutoScoreMenu::OnAutoScore5OversClicked() {
@@ -100,10 +107,14 @@ void AutoScoreMenu::PerformFreeAutoScore() {
 }
 
 void AutoScoreMenu::WatchVideoToAutoScore() {
-    services::TheBackend().Fetch(wire::PROBE_PATH).Then(this, [this](const auto& probe) {
-        txtTurnOnInternet->SetActive(!probe.Succeeded());
-        if (probe.Succeeded() && confirmation->IsActive()) PerformFreeAutoScore();
-    });
+    MiscManager::PlayButtonClickSound();
+    txtTurnOnInternet->SetActive(!MyPluginManager::CheckInternet());
+    MyPluginManager::instance->ShowAdNetworkRewardedVideo(VIDEO_PLACEMENT);
+}
+
+/// Only a video watched to the end pays, and only for the request still asked.
+void AutoScoreMenu::WatchVideoCallBack(const std::string& placement) {
+    if (placement == VIDEO_PLACEMENT && confirmation->IsActive()) PerformFreeAutoScore();
 }
 
 Routine AutoScoreMenu::Queue() {

@@ -12,11 +12,15 @@ int AutoScorePrice(int balls);
 
 class AutoScoreMenu final : public Component {
 public:
+    static constexpr const char* VIDEO_PLACEMENT = "auto_score";
+
     void Show(bool show);
     bool IsOpen() const { return menu->IsActive(); }
 
 private:
     void OnBind() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnCancel();
     void OnAutoScore5OversClicked();
     void OnAutoScoreCompleteInningsClicked();
@@ -27,6 +31,7 @@ private:
     /// The reward for a video: no coins are asked.
     void PerformFreeAutoScore();
     void WatchVideoToAutoScore();
+    void WatchVideoCallBack(const std::string& placement);
     Routine Queue();
 
     const MatchScene& scene = CurrentMatch();

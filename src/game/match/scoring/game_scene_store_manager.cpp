@@ -33,6 +33,7 @@ void GameSceneStoreManager::OnBind() {
     OnClick("notEnough/close", [this] { PanelNotEnough->SetActive(false); });
     OnClick("notEnough/buy", &GameSceneStoreManager::OpenCoinsPanel);
     OnClick("coins/close", &GameSceneStoreManager::CloseCoinsPanel);
+    OnClick("energyDrink/close", &GameSceneStoreManager::CloseEnergyDrinkPanel);
     for (int item = ITEM_CAP; item <= ITEM_DRINK; ++item) {
         static constexpr const char* BUTTONS[] = {"cap", "hat", "helmet", "bat1", "bat2", "bat3", "drink"};
         OnClick(std::string("kits/") + BUTTONS[item - 1], [this, item] { UnlockItem(item); });
@@ -100,11 +101,21 @@ void GameSceneStoreManager::CloseKitsPanel() {
     PanelKits->SetActive(false);
     PanelTopBar->SetActive(false);
     PanelPurchase->SetActive(false);
+    CloseEnergyDrinkPanel();
+    Time::SetScale(GameData::DEFAULT_TIME_SCALE);
+}
+
+void GameSceneStoreManager::CloseEnergyDrinkPanel() {
+    PanelEnergyDrink->SetActive(false);
     Time::SetScale(GameData::DEFAULT_TIME_SCALE);
 }
 
 bool GameSceneStoreManager::IsPanelKitsActive() const {
     return PanelKits->IsActive() || PanelKitsForCareer->IsActive();
+}
+
+bool GameSceneStoreManager::IsEnergyDrinkPanelActive() const {
+    return PanelEnergyDrink->IsActive();
 }
 
 void GameSceneStoreManager::LockInvalidItems() {
@@ -153,7 +164,7 @@ void GameSceneStoreManager::Apply(int itemId) {
     Batsman& striker = *scene.battingController->GetStriker();
     switch (itemId) {
         case ITEM_CAP: return striker.WearCap();
-        case ITEM_HAT: return striker.WearHat();
+        case ITEM_HAT: striker.WearHat(); return CloseEnergyDrinkPanel();
         case ITEM_HELMET: return striker.WearHelmet();
         case ITEM_BAT1: return striker.SetBatTexture(1);
         case ITEM_BAT2: return striker.SetBatTexture(2);

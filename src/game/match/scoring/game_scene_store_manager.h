@@ -23,11 +23,13 @@ public:
     void SetKitsButtonImage(int itemId);
     void OpenKitsPanel();
     void CloseKitsPanel();
+    void CloseEnergyDrinkPanel();
     void OpenCoinsPanel();
     void CloseCoinsPanel();
     void UnlockItem(int itemId);
     void OnUnlockYesClicked();
     bool IsPanelKitsActive() const;
+    bool IsEnergyDrinkPanelActive() const;
 
 private:
     void OnBind() override;
@@ -48,6 +50,7 @@ private:
     Bound<Node> PanelCoins{"coins"};
     Bound<Node> PanelTopBar{"balance"};
     Bound<Node> PanelPurchase{"purchase"};
+    Bound<Node> PanelEnergyDrink{"energyDrink"};
     Bound<Node> PanelNotEnough{"notEnough"};
     Bound<Text> txtPurchaseMsg{"purchase/question"};
     Bound<Text> txtSelectTimer{"kits/timer"};

@@ -4,9 +4,8 @@
 #include "engine/ui/layout.h"
 #include "game/match/shell/misc_manager.h"
 #include "game/player/data/my_xml_prefs.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "game/records/data/game_data.h"
-#include "services/backend.h"
-#include "wire/protocol.h"
 
 namespace game {
 
@@ -18,6 +17,14 @@ void ReviveBuzzer::OnBind() {
     OnClick("giveUp", &ReviveBuzzer::OnGiveUp);
     OnClick("tokenPacks/close", [this] { ShowPurchasePopUp(false); });
     progressBar->displayOnly = true;
+}
+
+void ReviveBuzzer::OnEnable() {
+    MyPluginManager::OnRewardedAdsCompleteEvent.Add(this, &ReviveBuzzer::WatchVideoCallBack);
+}
+
+void ReviveBuzzer::OnDisable() {
+    MyPluginManager::OnRewardedAdsCompleteEvent.Remove(this);
 }
 
 void ReviveBuzzer::ShowBuzzer(bool /*enable*/, CALLBACK answer) {
@@ -66,12 +73,14 @@ void ReviveBuzzer::UseToken() {
     BuzzerPressed();
 }
 
-/// Rewarded videos stand in for the phone's: a connection is all the reward asks.
 void ReviveBuzzer::WatchVideo() {
     MiscManager::PlayButtonClickSound();
-    services::TheBackend().Fetch(wire::PROBE_PATH).Then(this, [this](const auto& probe) {
-        if (probe.Succeeded() && showProgress) OnWatchVideoSuccess();
-    });
+    MyPluginManager::instance->ShowAdNetworkRewardedVideo(VIDEO_PLACEMENT);
+}
+
+/// Only a video watched to the end revives, and only while the buzzer still asks.
+void ReviveBuzzer::WatchVideoCallBack(const std::string& placement) {
+    if (placement == VIDEO_PLACEMENT && showProgress) OnWatchVideoSuccess();
 }
 
 void ReviveBuzzer::ShowPurchasePopUp(bool isShow) {

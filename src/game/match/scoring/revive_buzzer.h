@@ -18,6 +18,7 @@ public:
     using CALLBACK = std::function<void(bool)>;
 
     static constexpr int MAX_REVIVES = 5;
+    static constexpr const char* VIDEO_PLACEMENT = "revive";
     /// Tokens a revive costs, by how many came before it; the first two are paid with a video.
     std::array<int, MAX_REVIVES> tokenRevivalCount{0, 0, 10, 20, 40};
 
@@ -38,7 +39,10 @@ public:
 private:
     void OnBind() override;
     void OnStart() override { ShowBuzzer(true); }
+    void OnEnable() override;
+    void OnDisable() override;
     void WatchVideo();
+    void WatchVideoCallBack(const std::string& placement);
     void CheckForOffers();
     void Answer(bool revived);
 

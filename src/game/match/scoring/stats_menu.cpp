@@ -19,6 +19,9 @@ namespace {
 constexpr std::array RATING_MILESTONES{1, 6, 12, 25, 50, 75};
 constexpr int OFFERS_EVERY = 3;
 constexpr int LIVE_EVENTS_LOSS_SHARE = 8;
+constexpr int CAREER_COINS_PER_RUN = 5;
+constexpr int CAREER_MOM_COINS = 150;
+constexpr int CAREER_MOM_XPS = 50;
 
 constexpr std::pair<int, std::string_view> FIXTURES_SCENES[] = {
     {GameData::PLC, "SceneFixtures_PLC"},
@@ -38,19 +41,42 @@ int StoredFormat() {
     return Preferences::GetInt(GameData::PREFS_MATCH_FORMAT, GameData::QUICK_MATCH);
 }
 
+int LiveEventsCoins(bool won, int liveEventsReward) {
+    return won ? liveEventsReward : liveEventsReward / LIVE_EVENTS_LOSS_SHARE;
+}
+
+int BoundaryCoins(int fours, int sixes) {
+    return fours * GameData::MATCH_REWARD_FOR_FOUR + sixes * GameData::MATCH_REWARD_FOR_SIXER;
+}
+
+/// Half of a whole number of coins, an odd one rounded to the even neighbour.
+int HalfToEven(int coins) {
+    const int half = coins / 2;
+    return coins % 2 != 0 && half % 2 != 0 ? half + 1 : half;
+}
+
 }  // namespace
 
 int MatchCoinsEarned(int difficulty, int totalOvers, int fours, int sixes, bool won, int format,
                      int liveEventsReward) {
-    if (format == GameData::LIVE_EVENTS)
-        return won ? liveEventsReward : liveEventsReward / LIVE_EVENTS_LOSS_SHARE;
+    if (format == GameData::LIVE_EVENTS) return LiveEventsCoins(won, liveEventsReward);
     const int winning = won ? totalOvers * GameData::MATCH_WINNING_REWARD_PER_BALL * BALLS_PER_OVER : 0;
-    return difficulty *
-           (winning + fours * GameData::MATCH_REWARD_FOR_FOUR + sixes * GameData::MATCH_REWARD_FOR_SIXER);
+    return difficulty * (winning + BoundaryCoins(fours, sixes));
 }
 
 int MatchXPsEarned(int runs, int wickets, int difficulty, bool won) {
     return wickets * 3 + runs * (won ? difficulty : 1);
+}
+
+int MyCareerCoinsEarned(int difficulty, int runs, int fours, int sixes, bool isMoM, bool won, bool tied,
+                        int format, int liveEventsReward) {
+    if (format == GameData::LIVE_EVENTS) return LiveEventsCoins(won, liveEventsReward);
+    const int base = tied ? HalfToEven(runs * CAREER_COINS_PER_RUN) : runs * CAREER_COINS_PER_RUN;
+    return difficulty * (base + BoundaryCoins(fours, sixes)) + (isMoM ? CAREER_MOM_COINS : 0);
+}
+
+int MyCareerXPsEarned(int runs, int fours, int sixes, bool isMoM) {
+    return runs + fours * 2 + sixes * 3 + (isMoM ? CAREER_MOM_XPS : 0);
 }
 
 bool IsRatingMilestone(int matchesWon) {
@@ -173,13 +199,36 @@ void StatsMenu::SetPlayerTeamScoreInfo(int difficulty, int totalOvers, int fours
 }
 
 void StatsMenu::SetRewardPoints(int difficulty, int totalOvers, int foursHit, int sixersHit) {
-    coinsEarned = MatchCoinsEarned(difficulty, totalOvers, foursHit, sixersHit, isPlayerWon, StoredFormat(),
-                                   Preferences::GetInt("PREFS_LIVEEVENTS_CUR_REWARDS", 0));
-    txtCoinsEarned->Set(coinsEarned);
+    ShowCoins(MatchCoinsEarned(difficulty, totalOvers, foursHit, sixersHit, isPlayerWon, StoredFormat(),
+                               Preferences::GetInt("PREFS_LIVEEVENTS_CUR_REWARDS", 0)));
 }
 
 void StatsMenu::SetXPsEarned(int runs, int wickets, int difficulty) {
-    xpsEarned = MatchXPsEarned(runs, wickets, difficulty, curMatchResult == Result::Win);
+    ShowXPs(MatchXPsEarned(runs, wickets, difficulty, curMatchResult == Result::Win));
+}
+
+void StatsMenu::SetMyCareerPlayerScoreInfo(int difficulty, int /*ballsFaced*/, int runs, int fours, int sixes,
+                                           bool isMoM) {
+    SetMyCareerRewardPoints(difficulty, runs, fours, sixes, isMoM);
+    earningsCounted(coinsEarned, xpsEarned);
+}
+
+void StatsMenu::SetMyCareerRewardPoints(int difficulty, int runs, int fours, int sixes, bool isMoM) {
+    ShowCoins(MyCareerCoinsEarned(difficulty, runs, fours, sixes, isMoM, isPlayerWon, isMatchTie,
+                                  StoredFormat(), Preferences::GetInt("PREFS_LIVEEVENTS_CUR_REWARDS", 0)));
+}
+
+void StatsMenu::SetMyCareerXPsEarned(int runs, int fours, int sixes, bool isMoM) {
+    ShowXPs(MyCareerXPsEarned(runs, fours, sixes, isMoM));
+}
+
+void StatsMenu::ShowCoins(int coins) {
+    coinsEarned = coins;
+    txtCoinsEarned->Set(coinsEarned);
+}
+
+void StatsMenu::ShowXPs(int xps) {
+    xpsEarned = xps;
     txtXPEarned->Set(fmt::format("+{}", xpsEarned));
 }
 

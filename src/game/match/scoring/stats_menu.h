@@ -26,6 +26,10 @@ public:
     void Show(bool show);
     void SetPlayerTeamScoreInfo(int difficulty, int totalOvers, int foursHit, int sixersHit);
     void SetXPsEarned(int runs, int wickets, int difficulty);
+    /// The career player's own earnings: his runs, boundaries and the award, in place of his side's.
+    void SetMyCareerPlayerScoreInfo(int difficulty, int ballsFaced, int runs, int fours, int sixes,
+                                    bool isMoM);
+    void SetMyCareerXPsEarned(int runs, int fours, int sixes, bool isMoM);
 
     void Restart();
     void Home();
@@ -53,6 +57,9 @@ private:
     void OnBind() override;
     void OnUpdate() override;
     void SetRewardPoints(int difficulty, int totalOvers, int foursHit, int sixersHit);
+    void SetMyCareerRewardPoints(int difficulty, int runs, int fours, int sixes, bool isMoM);
+    void ShowCoins(int coins);
+    void ShowXPs(int xps);
     void CheckForOffersPanel();
     /// Pays what the match earned, once, whichever way the player leaves.
     void Credit();
@@ -100,6 +107,12 @@ private:
 int MatchCoinsEarned(int difficulty, int totalOvers, int fours, int sixes, bool won, int format,
                      int liveEventsReward);
 int MatchXPsEarned(int runs, int wickets, int difficulty, bool won);
+/// d x (runs x 5, halved to the nearest even on a tie, + fours x 2 + sixes x 3), 150 more for the man of the
+/// match; the live events pay as for a side.
+int MyCareerCoinsEarned(int difficulty, int runs, int fours, int sixes, bool isMoM, bool won, bool tied,
+                        int format, int liveEventsReward);
+/// runs + fours x 2 + sixes x 3, 50 more for the man of the match.
+int MyCareerXPsEarned(int runs, int fours, int sixes, bool isMoM);
 /// Whether a win this far into the player's record asks him to rate the game.
 bool IsRatingMilestone(int matchesWon);
 

@@ -335,7 +335,15 @@ void PresentationCeremonyCutScene::BuildTrophy(int matchFormat) {
     for (Material* gold : FindMaterials(*Cup, "Gold")) gold->tint = CupColours().at(name);
 }
 
-void PresentationCeremonyCutScene::BuildBike() {
+void PresentationCeremonyCutScene::DressForSide(Figure& figure, const Team& side, const Looks& looks) const {
+    const MatchManager& match = *scene.matchManager;
+    const TeamRole user = match.PlayerTeam();
+    const TeamRole other = user == TeamRole::Batting ? TeamRole::Bowling : TeamRole::Batting;
+    figure.SetTeamType(side.teamType);
+    figure.Dress(match.SideKit(side.id == match.GetPlayerTeamId() ? user : other), looks);
+}
+
+void PresentationCeremonyCutScene::BuildBike(const Team& winners) {
     // Along +z, the way the rider faces: two wheels, the frame and tank between them, a seat and the bars.
     const Ref<Node> bike = ScenePresentationCeremony->AddChild("Bike", {0, 0, 30});
     for (float end : {-5.0f, 5.0f}) {
@@ -352,6 +360,7 @@ void PresentationCeremonyCutScene::BuildBike() {
     Slab(bike, "Fork", {0, 6, 4.8f}, {0, 90, 0}, {0.5f, 5}, Color(0.7f, 0.7f, 0.72f));
     const Ref<Figure> rider = Figure::Create(bike, Figure::Outfit::Fielder, "Rider");
     rider->node->SetLocalPosition({0, 0, 0});
+    DressForSide(*rider, winners, winners.players.empty() ? Looks() : Looks::Of(winners.players.front()));
     if (rider->animator && rider->animator->HasClip(bikeAnimationStr))
         rider->animator->Play(bikeAnimationStr);
 }
@@ -389,16 +398,13 @@ void PresentationCeremonyCutScene::BuildDressingRoom(bool userSideWon) {
         wall->Get<SpriteRenderer>()->color = Color(0.2f, 0.3f, 0.6f);
     }
     Slab(room, "Bench", {0, 1.5f, -12}, {90, 0, 0}, {30, 2}, Color(0.6f, 0.45f, 0.3f));
-    const std::vector<Player>& squad = scene.matchManager->GetGamePlayer().GetMyCurrentTeam().players;
+    const Team& userSide = scene.matchManager->GetGamePlayer().GetMyCurrentTeam();
+    const std::vector<Player>& squad = userSide.players;
     for (int seat = 0; seat < 5; ++seat) {
         const Ref<Figure> player = Figure::Create(room, Figure::Outfit::Fielder, "TeamMate");
         player->node->SetLocalPosition({-12 + 6.0f * seat, 0, -8 + 2.0f * (seat % 2)});
-        // The user's own side, each in his own looks.
-        if (seat < std::ssize(squad)) {
-            player->Dress(Kit::OfUser(), Looks::Of(squad[seat]));
-        } else {
-            player->DressAsUser();
-        }
+        // The user's own side in its team kit, each in his own looks.
+        DressForSide(*player, userSide, seat < std::ssize(squad) ? Looks::Of(squad[seat]) : Looks());
         // Celebrating, or sitting out a lost final.
         const char* mood = userSideWon ? "celebrate" : "dejected";
         if (player->animator && player->animator->HasClip(mood)) player->animator->Play(mood);
@@ -466,7 +472,7 @@ Routine PresentationCeremonyCutScene::Ceremony(std::vector<CeremonyStep> steps, 
         }
         if (step.list == "bikeCeleb") {
             scene.soundManager->PlaySound(SoundType::BikeCeleb, true, false);
-            BuildBike();
+            BuildBike(winningTeam);
             HideGroundCrew();
             FieldingPoses(*scene.fielderController).CutSceneBikeRideCeleb();
         } else if (step.list == "dressingRoomHappyCeleb") {

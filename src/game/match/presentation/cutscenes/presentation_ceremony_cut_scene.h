@@ -17,6 +17,7 @@
 namespace game {
 
 class Dolly;
+struct Looks;
 class Figure;
 
 /// Tells the ceremony what makes up the award winner's figure.
@@ -97,8 +98,12 @@ private:
     std::optional<Team> SeriesWinner(const Team& winningTeam) const;
     void PlayClip(const std::string& list);
     void BuildTrophy(int matchFormat);
-    void BuildBike();
+    /// The rider wears the winners' team kit.
+    void BuildBike(const Team& winners);
+    /// The user's side, in its team kit, celebrating or sitting out a lost final.
     void BuildDressingRoom(bool userSideWon);
+    /// That side in its own team kit, with a player's looks.
+    void DressForSide(Figure& figure, const Team& side, const Looks& looks) const;
     /// The winner holding the cup lifts it on the podium, his side in rows behind him.
     void LiftCupOnPodium();
     /// The batsmen, the umpires and the stumps, for the bike ride and the dressing room.
