@@ -90,8 +90,9 @@ protected:
                IsInFrame(player.Position() + AXIS_UP * 19.0f);
     }
 
-    /// The part of the screen that one of the screens in the stands covers, and whether it is all in front.
-    static std::pair<Rect, bool> ScreenInTheStands(const char* name) {
+    /// The part of the screen that one of the screens in the stands covers, and whether it all lies farther
+    /// than that depth (in front of the camera, by default).
+    static std::pair<Rect, bool> ScreenInTheStands(const char* name, float fartherThan = 0) {
         constexpr Vec2 GLASS{176, 99};
         const Ref<Node> screen = FindNamed(name);
         Rect covered{Vec2(FLT_MAX), Vec2(-FLT_MAX)};
@@ -100,7 +101,7 @@ protected:
             const Vec3 world = screen->Position() + screen->Right() * (corner.x * GLASS.x / 2) +
                                screen->Up() * (corner.y * GLASS.y / 2);
             const Vec3 pixel = Camera::Main()->WorldToScreen(world);
-            isInFront &= pixel.z > 0;
+            isInFront &= pixel.z > fartherThan;
             covered = {glm::min(covered.min, Vec2(pixel)), glm::max(covered.max, Vec2(pixel))};
         }
         return {covered, isInFront};
@@ -261,21 +262,11 @@ TEST_F(Broadcast, TheLongLensEndsTheDeliveryOnItsMove) {
 
 TEST_F(Broadcast, NoScreenInTheStandsHangsBehindTheHeadOfAManOnCamera) {
     constexpr float HEAD_HEIGHT = 17;
-    constexpr Vec2 GLASS{176, 99};
     const auto isHeadClear = [&](const Node& man, std::string_view shot) {
         const Vec3 head = Camera::Main()->WorldToScreen(man.Position() + AXIS_UP * HEAD_HEIGHT);
-        for (const char* name : {"ScoreBoard1", "ScoreBoard2", "LedBoard1", "LedBoard2"}) {
-            const Ref<Node> screen = FindNamed(name);
-            Rect covered{Vec2(FLT_MAX), Vec2(-FLT_MAX)};
-            bool isInFront = true;
-            for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
-                const Vec3 world = screen->Position() + screen->Right() * (corner.x * GLASS.x / 2) +
-                                   screen->Up() * (corner.y * GLASS.y / 2);
-                const Vec3 pixel = Camera::Main()->WorldToScreen(world);
-                isInFront &= pixel.z > head.z;
-                covered = {glm::min(covered.min, Vec2(pixel)), glm::max(covered.max, Vec2(pixel))};
-            }
-            EXPECT_FALSE(isInFront && covered.Contains(Vec2(head))) << name << " behind the head in " << shot;
+        for (const char* name : SCREENS_IN_THE_STANDS) {
+            const auto [covered, isBehind] = ScreenInTheStands(name, head.z);
+            EXPECT_FALSE(isBehind && covered.Contains(Vec2(head))) << name << " behind the head in " << shot;
         }
     };
     const auto watch = [&](const Node& man, std::string_view shot) {

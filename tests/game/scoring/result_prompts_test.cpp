@@ -1,5 +1,7 @@
 // What comes over the two-innings result screen: a rating request, else a gift, else the offers; and the
 // match's earnings counted into the older top bar.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/host/preferences.h"
@@ -86,33 +88,42 @@ TEST_F(ResultPrompts, TheOlderRatingNamesWhatItsButtonWouldDoAndWaitsForAStar) {
     Close();
 }
 
-TEST_F(ResultPrompts, TheTopBarCountsTheMatchsEarningsOnFromTheStoredTotals) {
-    StatsMenu& menu = Open(StatsMenu::Result::Loose, 0, 1);
-    Preferences::SetInt(GameData::S_PREFS_TOTAL_XPS, 340);
-    menu.SetXPsEarned(40, 2, 3);
-    menu.SetPlayerTeamScoreInfo(2, 5, 3, 1);
-    RunFor(2);
-    EXPECT_EQ(TextOf("topBar/coins/amount"), "18") << "2 x (3 x 2 + 1 x 3), from an empty wallet";
-    EXPECT_EQ(TextOf("earnedCoins/amount"), "18") << "the match's own line";
-    EXPECT_EQ(TextOf("earnedXp/amount"), "+46");
-    EXPECT_EQ(TextOf("topBar/level"), "Level 1") << "340 + 46 points";
-    EXPECT_EQ(TextOf("topBar/xpBar/label"), "386/700 XP");
-    Close();
-}
-
-TEST_F(ResultPrompts, TheCareerPlayersOwnEarningsAreShownAndCountedIntoTheTopBar) {
-    StatsMenu& menu = Open(StatsMenu::Result::Tied, 0, 1);
-    Preferences::SetInt(GameData::S_PREFS_TOTAL_XPS, 340);
-    menu.SetMyCareerXPsEarned(15, 1, 1, true);
-    menu.SetMyCareerPlayerScoreInfo(2, 12, 15, 1, 1, true);
-    RunFor(2);
-    EXPECT_EQ(TextOf("earnedCoins/amount"), "236") << "2 x (38 + 2 + 3) + 150: the tie halves 75 to 38";
-    EXPECT_EQ(TextOf("earnedXp/amount"), "+70");
-    EXPECT_EQ(TextOf("topBar/coins/amount"), "236");
-    EXPECT_EQ(TextOf("topBar/xpBar/label"), "410/700 XP");
-    EXPECT_EQ(menu.CoinsEarned(), 236);
-    EXPECT_EQ(menu.XPsEarned(), 70);
-    Close();
+TEST_F(ResultPrompts, TheMatchsEarningsAreShownAndCountedOnFromTheStoredTotals) {
+    const struct {
+        const char* why;
+        StatsMenu::Result result;
+        std::function<void(StatsMenu&)> earn;
+        int coins;
+        int points;
+    } cases[] = {
+        {"a side: 2 x (3 x 2 + 1 x 3), from an empty wallet", StatsMenu::Result::Loose,
+         [](StatsMenu& menu) {
+             menu.SetXPsEarned(40, 2, 3);
+             menu.SetPlayerTeamScoreInfo(2, 5, 3, 1);
+         },
+         18, 46},
+        {"a career player: 2 x (38 + 2 + 3) + 150, the tie halving 75 to 38", StatsMenu::Result::Tied,
+         [](StatsMenu& menu) {
+             menu.SetMyCareerXPsEarned(15, 1, 1, true);
+             menu.SetMyCareerPlayerScoreInfo(2, 12, 15, 1, 1, true);
+         },
+         236, 70},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        StatsMenu& menu = Open(c.result, 0, 1);
+        Preferences::SetInt(GameData::S_PREFS_TOTAL_XPS, 340);
+        c.earn(menu);
+        RunFor(2);
+        EXPECT_EQ(TextOf("earnedCoins/amount"), std::to_string(c.coins)) << "the match's own line";
+        EXPECT_EQ(TextOf("earnedXp/amount"), "+" + std::to_string(c.points));
+        EXPECT_EQ(TextOf("topBar/coins/amount"), std::to_string(c.coins));
+        EXPECT_EQ(TextOf("topBar/level"), "Level 1");
+        EXPECT_EQ(TextOf("topBar/xpBar/label"), std::to_string(340 + c.points) + "/700 XP");
+        EXPECT_EQ(menu.CoinsEarned(), c.coins);
+        EXPECT_EQ(menu.XPsEarned(), c.points);
+        Close();
+    }
 }
 
 TEST_F(ResultPrompts, AGiftOpenedOverTheScreenKeepsTheMatchsEarningsInTheTopBar) {
