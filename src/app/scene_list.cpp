@@ -4,7 +4,7 @@
 #include "game/match/batting/batsman_trainer.h"
 #include "game/match/bowling/netpractice/net_practice_scene.h"
 #include "game/match/bowling/test_bowling.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/data/check.h"
 #include "game/match/fielding/fielder_trainer.h"
 #include "game/match/fielding/keeper_trainer.h"

@@ -126,7 +126,7 @@ protected:
         return result;
     }
 
-    const game::MatchScene& scene = game::CurrentMatch();
+    const game::MatchShow& scene = game::CurrentShow();
 
     /// Plays on until `done`, confirming as a player would: heads at the toss, then the bat, and every
     /// selection's OK. With `autoPlay` the user's side plays itself.

@@ -1,4 +1,5 @@
 #include "game/match/batting/batsman.h"
+#include "game/match/presentation/replays/replay_controller.h"
 
 #include "engine/animation/animator.h"
 #include "engine/host/preferences.h"
@@ -12,7 +13,6 @@
 #include "game/match/core/match_manager.h"
 #include "game/match/core/world.h"
 #include "game/match/presentation/figure.h"
-#include "game/match/presentation/replays/replay_controller.h"
 #include "game/records/data/game_data.h"
 
 namespace game {

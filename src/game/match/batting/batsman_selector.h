@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/scoring/score.h"
 
 namespace game {
@@ -48,7 +48,7 @@ private:
     /// The slot a new batsman fills: his partner's is taken.
     std::optional<int>& NewBatsmanSlot() { return isStriker ? nonStrikerItem : strikerItem; }
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Bound<Node> item{"item"};
     Bound<Image> flag{"flag"};
     Bound<Text> country{"country"};

@@ -2,10 +2,10 @@
 // frame whether bat met ball.
 #include "engine/animation/animator.h"
 #include "game/match/batting/ai_batsman.h"
+#include "game/match/core/timing_bar.h"
 #include "game/match/batting/batsman.h"
 #include "game/match/batting/batsman_shot_animations_xml.h"
 #include "game/match/batting/batting_controller.h"
-#include "game/match/batting/shot_indicator.h"
 #include "game/match/bowling/bowling_controller.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/shot_outcome.h"
@@ -83,7 +83,7 @@ ActionTime Batsman::GetActionTime(std::optional<Vec3> grabPoint) {
     thresholds = {remote.mediumTiming, remote.hardTiming, remote.veryHardTiming};
     if (const auto band = BandFor(batsmanPowerAgainstBowler, thresholds)) {
         windows = band->windows;
-        scene.shotIndicator->SetVariableTimeFactorBasedOnBatsmanPower(band->barScale);
+        scene.timingBar->SetVariableTimeFactorBasedOnBatsmanPower(band->barScale);
     }
     const float ballZ = scene.ball->Position().z;
     if (grabPoint && ballZ >= grabPoint->z) return ActionTime::TooLate;

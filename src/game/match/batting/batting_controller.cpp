@@ -1,21 +1,23 @@
 #include "game/match/batting/batting_controller.h"
+#include "game/match/batting/batsman_selector.h"
+#include "game/match/batting/shot_indicator.h"
+#include "game/match/presentation/audio/sound_manager.h"
 
 #include "base/random.h"
 
+#include "game/match/core/show_parts.h"
+#include "game/match/core/timing_bar.h"
 #include "game/match/batting/ai_batsman.h"
 #include "game/match/batting/ai_batting_controller.h"
 #include "game/match/batting/batsman.h"
-#include "game/match/batting/batsman_selector.h"
 #include "game/match/batting/batting_controls.h"
 #include "game/match/batting/confidence_meter.h"
-#include "game/match/batting/shot_indicator.h"
 #include "game/match/bowling/bowling_controller.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/match_manager.h"
 #include "game/match/core/strike_controller.h"
 #include "game/match/fielding/fielder_controller.h"
 #include "game/match/online/multiplayer_game_manager.h"
-#include "game/match/presentation/audio/sound_manager.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/player/data/xml_game_players.h"
 #include "game/records/data/game_data.h"
@@ -343,13 +345,13 @@ void BattingController::Strike(Batsman& batsman, Vec3 hitPosition, ActionTime ac
 void BattingController::BallMissed() {
     scene.fielderController->SetBallMissedByBatsman(true);
     ShowTimingOfMiss();
-    scene.soundManager->PlayWicketSound();
+    scene.sounds->PlayWicketSound();
 }
 
 void BattingController::BallLeft() {
     scene.matchManager->BallLeftByBatsman();
     ShowTimingOfMiss();
-    scene.soundManager->PlayWicketSound();
+    scene.sounds->PlayWicketSound();
 }
 
 void BattingController::BatsmanHitByBall(Ball& ball, Vec3 impactPoint) {
@@ -362,7 +364,7 @@ void BattingController::BatsmanHitByBall(Ball& ball, Vec3 impactPoint) {
 
 void BattingController::ShowTimingOfMiss() {
     if (!isActionTimeSet || scene.strikeController->isWrongDirection) return;
-    scene.shotIndicator->ShowIndicator(ShownAfterMiss(GetStriker()->GetSelectedShot().actionTime));
+    scene.timingBar->ShowIndicator(ShownAfterMiss(GetStriker()->GetSelectedShot().actionTime));
 }
 
 void BattingController::BallFaced() {

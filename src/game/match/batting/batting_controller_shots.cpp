@@ -2,12 +2,12 @@
 #include "base/random.h"
 #include "engine/input/input.h"
 #include "game/match/batting/ai_batsman.h"
+#include "game/match/core/show_parts.h"
 #include "game/match/batting/batsman.h"
 #include "game/match/batting/batting_controller.h"
 #include "game/match/batting/batting_controls.h"
 #include "game/match/core/match_manager.h"
 #include "game/match/online/multiplayer_game_manager.h"
-#include "game/match/presentation/audio/sound_manager.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/utility.h"
@@ -65,7 +65,7 @@ void BattingController::PlayShotTo(ShotSide side) {
     PlayType playType = GetPlayType(angle, true, GetStriker()->IsLeftHand());
     if (playType == PlayType::None) playType = DefenceAgainst(ballLength);
     if (!scene.matchManager->CanBatsmanPlayShot(playType, angle)) return;
-    scene.soundManager->PlayBatInputSound();
+    scene.sounds->PlayBatInputSound();
     GetStriker()->PlayShot(playType, angle);
 }
 

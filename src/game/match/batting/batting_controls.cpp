@@ -1,9 +1,9 @@
 #include "game/match/batting/batting_controls.h"
+#include "game/match/scoring/score_panel.h"
 
 #include "engine/input/input.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/layout.h"
-#include "game/match/scoring/score_panel.h"
 
 namespace game {
 namespace {

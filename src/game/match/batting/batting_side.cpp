@@ -87,7 +87,7 @@ Ref<Batsman> AddBatsman(Ref<Node> side, Batsman::Destination end) {
 
 }  // namespace
 
-void AddBattingSide(MatchScene& scene) {
+void AddBattingSide(MatchShow& scene) {
     const Ref<Node> side = scene.gameScene->AddChild("Batting");
     const Ref<Node> hud = LoadLayout("match/batting_hud");
     const Ref<Node> selection = LoadLayout("match/batsman_selector");

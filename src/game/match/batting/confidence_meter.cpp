@@ -1,7 +1,7 @@
 #include "game/match/batting/confidence_meter.h"
+#include "game/match/batting/confidence_meter_ui.h"
 
 #include "engine/host/preferences.h"
-#include "game/match/batting/confidence_meter_ui.h"
 #include "game/records/data/game_data.h"
 
 namespace game {

@@ -6,15 +6,17 @@
 
 #include "engine/ui/widgets.h"
 #include "game/match/core/match_types.h"
+#include "game/match/core/timing_bar.h"
 #include "game/records/fwd.h"
 
 namespace game {
 
-class ShotIndicator final : public Component {
+class ShotIndicator final : public Component, public TimingBar {
 public:
-    void SetVariableTimeFactorBasedOnBatsmanPower(float factor);
+    void SetVariableTimeFactorBasedOnBatsmanPower(float factor) override;
     /// Ignored while an earlier timing is still on show.
-    void ShowIndicator(ActionTime actionTime, float showTime = ON_SHOW_TIME);
+    void ShowIndicator(ActionTime actionTime) override { ShowIndicator(actionTime, ON_SHOW_TIME); }
+    void ShowIndicator(ActionTime actionTime, float showTime);
     /// Opens the panel for `showTime` with the marker at the timing. The zones keep the factor last set.
     void SetPositionAndText(ActionTime actionTime, float showTime, float variableFactor);
 

@@ -1,4 +1,5 @@
 #include "game/match/bowling/bowler.h"
+#include "game/match/presentation/replays/replay_controller.h"
 
 #include "base/random.h"
 #include "engine/animation/animator.h"
@@ -9,7 +10,6 @@
 #include "game/match/fielding/fielder.h"
 #include "game/match/online/multiplayer_game_manager.h"
 #include "game/match/presentation/figure.h"
-#include "game/match/presentation/replays/replay_controller.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/records/data/game_data.h"
 

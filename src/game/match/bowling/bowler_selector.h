@@ -3,33 +3,33 @@
 // it as a viewer.
 #pragma once
 
+#include "game/match/bowling/bowler_choice.h"
 #include "engine/ui/widgets.h"
 #include "game/match/bowling/bowler_pick.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/scoring/score.h"
 
 namespace game {
 
-class BowlerSelector final : public Component {
+class BowlerSelector final : public Component, public BowlerChoice {
 public:
-    using BOWLER_SELECTOR_CALLBACK = std::function<void(const Player&)>;
     using OnRotateGroundDelegate = Event<>;
 
     /// Raised when both picks are in; the stadium turns round for the new over.
     static inline OnRotateGroundDelegate OnRotateGroundCallBack;
 
-    void Reset();
+    void Reset() override;
     /// `team` bowls at the user. Unless `displayOnly`, one of its first four bowlers is picked for it.
     void InitializeBowlerSelectionScreen(const Score::Team& team, int lastBowlerId, bool enableSelection,
-                                         BOWLER_SELECTOR_CALLBACK callback, bool displayOnly);
+                                         BOWLER_SELECTOR_CALLBACK callback, bool displayOnly) override;
     /// `team` is the user's own. His last pick now counts as having bowled an over.
-    void InitializeBowlerSelectionScreenKVRLive(const Score::Team& team);
-    void Show(bool enable);
+    void InitializeBowlerSelectionScreenKVRLive(const Score::Team& team) override;
+    void Show(bool enable) override;
 
     void OnOK();
     /// The opponent's pick. It may come before the screen has opened.
-    void SetOppoBowler(const Player& player);
-    bool IsOppoDataReceived() const { return oppoChoice.has_value(); }
+    void SetOppoBowler(const Player& player) override;
+    bool IsOppoDataReceived() const override { return oppoChoice.has_value(); }
     /// Draws the chosen bowler against the opponent's pair again.
     void SetSelectedBowlerData();
     void RotateStadium() { OnRotateGroundCallBack(); }
@@ -55,7 +55,7 @@ private:
     Routine CountDown();
     void OnOppoBowlerSelected();
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Bound<Node> item{"item"};
     Bound<Node> matchUp{"matchUp"};
     Bound<Text> txtOverallEffectiveness{"matchUp/strength"};

@@ -1,15 +1,22 @@
 #include "game/match/bowling/bowling_controller.h"
-
-#include "engine/host/preferences.h"
-#include "game/match/batting/batsman.h"
-#include "game/match/batting/batting_controller.h"
 #include "game/match/bowling/ball_speed_label.h"
 #include "game/match/bowling/before_ball_comment.h"
-#include "game/match/bowling/bowler.h"
 #include "game/match/bowling/bowler_selector.h"
+#include "game/match/bowling/bowling_side_controller.h"
+#include "game/match/presentation/audio/commentry_manager.h"
+#include "game/match/presentation/audio/sound_manager.h"
+#include "game/match/presentation/cameras/bowler_camera.h"
+#include "game/match/presentation/cameras/camera_manager.h"
+#include "game/match/scoring/ball_information_panel.h"
+
+#include "engine/host/preferences.h"
+#include "game/match/core/show_parts.h"
+#include "game/match/bowling/bowler_choice.h"
+#include "game/match/batting/batsman.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/bowling/bowler.h"
 #include "game/match/bowling/bowling.h"
 #include "game/match/bowling/bowling_direction_pointer.h"
-#include "game/match/bowling/bowling_side_controller.h"
 #include "game/match/bowling/bowling_speed_indicator.h"
 #include "game/match/bowling/delivery_rules.h"
 #include "game/match/bowling/pitch_indicator.h"
@@ -17,11 +24,6 @@
 #include "game/match/core/match_manager.h"
 #include "game/match/core/world.h"
 #include "game/match/fielding/catch_point.h"
-#include "game/match/presentation/audio/commentry_manager.h"
-#include "game/match/presentation/audio/sound_manager.h"
-#include "game/match/presentation/cameras/bowler_camera.h"
-#include "game/match/presentation/cameras/camera_manager.h"
-#include "game/match/scoring/ball_information_panel.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/player/data/xml_game_players.h"
 #include "game/records/data/game_data.h"
@@ -86,9 +88,9 @@ Vec3 BowlingController::GetPitchPointLocation() const {
 
 void BowlingController::SelectBowler() {
     const ScoreController& score = *scene.scoreController;
-    BowlerSelector& selector = *scene.bowlerSelector;
+    BowlerChoice& selector = *scene.bowlerChoice;
     selector.Reset();
-    scene.soundManager->PlayBowlerSelectorSound();
+    scene.sounds->PlayBowlerSelectorSound();
     selector.InitializeBowlerSelectionScreen(
         score.GetTeam(bowlingTeam.id), score.BowlerId(), !IsAIBowling(),
         IfAlive([this](const Player& profile) { BowlerSelected(profile); }), false);
@@ -97,7 +99,7 @@ void BowlingController::SelectBowler() {
 }
 
 void BowlingController::BowlerSelected(const Player& profile) {
-    scene.bowlerSelector->Show(false);
+    scene.bowlerChoice->Show(false);
     SetBowlerProfile(profile);
     scene.matchManager->BowlerSelected(profile, GetBowlingType(), false);
 }
@@ -160,7 +162,7 @@ void BowlingController::SetBowlerInitPos() {
 }
 
 void BowlingController::StartBowling() {
-    scene.cameraManager->EnableBowlerCamera();
+    scene.cameras->EnableBowlerCamera();
     lastBowling = parts.bowler->GetBowling();
     parts.speedIndicator->Show(false);
     if (controlType == ControlType::Manual) {
@@ -193,7 +195,7 @@ void BowlingController::DecideOntheBeforeBowlingCommentary() {
                            .isAllRounder = bowler.IsAllRounder(),
                            .isPartTimer = bowler.IsPartTimeBowler(),
                            .isSpinner = bowler.IsSpinBowler()});
-    if (comment) scene.commentryManager->Play(*comment);
+    if (comment) scene.commentary->Play(*comment);
 }
 
 int BowlingController::WicketsTakenInThisOver() const {
@@ -213,7 +215,7 @@ void BowlingController::RunIn(bool noBall) {
 }
 
 void BowlingController::PlayCameraMove() {
-    scene.cameraManager->GetBowlerCamera().PlayBowlingAnimation(GetBowlingType(), bowlingSide);
+    scene.cameras->PlayBowlingAnimation(GetBowlingType(), bowlingSide);
 }
 
 void BowlingController::BowlerDecidedBallPitchAndDirection() {

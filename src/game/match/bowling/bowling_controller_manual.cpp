@@ -1,13 +1,14 @@
 // The player's own deliveries: he picks a variation, then a spot and a line, then stops the speed meter.
 #include "game/match/bowling/bowling.h"
+#include "game/match/bowling/bowling_side_controller.h"
+#include "game/match/presentation/cameras/bowler_camera.h"
+#include "game/match/presentation/cameras/camera_manager.h"
+#include "game/match/core/show_parts.h"
 #include "game/match/bowling/bowling_controller.h"
 #include "game/match/bowling/bowling_option_selector.h"
-#include "game/match/bowling/bowling_side_controller.h"
 #include "game/match/bowling/bowling_speed_indicator.h"
 #include "game/match/bowling/pitch_indicator.h"
 #include "game/match/core/match_manager.h"
-#include "game/match/presentation/cameras/bowler_camera.h"
-#include "game/match/presentation/cameras/camera_manager.h"
 #include "game/records/data/utility.h"
 
 namespace game {
@@ -19,7 +20,7 @@ constexpr float CAMERA_MOVE_DELAY = 0.5f;
 
 void BowlingController::StartManualBowling() {
     parts.ballPitchIndicator->ShowIndicator(true);
-    scene.cameraManager->GetBowlerCamera().FocusPitchTargetSelection();
+    scene.cameras->FocusPitchTargetSelection();
     parts.bowlingOptionSelector->Offer(lastBowling->GetBowlingOptions(),
                                        [this](DeliveryOption option) { BowlingOptionSelected(option); });
 }

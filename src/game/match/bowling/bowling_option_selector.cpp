@@ -1,8 +1,8 @@
 #include "game/match/bowling/bowling_option_selector.h"
+#include "game/match/bowling/bowling_side_controller.h"
 
 #include "engine/input/input.h"
 #include "engine/ui/layout.h"
-#include "game/match/bowling/bowling_side_controller.h"
 
 namespace game {
 namespace {

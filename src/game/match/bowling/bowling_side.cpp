@@ -29,7 +29,7 @@ Ref<PitchIndicator> AddPitchIndicator(Node& side, Node& hud) {
 
 }  // namespace
 
-void AddBowlingSide(MatchScene& scene) {
+void AddBowlingSide(MatchShow& scene) {
     const Ref<Node> side = scene.gameScene->AddChild("Bowling");
     const Ref<Node> hud = LoadLayout("match/bowling_hud");
     scene.gameUI.push_back(hud);

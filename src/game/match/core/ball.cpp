@@ -1,4 +1,5 @@
 #include "game/match/core/ball.h"
+#include "game/match/core/ball_indicator.h"
 
 #include "engine/host/preferences.h"
 #include "engine/physics/collider.h"
@@ -6,7 +7,6 @@
 #include "engine/render/model.h"
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
-#include "game/match/core/ball_indicator.h"
 #include "game/match/core/ball_path.h"
 #include "game/match/core/world.h"
 #include "game/records/data/game_data.h"

@@ -3,13 +3,13 @@
 #include "game/match/core/batting_conseqence_parcer.h"
 #include "game/match/core/match_scene.h"
 #include "game/match/fielding/field_settings.h"
-#include "game/match/presentation/audio/commentry_manager.h"
+#include "game/match/core/show_parts.h"
 
 namespace game {
 
 void Initializer::Initialize() {
-    commentryManager = CurrentMatch().commentryManager;
-    commentryManager->Initialize();
+    commentary = CurrentMatch().commentary;
+    commentary->Initialize();
     battingConsequenceParcer->Initialize();
     fieldingProfiles = FieldSettings();
 }

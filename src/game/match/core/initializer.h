@@ -10,7 +10,7 @@
 namespace game {
 
 class BattingConseqenceParcer;
-class CommentryManager;
+class Commentary;
 class FieldingProfile;
 
 class Initializer final : public Component {
@@ -24,8 +24,8 @@ private:
     void OnStart() override { Initialize(); }
 
     Ref<BattingConseqenceParcer> battingConsequenceParcer;
-    /// The scene's own; the presentation adds it after the match node.
-    Ref<CommentryManager> commentryManager;
+    /// The scene's own; the show adds it after the match node.
+    Ref<Commentary> commentary;
     /// Each setting's places and angles are complete once the table is made, which taking them does.
     std::span<const FieldingProfile> fieldingProfiles;
 };

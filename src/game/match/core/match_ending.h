@@ -7,12 +7,14 @@
 #include "game/match/core/match_types.h"
 #include "game/match/presentation/comment.h"
 #include "game/match/scoring/score.h"
-#include "game/match/scoring/stats_menu.h"
 #include "game/records/data/team.h"
 
 namespace game {
 
 /// How the players leave the field.
+/// How the match went for the user, as the result screen shows it.
+enum class ResultForUser { Win, Loose, Tied };
+
 enum class PlayersExitType { Neutral, BattingTeamWon, BowlingTeamWon, Rain };
 
 struct MatchEndingInput {
@@ -31,7 +33,7 @@ struct MatchEndingInput {
 };
 
 struct MatchEnding {
-    StatsMenu::Result result = StatsMenu::Result::Tied;
+    ResultForUser result = ResultForUser::Tied;
     std::string infoText;
     std::string MOMText;
     std::optional<Comment> comment;

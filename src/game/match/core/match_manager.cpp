@@ -1,4 +1,13 @@
 #include "game/match/core/match_manager.h"
+#include "game/match/bowling/bowler_selector.h"
+#include "game/match/fielding/fielding_profile_selector.h"
+#include "game/match/presentation/ambience/uv_scrolling_dynamic_adboard.h"
+#include "game/match/presentation/audio/commentry_manager.h"
+#include "game/match/presentation/audio/sound_manager.h"
+#include "game/match/presentation/cameras/camera_manager.h"
+#include "game/match/scoring/pause_menu.h"
+#include "game/match/scoring/score_board.h"
+#include "game/match/scoring/tutorial_controller.h"
 
 #include "base/clock.h"
 #include "engine/host/application.h"
@@ -7,22 +16,16 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/widgets.h"
+#include "game/match/core/show_parts.h"
+#include "game/match/bowling/bowler_choice.h"
+#include "game/match/core/match_screens.h"
 #include "game/match/batting/batting_controller.h"
-#include "game/match/bowling/bowler_selector.h"
 #include "game/match/bowling/bowling_controller.h"
 #include "game/match/data/match_state_saver.h"
 #include "game/match/fielding/fielder_controller.h"
-#include "game/match/fielding/fielding_profile_selector.h"
 #include "game/match/online/multiplayer_game_manager.h"
-#include "game/match/presentation/ambience/uv_scrolling_dynamic_adboard.h"
-#include "game/match/presentation/audio/commentry_manager.h"
-#include "game/match/presentation/audio/sound_manager.h"
-#include "game/match/presentation/cameras/camera_manager.h"
 #include "game/match/presentation/figure.h"
-#include "game/match/scoring/pause_menu.h"
-#include "game/match/scoring/score_board.h"
 #include "game/match/scoring/score_controller.h"
-#include "game/match/scoring/tutorial_controller.h"
 #include "game/match/shell/misc_manager.h"
 #include "game/player/data/xml_game_players.h"
 #include "game/records/data/career_tables.h"
@@ -155,7 +158,7 @@ void MatchManager::BowlerSideChanged(BowlingSide side) {
 void MatchManager::EnableBowlerCam() {
     // A field panel opened meanwhile keeps its view from above; closing it flies back to the bowler.
     if (scene.fielderController->fieldingProfileSelector->IsActive()) return;
-    scene.cameraManager->EnableBowlerCamera();
+    scene.cameras->EnableBowlerCamera();
 }
 
 void MatchManager::SetWrongDirectionText(const std::string& text) {
@@ -183,35 +186,35 @@ bool MatchManager::IsProperMatch() const {
 }
 
 bool MatchManager::IsPauseMenuActive() const {
-    return scene.pauseMenu->node->IsActiveSelf();
+    return scene.screens->IsPauseMenuShown();
 }
 
 void MatchManager::PlayCommentary(Comment comment) {
-    scene.commentryManager->Queue(comment);
+    scene.commentary->Queue(comment);
 }
 
 bool MatchManager::CanBatsmanPlayShot(PlayType playType, float swipeAngle) const {
-    return scene.tutorialController->CanBatsmanPlayShot(playType, swipeAngle);
+    return scene.screens->CanBatsmanPlayShot(playType, swipeAngle);
 }
 
 void MatchManager::EnableTutorialForCareerMode() {
-    scene.tutorialController->EnableTutorial(true);
+    scene.screens->EnableTutorial(true);
 }
 
 void MatchManager::PlayerSelectedPitchAndDirection() {
-    scene.tutorialController->PlayerSelectedPitchAndDirection();
+    scene.screens->PlayerSelectedPitchAndDirection();
 }
 
 void MatchManager::PlayerSelectedBallToBowl() {
-    scene.tutorialController->PlayerSelectedBallToBowl();
+    scene.screens->PlayerSelectedBallToBowl();
 }
 
 void MatchManager::PlayerSelectedBowlingSpeed() {
-    scene.tutorialController->PlayerSelectedBowlingSpeed();
+    scene.screens->PlayerSelectedBowlingSpeed();
 }
 
 void MatchManager::BowlerStartedBowling() {
-    scene.tutorialController->BowlerStartedBowling();
+    scene.screens->BowlerStartedBowling();
 }
 
 bool MatchManager::IsIndianUser() {
@@ -233,21 +236,20 @@ Routine MatchManager::TakeScreenshot() {
 
 void MatchManager::OnPause() {
     MiscManager::PlayButtonClickSound();
-    scene.pauseMenu->Show(true);
+    scene.screens->ShowPauseMenu();
 }
 
 void MatchManager::ShowScoreBoard(const std::string& teamId, std::function<void()> onClosed) {
-    scene.scoreBoard->Initialize(Book().GetTeam(teamId), Book().Innings());
-    scene.scoreBoard->Show(std::move(onClosed));
+    scene.screens->ShowScoreBoard(Book().GetTeam(teamId), Book().Innings(), std::move(onClosed));
 }
 
 void MatchManager::ShowBowlerViewer(const std::string& teamId, std::function<void()> onClosed) {
-    BowlerSelector& viewer = *scene.bowlerSelector;
+    BowlerChoice& viewer = *scene.bowlerChoice;
     viewer.Reset();
     viewer.InitializeBowlerSelectionScreen(
         Book().GetTeam(teamId), Book().BowlerId(), false, [onClosed](const Player&) { onClosed(); }, true);
     viewer.Show(true);
-    scene.soundManager->PlayBowlerSelectorSound();
+    scene.sounds->PlayBowlerSelectorSound();
     scene.mpGameManager->ShowScoreBoard(false);
 }
 

@@ -10,7 +10,7 @@
 #include "game/match/core/revised_target.h"
 #include "game/match/presentation/comment.h"
 #include "game/match/scoring/score.h"
-#include "game/match/scoring/session_screen.h"
+#include "game/match/core/match_screens.h"
 #include "game/records/data/team.h"
 
 namespace game {
@@ -107,8 +107,8 @@ public:
 
     void SecondInningsOver(MatchResult matchResult);
     /// The break screen with each innings' summary so far; `callback` runs once it is over.
-    void PauseGameForRecess(float duration, const std::string& breakStr, SessionScreen::CALLBACK callback);
-    bool BuildSessionScreenSummary(const std::string& teamId, int inningsNo, SessionScreen& screen) const;
+    void PauseGameForRecess(float duration, const std::string& breakStr, std::function<void()> callback);
+    bool BuildSessionScreenSummary(const std::string& teamId, int inningsNo, BreakScreen& screen) const;
     /// "145/6"
     std::string GetTeamRunsAndWicketsInfo(const std::string& teamId) const;
     TeamScoreInfo GetTeamScoreInfo(const std::string& teamId) const;

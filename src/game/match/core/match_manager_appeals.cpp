@@ -2,11 +2,11 @@
 // before.
 #include "game/match/core/match_manager.h"
 
+#include "game/match/core/show_parts.h"
 #include "game/match/batting/confidence_meter.h"
 #include "game/match/core/stump_controller.h"
 #include "game/match/fielding/fielder.h"
 #include "game/match/fielding/fielder_controller.h"
-#include "game/match/presentation/audio/commentry_manager.h"
 #include "game/records/data/utility.h"
 
 namespace game {
@@ -21,7 +21,7 @@ constexpr float APPEAL_DELAY = 1;
 void MatchManager::BallBodyHit_KVRLive() {
     Enter(BallState::LBW_BodyHit);
     BallFaced(true);
-    scene.commentryManager->OnHitBody();
+    scene.commentary->OnHitBody();
     BookExtra();
     EndAfterBlow(BallResult::None);
 }
@@ -47,10 +47,10 @@ void MatchManager::BatsmanLegHitByBall(int batsmanId, Ball& ball) {
     // Every no-ball brings a free hit with it, so an appeal is always for a good ball.
     const bool out = scene.stumpController->IsPosibilyLBW(ball, true);
     scene.fielderController->CancelOverThrowCheck();
-    scene.commentryManager->Play(Comment::LBWAppeal);
+    scene.commentary->Play(Comment::LBWAppeal);
     EndBall(APPEAL_DELAY, {out ? BallResult::LBW : BallResult::HitPads}, [this, out, batsmanId] {
         GiveDecision(out);
-        out ? Wicket(batsmanId, WicketType::LBW) : scene.commentryManager->Play(Comment::NotOut);
+        out ? Wicket(batsmanId, WicketType::LBW) : scene.commentary->Play(Comment::NotOut);
     });
 }
 

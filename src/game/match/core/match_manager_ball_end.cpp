@@ -3,6 +3,7 @@
 // their delay.
 #include "game/match/core/match_manager.h"
 
+#include "game/match/core/show_parts.h"
 #include "game/match/batting/batting_controller.h"
 #include "game/match/batting/confidence_meter.h"
 #include "game/match/bowling/bowling_controller.h"
@@ -10,10 +11,6 @@
 #include "game/match/core/stump.h"
 #include "game/match/core/stump_controller.h"
 #include "game/match/fielding/fielder_controller.h"
-#include "game/match/presentation/audio/commentry_manager.h"
-#include "game/match/presentation/audio/sound_manager.h"
-#include "game/match/presentation/cameras/camera_manager.h"
-#include "game/match/presentation/cameras/fielder_camera_controller.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/player/platform/my_plugin_manager.h"
 #include "game/records/data/utility.h"
@@ -74,7 +71,7 @@ void MatchManager::SetBallResult(BALL_RESULT_CALLBACK callback, float callDelay,
     ballResultCallback.Stop();
     for (BallResult outcome : currentBallResults) {
         if (const auto comment = CommentOn(outcome, Book().RunsPerBall()))
-            scene.commentryManager->Queue(*comment);
+            scene.commentary->Queue(*comment);
     }
     ballResultCallback = Utility::InvokeLater(this, std::move(callback), callDelay);
     scene.bowlingController->SetBallComplete(Book().BallsComplete(), ballType);
@@ -118,9 +115,9 @@ void MatchManager::KVRLive_BallCaughtByFielder() {
     // The runs are the shot's, not the flight's. Only the rope gives a four or a six.
     const int runs = RunsOf(scene.battingController->LastStrikeResult());
     if (runs == 6) {
-        scene.soundManager->PlaySixSound();
+        scene.sounds->PlaySixSound();
     } else if (runs >= 2) {
-        scene.soundManager->PlayFourSound();
+        scene.sounds->PlayFourSound();
     }
     // A computer pair has been running them meanwhile.
     if (runs <= 3) AddRuns(runs - scene.battingController->RunsTaken());
@@ -140,11 +137,11 @@ void MatchManager::BallReachedBoundary(Ball& ball) {
     const bool dead =
         state == BallState::StumpHit || state == BallState::Out || state == BallState::LBW_BodyHit;
     if (dead || gameStatus == GameStatus::GameEnded || batsmanJustCaughtOut) return;
-    scene.cameraManager->BallReachedBoundary();
+    scene.cameras->BallReachedBoundary();
     scene.fielderController->StopAllCouroutinesOfActiveFielders();
     scene.battingController->BallReachedBoundary(ball);
 
-    scene.soundManager->PlaySound(SoundType::AudienceCheerup, true, false);
+    scene.sounds->PlaySound(SoundType::AudienceCheerup, true, false);
 
     const bool six = ball.GroundPitchCount() <= 0;
     ScoreController& book = *scene.scoreController;
@@ -176,7 +173,7 @@ void MatchManager::StumpHit(Stump& stump, Ball& ball) {
     const bool thrown = !fromBowler && state != BallState::BallPlayed;
     Enter(BallState::StumpHit);
     scene.fielderController->CancelOverThrowCheck();
-    scene.cameraManager->GetFielderCamera().BallHitStump(ball.Position());
+    scene.cameras->BallHitStump(ball.Position());
     const bool spin = IsSpin(scene.bowlingController->GetBowlingType());
     scene.stumpController->StumpHitType(stump, !fromBowler ? StumpHitType::CloseHit
                                                : spin      ? StumpHitType::SlowBall
@@ -193,7 +190,7 @@ void MatchManager::StumpHit(Stump& stump, Ball& ball) {
         scene.confidenceMeter->WideOrNoBall();
     }
 
-    scene.soundManager->PlaySound(SoundType::StumpHit, true, false);
+    scene.sounds->PlaySound(SoundType::StumpHit, true, false);
     if (thrown) {
         CheckRunOut(stump.Location());
     } else if (freeHit) {
@@ -210,25 +207,25 @@ void MatchManager::EndInsideCrease(bool straightFromBowler) {
     const BallResult extra = IsNoBall() ? BallResult::NoBall : BallResult::Wide;
     if (straightFromBowler) return EndBall(0, {extra});
     const bool appeal = scene.battingController->IsRunMade();
-    if (appeal) scene.commentryManager->Queue(Comment::FieldingTeamAppeal);
+    if (appeal) scene.commentary->Queue(Comment::FieldingTeamAppeal);
     const Comment verdict = appeal ? Comment::NotOut : IsNoBall() ? Comment::NoBall : Comment::Wide;
-    EndBall(0, {extra}, [this, verdict] { scene.commentryManager->Queue(verdict); });
+    EndBall(0, {extra}, [this, verdict] { scene.commentary->Queue(verdict); });
 }
 
 void MatchManager::BowlOut() {
-    scene.commentryManager->Queue(Comment::FieldingTeamAppeal);
-    scene.soundManager->PlayWicketSound();
-    scene.commentryManager->OnHitOut();
+    scene.commentary->Queue(Comment::FieldingTeamAppeal);
+    scene.sounds->PlayWicketSound();
+    scene.commentary->OnHitOut();
     EndBall(BOWLED_DELAY, {BallResult::Wicket_Bowled}, [this, striker = Book().StrikerId()] {
         EnableGameUI(false);
-        scene.commentryManager->Queue(Comment::Out);
+        scene.commentary->Queue(Comment::Out);
         Wicket(striker, WicketType::Bowled);
     });
 }
 
 void MatchManager::Wicket(int batsmanId, WicketType type) {
     if (type == WicketType::RunOut) {
-        scene.commentryManager->Play(Comment::RunOut);
+        scene.commentary->Play(Comment::RunOut);
         scene.scoreController->AddRuns(-1, RunType::Secured);
     } else if (type == WicketType::Caught) {
         scene.scoreController->AddRuns(-scene.battingController->RunsTaken(), RunType::Secured);

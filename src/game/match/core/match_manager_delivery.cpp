@@ -1,6 +1,7 @@
 // One delivery, from the bowler's mark until it has been played or has passed the bat.
 #include "game/match/core/match_manager.h"
-#include "game/match/scoring/game_scene_store_manager.h"
+#include "game/match/core/show_parts.h"
+#include "game/match/core/match_screens.h"
 
 #include "game/match/batting/batsman.h"
 #include "game/match/batting/batting_controller.h"
@@ -13,11 +14,6 @@
 #include "game/match/core/stump_controller.h"
 #include "game/match/fielding/fielder_controller.h"
 #include "game/match/online/multiplayer_game_manager.h"
-#include "game/match/presentation/audio/commentry_manager.h"
-#include "game/match/presentation/audio/sound_manager.h"
-#include "game/match/presentation/cameras/camera_manager.h"
-#include "game/match/presentation/cameras/fielder_camera_controller.h"
-#include "game/match/scoring/pause_menu.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/utility.h"
@@ -80,7 +76,7 @@ void MatchManager::Ready() {
     EnableGameUI(true);
     freeHitLabel->SetActive(freeHit);
     scene.joystickController->Reset();
-    scene.pauseMenu->EnableAutoPlay(false);
+    scene.screens->EnableAutoPlay(false);
 
     BattingController& batting = *scene.battingController;
     batting.Ready();
@@ -89,7 +85,7 @@ void MatchManager::Ready() {
     scene.stumpController->Ready();
     const Ref<Bowler> bowler = scene.bowlingController->GetBowler();
     batting.SetBattingPower(bowler->GetProfile());
-    scene.storeManager->EnableBatKitButton(IsPlayerTeamBatting());
+    scene.screens->EnableBatKitButton(IsPlayerTeamBatting());
 
     ShowPlayers();
     // Elsewhere the score strip names the pair, and the duel's cards would lie over it.
@@ -104,7 +100,7 @@ void MatchManager::Ready() {
     scene.stumpController->BatsmanSide(!batting.GetStriker()->IsLeftHand());
     scene.scoreController->Reset();
     if (innings == MatchInnings::Second && Book().BallsComplete() == 0)
-        scene.commentryManager->Play(Comment::FirstBallBatsmanReady);
+        scene.commentary->Play(Comment::FirstBallBatsmanReady);
     StartPlay();
 }
 
@@ -143,9 +139,8 @@ void MatchManager::BallPlayed(bool isLoft, float shotAngle, StrikeResult result,
 
     if (result != bp_nick && result != bp_unconnected) {
         const bool atOnce =
-            IsPlayerTeamBowling() || scene.cameraManager->GetFielderCamera().cameraType ==
-                                         FielderCameraController::CameraType::CameraRigSpiderCamera;
-        scene.cameraManager->DelayEnableFielderCamera(atOnce   ? FOLLOW_AT_ONCE
+IsPlayerTeamBowling() || scene.cameras->IsFollowingFromTheWire();
+        scene.cameras->DelayEnableFielderCamera(atOnce   ? FOLLOW_AT_ONCE
                                                       : isLoft ? FOLLOW_LOFT_DELAY
                                                                : FOLLOW_STROKE_DELAY);
     }
@@ -153,14 +148,14 @@ void MatchManager::BallPlayed(bool isLoft, float shotAngle, StrikeResult result,
 }
 
 void MatchManager::RemarkOnShot(StrikeResult result, bool isLoft) {
-    SoundManager& sound = *scene.soundManager;
+    MatchSounds& sound = *scene.sounds;
     if (RunsOf(result) > 0) sound.PlayFourSound();
     if (IsSix(result)) sound.PlaySixSound();
     if (result == bpCatch_outfield) sound.PlayWicketSound();
     if (IsPlayed(result) || result == bp_bowled)
         sound.PlaySound(isLoft ? SoundType::BatsmanLoft : SoundType::BatsmanStroke, true, false);
 
-    CommentryManager& commentary = *scene.commentryManager;
+    Commentary& commentary = *scene.commentary;
     if (const auto comment = CommentOn(result)) commentary.Play(*comment);
     if (result == bp_unconnected || result == bp_nick || result == bp_close) commentary.OnMissTiming();
     if (result == bp0_rolling || result == bp0_onebounce) commentary.OnHitZero();
@@ -175,7 +170,7 @@ void MatchManager::RemarkOnShot(StrikeResult result, bool isLoft) {
 
 void MatchManager::BallFaced(bool isShowFielderCam) {
     const bool struckSomething = state == BallState::StumpHit || state == BallState::LBW_BodyHit;
-    scene.pauseMenu->EnableAutoPlay(true);
+    scene.screens->EnableAutoPlay(true);
 
     if (!struckSomething) scene.fielderController->BallFaced();
     scene.battingController->BallFaced();
@@ -184,7 +179,7 @@ void MatchManager::BallFaced(bool isShowFielderCam) {
     const bool runsFree =
         !struckSomething && state != BallState::BallPlayed && state != BallState::BallCaught;
     if (isShowFielderCam && runsFree && scene.battingController->LastStrikeResult() != bp_nick)
-        scene.cameraManager->EnableFielderCamera();
+        scene.cameras->EnableFielderCamera();
 }
 
 void MatchManager::BallMissedByBatsman() {
@@ -192,7 +187,7 @@ void MatchManager::BallMissedByBatsman() {
 }
 
 void MatchManager::BallLeftByBatsman() {
-    scene.commentryManager->Play(Comment::WellLeft);
+    scene.commentary->Play(Comment::WellLeft);
 }
 
 void MatchManager::BallReached() {

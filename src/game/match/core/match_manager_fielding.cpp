@@ -1,6 +1,7 @@
 // A ball in a fielder's hands: catches, the keeper's take, wides, throws and run-outs.
 #include "game/match/core/match_manager.h"
 
+#include "game/match/core/show_parts.h"
 #include "game/match/batting/batsman.h"
 #include "game/match/batting/batting_controller.h"
 #include "game/match/batting/confidence_meter.h"
@@ -9,7 +10,6 @@
 #include "game/match/core/stump_controller.h"
 #include "game/match/fielding/fielder.h"
 #include "game/match/fielding/fielder_controller.h"
-#include "game/match/presentation/audio/commentry_manager.h"
 #include "game/records/data/utility.h"
 
 namespace game {
@@ -84,11 +84,11 @@ void MatchManager::TakeDelivery(Fielder& fielder, Ball& ball) {
 
 /// The umpire hears a true edge one time in two.
 void MatchManager::JudgeEdge(Fielder& keeper) {
-    scene.commentryManager->Queue(Comment::FieldingTeamAppeal);
+    scene.commentary->Queue(Comment::FieldingTeamAppeal);
     const bool out = scene.battingController->IsBallCaughtOut() && Utility::Probablity(0, 2);
     if (out) scene.fielderController->WicketByFielder(keeper);
     EndBall(DECISION_DELAY, {BallResult::Attempt_BallCaught}, [this, out, striker = Book().StrikerId()] {
-        out ? Wicket(striker, WicketType::Caught) : scene.commentryManager->Play(Comment::NotOut);
+        out ? Wicket(striker, WicketType::Caught) : scene.commentary->Play(Comment::NotOut);
     });
 }
 
@@ -100,7 +100,7 @@ void MatchManager::TakeShot(Fielder& fielder, Ball& ball) {
         return FielderThrowBallToStump(fielder, false);
     }
 
-    scene.commentryManager->Queue(Comment::CaughtByFielder);
+    scene.commentary->Queue(Comment::CaughtByFielder);
     const BallPath* path = scene.strikeController->GetCurrentBallpath();
     if (!path || !IsSpectacular(path->stunType)) scene.fielderController->WicketCelebrate();
     scene.fielderController->WicketByFielder(fielder);
@@ -140,7 +140,7 @@ void MatchManager::FielderCheckStumpHit(Fielder& fielder) {
 
 void MatchManager::FielderThrowBallToStump(Fielder& fielder, bool enableOverthrow) {
     if (ballJustReachedBoundary) return;
-    scene.commentryManager->Queue(Comment::FielderSavesRuns);
+    scene.commentary->Queue(Comment::FielderSavesRuns);
     const StumpLocation end = scene.battingController->GetRunOutTargetStump(fielder);
     const Vec3 target = scene.stumpController->GetStumpTarget(end, fielder.node->Position(), enableOverthrow);
     fielder.ThrowToTarget(target);
@@ -150,7 +150,7 @@ void MatchManager::FielderThrowBallToStump(Fielder& fielder, bool enableOverthro
 void MatchManager::OverThrow() {
     if (state == BallState::Out || gameStatus == GameStatus::GameEnded)
         return scene.fielderController->StopAllCouroutinesOfActiveFielders();
-    scene.commentryManager->Play(Comment::OverThrow);
+    scene.commentary->Play(Comment::OverThrow);
     scene.battingController->OverThrow();
     scene.fielderController->OverThrow();
 }
@@ -166,12 +166,12 @@ void MatchManager::CheckRunOut(StumpLocation end) {
         return EndBall(DEAD_BALL_DELAY, {BallResult::Attempt_StumpHit});
     }
 
-    scene.commentryManager->Queue(Comment::FieldingTeamAppeal);
+    scene.commentary->Queue(Comment::FieldingTeamAppeal);
     BookExtra();
     auto outcomes = WithExtra(inside ? BallResult::Attempt_StumpHit : BallResult::Wicket_StumpHit);
     std::ranges::reverse(outcomes);
     EndBall(DECISION_DELAY, outcomes, [this, inside, runner = batting.GetBatsman(end)->Id()] {
-        inside ? scene.commentryManager->Queue(Comment::NotOut) : Wicket(runner, WicketType::RunOut);
+        inside ? scene.commentary->Queue(Comment::NotOut) : Wicket(runner, WicketType::RunOut);
     });
 }
 

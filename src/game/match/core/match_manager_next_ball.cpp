@@ -2,24 +2,19 @@
 // In a duel both devices go on together: each waits here for its own cut scenes and for the other's ball.
 #include "game/match/core/match_manager.h"
 
+#include "game/match/core/show_parts.h"
+#include "game/match/core/match_screens.h"
+#include "game/match/core/match_stage.h"
 #include "game/match/batting/batsman.h"
 #include "game/match/batting/batting_controller.h"
 #include "game/match/batting/confidence_meter.h"
 #include "game/match/bowling/bowling_controller.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/ball_presenter.h"
-#include "game/match/core/six_distance_meter.h"
 #include "game/match/core/stump_controller.h"
 #include "game/match/fielding/fielder_controller.h"
 #include "game/match/online/multiplayer_game_manager.h"
-#include "game/match/presentation/audio/commentry_manager.h"
-#include "game/match/presentation/cameras/bowler_camera.h"
-#include "game/match/presentation/cameras/camera_manager.h"
-#include "game/match/presentation/cameras/cut_scene_camera.h"
-#include "game/match/presentation/cutscenes/batsman_enter_cut_scene.h"
-#include "game/match/presentation/cutscenes/dugout_manager.h"
 #include "game/match/scoring/ai_scoring.h"
-#include "game/match/scoring/pause_menu.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/player/platform/my_plugin_manager.h"
 #include "game/records/data/game_data.h"
@@ -80,14 +75,14 @@ void MatchManager::AfterBall() {
     scene.bowlingController->Reset();
     scene.battingController->Reset();
     scene.fielderController->Reset();
-    scene.sixDistanceMeter->isShowSixController = false;
-    scene.sixDistanceMeter->HideSixDistance();
+    scene.screens->ShowSixDistanceOfNextSix(false);
+    scene.screens->HideSixDistance();
 
     if (Book().IsOversComplete()) {
         isCameraEffectsPlaying = true;
         ShowSides(false);
-        scene.cameraManager->EnableCutSceneCamera();
-        scene.cameraManager->GetCutSceneCamera().GroundCompleteView();
+        scene.cameras->EnableCutSceneCamera();
+        scene.cameras->GroundCompleteView();
         Invoke(&MatchManager::DisableCameraEffects, GROUND_VIEW_TIME);
     } else if (state == BallState::Out) {
         CelebrateWicket();
@@ -132,15 +127,15 @@ void MatchManager::ShowSides(bool show) {
 
 void MatchManager::PlayBatsmenCutScene(float duration) {
     isCameraEffectsPlaying = true;
-    scene.cameraManager->EnableCutSceneCamera();
-    scene.cameraManager->PlayCutSceneKVRLive();
+    scene.cameras->EnableCutSceneCamera();
+    scene.cameras->PlayCutSceneKVRLive();
     Invoke(&MatchManager::DisableCameraEffects, duration);
 }
 
 void MatchManager::CelebrateWicket() {
     isCameraEffectsPlaying = true;
-    scene.cameraManager->EnableCutSceneCamera();
-    scene.cameraManager->WicketCelebrationCutSceneKVRLive();
+    scene.cameras->EnableCutSceneCamera();
+    scene.cameras->WicketCelebrationCutSceneKVRLive();
     scene.bowlingController->Bowled();
     scene.fielderController->DisableBall();
     Utility::InvokeLater(this, [this] { EnableBowlerCam(); }, CELEBRATION_TIME);
@@ -158,7 +153,7 @@ void MatchManager::CelebrateWicket() {
         [this] {
             OfferRevive([this] {
                 const Score::BatsmanScore line = Book().GetBatsmanScore(lastDismissedId);
-                scene.batsmanExitCutScene->StartBatsmenExitScene(Book().GetBattingTeam().flag, line, [this] {
+                scene.stage->StartBatsmenExitScene(Book().GetBattingTeam().flag, line, [this] {
                     DisableCameraEffects();
                     if (isSelectNewBatsmen) EnableNewBatsmen();
                 });
@@ -173,7 +168,7 @@ void MatchManager::DisableCameraEffects() {
 
 void MatchManager::EnableNewBatsmen() {
     scene.battingController->SelectBatsman(true);
-    scene.cameraManager->GetBowlerCamera().SetProCamProperties();
+    scene.cameras->SetProCamProperties();
     scene.stumpController->Ready();
     scene.mpGameManager->ShowBatsmenData(scene.battingController->GetStriker()->GetProfile());
 }
@@ -192,10 +187,10 @@ void MatchManager::BeginNextBallCoroutine() {
 void MatchManager::BeginNextBall_KVRLive() {
     if (scene.mpGameManager->isResultShown) return;
     ScoreController& book = *scene.scoreController;
-    scene.dugoutManager->ShowDugout(false, DugoutPlayers::Reaction::NA);
+    scene.stage->HideDugout();
     if (!GameData::isGamePlay_FTUE && book.BallsRemaining() == 1 &&
         scene.mpGameManager->AbsoluteScoreDifference() <= CLOSE_FINISH) {
-        scene.commentryManager->OnLastBallOfInnings();
+        scene.commentary->OnLastBallOfInnings();
     }
     if (IsOver()) book.OverComplete();
     if (const auto result = InningsResult()) return GameOver(*result);
@@ -282,8 +277,8 @@ void MatchManager::GameOver(MatchResult result) {
     scene.fielderController->InningsComplete();
     scene.battingController->InningsComplete();
     gameStatus = GameStatus::GameEnded;
-    scene.pauseMenu->ResetAutoPlay();
-    scene.commentryManager->OnMatchEnd();
+    scene.screens->ResetAutoPlay();
+    scene.commentary->OnMatchEnd();
     Invoke(&MatchManager::FirstInningsOver, INNINGS_END_DELAY);
 }
 
@@ -294,8 +289,8 @@ void MatchManager::FirstInningsOver() {
     scene.fielderController->Enable(false);
     scene.battingController->SetBatsmanNotReady();
     if (IsMultiplayerMode()) return scene.mpGameManager->CheckForResult_KVRLive();
-    scene.commentryManager->Queue(Comment::InningsEnd);
-    scene.commentryManager->Queue(Comment::LongRecessBegin);
+    scene.commentary->Queue(Comment::InningsEnd);
+    scene.commentary->Queue(Comment::LongRecessBegin);
     PauseGameForRecess(RECESS_TIME, "Innings Break", [this] { BeginSecondInnings(); });
 }
 

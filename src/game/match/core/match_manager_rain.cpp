@@ -1,18 +1,20 @@
 // Rain in the chase: the weather of each ball, the break when an over ends in the rain, and the target the
 // break leaves.
 #include "game/match/core/match_manager.h"
-
-#include "base/random.h"
-#include "base/strings.h"
-#include "game/match/batting/batting_controller.h"
-#include "game/match/bowling/bowling_controller.h"
-#include "game/match/core/stump_controller.h"
-#include "game/match/fielding/fielder_controller.h"
 #include "game/match/presentation/ambience/stadium_manager.h"
 #include "game/match/presentation/audio/commentry_manager.h"
 #include "game/match/presentation/cameras/camera_manager.h"
 #include "game/match/presentation/cameras/cut_scene_camera.h"
 #include "game/match/scoring/rain_stats_menu.h"
+
+#include "base/random.h"
+#include "base/strings.h"
+#include "game/match/core/show_parts.h"
+#include "game/match/core/match_screens.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/bowling/bowling_controller.h"
+#include "game/match/core/stump_controller.h"
+#include "game/match/fielding/fielder_controller.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/records/data/game_data.h"
 
@@ -32,30 +34,30 @@ void MatchManager::CheckRain(int ballCount) {
     const Ref<StadiumManager> stadium = FindOfType<StadiumManager>();
     if (stadium && step.rainIntensity) stadium->StartRain(*step.rainIntensity);
     if (stadium && step.stopRain) stadium->StopRain();
-    if (step.comment) scene.commentryManager->Play(*step.comment);
+    if (step.comment) scene.commentary->Play(*step.comment);
     SetMatchLighting();
 }
 
 void MatchManager::StartRainBreak() {
     HideAllGroundCharacters();
-    scene.rainDLS->BringRainCover();
-    scene.cameraManager->EnableCutSceneCamera();
-    scene.cameraManager->GetCutSceneCamera().Play(CutSceneCamera::Shot::FocusRainCover);
+    scene.rainBreak->BringRainCover();
+    scene.cameras->EnableCutSceneCamera();
+    scene.cameras->FocusRainCover();
     EnableGameUI(false);
 
     const Team& batting = Book().GetBattingTeam();
     const Team& bowling = Book().GetBowlingTeam();
-    RainStatsMenu& menu = *scene.rainStatsMenu;
+    RainBreakScreens& menu = *scene.rainBreak;
     menu.SetHeader(totalOvers, GameData::MATCH_FORMAT_NAMES.at(matchFormat - 1),
                    GameData::DIFFICULTY_NAMES.at(static_cast<int>(matchDifficulty)));
     menu.SetTeam(batting.country, batting.flag, GetTeamRunInfo(batting.id), bowling.country, bowling.flag,
                  GetTeamRunInfo(bowling.id));
-    menu.Show(true);
+    menu.ShowWait();
     // Play goes on with the over-end step once the player has read the revised target.
-    scene.rainDLS->onPerformed = [this] {
+    menu.OnRevisedTargetRead([this] {
         EnableGameUI(true);
         EndOver();
-    };
+    });
 }
 
 void MatchManager::OnRainOver() {
@@ -63,7 +65,7 @@ void MatchManager::OnRainOver() {
     rain.isRaining = rain.isDrizzling = rain.isCloudy = false;
     DLSReviseTarget();
     ShowAllGroundCharacters();
-    scene.rainDLS->Show(true);
+    scene.rainBreak->ShowRevisedTarget();
 }
 
 void MatchManager::DLSReviseTarget() {
@@ -76,7 +78,7 @@ void MatchManager::DLSReviseTarget() {
         rain.rainProbability = RainState::TARGET_REVISED;
         scene.scoreController->ReviseChase(static_cast<int>(rain.dlsNewTotOvers), rain.dlsNewTarget);
     }
-    scene.rainDLS->SetTargetInfo(ToUpper(
+    scene.rainBreak->SetTargetInfo(ToUpper(
         fmt::format("As per D/L Method Par Score for {} is {} from {}.0 overs", Book().GetBattingTeam().id,
                     rain.dlsNewTarget, static_cast<int>(rain.dlsNewTotOvers))));
 }

@@ -4,15 +4,12 @@
 
 #include "base/strings.h"
 #include "engine/ui/widgets.h"
+#include "game/match/core/show_parts.h"
+#include "game/match/core/match_screens.h"
+#include "game/match/core/match_stage.h"
 #include "game/match/batting/batting_controller.h"
 #include "game/match/bowling/bowling_controller.h"
-#include "game/match/presentation/audio/commentry_manager.h"
-#include "game/match/presentation/cutscenes/curtain.h"
-#include "game/match/presentation/cutscenes/players_exit_cut_scene.h"
-#include "game/match/presentation/cutscenes/presentation_ceremony_cut_scene.h"
 #include "game/match/scoring/score_controller.h"
-#include "game/match/scoring/session_screen.h"
-#include "game/match/scoring/stats_menu.h"
 #include "game/match/shell/misc_manager.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/utility.h"
@@ -32,11 +29,11 @@ std::string AwardLine(const Score::BatsmanScore& top) {
 }
 
 /// "45*(30)": the summary's figures of a batsman.
-SessionScreen::Line BatsmanLine(const Score::BatsmanScore& line) {
+SummaryLine BatsmanLine(const Score::BatsmanScore& line) {
     return {line.name, fmt::format("{}{}({})", line.runs, line.isOut ? "" : "*", line.balls)};
 }
 
-SessionScreen::Line BowlerLine(const Score::BowlersInfo& bowler) {
+SummaryLine BowlerLine(const Score::BowlersInfo& bowler) {
     return {bowler.name, fmt::format("{} - {}", bowler.runs, bowler.wickets)};
 }
 
@@ -52,7 +49,7 @@ MatchEnding DecideMatch(const MatchEndingInput& in) {
         case MatchResult::WicketsComplete:
             ending.comment = in.target > 0 && in.runs / in.target >= 1 ? Comment::BowlingTeamHardWon
                                                                        : Comment::BowlingTeamEasyWon;
-            ending.result = in.userBats ? StatsMenu::Result::Loose : StatsMenu::Result::Win;
+            ending.result = in.userBats ? ResultForUser::Loose : ResultForUser::Win;
             ending.winnerIsBatting = false;
             ending.MOMText = award(in.fieldingTop);
             ending.infoText = fmt::format("{} Won {} by {} Run(s)", in.fieldingCountry, in.battingCountry,
@@ -62,7 +59,7 @@ MatchEnding DecideMatch(const MatchEndingInput& in) {
         case MatchResult::RunsComplete:
             ending.comment =
                 in.wickets < HARD_WON_WICKETS ? Comment::BattingTeamEasyWon : Comment::BattingTeamHardWon;
-            ending.result = in.userBats ? StatsMenu::Result::Win : StatsMenu::Result::Loose;
+            ending.result = in.userBats ? ResultForUser::Win : ResultForUser::Loose;
             ending.winnerIsBatting = true;
             ending.MOMText = award(in.battingTop);
             ending.infoText = fmt::format("{} Won {} by {} Wicket(s)", in.battingCountry, in.fieldingCountry,
@@ -104,14 +101,14 @@ void MatchManager::SecondInningsOver(MatchResult matchResult) {
                                              .fieldingTop = topOf(bowlingTeam.id)});
     ending = decided;
     ending.winningTeam = decided.winnerIsBatting ? battingTeam : bowlingTeam;
-    if (ending.comment) scene.commentryManager->Queue(*ending.comment);
+    if (ending.comment) scene.commentary->Queue(*ending.comment);
 
     scene.battingController->SetBatsmanNotReady();
     // A chase that ran out of overs ended under the ground view, which takes both sides off the field.
     ShowSides(true);
     const std::optional<Score::BatsmanScore> award = topOf(ending.winningTeam.id);
-    scene.playersExitCutScene->StartPlayersExitScene(ending.exitType, ending.infoText, [this, award] {
-        StartMatchCeremony(scene, ending, award, [this] {
+    scene.stage->StartPlayersExitScene(ending.exitType, ending.infoText, [this, award] {
+        scene.stage->StartMatchCeremony(ending, award, [this] {
             PauseGameForRecess(RESULT_BREAK_TIME, "Innings Break", [this] { ShowResult(); });
         });
     });
@@ -120,7 +117,7 @@ void MatchManager::SecondInningsOver(MatchResult matchResult) {
 void MatchManager::ShowResult() {
     const Team& battingTeam = scene.battingController->GetTeam();
     const Team& bowlingTeam = scene.bowlingController->GetTeam();
-    StatsMenu& menu = *scene.statsMenu;
+    ResultScreen& menu = *scene.resultScreen;
     EnableGameUI(true);
     menu.SetResult(ending.result);
     menu.SetInfo(ending.infoText, ending.MOMText, playerTeamId, oppoTeamId, ending.winningTeam.id);
@@ -141,14 +138,14 @@ void MatchManager::ShowResult() {
 }
 
 void MatchManager::PauseGameForRecess(float duration, const std::string& breakStr,
-                                      SessionScreen::CALLBACK callback) {
+                                      std::function<void()> callback) {
     if (matchFormat == GameData::MY_CAREER_MATCH || IsMultiplayerMode()) {
         if (innings == MatchInnings::First) return callback();
     } else {
         MiscManager::ShowRandomAd();
         MiscManager::ShowBannerAd();
     }
-    SessionScreen& screen = *scene.sessionScreen;
+    BreakScreen& screen = *scene.breakScreen;
     const Score& book = Book();
     screen.Reset();
     screen.SetInningsInfo(
@@ -165,7 +162,7 @@ void MatchManager::PauseGameForRecess(float duration, const std::string& breakSt
 }
 
 bool MatchManager::BuildSessionScreenSummary(const std::string& teamId, int inningsNo,
-                                             SessionScreen& screen) const {
+                                             BreakScreen& screen) const {
     const Score& book = Book();
     if (!book.GetTeams().contains(teamId)) return false;
     const Score::Team& side = book.GetTeam(teamId);
@@ -173,12 +170,12 @@ bool MatchManager::BuildSessionScreenSummary(const std::string& teamId, int inni
 
     const std::vector<Score::BatsmanScore> batsmen = book.GetTopScorers(teamId);
     const auto batsman = [&](size_t i) {
-        return i < batsmen.size() ? BatsmanLine(batsmen[i]) : SessionScreen::Line{};
+        return i < batsmen.size() ? BatsmanLine(batsmen[i]) : SummaryLine{};
     };
 
     const std::vector<Score::BowlersInfo> takers = book.GetTopWicketTakers(opponent);
     const std::vector<Score::BowlersInfo> economy = book.GetTopEconomicalBowlers(opponent);
-    SessionScreen::Line bowler1, bowler2;
+    SummaryLine bowler1, bowler2;
     if (!takers.empty() && takers[0].wickets > 0) {
         bowler1 = BowlerLine(takers[0]);
     } else if (!economy.empty()) {
@@ -233,11 +230,11 @@ void MatchManager::Revive() {
 }
 
 Routine MatchManager::ReviveRoutine() {
-    scene.curtain->Close(Curtain::EventType::None);
+    scene.stage->CloseCurtain();
     co_await Seconds(REVIVE_CURTAIN_TIME);
     Invoke(&MatchManager::Ready, REVIVE_READY_DELAY);
     UpdatePlayerScore();
-    scene.curtain->Open(Curtain::EventType::None);
+    scene.stage->OpenCurtain();
     pendingAction = false;
 }
 

@@ -1,13 +1,13 @@
 // The buzzer after the user's batsman is out: a revive takes the ball back, and he faces another.
 #include "game/match/core/match_manager.h"
-#include "game/match/scoring/revive_buzzer.h"
+#include "game/match/core/match_screens.h"
 
 namespace game {
 
 /// Not for the last wicket: by then the innings is over.
 void MatchManager::OfferRevive(std::function<void()> goOn) {
-    if (!IsPlayerTeamBatting() || !isSelectNewBatsmen || !scene.reviveBuzzer) return goOn();
-    scene.reviveBuzzer->ShowBuzzer(true, [this, goOn = std::move(goOn)](bool revived) {
+    if (!IsPlayerTeamBatting() || !isSelectNewBatsmen) return goOn();
+    const bool offered = scene.screens->ShowBuzzer([this, goOn](bool revived) {
         if (!revived) return goOn();
         // The ball is bowled again from the revive, not by the usual step between balls.
         DisableCameraEffects();
@@ -16,6 +16,7 @@ void MatchManager::OfferRevive(std::function<void()> goOn) {
         pendingAction = true;
         Revive();
     });
+    if (!offered) goOn();
 }
 
 }  // namespace game

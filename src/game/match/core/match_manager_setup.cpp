@@ -1,20 +1,5 @@
 // From the shut curtain to the first ball, and the choice of each new batsman and bowler.
 #include "game/match/core/match_manager.h"
-
-#include <utility>
-
-#include "base/strings.h"
-#include "engine/host/preferences.h"
-#include "engine/ui/layout.h"
-#include "engine/ui/widgets.h"
-#include "game/match/batting/batting_controller.h"
-#include "game/match/batting/confidence_meter.h"
-#include "game/match/batting/visual_joystick_controller.h"
-#include "game/match/bowling/bowling_controller.h"
-#include "game/match/core/time_of_day.h"
-#include "game/match/data/match_state_saver.h"
-#include "game/match/fielding/fielder_controller.h"
-#include "game/match/online/multiplayer_game_manager.h"
 #include "game/match/presentation/ambience/stadium_manager.h"
 #include "game/match/presentation/audio/commentry_manager.h"
 #include "game/match/presentation/audio/sound_manager.h"
@@ -27,6 +12,24 @@
 #include "game/match/presentation/cutscenes/toss_scene.h"
 #include "game/match/scoring/game_scene_store_manager.h"
 #include "game/match/scoring/pause_menu.h"
+
+#include <utility>
+
+#include "base/strings.h"
+#include "engine/host/preferences.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/widgets.h"
+#include "game/match/core/show_parts.h"
+#include "game/match/core/match_screens.h"
+#include "game/match/core/match_stage.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/batting/confidence_meter.h"
+#include "game/match/batting/visual_joystick_controller.h"
+#include "game/match/bowling/bowling_controller.h"
+#include "game/match/core/time_of_day.h"
+#include "game/match/data/match_state_saver.h"
+#include "game/match/fielding/fielder_controller.h"
+#include "game/match/online/multiplayer_game_manager.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/player/data/xml_game_players.h"
 #include "game/records/data/game_data.h"
@@ -95,9 +98,9 @@ void MatchManager::OnCreate() {
 }
 
 void MatchManager::OnStart() {
-    scene.curtain->Shut(Curtain::EventType::None);
+    scene.stage->ShutCurtain();
     scene.scoreController->SetMaxBowlerOvers(scene.bowlingController->SetMatchOvers(matchOvers));
-    scene.soundManager->PlaySound(SoundType::AudienceNoise, true, true);
+    scene.sounds->PlaySound(SoundType::AudienceNoise, true, true);
     EnableVisualJoystick();
 
     // Against a human, the curtain waits for his device's handshake.
@@ -125,22 +128,14 @@ Routine MatchManager::IntroduceMatch() {
     const int matchTime = Preferences::GetInt(GameData::PREFS_MATCH_TIME, GameData::TIME_DAY);
     if (matchTime == GameData::TIME_DAY_OVERCAST || matchTime == GameData::TIME_NIGHT_OVERCAST) {
         SetOverCastSkybox(matchTime);
-        scene.commentryManager->Queue(Comment::WeatherForecastRainy);
+        scene.commentary->Queue(Comment::WeatherForecastRainy);
     }
-    scene.curtain->Open(Curtain::EventType::None);
-    scene.matchIntroScene->Show();
-    co_await Seconds(scene.matchIntroScene->Length());
+    scene.stage->OpenCurtain();
+    co_await Seconds(scene.stage->ShowMatchIntro());
     const auto startInnings = [this](bool userBats) {
         PlayerChooseTeam(userBats ? TeamRole::Batting : TeamRole::Bowling, MatchInnings::First, false);
     };
-    // The development door may ask for the older, fair toss, once.
-    if (std::exchange(TossScene::forNextMatch, false)) {
-        scene.tossScene->decided = startInnings;
-        scene.tossScene->ShowToss();
-    } else {
-        scene.newTossScene->decided = startInnings;
-        scene.newTossScene->ShowToss();
-    }
+    scene.stage->ShowToss(startInnings);
 }
 
 void MatchManager::SetOverCastSkybox(int matchTime) {
@@ -184,7 +179,7 @@ void MatchManager::PlayerChooseTeam(TeamRole team, MatchInnings newInnings, bool
     book.SetBowlingTeam(bowlingTeam);
 
     batting.StartInnings();
-    scene.pauseMenu->SetTeams(battingTeam, bowlingTeam);
+    scene.screens->SetTeams(battingTeam, bowlingTeam);
     scene.confidenceMeter->InningsReset();
     EnableGameUI(false);
     batting.SetControlType(IsPlayerTeamBatting() ? ControlType::Manual : ControlType::Auto);
@@ -194,7 +189,7 @@ void MatchManager::PlayerChooseTeam(TeamRole team, MatchInnings newInnings, bool
     // A career's batting order is not the user's to choose.
     batting.SelectBatsman(true, IsPlayerTeamBatting() && matchFormat != GameData::MY_CAREER_MATCH);
     EnableGameScene();
-    scene.curtain->Open(Curtain::EventType::None);
+    scene.stage->OpenCurtain();
 }
 
 void MatchManager::RestoreSavedElevens() {
@@ -218,15 +213,15 @@ void MatchManager::BatsmenSelected(const Player& striker, const Player& nonStrik
         scene.mpGameManager->ShowBasicInstruction();
     } else if (!IsMultiplayerMode()) {
         // The fielders walk out, then the openers, before the bowler is chosen.
-        scene.playersEntryCutScene->StartFieldersEntryScene([this, striker, nonStriker] {
-            scene.playersEntryCutScene->StartBatsmenEntryScene(
+        scene.stage->StartFieldersEntryScene([this, striker, nonStriker] {
+            scene.stage->StartBatsmenEntryScene(
                 striker, nonStriker, Book().GetBattingTeam().flag, [this] { ShowBowlerSelections(); });
         });
     } else {
         scene.mpGameManager->ShowIntroSequence(Book().BattingBook(), Book().BowlingBook());
         Invoke(&MatchManager::ShowBowlerSelections, INTRO_TIME);
     }
-    scene.commentryManager->OnStartOfTheMatch();
+    scene.commentary->OnStartOfTheMatch();
 }
 
 void MatchManager::ShowBowlerSelections() {
@@ -236,11 +231,11 @@ void MatchManager::ShowBowlerSelections() {
 
 void MatchManager::NewBatsmanSelected(const Player& newBatsman, const Player& otherBatsman) {
     scene.scoreController->SetBatsmen(newBatsman, otherBatsman);
-    scene.commentryManager->Play(Comment::NextBatsmanEntry);
+    scene.commentary->Play(Comment::NextBatsmanEntry);
     if (state > BallState::BallDelivered && Book().BallsComplete() > 0)
         scene.battingController->SetStrikerAndNonStriker();
-    scene.batsmanEnterCutScene->StartBatsmenEnterScene(Book().GetBattingTeam().flag, newBatsman,
-                                                       [this] { isSelectNewBatsmen = false; });
+    scene.stage->StartBatsmenEnterScene(Book().GetBattingTeam().flag, newBatsman,
+                                        [this] { isSelectNewBatsmen = false; });
 }
 
 void MatchManager::BowlerSelected(const Player& bowler, BowlingType bowlingType, bool hotUpdate) {
@@ -250,24 +245,23 @@ void MatchManager::BowlerSelected(const Player& bowler, BowlingType bowlingType,
     if (hotUpdate) return;
 
     if (Book().Overs() == 0) {
-        scene.commentryManager->OnMatchStart();
+        scene.commentary->OnMatchStart();
     } else {
-        scene.commentryManager->OnIntroBowler(BowlerKind(bowler));
+        scene.commentary->OnIntroBowler(BowlerKind(bowler));
     }
-    scene.bowlerIntroCutScene->StartBowlerIntroScene(Book().GetBowlingTeam().flag, bowler,
-                                                     [this] { Ready(); });
+    scene.stage->StartBowlerIntroScene(Book().GetBowlingTeam().flag, bowler, [this] { Ready(); });
 }
 
 void MatchManager::EnableGameScene() {
     Time::SetScale(GameData::DEFAULT_TIME_SCALE);
-    scene.soundManager->PlaySound(SoundType::AudienceNoise, true, true);
+    scene.sounds->PlaySound(SoundType::AudienceNoise, true, true);
     SetMatchLighting();
 }
 
 void MatchManager::EnableGameUI(bool enable) {
     for (const Ref<Node>& branch : scene.gameUI) branch->SetActive(enable);
     // The shop's button goes with the rest; the next ball's Ready shows it again to a batting user.
-    if (!enable && scene.storeManager) scene.storeManager->EnableBatKitButton(false);
+    if (!enable) scene.screens->EnableBatKitButton(false);
     scene.scoreController->ShowScorePanel(enable && !IsMultiplayerMode());
     if (IsMultiplayerMode()) scene.mpGameManager->EnableGameUI(enable);
 }

@@ -1,5 +1,5 @@
 // "GameScene": everything that decides play, built once on top of whichever stadium is loaded.
-// `MatchScene` is where its parts find each other; every handle in it is set before any OnCreate runs.
+// `MatchScene` is where the parts of play find each other; every handle in it is set before any OnCreate runs.
 #pragma once
 
 #include <vector>
@@ -9,50 +9,32 @@
 namespace game {
 
 class AiScoring;
+class Commentary;
+class MatchCameras;
+class MatchSounds;
+class MatchScreens;
+class MatchStage;
+class BowlerChoice;
+class BreakScreen;
+class RainBreakScreens;
+class ResultScreen;
+class TimingBar;
 class Ball;
-class BallIndicator;
-class BatsmanEnterCutScene;
-class BatsmanExitCutScene;
 class BattingController;
-class BowlerIntroCutScene;
-class BowlerSelector;
 class BowlingController;
-class CameraManager;
-class CommentryManager;
 class ConfidenceMeter;
-class Curtain;
-class DugoutManager;
 class FielderController;
-class InGameUIManager;
 class JoystickController;
-class MatchIntroScene;
 class MatchManager;
 class MultiplayerGameManager;
-class NewTossScene;
-class TossScene;
-class TossSet;
-class PauseMenu;
-class RainDLS;
-class RainStatsMenu;
-class PlayersEntryCutScene;
-class PlayersExitCutScene;
-class PresentationCeremonyCutScene;
-class ScoreBoard;
-class ReviveBuzzer;
-class GameSceneStoreManager;
 class ScoreController;
-class SessionScreen;
-class ShotIndicator;
-class SixDistanceMeter;
-class SoundManager;
-class StatsMenu;
 class StrikeController;
 class StumpController;
-class TutorialController;
 class Umpire;
 class VisualJoystickController;
-class WinningCelebration;
 
+/// Play's half of the match: its own parts, and the show as play sees it, through the narrow interfaces of
+/// `show_parts.h`. The show's half, `MatchShow`, holds every part of the show whole.
 struct MatchScene {
     /// The parent of everything that stands on the ground, at the origin.
     Ref<Node> gameScene;
@@ -61,79 +43,51 @@ struct MatchScene {
 
     Ref<MatchManager> matchManager;
     Ref<Ball> ball;
-    Ref<BallIndicator> ballIndicator;
     Ref<StumpController> stumpController;
     Ref<StrikeController> strikeController;
-    Ref<SixDistanceMeter> sixDistanceMeter;
 
     // AddScoring
     Ref<ScoreController> scoreController;
     Ref<AiScoring> aiScoring;
-    Ref<InGameUIManager> inGameUIManager;
-    Ref<TutorialController> tutorialController;
-    Ref<PauseMenu> pauseMenu;
-    Ref<ScoreBoard> scoreBoard;
     Ref<Umpire> umpire;
     Ref<Umpire> legUmpire;
-    Ref<SessionScreen> sessionScreen;
-    Ref<StatsMenu> statsMenu;
-    Ref<RainStatsMenu> rainStatsMenu;
-    Ref<RainDLS> rainDLS;
-    Ref<ReviveBuzzer> reviveBuzzer;
-    Ref<GameSceneStoreManager> storeManager;
 
     // AddFieldingSide
     Ref<FielderController> fielderController;
 
     // AddBowlingSide
     Ref<BowlingController> bowlingController;
-    Ref<BowlerSelector> bowlerSelector;
 
     // AddBattingSide
     Ref<BattingController> battingController;
     Ref<ConfidenceMeter> confidenceMeter;
-    Ref<ShotIndicator> shotIndicator;
     Ref<JoystickController> joystickController;
     Ref<VisualJoystickController> visualJoystickController;
 
-    // AddPresentation
-    Ref<CameraManager> cameraManager;
-    Ref<SoundManager> soundManager;
-    Ref<CommentryManager> commentryManager;
-    Ref<Curtain> curtain;
-    Ref<DugoutManager> dugoutManager;
-    Ref<BowlerIntroCutScene> bowlerIntroCutScene;
-    Ref<BatsmanEnterCutScene> batsmanEnterCutScene;
-    Ref<BatsmanExitCutScene> batsmanExitCutScene;
-    Ref<WinningCelebration> winningCelebration;
-    Ref<PlayersExitCutScene> playersExitCutScene;
-    Ref<PresentationCeremonyCutScene> presentationCeremonyCutScene;
-    Ref<PlayersEntryCutScene> playersEntryCutScene;
-    Ref<MatchIntroScene> matchIntroScene;
-    Ref<NewTossScene> newTossScene;
-    Ref<TossScene> tossScene;
-    Ref<TossSet> tossSet;
-
     // AddDuel
     Ref<MultiplayerGameManager> mpGameManager;
+
+    // What play asks of the show.
+    Ref<Commentary> commentary;
+    Ref<MatchSounds> sounds;
+    Ref<MatchCameras> cameras;
+    Ref<MatchStage> stage;
+    Ref<MatchScreens> screens;
+    Ref<ResultScreen> resultScreen;
+    Ref<BreakScreen> breakScreen;
+    Ref<RainBreakScreens> rainBreak;
+    Ref<BowlerChoice> bowlerChoice;
+    Ref<TimingBar> timingBar;
+
+    /// Makes this the match that `CurrentMatch` answers with, until the next one is built.
+    void MakeCurrent() const;
 };
 
 /// The match that is loaded. Outside one, every handle is absent.
 /// A part of the match keeps it as `const MatchScene& scene = CurrentMatch();`.
 const MatchScene& CurrentMatch();
 
-void BuildGameScene();
-
 /// Takes the ball out of every hand and out of sight below the ground, for a cut scene.
 void ParkBall(const MatchScene& scene);
-
-// Each side builds its own nodes and layouts and fills in its handles. They run in this order, after the
-// ball, the stumps and the match manager exist, and are defined in the side's own folder.
-void AddScoring(MatchScene& scene);
-void AddFieldingSide(MatchScene& scene);
-void AddBowlingSide(MatchScene& scene);
-void AddBattingSide(MatchScene& scene);
-void AddPresentation(MatchScene& scene);
-void AddDuel(MatchScene& scene);
 
 }  // namespace game

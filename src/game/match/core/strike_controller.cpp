@@ -1,22 +1,25 @@
 #include "game/match/core/strike_controller.h"
+#include "game/match/batting/shot_indicator.h"
+#include "game/match/core/six_distance_meter.h"
+#include "game/match/presentation/audio/commentry_manager.h"
+#include "game/match/presentation/audio/sound_manager.h"
 
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
+#include "game/match/core/show_parts.h"
+#include "game/match/core/timing_bar.h"
+#include "game/match/core/match_screens.h"
 #include "game/match/batting/ai_batsman.h"
 #include "game/match/batting/batsman.h"
 #include "game/match/batting/batting_controller.h"
-#include "game/match/batting/shot_indicator.h"
 #include "game/match/bowling/bowler.h"
 #include "game/match/bowling/bowling_controller.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/bot_shot.h"
 #include "game/match/core/match_manager.h"
-#include "game/match/core/six_distance_meter.h"
 #include "game/match/core/world.h"
 #include "game/match/fielding/fielder_controller.h"
 #include "game/match/online/multiplayer_game_manager.h"
-#include "game/match/presentation/audio/commentry_manager.h"
-#include "game/match/presentation/audio/sound_manager.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/player/economy/user_deck_manager.h"
 #include "game/player/platform/my_plugin_manager.h"
@@ -108,12 +111,12 @@ StrikeResult StrikeController::HandlePlayerStrike(Ball& ball, Vec3 strikePositio
 
     if (IsPlayed(shot.result)) ThrowBall(ball, strikePosition, shotAngle);
     if (currentBallpath) scene.mpGameManager->ShowScoreBoard(false);
-    scene.sixDistanceMeter->isShowSixController = true;
+    scene.screens->ShowSixDistanceOfNextSix(true);
     if (!isWrongDirection) ShowTimingHint(shot);
 
     sixCount += IsSix(shot.result);
     fourCount += IsFour(shot.result);
-    if (RunsOf(shot.result) == 0) scene.soundManager->PlayWicketSound();
+    if (RunsOf(shot.result) == 0) scene.sounds->PlayWicketSound();
     SetParticleEffect(shot.result, strikePosition);
     return shot.result;
 }
@@ -145,9 +148,9 @@ void StrikeController::PlayedWrongWay() {
 
 void StrikeController::ShowTimingHint(const ShotOutcome& shot) {
     if (!GameData::isGamePlay_FTUE) {
-        scene.shotIndicator->ShowIndicator(TimingHint(shot));
+        scene.timingBar->ShowIndicator(TimingHint(shot));
     } else if (const int ball = scene.scoreController->BallsCompletePerOver(); ball == 1 || ball == 2) {
-        scene.shotIndicator->ShowIndicator(ball == 1 ? ActionTime::Good : ActionTime::Perfect);
+        scene.timingBar->ShowIndicator(ball == 1 ? ActionTime::Good : ActionTime::Perfect);
     }
 }
 
@@ -218,7 +221,7 @@ void StrikeController::Conclude(StrikeResult result) {
 }
 
 void StrikeController::PlayCommentaryBasedOnShotOrResult(StrikeResult result) {
-    if (const auto comment = CommentOnShot(result, lastShotAnimName)) scene.commentryManager->Play(*comment);
+    if (const auto comment = CommentOnShot(result, lastShotAnimName)) scene.commentary->Play(*comment);
 }
 
 void StrikeController::SetParticleEffect(StrikeResult result, Vec3 strikePosition) {

@@ -1,4 +1,5 @@
 #include "game/match/fielding/fielder.h"
+#include "game/match/presentation/cameras/fielder_body_camera.h"
 
 #include "engine/animation/animator.h"
 #include "game/match/batting/batsman.h"
@@ -11,7 +12,6 @@
 #include "game/match/fielding/fielder_animator.h"
 #include "game/match/fielding/fielder_controller.h"
 #include "game/match/fielding/head.h"
-#include "game/match/presentation/cameras/fielder_body_camera.h"
 #include "game/match/presentation/figure.h"
 #include "game/records/data/look_tables.h"
 #include "game/records/data/utility.h"

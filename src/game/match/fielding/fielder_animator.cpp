@@ -1,11 +1,11 @@
 #include "game/match/fielding/fielder_animator.h"
+#include "game/match/presentation/replays/replay_controller.h"
 
 #include <algorithm>
 #include <array>
 
 #include "engine/animation/animator.h"
 #include "game/match/fielding/fielder.h"
-#include "game/match/presentation/replays/replay_controller.h"
 
 namespace game {
 namespace {

@@ -1,13 +1,13 @@
 // Where a fielder stands against the ball, how he turns and runs to a point, and the clips he plays on the
 // way.
 #include "engine/animation/animator.h"
+#include "game/match/presentation/cameras/fielder_body_camera.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/ball_path.h"
 #include "game/match/core/world.h"
 #include "game/match/fielding/fielder.h"
-#include "game/match/presentation/cameras/fielder_body_camera.h"
 #include "game/match/presentation/figure.h"
 #include "game/records/data/utility.h"
 

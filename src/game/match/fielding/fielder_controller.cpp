@@ -1,5 +1,6 @@
 #include "game/match/fielding/fielder_controller.h"
 
+#include "game/match/core/show_parts.h"
 #include "game/match/bowling/bowling.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/match_manager.h"
@@ -7,8 +8,6 @@
 #include "game/match/fielding/catch_point.h"
 #include "game/match/fielding/fielder.h"
 #include "game/match/fielding/new_keeper.h"
-#include "game/match/presentation/cameras/camera_manager.h"
-#include "game/match/presentation/cameras/radar_cameras.h"
 #include "game/player/data/xml_game_players.h"
 
 namespace game {
@@ -251,16 +250,13 @@ void FielderController::StopDRSOf(const Ref<Fielder>& fielder) {
 }
 
 void FielderController::Appeal(Vec3 target, AppealType type) {
-    CameraManager& cameras = *scene.cameraManager;
-    cameras.EnableStumpsHitCamera(target);
-    StumpsHitCamera& camera = cameras.GetStumpHitsCamera();
     if (type == AppealType::bowled || type == AppealType::runout_upper || type == AppealType::runout_lower) {
         const StumpLocation end =
             type == AppealType::runout_lower ? StumpLocation::Lower : StumpLocation::Upper;
-        camera.LookAt(StumpsHitCamera::GetBowledFocusPosition(),
-                      scene.stumpController->StumpAt(end).Position(), BROKEN_WICKET_FOV);
+        scene.cameras->LookAtBrokenWicket(target, scene.stumpController->StumpAt(end).Position(),
+                                          BROKEN_WICKET_FOV);
     } else {
-        camera.LookAt(StumpsHitCamera::GetDefaultPosition(), target, APPEAL_FOV);
+        scene.cameras->LookAtAppeal(target, APPEAL_FOV);
     }
 
     for (const Ref<Fielder>& fielder : parts.fielders) {

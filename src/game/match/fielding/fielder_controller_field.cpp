@@ -1,5 +1,6 @@
 // Setting the field: which settings an over allows, and when the captain changes to another.
 #include "base/random.h"
+#include "game/match/fielding/fielding_profile_selector.h"
 #include "game/match/batting/batsman.h"
 #include "game/match/batting/batting_controller.h"
 #include "game/match/bowling/bowling_types.h"
@@ -7,7 +8,6 @@
 #include "game/match/fielding/field_settings.h"
 #include "game/match/fielding/fielder.h"
 #include "game/match/fielding/fielder_controller.h"
-#include "game/match/fielding/fielding_profile_selector.h"
 #include "game/match/scoring/score_controller.h"
 
 namespace game {

@@ -6,7 +6,6 @@
 #include "game/match/core/stump_controller.h"
 #include "game/match/fielding/fielder.h"
 #include "game/match/fielding/fielder_controller.h"
-#include "game/match/presentation/cameras/fielder_body_camera.h"
 #include "game/match/presentation/figure.h"
 #include "game/records/data/utility.h"
 

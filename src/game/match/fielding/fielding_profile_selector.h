@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/ui/widgets.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/fielding/fielding_profile.h"
 #include "game/match/fielding/fielding_zones.h"
 
@@ -89,7 +89,7 @@ private:
     /// The option picker of the player's own bowling is up, and the button goes with it.
     bool IsBowlingScreenUp() const;
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Bound<Button> openSelectorButton{"openSelectorButton"};
     Bound<Button> leftButton{"leftButton"};
     Bound<Button> rightButton{"rightButton"};

@@ -76,7 +76,7 @@ void AddFieldingPanel(Ref<Node> side, FielderController& controller) {
 
 }  // namespace
 
-void AddFieldingSide(MatchScene& scene) {
+void AddFieldingSide(MatchShow& scene) {
     const Ref<Node> side = scene.gameScene->AddChild("Fielding");
     scene.fielderController = side->Add<FielderController>();
     FielderController::Parts& parts = scene.fielderController->parts;

@@ -1,4 +1,5 @@
 #include "game/match/fielding/new_keeper.h"
+#include "game/match/presentation/replays/replay_controller.h"
 
 #include "engine/animation/animator.h"
 #include "game/match/core/ball.h"
@@ -8,7 +9,6 @@
 #include "game/match/fielding/fielder.h"
 #include "game/match/fielding/keeper_catch_animations_xml.h"
 #include "game/match/presentation/figure.h"
-#include "game/match/presentation/replays/replay_controller.h"
 #include "game/records/data/utility.h"
 
 namespace game {

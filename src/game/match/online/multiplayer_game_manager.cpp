@@ -1,9 +1,5 @@
 #include "game/match/online/multiplayer_game_manager.h"
-
-#include "engine/host/preferences.h"
-#include "engine/input/input.h"
-#include "engine/ui/layout.h"
-#include "game/match/core/match_manager.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/online/duel/double_runs_button.h"
 #include "game/match/online/duel/duel_chat.h"
 #include "game/match/online/duel/duel_hud.h"
@@ -14,6 +10,12 @@
 #include "game/match/presentation/cameras/camera_manager.h"
 #include "game/match/presentation/cameras/cut_scene_camera.h"
 #include "game/match/presentation/cutscenes/winning_celebration.h"
+#include "game/match/core/show_parts.h"
+
+#include "engine/host/preferences.h"
+#include "engine/input/input.h"
+#include "engine/ui/layout.h"
+#include "game/match/core/match_manager.h"
 #include "game/player/backend/leader_board_manager.h"
 #include "game/player/economy/user_deck_manager.h"
 #include "game/player/online/lobby/match_preferences.h"
@@ -23,7 +25,7 @@
 
 namespace game {
 
-void AddDuel(MatchScene& scene) {
+void AddDuel(MatchShow& scene) {
     scene.mpGameManager = Node::Create("Duel")->Add<MultiplayerGameManager>();
 }
 
@@ -40,8 +42,9 @@ MultiplayerGameManager::MultiplayerGameManager()
 }
 
 void MultiplayerGameManager::OnBind() {
-    scene.winningCelebration->obj_MPUI = hud->node;
-    scene.winningCelebration->obj_GamePlayEmoji = chat->node;
+    const MatchShow& show = CurrentShow();
+    show.winningCelebration->obj_MPUI = hud->node;
+    show.winningCelebration->obj_GamePlayEmoji = chat->node;
 
     chat->Follow(score);
     resultPage->computerLeft.Add(chat.Get(), &DuelChat::SilenceComputer);
@@ -114,8 +117,8 @@ void MultiplayerGameManager::SetOpponentTeamData(const std::string&, const std::
 }
 
 void MultiplayerGameManager::ShowGroundOverview() {
-    scene.cameraManager->EnableCutSceneCamera();
-    scene.cameraManager->GetCutSceneCamera().GroundCompleteView();
+    scene.cameras->EnableCutSceneCamera();
+    scene.cameras->GroundCompleteView();
 }
 
 void MultiplayerGameManager::ShowIntroSequence(const Score::Team& userTeam, const Score::Team& oppnTeam) {

@@ -1,15 +1,16 @@
 // How a duel ends: by the scores, or because one side has gone. There is no reconnecting, and nothing
 // announces a departure: it shows as silence.
 #include "base/clock.h"
-#include "engine/host/preferences.h"
-#include "engine/scene/scenes.h"
 #include "game/match/online/duel/duel_chat.h"
 #include "game/match/online/duel/duel_hud.h"
 #include "game/match/online/duel/duel_intro.h"
 #include "game/match/online/duel/duel_lesson.h"
-#include "game/match/online/multiplayer_game_manager.h"
 #include "game/match/online/result/result_page.h"
 #include "game/match/presentation/cutscenes/winning_celebration.h"
+#include "engine/host/preferences.h"
+#include "engine/scene/scenes.h"
+#include "game/match/core/match_stage.h"
+#include "game/match/online/multiplayer_game_manager.h"
 #include "game/player/economy/user_deck_manager.h"
 #include "game/player/online/lobby/match_preferences.h"
 #include "game/player/online/tournament_match.h"
@@ -152,7 +153,7 @@ void MultiplayerGameManager::ShowWinningAniamtion(bool won) {
                                                  {won ? "isWon = True" : "isWon = False"});
     }
     if (!won) return ShowResultPage(false);
-    scene.winningCelebration->OnShowWinning(celebration, [this] { ShowResultPage(true); });
+    scene.stage->OnShowWinning(celebration, [this] { ShowResultPage(true); });
 }
 
 void MultiplayerGameManager::ShowResultPage(bool won) {

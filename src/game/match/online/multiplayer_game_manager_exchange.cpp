@@ -1,13 +1,14 @@
 // What passes between the two sides: the handshake, the picks of bowler, and every ball.
 #include "base/strings.h"
-#include "game/match/batting/batsman.h"
-#include "game/match/batting/batting_controller.h"
 #include "game/match/bowling/bowler_selector.h"
-#include "game/match/core/match_manager.h"
 #include "game/match/core/six_distance_meter.h"
 #include "game/match/online/duel/double_runs_button.h"
 #include "game/match/online/duel/duel_chat.h"
 #include "game/match/online/duel/duel_hud.h"
+#include "game/match/batting/batsman.h"
+#include "game/match/bowling/bowler_choice.h"
+#include "game/match/batting/batting_controller.h"
+#include "game/match/core/match_manager.h"
 #include "game/match/online/multiplayer_game_manager.h"
 #include "game/match/online/result/match_booking.h"
 #include "game/match/scoring/ai_scoring.h"
@@ -73,14 +74,14 @@ void MultiplayerGameManager::OnHandshake() {
 
 void MultiplayerGameManager::SelectedBowler(const Player& player) {
     Send(DuelEvent::bowlerDataCode, player.id);
-    if (!scene.bowlerSelector->IsOppoDataReceived()) Await(Awaited::Bowler);
+    if (!scene.bowlerChoice->IsOppoDataReceived()) Await(Awaited::Bowler);
 }
 
 void MultiplayerGameManager::OnOpponentBowler(int id) {
     const std::vector<Player>& squad = scene.matchManager->GetGamePlayer().GetMyOpponentTeam().players;
     const auto bowler = std::ranges::find(squad, id, &Player::id);
     if (bowler == squad.end()) return;
-    scene.bowlerSelector->SetOppoBowler(*bowler);
+    scene.bowlerChoice->SetOppoBowler(*bowler);
     StopAwaiting(Awaited::Bowler);
 }
 

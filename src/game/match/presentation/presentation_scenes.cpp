@@ -2,7 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/core/world.h"
 #include "game/match/presentation/ambience/character_animation.h"
 #include "game/match/presentation/ambience/firework.h"
@@ -55,7 +55,7 @@ void BuildStadiumScene(int room, Stage stage) {
     Node::Create("Director")->Add<StageDirector>(stage);
 }
 
-void AddPresentation(MatchScene& scene) {
+void AddPresentation(MatchShow& scene) {
     constexpr float DUGOUT_DISTANCE = world::ROPE_RADIUS + 24;
     Node& root = *scene.gameScene;
     scene.cameraManager = CameraManager::Create(&root);

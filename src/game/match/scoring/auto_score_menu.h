@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 
 namespace game {
 
@@ -34,7 +34,7 @@ private:
     void WatchVideoCallBack(const std::string& placement);
     Routine Queue();
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Bound<Node> menu{"menu"};
     Bound<Button> fiveOverButton{"fiveOvers"};
     Bound<Button> completeInningsButton{"completeInnings"};

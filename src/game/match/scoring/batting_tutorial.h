@@ -5,7 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/widget.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/scoring/tutorial_controller.h"
 
 namespace game {
@@ -70,7 +70,7 @@ private:
     Routine WaitForActionTime(PlayType playType, float swipeAngle, ActionTime target);
     void Pause(float seconds, std::function<void()> then, bool interruptible, bool initialDelay);
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Bound<Node> prompt{"prompt"};
     Bound<Text> contentText{"content"};
     Bound<Node> tapHint{"tapHint"};

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/scoring/tutorial_controller.h"
 
 namespace game {
@@ -48,7 +48,7 @@ private:
     Routine WaitForTime(std::function<void()> then, float seconds, bool untilInterrupted);
     void Wait(std::function<void()> then, float seconds, bool untilInterrupted);
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Bound<Node> uiInputShield{"inputShield"};
     Bound<Node> groundRadar{"radar"};
     Bound<Node> prompt{"prompt"};

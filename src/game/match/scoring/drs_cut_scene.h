@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/scene/component.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ public:
 private:
     void Appeal(APPEAL_CALLBACK callback);
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     RoutineHandle appealWait;
 };
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/ui/widgets.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ private:
     void RefreshBalance();
     Routine CountDown();
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Bound<Button> buttonKit{"kitButton"};
     Bound<Node> buttonTask{"taskButton"};
     Bound<Node> PanelKits{"kits"};

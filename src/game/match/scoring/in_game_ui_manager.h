@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/records/data/team.h"
 
 namespace game {
@@ -21,7 +21,7 @@ public:
 private:
     Routine HoldOverlay(PLAYER_STAT_SHOWN callback, float skillValuePlayer, float skillValueOppo);
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Ref<Node> overlay;
 };
 

@@ -196,7 +196,7 @@ Ref<LBWController> LBWController::Create(Ref<Node> parent) {
     const Ref<Node> view = overlay->Find("lbwView");
     const Ref<LBWUI> ui = view->Add<LBWUI>();
 
-    MatchCamera& camera = CurrentMatch().cameraManager->GetLBWCamera();
+    MatchCamera& camera = CurrentShow().cameraManager->GetLBWCamera();
     const Ref<LineConnector> lines =
         camera.node->Add<LineConnector>(ui, view->Find("lines"), view->Find("dots"));
     lines->SetCamera(camera.GetCamera());

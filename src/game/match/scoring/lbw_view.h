@@ -6,7 +6,7 @@
 #include <array>
 
 #include "engine/scene/component.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 
 namespace game {
 
@@ -142,7 +142,7 @@ private:
     Ref<Node> PlaceMarker(Ref<Node> marker);
     void ShowSides(bool show);
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Ref<LBWCamera> lbwCamera;
     Ref<LineRenderer> ballTraceRenderer;
     Ref<Node> stumpPosition;

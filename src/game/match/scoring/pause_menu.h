@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/records/data/team.h"
 
 namespace game {
@@ -46,7 +46,7 @@ private:
     void SaveAndExit();
     std::function<void()> StepAside();
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Side team1{"team1"};
     Side team2{"team2"};
     Bound<Text> txtDifficulty{"difficulty"};

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/ui/widgets.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ public:
 private:
     void OnBind() override { OnClick("ok", &RainDLS::OnPerformDLS); }
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Bound<Node> team1{"team1"};
     Bound<Node> team2{"team2"};
     Bound<Text> targetInfo{"targetInfo"};
@@ -61,7 +61,7 @@ private:
     void Init();
     void SkipRainCallBack(const std::string& placement);
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Bound<Text> overs{"overs"};
     Bound<Text> matchFormat{"matchFormat"};
     Bound<Text> matchDifficulty{"matchDifficulty"};

@@ -8,7 +8,7 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "game/match/scoring/score_controller.h"
+#include "game/match/presentation/ambience/character_animation.h"
+#include "game/match/scoring/ball_information_panel.h"
+#include "game/match/scoring/score_panel.h"
 
 #include "game/match/core/match_manager.h"
 #include "game/match/online/multiplayer_game_manager.h"
-#include "game/match/presentation/ambience/character_animation.h"
 #include "game/match/scoring/ai_ball.h"
-#include "game/match/scoring/ball_information_panel.h"
-#include "game/match/scoring/score_panel.h"
 #include "game/player/platform/my_plugin_manager.h"
 
 namespace game {

@@ -1,5 +1,5 @@
 #include "engine/ui/layout.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/scoring/ai_scoring.h"
 #include "game/match/scoring/ball_information_panel.h"
 #include "game/match/scoring/game_scene_store_manager.h"
@@ -17,7 +17,7 @@
 
 namespace game {
 
-void AddScoring(MatchScene& scene) {
+void AddScoring(MatchShow& scene) {
     const Ref<Node> node = Node::Create("Scoring");
     const Ref<Node> strip = LoadLayout("match/score_strip");
     scene.scoreController = node->Add<ScoreController>(strip->GetInChildren<ScorePanel>(),

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
+#include "game/match/core/match_screens.h"
 #include "game/records/fwd.h"
 
 namespace game {
@@ -25,22 +26,19 @@ private:
     Bound<Text> scoreInfoText{"scoreInfo"};
 };
 
-class SessionScreen final : public Component {
+class SessionScreen final : public Component, public BreakScreen {
 public:
     using CALLBACK = std::function<void()>;
 
-    struct Line {
-        std::string name;
-        std::string data;
-    };
+    using Line = SummaryLine;
 
-    void SetInningsInfo(const std::string& text) { inningsInfoText->SetLiteral(text); }
-    void SetSessionInfo(const std::string& text) { sessionInfoText->Set(text); }
-    void Reset();
+    void SetInningsInfo(const std::string& text) override { inningsInfoText->SetLiteral(text); }
+    void SetSessionInfo(const std::string& text) override { sessionInfoText->Set(text); }
+    void Reset() override;
     void BuildSummaryPanel(const std::string& flag, const std::string& teamInfo, const std::string& scoreInfo,
                            const Line& batsman1, const Line& batsman2, const Line& bowler1,
-                           const Line& bowler2);
-    void Show(float waitTime, CALLBACK then);
+                           const Line& bowler2) override;
+    void Show(float waitTime, CALLBACK then) override;
     void OnNextButtonClick();
     void Enable(bool enable) { node->SetActive(enable); }
 

@@ -1,6 +1,7 @@
 #include "game/match/scoring/stats_menu.h"
 
 #include "base/strings.h"
+#include "game/match/presentation/match_show.h"
 #include "engine/host/preferences.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -246,20 +247,20 @@ void StatsMenu::Leave(std::string_view scene) {
 
 void StatsMenu::Restart() {
     Credit();
-    CurrentMatch().matchManager->ClearMatchState();
+    CurrentShow().matchManager->ClearMatchState();
     Leave(scenes::LOADING_MATCH);
 }
 
 void StatsMenu::Home() {
     Credit();
-    CurrentMatch().matchManager->UpdateTournamentResult();
+    CurrentShow().matchManager->UpdateTournamentResult();
     Preferences::SetInt("PREFS_MYCAREER_LEVELANIM", 0);
     Leave(scenes::LOADING_HOME);
 }
 
 void StatsMenu::GoToTournamentFixtures() {
     Credit();
-    CurrentMatch().matchManager->UpdateTournamentResult();
+    CurrentShow().matchManager->UpdateTournamentResult();
     const std::string_view fixtures = FixturesSceneOf(StoredFormat());
     // No fixtures scene exists in this game; a format that would have one goes home.
     Leave(fixtures.empty() || !Scenes::Exists(fixtures) ? scenes::LOADING_HOME : fixtures);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
+#include "game/match/core/match_ending.h"
+#include "game/match/core/match_screens.h"
 #include "game/records/fwd.h"
 
 namespace game {
@@ -10,22 +12,22 @@ namespace game {
 class InGameOfferHandler;
 class RateUsScript;
 
-class StatsMenu final : public Component {
+class StatsMenu final : public Component, public ResultScreen {
 public:
-    enum class Result { Win, Loose, Tied };
+    using Result = ResultForUser;
 
-    void SetResult(Result result);
+    void SetResult(Result result) override;
     void SetResultSprite(const std::string& picture) { resultSprite->SetPicture(picture); }
     void EnableResultButtons();
     void SetInfo(const std::string& infoText, const std::string& MOMText, const std::string& playerTeam,
-                 const std::string& oppoTeam, const std::string& winningTeam);
-    void SetHeader(int totalOvers, const std::string& format, const std::string& difficulty);
+                 const std::string& oppoTeam, const std::string& winningTeam) override;
+    void SetHeader(int totalOvers, const std::string& format, const std::string& difficulty) override;
     void SetTeam(const std::string& team1Name, const std::string& team1Flag, const std::string& team2Name,
-                 const std::string& team2Flag);
-    void SetTeamScores(const std::string& team1Score, const std::string& team2Score);
-    void Show(bool show);
-    void SetPlayerTeamScoreInfo(int difficulty, int totalOvers, int foursHit, int sixersHit);
-    void SetXPsEarned(int runs, int wickets, int difficulty);
+                 const std::string& team2Flag) override;
+    void SetTeamScores(const std::string& team1Score, const std::string& team2Score) override;
+    void Show(bool show) override;
+    void SetPlayerTeamScoreInfo(int difficulty, int totalOvers, int foursHit, int sixersHit) override;
+    void SetXPsEarned(int runs, int wickets, int difficulty) override;
     /// The career player's own earnings: his runs, boundaries and the award, in place of his side's.
     void SetMyCareerPlayerScoreInfo(int difficulty, int ballsFaced, int runs, int fours, int sixes,
                                     bool isMoM);

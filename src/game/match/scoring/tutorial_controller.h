@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "game/match/batting/batting_types.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/core/match_types.h"
 
 namespace game {
@@ -62,7 +62,7 @@ private:
     void OnCreate() override;
     ITutorialPlayer* Forwarded() const;
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     bool enableTutorial = false;
     Ref<BattingTutorial> battingTutorial;
     Ref<BowlingTutorial> bowlingTutorial;

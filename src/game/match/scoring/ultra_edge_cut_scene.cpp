@@ -116,7 +116,7 @@ void UltraEdgeBatsman::SetPlayer(const Player& profile) {
     // The copy wears what the striker wears, his side's kit, and is then mirrored as a whole for a
     // left-hander: the texts on his shirt are set by his side's rule.
     figure->SetTeamType(profile.teamType);
-    const MatchManager* match = CurrentMatch().matchManager.Get();
+    const MatchManager* match = CurrentShow().matchManager.Get();
     figure->Dress(match ? match->SideKit(TeamRole::Batting) : Kit::OfUser(), Looks::Of(profile));
     const Vec2 letteringScale = Lettering(*JerseyName).uvScale;
     figure->SetLeftHanded(IsLeftHand);

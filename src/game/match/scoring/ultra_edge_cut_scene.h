@@ -8,7 +8,7 @@
 
 #include "engine/render/light.h"
 #include "engine/scene/component.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 
 namespace game {
 
@@ -122,7 +122,7 @@ private:
     void ReturnCallBack();
     void MoveBall();
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Ref<DRSCutScene> appeal;
     Ref<Node> ultraEdgeContents;
     Ref<Node> ui;

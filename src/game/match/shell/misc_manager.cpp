@@ -1,7 +1,7 @@
 #include "game/match/shell/misc_manager.h"
-
 #include "game/match/presentation/audio/bgm_manager.h"
 #include "game/match/presentation/audio/sfx_manager.h"
+
 
 namespace game::MiscManager {
 

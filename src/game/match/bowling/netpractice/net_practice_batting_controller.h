@@ -3,10 +3,10 @@
 #pragma once
 
 #include "game/match/batting/batting_types.h"
-#include "game/match/batting/shot_table.h"
-#include "game/match/batting/swipe_controller.h"
 #include "game/match/bowling/netpractice/net_practice_player_selector.h"
 #include "game/match/bowling/netpractice/net_practice_scene.h"
+#include "game/match/batting/shot_table.h"
+#include "game/match/batting/swipe_controller.h"
 #include "game/match/core/match_types.h"
 
 namespace game {

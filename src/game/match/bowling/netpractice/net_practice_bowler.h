@@ -2,8 +2,8 @@
 // what is coming a tenth into his action, and lets the ball go at the end of it.
 #pragma once
 
-#include "game/match/bowling/netpractice/net_practice_scene.h"
 #include "game/match/core/match_types.h"
+#include "game/match/bowling/netpractice/net_practice_scene.h"
 
 namespace game {
 

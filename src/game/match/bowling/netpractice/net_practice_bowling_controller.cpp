@@ -1,4 +1,5 @@
 #include "game/match/bowling/netpractice/net_practice_bowling_controller.h"
+#include "game/match/presentation/cameras/bowler_focus_cam.h"
 
 #include "base/random.h"
 #include "game/match/bowling/bowling.h"
@@ -14,7 +15,6 @@
 #include "game/match/core/ball.h"
 #include "game/match/core/world.h"
 #include "game/match/fielding/catch_point.h"
-#include "game/match/presentation/cameras/bowler_focus_cam.h"
 
 namespace game {
 namespace {

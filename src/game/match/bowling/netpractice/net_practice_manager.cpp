@@ -1,10 +1,10 @@
 #include "game/match/bowling/netpractice/net_practice_manager.h"
+#include "game/match/presentation/audio/sound_manager.h"
 
 #include "engine/host/preferences.h"
 #include "game/match/bowling/netpractice/net_practice_batting_controller.h"
 #include "game/match/bowling/netpractice/net_practice_bowling_controller.h"
 #include "game/match/bowling/netpractice/net_practice_stump_controller.h"
-#include "game/match/presentation/audio/sound_manager.h"
 #include "game/records/data/game_data.h"
 
 namespace game {

@@ -4,9 +4,9 @@
 
 #include <optional>
 
+#include "game/match/core/match_types.h"
 #include "game/match/bowling/netpractice/net_practice_player_selector.h"
 #include "game/match/bowling/netpractice/net_practice_scene.h"
-#include "game/match/core/match_types.h"
 
 namespace game {
 

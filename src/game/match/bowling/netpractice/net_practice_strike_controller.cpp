@@ -1,8 +1,8 @@
 #include "game/match/bowling/netpractice/net_practice_strike_controller.h"
+#include "game/match/batting/shot_indicator.h"
 
 #include "base/log.h"
 #include "game/match/batting/batting_types.h"
-#include "game/match/batting/shot_indicator.h"
 #include "game/match/bowling/bowling_types.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/batting_conseqence_parcer.h"

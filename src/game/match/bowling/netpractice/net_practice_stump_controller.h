@@ -2,8 +2,8 @@
 // plays.
 #pragma once
 
-#include "game/match/bowling/netpractice/net_practice_scene.h"
 #include "game/match/core/match_types.h"
+#include "game/match/bowling/netpractice/net_practice_scene.h"
 
 namespace game {
 

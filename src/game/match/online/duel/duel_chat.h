@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/online/duel/computer_chat.h"
 #include "services/relay.h"
 
@@ -26,7 +26,7 @@ private:
     void ShowBubble(Node& side, EMOJI_VALUES id);
     void ScheduleComputerMessage(std::optional<EMOJI_VALUES> message);
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Bound<Transition> PanelEmoji{"panel"};
     Bound<ToggleGroup> categories{"panel/tabs"};
     BoundList<Node> lists{"panel/lists"};

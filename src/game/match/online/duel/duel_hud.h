@@ -2,7 +2,7 @@
 // It shows what it is given; the exchange decides when a ball is final.
 #pragma once
 
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/online/duel/duel_rules.h"
 #include "game/match/scoring/ball_information_panel.h"
 #include "game/match/scoring/game_play_trophy_handling.h"
@@ -49,7 +49,7 @@ private:
     void RemarkOnHatTrick();
     void HideBatsmenData();
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Bound<GamePlayTrophyHandling> gamePlayTrophyHandling{""};
     Bound<Text> playerOvers{"overs/label"}, playerNonStriker{"striker/detail"},
         oppoBowler_Skill{"bowler/detail"};

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ private:
     void OnOkClick();
     void OnSkipTutorialClicked();
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Bound<Node> obj_basicIns{"box"}, skipButton{"skip"}, obj_LeftHand{"leftHand"}, obj_RightHand{"rightHand"};
     BoundList<Node> panels{"box/panels"};
     Bound<Text> welcome{"box/welcome"}, txt_InsUserName{"box/userName"};

@@ -4,7 +4,7 @@
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"
 #include "game/match/bowling/bowling_controller.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/online/duel/duel_protocol.h"
 #include "game/match/online/result/deal_rules.h"
 #include "game/match/online/result/result_offers.h"
@@ -165,7 +165,7 @@ void RematchDeals::Suggest(const std::string& opponentsCard, bool isLegendary) {
 
 void RematchDeals::ShowAIIsSelectingCard() {
     if (IsAgainstHuman() || !MayComputerDeal(*UserDeckManager::Instance) || !Chance(60)) return;
-    const PlayerCard* card = DrawComputerDeal(CurrentMatch().bowlingController->BowlingTeam().players);
+    const PlayerCard* card = DrawComputerDeal(CurrentShow().bowlingController->BowlingTeam().players);
     if (!card) return;
     Suggest(card->jerseyname, card->card_grade == CardLevel::Legendary);
     if (!Chance(60)) return;

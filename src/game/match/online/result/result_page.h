@@ -1,7 +1,7 @@
 // The page that ends a duel: it books the match, counts the pot over to the winner, and offers the ways off.
 #pragma once
 
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/online/coin_collect_effect.h"
 #include "game/match/online/result/match_booking.h"
 #include "game/match/online/result/rematch.h"
@@ -33,7 +33,7 @@ private:
     void LoadHome();
     void LoadMPConnectionpage();
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Bound<Node> player{"player"}, opponent{"opponent"}, obj_NoKitsSlot{"player/noSlot"};
     Bound<Node> connectionLostDescription{"opponentLeft"}, obj_ParticleEffect{"sparkle"};
     Bound<Image> banner{"banner"};

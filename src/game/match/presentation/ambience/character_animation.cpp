@@ -46,7 +46,7 @@ Ref<WorldText> AddLettering(Node& screen, std::string text, Vec2 place, float he
 }
 
 void HoldNextBall(bool hold) {
-    if (const Ref<MatchManager> match = CurrentMatch().matchManager) match->isCameraEffectsPlaying = hold;
+    if (const Ref<MatchManager> match = CurrentShow().matchManager) match->isCameraEffectsPlaying = hold;
 }
 
 }  // namespace
@@ -166,7 +166,7 @@ void CharacterAnimation::ShowKingKongAnim() {
     if (std::exchange(animIsPlaying, true)) return;
     HoldNextBall(true);
     // Its label would hang in the air wherever the ball came down.
-    if (const Ref<SixDistanceMeter> meter = CurrentMatch().sixDistanceMeter) meter->HideSixDistance();
+    if (const Ref<SixDistanceMeter> meter = CurrentShow().sixDistanceMeter) meter->HideSixDistance();
     kingKongCamera->node->SetLocalPosition(Random().Pick(MASCOT_VIEWPOINTS));
     kingKongCamera->node->LookAt(kingKong->node->Position() + AXIS_UP * Mascot::HEIGHT * 0.62f);
     kingKong->SetActive(true);

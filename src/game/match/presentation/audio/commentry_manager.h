@@ -6,22 +6,23 @@
 
 #include "engine/scene/component.h"
 #include "game/match/presentation/audio/comment_lines.h"
+#include "game/match/core/show_parts.h"
 #include "game/records/fwd.h"
 
 namespace game {
 
-class CommentryManager final : public Component {
+class CommentryManager final : public Component, public Commentary {
 public:
     using Comment = game::Comment;
 
     /// Loads every line of the chosen language, so that nothing is read from storage during play.
-    void Initialize();
+    void Initialize() override;
 
     /// The whole call is dropped when it ends with the comment that the last call ended with.
     void Queue(const std::vector<Comment>& comments);
-    void Queue(Comment comment) { Queue(std::vector{comment}); }
+    void Queue(Comment comment) override { Queue(std::vector{comment}); }
     /// Empties the queue first. What is being said goes on.
-    void Play(Comment comment);
+    void Play(Comment comment) override;
     /// Takes the first comment off the queue and says it; one without lines is dropped in silence.
     void PlayQueue();
     /// The commentators finish what they have begun, and what is queued after it.
@@ -33,31 +34,31 @@ public:
     /// Stored, and scaled by the sound switch.
     void SetVolume(float vol);
 
-    void OnHitBody() { CutIn("HitBody"); }
-    void OnMatchStart() { CutIn("MatchStart"); }
-    void OnMatchEnd() { CutIn("MatchEnd"); }
-    void OnHitOut() { CutIn("Out"); }
-    void OnMissTiming() { CutIn("MissTiming"); }
+    void OnHitBody() override { CutIn("HitBody"); }
+    void OnMatchStart() override { CutIn("MatchStart"); }
+    void OnMatchEnd() override { CutIn("MatchEnd"); }
+    void OnHitOut() override { CutIn("Out"); }
+    void OnMissTiming() override { CutIn("MissTiming"); }
     void OnPlayerBowlingScoreHigh() { CutIn("PlayerBowlingScoreHigh"); }
-    void OnSelectBowler() { CutIn("SelectBowler"); }
-    void OnLastBallOfInnings() { CutIn("LastBall"); }
-    void OnSuperOver() { CutIn("SuperOver"); }
+    void OnSelectBowler() override { CutIn("SelectBowler"); }
+    void OnLastBallOfInnings() override { CutIn("LastBall"); }
+    void OnSuperOver() override { CutIn("SuperOver"); }
 
-    void OnHitZero() { CutInAfter(1, "Zero"); }
-    void OnHitOne() { CutInAfter(1, "Ones"); }
-    void OnHitTwo() { CutInAfter(2, "Twos"); }
-    void OnHitThree() { CutInAfter(2, "Threes"); }
-    void OnHitFour() { CutInAfter(1, "Fours"); }
-    void OnHitSix(bool isHelicopter);
+    void OnHitZero() override { CutInAfter(1, "Zero"); }
+    void OnHitOne() override { CutInAfter(1, "Ones"); }
+    void OnHitTwo() override { CutInAfter(2, "Twos"); }
+    void OnHitThree() override { CutInAfter(2, "Threes"); }
+    void OnHitFour() override { CutInAfter(1, "Fours"); }
+    void OnHitSix(bool isHelicopter) override;
 
     void OnHatrickFour() { Say("HatrickFours"); }
     void OnHatrickSix() { Say("HatrickSixes"); }
     void OnFireSound() { Say("OnFire"); }
 
     /// 0 all-rounder, 1 star, 2 pace, 3 spin.
-    void OnIntroBowler(int id);
+    void OnIntroBowler(int id) override;
     void OnOppoBowlingScoreHigh();
-    void OnStartOfTheMatch();
+    void OnStartOfTheMatch() override;
 
 private:
     /// Which clips of a set may be drawn: from `first`, that many or all that there are.

@@ -6,40 +6,30 @@
 #include <map>
 
 #include "engine/scene/component.h"
+#include "game/match/core/show_parts.h"
 #include "game/records/fwd.h"
 
 namespace game {
 
-enum class SoundType {
-    AudienceNoise,
-    AudienceCheerup,
-    BatsmanStroke,
-    BatsmanLoft,
-    StumpHit,
-    Retired,
-    CupCeleb,
-    SchoolCupCeleb,
-    BikeCeleb
-};
 
-class SoundManager final : public Component {
+class SoundManager final : public Component, public MatchSounds {
 public:
     using SoundType = game::SoundType;
 
     /// Starts that slot from its beginning, or stops it.
-    void PlaySound(SoundType soundType, bool play, bool loop);
+    void PlaySound(SoundType soundType, bool play, bool loop) override;
     bool IsPlaying(SoundType soundType) const;
 
-    void PlayFourSound() { PlaySting("four"); }
-    void PlaySixSound() { PlaySting("six"); }
-    void PlayWicketSound() { PlaySting("wicket"); }
-    void PlayBowlerSelectorSound() { PlaySting("bowler_selection"); }
+    void PlayFourSound() override { PlaySting("four"); }
+    void PlaySixSound() override { PlaySting("six"); }
+    void PlayWicketSound() override { PlaySting("wicket"); }
+    void PlayBowlerSelectorSound() override { PlaySting("bowler_selection"); }
     void PlayWinningSound() { PlaySting("winning", WINNING_VOLUME); }
-    void PlayBatInputSound() { PlaySting("bat_input", 1); }
+    void PlayBatInputSound() override { PlaySting("bat_input", 1); }
 
     void PlayCoinsAdd() { PlayEffect("coins"); }
     void PlayParticleSound() { PlayEffect("particle"); }
-    void PlayButtonSound() { PlayEffect("button"); }
+    void PlayButtonSound() override { PlayEffect("button"); }
 
     /// Reads the sound switch again.
     void SetVolume();

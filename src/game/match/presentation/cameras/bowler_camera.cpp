@@ -59,7 +59,7 @@ constexpr float SHAKE_HEIGHT = 1.5f;
 
 }  // namespace
 
-bool IsBattingInProView(const MatchScene& scene) {
+bool IsBattingInProView(const MatchShow& scene) {
     using namespace GameData;
     return !scene.matchManager->IsAITeamBatting() &&
            Preferences::GetInt(PREFS_BATSMAN_CAM_ID, BATSMAN_PRO_CAM) == BATSMAN_PRO_CAM;

@@ -3,7 +3,7 @@
 // cameras.
 #pragma once
 
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/core/match_types.h"
 #include "game/match/core/world.h"
 #include "game/match/presentation/cameras/match_camera.h"
@@ -11,7 +11,7 @@
 namespace game {
 
 /// Whether the user bats, and wants to see it from behind the batsman.
-bool IsBattingInProView(const MatchScene& scene);
+bool IsBattingInProView(const MatchShow& scene);
 
 class BowlerCamera final : public MatchCamera {
 public:
@@ -46,7 +46,7 @@ private:
     void Place(Ref<Node> parent, const world::View& view);
     void MoveLens(Vec3 rotation, float fov, float seconds);
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Ref<Node> home;
     CameraPos camType = CameraPos::BATSMAN_PRO_CAM;
 };

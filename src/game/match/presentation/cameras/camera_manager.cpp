@@ -129,4 +129,42 @@ bool CameraManager::IsAITeamBatting() const {
     return scene.matchManager->IsAITeamBatting();
 }
 
+void CameraManager::GroundCompleteView() {
+    cutSceneCamera->GroundCompleteView();
+}
+
+void CameraManager::FocusRainCover() {
+    cutSceneCamera->Play(CutSceneCamera::Shot::FocusRainCover);
+}
+
+void CameraManager::SetProCamProperties() {
+    bowlerCamera->SetProCamProperties();
+}
+
+void CameraManager::PlayBowlingAnimation(BowlingType bowlingType, BowlingSide bowlingSide) {
+    bowlerCamera->PlayBowlingAnimation(bowlingType, bowlingSide);
+}
+
+void CameraManager::FocusPitchTargetSelection() {
+    bowlerCamera->FocusPitchTargetSelection();
+}
+
+void CameraManager::BallHitStump(Vec3 hitPosition) {
+    fielderCamera->BallHitStump(hitPosition);
+}
+
+bool CameraManager::IsFollowingFromTheWire() const {
+    return fielderCamera->cameraType == FielderCameraController::CameraType::CameraRigSpiderCamera;
+}
+
+void CameraManager::LookAtBrokenWicket(Vec3 target, Vec3 stumps, float fov) {
+    EnableStumpsHitCamera(target);
+    GetStumpHitsCamera().LookAt(StumpsHitCamera::GetBowledFocusPosition(), stumps, fov);
+}
+
+void CameraManager::LookAtAppeal(Vec3 target, float fov) {
+    EnableStumpsHitCamera(target);
+    GetStumpHitsCamera().LookAt(StumpsHitCamera::GetDefaultPosition(), target, fov);
+}
+
 }  // namespace game

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
+#include "game/match/core/show_parts.h"
 
 namespace game {
 
@@ -14,29 +15,39 @@ class FieldingProfileCamera;
 class MatchCamera;
 class StumpsHitCamera;
 
-class CameraManager final : public Component {
+class CameraManager final : public Component, public MatchCameras {
 public:
     /// Builds every camera, with the bowler-end one showing.
     static Ref<CameraManager> Create(Ref<Node> parent);
 
-    void EnableBowlerCamera();
-    void EnableFielderCamera();
-    void EnableCutSceneCamera();
+    void EnableBowlerCamera() override;
+    void EnableFielderCamera() override;
+    void EnableCutSceneCamera() override;
     void EnableLBWCamera();
     void EnableFieldingProfileCamera();
     void EnableStumpsHitCamera(Vec3 target);
     void EnableStumpsHitCamera(Vec3 target, float fov);
     void EnableBallDeliveryCamera();
 
-    void DelayEnableFielderCamera(float delay);
+    void DelayEnableFielderCamera(float delay) override;
     void CancelDelayEnableCameras();
 
     // These two only start their shot: switch to the cut-scene camera first.
-    void PlayCutSceneKVRLive();
-    void WicketCelebrationCutSceneKVRLive();
+    void PlayCutSceneKVRLive() override;
+    void WicketCelebrationCutSceneKVRLive() override;
 
-    void BallReachedBoundary();
+    void BallReachedBoundary() override;
     bool IsAITeamBatting() const;
+
+    void GroundCompleteView() override;
+    void FocusRainCover() override;
+    void SetProCamProperties() override;
+    void PlayBowlingAnimation(BowlingType bowlingType, BowlingSide bowlingSide) override;
+    void FocusPitchTargetSelection() override;
+    void BallHitStump(Vec3 hitPosition) override;
+    bool IsFollowingFromTheWire() const override;
+    void LookAtBrokenWicket(Vec3 target, Vec3 stumps, float fov) override;
+    void LookAtAppeal(Vec3 target, float fov) override;
 
     BowlerCamera& GetBowlerCamera() const { return *bowlerCamera; }
     FielderCameraController& GetFielderCamera() const { return *fielderCamera; }
@@ -52,7 +63,7 @@ private:
     /// Switches to a view that the ball's marker has no place in.
     void CutTo(MatchCamera& chosen);
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Ref<BowlerCamera> bowlerCamera;
     Ref<FielderCameraController> fielderCamera;
     Ref<CutSceneCamera> cutSceneCamera;

@@ -84,7 +84,7 @@ constexpr ShotPlan SHOTS[] = {
     {Shot::CommentaryFocusHindi, Subject::Commentary, AT_THE_OTHER_DESK, 40},
 };
 
-Ref<Node> NodeOf(Subject subject, const MatchScene& scene, Ref<Node> commentaryBox) {
+Ref<Node> NodeOf(Subject subject, const MatchShow& scene, Ref<Node> commentaryBox) {
     switch (subject) {
         case Subject::Commentary: return commentaryBox;
         case Subject::Striker: return scene.battingController->GetStriker()->node;

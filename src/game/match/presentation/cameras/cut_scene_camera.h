@@ -5,7 +5,7 @@
 #include <span>
 
 #include "game/match/batting/batting_types.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/presentation/cameras/match_camera.h"
 
 namespace game {
@@ -51,7 +51,7 @@ public:
 private:
     void StandBefore(const Node& player, const Node& lookTarget, Vec3 offset, float fov);
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Ref<Dolly> dolly;
     Ref<Node> commentaryBox;
 };

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/scene/component.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 
 namespace game {
 
@@ -36,7 +36,7 @@ public:
     FollowCamera& InUse() const;
 
 private:
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Ref<FollowCamera> cricBroadcastCamera;
     Ref<FollowCamera> proChaseCamera;
     Ref<FollowCamera> spiderCamera;

@@ -2,7 +2,7 @@
 // end. Each has a resting point to which it goes whenever it has no better place.
 #pragma once
 
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/core/match_types.h"
 #include "game/match/presentation/cameras/match_camera.h"
 
@@ -19,7 +19,7 @@ public:
 protected:
     void CheckPosition() { node->SetPosition(restingPoint); }
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Ref<Ball> ball;
     bool isTracking = false;
 

@@ -1,7 +1,7 @@
 #include "game/match/presentation/cameras/virtual_camera.h"
 
 #include "engine/render/camera.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/presentation/cameras/camera_manager.h"
 #include "game/match/presentation/cameras/fielder_camera_controller.h"
 #include "game/match/presentation/cameras/match_camera.h"
@@ -58,7 +58,7 @@ void MatchCamerasHold::Take() {
 
 void MatchCamerasHold::Keep() {
     if (!held) return;
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     for (const Ref<MatchCamera>& camera : scene.cameraManager->node->GetAllInChildren<MatchCamera>()) {
         if (!camera->IsActive()) continue;
         paused.push_back(camera);
@@ -78,7 +78,7 @@ void MatchCamerasHold::Release() {
         if (camera) dynamic_cast<MatchCamera&>(*camera).Enable(true);
     }
     paused.clear();
-    if (std::exchange(followPaused, false)) CurrentMatch().cameraManager->GetFielderCamera().Enable(true);
+    if (std::exchange(followPaused, false)) CurrentShow().cameraManager->GetFielderCamera().Enable(true);
 }
 
 }  // namespace game

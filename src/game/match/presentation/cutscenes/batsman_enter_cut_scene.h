@@ -8,7 +8,7 @@
 #include "engine/ui/widgets.h"
 #include "game/match/batting/batting_types.h"
 #include "game/match/core/ball.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/presentation/cutscenes/batsman_card.h"
 #include "game/match/scoring/score.h"
 
@@ -33,7 +33,7 @@ private:
     Routine WalkIn(std::string flagPicture, Player batsman, BATSMAN_ENTER_FINISH_CALLBACK callback);
     Routine GuardOfHonour(Player batsman, BATSMAN_ENTER_FINISH_CALLBACK callback);
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     BatsmanCard card;
     RoutineHandle routine;
 };
@@ -57,7 +57,7 @@ private:
                            BATSMAN_EXIT_FINISH_CALLBACK callback);
     void ShowCaption(const std::string& flagPicture, const Score::BatsmanScore& line);
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Bound<Node> uiHolder{"uiHolder"};
     Bound<Image> flag{"flag"};
     Bound<Text> batsmanName{"batsmanName"};

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ private:
     void MoveTo(float target);
     void SetOpening(float share);
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Bound<Widget> left{"left"};
     Bound<Widget> right{"right"};
     Bound<Widget> eventSpriteHolder{"event"};

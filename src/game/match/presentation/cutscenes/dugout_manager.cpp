@@ -43,7 +43,7 @@ Bench ChooseBench(const std::vector<Player>& side, const Score::BatsmenScores& l
     return bench;
 }
 
-void DugoutPlayers::ShowDugout(const MatchScene& scene) {
+void DugoutPlayers::ShowDugout(const MatchShow& scene) {
     for (const Ref<Figure>& figure : std::exchange(figures, {})) figure->node->Destroy();
     const BattingController& batting = *scene.battingController;
     const Bench bench = ChooseBench(batting.GetBatsmenList(),

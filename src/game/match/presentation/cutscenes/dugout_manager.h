@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/scoring/score.h"
 #include "game/records/data/team.h"
 
@@ -25,7 +25,7 @@ public:
     enum class Reaction { NA, Watch, Discussion, Boundary, HalfCentury, WicketReady, Win };
 
     /// Seats the side as the score book has it now.
-    void ShowDugout(const MatchScene& scene);
+    void ShowDugout(const MatchShow& scene);
     void PlayAnim(Reaction reaction);
 
 private:
@@ -38,7 +38,7 @@ public:
     void ShowDugout(bool enable, DugoutPlayers::Reaction reaction);
 
 private:
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Ref<DugoutPlayers> dugoutPlayers;
 };
 

@@ -110,7 +110,7 @@ Ref<IntermediatCutScene> IntermediatCutScene::Create(Ref<Node> parent) {
     text->color = colors::WHITE.WithAlpha(0.8f);
     scenes->grass3DTextContainer->SetActive(false);
 
-    const Node& dugout = *CurrentMatch().dugoutManager->node;
+    const Node& dugout = *CurrentShow().dugoutManager->node;
     scenes->CheerLeadersObj = Mark(*node, "CheerLeaders", dugout.Position() + dugout.Forward() * CHEER_AHEAD);
     scenes->CheerLeadersObj->SetRotation(dugout.Rotation());
     // The home side's colours, each dancer with hair and a face of her own.
@@ -156,7 +156,7 @@ Ref<IntermediatCutScene> IntermediatCutScene::Create(Ref<Node> parent) {
         voice->node->SetLocalPosition({i == 0 ? -6.f : 6.f, 0, 0});
         voice->node->SetLocalRotation(Euler(0, i == 0 ? 15.f : -15.f, 0));
     }
-    CurrentMatch().cameraManager->GetCutSceneCamera().SetCommentaryBox(scenes->Commentators);
+    CurrentShow().cameraManager->GetCutSceneCamera().SetCommentaryBox(scenes->Commentators);
     scenes->Commentators->SetActive(false);
     return scenes;
 }

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/scene/component.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/presentation/comment.h"
 #include "game/match/presentation/cutscenes/dugout_manager.h"
 
@@ -78,7 +78,7 @@ private:
     void Missing(const SCENE_FINISH_CALLBACK& callback);
     void LowerTheBall();
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Ref<Node> batsmanRelaxingBowlerPosition;
     Ref<Node> bowlerFieldSettingBowlerPosition;
     Ref<Node> captainBowlerDiscussionCaptainPosition;

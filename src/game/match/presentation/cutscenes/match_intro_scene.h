@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ui/widgets.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 
 namespace game {
 
@@ -53,7 +53,7 @@ private:
     Routine FadeIn(Ref<Widget> panel);
     void Line(std::string_view row, const std::string& value);
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Bound<Widget> PanelMatchInfo{"PanelMatchInfo"};
     Bound<Widget> PanelPitchInfo{"PanelPitchInfo"};
     Bound<Widget> PanelPlayersList{"PanelPlayersList"};

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/ui/widgets.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/presentation/cutscenes/batsman_card.h"
 
 namespace game {
@@ -32,7 +32,7 @@ private:
     Routine FarewellEntry(Player striker, Player nonStriker, PLAYERS_ENTRY_FINISH_CALLBACK callback);
     void ShowCard(const Player& batsman);
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     BatsmanCard card;
     RoutineHandle fieldersEntry;
     RoutineHandle batsmenEntry;

@@ -7,7 +7,7 @@
 
 #include "engine/ui/widgets.h"
 #include "game/match/core/match_ending.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 
 namespace game {
 
@@ -37,7 +37,7 @@ private:
     void RestoreStump(Vec3 place);
     Routine HandShake();
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Bound<Node> MatchResultPanel{"MatchResultPanel"};
     Bound<Text> textResult{"textResult"};
     Ref<Node> stumpsHolder;

@@ -504,9 +504,9 @@ Routine PresentationCeremonyCutScene::Ceremony(std::vector<CeremonyStep> steps, 
     callback();
 }
 
-void StartMatchCeremony(const MatchScene& scene, const MatchEnding& ending,
+void StartMatchCeremony(const MatchShow& scene, const MatchEnding& ending,
                         const std::optional<Score::BatsmanScore>& award, std::function<void()> then) {
-    if (ending.result == StatsMenu::Result::Tied || !award || !scene.presentationCeremonyCutScene)
+    if (ending.result == ResultForUser::Tied || !award || !scene.presentationCeremonyCutScene)
         return then();
     const Player winner = MatchManager::GetPlayer(award->id, ending.winningTeam.players);
     const bool finals = Preferences::GetInt("PREFS_IS_TOURNAMENT_FINALS", 0) == 1;

@@ -10,7 +10,7 @@
 
 #include "engine/ui/widgets.h"
 #include "game/match/core/match_ending.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/scoring/score.h"
 #include "game/records/data/team.h"
 
@@ -109,7 +109,7 @@ private:
     /// The batsmen, the umpires and the stumps, for the bike ride and the dressing room.
     void HideGroundCrew();
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Bound<Widget> PanelMoMInfo{"PanelMoMInfo"};
     Bound<Text> txtPlayerName{"txtPlayerName"};
     Bound<Text> txtPlayerScore{"txtPlayerScore"};
@@ -127,7 +127,7 @@ private:
 };
 
 /// Between the players' exit and the break: the ceremony for the winners, or straight on after a tie.
-void StartMatchCeremony(const MatchScene& scene, const MatchEnding& ending,
+void StartMatchCeremony(const MatchShow& scene, const MatchEnding& ending,
                         const std::optional<Score::BatsmanScore>& award, std::function<void()> then);
 
 }  // namespace game

@@ -24,7 +24,7 @@ constexpr float LOWERED_BALL = -1;
 constexpr int VARIANTS = 4;
 
 /// A single brings up many a fifty, and leaves the batsman at the other end from the striker's.
-void FrameTheBatsman(const MatchScene& scene, int id) {
+void FrameTheBatsman(const MatchShow& scene, int id) {
     CutSceneCamera& camera = scene.cameraManager->GetCutSceneCamera();
     for (int index : {1, 2}) {
         const Ref<Batsman> batsman = scene.battingController->GetBatsman(index);

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/scene/component.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/scoring/score.h"
 
 namespace game {
@@ -45,7 +45,7 @@ private:
     /// Its closing steps, shared by the end of its time and a skip.
     void End(const Score::BatsmanScore& card, bool hundred);
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Ref<Node> uiHolder;
     RoutineHandle running;
     struct Celebration {
@@ -65,7 +65,7 @@ public:
 private:
     Routine ShowOff(BOWLER_SHOW_OFF_FINISH_CALLBACK callback);
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     RoutineHandle running;
 };
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/ui/widgets.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ protected:
     void HandOver(bool userBats, bool hideScene);
     TossSet& Set() const;
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Bound<Node> choosePlayUI{"choosePlayUI"};
     Bound<Node> tossWonUI{"tossWonUI"};
     Bound<Node> tossLostBatUI{"tossLostBatUI"};

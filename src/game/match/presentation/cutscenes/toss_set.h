@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 
 namespace engine {
 class Camera;
@@ -107,7 +107,7 @@ private:
     /// The eight accessories, in the order of TossAccessories.
     std::vector<Ref<Node>> Accessories() const;
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Ref<Node> spot;
     Ref<Node> coinSpot;
     Ref<Node> coin;

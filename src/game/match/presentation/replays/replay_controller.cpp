@@ -49,7 +49,7 @@ Ref<Animator> AnimatorOf(const Node& node) {
 Ref<ReplayController> ReplayController::Create(Ref<Node> parent) {
     const Ref<Node> node = parent->AddChild("Replays");
     const Ref<ReplayController> controller = node->Add<ReplayController>();
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
 
     const Ref<Node> overlay = LoadLayout("match/replay");
     controller->blackStrips = overlay->Find("blackStrips");

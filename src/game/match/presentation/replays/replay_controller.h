@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/core/match_types.h"
 #include "game/match/presentation/cameras/virtual_camera.h"
 #include "game/match/presentation/cutscenes/curtain.h"
@@ -96,7 +96,7 @@ private:
     void BeginPlaying(Curtain::EventType eventType, ReplayType type);
     void SwitchCameras(bool toReplay);
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     std::vector<Ref<Component>> kinds;
     Ref<BoundaryReplay> boundaryReplay;
     IReplayer* replayer = nullptr;

@@ -34,7 +34,7 @@ protected:
     const ReplayController& Marks() const { return *replayController; }
 
     Ref<ReplayController> replayController;
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
 
 private:
     std::vector<RoutineHandle> steps;

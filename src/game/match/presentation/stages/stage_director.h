@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/match/core/ball_presenter.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/core/match_types.h"
 #include "game/match/presentation/cutscenes/curtain.h"
 #include "game/match/presentation/replays/replay_controller.h"
@@ -88,7 +88,7 @@ private:
     void AddBetweenBallScene(std::vector<Step>& steps);
     Routine WaitFor(std::function<bool()> done, std::function<void()> then);
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Stage stage;
     Ref<ReplayController> replays;
     Ref<HawkEyeView> hawkEye;

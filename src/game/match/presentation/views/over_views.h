@@ -9,7 +9,7 @@
 #include "engine/scene/component.h"
 #include "game/match/bowling/bowling_controller.h"
 #include "game/match/core/ball_path.h"
-#include "game/match/core/match_scene.h"
+#include "game/match/presentation/match_show.h"
 #include "game/match/core/strike_controller.h"
 #include "game/match/presentation/cameras/virtual_camera.h"
 #include "game/records/fwd.h"
@@ -54,7 +54,7 @@ protected:
     virtual void BallReachedStump() = 0;
     virtual void Restore() = 0;
 
-    const MatchScene& scene = CurrentMatch();
+    const MatchShow& scene = CurrentShow();
     Ref<CameraBrain> brain;
     Ref<VirtualCamera> virtualCamera1;
     Ref<VirtualCamera> virtualCamera2;
