@@ -15,7 +15,7 @@ orders=(
     "game:records player match live screens"
     "game/match:play show"
     "game/match/play:rules ball figures scoring batting fielding bowling flow duel nets"
-    "game/match/show:audio cameras ambience replays hud cutscenes views duel nets stages scene"
+    "game/match/show:core audio cameras ambience replays hud cutscenes views duel nets stages scene"
 )
 
 include='^[[:space:]]*#[[:space:]]*include[[:space:]]*'

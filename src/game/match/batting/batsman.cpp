@@ -1,5 +1,5 @@
 #include "game/match/batting/batsman.h"
-#include "game/match/presentation/replays/replay_controller.h"
+#include "game/match/core/shown_facts.h"
 
 #include "engine/animation/animator.h"
 #include "engine/host/preferences.h"
@@ -37,7 +37,7 @@ void Batsman::OnBind() {
     aiBatsman = node->Require<AIBatsman>();
     animator->onEvent.Add(this, [this](const AnimationEvent& event) {
         // A replayed shot must never strike the ball again.
-        if (event.name == "AnimationClipFrame" && !ReplayController::IsAnyReplayPlaying())
+        if (event.name == "AnimationClipFrame" && !ShownFacts::anyReplayPlaying)
             BattingAnimationTrigger(event.argument);
     });
 

@@ -1,7 +1,5 @@
 #include "game/match/batting/batting_controller.h"
 #include "game/match/batting/batsman_selector.h"
-#include "game/match/batting/shot_indicator.h"
-#include "game/match/presentation/audio/sound_manager.h"
 
 #include "base/random.h"
 

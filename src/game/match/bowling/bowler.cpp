@@ -1,5 +1,5 @@
 #include "game/match/bowling/bowler.h"
-#include "game/match/presentation/replays/replay_controller.h"
+#include "game/match/core/shown_facts.h"
 
 #include "base/random.h"
 #include "engine/animation/animator.h"
@@ -45,7 +45,7 @@ void Bowler::OnBind() {
     figure = node->Require<Figure>();
     animator = figure->animator;
     animator->onEvent.Add(this, [this](const AnimationEvent& event) {
-        if (event.name == "MoveCharacterToTargetPoint" && !ReplayController::IsAnyReplayPlaying())
+        if (event.name == "MoveCharacterToTargetPoint" && !ShownFacts::anyReplayPlaying)
             MovetoBowlPos();
     });
 }

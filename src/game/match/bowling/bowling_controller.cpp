@@ -1,12 +1,7 @@
 #include "game/match/bowling/bowling_controller.h"
 #include "game/match/bowling/ball_speed_label.h"
 #include "game/match/bowling/before_ball_comment.h"
-#include "game/match/bowling/bowler_selector.h"
 #include "game/match/bowling/bowling_side_controller.h"
-#include "game/match/presentation/audio/commentry_manager.h"
-#include "game/match/presentation/audio/sound_manager.h"
-#include "game/match/presentation/cameras/bowler_camera.h"
-#include "game/match/presentation/cameras/camera_manager.h"
 #include "game/match/scoring/ball_information_panel.h"
 
 #include "engine/host/preferences.h"

@@ -1,8 +1,6 @@
 // The player's own deliveries: he picks a variation, then a spot and a line, then stops the speed meter.
 #include "game/match/bowling/bowling.h"
 #include "game/match/bowling/bowling_side_controller.h"
-#include "game/match/presentation/cameras/bowler_camera.h"
-#include "game/match/presentation/cameras/camera_manager.h"
 #include "game/match/core/show_parts.h"
 #include "game/match/bowling/bowling_controller.h"
 #include "game/match/bowling/bowling_option_selector.h"

@@ -1,13 +1,6 @@
 #include "game/match/core/match_manager.h"
-#include "game/match/bowling/bowler_selector.h"
 #include "game/match/fielding/fielding_profile_selector.h"
 #include "game/match/presentation/ambience/uv_scrolling_dynamic_adboard.h"
-#include "game/match/presentation/audio/commentry_manager.h"
-#include "game/match/presentation/audio/sound_manager.h"
-#include "game/match/presentation/cameras/camera_manager.h"
-#include "game/match/scoring/pause_menu.h"
-#include "game/match/scoring/score_board.h"
-#include "game/match/scoring/tutorial_controller.h"
 
 #include "base/clock.h"
 #include "engine/host/application.h"

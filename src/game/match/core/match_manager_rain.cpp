@@ -2,10 +2,6 @@
 // break leaves.
 #include "game/match/core/match_manager.h"
 #include "game/match/presentation/ambience/stadium_manager.h"
-#include "game/match/presentation/audio/commentry_manager.h"
-#include "game/match/presentation/cameras/camera_manager.h"
-#include "game/match/presentation/cameras/cut_scene_camera.h"
-#include "game/match/scoring/rain_stats_menu.h"
 
 #include "base/random.h"
 #include "base/strings.h"

@@ -1,17 +1,7 @@
 // From the shut curtain to the first ball, and the choice of each new batsman and bowler.
 #include "game/match/core/match_manager.h"
 #include "game/match/presentation/ambience/stadium_manager.h"
-#include "game/match/presentation/audio/commentry_manager.h"
-#include "game/match/presentation/audio/sound_manager.h"
 #include "game/match/presentation/cutscenes/batsman_enter_cut_scene.h"
-#include "game/match/presentation/cutscenes/bowler_intro_cut_scene.h"
-#include "game/match/presentation/cutscenes/curtain.h"
-#include "game/match/presentation/cutscenes/match_intro_scene.h"
-#include "game/match/presentation/cutscenes/new_toss_scene.h"
-#include "game/match/presentation/cutscenes/players_entry_cut_scene.h"
-#include "game/match/presentation/cutscenes/toss_scene.h"
-#include "game/match/scoring/game_scene_store_manager.h"
-#include "game/match/scoring/pause_menu.h"
 
 #include <utility>
 

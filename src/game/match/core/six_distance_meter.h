@@ -2,6 +2,7 @@
 // The length is drawn by the kind of six; the duel sends the last figure shown to the opponent.
 #pragma once
 
+#include "game/match/core/shown_facts.h"
 #include "engine/ui/widgets.h"
 #include "game/records/fwd.h"
 
@@ -13,7 +14,7 @@ class SixDistanceMeter final : public Component {
 public:
     SixDistanceMeter(Ref<Ball> target, Ref<Node> label);
 
-    static inline int sixDistancePlayer = 0;
+    static inline int& sixDistancePlayer = ShownFacts::sixDistancePlayer;
     /// From the user's strike until the ball is over.
     bool isShowSixController = false;
 

@@ -1,8 +1,5 @@
 #include "game/match/core/strike_controller.h"
-#include "game/match/batting/shot_indicator.h"
 #include "game/match/core/six_distance_meter.h"
-#include "game/match/presentation/audio/commentry_manager.h"
-#include "game/match/presentation/audio/sound_manager.h"
 
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"

@@ -1,5 +1,5 @@
 #include "game/match/fielding/fielder.h"
-#include "game/match/presentation/cameras/fielder_body_camera.h"
+#include "game/match/fielding/throw_close_up.h"
 
 #include "engine/animation/animator.h"
 #include "game/match/batting/batsman.h"
@@ -37,7 +37,7 @@ Fielder::Fielder(PlayerType kind)
 void Fielder::OnBind() {
     figure = node->Require<Figure>();
     animator = figure->animator;
-    fielderBodyCamera = FielderBodyCamera::Create(node);
+    if (ThrowCloseUp::make) fielderBodyCamera = ThrowCloseUp::make(node);
     node->Add<FielderAnimator>()->Attach(*this, *animator);
     head = figure->Head()->Add<Head>();
     ballThrowTarget = node->AddChild("ballThrowTarget", THROW_TARGET);
@@ -136,7 +136,7 @@ void Fielder::ChangeState(State state) {
 }
 
 void Fielder::Ready() {
-    FielderBodyCamera::isCamActive = false;
+    ThrowCloseUp::isCamActive = false;
     ballFaced = false;
     fielderWaitingToStumpHit = false;
     isGiveUpTriggered = false;

@@ -17,7 +17,7 @@ namespace game {
 
 class Ball;
 class BallPath;
-class FielderBodyCamera;
+class ThrowCloseUp;
 class Figure;
 class Head;
 
@@ -456,7 +456,7 @@ private:
     const MatchScene& scene = CurrentMatch();
     Ref<Figure> figure;
     Ref<Animator> animator;
-    Ref<FielderBodyCamera> fielderBodyCamera;
+    Ref<ThrowCloseUp> fielderBodyCamera;
     Ref<Head> head;
     /// Chest high at arm's length: a thrower aims here when he guards the stumps.
     Ref<Node> ballThrowTarget;

@@ -1,5 +1,5 @@
 #include "game/match/fielding/fielder_animator.h"
-#include "game/match/presentation/replays/replay_controller.h"
+#include "game/match/core/shown_facts.h"
 
 #include <algorithm>
 #include <array>
@@ -29,7 +29,7 @@ void FielderAnimator::Attach(Fielder& owner, Animator& animator) {
     fielder = &owner;
     animator.onEvent.Add(this, [this, &animator](const AnimationEvent& event) {
         // A replayed catch or throw is only shown: it must not take a second wicket.
-        if (ReplayController::IsAnyReplayPlaying()) return;
+        if (ShownFacts::anyReplayPlaying) return;
         const std::string_view name = event.argument.empty() ? std::string_view(animator.CurrentClip())
                                                              : std::string_view(event.argument);
         switch (RouteOf(event.name, name)) {

@@ -1,7 +1,7 @@
 // Where a fielder stands against the ball, how he turns and runs to a point, and the clips he plays on the
 // way.
 #include "engine/animation/animator.h"
-#include "game/match/presentation/cameras/fielder_body_camera.h"
+#include "game/match/fielding/throw_close_up.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
 #include "game/match/core/ball.h"
@@ -224,7 +224,7 @@ void Fielder::PlayReadyToCatchAnimation() {
 void Fielder::PlayThrowBallAnimation(bool longThrow) {
     if (!longThrow) return PlayFresh(clips.throwShortAnimationStr);
     if (RandomInt(0, 10) <= 4 && fielderBodyCamera) {
-        fielderBodyCamera->SetPosition(FielderBodyCamera::CamPosition::back_close, THROW_CLOSE_UP_FOV, false);
+        fielderBodyCamera->SetPosition(ThrowCloseUp::CamPosition::back_close, THROW_CLOSE_UP_FOV, false);
     }
     PlayFresh(clips.throwLongAnimationStr);
 }

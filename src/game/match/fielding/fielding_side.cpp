@@ -3,6 +3,7 @@
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
 #include "engine/ui/layout.h"
+#include "game/match/presentation/cameras/fielder_body_camera.h"
 #include "game/match/core/world.h"
 #include "game/match/fielding/fielder.h"
 #include "game/match/fielding/fielder_controller.h"
@@ -77,6 +78,7 @@ void AddFieldingPanel(Ref<Node> side, FielderController& controller) {
 }  // namespace
 
 void AddFieldingSide(MatchShow& scene) {
+    ThrowCloseUp::make = [](Ref<Node> fielder) -> Ref<ThrowCloseUp> { return FielderBodyCamera::Create(fielder); };
     const Ref<Node> side = scene.gameScene->AddChild("Fielding");
     scene.fielderController = side->Add<FielderController>();
     FielderController::Parts& parts = scene.fielderController->parts;

@@ -1,5 +1,5 @@
 #include "game/match/fielding/new_keeper.h"
-#include "game/match/presentation/replays/replay_controller.h"
+#include "game/match/core/shown_facts.h"
 
 #include "engine/animation/animator.h"
 #include "game/match/core/ball.h"
@@ -33,7 +33,7 @@ void NewKeeper::OnBind() {
     keeper = node->Require<Fielder>();
     animator = node->Require<Animator>();
     animator->onEvent.Add(this, [this](const AnimationEvent& event) {
-        if (event.name == "AnimationClipFrame" && !ReplayController::IsAnyReplayPlaying())
+        if (event.name == "AnimationClipFrame" && !ShownFacts::anyReplayPlaying)
             AnimationClipFrame();
     });
     catchPointHolder = node->AddChild("catchPointHolder");

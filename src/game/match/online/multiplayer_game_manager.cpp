@@ -1,5 +1,4 @@
 #include "game/match/online/multiplayer_game_manager.h"
-#include "game/match/presentation/match_show.h"
 #include "game/match/online/duel/double_runs_button.h"
 #include "game/match/online/duel/duel_chat.h"
 #include "game/match/online/duel/duel_hud.h"
@@ -7,8 +6,6 @@
 #include "game/match/online/duel/duel_lesson.h"
 #include "game/match/online/opponent/opponent_profile.h"
 #include "game/match/online/result/result_page.h"
-#include "game/match/presentation/cameras/camera_manager.h"
-#include "game/match/presentation/cameras/cut_scene_camera.h"
 #include "game/match/presentation/cutscenes/winning_celebration.h"
 #include "game/match/core/show_parts.h"
 

@@ -6,7 +6,6 @@
 #include "game/match/online/duel/duel_intro.h"
 #include "game/match/online/duel/duel_lesson.h"
 #include "game/match/online/result/result_page.h"
-#include "game/match/presentation/cutscenes/winning_celebration.h"
 #include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
 #include "game/match/core/match_stage.h"

@@ -1,7 +1,6 @@
 // What passes between the two sides: the handshake, the picks of bowler, and every ball.
 #include "base/strings.h"
-#include "game/match/bowling/bowler_selector.h"
-#include "game/match/core/six_distance_meter.h"
+#include "game/match/core/shown_facts.h"
 #include "game/match/online/duel/double_runs_button.h"
 #include "game/match/online/duel/duel_chat.h"
 #include "game/match/online/duel/duel_hud.h"
@@ -104,7 +103,7 @@ void MultiplayerGameManager::RecordPlayerBall(int runs, int wickets, int balls) 
     DuelInnings& innings = score.player;
     innings = {runs, wickets, balls, runs - innings.runs, innings.bowlerStrategy};
     sent.balls.push_back(innings.lastBall);
-    sent.sixDistances.push_back(SixDistanceMeter::sixDistancePlayer);
+    sent.sixDistances.push_back(ShownFacts::sixDistancePlayer);
     sent.runs = runs;
     sent.wickets = wickets;
     isPlayerLastballCompleted = true;
@@ -162,7 +161,7 @@ void MultiplayerGameManager::KVRLive_UpdateAIScore(int ballsComplete, int lastBa
 void MultiplayerGameManager::SetScoreForPlayer() {
     if (score.player.balls <= 0) return;
     isPlayerDataUpdated = true;
-    hud->SetScoreForPlayer(score, SixDistanceMeter::sixDistancePlayer);
+    hud->SetScoreForPlayer(score, ShownFacts::sixDistancePlayer);
     isOnFire = hud->IsOnFire();
     Invoke("UpdateTrophy", LEAD_DELAY, [this] { hud->UpdateLead(score.Lead()); });
 }

@@ -4,6 +4,7 @@
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
 #include "engine/scene/time.h"
+#include "game/match/scoring/stats_menu.h"
 #include "game/match/fielding/fielder.h"
 #include "game/match/fielding/fielder_controller.h"
 #include "game/match/fielding/fielding_zones.h"

@@ -1,4 +1,5 @@
 #include "engine/host/preferences.h"
+#include "game/match/scoring/stats_menu.h"
 #include "game/match/scoring/rain_stats_menu.h"
 #include "support/match_test.h"
 

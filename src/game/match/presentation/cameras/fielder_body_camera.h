@@ -2,21 +2,18 @@
 // All fielders share one turn a ball: the fielding side clears `isCamActive` when it makes them ready.
 #pragma once
 
+#include "game/match/fielding/throw_close_up.h"
 #include "game/match/presentation/cameras/match_camera.h"
 
 namespace game {
 
-class FielderBodyCamera final : public MatchCamera {
+class FielderBodyCamera final : public MatchCamera, public ThrowCloseUp {
 public:
-    enum class CamPosition { front_close, back_close, front_long, back_long, top, bottom };
-
-    static inline bool isCamActive = false;
-
     static Ref<FielderBodyCamera> Create(Ref<Node> fielder);
     using MatchCamera::MatchCamera;
 
     /// A position with no pose of its own keeps the last one.
-    void SetPosition(CamPosition camPos, float fov, bool isSlowMotion);
+    void SetPosition(CamPosition camPos, float fov, bool isSlowMotion) override;
     void Enable(bool enable) override;
 
 private:

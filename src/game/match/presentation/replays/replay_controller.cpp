@@ -92,7 +92,7 @@ Ref<ReplayController> ReplayController::Create(Ref<Node> parent) {
 }
 
 void ReplayController::OnDestroy() {
-    if (isPlaying) anyPlaying = false;
+    if (isPlaying) ShownFacts::anyReplayPlaying = false;
 }
 
 void ReplayController::Record() {
@@ -158,7 +158,7 @@ void ReplayController::BeginPlaying(Curtain::EventType eventType, ReplayType typ
     followsBall = type == Boundry || type == Caught;
 
     replayer->ReplayStarted(eventType);
-    isPlaying = anyPlaying = true;
+    isPlaying = ShownFacts::anyReplayPlaying = true;
     blackStrips->SetActive(true);
 }
 
@@ -184,7 +184,7 @@ void ReplayController::OnLateUpdate() {
 
 void ReplayController::StopPlayBack() {
     if (!isPlaying) return;
-    isPlaying = anyPlaying = false;
+    isPlaying = ShownFacts::anyReplayPlaying = false;
     replayer->ReplayStopped();
     for (ObjectRecorder& recorder : objectRecorders) recorder.StopPlayBack();
     // Only what was showing comes back: the ball's marker, for one, is often off between balls.

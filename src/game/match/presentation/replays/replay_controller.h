@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/match/core/shown_facts.h"
 #include "engine/scene/component.h"
 #include "game/match/presentation/match_show.h"
 #include "game/match/core/match_types.h"
@@ -45,7 +46,7 @@ public:
     static Ref<ReplayController> Create(Ref<Node> parent);
 
     /// Whether any replay is showing; a replayed clip must then change nothing in play.
-    static bool IsAnyReplayPlaying() { return anyPlaying; }
+    static bool IsAnyReplayPlaying() { return ShownFacts::anyReplayPlaying; }
 
     /// Hidden while a replay shows: the in-play marks and panels.
     std::vector<Ref<Node>> disableObjects;
@@ -107,7 +108,6 @@ private:
     bool isPlaying = false;
     bool followsBall = false;
     bool isBusy = false;
-    static inline bool anyPlaying = false;
 
     float recordingTime = 0;
     float stopTime = 0;
