@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
+#include "game/match/batting/batting_screens.h"
 #include "game/match/presentation/match_show.h"
 #include "game/match/scoring/score.h"
 
@@ -24,14 +25,14 @@ struct BatsmanSelectorItem {
     void SetSkillLevel(float level) const;
 };
 
-class BatsmanSelector final : public Component {
+class BatsmanSelector final : public Component, public BatsmanChoice {
 public:
     /// An opening pair.
     static constexpr int BATSMAN_SELECTION_COUNT = 2;
 
     void InitializeBatsmenSelectionScreen(const Score::Team& team, bool enableManualSelection,
-                                          bool enableSelection);
-    void Show(bool enable);
+                                          bool enableSelection) override;
+    void Show(bool enable) override;
     void OnOK();
 
 private:

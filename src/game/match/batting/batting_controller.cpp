@@ -1,5 +1,5 @@
 #include "game/match/batting/batting_controller.h"
-#include "game/match/batting/batsman_selector.h"
+#include "game/match/batting/batting_screens.h"
 
 #include "base/random.h"
 

@@ -14,7 +14,7 @@ namespace game {
 class AIBattingController;
 class BallPath;
 class Batsman;
-class BatsmanSelector;
+class BatsmanChoice;
 class BattingControls;
 class CreaseDetector;
 class Fielder;
@@ -30,7 +30,7 @@ public:
         Ref<Batsman> batsman1;
         Ref<Batsman> batsman2;
         Ref<AIBattingController> aiBattingController;
-        Ref<BatsmanSelector> selector;
+        Ref<BatsmanChoice> selector;
         Ref<BattingControls> controls;
         Ref<CreaseDetector> strikerCreaseDetector;
         Ref<CreaseDetector> nonStrikerCreaseDetector;

@@ -1,5 +1,5 @@
 #include "game/match/batting/batting_controls.h"
-#include "game/match/scoring/score_panel.h"
+#include "game/match/scoring/score_strips.h"
 
 #include "engine/input/input.h"
 #include "engine/scene/tween.h"
@@ -36,7 +36,7 @@ void BattingControls::Acknowledge(ShotSide side) {
 
 void BattingControls::StandClearOfTheScoreStrip() {
     if (!restingHeight) restingHeight = leftPlace->placement.inset[1].value;
-    const Ref<ScorePanel> scorePanel = FindOfType<ScorePanel>();
+    const Ref<ScoreStrip> scorePanel = FindOfType<ScoreStrip>();
     const float besideTheStrip = scorePanel ? (Canvas::Extent().x - scorePanel->Width()) / 2 : 0;
     const float buttonReach = leftPlace->placement.inset[0].value + leftPlace->placement.size[0].value;
     const bool isOnTheStrip = scorePanel && scorePanel->IsShown() && besideTheStrip < buttonReach;

@@ -1,5 +1,5 @@
 #include "game/match/batting/confidence_meter.h"
-#include "game/match/batting/confidence_meter_ui.h"
+#include "game/match/batting/batting_screens.h"
 
 #include "engine/host/preferences.h"
 #include "game/records/data/game_data.h"
@@ -12,7 +12,7 @@ constexpr float ENERGY_DRINK_FACTOR = 1.75f;
 
 }  // namespace
 
-ConfidenceMeter::ConfidenceMeter(Ref<ConfidenceMeterUI> bars)
+ConfidenceMeter::ConfidenceMeter(Ref<ConfidenceBars> bars)
     : confidenceMeterUI(bars),
       difficulty(Preferences::GetInt(GameData::PREFS_MATCH_DIFFICULTY, GameData::DIFF_MEDIUM)),
       rules(ConfidenceRulesFor(Preferences::GetInt(GameData::PREFS_MATCH_FORMAT, GameData::QUICK_MATCH),

@@ -7,11 +7,11 @@
 
 namespace game {
 
-class ConfidenceMeterUI;
+class ConfidenceBars;
 
 class ConfidenceMeter final : public Component {
 public:
-    explicit ConfidenceMeter(Ref<ConfidenceMeterUI> bars);
+    explicit ConfidenceMeter(Ref<ConfidenceBars> bars);
 
     void InningsReset();
     void OverComplete();
@@ -48,7 +48,7 @@ private:
     /// The player is still the one whose profile was taken at the start of the ball.
     static bool IsStillHis(const Ref<IPlayer>& player, const Player& profile);
 
-    Ref<ConfidenceMeterUI> confidenceMeterUI;
+    Ref<ConfidenceBars> confidenceMeterUI;
     int difficulty;
     ConfidenceRules rules;
     Ref<IPlayer> batsman;

@@ -2,24 +2,25 @@
 // on the bar behind.
 #pragma once
 
+#include "game/match/batting/batting_screens.h"
 #include "engine/ui/widgets.h"
 #include "game/records/fwd.h"
 
 namespace game {
 
-class ConfidenceMeterUI final : public Component {
+class ConfidenceMeterUI final : public Component, public ConfidenceBars {
 public:
     static constexpr Color incrementColor = Color::FromHex(0x5BE049);
     static constexpr Color decrementColor = Color::FromHex(0xFF6257);
 
-    void SetBatsmanConfidence(const std::string& name, int id, float confidence, float range);
-    void SetBowlerConfidence(int id, float confidence, float range);
+    void SetBatsmanConfidence(const std::string& name, int id, float confidence, float range) override;
+    void SetBowlerConfidence(int id, float confidence, float range) override;
     /// Lags by one showing when the striker changes.
-    float GetStrikerConfidence() const { return strikerConfience; }
+    float GetStrikerConfidence() const override { return strikerConfience; }
 
     /// Forgets both players, or just the bowler, so that the next showing draws no change.
-    void InningsReset();
-    void Reset() { bowlerId = -1; }
+    void InningsReset() override;
+    void Reset() override { bowlerId = -1; }
 
 private:
     /// Draws the fill, and the change from the one before when it is the same player.

@@ -1,8 +1,8 @@
 #include "game/match/bowling/bowling_controller.h"
-#include "game/match/bowling/ball_speed_label.h"
+#include "game/match/bowling/speed_gun.h"
 #include "game/match/bowling/before_ball_comment.h"
 #include "game/match/bowling/bowling_side_controller.h"
-#include "game/match/scoring/ball_information_panel.h"
+#include "game/match/scoring/score_strips.h"
 
 #include "engine/host/preferences.h"
 #include "game/match/core/show_parts.h"
@@ -194,8 +194,7 @@ void BowlingController::DecideOntheBeforeBowlingCommentary() {
 }
 
 int BowlingController::WicketsTakenInThisOver() const {
-    return std::ranges::count(scene.scoreController->GetBallInformationPanel().GeBallInfoItems(), "W",
-                              [](const auto& cell) { return cell->GetText(); });
+    return scene.scoreController->GetBallInformationPanel().CellsReading("W");
 }
 
 void BowlingController::Aim(Vec3 pitchPoint, PitchDirection direction) {

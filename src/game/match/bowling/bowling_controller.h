@@ -12,7 +12,7 @@
 
 namespace game {
 
-class BallSpeedLabel;
+class SpeedGun;
 class Bowler;
 class Bowling;
 class BowlingDirectionPointer;
@@ -42,7 +42,7 @@ public:
         Ref<BowlingDirectionPointer> bowlingDirectionPointer;
         Ref<BowlingOptionSelector> bowlingOptionSelector;
         Ref<BowlingSpeedIndicator> speedIndicator;
-        Ref<BallSpeedLabel> BallSpeed_KVRLive;
+        Ref<SpeedGun> BallSpeed_KVRLive;
         Ref<BowlingSideController> leftSideBowling;
         Ref<BowlingSideController> rightSideBowling;
     };

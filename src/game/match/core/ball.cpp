@@ -1,5 +1,4 @@
 #include "game/match/core/ball.h"
-#include "game/match/core/ball_indicator.h"
 
 #include "engine/host/preferences.h"
 #include "engine/physics/collider.h"
@@ -195,7 +194,7 @@ void Ball::Stop() {
     ballRigidbody->isKinematic = true;
     ballRigidbody->velocity = Vec3(0);
     ballRigidbody->SetEnabled(false);
-    if (ballIndicator) ballIndicator->Enable(false);
+    indicatorWanted(false);
     trailRenderer->Clear();
     trailRenderer->emitting = false;
     objTrailEffects1->SetActive(false);
@@ -246,7 +245,7 @@ void Ball::EnableTrail(bool enable) {
 
 void Ball::EnableBallIndicator(bool enable) {
     enableBallIndicator = enable;
-    if (ballIndicator) ballIndicator->Enable(enable);
+    indicatorWanted(enable);
 }
 
 void Ball::EnableCollider(bool enable) {

@@ -10,7 +10,6 @@
 
 namespace game {
 
-class BallIndicator;
 class BallPath;
 
 class Ball final : public Component {
@@ -42,7 +41,8 @@ public:
 
     /// A struck ball has come to rest at the end of its path.
     Event<> pathEnded;
-    Ref<BallIndicator> ballIndicator;
+    /// Whether the ring round the ball on the screen is wanted: off when the ball is reset, and as asked.
+    Event<bool> indicatorWanted;
     /// The flames of a batsman on fire. Stopping the ball puts them out.
     Ref<Node> objTrailEffects1;
     Ref<Node> objTrailEffects2;

@@ -21,6 +21,8 @@
 #include "game/match/presentation/audio/sound_manager.h"
 #include "game/match/presentation/cameras/camera_manager.h"
 #include "game/match/presentation/match_screens_hand.h"
+#include "game/match/online/duel/duel_screens_hand.h"
+#include "game/match/online/multiplayer_game_manager.h"
 #include "game/match/presentation/match_stage_hand.h"
 #include "game/match/batting/shot_indicator.h"
 #include "game/match/bowling/bowler_selector.h"
@@ -41,7 +43,7 @@ void AddBall(MatchShow& scene) {
 
     const Ref<Node> marks = LoadLayout("match/ball_marks");
     scene.ballIndicator = marks->Add<BallIndicator>(scene.ball, marks->Find("ballIndicator"));
-    scene.ball->ballIndicator = scene.ballIndicator;
+    scene.ball->indicatorWanted.Add(scene.ballIndicator.Get(), &BallIndicator::Enable);
     scene.sixDistanceMeter = marks->Add<SixDistanceMeter>(scene.ball, marks->Find("sixDistance"));
 }
 
@@ -92,6 +94,11 @@ void BuildGameScene() {
     scene.bowlerChoice = scene.bowlerSelector;
     scene.timingBar = scene.shotIndicator;
     AddDuel(scene);
+}
+
+void AddDuel(MatchShow& scene) {
+    const Ref<Node> duel = Node::Create("Duel");
+    scene.mpGameManager = duel->Add<MultiplayerGameManager>(duel->Add<DuelScreensHand>());
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/match/core/match_manager.h"
-#include "game/match/fielding/fielding_profile_selector.h"
-#include "game/match/presentation/ambience/uv_scrolling_dynamic_adboard.h"
+#include "game/match/fielding/field_panel.h"
+#include "game/match/core/stadium_parts.h"
 
 #include "base/clock.h"
 #include "engine/host/application.h"
@@ -150,7 +150,7 @@ void MatchManager::BowlerSideChanged(BowlingSide side) {
 
 void MatchManager::EnableBowlerCam() {
     // A field panel opened meanwhile keeps its view from above; closing it flies back to the bowler.
-    if (scene.fielderController->fieldingProfileSelector->IsActive()) return;
+    if (scene.fielderController->fieldPanel->IsActive()) return;
     scene.cameras->EnableBowlerCamera();
 }
 
@@ -169,7 +169,7 @@ void MatchManager::EnableCheerOnHittingBoundary(int runs, bool is2xActive) {
         return runs == 2 * boundary || (runs == boundary && !is2xActive);
     };
     if (!isWorth(4) && !isWorth(6)) return;
-    for (const auto& board : FindAllOfType<UVScrollingDynamicAdboard>())
+    for (const auto& board : FindAllOfType<BoundaryBoard>())
         isWorth(4) ? board->SetValueFor4() : board->SetValueFor6();
 }
 
@@ -228,7 +228,6 @@ Routine MatchManager::TakeScreenshot() {
 }
 
 void MatchManager::OnPause() {
-    MiscManager::PlayButtonClickSound();
     scene.screens->ShowPauseMenu();
 }
 

@@ -1,7 +1,7 @@
 // Rain in the chase: the weather of each ball, the break when an over ends in the rain, and the target the
 // break leaves.
 #include "game/match/core/match_manager.h"
-#include "game/match/presentation/ambience/stadium_manager.h"
+#include "game/match/core/stadium_parts.h"
 
 #include "base/random.h"
 #include "base/strings.h"
@@ -27,7 +27,7 @@ void MatchManager::CheckRain(int ballCount) {
     const int oversComplete = std::max(Book().BallsComplete() - 1, 0) / BALLS_PER_OVER;
     const RainStep step = CheckRainWeather(rain, oversComplete, ballCount,
                                            RandomInt(LEAST_DRIZZLE_OVERS, MOST_DRIZZLE_OVERS + 1));
-    const Ref<StadiumManager> stadium = FindOfType<StadiumManager>();
+    const Ref<Stadium> stadium = FindOfType<Stadium>();
     if (stadium && step.rainIntensity) stadium->StartRain(*step.rainIntensity);
     if (stadium && step.stopRain) stadium->StopRain();
     if (step.comment) scene.commentary->Play(*step.comment);
@@ -57,7 +57,7 @@ void MatchManager::StartRainBreak() {
 }
 
 void MatchManager::OnRainOver() {
-    if (const Ref<StadiumManager> stadium = FindOfType<StadiumManager>()) stadium->StopRain();
+    if (const Ref<Stadium> stadium = FindOfType<Stadium>()) stadium->StopRain();
     rain.isRaining = rain.isDrizzling = rain.isCloudy = false;
     DLSReviseTarget();
     ShowAllGroundCharacters();

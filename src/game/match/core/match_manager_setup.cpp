@@ -1,7 +1,8 @@
 // From the shut curtain to the first ball, and the choice of each new batsman and bowler.
 #include "game/match/core/match_manager.h"
-#include "game/match/presentation/ambience/stadium_manager.h"
-#include "game/match/presentation/cutscenes/batsman_enter_cut_scene.h"
+#include "base/random.h"
+#include "game/match/core/ball.h"
+#include "game/match/core/stadium_parts.h"
 
 #include <utility>
 
@@ -281,7 +282,7 @@ void MatchManager::SetMatchLighting() {
 }
 
 void MatchManager::AnimateCrowd(bool cheering) {
-    if (const Ref<StadiumManager> stadium = FindOfType<StadiumManager>())
+    if (const Ref<Stadium> stadium = FindOfType<Stadium>())
         stadium->EnableAudienceAnim(cheering);
 }
 

@@ -16,6 +16,7 @@ namespace game {
 class MatchScreens {
 public:
     virtual bool IsPauseMenuShown() const = 0;
+    /// With the click of the button that asked for it.
     virtual void ShowPauseMenu() = 0;
     virtual void SetTeams(const Team& first, const Team& second) = 0;
     virtual void EnableAutoPlay(bool enable) = 0;

@@ -1,6 +1,6 @@
 #include "game/match/core/strike_controller.h"
-#include "game/match/core/six_distance_meter.h"
 
+#include "engine/ui/widgets.h"
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
 #include "game/match/core/show_parts.h"

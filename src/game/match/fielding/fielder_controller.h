@@ -15,7 +15,7 @@ class Ball;
 class Bowling;
 class Stump;
 class Fielder;
-class FieldingProfileSelector;
+class FieldPanel;
 class NewKeeper;
 class XMLGamePlayers;
 
@@ -30,7 +30,7 @@ public:
 
     Parts parts;
     /// The panel of a player who bowls, and what it edits and snaps to.
-    Ref<FieldingProfileSelector> fieldingProfileSelector;
+    Ref<FieldPanel> fieldPanel;
     FieldingProfile manualFieldingProfile;
     const std::vector<FieldingPosition> fieldingPositions = SnapPositions();
     FieldingZones fieldingZones;

@@ -1,6 +1,6 @@
 // Setting the field: which settings an over allows, and when the captain changes to another.
 #include "base/random.h"
-#include "game/match/fielding/fielding_profile_selector.h"
+#include "game/match/fielding/field_panel.h"
 #include "game/match/batting/batsman.h"
 #include "game/match/batting/batting_controller.h"
 #include "game/match/bowling/bowling_types.h"
@@ -41,19 +41,19 @@ void FielderController::OverComplete(BowlingType bowlingType, MatchOvers oversTy
 void FielderController::InitializeFieldingProfileSelector() {
     const auto [fewest, most] =
         std::ranges::minmax(selectableFieldingProfiles, {}, &FieldingProfile::OutFieldCount);
-    fieldingProfileSelector->SetMinMaxOutFields(fewest->OutFieldCount(), most->OutFieldCount());
+    fieldPanel->SetMinMaxOutFields(fewest->OutFieldCount(), most->OutFieldCount());
 }
 
 void FielderController::InningsComplete() {
     ballPlayCount = 0;
     selectedFieldingProfileIndex = 0;
-    fieldingProfileSelector->InningsReset();
+    fieldPanel->InningsReset();
 }
 
 void FielderController::SelectFieldingProfile(int index) {
     if (index < 0 || index >= std::ssize(selectableFieldingProfiles)) return;
     lastFieldingIndex = selectedFieldingProfileIndex = index;
-    fieldingProfileSelector->Initialize(selectableFieldingProfiles, index,
+    fieldPanel->Initialize(selectableFieldingProfiles, index,
                                         static_cast<int>(selectableFieldingProfiles.size()));
     fieldingProfile = selectableFieldingProfiles[index];
     Place(*fieldingProfile, scene.battingController->GetStriker()->IsLeftHand());
@@ -71,7 +71,7 @@ void FielderController::Place(const FieldingProfile& profile, bool isLeftHandStr
 
 void FielderController::SetFieldForBall() {
     if (scene.matchManager->IsAITeamBatting()) {
-        if (fieldingProfileSelector->IsManualSelection()) return SelectManualFieldingProfile();
+        if (fieldPanel->IsManualSelection()) return SelectManualFieldingProfile();
         return SelectFieldingProfile(selectedFieldingProfileIndex);
     }
     if (IsTimeToThinkAgain()) SelectMaxOutFieldProfile();

@@ -7,6 +7,7 @@
 
 #include "engine/ui/widgets.h"
 #include "game/match/presentation/match_show.h"
+#include "game/match/fielding/field_panel.h"
 #include "game/match/fielding/fielding_profile.h"
 #include "game/match/fielding/fielding_zones.h"
 
@@ -16,7 +17,7 @@ class Fielder;
 class FielderMarker;
 class FieldingProfileCamera;
 
-class FieldingProfileSelector final : public Component {
+class FieldingProfileSelector final : public Component, public FieldPanel {
 public:
     enum class FPSEvent { Opened, Closed };
     using FPS_EVENT_CALLBACK = std::function<void(FPSEvent)>;
@@ -28,12 +29,12 @@ public:
     void RightButtonClicked();
     void OnSelectionToggle(bool isManual);
 
-    void Initialize(const FieldingProfiles& profiles, int index, int count);
-    void SetMinMaxOutFields(int min, int max) {
+    void Initialize(const FieldingProfiles& profiles, int index, int count) override;
+    void SetMinMaxOutFields(int min, int max) override {
         minOutField = min;
         maxOutField = max;
     }
-    void InningsReset() { isManualSelection = false; }
+    void InningsReset() override { isManualSelection = false; }
     void RegisterFPSEventCallback(FPS_EVENT_CALLBACK callback) {
         fpsEventCallbacks.push_back(std::move(callback));
     }
@@ -48,8 +49,8 @@ public:
     void HideNotice();
     const std::vector<Ref<Fielder>>& Fielders() const;
 
-    bool IsManualSelection() const { return isManualSelection; }
-    bool IsActive() const { return isActive; }
+    bool IsManualSelection() const override { return isManualSelection; }
+    bool IsActive() const override { return isActive; }
     int MinOutField() const { return minOutField; }
     int MaxOutField() const { return maxOutField; }
     int TotalInfielders() const {

@@ -62,10 +62,10 @@ void AddMinimapDot(Node& fielder) {
 }
 
 /// The panel, its zones, and a marker for each of the nine.
-void AddFieldingPanel(Ref<Node> side, FielderController& controller) {
+Ref<FieldingProfileSelector> AddFieldingPanel(Ref<Node> side, FielderController& controller) {
     const Ref<FieldingProfileSelector> panel =
         LoadLayout("match/field_panel")->GetInChildren<FieldingProfileSelector>();
-    controller.fieldingProfileSelector = panel;
+    controller.fieldPanel = panel;
     controller.fieldingZones = FieldingZones::Create(side);
     const Ref<Node> markers = side->AddChild("FielderMarkers");
     for (int i = 0; i < FielderMarker::TOTAL_SELECTABLE_FIELDERS; ++i) {
@@ -73,6 +73,7 @@ void AddFieldingPanel(Ref<Node> side, FielderController& controller) {
             FielderMarker::Create(markers, *panel, controller.fieldingZones, controller.fieldingPositions));
     }
     for (const Ref<Fielder>& fielder : controller.NineFielders()) AddMinimapDot(*fielder->node);
+    return panel;
 }
 
 }  // namespace
@@ -92,7 +93,7 @@ void AddFieldingSide(MatchShow& scene) {
 
     parts.fielders.front()->node->SetPosition(BOWLER_WAITING);
     parts.fielders.back()->node->SetPose(KEEPER_WAITING, {0, world::STRIKER_YAW, 0});
-    AddFieldingPanel(side, *scene.fielderController);
+    scene.fieldingProfileSelector = AddFieldingPanel(side, *scene.fielderController);
 }
 
 }  // namespace game

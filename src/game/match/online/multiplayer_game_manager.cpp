@@ -1,12 +1,7 @@
 #include "game/match/online/multiplayer_game_manager.h"
-#include "game/match/online/duel/double_runs_button.h"
-#include "game/match/online/duel/duel_chat.h"
-#include "game/match/online/duel/duel_hud.h"
-#include "game/match/online/duel/duel_intro.h"
-#include "game/match/online/duel/duel_lesson.h"
 #include "game/match/online/opponent/opponent_profile.h"
-#include "game/match/online/result/result_page.h"
-#include "game/match/presentation/cutscenes/winning_celebration.h"
+#include "engine/ui/widgets.h"
+#include "game/match/online/duel/duel_screens.h"
 #include "game/match/core/show_parts.h"
 
 #include "engine/host/preferences.h"
@@ -22,34 +17,18 @@
 
 namespace game {
 
-void AddDuel(MatchShow& scene) {
-    scene.mpGameManager = Node::Create("Duel")->Add<MultiplayerGameManager>();
-}
-
-MultiplayerGameManager::MultiplayerGameManager()
-    : hud(LoadLayout("online/duel_hud")->Require<DuelHud>()),
-      doubleRuns(hud->node->Require<DoubleRunsButton>()),
-      intro(LoadLayout("online/duel_intro")->Require<DuelIntro>()),
-      lesson(LoadLayout("online/duel_lesson")->Require<DuelLesson>()),
-      chat(LoadLayout("online/duel_chat")->Require<DuelChat>()),
-      resultPage(LoadLayout("online/result")->Require<ResultPage>()) {
+MultiplayerGameManager::MultiplayerGameManager(Ref<DuelScreens> screens) : screens(screens) {
     const Ref<Node> connection = LoadLayout("online/duel_connection");
     obj_connectionLost = connection->Find("lostIcon");
     obj_ConnectionLostPopUP = connection->Find("connectionLost");
 }
 
 void MultiplayerGameManager::OnBind() {
-    const MatchShow& show = CurrentShow();
-    show.winningCelebration->obj_MPUI = hud->node;
-    show.winningCelebration->obj_GamePlayEmoji = chat->node;
-
-    chat->Follow(score);
-    resultPage->computerLeft.Add(chat.Get(), &DuelChat::SilenceComputer);
-    lesson->skipped.Add(this, [this] {
+    screens->Attach(score, IfAlive([this] {
         if (std::exchange(isResultShown, true)) return;
         isOppoLostConnection = true;
         ShowResultPage(true);
-    });
+    }));
     obj_ConnectionLostPopUP->Find<Button>("ok")->clicked.Add(
         this, &MultiplayerGameManager::OnConnectionLostOkClick);
     services::TheRelay().eventReceived.Add(this, &MultiplayerGameManager::OnEventHandler);
@@ -59,8 +38,7 @@ void MultiplayerGameManager::OnStart() {
     isOnFire = false;
     // The two-innings formats share the scene, and have no opponent on the other end.
     if (!scene.matchManager->IsMultiplayerMode()) {
-        hud->SetActive(false);
-        chat->SetActive(false);
+        screens->HideForSinglePlayer();
         return SetActive(false);
     }
 
@@ -71,10 +49,8 @@ void MultiplayerGameManager::OnStart() {
 
     if (IsTournamentMatch()) {
         const std::string& roomId = UserDeckManager::Instance->TourneyRoomId;
-        hud->node->Find<Text>("tournament/id")->SetLiteral(roomId.substr(0, roomId.find('-')));
-        hud->node->Find<Text>("tournament/round")
-            ->Set(fmt::format("TOURNAMENT - {}", game::NameOf(CurrentStage())));
-        hud->node->Find("tournament")->SetActive(true);
+        screens->ShowTournament(roomId.substr(0, roomId.find('-')),
+                                fmt::format("TOURNAMENT - {}", game::NameOf(CurrentStage())));
     }
     ReportStart();
 }
@@ -97,7 +73,7 @@ void MultiplayerGameManager::ReportStart() const {
 
 void MultiplayerGameManager::OnUpdate() {
     if (!Input::WasKeyReleased(BACK_KEY) || MyPluginManager::instance->TakeBackKey()) return;
-    obj_ConnectionLostPopUP->IsActive() ? OnConnectionLostOkClick() : resultPage->OnBackKey();
+    obj_ConnectionLostPopUP->IsActive() ? OnConnectionLostOkClick() : screens->OnBackKey();
 }
 
 void MultiplayerGameManager::PrepareForMultiplayerMatch() {
@@ -106,11 +82,11 @@ void MultiplayerGameManager::PrepareForMultiplayerMatch() {
 
 // The card's flag is the player's own, so the code beside it names the same country.
 void MultiplayerGameManager::SetPlayerTeamData(const std::string&, const std::string& teamId) {
-    hud->player->team->SetLiteral(TeamLabelForFlag(UserDeckManager::Instance->FlagId, teamId));
+    screens->SetPlayerTeam(TeamLabelForFlag(UserDeckManager::Instance->FlagId, teamId));
 }
 
 void MultiplayerGameManager::SetOpponentTeamData(const std::string&, const std::string& teamId) {
-    hud->opponent->team->SetLiteral(TeamLabelForFlag(Preferences::GetString(GameData::MP_OPPO_FLAG), teamId));
+    screens->SetOpponentTeam(TeamLabelForFlag(Preferences::GetString(GameData::MP_OPPO_FLAG), teamId));
 }
 
 void MultiplayerGameManager::ShowGroundOverview() {
@@ -122,76 +98,74 @@ void MultiplayerGameManager::ShowIntroSequence(const Score::Team& userTeam, cons
     // The opponent may have gone while the curtain was still opening.
     if (isResultShown) return;
     ShowGroundOverview();
-    intro->Show(userTeam.team, oppnTeam.team);
+    screens->ShowIntro(userTeam.team, oppnTeam.team);
 }
 
 void MultiplayerGameManager::EndIntroSequence() {
-    intro->Hide();
+    screens->HideIntro();
     EnableGameUI(true);
 }
 
 void MultiplayerGameManager::EnableGameUI(bool enable) {
     if (!enable || isResultShown) return;
-    hud->SetActive(true);
-    chat->SetActive(true);
+    screens->ShowGameUI();
 }
 
 void MultiplayerGameManager::ShowScoreBoard(bool show) {
-    hud->ShowScoreBoard(show);
+    screens->ShowScoreBoard(show);
 }
 
 void MultiplayerGameManager::ShowOppoAndPlayerCards(bool show) {
-    hud->ShowOppoAndPlayerCards(show);
-    isOnFire = hud->IsOnFire();
+    screens->ShowOppoAndPlayerCards(show);
+    isOnFire = screens->IsOnFire();
 }
 
 void MultiplayerGameManager::SetPlayersData(const Player& striker, const Player& nonStriker) {
-    hud->SetPlayersData(striker, nonStriker);
+    screens->SetPlayersData(striker, nonStriker);
 }
 
 void MultiplayerGameManager::ShowBatsmenData(const Player& batsman) {
-    hud->ShowBatsmenData(batsman);
+    screens->ShowBatsmenData(batsman);
 }
 
 void MultiplayerGameManager::SetOppoBowlerData(const Player& bowler) {
     score.totalOvers = Preferences::GetInt(GameData::PREFS_MATCH_OVERS, GameData::QUICKMATCH_OVERS[1]);
     ++score.overCount;
-    hud->SetOppoBowlerData(bowler);
-    hud->UpdateOvers(score);
+    screens->SetOppoBowlerData(bowler, score);
 }
 
 void MultiplayerGameManager::ShowPowerUp() {
-    doubleRuns->ShowPowerUp();
+    screens->ShowPowerUp();
 }
 void MultiplayerGameManager::HidePowerUp() {
-    doubleRuns->HidePowerUp();
+    screens->HidePowerUp();
 }
 void MultiplayerGameManager::PowerUpUsedSucessFul() {
-    doubleRuns->PowerUpUsedSucessFul();
+    screens->PowerUpUsedSucessFul();
 }
 bool MultiplayerGameManager::AiUsedPowerup() {
-    return doubleRuns->AiUsedPowerup();
+    return screens->AiUsedPowerup();
 }
 
 void MultiplayerGameManager::ShowBasicInstruction() {
     ShowGroundOverview();
-    lesson->ShowBasicInstruction();
+    screens->ShowBasicInstruction();
 }
 
 void MultiplayerGameManager::SetHandInstruction() {
-    lesson->SetHandInstruction();
+    screens->SetHandInstruction();
 }
 void MultiplayerGameManager::ResetInGameIns() {
-    lesson->ResetInGameIns();
+    screens->ResetInGameIns();
 }
 void MultiplayerGameManager::ShowTimingIns(int ballOfOver) {
-    lesson->ShowTimingIns(ballOfOver);
+    screens->ShowTimingIns(ballOfOver);
 }
 bool MultiplayerGameManager::IsHandShowing() const {
-    return lesson->IsHandShowing();
+    return screens->IsHandShowing();
 }
 bool MultiplayerGameManager::AreHandsUsedUp() const {
-    return lesson->AreHandsUsedUp();
+    return screens->AreHandsUsedUp();
 }
 
 }  // namespace game

@@ -11,12 +11,7 @@
 
 namespace game {
 
-class DoubleRunsButton;
-class DuelChat;
-class DuelHud;
-class DuelIntro;
-class DuelLesson;
-class ResultPage;
+class DuelScreens;
 
 class MultiplayerGameManager final : public Component {
 public:
@@ -25,7 +20,7 @@ public:
     /// The user has hit two sixes or more in a row.
     static inline bool isOnFire = false;
 
-    MultiplayerGameManager();
+    explicit MultiplayerGameManager(Ref<DuelScreens> screens);
 
     /// The curtain opens only once this is set.
     bool isDataSyncStart = false;
@@ -124,12 +119,7 @@ private:
     void ShowResultPage(bool won);
 
     const MatchScene& scene = CurrentMatch();
-    Ref<DuelHud> hud;
-    Ref<DoubleRunsButton> doubleRuns;
-    Ref<DuelIntro> intro;
-    Ref<DuelLesson> lesson;
-    Ref<DuelChat> chat;
-    Ref<ResultPage> resultPage;
+    Ref<DuelScreens> screens;
     Ref<Node> obj_connectionLost;
     Ref<Node> obj_ConnectionLostPopUP;
 

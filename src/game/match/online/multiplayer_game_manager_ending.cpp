@@ -1,15 +1,11 @@
 // How a duel ends: by the scores, or because one side has gone. There is no reconnecting, and nothing
 // announces a departure: it shows as silence.
 #include "base/clock.h"
-#include "game/match/online/duel/duel_chat.h"
-#include "game/match/online/duel/duel_hud.h"
-#include "game/match/online/duel/duel_intro.h"
-#include "game/match/online/duel/duel_lesson.h"
-#include "game/match/online/result/result_page.h"
 #include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
 #include "game/match/core/match_stage.h"
 #include "game/match/online/multiplayer_game_manager.h"
+#include "game/match/online/duel/duel_screens.h"
 #include "game/player/economy/user_deck_manager.h"
 #include "game/player/online/lobby/match_preferences.h"
 #include "game/player/online/tournament_match.h"
@@ -141,7 +137,7 @@ Routine MultiplayerGameManager::ShowResultAfterDelay(bool won) {
 }
 
 void MultiplayerGameManager::ShowWinningAniamtion(bool won) {
-    lesson->SetActive(false);
+    screens->HideLesson();
     int celebration = score.Lead() < CLOSE_WIN ? 1 : 0;
     if (IsTournamentMatch()) {
         using enum E_EVENT_NAME;
@@ -156,24 +152,21 @@ void MultiplayerGameManager::ShowWinningAniamtion(bool won) {
 }
 
 void MultiplayerGameManager::ShowResultPage(bool won) {
-    intro->Hide();
-    lesson->SetActive(false);
-    hud->SetActive(false);
+    screens->HideIntro();
+    screens->HideLesson();
+    screens->HideHud();
     obj_connectionLost->SetActive(false);
 
-    resultPage->Show({.won = won,
+    screens->ShowResult({.won = won,
                       .score = score,
                       .fours = static_cast<int>(std::ranges::count(sent.balls, 4)),
                       .sixes = static_cast<int>(std::ranges::count(sent.balls, 6)),
                       .opponentLeft = isOppoLostConnection,
                       .wasCutShort = isDisconnectionPopUpShown});
-    chat->CloseEmojiPanel();
-    chat->node->Require<Canvas>()->order = resultPage->node->Require<Canvas>()->order + 1;
-    chat->SetActive(true);
 }
 
 bool MultiplayerGameManager::IsResultShown() const {
-    return resultPage->IsActive();
+    return screens->IsResultShown();
 }
 
 }  // namespace game

@@ -1,14 +1,12 @@
 // What passes between the two sides: the handshake, the picks of bowler, and every ball.
 #include "base/strings.h"
 #include "game/match/core/shown_facts.h"
-#include "game/match/online/duel/double_runs_button.h"
-#include "game/match/online/duel/duel_chat.h"
-#include "game/match/online/duel/duel_hud.h"
 #include "game/match/batting/batsman.h"
 #include "game/match/bowling/bowler_choice.h"
 #include "game/match/batting/batting_controller.h"
 #include "game/match/core/match_manager.h"
 #include "game/match/online/multiplayer_game_manager.h"
+#include "game/match/online/duel/duel_screens.h"
 #include "game/match/online/result/match_booking.h"
 #include "game/match/scoring/ai_scoring.h"
 #include "game/match/scoring/score_controller.h"
@@ -58,7 +56,7 @@ void MultiplayerGameManager::OnEventHandler(const services::RelayEvent& event) {
         case DuelEvent::scoreUpdateDataCode:
             if (const std::optional<BallRecord> record = BallRecord::Parse(text)) OnOpponentRecord(*record);
             return;
-        case DuelEvent::usedPowerUp: return doubleRuns->SetOpponentUsedCount(ParseInt(text).value_or(0));
+        case DuelEvent::usedPowerUp: return screens->SetOpponentUsedCount(ParseInt(text).value_or(0));
         case DuelEvent::displayResultEvent: isOpponentResultShown = true; return;
         // The rematch listens for its own.
         default: return;
@@ -155,15 +153,15 @@ void MultiplayerGameManager::KVRLive_UpdatePlayerScore(int runs, int wickets, in
 void MultiplayerGameManager::KVRLive_UpdateAIScore(int ballsComplete, int lastBallRuns, int runs) {
     scene.aiScoring->SetAiScore(ballsComplete, lastBallRuns, runs, _oppoBatsmenProfile, _bowlerProfile);
     SetScoreForOpponent(COMPUTER_SIX_METRES.Draw());
-    chat->OnComputerBall();
+    screens->OnComputerBall();
 }
 
 void MultiplayerGameManager::SetScoreForPlayer() {
     if (score.player.balls <= 0) return;
     isPlayerDataUpdated = true;
-    hud->SetScoreForPlayer(score, ShownFacts::sixDistancePlayer);
-    isOnFire = hud->IsOnFire();
-    Invoke("UpdateTrophy", LEAD_DELAY, [this] { hud->UpdateLead(score.Lead()); });
+    screens->SetScoreForPlayer(score, ShownFacts::sixDistancePlayer);
+    isOnFire = screens->IsOnFire();
+    Invoke("UpdateTrophy", LEAD_DELAY, [this] { screens->UpdateLead(score.Lead()); });
 }
 
 void MultiplayerGameManager::SetScoreForOpponent(int sixDistance) {
@@ -173,7 +171,7 @@ void MultiplayerGameManager::SetScoreForOpponent(int sixDistance) {
                innings.bowlerStrategy};
     if (innings.balls <= 0) return;
     isOppoDataUpdated = true;
-    hud->opponent->ShowBall(innings, sixDistance);
+    screens->ShowOpponentBall(innings, sixDistance);
     onLEDScoreUpdateCallBack(score.player.Text(), innings.Text(), score.OverLabel());
 }
 

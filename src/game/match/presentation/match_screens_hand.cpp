@@ -2,6 +2,7 @@
 
 #include "game/match/core/six_distance_meter.h"
 #include "game/match/presentation/match_show.h"
+#include "game/match/shell/misc_manager.h"
 #include "game/match/scoring/game_scene_store_manager.h"
 #include "game/match/scoring/pause_menu.h"
 #include "game/match/scoring/rain_stats_menu.h"
@@ -18,6 +19,7 @@ bool MatchScreensHand::IsPauseMenuShown() const {
 }
 
 void MatchScreensHand::ShowPauseMenu() {
+    MiscManager::PlayButtonClickSound();
     scene.pauseMenu->Show(true);
 }
 

@@ -15,6 +15,7 @@ class CameraManager;
 class CommentryManager;
 class Curtain;
 class DugoutManager;
+class FieldingProfileSelector;
 class GameSceneStoreManager;
 class InGameUIManager;
 class MatchIntroScene;
@@ -52,6 +53,9 @@ struct MatchShow : MatchScene {
     Ref<RainDLS> rainDLS;
     Ref<ReviveBuzzer> reviveBuzzer;
     Ref<GameSceneStoreManager> storeManager;
+
+    // AddFieldingSide
+    Ref<FieldingProfileSelector> fieldingProfileSelector;
 
     // AddBowlingSide
     Ref<BowlerSelector> bowlerSelector;

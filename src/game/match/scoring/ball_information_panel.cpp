@@ -1,5 +1,7 @@
 #include "game/match/scoring/ball_information_panel.h"
 
+#include <algorithm>
+
 #include "engine/ui/layout.h"
 #include "game/match/scoring/score.h"
 
@@ -43,6 +45,11 @@ void BallInformationPanel::NextOver() {
     while (bowlingItems.size() < BALLS_PER_OVER) AddCell();
     for (const auto& cell : bowlingItems) cell->SetText(NOT_BOWLED, colors::BLACK);
     nextBallIndex = currentBallIndex = 0;
+}
+
+int BallInformationPanel::CellsReading(std::string_view text) const {
+    return static_cast<int>(
+        std::ranges::count(bowlingItems, text, [](const auto& cell) { return cell->GetText(); }));
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
+#include "game/match/scoring/score_strips.h"
 #include "game/match/core/match_types.h"
 #include "game/records/fwd.h"
 
@@ -18,15 +19,16 @@ private:
     Bound<Text> label{"label"};
 };
 
-class BallInformationPanel final : public Component {
+class BallInformationPanel final : public OverStrip {
 public:
-    void SetBowlerInfo(std::string text) { bowlerInfo->Set(std::move(text)); }
-    void NextBall();
+    void SetBowlerInfo(std::string text) override { bowlerInfo->Set(std::move(text)); }
+    void NextBall() override;
     /// The ball's cell shows its last booking.
-    void BallRuns(int runs, RunType runType);
-    void BallWicket() { WriteCurrent("W"); }
-    void NextOver();
+    void BallRuns(int runs, RunType runType) override;
+    void BallWicket() override { WriteCurrent("W"); }
+    void NextOver() override;
     const std::vector<Ref<BallInformationItem>>& GeBallInfoItems() const { return bowlingItems; }
+    int CellsReading(std::string_view text) const override;
 
 private:
     void AddCell();

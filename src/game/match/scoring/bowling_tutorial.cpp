@@ -41,7 +41,7 @@ void BowlingTutorial::Initialize(bool enabled) {
     tutorialEnabled = enabled;
     // Once: it is initialised before every ball.
     if (std::exchange(registered, true)) return;
-    scene.fielderController->fieldingProfileSelector->RegisterFPSEventCallback(
+    scene.fieldingProfileSelector->RegisterFPSEventCallback(
         [this](FieldingProfileSelector::FPSEvent event) {
             FieldingProfileSelecterCallback(event == FieldingProfileSelector::FPSEvent::Closed);
         });
@@ -77,7 +77,7 @@ void BowlingTutorial::StartPlay() {
     groundRadar->SetActive(true);
     Wait(
         [this] {
-            FieldingProfileSelector& panel = *scene.fielderController->fieldingProfileSelector;
+            FieldingProfileSelector& panel = *scene.fieldingProfileSelector;
             if (panel.IsActive() || panel.CheckFieldingProfileSelectorClicked(Input::PointerPosition()))
                 return;
             uiInputShield->SetActive(false);

@@ -1,7 +1,6 @@
 #include "game/match/scoring/score_controller.h"
-#include "game/match/presentation/ambience/character_animation.h"
-#include "game/match/scoring/ball_information_panel.h"
-#include "game/match/scoring/score_panel.h"
+#include "game/match/core/stadium_parts.h"
+#include "game/match/scoring/score_strips.h"
 
 #include "game/match/core/match_manager.h"
 #include "game/match/online/multiplayer_game_manager.h"
@@ -156,7 +155,7 @@ void ScoreController::TemperoryChallenge(const std::string& message) {
 }
 
 void ScoreController::ShowKingKongAnimation() {
-    if (const Ref<CharacterAnimation> mascot = FindOfType<CharacterAnimation>()) {
+    if (const Ref<StadiumLife> mascot = FindOfType<StadiumLife>()) {
         mascot->ShowKingKongAnim();
     } else {
         LogError("King anim not playing.. object not found");
@@ -164,7 +163,7 @@ void ScoreController::ShowKingKongAnimation() {
 }
 
 void ScoreController::ResetKingKongAnimation() {
-    if (const Ref<CharacterAnimation> mascot = FindOfType<CharacterAnimation>()) {
+    if (const Ref<StadiumLife> mascot = FindOfType<StadiumLife>()) {
         mascot->ResetKingKongCam();
     } else {
         LogError("King anim not playing.. object not found");

@@ -10,12 +10,12 @@
 
 namespace game {
 
-class BallInformationPanel;
-class ScorePanel;
+class OverStrip;
+class ScoreStrip;
 
 class ScoreController final : public Component {
 public:
-    ScoreController(Ref<ScorePanel> scorePanel, Ref<BallInformationPanel> thisOver)
+    ScoreController(Ref<ScoreStrip> scorePanel, Ref<OverStrip> thisOver)
         : scorePanel(scorePanel), ballInformationPanel(thisOver) {}
 
     const Score& GetScore() const { return score; }
@@ -34,7 +34,7 @@ public:
         UpdateScores();
     }
     void SetScore(Score restored) { score = std::move(restored); }
-    BallInformationPanel& GetBallInformationPanel() const { return *ballInformationPanel; }
+    OverStrip& GetBallInformationPanel() const { return *ballInformationPanel; }
 
     int Innings() const { return score.Innings(); }
     int TargetRuns() const { return score.TargetRuns(); }
@@ -138,8 +138,8 @@ private:
     void ShowFigures();
 
     const MatchScene& scene = CurrentMatch();
-    Ref<ScorePanel> scorePanel;
-    Ref<BallInformationPanel> ballInformationPanel;
+    Ref<ScoreStrip> scorePanel;
+    Ref<OverStrip> ballInformationPanel;
     Score score;
 
     /// The pair in the order of the strip's rows.

@@ -3,26 +3,27 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
+#include "game/match/scoring/score_strips.h"
 #include "game/match/scoring/score.h"
 #include "game/records/fwd.h"
 
 namespace game {
 
-class ScorePanel final : public Component {
+class ScorePanel final : public ScoreStrip {
 public:
-    void Show(bool show) { strip->SetOpen(show); }
-    bool IsShown() const { return strip->IsOpen(); }
+    void Show(bool show) override { strip->SetOpen(show); }
+    bool IsShown() const override { return strip->IsOpen(); }
     /// How high the strip's top stands over the bottom of the screen, in layout units.
-    float Top() const;
-    float Width() const;
-    void SetTeam(const Team& side);
-    void SetInnings(MatchInnings innings);
-    void SetFigures(const Score& score);
+    float Top() const override;
+    float Width() const override;
+    void SetTeam(const Team& side) override;
+    void SetInnings(MatchInnings innings) override;
+    void SetFigures(const Score& score) override;
     /// Row 0 or 1. The striker has a star.
-    void SetBatsman(int row, const Score::BatsmanScore& line, bool isStriker);
+    void SetBatsman(int row, const Score::BatsmanScore& line, bool isStriker) override;
     /// In a chase, the runs needed and the two rates take turns.
-    void InvertRunsNeededRunRate();
-    void TemperoryChallenge(const std::string& message);
+    void InvertRunsNeededRunRate() override;
+    void TemperoryChallenge(const std::string& message) override;
 
 private:
     void ShowRates();

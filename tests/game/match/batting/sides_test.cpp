@@ -682,7 +682,7 @@ TEST_F(ThreeSides, ThePlayerPicksTheNextManInOutsideADuel) {
 TEST_F(ThreeSides, TheBowlingCaptainIsOfferedTheOversSettingsAndAFieldSetByHandStays) {
     TakeTheBall();
     FielderController& side = *scene.fielderController;
-    FieldingProfileSelector& choice = *side.fieldingProfileSelector;
+    FieldingProfileSelector& choice = *scene.fieldingProfileSelector;
     const int last = std::ssize(choice.fieldingProfiles) - 1;
     ASSERT_GT(last, 0);
     side.SelectFieldingProfile(last);

@@ -20,7 +20,7 @@ namespace {
 class FieldPanel : public support::MatchTest {
 protected:
     FielderController& Side() const { return *scene.fielderController; }
-    FieldingProfileSelector& Panel() const { return *Side().fieldingProfileSelector; }
+    FieldingProfileSelector& Panel() const { return *scene.fieldingProfileSelector; }
     FieldingProfileCamera& TopView() const { return scene.cameraManager->GetFieldingProfileCamera(); }
 
     /// The computer has the bat, the player is asked for his first delivery, and opens the panel.

@@ -150,7 +150,7 @@ TEST_F(TutorialSwitch, TheBowlingLessonWalksThroughTheFieldTheSideAndTheBall) {
     tutorials.HoldOnForStage();
     tutorials.StartPlay();
     const float closed = Time::Now();
-    scene.fielderController->fieldingProfileSelector->NotifyEvent(FieldingProfileSelector::FPSEvent::Closed);
+    scene.fieldingProfileSelector->NotifyEvent(FieldingProfileSelector::FPSEvent::Closed);
     ASSERT_TRUE(
         RunUntil([&] { return lesson.Prompt() == BowlingTutorial::SELECT_BOWLING_DIRECTION_TEXT; }, 3));
     EXPECT_NEAR(Time::Now() - closed, 1 + 0.1f + BowlingTutorial::BLIP_TEXT_SHOW_DELAY, 0.05f);

@@ -29,7 +29,7 @@ protected:
 
     std::string ThisOver() const {
         std::string cells;
-        for (const auto& cell : Book().GetBallInformationPanel().GeBallInfoItems())
+        for (const auto& cell : dynamic_cast<BallInformationPanel&>(Book().GetBallInformationPanel()).GeBallInfoItems())
             cells += cell->GetText() + " ";
         return cells;
     }

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/match/core/stadium_parts.h"
 #include "game/match/presentation/ambience/ground.h"
 
 namespace game {
 
 class Mascot;
 
-class CharacterAnimation final : public Component {
+class CharacterAnimation final : public StadiumLife {
 public:
     /// The parity of `rotationIndex` chooses the pitch's offset and the mascot's end of the ground.
     CharacterAnimation(Ground ground, int rotationIndex);
@@ -30,8 +31,8 @@ public:
     void OnNormal() { isCelebrating = false; }
 
     /// The next ball waits until he has gone.
-    void ShowKingKongAnim();
-    void ResetKingKongCam();
+    void ShowKingKongAnim() override;
+    void ResetKingKongCam() override;
     bool IsMascotShowing() const { return animIsPlaying; }
 
 private:

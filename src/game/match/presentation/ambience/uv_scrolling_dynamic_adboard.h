@@ -2,12 +2,12 @@
 // the fireworks go up.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "game/match/core/stadium_parts.h"
 #include "game/records/fwd.h"
 
 namespace game {
 
-class UVScrollingDynamicAdboard final : public Component {
+class UVScrollingDynamicAdboard final : public BoundaryBoard {
 public:
     /// 4 or 6 when a banner comes up, and 0 when it goes.
     static inline Event<int> onHittingBoundaryCallBack;
@@ -16,8 +16,8 @@ public:
     UVScrollingDynamicAdboard(Ref<Node> scenery, std::vector<Ref<Node>> fireworks)
         : scenery(scenery), FireworkFX(std::move(fireworks)) {}
 
-    void SetValueFor4() { ShowBanner(4, -BANNER_OFFSET); }
-    void SetValueFor6() { ShowBanner(6, BANNER_OFFSET); }
+    void SetValueFor4() override { ShowBanner(4, -BANNER_OFFSET); }
+    void SetValueFor6() override { ShowBanner(6, BANNER_OFFSET); }
     void ResetValue();
     Vec2 Offset() const { return offSet; }
 

@@ -1,4 +1,6 @@
+// The match screens' sounds, played by the menus' players where they exist.
 #include "game/match/shell/misc_manager.h"
+
 #include "game/match/presentation/audio/bgm_manager.h"
 #include "game/match/presentation/audio/sfx_manager.h"
 
