@@ -44,6 +44,15 @@ protected:
     ~MatchScreens() = default;
 };
 
+/// The match's small kit shop, as the views that hide its button see it.
+class KitShop {
+public:
+    virtual void EnableBatKitButton(bool enable) = 0;
+
+protected:
+    ~KitShop() = default;
+};
+
 /// The end of a two-innings match.
 class ResultScreen {
 public:

@@ -69,6 +69,8 @@ struct MatchShow : MatchScene {
     Ref<CommentryManager> commentryManager;
     Ref<Curtain> curtain;
     Ref<DugoutManager> dugoutManager;
+    /// The bench's node, which the cut-scene camera frames.
+    Ref<Node> dugout;
     Ref<BowlerIntroCutScene> bowlerIntroCutScene;
     Ref<BatsmanEnterCutScene> batsmanEnterCutScene;
     Ref<BatsmanExitCutScene> batsmanExitCutScene;

@@ -79,6 +79,7 @@ void AddPresentation(MatchShow& scene) {
     const Ref<Node> dugout = root.AddChild("Dugout", AXIS_RIGHT * DUGOUT_DISTANCE);
     dugout->LookAt(Vec3(0));
     scene.dugoutManager = dugout->Add<DugoutManager>();
+    scene.dugout = dugout;
 }
 
 }  // namespace game

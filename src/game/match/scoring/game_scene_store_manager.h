@@ -6,12 +6,13 @@
 #include <array>
 #include <string>
 
+#include "game/match/core/match_screens.h"
 #include "engine/ui/widgets.h"
 #include "game/match/presentation/match_show.h"
 
 namespace game {
 
-class GameSceneStoreManager final : public Component {
+class GameSceneStoreManager final : public Component, public KitShop {
 public:
     static constexpr int ITEM_CAP = 1, ITEM_HAT = 2, ITEM_HELMET = 3, ITEM_BAT1 = 4, ITEM_BAT2 = 5,
                          ITEM_BAT3 = 6, ITEM_DRINK = 7;
@@ -19,7 +20,7 @@ public:
     static constexpr int COUNT_DOWN_TIME = 5;
 
     /// Shown only while the user's side bats outside the duel and the career format.
-    void EnableBatKitButton(bool enable);
+    void EnableBatKitButton(bool enable) override;
     void SetKitsButtonImage(int itemId);
     void OpenKitsPanel();
     void CloseKitsPanel();

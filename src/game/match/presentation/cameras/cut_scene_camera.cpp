@@ -7,7 +7,6 @@
 #include "game/match/fielding/fielder.h"
 #include "game/match/fielding/fielder_controller.h"
 #include "game/match/presentation/cameras/camera_move.h"
-#include "game/match/presentation/cutscenes/dugout_manager.h"
 #include "game/match/presentation/figure.h"
 
 namespace game {
@@ -89,7 +88,7 @@ Ref<Node> NodeOf(Subject subject, const MatchShow& scene, Ref<Node> commentaryBo
         case Subject::Commentary: return commentaryBox;
         case Subject::Striker: return scene.battingController->GetStriker()->node;
         case Subject::Bowler: return scene.fielderController->GetBowler()->node;
-        case Subject::Dugout: return scene.dugoutManager->node;
+        case Subject::Dugout: return scene.dugout;
         case Subject::Ground: break;
     }
     return nullptr;

@@ -1,7 +1,9 @@
 #include "game/match/presentation/cameras/radar_cameras.h"
 
+#include "game/match/core/match_screens.h"
+
 #include "engine/render/camera.h"
-#include "game/match/scoring/game_scene_store_manager.h"
+#include "game/match/core/match_screens.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class GameSceneStoreManager;
+class KitShop;
 
 class StumpsHitCamera final : public MatchCamera {
 public:
@@ -34,7 +34,7 @@ public:
 
 class RadarRunnerCamera final : public Component {
 public:
-    RadarRunnerCamera(Ref<GameSceneStoreManager> storeManager, Ref<Node> kitsButton)
+    RadarRunnerCamera(Ref<KitShop> storeManager, Ref<Node> kitsButton)
         : KitsButton(kitsButton), storeManager(storeManager) {}
 
     /// The bat-kit button and this view are never on together.
@@ -43,7 +43,7 @@ public:
 
 private:
     Ref<Node> KitsButton;
-    Ref<GameSceneStoreManager> storeManager;
+    Ref<KitShop> storeManager;
 };
 
 }  // namespace game
