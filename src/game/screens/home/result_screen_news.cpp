@@ -1,7 +1,7 @@
 // The older top bar and gift on the two-innings result screen. That screen lives in the match, below the
 // menus, so it cannot reach these two; they find it above them as they are bound and listen to it.
 
-#include "game/match/scoring/stats_menu.h"
+#include "game/match/show/hud/stats_menu.h"
 #include "game/screens/home/spin_wheel.h"
 #include "game/screens/home/topbar_manager.h"
 

@@ -4,7 +4,7 @@
 #include "engine/host/application.h"
 #include "engine/render/camera.h"
 #include "engine/ui/layout.h"
-#include "game/match/presentation/figure.h"
+#include "game/match/play/figures/figure.h"
 #include "game/records/data/look_tables.h"
 
 namespace game {

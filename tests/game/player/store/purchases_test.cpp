@@ -2,7 +2,7 @@
 // not.
 #include "engine/ui/layout.h"
 #include "game/live/store/combo_offers.h"
-#include "game/match/online/result/result_offers.h"
+#include "game/match/show/duel/result_offers.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/store/purchaser.h"
 #include "game/screens/store/starter_pack_handler.h"

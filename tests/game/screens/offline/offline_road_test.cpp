@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/layout.h"
-#include "game/match/data/match_state_saver.h"
-#include "game/match/data/preference_utility.h"
-#include "game/match/presentation/figure.h"
+#include "game/match/play/figures/figure.h"
+#include "game/match/play/scoring/match_state_saver.h"
+#include "game/match/play/scoring/preference_utility.h"
 #include "game/player/data/my_xml_prefs.h"
 #include "game/player/data/xml_game_players.h"
 #include "game/player/online/lobby/match_preferences.h"
