@@ -213,9 +213,12 @@ void StageDirector::BallEnded(std::function<void()> goOn) {
             hawkEye->finishCallback = std::move(next);
             hawkEye->StartVirtualReplay();
         });
+        // The wheel's entry only announces it and calls back; the wheel itself starts from there.
         steps.push_back([this](std::function<void()> next) {
-            wagonWheel->finishCallback = std::move(next);
-            wagonWheel->StartVirtualReplay();
+            wagonWheel->ShowVirtualReplay([this, next = std::move(next)] {
+                wagonWheel->finishCallback = next;
+                wagonWheel->StartVirtualReplay();
+            });
         });
     }
     presenting = true;
