@@ -7,6 +7,8 @@
 #include "engine/ui/layout.h"
 #include "game/match/batting/batsman.h"
 #include "game/match/batting/batting_controller.h"
+#include "game/match/bowling/bowler.h"
+#include "game/match/bowling/bowling_controller.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/match_manager.h"
 #include "game/match/core/strike_controller.h"
@@ -111,6 +113,13 @@ void StageDirector::OnUpdate() {
     }
     const BallState state = scene.matchManager->CurrentState();
     if (state != lastState) Follow(state);
+    // A replay begins with the run-up: however long the bowler stood at his mark, or the player took to
+    // choose his delivery, is nothing to see again.
+    if (lastState == BallState::Ready && !runUpRecorded &&
+        scene.bowlingController->GetBowler()->IsRunningIn()) {
+        runUpRecorded = true;
+        replays->Record();
+    }
 }
 
 void StageDirector::Follow(BallState state) {
@@ -118,6 +127,7 @@ void StageDirector::Follow(BallState state) {
     switch (state) {
         case BallState::Ready:
             story = {};
+            runUpRecorded = false;
             noBallsBefore = scene.scoreController->GetScore().GetExtras().noBall;
             replays->Record();
             if (stage == Stage::Lesson) ReadyTheLesson();

@@ -527,3 +527,41 @@ TEST_F(EdgeReview, ALeftHandedOneDayBatsmansNameIsMirroredBackAndATestShirtKeeps
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Replays, AReplayBeginsWithTheRunUpHoweverLongTheBallWaitedForIt) {
+    Stage();
+    ASSERT_TRUE(AwaitNextBall());
+    // The bowler stands at his mark as long as a player may take to choose his delivery.
+    scene.bowlingController->StopAllRoutines();
+    RunFor(30);
+    scene.bowlingController->StartBowling();
+    ASSERT_TRUE(AwaitRelease());
+    Book().AddBalls(-1);
+    Match().BallDelivered(true, *scene.bowlingController->GetLastBowling());
+    ASSERT_TRUE(IsSix(Swing(WithTheLine(), PERFECT)));
+    const Watched seen = WatchToNextBall();
+    EXPECT_EQ(Book().GetScore().GetExtras().noBall, 1);
+    EXPECT_LT(replays->BallDeliveredTime(), 5) << "from the run-up";
+    EXPECT_NEAR(seen.stopped - seen.began, replays->BallReachedBoundaryTime() + 2, 0.05f);
+    EXPECT_LT(seen.stopped - seen.began, 15);
+}
+
+TEST_F(Replays, AMarkPastTheEndOfTheRecordingEndsTheReplayWithTheRecording) {
+    Stage();
+    replays->Record();
+    RunFor(1);
+    replays->StartPlayBack(Type::Boundry, Picture::Four, [] {});
+    // The ball reaches the rope while the curtain closes, after the recording has stopped.
+    RunFor(0.9f);
+    replays->BallReachedBoundary();
+    ASSERT_TRUE(RunUntil([&] { return replays->IsReplayPlaying(); }, 2));
+    const float began = Time::Now();
+    ASSERT_TRUE(RunUntil([&] { return !replays->IsReplayPlaying(); }, 10));
+    EXPECT_NEAR(Time::Now() - began, replays->StopTime() + ReplayController::REPLAY_OVERRUN, 0.05f);
+}
+
+}  // namespace
+}  // namespace game
