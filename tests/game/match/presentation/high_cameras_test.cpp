@@ -1,6 +1,7 @@
 #include "game/match/presentation/cameras/high_cameras.h"
 #include "engine/render/camera.h"
 #include "game/match/core/ball.h"
+#include "game/match/core/six_distance_meter.h"
 #include "game/match/core/stump_controller.h"
 #include "game/match/fielding/fielder_controller.h"
 #include "game/match/presentation/cameras/camera_manager.h"
@@ -113,6 +114,21 @@ TEST_F(HighCameras, WithNoKindHeldTheMatchKeepsItsOwnFollower) {
     using enum FielderCameraController::CameraType;
     EXPECT_TRUE(Follower().cameraType == CricBroadcastCamera || Follower().cameraType == ProChaseCamera);
     EXPECT_EQ(Camera::Main(), Follower().InUse().GetCamera());
+}
+
+// Every camera switch tells the chase camera, also while it is already off: only the switch that shows it
+// may start the six's metres, or the figure comes back over whatever the next camera shows.
+TEST_F(HighCameras, TheSixsMetresShowOnlyWhileTheChaseCameraIsOn) {
+    ASSERT_TRUE(HitASix(FielderCameraController::CameraType::ProChaseCamera));
+    const Ref<Node> metres = scene.sixDistanceMeter->node->Find("sixDistance");
+    RunFor(1);
+    ASSERT_TRUE(metres->IsActiveSelf()) << "the chase counts the six";
+    scene.cameraManager->EnableCutSceneCamera();
+    EXPECT_FALSE(metres->IsActiveSelf());
+    scene.cameraManager->EnableBallDeliveryCamera();
+    scene.cameraManager->EnableCutSceneCamera();
+    RunFor(0.2f);
+    EXPECT_FALSE(metres->IsActiveSelf()) << "switches between other cameras leave it hidden";
 }
 
 TEST_F(HighCameras, AnAppealIsFilmedFromThePitchForBrokenStumpsAndFromAfarForTheRest) {

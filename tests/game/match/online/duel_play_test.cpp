@@ -11,12 +11,14 @@
 #include "game/match/fielding/fielder_controller.h"
 #include "game/match/online/duel/duel_chat.h"
 #include "game/match/online/duel/duel_hud.h"
+#include "game/match/online/multiplayer_game_manager.h"
 #include "game/match/presentation/ambience/character_animation.h"
 #include "game/match/presentation/ambience/uv_scrolling_dynamic_adboard.h"
 #include "game/match/presentation/audio/commentry_manager.h"
 #include "game/match/presentation/figure.h"
 #include "game/match/scoring/ai_scoring.h"
 #include "game/player/platform/my_plugin_manager.h"
+#include "game/records/online/player_properties.h"
 #include "support/match_test.h"
 
 namespace game {
@@ -420,6 +422,38 @@ std::vector<Attack> AllAttacks() {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryBowler, testing::ValuesIn(AllAttacks()), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class DuelWaitScreen : public support::MatchTest {};
+
+TEST_F(DuelWaitScreen, ADeviceMoreThanABallAheadWaitsBehindTheScreenUntilTheOtherCatchesUp) {
+    Load({});
+    ASSERT_TRUE(AwaitNextBall());
+    services::Relay& relay = services::TheRelay();
+    MultiplayerGameManager& duel = *scene.mpGameManager;
+    const auto published = [&](int balls) { relay.SetPlayerProperties({{KVRLIVE_BALL_COMPLETE, balls}}); };
+
+    published(1);
+    duel.CheckForMatchSync();
+    EXPECT_FALSE(OnScreen("wait/message")) << "one ball ahead is in step";
+    published(2);
+    duel.CheckForMatchSync();
+    EXPECT_EQ(TextOf("wait/message"), "WAITING FOR THE OPPONENT TO COMPLETE HIS TURN...");
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(TextOf("wait/countdown"), "10");
+    RunFor(3);
+    EXPECT_EQ(TextOf("wait/countdown"), "7") << "in real seconds, while the game stands still";
+
+    published(0);
+    duel.CheckForMatchSync();
+    EXPECT_FALSE(OnScreen("wait/message"));
+    EXPECT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
+}
 
 }  // namespace
 }  // namespace game
