@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "engine/host/preferences.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -147,6 +148,8 @@ TEST_F(StadiumTest, SpectatorsNeverShareAPlaceOnTheFloorOfTheirStandsBox) {
     stand->Add<Trigger>(BoxShape{.size = {10, 5, 10}, .center = {5, 2.5f, 5}});
     stand->Add<AudienceController>([&] { return stand->AddChild("spectator"); }, 2);
     Random().Script({11, 1, 11, 1, 12, 3});
+    // A game that has booted writes information lines only as its settings say.
+    base::SetLogEnabled(true);
     testing::internal::CaptureStderr();
     RunFrame();
     const std::string logged = testing::internal::GetCapturedStderr();
