@@ -79,6 +79,17 @@ std::string XMLGamePlayers::getPath() {
     return Application::profileFolder / (DocumentName() + (hasExtension ? ".xml" : ""));
 }
 
+std::string XMLGamePlayers::getAITeamFileName() {
+    return base::AssetsFolder().string() + "/Resources/AITeamData.xml";
+}
+
+std::string XMLGamePlayers::GetiPhoneDocumentsPath() {
+    std::string path = base::AssetsFolder().string();
+    path.resize(path.size() - std::min<size_t>(path.size(), 5));
+    const size_t slash = path.rfind('/');
+    return path.substr(0, slash == std::string::npos ? 0 : slash) + "/Documents";
+}
+
 void XMLGamePlayers::LoadXMLFromAssest() {
     // The document follows the format, and so does the path of its lists.
     SetRootName();
