@@ -82,6 +82,9 @@ public:
     void Dress(const Kit& kit, const Looks& looks);
     /// Any other clothes, by resource path: "umpirecostumes/odi_1". False, and no change, if there are none.
     bool WearCostume(std::string_view path);
+    /// The pads and gloves that go with the costume of that folder, "costumes/odi/IND/". False, and no
+    /// change, if it has none or he wears no pads.
+    bool WearProps(std::string_view folder);
     /// In the colour that goes with the jersey he is wearing.
     void SetNameAndNumber(std::string_view name, int number);
     /// Skin, face, hair and beard, over the kit he wears.

@@ -239,10 +239,7 @@ void Figure::WearJersey() {
     if (!kit.team.empty()) {
         const std::string folder = GameData::CostumeFolder(teamType) + kit.team + "/";
         if (WearCostume(folder + GameData::CostumeName(teamType, isLeftHanded))) {
-            const Ref<MeshRenderer> pads = Part("pads");
-            const TexturePtr props =
-                pads ? Texture::TryLoad(folder + GameData::COSTUME_BATSMAN_KEEPER_PROPS) : nullptr;
-            if (props) pads->material.texture = props;
+            WearProps(folder);
             return;
         }
     }
@@ -258,6 +255,14 @@ bool Figure::WearCostume(std::string_view path) {
     const TexturePtr costume = Texture::TryLoad(path);
     if (costume) Part("clothes")->material.texture = costume;
     return costume != nullptr;
+}
+
+bool Figure::WearProps(std::string_view folder) {
+    const Ref<MeshRenderer> pads = Part("pads");
+    const TexturePtr props =
+        pads ? Texture::TryLoad(std::string(folder) + GameData::COSTUME_BATSMAN_KEEPER_PROPS) : nullptr;
+    if (props) pads->material.texture = props;
+    return props != nullptr;
 }
 
 void Figure::WearHead(const Looks& looks) {

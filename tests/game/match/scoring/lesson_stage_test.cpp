@@ -1,3 +1,4 @@
+#include "engine/host/application.h"
 #include "engine/host/preferences.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
@@ -69,6 +70,23 @@ TEST_F(LessonStage, EachStepHoldsTheGameUntilItsTimeIsUpOrATap) {
     EXPECT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
     ASSERT_TRUE(RunUntil([&] { return Match().CurrentState() != BallState::BallDelivered; }, 5));
     EXPECT_EQ(TextOf("verdict"), "PERFECT");
+}
+
+TEST_F(LessonStage, ThePromptStandsClearOfTheConfidencePanelAndItsHintReadsAsALabel) {
+    const Vec2 window = Application::screenSize;
+    ASSERT_TRUE(AwaitNextBall());
+    ASSERT_TRUE(RunUntil([&] { return Time::Scale() == 0; }, 5)) << "the first step holds the game";
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2560, 1080)}) {
+        Application::FitScreenTo(size);
+        RunFrame();
+        const auto hint = OnScreen("lesson/tapHint");
+        ASSERT_TRUE(hint) << size.x;
+        EXPECT_GE(hint->textSize, 34) << size.x;
+        const Area prompt = FindNamed("prompt")->Require<Widget>()->CanvasArea();
+        const Area confidence = FindNamed("confidence")->Require<Widget>()->CanvasArea();
+        EXPECT_FALSE(prompt.Overlaps(confidence)) << size.x << "x" << size.y;
+    }
+    Application::FitScreenTo(window);
 }
 
 TEST_F(LessonStage, ASwingBeforeTheBallArrivesIsToldOffAndPlayedLate) {
