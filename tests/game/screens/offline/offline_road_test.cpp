@@ -168,6 +168,27 @@ TEST_F(OfflineRoad, StadiumsAreUnlockedForGoodRentedForAMatchAndChosenByATap) {
     EXPECT_EQ(engine::Scenes::CurrentName(), scenes::TEAM_SEL_QUICK_MATCH);
 }
 
+TEST_F(OfflineRoad, TheStadiumsBackKeyLeadsToTheFormatsOwnSetUpOrNowhere) {
+    const struct {
+        int format;
+        std::string_view scene;
+    } cases[] = {
+        {QUICK_MATCH, scenes::TEAM_SEL_QUICK_MATCH},
+        {TEST, scenes::STADIUM_SELECTION},
+        {MULTIPLAYER_SCORE, scenes::STADIUM_SELECTION},
+    };
+    for (const auto& c : cases) {
+        for (const bool byKey : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.format << (byKey ? " by the key" : " by the button"));
+            Open(scenes::STADIUM_SELECTION);
+            Preferences::SetInt(PREFS_MATCH_FORMAT, c.format);
+            byKey ? PressBack() : Tap("page/back");
+            RunFor(1);
+            EXPECT_EQ(engine::Scenes::CurrentName(), c.scene);
+        }
+    }
+}
+
 TEST_F(OfflineRoad, SquadEditsLastAndTheRulesGuardPlay) {
     ChooseQuickMatch(0, 0, 0);
     Stadiums().OnStadiumSelected("1");
