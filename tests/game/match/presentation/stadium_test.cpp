@@ -76,6 +76,23 @@ TEST_F(StadiumTest, ASixStirsTheWholeGroundAndItsResetCutsALaterBannerShort) {
     EXPECT_FALSE(FindOfType<Firework>());
 }
 
+class BigScreens : public StadiumTest, public testing::WithParamInterface<int> {};
+
+TEST_P(BigScreens, EachShowsAPictureWhateverTheFormat) {
+    Preferences::SetInt(GameData::PREFS_MATCH_FORMAT, GetParam());
+    BuildStadium(5);
+    for (const char* screen : {"ScoreBoard1", "ScoreBoard2", "LedBoard1", "LedBoard2"}) {
+        const auto shown = std::ranges::count_if(
+            Scenery()->Find(screen)->GetAllInChildren<SpriteRenderer>(),
+            [](const Ref<SpriteRenderer>& picture) { return picture->IsActive() && picture->texture; });
+        EXPECT_EQ(shown, 1) << screen;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DuelAndOlderFormats, BigScreens,
+                         testing::Values(GameData::QUICK_MATCH, GameData::MULTIPLAYER_SCORE, GameData::TEST,
+                                         GameData::ODI_SERIES));
+
 TEST_F(StadiumTest, EachOverTurnsTheGroundAndSwapsTheSun) {
     BuildStadium(0);
     const Ref<Light> firstSun = FindOfType<Light>();
