@@ -12,6 +12,7 @@
 #include "game/match/show/audio/commentry_manager.h"
 #include "game/match/show/audio/sfx_manager.h"
 #include "game/match/show/hud/pause_menu.h"
+#include "game/match/show/hud/tutorial_controller.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/records/data/game_data.h"
 #include "game/screens/home/quality_presets.h"
@@ -278,6 +279,8 @@ void SettingsUIManager::UpdateToggle_JoyStick() {
 }
 void SettingsUIManager::UpdateToggle_Tutorials() {
     SetFlag(PREFS_TUTORIALS, toggleTutorials);
+    if (const Ref<TutorialController> tutorials = FindOfType<TutorialController>())
+        tutorials->EnableTutorial(toggleTutorials->IsOn());
 }
 void SettingsUIManager::UpdateToggle_HawkEye() {
     Click();

@@ -42,6 +42,13 @@ TEST_F(Phone, OnlyAWholeVideoPaysAndNoFailureIsForEver) {
     EXPECT_EQ(CoinsFromVideo("fail_to_initialise"), 0);
 }
 
+TEST_F(Phone, TheAdNetworkAnswersWhileTheGameStandsStill) {
+    // As an offer that stops the match does: a video asked meanwhile still loads and pays.
+    Time::SetScale(0);
+    EXPECT_EQ(CoinsFromVideo("succeed"), Deck().storeCardData.watchVideoRewardCoins);
+    Time::SetScale(1);
+}
+
 TEST_F(Phone, TheAdOnScreenMustRunItsCourse) {
     const int before = Deck().Coins;
     for (const float watched : {3.f, 5.5f}) {

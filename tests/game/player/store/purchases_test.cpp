@@ -1,5 +1,6 @@
 // Everything that is sold, bought through the screen that sells it: granted once if paid, and not at all if
 // not.
+#include "base/json.h"
 #include "engine/ui/layout.h"
 #include "game/live/store/combo_offers.h"
 #include "game/match/show/duel/result_offers.h"
@@ -7,6 +8,7 @@
 #include "game/player/store/purchaser.h"
 #include "game/screens/store/starter_pack_handler.h"
 #include "game/screens/store/store_panel_manager.h"
+#include "services/billing.h"
 #include "support/store_test.h"
 
 namespace game {
@@ -227,6 +229,24 @@ TEST_F(Purchases, ThePassPaysItsGiftAndLetsTheLeagueEntryProceed) {
     Deck().TotalMatches = 50;
     Hub().ShowAdNetworkInterstitialAd();
     EXPECT_FALSE(GameData::isAdsPlaying);
+}
+
+TEST_F(Purchases, ThePhonesStoreHasKeptItsTransactionBeforeThePackIsDelivered) {
+    Settings::Set("billing_stand_in", "succeed");
+    std::vector<std::string> onDisk;
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        services::TheBilling()
+            .Purchase({.id = ProductCatalogue().front().id})
+            .Then([&](const Task<std::string>& answer) {
+                // As a game killed now would find the profile.
+                const Json stored =
+                    base::ParseJson(ReadFile(profile / "preferences.json").value_or("")).value_or(Json());
+                onDisk.push_back(answer.Result() + " " +
+                                 stored.value("stand_in_billing_transactions", Json()).dump());
+            });
+        RunFor(ANSWER_TIME);
+    }
+    EXPECT_EQ(onDisk, (std::vector<std::string>{"TEST-000001 1", "TEST-000002 2"}));
 }
 
 TEST_F(Purchases, EveryPackOnTheShelvesPaysWhatItsTileSays) {

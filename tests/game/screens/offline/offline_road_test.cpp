@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/renderers.h"
+#include "engine/render/texture.h"
 #include "engine/ui/layout.h"
 #include "game/match/play/figures/figure.h"
 #include "game/match/play/scoring/match_state_saver.h"
@@ -7,6 +9,8 @@
 #include "game/player/data/my_xml_prefs.h"
 #include "game/player/data/xml_game_players.h"
 #include "game/player/online/lobby/match_preferences.h"
+#include "game/records/data/look_tables.h"
+#include "game/screens/home/older_store.h"
 #include "game/screens/offline/dressing_room_preview.h"
 #include "game/screens/offline/older_choosers.h"
 #include "game/screens/offline/quick_match_manager.h"
@@ -111,6 +115,18 @@ TEST_F(OfflineRoad, TheQuickMatchShowsItsFirstTeamsAndStoresWhatWasChosen) {
     EXPECT_EQ(Preferences::GetInt("PREFS_QUCIKMATCH_FEE"), 1);
 }
 
+TEST_F(OfflineRoad, TheQuickMatchsOversLockOpensThroughTheScreensLevelCheck) {
+    Open(scenes::TEAM_SEL_QUICK_MATCH);
+    Tap("teams/next");
+    Node& settings = *engine::FindOfType<QuickMatchManager>()->node->Find("settings");
+    EXPECT_FALSE(OnScreen("settings/lock/unlock")) << "the level check ran as the screen started";
+    settings.Find("lock")->SetActive(true);
+    settings.Find("next")->SetActive(false);
+    Tap("settings/lock/unlock");
+    EXPECT_FALSE(OnScreen("settings/lock/unlock"));
+    EXPECT_TRUE(CanTap("settings/next"));
+}
+
 TEST_F(OfflineRoad, StadiumsAreUnlockedForGoodRentedForAMatchAndChosenByATap) {
     ChooseQuickMatch(0, 0, 0);
     EXPECT_EQ(Stadiums().CentredStadium(), "4");  // Jaipur
@@ -152,6 +168,27 @@ TEST_F(OfflineRoad, StadiumsAreUnlockedForGoodRentedForAMatchAndChosenByATap) {
     EXPECT_EQ(engine::Scenes::CurrentName(), scenes::TEAM_SEL_QUICK_MATCH);
 }
 
+TEST_F(OfflineRoad, TheStadiumsBackKeyLeadsToTheFormatsOwnSetUpOrNowhere) {
+    const struct {
+        int format;
+        std::string_view scene;
+    } cases[] = {
+        {QUICK_MATCH, scenes::TEAM_SEL_QUICK_MATCH},
+        {TEST, scenes::STADIUM_SELECTION},
+        {MULTIPLAYER_SCORE, scenes::STADIUM_SELECTION},
+    };
+    for (const auto& c : cases) {
+        for (const bool byKey : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.format << (byKey ? " by the key" : " by the button"));
+            Open(scenes::STADIUM_SELECTION);
+            Preferences::SetInt(PREFS_MATCH_FORMAT, c.format);
+            byKey ? PressBack() : Tap("page/back");
+            RunFor(1);
+            EXPECT_EQ(engine::Scenes::CurrentName(), c.scene);
+        }
+    }
+}
+
 TEST_F(OfflineRoad, SquadEditsLastAndTheRulesGuardPlay) {
     ChooseQuickMatch(0, 0, 0);
     Stadiums().OnStadiumSelected("1");
@@ -161,6 +198,14 @@ TEST_F(OfflineRoad, SquadEditsLastAndTheRulesGuardPlay) {
     ASSERT_EQ(engine::Scenes::CurrentName(), scenes::SQUAD_MANAGEMENT);
     ASSERT_EQ(Squad().PlayerSquad().size(), 13u);
     EXPECT_THAT(TextOf("playerSquad/eleven/row/name"), testing::HasSubstr(" (C)"));
+
+    // An opener stands padded up in his side's own pads and gloves.
+    const Player opener = Squad().PlayerSquad()[0];
+    Squad().OnPlayerSelected(opener);
+    const Ref<DressingRoomPreview> room = Squad().node->Find<DressingRoomPreview>("customise/room");
+    ASSERT_TRUE(room->ShowsBatsman());
+    EXPECT_EQ(FindMaterials(*room->Shown()->node, "pads").at(0)->texture->Name(),
+              GameData::CostumeFolder(opener.teamType) + opener.teamId + "/batkeeper_props");
 
     // The second batsman and reserve number 13 change places.
     const Player second = Squad().PlayerSquad()[1], reserve = Squad().PlayerSquad()[12];
@@ -276,6 +321,75 @@ TEST_F(OfflineRoad, TheMultiplayerScreenComparesTokensAndEntersMatchmakingAsARoo
     EXPECT_EQ(MyXMLPrefs().GetPrefsTokens(), tokens) << "tokens are compared, never taken";
     EXPECT_FALSE(Deck().isWin) << "the provisional loss of a room's entry";
     EXPECT_EQ(Preferences::GetInt(S_PREFS_TOTAL_COINS_ENTRYFEE), CurrentRoom().entryFee);
+}
+
+TEST_F(OfflineRoad, TheMultiplayerScreensFeePopUpTakesTheLeagueFeeInCoinsOnlyFromAWalletThatHoldsIt) {
+    MyXMLPrefs().AddCoins(499 - PreferenceUtility::GetCurrentCoins());
+    Open(scenes::MULTIPLAYER_SCORE_SETUP);
+    EXPECT_EQ(TextOf("topBar/coins/amount"), "499");
+    Tap("teams/next");
+    EXPECT_FALSE(CanTap("fee/coins")) << "499 coins";
+    EXPECT_TRUE(CanTap("fee/video"));
+    Tap("fee/video");
+    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), 499) << "the video grants nothing";
+    Tap("fee/close");
+
+    MyXMLPrefs().AddCoins(1);
+    Tap("teams/next");
+    ASSERT_TRUE(CanTap("fee/coins")) << "500 coins";
+    Tap("fee/coins");
+    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), 0);
+    EXPECT_EQ(TextOf("topBar/coins/amount"), "0") << "the top bar follows the wallet";
+    EXPECT_EQ(Preferences::GetInt("PREFS_QUCIKMATCH_FEE"), 1);
+    EXPECT_TRUE(OnScreen("fee/title").has_value()) << "paying changes no page";
+    EXPECT_FALSE(CanTap("fee/coins"));
+}
+
+TEST_F(OfflineRoad, TheMultiplayerScreensOtherWaysLeadToTheStadiumsAndTheSquad) {
+    const struct {
+        std::vector<std::string> taps;
+        std::string_view scene;
+    } ways[] = {
+        {{"teams/stadium"}, scenes::STADIUM_SELECTION},
+        {{"teams/squad"}, scenes::SQUAD_MANAGEMENT},
+        {{"teams/next", "fee/play", "tokens/offline"}, scenes::SQUAD_MANAGEMENT},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.taps.back());
+        Open(scenes::MULTIPLAYER_SCORE_SETUP);
+        EXPECT_FALSE(OnScreen("teams/lock/message")) << "the level check opens the way on";
+        for (const std::string& tap : way.taps) Tap(tap);
+        RunFor(2);
+        EXPECT_EQ(engine::Scenes::CurrentName(), way.scene);
+    }
+}
+
+TEST_F(OfflineRoad, TheMultiplayerCarouselStartsWhereItLiesAndATeamTypeBringsItsFirstTeamBack) {
+    Open(scenes::MULTIPLAYER_SCORE_SETUP);
+    const RecycledList& list = *engine::FindOfType<MPPlayerTeamScrollController>()->myScroller;
+    const float start = list.ScrollPosition();
+    EXPECT_EQ(TextOf("playerSide/name"), "ENGLAND") << "the team under the reading point";
+    Tap("playerSide/nextType");
+    Tap("playerSide/previousType");
+    RunFor(1);
+    EXPECT_NE(list.ScrollPosition(), start);
+    EXPECT_EQ(TextOf("playerSide/name"), "AUSTRALIA") << "the type's first team, jumped to";
+}
+
+TEST_F(OfflineRoad, TheTokenPacksSellNothingAndAPurchaseRefreshesTheTopBar) {
+    Open(scenes::MULTIPLAYER_SCORE_SETUP);
+    Tap("teams/next");
+    Tap("fee/play");
+    const int tokens = MyXMLPrefs().GetPrefsTokens();
+    for (const char* pack : {"tokens/packs/buy", "tokens/video"}) Tap(pack);
+    RunFor(1);
+    EXPECT_EQ(MyXMLPrefs().GetPrefsTokens(), tokens);
+    EXPECT_TRUE(OnScreen("tokens/title").has_value());
+
+    MyXMLPrefs().AddTokens(5);
+    EXPECT_NE(TextOf("topBar/tokens/amount"), std::to_string(MyXMLPrefs().GetPrefsTokens()));
+    engine::FindOfType<TokensIAPManager>()->PurchaseSuccessful();
+    EXPECT_EQ(TextOf("topBar/tokens/amount"), std::to_string(MyXMLPrefs().GetPrefsTokens()));
 }
 
 }  // namespace

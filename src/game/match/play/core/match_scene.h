@@ -20,6 +20,7 @@ class BreakScreen;
 class RainBreakScreens;
 class ResultScreen;
 class TimingBar;
+class TutorialSwitch;
 class Ball;
 class BattingController;
 class BowlingController;
@@ -79,6 +80,7 @@ struct MatchScene {
     Ref<RainBreakScreens> rainBreak;
     Ref<BowlerChoice> bowlerChoice;
     Ref<TimingBar> timingBar;
+    Ref<TutorialSwitch> tutorial;
 
     /// Makes this the match that `CurrentMatch` answers with, until the next one is built.
     void MakeCurrent() const;

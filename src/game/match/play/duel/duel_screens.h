@@ -39,6 +39,8 @@ public:
     virtual void SetScoreForPlayer(const DuelScore& score, int sixDistance) = 0;
     virtual void UpdateLead(int lead) = 0;
     virtual void ShowOpponentBall(const DuelInnings& innings, int sixDistance) = 0;
+    /// The totals that the other device publishes, in the older way of keeping the two together.
+    virtual void ShowOpponentTotals(int runs, int wickets, int balls) = 0;
 
     virtual void ShowPowerUp() = 0;
     virtual void HidePowerUp() = 0;

@@ -1,4 +1,5 @@
 #include "game/match/play/innings/match_manager.h"
+#include "game/match/play/innings/tutorial_switch.h"
 #include "game/match/play/core/stadium_parts.h"
 #include "game/match/play/fielding/field_panel.h"
 
@@ -187,27 +188,27 @@ void MatchManager::PlayCommentary(Comment comment) {
 }
 
 bool MatchManager::CanBatsmanPlayShot(PlayType playType, float swipeAngle) const {
-    return scene.screens->CanBatsmanPlayShot(playType, swipeAngle);
+    return scene.tutorial->CanBatsmanPlayShot(playType, swipeAngle);
 }
 
 void MatchManager::EnableTutorialForCareerMode() {
-    scene.screens->EnableTutorial(true);
+    scene.tutorial->EnableTutorial(true);
 }
 
 void MatchManager::PlayerSelectedPitchAndDirection() {
-    scene.screens->PlayerSelectedPitchAndDirection();
+    scene.tutorial->PlayerSelectedPitchAndDirection();
 }
 
 void MatchManager::PlayerSelectedBallToBowl() {
-    scene.screens->PlayerSelectedBallToBowl();
+    scene.tutorial->PlayerSelectedBallToBowl();
 }
 
 void MatchManager::PlayerSelectedBowlingSpeed() {
-    scene.screens->PlayerSelectedBowlingSpeed();
+    scene.tutorial->PlayerSelectedBowlingSpeed();
 }
 
 void MatchManager::BowlerStartedBowling() {
-    scene.screens->BowlerStartedBowling();
+    scene.tutorial->BowlerStartedBowling();
 }
 
 bool MatchManager::IsIndianUser() {

@@ -1,20 +1,21 @@
 // One delivery, from the bowler's mark until it has been played or has passed the bat.
-#include "game/match/play/core/show_parts.h"
-#include "game/match/play/innings/match_manager.h"
-#include "game/match/play/innings/match_screens.h"
-
+#include "engine/host/preferences.h"
 #include "game/match/play/batting/confidence_meter.h"
 #include "game/match/play/bowling/delivery_rules.h"
 #include "game/match/play/core/ball.h"
+#include "game/match/play/core/show_parts.h"
 #include "game/match/play/innings/batsman.h"
 #include "game/match/play/innings/batting_controller.h"
 #include "game/match/play/innings/bowler.h"
 #include "game/match/play/innings/bowling_controller.h"
 #include "game/match/play/innings/fielder_controller.h"
 #include "game/match/play/innings/joystick_controller.h"
+#include "game/match/play/innings/match_manager.h"
+#include "game/match/play/innings/match_screens.h"
 #include "game/match/play/innings/multiplayer_game_manager.h"
 #include "game/match/play/innings/score_controller.h"
 #include "game/match/play/innings/stump_controller.h"
+#include "game/match/play/innings/tutorial_switch.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/utility.h"
 
@@ -74,6 +75,7 @@ void MatchManager::Ready() {
     ballType = BallType::None;
 
     EnableGameUI(true);
+    scene.tutorial->Reset();
     freeHitLabel->SetActive(freeHit);
     scene.joystickController->Reset();
     scene.screens->EnableAutoPlay(false);
@@ -105,11 +107,28 @@ void MatchManager::Ready() {
 }
 
 void MatchManager::StartPlay() {
+    StartTutorial();
     scene.bowlingController->SetBowlerInitPos();
     scene.bowlingController->StartBowling();
     scene.battingController->StartBatting();
     scene.battingController->PlayStrikerIdleAnim();
     Utility::InvokeLater(this, [this] { EnableBowlerCam(); }, BOWLER_CAMERA_DELAY);
+}
+
+// A side whose tutorial has not been seen asks for the tutorials again, whatever the settings say.
+void MatchManager::StartTutorial() {
+    using namespace GameData;
+    if (matchFormat == MY_CAREER_MATCH || IsMultiplayerMode()) return;
+    TutorialSwitch& tutorials = *scene.tutorial;
+    const char* seenMark = IsPlayerTeamBatting()   ? PREFS_TUTORIALS_BATTING
+                           : IsPlayerTeamBowling() ? PREFS_TUTORIALS_BOWLING
+                                                   : nullptr;
+    if (seenMark && (Preferences::GetInt(PREFS_TUTORIALS, 1) == 1 || Preferences::GetInt(seenMark) == 0)) {
+        Preferences::SetInt(PREFS_TUTORIALS, 1);
+        tutorials.Inititalize(playerTeam);
+    }
+    tutorials.Inititalize(playerTeam);
+    tutorials.StartPlay();
 }
 
 void MatchManager::BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length) {
@@ -119,6 +138,7 @@ void MatchManager::BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, B
 }
 
 void MatchManager::BallDelivered(bool noball, Bowling& bowling) {
+    scene.tutorial->BallDelivered(*scene.ball);
     ballType = noball ? BallType::NoBallFreeHit : BallType::GoodBall;
     freeHit |= noball;
     Enter(BallState::BallDelivered);
@@ -132,6 +152,7 @@ void MatchManager::BallDelivered(bool noball, Bowling& bowling) {
 void MatchManager::BallPlayed(bool isLoft, float shotAngle, StrikeResult result, BallPath* path,
                               float pathAngle) {
     Enter(BallState::BallPlayed);
+    scene.tutorial->BallPlayed();
     RemarkOnShot(result, isLoft);
     if (result == bp0_defense) SetBallResult([] {}, 0, {BallResult::BatsmanDefended});
     scene.stumpController->BallPlayed();

@@ -3,6 +3,7 @@
 #include "game/match/play/core/ball.h"
 #include "game/match/play/core/stadium_parts.h"
 #include "game/match/play/innings/match_manager.h"
+#include "game/match/play/innings/tutorial_switch.h"
 
 #include <utility>
 
@@ -152,6 +153,7 @@ void MatchManager::PlayerChooseTeam(TeamRole team, MatchInnings newInnings, bool
     innings = newInnings;
     EnableVisualJoystick();
 
+    scene.tutorial->Inititalize(team);
     batting.ChooseTeam(team);
     bowling.ChooseTeam(team);
     RestoreSavedElevens();

@@ -24,14 +24,6 @@ public:
     /// One side's whole card, opened from the pause menu.
     virtual void ShowScoreBoard(const Score::Team& side, int innings, std::function<void()> onClosed) = 0;
 
-    // The guided lessons. In play they never turn on.
-    virtual bool CanBatsmanPlayShot(PlayType playType, float swipeAngle) const = 0;
-    virtual void EnableTutorial(bool enable) = 0;
-    virtual void PlayerSelectedPitchAndDirection() = 0;
-    virtual void PlayerSelectedBallToBowl() = 0;
-    virtual void PlayerSelectedBowlingSpeed() = 0;
-    virtual void BowlerStartedBowling() = 0;
-
     /// The kit shop's button, where the match has a shop.
     virtual void EnableBatKitButton(bool enable) = 0;
     /// Whether a six struck from now on shows its length in metres as it flies.

@@ -107,6 +107,10 @@ void DuelScreensHand::ShowOpponentBall(const DuelInnings& innings, int sixDistan
     hud->opponent->ShowBall(innings, sixDistance);
 }
 
+void DuelScreensHand::ShowOpponentTotals(int runs, int wickets, int balls) {
+    hud->opponent->ShowTotals(runs, wickets, balls);
+}
+
 void DuelScreensHand::ShowPowerUp() {
     doubleRuns->ShowPowerUp();
 }

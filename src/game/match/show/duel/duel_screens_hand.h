@@ -38,6 +38,7 @@ public:
     void SetScoreForPlayer(const DuelScore& score, int sixDistance) override;
     void UpdateLead(int lead) override;
     void ShowOpponentBall(const DuelInnings& innings, int sixDistance) override;
+    void ShowOpponentTotals(int runs, int wickets, int balls) override;
 
     void ShowPowerUp() override;
     void HidePowerUp() override;

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/ui/controls.h"
 #include "game/match/play/batting/batting_types.h"
 #include "game/match/play/core/match_types.h"
+#include "game/match/play/innings/tutorial_switch.h"
 #include "game/match/show/core/match_show.h"
 
 namespace game {
@@ -13,7 +15,7 @@ class Ball;
 class BattingTutorial;
 class BowlingTutorial;
 
-class TutorialController final : public Component {
+class TutorialController final : public Component, public TutorialSwitch {
 public:
     static constexpr const char* TUTORIAL_ENABLED = "TUTORIAL_ENABLED";
 
@@ -38,22 +40,25 @@ public:
 
     bool IsTutorialEnabled() const { return enableTutorial; }
     /// The user's side is chosen for the innings: the switch goes off, and that side's tutorial is the one.
-    void Inititalize(TeamRole playerTeam);
+    void Inititalize(TeamRole playerTeam) override;
     /// Asking for the tutorials records them as switched off, and as seen for the user's side.
-    void EnableTutorial(bool enable);
-    /// For a development stage only: the switch stays on for the side that `Inititalize` chose.
+    void EnableTutorial(bool enable) override;
+    /// For a development stage only: from now on the switch stays on for the side that `Inititalize` chooses.
     void HoldOnForStage();
 
-    void StartPlay();
-    void Reset();
-    void PlayerSelectedPitchAndDirection();
-    void PlayerSelectedBallToBowl();
-    void PlayerSelectedBowlingSpeed();
-    void BowlerStartedBowling();
-    void BallDelivered(Ball& ball);
-    void BallPlayed();
+    void StartPlay() override;
+    void Reset() override;
+    void PlayerSelectedPitchAndDirection() override;
+    void PlayerSelectedBallToBowl() override;
+    void PlayerSelectedBowlingSpeed() override;
+    void BowlerStartedBowling() override;
+    void BallDelivered(Ball& ball) override;
+    void BallPlayed() override;
     /// A running tutorial holds back the shots that it is not teaching, and plays them itself.
-    bool CanBatsmanPlayShot(PlayType playType, float swipeAngle) const;
+    bool CanBatsmanPlayShot(PlayType playType, float swipeAngle) const override;
+
+    /// Stand-ins for the two guided tutorials, for a test to see what reaches them.
+    void UsePlayers(ITutorialPlayer& batting, ITutorialPlayer& bowling);
 
     Ref<BattingTutorial> GetBattingTutorial() const { return battingTutorial; }
     Ref<BowlingTutorial> GetBowlingTutorial() const { return bowlingTutorial; }
@@ -61,11 +66,18 @@ public:
 private:
     void OnCreate() override;
     ITutorialPlayer* Forwarded() const;
+    void SwitchOff();
 
     const MatchShow& scene = CurrentShow();
     bool enableTutorial = false;
+    bool heldOnForStage = false;
+    /// The tutorials switch of the pause menu.
+    Ref<Toggle> pauseMenuOnToggle;
+    Ref<Toggle> pauseMenuOffToggle;
     Ref<BattingTutorial> battingTutorial;
     Ref<BowlingTutorial> bowlingTutorial;
+    ITutorialPlayer* battingPlayer = nullptr;
+    ITutorialPlayer* bowlingPlayer = nullptr;
     ITutorialPlayer* tutorialPlayer = nullptr;
 };
 

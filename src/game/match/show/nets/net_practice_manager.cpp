@@ -1,9 +1,13 @@
 #include "game/match/show/nets/net_practice_manager.h"
+
 #include "game/match/show/audio/sound_manager.h"
 
 #include "engine/host/preferences.h"
+#include "engine/input/input.h"
+#include "game/match/show/audio/sound_manager.h"
 #include "game/match/show/nets/net_practice_batting_controller.h"
 #include "game/match/show/nets/net_practice_bowling_controller.h"
+#include "game/match/show/nets/net_practice_player_selector.h"
 #include "game/match/show/nets/net_practice_stump_controller.h"
 #include "game/records/data/game_data.h"
 
@@ -129,6 +133,10 @@ void NetPracticeManager::BallReached(Ball& ball) {
 
 void NetPracticeManager::StumpHit() {
     scene.battingController->StumpHit();
+}
+
+void NetPracticeManager::OnUpdate() {
+    if (Input::WasKeyPressed(BACK_KEY)) scene.pauseMenu->Back();
 }
 
 void NetPracticeManager::OnPauseClicked() {

@@ -1,6 +1,7 @@
 // Builds "GameScene": play's parts first, the ball and the match manager, then each side, then the show.
 #include "game/match/show/core/match_show.h"
 
+#include "game/match/show/hud/tutorial_controller.h"
 #include "engine/ui/layout.h"
 #include "game/match/play/bowling/bowler_choice.h"
 #include "game/match/play/core/ball.h"
@@ -93,6 +94,7 @@ void BuildGameScene() {
     scene.breakScreen = scene.sessionScreen;
     scene.bowlerChoice = scene.bowlerSelector;
     scene.timingBar = scene.shotIndicator;
+    scene.tutorial = scene.tutorialController;
     AddDuel(scene);
 }
 

@@ -7,7 +7,6 @@
 #include "game/match/show/hud/rain_stats_menu.h"
 #include "game/match/show/hud/revive_buzzer.h"
 #include "game/match/show/hud/score_board.h"
-#include "game/match/show/hud/tutorial_controller.h"
 #include "game/match/show/marks/six_distance_meter.h"
 
 namespace game {
@@ -38,30 +37,6 @@ void MatchScreensHand::ResetAutoPlay() {
 void MatchScreensHand::ShowScoreBoard(const Score::Team& side, int innings, std::function<void()> onClosed) {
     scene.scoreBoard->Initialize(side, innings);
     scene.scoreBoard->Show(std::move(onClosed));
-}
-
-bool MatchScreensHand::CanBatsmanPlayShot(PlayType playType, float swipeAngle) const {
-    return scene.tutorialController->CanBatsmanPlayShot(playType, swipeAngle);
-}
-
-void MatchScreensHand::EnableTutorial(bool enable) {
-    scene.tutorialController->EnableTutorial(enable);
-}
-
-void MatchScreensHand::PlayerSelectedPitchAndDirection() {
-    scene.tutorialController->PlayerSelectedPitchAndDirection();
-}
-
-void MatchScreensHand::PlayerSelectedBallToBowl() {
-    scene.tutorialController->PlayerSelectedBallToBowl();
-}
-
-void MatchScreensHand::PlayerSelectedBowlingSpeed() {
-    scene.tutorialController->PlayerSelectedBowlingSpeed();
-}
-
-void MatchScreensHand::BowlerStartedBowling() {
-    scene.tutorialController->BowlerStartedBowling();
 }
 
 void MatchScreensHand::EnableBatKitButton(bool enable) {

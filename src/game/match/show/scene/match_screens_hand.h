@@ -20,13 +20,6 @@ public:
     void ResetAutoPlay() override;
     void ShowScoreBoard(const Score::Team& side, int innings, std::function<void()> onClosed) override;
 
-    bool CanBatsmanPlayShot(PlayType playType, float swipeAngle) const override;
-    void EnableTutorial(bool enable) override;
-    void PlayerSelectedPitchAndDirection() override;
-    void PlayerSelectedBallToBowl() override;
-    void PlayerSelectedBowlingSpeed() override;
-    void BowlerStartedBowling() override;
-
     void EnableBatKitButton(bool enable) override;
     void ShowSixDistanceOfNextSix(bool show) override;
     void HideSixDistance() override;

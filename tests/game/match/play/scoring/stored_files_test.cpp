@@ -96,6 +96,53 @@ TEST_F(StoredFiles, XmlsecReadsTheTeamDocumentAndWeReadItsOwn) {
     EXPECT_EQ(NewDatabase()->GetTeam("ODI", "X").battingRank, 7);
 }
 
+TEST(XmlEncryption, AMissingArgumentIsLoggedAndTheStepGoesOn) {
+    const std::string key = XmlEncryption::CreateDES(GameData::ENCRYPT_KEY());
+    pugi::xml_document teams;
+    teams.load_string("<groups><teams/></groups>");
+    pugi::xml_document none;
+    const struct {
+        const char* why;
+        std::function<bool()> call;
+        std::vector<std::string> lines;
+        bool done;
+    } cases[] = {
+        {"no document",
+         [&] { return XmlEncryption::Encrypt(none, "groups", key, XmlEncryption::KEY_NAME); },
+         {"XML Document is null", "The specified element was not found"},
+         false},
+        {"no cipher",
+         [&] { return XmlEncryption::Decrypt(teams, "", XmlEncryption::KEY_NAME); },
+         {"Algorithm to encrypt xml is null"},
+         true},
+        {"no element",
+         [&] { return XmlEncryption::Encrypt(teams, "", key, XmlEncryption::KEY_NAME); },
+         {"XML Element to encrypt is null", "The specified element was not found"},
+         false},
+        {"nothing missing",
+         [&] { return XmlEncryption::Encrypt(teams, "groups", key, XmlEncryption::KEY_NAME); },
+         {},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        testing::internal::CaptureStderr();
+        const bool done = c.call();
+        const std::string logged = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(done, c.done);
+        EXPECT_EQ(std::ranges::count(logged, '\n'), std::ssize(c.lines)) << logged;
+        for (const std::string& line : c.lines) EXPECT_THAT(logged, HasSubstr("error: " + line + "\n"));
+    }
+}
+
+TEST(XMLGamePlayersFiles, TheOlderPathsLieBesideTheGamesData) {
+    const std::string data = AssetsFolder().string();
+    EXPECT_EQ(XMLGamePlayers::getAITeamFileName(), data + "/Resources/AITeamData.xml");
+    const std::string documents = XMLGamePlayers::GetiPhoneDocumentsPath();
+    EXPECT_TRUE(documents.ends_with("/Documents")) << documents;
+    EXPECT_TRUE(data.starts_with(documents.substr(0, documents.size() - 10))) << documents;
+}
+
 TEST_F(StoredFiles, ADamagedOrWronglyKeyedFileIsNoRecord) {
     WriteSaveFile({});
     MyXMLPrefs().AddCoins(50);

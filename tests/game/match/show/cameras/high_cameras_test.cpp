@@ -7,6 +7,7 @@
 #include "game/match/show/cameras/fielder_camera_controller.h"
 #include "game/match/show/cameras/radar_cameras.h"
 #include "game/match/show/hud/game_scene_store_manager.h"
+#include "game/match/show/marks/six_distance_meter.h"
 #include "support/match_test.h"
 
 namespace game {
@@ -113,6 +114,21 @@ TEST_F(HighCameras, WithNoKindHeldTheMatchKeepsItsOwnFollower) {
     using enum FielderCameraController::CameraType;
     EXPECT_TRUE(Follower().cameraType == CricBroadcastCamera || Follower().cameraType == ProChaseCamera);
     EXPECT_EQ(Camera::Main(), Follower().InUse().GetCamera());
+}
+
+// Every camera switch tells the chase camera, also while it is already off: only the switch that shows it
+// may start the six's metres, or the figure comes back over whatever the next camera shows.
+TEST_F(HighCameras, TheSixsMetresShowOnlyWhileTheChaseCameraIsOn) {
+    ASSERT_TRUE(HitASix(FielderCameraController::CameraType::ProChaseCamera));
+    const Ref<Node> metres = scene.sixDistanceMeter->node->Find("sixDistance");
+    RunFor(1);
+    ASSERT_TRUE(metres->IsActiveSelf()) << "the chase counts the six";
+    scene.cameraManager->EnableCutSceneCamera();
+    EXPECT_FALSE(metres->IsActiveSelf());
+    scene.cameraManager->EnableBallDeliveryCamera();
+    scene.cameraManager->EnableCutSceneCamera();
+    RunFor(0.2f);
+    EXPECT_FALSE(metres->IsActiveSelf()) << "switches between other cameras leave it hidden";
 }
 
 TEST_F(HighCameras, AnAppealIsFilmedFromThePitchForBrokenStumpsAndFromAfarForTheRest) {

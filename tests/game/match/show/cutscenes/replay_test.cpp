@@ -301,17 +301,24 @@ TEST_F(Replays, TheOversEndShowsItsSixDeliveriesTracedAndThenItsBoundariesAsAWhe
     EXPECT_FALSE(scene.fielderController->IsActive());
 
     float firstAtStumps = -1;
-    ASSERT_TRUE(RunUntil(
+    testing::internal::CaptureStderr();
+    const bool hawkEyeEnds = RunUntil(
         [&] {
             if (firstAtStumps < 0 && Time::Scale() == GameData::DEFAULT_TIME_SCALE)
                 firstAtStumps = Time::Now();
             return !hawkEye->IsShowing();
         },
-        30));
+        30);
+    const bool wheelShows = RunUntil([&] { return wheel->IsShowing(); }, 2);
+    const std::string logged = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(hawkEyeEnds);
     EXPECT_NEAR(Time::Now() - firstAtStumps, 7, 0.05f);
     for (const Ref<LineRenderer>& line : hawkEye->TraceLines()) EXPECT_TRUE(line->points.empty());
 
-    ASSERT_TRUE(RunUntil([&] { return wheel->IsShowing(); }, 2));
+    ASSERT_TRUE(wheelShows);
+    EXPECT_NE(logged.find("error: BATTING TEAM - MATCH MANAGER WAGON WHEEL -- REPLY\n"), std::string::npos);
+    EXPECT_TRUE(wheel->ui->IsActiveSelf()) << "its overlay is over the field";
+    const size_t nodesBefore = wheel->node->Children().size();
     const auto& strikes = scene.strikeController->StrikeInfos();
     size_t boundaries = 0;
     for (int ball = 0; ball < int(strikes.size()); ++ball) {
@@ -323,11 +330,18 @@ TEST_F(Replays, TheOversEndShowsItsSixDeliveriesTracedAndThenItsBoundariesAsAWhe
     }
     EXPECT_EQ(wheel->TraceLines().size(), boundaries);
     EXPECT_EQ(wheel->Markers().size(), boundaries);
+    ASSERT_EQ(wheel->Balls().size(), boundaries);
+    std::vector<Ref<Node>> copies;
+    for (const auto& [ball, copy] : wheel->Balls()) copies.push_back(copy->node);
     RunFor(0.5f);
     TapAt({960, 540});
     EXPECT_FALSE(wheel->IsShowing()) << "a tap ends it at once";
     EXPECT_TRUE(scene.battingController->IsActive());
     EXPECT_TRUE(wheel->TraceLines().empty());
+    EXPECT_FALSE(wheel->ui->IsActiveSelf());
+    for (const Ref<Node>& copy : copies)
+        EXPECT_FALSE(copy) << "every copy of the ball is gone, shadow and all";
+    EXPECT_EQ(wheel->node->Children().size(), nodesBefore - 2 * boundaries);
     EXPECT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
     EXPECT_TRUE(AwaitNextBall());
 }
@@ -509,6 +523,44 @@ TEST_F(EdgeReview, ALeftHandedOneDayBatsmansNameIsMirroredBackAndATestShirtKeeps
     EXPECT_LT(review->Copy()->node->LocalScale().x, 0);
     EXPECT_GT(Lettering(*review->Copy()), 0) << "a test side's shirt texts keep the scale they had";
     EXPECT_TRUE(review->Copy()->JerseyName->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Replays, AReplayBeginsWithTheRunUpHoweverLongTheBallWaitedForIt) {
+    Stage();
+    ASSERT_TRUE(AwaitNextBall());
+    // The bowler stands at his mark as long as a player may take to choose his delivery.
+    scene.bowlingController->StopAllRoutines();
+    RunFor(30);
+    scene.bowlingController->StartBowling();
+    ASSERT_TRUE(AwaitRelease());
+    Book().AddBalls(-1);
+    Match().BallDelivered(true, *scene.bowlingController->GetLastBowling());
+    ASSERT_TRUE(IsSix(Swing(WithTheLine(), PERFECT)));
+    const Watched seen = WatchToNextBall();
+    EXPECT_EQ(Book().GetScore().GetExtras().noBall, 1);
+    EXPECT_LT(replays->BallDeliveredTime(), 5) << "from the run-up";
+    EXPECT_NEAR(seen.stopped - seen.began, replays->BallReachedBoundaryTime() + 2, 0.05f);
+    EXPECT_LT(seen.stopped - seen.began, 15);
+}
+
+TEST_F(Replays, AMarkPastTheEndOfTheRecordingEndsTheReplayWithTheRecording) {
+    Stage();
+    replays->Record();
+    RunFor(1);
+    replays->StartPlayBack(Type::Boundry, Picture::Four, [] {});
+    // The ball reaches the rope while the curtain closes, after the recording has stopped.
+    RunFor(0.9f);
+    replays->BallReachedBoundary();
+    ASSERT_TRUE(RunUntil([&] { return replays->IsReplayPlaying(); }, 2));
+    const float began = Time::Now();
+    ASSERT_TRUE(RunUntil([&] { return !replays->IsReplayPlaying(); }, 10));
+    EXPECT_NEAR(Time::Now() - began, replays->StopTime() + ReplayController::REPLAY_OVERRUN, 0.05f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/match/play/innings/ai_scoring.h"
 #include "game/match/play/innings/fielder.h"
 #include "game/match/play/innings/fielder_controller.h"
+#include "game/match/play/innings/multiplayer_game_manager.h"
 #include "game/match/play/innings/strike_controller.h"
 #include "game/match/play/innings/stump_controller.h"
 #include "game/match/show/ambience/character_animation.h"
@@ -17,6 +18,7 @@
 #include "game/match/show/hud/shot_indicator.h"
 #include "game/match/show/marks/six_distance_meter.h"
 #include "game/player/platform/my_plugin_manager.h"
+#include "game/records/online/player_properties.h"
 #include "support/match_test.h"
 
 namespace game {
@@ -420,6 +422,38 @@ std::vector<Attack> AllAttacks() {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryBowler, testing::ValuesIn(AllAttacks()), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class DuelWaitScreen : public support::MatchTest {};
+
+TEST_F(DuelWaitScreen, ADeviceMoreThanABallAheadWaitsBehindTheScreenUntilTheOtherCatchesUp) {
+    Load({});
+    ASSERT_TRUE(AwaitNextBall());
+    services::Relay& relay = services::TheRelay();
+    MultiplayerGameManager& duel = *scene.mpGameManager;
+    const auto published = [&](int balls) { relay.SetPlayerProperties({{KVRLIVE_BALL_COMPLETE, balls}}); };
+
+    published(1);
+    duel.CheckForMatchSync();
+    EXPECT_FALSE(OnScreen("wait/message")) << "one ball ahead is in step";
+    published(2);
+    duel.CheckForMatchSync();
+    EXPECT_EQ(TextOf("wait/message"), "WAITING FOR THE OPPONENT TO COMPLETE HIS TURN...");
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(TextOf("wait/countdown"), "10");
+    RunFor(3);
+    EXPECT_EQ(TextOf("wait/countdown"), "7") << "in real seconds, while the game stands still";
+
+    published(0);
+    duel.CheckForMatchSync();
+    EXPECT_FALSE(OnScreen("wait/message"));
+    EXPECT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
+}
 
 }  // namespace
 }  // namespace game

@@ -1,5 +1,7 @@
+#include "engine/host/application.h"
 #include "engine/host/preferences.h"
 #include "engine/input/input.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
 #include "game/match/play/innings/batting_controller.h"
 #include "game/match/play/innings/fielder_controller.h"
@@ -70,6 +72,23 @@ TEST_F(LessonStage, EachStepHoldsTheGameUntilItsTimeIsUpOrATap) {
     EXPECT_EQ(TextOf("verdict"), "PERFECT");
 }
 
+TEST_F(LessonStage, ThePromptStandsClearOfTheConfidencePanelAndItsHintReadsAsALabel) {
+    const Vec2 window = Application::screenSize;
+    ASSERT_TRUE(AwaitNextBall());
+    ASSERT_TRUE(RunUntil([&] { return Time::Scale() == 0; }, 5)) << "the first step holds the game";
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2560, 1080)}) {
+        Application::FitScreenTo(size);
+        RunFrame();
+        const auto hint = OnScreen("lesson/tapHint");
+        ASSERT_TRUE(hint) << size.x;
+        EXPECT_GE(hint->textSize, 34) << size.x;
+        const Area prompt = FindNamed("prompt")->Require<Widget>()->CanvasArea();
+        const Area confidence = FindNamed("confidence")->Require<Widget>()->CanvasArea();
+        EXPECT_FALSE(prompt.Overlaps(confidence)) << size.x << "x" << size.y;
+    }
+    Application::FitScreenTo(window);
+}
+
 TEST_F(LessonStage, ASwingBeforeTheBallArrivesIsToldOffAndPlayedLate) {
     ASSERT_TRUE(AwaitRelease());
     Press(WithTheLine());
@@ -94,7 +113,96 @@ TEST_F(LessonStage, WithoutTheStickNoPromptRingsEmptyScreen) {
     PlayToTheRunPrompt(false);
 }
 
-class TutorialSwitch : public support::MatchTest {};
+class TutorialSwitch : public support::MatchTest {
+protected:
+    /// Writes down what reaches it, tagged with its side, in the order it came.
+    struct Recorder final : TutorialController::ITutorialPlayer {
+        Recorder(char side, std::vector<std::string>& calls) : side(side), calls(calls) {}
+
+        void Initialize(bool enabled) override { Note(enabled ? "Initialize on" : "Initialize off"); }
+        void StartPlay() override { Note("StartPlay"); }
+        void Reset() override { Note("Reset"); }
+        void EnableTutorial(bool) override { Note("EnableTutorial"); }
+        void PlayerSelectedPitchAndDirection() override {}
+        void PlayerSelectedBowlingSpeed() override {}
+        void BowlerStartedBowling() override {}
+        void PlayerSelectedBallToBowl() override {}
+        void BallDelivered(Ball&) override { Note("BallDelivered"); }
+        void BallPlayed() override { Note("BallPlayed"); }
+        bool CanBatsmanPlayShot(PlayType, float) override { return true; }
+
+        void Note(std::string_view what) { calls.push_back(fmt::format("{} {}", side, what)); }
+
+        char side;
+        std::vector<std::string>& calls;
+    };
+
+    /// Both sides play themselves; the selection screens are confirmed as they come.
+    bool PlayUntil(const std::function<bool()>& done, float limit) {
+        return RunUntil(
+            [&] {
+                Match().PlayerAutoPlay(true);
+                for (const engine::WidgetReport& widget : engine::UiSystem::Report()) {
+                    const bool confirms = widget.path.ends_with("/ok") ||
+                                          widget.path.ends_with("toss/heads") ||
+                                          widget.path.ends_with("toss/bat");
+                    if (widget.tappable && confirms) {
+                        TapAt(widget.rect.Center());
+                        break;
+                    }
+                }
+                return done();
+            },
+            limit);
+    }
+
+    std::vector<std::string> calls;
+    Recorder batting{'B', calls};
+    Recorder bowling{'W', calls};
+};
+
+// The match tells the switch every step of every ball itself; a stage that held it on and passed the
+// steps on as well would tell the tutorial twice.
+TEST_F(TutorialSwitch, EachBallOfBothInningsReachesTheUsersSideOnceEvenWhenAStageHoldsTheSwitchOn) {
+    Load({.format = GameData::TEST, .overs = 1, .teamType = "TEST"});
+    Preferences::SetInt(GameData::PREFS_TUTORIALS, 0);
+    Preferences::SetInt(GameData::PREFS_TUTORIALS_BATTING, 0);
+    Preferences::SetInt(GameData::PREFS_TUTORIALS_BOWLING, 0);
+    scene.tutorialController->UsePlayers(batting, bowling);
+    StageDirector::OnTheGround()->SetStage(Stage::Lesson);
+
+    ASSERT_TRUE(PlayUntil([&] { return Match().GetCurrentInnings() == MatchInnings::Second; }, 240));
+    const char firstSide = Match().IsPlayerTeamBowling() ? 'B' : 'W';
+    ASSERT_TRUE(PlayUntil([&] { return Book().BallsComplete() == 3 || IsOver(); }, 120));
+    EXPECT_EQ(Preferences::GetInt(GameData::PREFS_TUTORIALS, 0), 1) << "an unseen side asks for them again";
+
+    // One ball's calls run from its Reset to the next. Each ball is set up twice, since the stored switch
+    // is now 1, and told each step once, to the side that the user plays.
+    struct Ball {
+        std::vector<std::string> calls;
+    };
+    std::vector<Ball> balls;
+    for (const std::string& call : calls) {
+        if (call.ends_with(" Reset")) balls.emplace_back();
+        if (!balls.empty()) balls.back().calls.push_back(call);
+    }
+    ASSERT_GE(balls.size(), 9u) << "six balls of the first innings and three of the second";
+    int secondInnings = 0;
+    for (const Ball& ball : balls) {
+        const char side = ball.calls.front()[0];
+        if (side != firstSide) ++secondInnings;
+        const auto count = [&](std::string_view what) {
+            return std::ranges::count(ball.calls, fmt::format("{} {}", side, what));
+        };
+        const std::string seen = fmt::format("{}", fmt::join(ball.calls, ", "));
+        EXPECT_EQ(count("StartPlay"), 1) << seen;
+        EXPECT_LE(count("BallDelivered"), 1) << seen;
+        EXPECT_LE(count("BallPlayed"), 1) << seen;
+        EXPECT_EQ(count("Initialize on"), 2) << seen;
+    }
+    EXPECT_GE(secondInnings, 3) << "the second innings teaches the other side";
+    EXPECT_EQ(std::ranges::count(calls, fmt::format("{} BallDelivered", firstSide)), 6);
+}
 
 TEST_F(TutorialSwitch, AskingForTheTutorialsRecordsThemAsOffAndSeenAndAllowsEveryShot) {
     Load({.format = GameData::ASIA_CUP, .overs = 2});
@@ -112,6 +220,43 @@ TEST_F(TutorialSwitch, AskingForTheTutorialsRecordsThemAsOffAndSeenAndAllowsEver
     EXPECT_EQ(Preferences::GetInt(GameData::PREFS_TUTORIALS_BATTING, 0), 1);
     EXPECT_TRUE(tutorials.CanBatsmanPlayShot(PlayType::None, 0));
     EXPECT_EQ(tutorials.GetBattingTutorial()->Prompt(), "") << "nothing is forwarded";
+}
+
+// Only the career and the live formats leave the stored switch alone: they never ask for the tutorials.
+TEST_F(TutorialSwitch, AnUnseenSideAsksForTheTutorialsAgainInEveryFormatButTheCareer) {
+    for (const auto& [format, asked] : {std::pair{GameData::ASIA_CUP, 1}, {GameData::MY_CAREER_MATCH, 0}}) {
+        Preferences::SetInt(GameData::PREFS_TUTORIALS, 0);
+        Preferences::SetInt(GameData::PREFS_TUTORIALS_BATTING, 0);
+        Preferences::SetInt(GameData::PREFS_TUTORIALS_BOWLING, 0);
+        Load({.format = format, .overs = 1, .teamType = "ODI"});
+        ASSERT_TRUE(
+            PlayConfirming([&] { return Match().CurrentState() == BallState::BallDelivered; }, 60, true))
+            << format;
+        EXPECT_EQ(Preferences::GetInt(GameData::PREFS_TUTORIALS, 0), asked) << format;
+        EXPECT_FALSE(scene.tutorialController->IsTutorialEnabled()) << format;
+    }
+}
+
+TEST_F(TutorialSwitch, TurningTheTutorialsOnInThePauseMenusSettingsRecordsThemSeenAndShowsThemOff) {
+    Load({.format = GameData::ASIA_CUP, .overs = 2});
+    ASSERT_TRUE(AwaitNextBall());
+    ASSERT_TRUE(Match().IsPlayerTeamBatting());
+    Preferences::SetInt(GameData::PREFS_TUTORIALS, 0);
+    Preferences::SetInt(GameData::PREFS_TUTORIALS_BATTING, 0);
+    scene.tutorialController->UsePlayers(batting, bowling);
+    scene.tutorialController->Inititalize(TeamRole::Batting);
+    Tap("pause");
+    EXPECT_FALSE(CanTap("pauseMenu/tutorialsOn")) << "the menu only shows the switch";
+    EXPECT_TRUE(scene.pauseMenu->TutorialsOffToggle()->IsOn());
+    Tap("pauseMenu/settings");
+    Tap("miscTab");
+    Tap("miscPanel/tutorials");
+    EXPECT_EQ(Preferences::GetInt(GameData::PREFS_TUTORIALS, 1), 0);
+    EXPECT_EQ(Preferences::GetInt(GameData::PREFS_TUTORIALS_BATTING, 0), 1);
+    EXPECT_FALSE(scene.tutorialController->IsTutorialEnabled());
+    EXPECT_FALSE(scene.pauseMenu->TutorialsOnToggle()->IsOn());
+    EXPECT_TRUE(scene.pauseMenu->TutorialsOffToggle()->IsOn());
+    EXPECT_EQ(calls.back(), "B EnableTutorial") << "the batting tutorial is told";
 }
 
 TEST_F(TutorialSwitch, TheBowlingLessonWalksThroughTheFieldTheSideAndTheBall) {

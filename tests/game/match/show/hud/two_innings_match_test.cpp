@@ -1,4 +1,5 @@
 #include "game/match/play/scoring/preference_utility.h"
+#include "game/match/show/audio/bgm_manager.h"
 #include "game/match/show/hud/session_screen.h"
 #include "game/match/show/hud/stats_menu.h"
 #include "game/screens/home/spin_wheel.h"
@@ -92,6 +93,16 @@ TEST_F(TwoInningsMatch, TheSideThatBatsSecondChasesTheFirstTotalAndTheResultScre
     Tap("statsMenu/home");
     EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), coinsBefore + giftCoins + earned)
         << "paid once, on leaving";
+}
+
+TEST_F(TwoInningsMatch, TheWayToTheFixturesPutsTheMenuMusicBackOn) {
+    const Ref<BGMManager> music = BGMManager::instance;
+    ASSERT_TRUE(music);
+    ASSERT_FALSE(music->isPlaying()) << "a match plays without it";
+    scene.statsMenu->GoToTournamentFixtures();
+    EXPECT_TRUE(music->isPlaying());
+    RunFor(1);
+    EXPECT_EQ(engine::Scenes::CurrentName(), scenes::LOADING_HOME) << "this game has no fixtures scene";
 }
 
 class CareerMatch : public support::MatchTest {

@@ -39,7 +39,7 @@ TEST_F(ChallengeStage, TheChallengeIsSetBeforeTheFirstBallAndPaysForTheRunsItAsk
     ASSERT_TRUE(AwaitNextBall());
     ASSERT_TRUE(RunUntil([&] { return director->GetBeginChallengeScreen()->IsActive(); }, 1));
     EXPECT_EQ(Time::Scale(), 0) << "the match waits for the player";
-    EXPECT_EQ(TextOf("beginChallenge/title"), "CHALLENGE NO. 1");
+    EXPECT_EQ(TextOf("beginChallenge/title"), "CHALLENGE NO.1");
     const Score& score = Book().GetScore();
     EXPECT_EQ(TextOf("teamA/name"), score.GetBattingTeam().id);
     EXPECT_EQ(TextOf("teamB/name"), score.GetBowlingTeam().id);
@@ -64,13 +64,20 @@ TEST_F(ChallengeStage, TheChallengeIsSetBeforeTheFirstBallAndPaysForTheRunsItAsk
     RunFor(SETTLING_TIME);
     EXPECT_TRUE(end->node->Find("completed")->IsActive());
     EXPECT_FALSE(end->node->Find("failed")->IsActive());
-    EXPECT_EQ(TextOf("coins/amount"), "360");
+    EXPECT_EQ(TextOf("endChallenge/coins/amount"), "360");
     EXPECT_EQ(TextOf("xps"), "+ 72");
+    RunFor(2);
+    EXPECT_EQ(TextOf("challengeTopBar/topBar/coins/amount"), std::to_string(coins + 360))
+        << "the top bar counts the earnings in before they are paid";
+    const Ref<Node> firstBar = end->node->Root()->Find("challengeTopBar/energy/bar0");
+    EXPECT_TRUE(firstBar->IsActiveSelf());
 
     Preferences::SetInt(EndChallengeScreen::PREFS_TOTAL_ENERGY, 0);
     Tap("endChallenge/restart");
     RunFor(SETTLING_TIME);
     EXPECT_TRUE(CanTap("energyOk")) << "no energy, no replay";
+    EXPECT_FALSE(firstBar->IsActiveSelf()) << "the top bar shows the empty energy";
+    EXPECT_EQ(TextOf("challengeTopBar/topBar/coins/amount"), std::to_string(coins + 360));
     EXPECT_EQ(Preferences::GetInt(EndChallengeScreen::PREFS_TOTAL_ENERGY, 5), 0);
     Tap("energyOk");
     EXPECT_TRUE(end->IsActive());
