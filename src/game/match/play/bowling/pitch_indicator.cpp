@@ -215,4 +215,12 @@ void PitchIndicator::Released() {
         CALLBACK_DELAY);
 }
 
+void PitchIndicator::OfferToThePlayer(std::vector<Direction> directions,
+                                      PITCH_AND_DIRECTION_SELECTED_CALLBACK picked) {
+    SetManualBowlingDirections(std::move(directions));
+    Enable(true);
+    AutoSelectLocation(false);
+    SetPitchSelectedCallback(std::move(picked));
+}
+
 }  // namespace game

@@ -38,6 +38,8 @@ public:
     void SetPitchSelectedCallback(PITCH_AND_DIRECTION_SELECTED_CALLBACK callback) {
         pitchSelectedCallback = std::move(callback);
     }
+    /// Shows the marker for the player to place, among the directions of his delivery, and tells `picked`.
+    void OfferToThePlayer(std::vector<Direction> directions, PITCH_AND_DIRECTION_SELECTED_CALLBACK picked);
 
 private:
     void OnBind() override;

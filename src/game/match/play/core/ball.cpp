@@ -248,6 +248,15 @@ void Ball::EnableTrail(bool enable) {
     objTrailEffects2->SetActive(false);
 }
 
+void Ball::PutInHand(Ref<Node> hand) {
+    Stop();
+    RemoveAllDestinations();
+    EnableTrail(false);
+    EnableBallIndicator(false);
+    node->SetParent(hand);
+    node->SetLocalPosition(Vec3(0));
+}
+
 void Ball::EnableBallIndicator(bool enable) {
     enableBallIndicator = enable;
     indicatorWanted(enable);

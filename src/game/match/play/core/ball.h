@@ -97,6 +97,8 @@ public:
     void IncreaseColliderSize();
     void EnableTrail(bool enable);
     void EnableBallIndicator(bool enable);
+    /// Out of play, without its trail or its ring, at the fingers of the hand that will bowl it.
+    void PutInHand(Ref<Node> hand);
     void EnableCollider(bool enable);
     /// Shown during a flight; stopping the ball always hides it.
     void EnableShadow(bool enable);

@@ -112,13 +112,7 @@ Ref<Node> Bowler::BowlingHand() const {
 }
 
 void Bowler::TakeBall(Ref<Node> hand) {
-    Ball& ball = *scene.ball;
-    ball.Stop();
-    ball.RemoveAllDestinations();
-    ball.EnableTrail(false);
-    ball.EnableBallIndicator(false);
-    ball.node->SetParent(hand);
-    ball.node->SetLocalPosition(Vec3(0));
+    scene.ball->PutInHand(hand);
 }
 
 /// Whatever he is asked to do, he gives up the walk back for it.

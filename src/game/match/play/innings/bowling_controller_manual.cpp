@@ -34,13 +34,10 @@ void BowlingController::BowlingOptionSelected(DeliveryOption option) {
 }
 
 void BowlingController::ShowBallPitchIndicator() {
-    PitchIndicator& marker = *parts.ballPitchIndicator;
-    marker.SetManualBowlingDirections(lastBowling->GetDirections());
-    marker.Enable(true);
-    marker.AutoSelectLocation(false);
-    marker.SetPitchSelectedCallback([this](Vec3 point, PitchDirection direction) {
-        ManualBowlingPitchAndDirectionSelected(point, direction);
-    });
+    parts.ballPitchIndicator->OfferToThePlayer(lastBowling->GetDirections(),
+                                               [this](Vec3 point, PitchDirection direction) {
+                                                   ManualBowlingPitchAndDirectionSelected(point, direction);
+                                               });
     parts.speedIndicator->Show(true);
     parts.speedIndicator->ResetSlider();
 }

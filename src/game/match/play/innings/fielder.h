@@ -167,10 +167,7 @@ public:
     void Appeal(Vec3 target);
     /// Running after the ball, or about to take it.
     bool IsChasingBall() const;
-    /// A keeper standing up to the stumps to spin.
-    bool IsWaitingToStumpHit() const { return fielderWaitingToStumpHit; }
     void SetGiveUp(bool enable) { isGiveUpTriggered = enable; }
-    bool IsGiveUpTriggered() const { return isGiveUpTriggered; }
     /// Tosses the ball up in joy, `waitTime` from now.
     void ReactionThrowUpBall(float waitTime);
     void Watch(Vec3 point);
@@ -214,10 +211,7 @@ public:
     bool IsBehindStump(Vec3 ball) const;
     /// Where the ball comes from and goes, and the point of its line level with him.
     void CalculateBallPath();
-    Vec3 BallPathDestination() const { return ballPathDestination; }
     Vec3 BallDirection() const { return ballDirection; }
-    /// Turns his head to the point's node, within his neck's reach.
-    Head& GetHead() const { return *head; }
     Vec3 BallLandingPoint() const { return ballLandingPoint; }
     Vec3 BallCatchingPoint() const { return ballCatchingPoint; }
     /// Squared, to the ball; 0 when there is none.
@@ -299,8 +293,6 @@ public:
     void BallCaught();
     void CheckSaveBall() {}
     void CheckCatchBall() {}
-    /// On the ground, in the direction he faces.
-    bool IsGivingUp() const { return giveUp; }
 
     std::vector<Action> fastBallActions;
     std::vector<Action> slowBallActions;

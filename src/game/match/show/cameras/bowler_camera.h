@@ -22,7 +22,6 @@ public:
 
     /// Chooses the kind and the pose, and which way swipes are read, even when it is being turned off.
     void Enable(bool enable) override;
-    CameraPos CamType() const { return camType; }
 
     void SetProCamProperties();
     void SetBroadCastCamProperties();

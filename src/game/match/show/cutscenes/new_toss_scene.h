@@ -37,9 +37,6 @@ public:
 
     void ShowToss();
 
-    const std::string& TossLine() const { return teamIdWhoWonToss; }
-    const std::string& Decision() const { return teamIdWhoWonTossDecision; }
-
 private:
     void Call(bool heads) override;
     void Decide(bool bat) override;

@@ -25,7 +25,6 @@ public:
     void Bowl() { Decide(false); }
 
     bool TossWon() const { return tossWon; }
-    bool CalledHeads() const { return isHeads; }
 
 protected:
     static constexpr const char* WON_THE_TOSS = " WON THE TOSS & DECIDED TO ";

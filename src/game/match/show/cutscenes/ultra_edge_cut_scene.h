@@ -104,7 +104,6 @@ public:
     void ShowRightFocusCam();
 
     bool IsChecking() const { return startChecking; }
-    bool IsOut() const { return isOut; }
     Ref<UltraEdgeBatsman> Copy() const { return UEBatsman; }
     Ref<Node> Contents() const { return ultraEdgeContents; }
     /// The panel of the graphs, and each graph.

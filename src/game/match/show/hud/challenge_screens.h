@@ -55,7 +55,6 @@ public:
     void CheckEnergyAndLoadChallenge();
 
     int CoinsEarned() const { return coinsEarned; }
-    int XpsEarned() const { return xpsEarned; }
 
     /// The older top bar lives above the match: it counts these earnings in as the pop-up shows them, and
     /// shows the wallet again when a replay finds no energy.

@@ -57,8 +57,6 @@ public:
     void ShowFielderBehindSquareLegUmpireNotification();
 
     Ref<Fielder> GetFielder() const { return fielder; }
-    std::optional<FieldingPosition> ManualFielderLocation() const { return manualFielderLocation; }
-    bool IsDragged() const { return clicked; }
     Ref<Node> MainMarker() const { return mainMarker; }
     Color MarkerColor() const;
 

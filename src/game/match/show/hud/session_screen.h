@@ -42,8 +42,6 @@ public:
     void OnNextButtonClick();
     void Enable(bool enable) { node->SetActive(enable); }
 
-    float TimeLeft() const { return timeDuration; }
-
 private:
     void OnBind() override { OnClick("next", &SessionScreen::OnNextButtonClick); }
     void TimeCounter();

@@ -20,7 +20,6 @@ public:
     /// Opens the panel for `showTime` with the marker at the timing. The zones keep the factor last set.
     void SetPositionAndText(ActionTime actionTime, float showTime, float variableFactor);
 
-    bool IsTimingShown() const { return isTimingShown; }
     float MarkerPosition() const;
 
 private:

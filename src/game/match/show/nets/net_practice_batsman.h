@@ -67,7 +67,6 @@ public:
     bool IsLeftHand() const { return isLeftHand; }
     const std::vector<PlayProperty>& GetPlayProperties() const { return playProperties; }
     Ref<NetPracticeAIBatsman> AI() const { return aiBatsman; }
-    Ref<Figure> GetFigure() const { return figure; }
 
     void Ready();
     void Reset();
@@ -82,9 +81,6 @@ public:
     void StumpHit() {}
 
     bool IsBallPlayed() const { return ballPlayed; }
-    bool IsBallLeft() const { return ballLeft; }
-    bool IsBodyHit() const { return bodyHit; }
-    SwipeTouch MovementDirection() const { return movementDirection; }
     const SelectedShot& GetSelectedShot() const { return selectedShot; }
 
 private:

@@ -57,8 +57,6 @@ public:
     Ref<Node> StrikerPlace() const { return strikerPlace; }
     Ref<NetPracticeBatsman> Striker() const { return striker; }
     SwipeController& Swipes() { return swipeController; }
-    BowlingType CurrentBowlingType() const { return bowlingType; }
-    BallLength CurrentBallLength() const { return ballLength; }
     bool IsBallFaced() const { return ballFaced; }
     bool IsBallDelivered() const { return ballDelivered; }
 

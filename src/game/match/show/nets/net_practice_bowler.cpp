@@ -65,12 +65,7 @@ void NetPracticeBowler::PickDelivery() {
 }
 
 void NetPracticeBowler::TakeBall(Ball& ball) {
-    ball.Stop();
-    ball.RemoveAllDestinations();
-    ball.EnableTrail(false);
-    ball.EnableBallIndicator(false);
-    ball.node->SetParent(hand);
-    ball.node->SetLocalPosition(Vec3(0));
+    ball.PutInHand(hand);
 }
 
 void NetPracticeBowler::Ready(Ball& ball) {

@@ -38,10 +38,8 @@ public:
     Ref<Bowling> GetBowling() const { return bowling; }
     void Bowled();
 
-    const std::string& BowlingAnimation() const { return bowlingAnimationStr; }
     float BallReleaseTime() const { return ballReleaseTime; }
     Ref<Node> Hand() const { return hand; }
-    Vec3 BowlingPosition() const { return bowlingPosition; }
     bool IsReleasing() const { return release.IsRunning(); }
 
 private:

@@ -155,13 +155,10 @@ void NetPracticeBowlingController::BowlingOptionSelected(DeliveryOption option) 
 }
 
 void NetPracticeBowlingController::ShowBallPitchIndicator() {
-    PitchIndicator& marker = *parts.ballPitchIndicator;
-    marker.SetManualBowlingDirections(lastBowling->GetDirections());
-    marker.Enable(true);
-    marker.AutoSelectLocation(false);
-    marker.SetPitchSelectedCallback([this](Vec3 point, PitchDirection direction) {
-        ManualBowlingPitchAndDirectionSelected(point, direction);
-    });
+    parts.ballPitchIndicator->OfferToThePlayer(lastBowling->GetDirections(),
+                                               [this](Vec3 point, PitchDirection direction) {
+                                                   ManualBowlingPitchAndDirectionSelected(point, direction);
+                                               });
 }
 
 void NetPracticeBowlingController::ManualBowlingPitchAndDirectionSelected(Vec3 pitchPoint,

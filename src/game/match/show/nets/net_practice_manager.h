@@ -40,7 +40,6 @@ public:
     void StumpHit();
     void OnPauseClicked();
 
-    bool BallPlayedFlag() const { return ballPlayed; }
     /// The balls begun so far, and how many of them were no-balls.
     int Balls() const { return balls; }
     int NoBalls() const { return noBalls; }

@@ -31,8 +31,6 @@ public:
     /// Keeps the callback, which OK calls with the choice, and shows the panel.
     void Show(SELECT_PLAYERS callback);
 
-    Play CurrentPlay() const { return play; }
-    const Batsman& CurrentBatsman() const { return batsman; }
     const Bowler& CurrentBowler() const { return bowler; }
 
     void OnOK();

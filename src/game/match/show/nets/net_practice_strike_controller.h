@@ -31,8 +31,6 @@ public:
                             ActionTime actionTime);
     BallPath* GetTarget(StrikeResult result) const;
     void ThrowBall(Ball& ball, Vec3 strikePosition, float shotAngle, BallPath& target);
-    /// The last decision, as the log has it.
-    const std::string& LastConsequence() const { return lastConsequence; }
 
 private:
     void OnStart() override;

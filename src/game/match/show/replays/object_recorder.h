@@ -35,7 +35,6 @@ public:
     void PlayBack();
     void StopPlayBack();
 
-    bool IsRecording() const { return record; }
     bool IsPlaying() const { return play; }
     /// A physics step: keys while recording; the end of playback once its clip is done.
     void FixedStep(float seconds);
@@ -44,7 +43,6 @@ public:
 
     /// Seconds since recording or playback began.
     float Time() const { return time; }
-    float RecordedLength() const { return recordStopTime; }
 
 private:
     struct ClipKey {

@@ -47,9 +47,6 @@ public:
     /// On the ground, with the recorders of the ball, both batsmen, the fielders, the umpires and the stumps.
     static Ref<ReplayController> Create(Ref<Node> parent);
 
-    /// Whether any replay is showing; a replayed clip must then change nothing in play.
-    static bool IsAnyReplayPlaying() { return ShownFacts::anyReplayPlaying; }
-
     /// Hidden while a replay shows: the in-play marks and panels.
     std::vector<Ref<Node>> disableObjects;
     std::vector<ObjectRecorder> objectRecorders;
@@ -90,7 +87,6 @@ public:
     float GetLastPlayedShotTime() const;
 
     IReplayer& Kind(ReplayType type) const;
-    BoundaryReplay& GetBoundaryReplay() const { return *boundaryReplay; }
 
 private:
     void OnFixedUpdate() override;

@@ -20,7 +20,6 @@ public:
     BatsmanTrainer(Ref<Figure> batsman, Ref<BallShooter> shooter) : batsman(batsman), ballShooter(shooter) {}
 
     void Begin(Action newAction);
-    Action CurrentAction() const { return action; }
 
 private:
     using Shot = BatsmanShotAnimationsXML::ShotDetails::Shot;

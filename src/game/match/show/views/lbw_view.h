@@ -27,7 +27,6 @@ public:
     void SetPitch(Ref<Node> pitchPointer, bool isInLine);
     void SetPointOfImpact(Ref<Node> poiPointer, bool isInLine);
     void SetBall(Ref<Node> ballPointer, bool isInLine);
-    bool IsViewSet() const { return viewSet; }
 
 private:
     void OnEnable() override;
@@ -119,9 +118,6 @@ public:
     bool IsShowing() const { return showing; }
     Ref<LBWCamera> GetLBWCamera() const { return lbwCamera; }
     Ref<LineRenderer> GetTrace() const { return ballTraceRenderer; }
-    /// The marks, once placed; absent before.
-    Ref<Node> PitchPointer() const { return pitchPointer; }
-    Ref<Node> PoiPointer() const { return poiPointer; }
     bool PitchInline() const { return pitchInline; }
     bool PoiInline() const { return poiInline; }
     bool BallInline() const { return ballInline; }
