@@ -375,5 +375,52 @@ TEST_F(MenuTour, Tournaments) {
     });
 }
 
+TEST_F(Tour, OfflineHalf) {
+    Game game(folder / "offline", server.GameOptions({"--scene", "SceneTitle", "--seed", "1"}));
+    Tourist tourist = Of(game);
+    const auto tapOn = [&](std::string_view text) {
+        const std::optional<SeenWidget> widget = game.Find(text);
+        if (!widget) game.Fail(fmt::format("nothing shows {}", text));
+        game.Do(fmt::format("tap {} {}", widget->rect[0] + widget->rect[2] / 2,
+                            widget->rect[1] + widget->rect[3] / 2));
+    };
+    game.Tap("login/guest", 60);
+    game.WaitForScene("SceneTitle", 90);
+    tourist.TapAndLook("title/start", "title");
+    game.WaitForScene("SceneHome");
+    game.Run(1);
+    game.PressBack();
+    tourist.Look("home");
+    for (const char* tile : {"PanelHome/worldCup", "PanelHome/duel"}) {
+        tourist.TapAndLook(tile, "message");
+        game.PressBack();
+    }
+    tourist.Tap("PanelHome/modes");
+    tapOn("Test Series");
+    tourist.Look("coming_soon");
+    game.PressBack();
+    game.Run(0.5f);
+    tapOn("ODI Series");
+    game.WaitForScene("SceneTeamSel_QuickMatch", 20);
+    tourist.Look("teams");
+    tourist.LookAtEverySize("teams");
+    tourist.TapAndLook("teams/next", "settings");
+    tourist.Tap("settings/next");
+    game.WaitForScene("SceneStadiumSelection");
+    tourist.Look("stadiums");
+    for (int swipe = 0; swipe < 8 && !game.Find("BANGALORE"); ++swipe) {
+        game.Do("drag 900 250 500 250 0.4");
+        game.Run(2);
+    }
+    tapOn("BANGALORE");
+    tourist.Tap("page/next");
+    game.WaitForScene("SceneSquadManagement", 10);
+    tourist.Look("squad");
+    tourist.LookAtEverySize("squad");
+    tourist.TapAndLook("eleven/row", "player");
+    tourist.TapAndLook("options/customise", "customise");
+    tourist.LookAtEverySize("customise");
+}
+
 }  // namespace
 }  // namespace journeys
