@@ -408,8 +408,11 @@ TEST_F(Tour, OfflineHalf) {
     tourist.Tap("settings/next");
     game.WaitForScene("SceneStadiumSelection");
     tourist.Look("stadiums");
+    // Leftwards along the row of stadiums, a third of the window's width at a time.
+    const std::vector<std::string> window = Split(WindowSize(), "x");
+    const int width = ParseInt(window.at(0)).value(), height = ParseInt(window.at(1)).value();
     for (int swipe = 0; swipe < 8 && !game.Find("BANGALORE"); ++swipe) {
-        game.Do("drag 900 250 500 250 0.4");
+        game.Do(fmt::format("drag {} {} {} {} 0.4", width * 7 / 10, height / 3, width * 4 / 10, height / 3));
         game.Run(2);
     }
     tapOn("BANGALORE");
