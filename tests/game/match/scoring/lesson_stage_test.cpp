@@ -222,6 +222,21 @@ TEST_F(TutorialSwitch, AskingForTheTutorialsRecordsThemAsOffAndSeenAndAllowsEver
     EXPECT_EQ(tutorials.GetBattingTutorial()->Prompt(), "") << "nothing is forwarded";
 }
 
+// Only the career and the live formats leave the stored switch alone: they never ask for the tutorials.
+TEST_F(TutorialSwitch, AnUnseenSideAsksForTheTutorialsAgainInEveryFormatButTheCareer) {
+    for (const auto& [format, asked] : {std::pair{GameData::ASIA_CUP, 1}, {GameData::MY_CAREER_MATCH, 0}}) {
+        Preferences::SetInt(GameData::PREFS_TUTORIALS, 0);
+        Preferences::SetInt(GameData::PREFS_TUTORIALS_BATTING, 0);
+        Preferences::SetInt(GameData::PREFS_TUTORIALS_BOWLING, 0);
+        Load({.format = format, .overs = 1, .teamType = "ODI"});
+        ASSERT_TRUE(
+            PlayConfirming([&] { return Match().CurrentState() == BallState::BallDelivered; }, 60, true))
+            << format;
+        EXPECT_EQ(Preferences::GetInt(GameData::PREFS_TUTORIALS, 0), asked) << format;
+        EXPECT_FALSE(scene.tutorialController->IsTutorialEnabled()) << format;
+    }
+}
+
 TEST_F(TutorialSwitch, TurningTheTutorialsOnInThePauseMenusSettingsRecordsThemSeenAndShowsThemOff) {
     Load({.format = GameData::ASIA_CUP, .overs = 2});
     ASSERT_TRUE(AwaitNextBall());
