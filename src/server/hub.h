@@ -17,6 +17,7 @@
 #include "base/random.h"
 #include "server/database/sql.h"
 #include "server/database/tree.h"
+#include "server/database/write_queue.h"
 #include "server/session.h"
 #include "wire/protocol.h"
 
@@ -95,6 +96,7 @@ public:
     std::string Recall(const std::string& name);
     void Remember(const std::string& name, const std::string& value);
 
+    /// Only the operator bans, so what is found holds until the operator next writes.
     bool IsBanned(const std::string& deviceIdOrUid);
     /// After a session has been given its user, and before it loses them. They raise the two events.
     void Admit(Session& session);
@@ -114,10 +116,15 @@ public:
 
     /// Lets every module catch up with the clock and, every hundredth of a second, with the operator.
     void Update();
+    /// In the operator's tool, with each command: a running server drops what it has cached. The server's
+    /// own write queue changes the file far more often, so the file's changing says nothing.
+    void NoteTheOperator();
 
     const Settings settings;
     Sql sql;
     Tree tree;
+    /// The players' saves, and whatever else must keep its place among them, off this thread.
+    WriteQueue writes;
     /// Apart from the game's, which an embedded server must not disturb.
     base::RandomSource random;
 
@@ -131,6 +138,8 @@ public:
         wire::ConnectionId to = 0;
         wire::Frame frame;
         bool isPassedOn = false;
+        /// A write's answer, which says what became of it once the write queue has done it.
+        WriteQueue::Number answersJob = 0;
     };
     std::vector<Outgoing> outbox;
 
@@ -160,6 +169,8 @@ private:
     bool hasStarted = false;
     double ticksResumeAt = 0;
     double nextLookForTheOperator = 0;
+    std::string operatorsMark;
+    std::unordered_map<std::string, bool> banned;
 };
 
 class Module : public base::Tracked {

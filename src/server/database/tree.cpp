@@ -99,6 +99,20 @@ void Tree::Set(const std::string& path, const Json& value) {
     changes.push_back(path);
 }
 
+bool Tree::SetWhole(const std::string& path, std::string_view valueText) {
+    const Keys keys = KeysOf(path);
+    bool isSet = false;
+    sql.Transaction([&] {
+        if (DepthOfRowHolding(std::span(keys).first(keys.size() - 1))) return;
+        sql.Run("DELETE FROM nodes WHERE path > ? AND path < ?", {FirstBelow(path), PastLastBelow(path)});
+        sql.Run("INSERT INTO nodes VALUES (?, ?) ON CONFLICT DO UPDATE SET json = excluded.json",
+                {path, std::string(valueText)});
+        isSet = true;
+    });
+    if (isSet) changes.push_back(path);
+    return isSet;
+}
+
 void Tree::Store(const std::string& path, const Json& value) {
     if (value.is_null()) {
         sql.Run("DELETE FROM nodes WHERE path = ?", {path});
@@ -109,7 +123,29 @@ void Tree::Store(const std::string& path, const Json& value) {
     }
 }
 
+void Tree::NoteChanges(std::vector<std::string>& paths, std::unordered_map<std::string, std::string>& texts) {
+    for (std::string& path : paths) {
+        std::erase_if(written, [&](const auto& entry) {
+            return entry.first.starts_with(path) || path.starts_with(entry.first);
+        });
+        changes.push_back(std::move(path));
+    }
+    paths.clear();
+    for (auto& [path, text] : texts) written.insert_or_assign(path, std::move(text));
+    texts.clear();
+}
+
+void Tree::ForgetWritten() {
+    taken.clear();
+}
+
+const std::string* Tree::Written(const std::string& path) const {
+    const auto found = taken.find(path);
+    return found == taken.end() ? nullptr : &found->second;
+}
+
 std::vector<std::string> Tree::TakeChanges() {
+    taken = std::exchange(written, {});
     return std::exchange(changes, {});
 }
 
