@@ -120,6 +120,11 @@ TEST_F(Database, TheTreeIsOneValueHoweverItWasWritten) {
     tree.Set("a/b", 3);
     EXPECT_EQ(tree.Get("a").dump(), R"({"b":3,"d":{"list":[],"text":""}})");
     EXPECT_TRUE(tree.Get("a/b/c").is_null());
+    // In place, as a save's flag is set, and only inside a row.
+    EXPECT_TRUE(tree.Replace("a/d/text", false));
+    EXPECT_FALSE(tree.Replace("a-side", 3));
+    EXPECT_EQ(tree.Get("a").dump(), R"({"b":3,"d":{"list":[],"text":false}})");
+    EXPECT_EQ(tree.Get("a-side"), 2);
 
     tree.Set("a", nullptr);
     EXPECT_TRUE(tree.Get("a/d").is_null());

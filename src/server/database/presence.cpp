@@ -49,7 +49,8 @@ private:
 
     static void ClearFlag(Tree& tree, const std::string& uid) {
         const std::string flag = RecordPath(uid) + "/isOnline";
-        if (tree.Get(flag) == true) tree.Set(flag, false);
+        // In place: a crowd that leaves at once would otherwise have each whole save read and written.
+        if (tree.Get(flag) == true && !tree.Replace(flag, false)) tree.Set(flag, false);
     }
 
     void MarkOffline(const std::string& uid) {

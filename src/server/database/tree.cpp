@@ -44,6 +44,13 @@ void Put(Json& node, std::span<const std::string> keys, const Json& value) {
     }
 }
 
+/// Where a node lies inside the row that holds it, as SQLite's JSON functions name it.
+std::string BranchOf(std::span<const std::string> keys) {
+    std::string branch = "$";
+    for (const std::string& key : keys) branch += ".\"" + key + '"';
+    return branch;
+}
+
 }  // namespace
 
 std::optional<Keys> SplitPath(std::string_view path) {
@@ -69,8 +76,7 @@ Json Tree::Get(const std::string& path) {
     const Keys keys = KeysOf(path);
     if (const size_t depth = DepthOfRowHolding(keys)) {
         // SQLite finds a branch of a save many times faster than we would build the whole of it.
-        std::string branch = "$";
-        for (const std::string& key : std::span(keys).subspan(depth)) branch += ".\"" + key + '"';
+        const std::string branch = BranchOf(std::span(keys).subspan(depth));
         const auto row = sql.First("SELECT json -> ? FROM nodes WHERE path = ?",
                                    {branch, base::Join(std::span(keys).first(depth), "/")});
         return row ? ParseRow(row->Text(0)) : Json();
@@ -82,6 +88,17 @@ Json Tree::Get(const std::string& path) {
         Put(assembled, base::Split(row.Text(0).substr(path.size() + 1), "/"), ParseRow(row.Text(1)));
     }
     return assembled;
+}
+
+bool Tree::Replace(const std::string& path, const Json& value) {
+    const Keys keys = KeysOf(path);
+    const size_t depth = DepthOfRowHolding(std::span(keys).first(keys.size() - 1));
+    if (depth == 0) return false;
+    sql.Run("UPDATE nodes SET json = json_set(json, ?, json(?)) WHERE path = ?",
+            {BranchOf(std::span(keys).subspan(depth)), base::JsonText(value),
+             base::Join(std::span(keys).first(depth), "/")});
+    changes.push_back(path);
+    return true;
 }
 
 void Tree::Set(const std::string& path, const Json& value) {

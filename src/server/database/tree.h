@@ -31,6 +31,10 @@ public:
     /// when the node lies inside a row above it: then only Set will do.
     bool SetWhole(const std::string& path, std::string_view valueText);
 
+    /// Replaces a value that is there already inside a row, in place, without reading the row into values,
+    /// as a flag in a save is set. False, with nothing written, when the node is not inside a row.
+    bool Replace(const std::string& path, const base::Json& value);
+
     /// The paths set since the last call.
     std::vector<std::string> TakeChanges();
     /// Paths that another connection to the same file has set, and the text of some nodes that it has just
