@@ -57,6 +57,9 @@ class Hub {
 public:
     using RequestHandler = std::function<base::Json(Session& caller, const base::Json& body)>;
     using FormHandler = std::function<void(const std::string& uid, const wire::Form& form)>;
+    /// Takes an unanswered request from its text as it came, which is quicker for what every duel sends
+    /// many times a second. False leaves it to the request of the same name, as if never seen.
+    using TextHandler = std::function<bool(Session& caller, std::string_view message)>;
 
     struct Request {
         Access access;
@@ -82,6 +85,8 @@ public:
             }
         });
     }
+
+    void OnRequestText(std::string_view op, TextHandler handler) { textRequests[std::string(op)] = handler; }
 
     /// A form post by a signed-in user. A Refusal becomes an HTTP error.
     void OnForm(const std::string& name, FormHandler handler) { forms[name] = std::move(handler); }
@@ -130,6 +135,7 @@ public:
 
     std::unordered_map<wire::ConnectionId, Session> sessions;
     std::map<std::string, Request, std::less<>> requests;
+    std::map<std::string, TextHandler, std::less<>> textRequests;
     std::map<std::string, FormHandler> forms;
     std::map<std::string, Command> commands;
     /// Each may keep a user out of a named relay room.

@@ -100,9 +100,13 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
     NoteWork();
     // A write is read on the write queue's thread, and refused unread when the server is past what it
     // can carry: reading a save is much of what it costs.
+    // So is what the relay passes on, in the common case: only the envelope is read here.
     std::optional<wire::Frame> request = wire::DecodeHead(message);
     const bool isWrite = request && request->op == wire::op::WRITE;
-    if (!isWrite) request = wire::Decode(message);
+    const auto byText =
+        request && request->id == 0 ? hub.textRequests.find(request->op) : hub.textRequests.end();
+    const bool isByText = byText != hub.textRequests.end();
+    if (!isWrite && !isByText) request = wire::Decode(message);
     if (!request || !allowances.at(id).Take(hub.SteadySeconds(), CostOf(*request, message.size()))) {
         base::LogWarning("Closing connection {}: {}", id,
                          request ? "too many messages" : "malformed message");
@@ -110,6 +114,12 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
     }
     if (const auto waiting = deferred.find(id); waiting != deferred.end()) {
         return waiting->second.push_back(message);
+    }
+    if (isByText && byText->second(hub.sessions.at(id), message)) return;
+    if (isByText) request = wire::Decode(message);
+    if (!request) {
+        base::LogWarning("Closing connection {}: malformed message", id);
+        return listener.Close(id);
     }
     Take(id, message, *request, isWrite);
 }
