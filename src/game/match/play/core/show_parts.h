@@ -3,8 +3,8 @@
 // components implement them, so that play can be read, built and tested without a camera or a cut scene.
 #pragma once
 
-#include "game/match/play/core/comment.h"
 #include "engine/math.h"
+#include "game/match/play/core/comment.h"
 #include "game/match/play/core/match_types.h"
 #include "game/records/fwd.h"
 

@@ -1,7 +1,7 @@
 #include "game/match/play/innings/match_manager.h"
-#include "game/match/play/innings/tutorial_switch.h"
 #include "game/match/play/core/stadium_parts.h"
 #include "game/match/play/fielding/field_panel.h"
+#include "game/match/play/innings/tutorial_switch.h"
 
 #include "base/clock.h"
 #include "engine/host/application.h"

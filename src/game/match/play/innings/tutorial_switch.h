@@ -1,5 +1,5 @@
-// The switch of the guided tutorials, as the match tells it each ball: the side it is for, the ball made ready,
-// started, delivered and played, and the player's choices. A running tutorial may hold back a shot.
+// The switch of the guided tutorials, as the match tells it each ball: the side it is for, the ball made
+// ready, started, delivered and played, and the player's choices. A running tutorial may hold back a shot.
 #pragma once
 
 #include "game/match/play/batting/batting_types.h"

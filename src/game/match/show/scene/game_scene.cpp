@@ -1,7 +1,6 @@
 // Builds "GameScene": play's parts first, the ball and the match manager, then each side, then the show.
 #include "game/match/show/core/match_show.h"
 
-#include "game/match/show/hud/tutorial_controller.h"
 #include "engine/ui/layout.h"
 #include "game/match/play/bowling/bowler_choice.h"
 #include "game/match/play/core/ball.h"
@@ -25,6 +24,7 @@
 #include "game/match/show/hud/session_screen.h"
 #include "game/match/show/hud/shot_indicator.h"
 #include "game/match/show/hud/stats_menu.h"
+#include "game/match/show/hud/tutorial_controller.h"
 #include "game/match/show/marks/ball_indicator.h"
 #include "game/match/show/marks/six_distance_meter.h"
 #include "game/match/show/scene/match_screens_hand.h"
