@@ -1,28 +1,57 @@
 #!/usr/bin/env bash
-# The bands of src/game, from the bottom. A file may include its own band and those below it, never one above.
-# Prints each include line that points up a band, as the compiler prints an error, and fails if there is one.
+# The include rules of src/, checked before any layer builds. Prints each offending include line as the compiler
+# prints an error, and fails if there is one.
+#   - No include climbs with "..": a header is named from its layer's root, so the library walls see it.
+#   - The bands of the game stand in one order, from the bottom, and a file may include its own band and those
+#     below it, never one above. The match is two sub-bands, play below show, and inside each of them the folders
+#     stand in an order of their own, checked in the same way.
+# Inside one folder of an order, and in the folders below it, any direction goes.
 set -u
-game=$1
-bands=(records player match live screens)
+src=${1:-src}
 found=0
-for ((i = 0; i < ${#bands[@]} - 1; i++)); do
-    above=$(IFS='|'; echo "${bands[*]:i+1}")
-    while IFS= read -r hit; do
-        file=${hit%%:*}
-        rest=${hit#*:}
-        line=${rest%%:*}
-        text=${rest#*:}
-        target=$(sed -E 's/.*"game\/([a-z_]+)\/.*/\1/' <<<"$text")
-        echo "$file:$line: error: ${bands[i]} may not include $target, a band above it: ${text//[[:space:]]/ }" >&2
-        found=1
-    done < <(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]game/($above)/" "$game/${bands[i]}" 2>/dev/null)
-done
-# Every file of the game lies in one of the bands.
-for entry in "$game"/*; do
-    name=$(basename "$entry")
-    if [[ ! " ${bands[*]} " =~ " $name " ]]; then
-        echo "$entry:1: error: not in a band; the bands are: ${bands[*]}" >&2
-        found=1
-    fi
+
+# A folder and its order, from the bottom. An order is checked once one of its folders exists.
+orders=(
+    "game:records player match live screens"
+    "game/match:play show"
+    "game/match/play:rules ball figures scoring batting fielding bowling flow duel nets"
+    "game/match/show:audio cameras ambience replays hud cutscenes views duel nets stages scene"
+)
+
+include='^[[:space:]]*#[[:space:]]*include[[:space:]]*'
+
+while IFS= read -r hit; do
+    echo "$hit: error: an include may not climb with \"..\"; name the header from its layer's root" >&2
+    found=1
+done < <(grep -rnE --include='*.h' --include='*.cpp' "$include\"([^\"]*/)?\.\./" "$src" | cut -d: -f1,2)
+
+for entry in "${orders[@]}"; do
+    folder=${entry%%:*}
+    read -r -a steps <<<"${entry#*:}"
+    present=0
+    for step in "${steps[@]}"; do [[ -d "$src/$folder/$step" ]] && present=1; done
+    ((present)) || continue
+    for ((i = 0; i < ${#steps[@]} - 1; i++)); do
+        above=$(IFS='|'; echo "${steps[*]:i+1}")
+        while IFS= read -r hit; do
+            file=${hit%%:*}
+            rest=${hit#*:}
+            line=${rest%%:*}
+            text=${rest#*:}
+            target=$(sed -E "s|.*\"$folder/([a-z_]+)/.*|\1|" <<<"$text")
+            echo "$file:$line: error: $folder/${steps[i]} may not include $folder/$target, which stands above it:" \
+                "${text//[[:space:]]/ }" >&2
+            found=1
+        done < <(grep -rnE "$include[\"<]$folder/($above)/" "$src/$folder/${steps[i]}" 2>/dev/null)
+    done
+    # Every file lies in one of the order's folders.
+    for path in "$src/$folder"/*; do
+        [[ -e "$path" ]] || continue
+        name=$(basename "$path")
+        if [[ ! " ${steps[*]} " =~ " $name " ]]; then
+            echo "$path:1: error: not in a folder of $folder's order: ${steps[*]}" >&2
+            found=1
+        fi
+    done
 done
 exit $found

@@ -44,18 +44,21 @@ function(add_tests name folder)
                        PROPERTIES TIMEOUT 600)
 endfunction()
 
-# check_bands(LAYER): the build of the layer fails on an include line that points up one of its bands, with the
-# file and the line. It runs again whenever a file of the layer changes, and takes a few milliseconds.
-function(check_bands name)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.h ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
-  set(stamp ${CMAKE_BINARY_DIR}/${name}-bands.stamp)
+# check_includes(LAYERS...): building any of the layers first runs cmake/check_bands.sh over src/, which fails on
+# an include that climbs with "..", or that points up the bands of the game or the folder orders of the match, with
+# the file and the line. It runs again whenever a source file changes, and takes a fraction of a second.
+function(check_includes)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/src/*.cpp)
+  set(stamp ${CMAKE_BINARY_DIR}/includes.stamp)
   add_custom_command(
     OUTPUT ${stamp}
-    COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/check_bands.sh src/${name}
+    COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/check_bands.sh src
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${sources} ${CMAKE_SOURCE_DIR}/cmake/check_bands.sh
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    COMMENT "Checking the bands of src/${name}")
-  add_custom_target(${name}-bands DEPENDS ${stamp})
-  add_dependencies(${name} ${name}-bands)
+    COMMENT "Checking the includes of src")
+  add_custom_target(includes DEPENDS ${stamp})
+  foreach(layer ${ARGN})
+    add_dependencies(${layer} includes)
+  endforeach()
 endfunction()

@@ -34,10 +34,17 @@ wire::HttpResponse WebError(int status, std::string_view why) {
     return {status, base::JsonText({{"error", why}})};
 }
 
+wire::ListenOptions OnTheClockOf(const Settings& settings, wire::ListenOptions listen) {
+    listen.clock = settings.clock;
+    return listen;
+}
+
 }  // namespace
 
 Server::Server(Settings settings, const wire::ListenOptions& listen)
-    : hub(std::move(settings)), modules(MakeModules(hub)), listener(listen, *this) {
+    : hub(std::move(settings)),
+      modules(MakeModules(hub)),
+      listener(OnTheClockOf(hub.settings, listen), *this) {
     hub.Update();
 }
 
@@ -172,8 +179,11 @@ wire::HttpResponse Server::HandleForm(const wire::HttpRequest& request) {
                            ? hub.forms.find(request.path.substr(wire::FORMS_PATH.size()))
                            : hub.forms.end();
     if (found == hub.forms.end()) return WebError(wire::HTTP_NOT_FOUND, "no such function");
-    const std::optional<User> user = Users(hub).WithBearer(request.bearer);
-    if (!user) return WebError(wire::HTTP_UNAUTHORIZED, "not signed in");
+    // As on the socket, a sign-in's token counts only from the device that it was opened on.
+    const wire::WebCredentials& from = request.credentials;
+    const std::optional<User> user =
+        Users(hub).WithSessionProved(from.bearer, from.deviceId, from.deviceSecret);
+    if (!user) return WebError(wire::HTTP_UNAUTHORIZED, "not signed in on this device");
     Require(!hub.IsBanned(user->uid), "banned");
     const std::optional<wire::Form> form = wire::DecodeForm(request.body);
     if (!form) return WebError(wire::HTTP_BAD_REQUEST, "malformed form");

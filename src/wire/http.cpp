@@ -44,7 +44,18 @@ struct HttpFetch::Exchange {
             const int length = static_cast<int>(value.size());
             return lws_add_http_header_by_token(connection, header, bytes, length, cursor, end) == 0;
         };
-        if (!bearer.empty() && !add(WSI_TOKEN_HTTP_AUTHORIZATION, "Bearer " + bearer)) return false;
+        const auto addNamed = [&](const char* header, std::string_view value) {
+            const auto* name = reinterpret_cast<const unsigned char*>(header);
+            const auto* bytes = reinterpret_cast<const unsigned char*>(value.data());
+            const int length = static_cast<int>(value.size());
+            return lws_add_http_header_by_name(connection, name, bytes, length, cursor, end) == 0;
+        };
+        const WebCredentials& from = credentials;
+        if (!from.bearer.empty() && !add(WSI_TOKEN_HTTP_AUTHORIZATION, "Bearer " + from.bearer)) return false;
+        if (!from.deviceId.empty() && !(addNamed(DEVICE_ID_HEADER, from.deviceId) &&
+                                        addNamed(DEVICE_SECRET_HEADER, from.deviceSecret))) {
+            return false;
+        }
         if (!body) return true;
         lws_client_http_body_pending(connection, 1);
         lws_callback_on_writable(connection);
@@ -72,7 +83,7 @@ struct HttpFetch::Exchange {
         if (!result) result = HttpResponse{.body = std::move(why)};
     }
 
-    std::string bearer;
+    WebCredentials credentials;
     std::optional<std::string> body;
     size_t maxBytes = 0;
     HttpResponse received;
@@ -82,10 +93,10 @@ struct HttpFetch::Exchange {
     transport::Context context{nullptr, nullptr};
 };
 
-HttpFetch::HttpFetch(const Url& url, const std::optional<Form>& form, const std::string& bearer,
+HttpFetch::HttpFetch(const Url& url, const std::optional<Form>& form, const WebCredentials& credentials,
                      size_t maxBytes)
     : exchange(std::make_unique<Exchange>()) {
-    exchange->bearer = bearer;
+    exchange->credentials = credentials;
     exchange->maxBytes = maxBytes;
     if (form) exchange->body = EncodeForm(*form);
     exchange->context = transport::CreateClientContext(exchange->protocols, exchange.get(), url.secure);

@@ -17,15 +17,28 @@ enum HttpStatus {
     HTTP_UNAUTHORIZED = 401,
     HTTP_FORBIDDEN = 403,
     HTTP_NOT_FOUND = 404,
+    HTTP_TIMED_OUT = 408,
+    HTTP_LENGTH_REQUIRED = 411,
     HTTP_TOO_LARGE = 413,
     HTTP_TOO_MANY_REQUESTS = 429,
     HTTP_SERVER_ERROR = 500,
 };
 
+/// Who sends a form: the sign-in's token, and the device that it was opened on, proved by its secret.
+struct WebCredentials {
+    std::string bearer;
+    std::string deviceId;
+    std::string deviceSecret;
+};
+
+/// The headers that carry the device, beside the bearer's Authorization.
+constexpr const char* DEVICE_ID_HEADER = "x-device-id:";
+constexpr const char* DEVICE_SECRET_HEADER = "x-device-secret:";
+
 struct HttpRequest {
     bool isPost = false;
     std::string path;
-    std::string bearer;
+    WebCredentials credentials;
     std::string body;
     /// The body was longer than a form may be, and has been dropped.
     bool isTooLarge = false;
@@ -41,7 +54,8 @@ struct HttpResponse {
 class HttpFetch {
 public:
     /// A form post when `form` is given, else a GET. Redirects are not followed.
-    HttpFetch(const Url& url, const std::optional<Form>& form, const std::string& bearer, size_t maxBytes);
+    HttpFetch(const Url& url, const std::optional<Form>& form, const WebCredentials& credentials,
+              size_t maxBytes);
     ~HttpFetch();
 
     /// Moves the exchange on. Holds the response once it has ended, for better or worse.

@@ -4,11 +4,14 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include <charconv>
+#include <cstring>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "base/strings.h"
 #include "wire/transport.h"
 
 namespace wire {
@@ -26,6 +29,12 @@ constexpr size_t MAX_RESPONSE_HEAD_BYTES = 1024;
 /// The library sizes its tables for all of them at once, and a system may allow a billion.
 constexpr rlim_t MAX_DESCRIPTORS = 65536;
 constexpr int SECONDS_TO_HANG_UP = 5;
+/// A form's body must be whole this long after its head, or it is answered 408 and hung up on: a sender
+/// that trickles cannot hold a connection.
+constexpr double SECONDS_FOR_A_BODY = 5;
+/// The longest line of chunk framing: a size, and whatever extension or trailer comes with it.
+constexpr size_t LONGEST_CHUNK_LINE = 256;
+constexpr size_t MOST_CHUNK_SIZE_DIGITS = 8;
 
 std::string Header(lws* connection, lws_token_indexes name) {
     std::string value(lws_hdr_total_length(connection, name) + 1, '\0');
@@ -33,6 +42,73 @@ std::string Header(lws* connection, lws_token_indexes name) {
     value.resize(std::max(length, 0));
     return value;
 }
+
+std::string CustomHeader(lws* connection, const char* name) {
+    const int nameLength = static_cast<int>(std::strlen(name));
+    const int length = lws_hdr_custom_length(connection, name, nameLength);
+    if (length <= 0) return {};
+    std::string value(length + 1, '\0');
+    const int copied = lws_hdr_custom_copy(connection, value.data(), length + 1, name, nameLength);
+    value.resize(std::max(copied, 0));
+    return value;
+}
+
+/// Reads a body sent in chunks, and gives back the bytes without their framing.
+class ChunkedBody {
+public:
+    enum class Progress { Reading, Whole, Malformed };
+
+    /// Appends what `data` carries to `body`.
+    Progress Read(std::string_view data, std::string& body) {
+        for (size_t at = 0; at < data.size() && progress == Progress::Reading;) {
+            if (state == State::Data) {
+                const size_t taken = std::min(remaining, data.size() - at);
+                body.append(data.substr(at, taken));
+                at += taken;
+                remaining -= taken;
+                if (remaining == 0) state = State::DataEnd;
+                continue;
+            }
+            line += data[at++];
+            if (line.size() > LONGEST_CHUNK_LINE) progress = Progress::Malformed;
+            if (line.ends_with("\r\n")) EndLine(line.substr(0, line.size() - 2));
+        }
+        return progress;
+    }
+
+private:
+    enum class State { Size, Data, DataEnd, Trailer };
+
+    void EndLine(std::string_view text) {
+        switch (state) {
+            case State::Size: {
+                const std::string_view digits = text.substr(0, text.find(';'));
+                const auto parsed =
+                    std::from_chars(digits.data(), digits.data() + digits.size(), remaining, 16);
+                if (digits.empty() || digits.size() > MOST_CHUNK_SIZE_DIGITS ||
+                    parsed.ptr != digits.data() + digits.size()) {
+                    progress = Progress::Malformed;
+                }
+                state = remaining == 0 ? State::Trailer : State::Data;
+                break;
+            }
+            case State::DataEnd:
+                if (!text.empty()) progress = Progress::Malformed;
+                state = State::Size;
+                break;
+            case State::Trailer:
+                if (text.empty()) progress = Progress::Whole;
+                break;
+            case State::Data: break;
+        }
+        line.clear();
+    }
+
+    State state = State::Size;
+    Progress progress = Progress::Reading;
+    size_t remaining = 0;
+    std::string line;
+};
 
 rlimit DescriptorLimit() {
     rlimit limit = {};
@@ -68,6 +144,13 @@ struct Listener::Port {
         HttpRequest request;
         std::optional<HttpResponse> response;
         size_t bodyBytes = 0;
+        /// For a body sent in chunks.
+        std::optional<ChunkedBody> chunks;
+        /// While its body is awaited (Clock::SteadySeconds).
+        std::optional<double> bodyDue;
+        bool isAnswered = false;
+        /// After its answer the connection is hung up on, as what more it sends cannot be told apart.
+        bool isLast = false;
     };
 
     explicit Port(Handler& handler) : handler(handler) {}
@@ -131,32 +214,83 @@ struct Listener::Port {
         constexpr std::string_view SCHEME = "Bearer ";
         const std::string authorization = Header(connection, WSI_TOKEN_HTTP_AUTHORIZATION);
         HttpRequest request{.isPost = lws_hdr_total_length(connection, WSI_TOKEN_POST_URI) > 0, .path = path};
-        if (authorization.starts_with(SCHEME)) request.bearer = authorization.substr(SCHEME.size());
-        webCalls[connection] = {request, std::nullopt};
+        if (authorization.starts_with(SCHEME))
+            request.credentials.bearer = authorization.substr(SCHEME.size());
+        request.credentials.deviceId = CustomHeader(connection, DEVICE_ID_HEADER);
+        request.credentials.deviceSecret = CustomHeader(connection, DEVICE_SECRET_HEADER);
+        WebCall& call = webCalls[connection] = {request, std::nullopt};
 
         const std::string length = Header(connection, WSI_TOKEN_HTTP_CONTENT_LENGTH);
-        if (!request.isPost || length.empty() || length == "0") AnswerWebCall(connection);
+        const std::string coding = base::ToLower(Header(connection, WSI_TOKEN_HTTP_TRANSFER_ENCODING));
+        if (request.isPost && !coding.empty()) {
+            // Only chunks can be read: any other coding leaves the body's end unknown.
+            call.isLast = true;
+            if (coding != "chunked")
+                return Refuse(connection, HTTP_LENGTH_REQUIRED, "send the form's length");
+            call.chunks.emplace();
+        } else if (!request.isPost || length.empty() || length == "0") {
+            return AnswerWebCall(connection);
+        }
+        call.bodyDue = options.clock->SteadySeconds() + SECONDS_FOR_A_BODY;
+        waitingForBodies = true;
     }
 
     bool AppendBody(lws* connection, const char* data, size_t size) {
         WebCall& call = webCalls[connection];
+        if (call.isAnswered) return true;
         call.bodyBytes += size;
-        if (call.bodyBytes > MAX_FORM_BYTES && !std::exchange(call.request.isTooLarge, true)) {
-            call.request.body = {};
+        if (call.bodyBytes > MAX_REFUSED_FORM_BYTES) return false;
+        std::string& body = call.request.body;
+        auto progress = ChunkedBody::Progress::Reading;
+        if (call.chunks) {
+            progress = call.chunks->Read({data, size}, body);
+        } else {
+            body.append(data, size);
         }
-        if (!call.request.isTooLarge && size > 0) call.request.body.append(data, size);
-        return call.bodyBytes <= MAX_REFUSED_FORM_BYTES;
+        if (body.size() > MAX_FORM_BYTES) call.request.isTooLarge = true;
+        if (call.request.isTooLarge) body.clear();
+        if (progress == ChunkedBody::Progress::Malformed)
+            Refuse(connection, HTTP_BAD_REQUEST, "malformed chunks");
+        if (progress == ChunkedBody::Progress::Whole) AnswerWebCall(connection);
+        return true;
     }
 
     void AnswerWebCall(lws* connection) {
         WebCall& call = webCalls[connection];
-        if (!call.response) call.response = handler.OnHttp(call.request);
+        if (std::exchange(call.isAnswered, true)) return;
+        call.bodyDue.reset();
+        call.response = handler.OnHttp(call.request);
         lws_callback_on_writable(connection);
     }
 
+    /// Answers at once, whatever more the sender has to say, and hangs up.
+    void Refuse(lws* connection, int status, std::string_view why) {
+        WebCall& call = webCalls[connection];
+        if (std::exchange(call.isAnswered, true)) return;
+        call.bodyDue.reset();
+        call.isLast = true;
+        call.response = HttpResponse{status, fmt::format(R"({{"error":"{}"}})", why)};
+        lws_callback_on_writable(connection);
+    }
+
+    void AnswerStalledBodies() {
+        if (!std::exchange(waitingForBodies, false)) return;
+        const double now = options.clock->SteadySeconds();
+        for (auto& [connection, call] : webCalls) {
+            if (!call.bodyDue) continue;
+            if (now >= *call.bodyDue) {
+                Refuse(connection, HTTP_TIMED_OUT, "the form did not arrive in time");
+            } else {
+                waitingForBodies = true;
+            }
+        }
+    }
+
     bool WriteResponse(lws* connection) {
-        const std::optional<HttpResponse> response = std::exchange(webCalls[connection].response, {});
+        WebCall& call = webCalls[connection];
+        const std::optional<HttpResponse> response = std::exchange(call.response, {});
         if (!response) return true;
+        const bool isLast = call.isLast;
         unsigned char head[LWS_PRE + MAX_RESPONSE_HEAD_BYTES];
         unsigned char* const start = head + LWS_PRE;
         unsigned char* cursor = start;
@@ -164,7 +298,7 @@ struct Listener::Port {
         return lws_add_http_common_headers(connection, response->status, response->contentType.c_str(),
                                            response->body.size(), &cursor, std::end(head)) == 0 &&
                lws_finalize_write_http_header(connection, start, &cursor, std::end(head)) == 0 &&
-               transport::Write(connection, body, LWS_WRITE_HTTP_FINAL) &&
+               transport::Write(connection, body, LWS_WRITE_HTTP_FINAL) && !isLast &&
                lws_http_transaction_completed(connection) == 0;
     }
 
@@ -198,6 +332,8 @@ struct Listener::Port {
     std::unordered_map<lws*, ConnectionId> ids;
     std::unordered_map<ConnectionId, Peer> peers;
     std::unordered_map<lws*, WebCall> webCalls;
+    /// Some web call's body is still to come.
+    bool waitingForBodies = false;
     std::vector<Happening> happenings, dispatching;
     /// Those that have been sent something since the last Flush.
     std::vector<ConnectionId> unflushed;
@@ -265,6 +401,7 @@ void Listener::Serve(std::chrono::milliseconds patience) {
     ev_timer_start(loop, &alarm);
     ev_run(loop, patience.count() > 0 ? EVRUN_ONCE : EVRUN_NOWAIT);
     ev_timer_stop(loop, &alarm);
+    port->AnswerStalledBodies();
     port->Dispatch();
 }
 

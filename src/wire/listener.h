@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "base/clock.h"
 #include "wire/http.h"
 
 namespace wire {
@@ -19,6 +20,8 @@ struct ListenOptions {
     int port = 0;
     std::string certificateFile;
     std::string keyFile;
+    /// What a sender's patience is measured by.
+    const base::Clock* clock = &base::WallClock();
 };
 
 /// Lets this process open as many connections as the system allows it. Call it before making a Listener.

@@ -13,6 +13,7 @@ constexpr std::string_view HOME = "SceneHome";
 constexpr std::string_view QUICK_MATCH = "SceneTeamSel_QuickMatch";
 constexpr std::string_view STADIUMS = "SceneStadiumSelection";
 constexpr std::string_view SQUAD = "SceneSquadManagement";
+constexpr std::string_view MULTIPLAYER = "SceneTeamSel_MultiplayerScore";
 
 class OfflineRoad : public testing::Test {
 protected:
@@ -122,6 +123,70 @@ TEST_F(OfflineRoad, ANewPlayerWithoutCardsFieldsTheChosenSquads) {
     game.WaitForScene(SQUAD, 10);
     game.Run(1);
     PlayToFirstBall(game);
+    EXPECT_EQ(game.Do("ui")["faults"], 0);
+}
+
+TEST_F(OfflineRoad, TheMultiplayerScreenTakesTheLeagueFeeInCoinsOnlyWhileTheWalletHoldsIt) {
+    {
+        // A wallet that has never held tokens is short of every fee.
+        Game game(folder / "new", server.GameOptions({"--scene", std::string(MULTIPLAYER)}));
+        game.Tap("login/guest", 60);
+        game.WaitForScene(MULTIPLAYER, 90);
+        game.Run(1);
+        game.Tap("teams/next");
+        game.Tap("fee/play");
+        game.Run(0.5f);
+        for (const char* button : {"tokens/packs/buy", "tokens/video", "tokens/offline", "tokens/close"}) {
+            EXPECT_TRUE(game.CanTap(button)) << button;
+        }
+        game.Screenshot("offline_multiplayer_tokens");
+        game.Tap("tokens/packs/buy");
+        EXPECT_TRUE(game.CanTap("tokens/close")) << "the older packs sell nothing";
+        // The back key closes the fee first, though the tokens stand over it, and then the tokens.
+        game.PressBack();
+        game.Run(0.5f);
+        EXPECT_FALSE(game.Find("fee/close"));
+        EXPECT_TRUE(game.CanTap("tokens/close"));
+        game.PressBack();
+        game.Run(0.5f);
+        EXPECT_FALSE(game.Find("tokens/close"));
+        EXPECT_TRUE(game.CanTap("teams/next"));
+        // The offline title fills the older wallet the first time.
+        game.Quit();
+    }
+    {
+        Game game(folder / "new", server.GameOptions({"--scene", std::string(TITLE)}));
+        game.WaitForScene(TITLE, 90);
+        game.Tap("title/start");
+        game.WaitForScene(HOME);
+        game.Quit();
+    }
+    Game game(folder / "new", server.GameOptions({"--scene", std::string(MULTIPLAYER)}));
+    game.WaitForScene(MULTIPLAYER, 90);
+    game.Run(1);
+    for (const char* button : {"teams/back", "playerSide/nextType", "playerSide/previousType", "teams/squad",
+                               "teams/stadium", "teams/next"}) {
+        EXPECT_TRUE(game.CanTap(button)) << button;
+    }
+    game.Screenshot("offline_multiplayer");
+    game.Tap("teams/next");
+    game.Run(0.5f);
+    for (const char* button : {"fee/play", "fee/video", "fee/coins", "fee/close"}) {
+        EXPECT_TRUE(game.CanTap(button)) << button;
+    }
+    game.Screenshot("offline_multiplayer_fee");
+
+    const int payments = base::ParseInt(game.TextOf("topBar/coins/amount")).value() / 500;
+    ASSERT_GT(payments, 1);
+    for (int paid = 1; paid < payments; ++paid) game.Tap("fee/coins");
+    EXPECT_EQ(game.TextOf("topBar/coins/amount"), "500");
+    ASSERT_TRUE(game.CanTap("fee/coins")) << "500 coins pay the fee";
+    game.Tap("fee/coins");
+    EXPECT_EQ(game.TextOf("topBar/coins/amount"), "0");
+    EXPECT_FALSE(game.CanTap("fee/coins")) << "fewer coins do not";
+    game.Tap("fee/close");
+    game.Tap("teams/stadium");
+    game.WaitForScene(STADIUMS);
     EXPECT_EQ(game.Do("ui")["faults"], 0);
 }
 

@@ -73,13 +73,13 @@ TEST(Stages, TheChallengeIsSetBeforeTheFirstBall) {
             for (const char* ok : {"batsmanSelector/ok", "bowlerSelector/ok"}) {
                 if (game.CanTap(ok)) game.Tap(ok);
             }
-            return game.Shows("CHALLENGE NO. 1");
+            return game.Shows("CHALLENGE NO.1");
         },
         "the challenge", 60);
     EXPECT_TRUE(game.Shows("36 RUNS NEEDED FROM 36 BALLS"));
     game.Screenshot("stage_challenge");
     game.Tap("beginChallenge/ok");
-    game.RunUntil([&] { return !game.Shows("CHALLENGE NO. 1"); }, "play");
+    game.RunUntil([&] { return !game.Shows("CHALLENGE NO.1"); }, "play");
 }
 
 }  // namespace

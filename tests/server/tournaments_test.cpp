@@ -1,6 +1,8 @@
 #include "base/strings.h"
 #include "server/tournaments/knockout.h"
+#include "services/online/identity.h"
 #include "support/test_server.h"
+#include "wire/http.h"
 
 namespace {
 
@@ -291,6 +293,46 @@ TEST_F(TournamentServer, PlayersAreCalledMeetAloneInTheirRoomAndReportOnce) {
     EXPECT_TRUE(claims(bob));
     StartServer();
     EXPECT_FALSE(claims(bob));
+}
+
+TEST_F(TournamentServer, AFormCountsOnlyFromTheDeviceThatItsSignInWasOpenedOn) {
+    const std::string id = Create("rookie");
+    Device &victim = NewGuest(), &thief = NewGuest();
+    Register(victim, id);
+    Admin({"cancel-tournament", id});
+    Step(10, 1);
+    // What each game showed this server, as the test's devices reach it.
+    const services::Identity victimDevice(victim.profile.GetPath(), "embedded");
+    const services::Identity thiefDevice(thief.profile.GetPath(), "embedded");
+    const std::string stolen = victim.Backend().CurrentUser()->session;
+
+    const auto post = [&](const std::string& name, const wire::WebCredentials& as) {
+        const auto url =
+            wire::ParseWebUrl(fmt::format("http://{}{}{}", address.Authority(), wire::FORMS_PATH, name));
+        wire::HttpFetch fetch(*url, wire::Form{{"userId", victim.Uid()}, {"tournamentId", id}}, as, 1 << 16);
+        for (int turn = 0; turn < 100'000 && !fetch.Poll(); ++turn) server->Serve();
+        return fetch.Poll() ? fetch.Poll()->status : 0;
+    };
+    const wire::WebCredentials thefts[] = {
+        {.bearer = stolen},
+        {stolen, victimDevice.DeviceId(), thiefDevice.DeviceSecret()},
+        {stolen, victimDevice.DeviceId(), ""},
+        {stolen, thiefDevice.DeviceId(), thiefDevice.DeviceSecret()},
+    };
+    ASSERT_FALSE(server->GetHub().forms.empty());
+    for (const auto& [name, form] : server->GetHub().forms) {
+        for (const wire::WebCredentials& theft : thefts) {
+            EXPECT_EQ(post(name, theft), wire::HTTP_UNAUTHORIZED) << name << " from " << theft.deviceId;
+        }
+    }
+
+    // The ticket is still his, and his own game claims it once.
+    const auto claims = [&] {
+        return Succeeds(
+            victim.Backend().PostForm(CLAIM_TICKET, {{"userId", victim.Uid()}, {"tournamentId", id}}));
+    };
+    EXPECT_TRUE(claims());
+    EXPECT_FALSE(claims());
 }
 
 }  // namespace

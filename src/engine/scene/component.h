@@ -197,5 +197,7 @@ void ShowOnly(const std::vector<Ref<T>>& choices, int index) {
 
 /// A call after a delay in game time that belongs to no component, and so survives scene loads.
 void InvokeLater(float delay, std::function<void()> call);
+/// The same in real time, which goes on while the time scale stops the game: for what answers from outside.
+void InvokeLaterInRealTime(float delay, std::function<void()> call);
 
 }  // namespace engine

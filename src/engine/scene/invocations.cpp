@@ -1,4 +1,4 @@
-// Named timers in game time.
+// Named timers in game time, and calls in real time that belong to nobody.
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -15,6 +15,8 @@ struct Invocation {
     /// 0 for a single call.
     float period = 0;
     bool over = false;
+    /// Due by real time, which runs on while the game is paused.
+    bool isRealTime = false;
 
     bool IsPending() const { return !over && (!owner || *owner); }
     bool BelongsTo(const Component* component) const { return IsPending() && owner && *owner == component; }
@@ -27,6 +29,11 @@ std::deque<Invocation> invocations;
 
 void InvokeLater(float delay, std::function<void()> call) {
     invocations.push_back({.call = std::move(call), .due = Time::PreciseNow() + delay});
+}
+
+void InvokeLaterInRealTime(float delay, std::function<void()> call) {
+    invocations.push_back(
+        {.call = std::move(call), .due = Time::PreciseRealNow() + delay, .isRealTime = true});
 }
 
 void Component::Invoke(std::string_view name, float delay, std::function<void()> call) {
@@ -58,10 +65,12 @@ bool Component::IsInvoking(std::string_view name) const {
 }
 
 void FireInvocations() {
-    if (Time::Delta() == 0) return;
+    const bool isGameTimeStopped = Time::Delta() == 0;
     for (size_t i = 0, count = invocations.size(); i < count; ++i) {
         Invocation& invocation = invocations[i];
-        if (!invocation.IsPending() || Time::PreciseNow() + SLACK < invocation.due) continue;
+        if (!invocation.IsPending() || (isGameTimeStopped && !invocation.isRealTime)) continue;
+        const double now = invocation.isRealTime ? Time::PreciseRealNow() : Time::PreciseNow();
+        if (now + SLACK < invocation.due) continue;
         invocation.over = invocation.period <= 0;
         invocation.due += invocation.period;
         RunGuarded("delayed call", invocation.call);

@@ -138,6 +138,7 @@ const std::string& InputField::Value() const {
 
 void InputField::SetValue(std::string text) {
     allSelected = false;
+    lastWasTurnedAway = false;
     if (text == Value()) return;
     node->Find("hint")->SetActive(text.empty());
     if (isSecret) secret = text;
@@ -182,13 +183,33 @@ void InputField::Edit() {
 
 void InputField::Type(std::string_view text) {
     std::string typed = allSelected ? "" : Value();
-    for (const char32_t letter : DecodeUtf8(text)) {
-        const bool allowed = digitsOnly ? letter >= '0' && letter <= '9' : letter >= ' ';
-        // A mark or a joiner may become part of the last character, so the limit is on whole characters.
-        const std::string longer = typed + EncodeUtf8(std::u32string(1, letter));
-        if (allowed && base::CountCharacters(longer) <= static_cast<size_t>(characterLimit)) typed = longer;
+    const std::vector<size_t> starts = base::CharacterStarts(text);
+    for (size_t i = 0; i < starts.size(); ++i) {
+        const size_t end = i + 1 < starts.size() ? starts[i + 1] : text.size();
+        const std::string_view character = text.substr(starts[i], end - starts[i]);
+        const std::string longer = typed + std::string(character);
+        const size_t count = base::CountCharacters(longer);
+        // A mark typed on its own joins the character before it; not one that was itself turned away.
+        const bool joinsTheLast = !typed.empty() && count == base::CountCharacters(typed);
+        if (!Allows(character) || count > static_cast<size_t>(characterLimit) ||
+            (joinsTheLast && lastWasTurnedAway)) {
+            lastWasTurnedAway = true;
+            continue;
+        }
+        typed = longer;
+        lastWasTurnedAway = false;
     }
+    const bool turnedAway = lastWasTurnedAway;
     SetValue(typed);
+    lastWasTurnedAway = turnedAway;
+}
+
+bool InputField::Allows(std::string_view character) const {
+    // Whole characters only: a digit with a keycap mark is no digit, nor is a digit of another script.
+    const std::u32string letters = DecodeUtf8(character);
+    return std::ranges::all_of(letters, [&](char32_t letter) {
+        return digitsOnly ? letter >= '0' && letter <= '9' : letter >= ' ';
+    });
 }
 
 void ScrollView::OnBind() {

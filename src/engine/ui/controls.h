@@ -132,10 +132,14 @@ private:
     void OnBind() override;
     void OnDisable() override;
     void OnRelease(bool tapped) override;
+    /// Whole characters in and whole characters out: past the limit, none of a character is kept.
     void Type(std::string_view text);
+    bool Allows(std::string_view character) const;
 
     static inline Ref<InputField> focused;
     bool allSelected = false;
+    /// The last character typed was refused, so the marks that may follow it are too.
+    bool lastWasTurnedAway = false;
     std::string secret;
 };
 

@@ -70,9 +70,13 @@ std::optional<User> Users::WithSession(const std::string& token, const std::stri
     return row ? Find(row->Text(0)) : std::nullopt;
 }
 
-std::optional<User> Users::WithBearer(const std::string& token) {
-    const auto row = hub.sql.First("SELECT uid FROM sessions WHERE digest = ?", {DigestOf(token)});
-    return row ? Find(row->Text(0)) : std::nullopt;
+std::optional<User> Users::WithSessionProved(const std::string& token, const std::string& deviceId,
+                                             const std::string& deviceSecret) {
+    if (token.empty() || deviceId.empty() || deviceSecret.empty()) return std::nullopt;
+    // Only a device that is known already: a web call never claims one.
+    const auto device = hub.sql.First("SELECT proof FROM devices WHERE id = ?", {deviceId});
+    if (!device || !base::SecretsEqual(device->Text(0), DigestOf(deviceSecret))) return std::nullopt;
+    return WithSession(token, deviceId);
 }
 
 void Users::CloseSessions(const std::string& uid, const std::string& deviceId) {

@@ -36,8 +36,9 @@ public:
     std::string OpenSession(const std::string& uid, const std::string& deviceId);
     /// A session resumes only on the device that opened it; the caller must have proved that device.
     std::optional<User> WithSession(const std::string& token, const std::string& deviceId);
-    /// For a web call, which names no device: the token alone.
-    std::optional<User> WithBearer(const std::string& token);
+    /// The same for a caller that shows the device's secret with its token, as a web call does.
+    std::optional<User> WithSessionProved(const std::string& token, const std::string& deviceId,
+                                          const std::string& deviceSecret);
     void CloseSessions(const std::string& uid, const std::string& deviceId);
 
 private:

@@ -158,12 +158,17 @@ Task<Json> BackendClient::Call(std::string_view name, Json payload) {
 }
 
 Task<std::string> BackendClient::PostForm(std::string_view name, const wire::Form& form) {
-    const std::string bearer = identity.User() ? identity.User()->session : "";
-    return link.CallWeb(fmt::format("{}{}", wire::FORMS_PATH, name), form, bearer);
+    // The device comes with the token, as it does on the socket: the token alone is no proof.
+    const wire::WebCredentials credentials = {
+        .bearer = identity.User() ? identity.User()->session : "",
+        .deviceId = identity.DeviceId(),
+        .deviceSecret = identity.DeviceSecret(),
+    };
+    return link.CallWeb(fmt::format("{}{}", wire::FORMS_PATH, name), form, credentials);
 }
 
 Task<std::string> BackendClient::Fetch(std::string_view address) {
-    return link.CallWeb(address, std::nullopt, "");
+    return link.CallWeb(address, std::nullopt);
 }
 
 }  // namespace services

@@ -33,12 +33,12 @@ void ServerLink::Tell(std::string_view op, base::Json body) {
 }
 
 base::Task<std::string> ServerLink::CallWeb(std::string_view address, const std::optional<wire::Form>& form,
-                                            const std::string& bearer) {
+                                            const wire::WebCredentials& credentials) {
     const std::string origin = (options.server.secure ? "https://" : "http://") + options.server.Authority();
     const auto url = wire::ParseWebUrl((address.starts_with('/') ? origin : "") + std::string(address));
     WebCall& call = webCalls.emplace_back();
     call.deadline = Now() + REQUEST_SECONDS;
-    if (url) call.fetch = std::make_unique<wire::HttpFetch>(*url, form, bearer, MAX_WEB_BYTES);
+    if (url) call.fetch = std::make_unique<wire::HttpFetch>(*url, form, credentials, MAX_WEB_BYTES);
     unsettled = true;
     return call.promise.GetTask();
 }

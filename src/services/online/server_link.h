@@ -58,7 +58,7 @@ public:
     }
 
     base::Task<std::string> CallWeb(std::string_view address, const std::optional<wire::Form>& form,
-                                    const std::string& bearer);
+                                    const wire::WebCredentials& credentials = {});
 
     bool IsUp() const { return up; }
     /// Moves bytes and delivers nothing.

@@ -86,6 +86,9 @@ void BillingStandIn::Confirm() {
     const std::string transactionId = fmt::format("TEST-{:06}", number);
     if (IsSubscription(purchase.productId))
         Preferences::SetString(SubscriptionKey(purchase.productId), transactionId);
+    // On disk before the game delivers what was paid for, as a real store's record is: a game killed in this
+    // frame must not be handed the same transaction id again.
+    Preferences::Save();
     purchase.answer.Complete(transactionId);
 }
 

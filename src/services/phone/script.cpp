@@ -28,7 +28,8 @@ bool IsOnline() {
 
 void AnswerSoon(const base::Tracked& standIn, std::function<void()> answer) {
     constexpr float ANSWER_TIME = 0.5f;
-    engine::InvokeLater(ANSWER_TIME, standIn.IfAlive(std::move(answer)));
+    // The service runs on its own clock: a game that is paused does not hold it up.
+    engine::InvokeLaterInRealTime(ANSWER_TIME, standIn.IfAlive(std::move(answer)));
 }
 
 }  // namespace services

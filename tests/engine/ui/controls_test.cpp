@@ -163,6 +163,75 @@ TEST_F(ControlsTest, AnInputEditsWholeCharactersAndSubmitsOnce) {
     EXPECT_EQ(TextOf("name"), "!" + family + "???");
 }
 
+TEST_F(ControlsTest, AtItsLimitAnInputKeepsNothingOfACharacterItTurnsAway) {
+    struct Case {
+        const char* what;
+        std::string typed;
+        std::string kept;
+    };
+    const auto times = [](std::string_view character, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += character;
+        return text;
+    };
+    constexpr int LIMIT = 6;
+    const std::string letters = "ABCDEF";
+    const std::vector<std::pair<const char*, std::string>> characters = {
+        {"accent", "e\u0301"},
+        {"two accents", "a\u0308\u0301"},
+        {"joined family", "\U0001F468\u200D\U0001F469\u200D\U0001F467"},
+        {"skin tone", "\U0001F44B\U0001F3FD"},
+        {"flag", "\U0001F1EE\U0001F1F3"},
+        {"keycap", "1\uFE0F\u20E3"},
+        {"Hangul jamo", "\u1100\u1161\u11A8"},
+    };
+    std::vector<Case> cases = {
+        {"joiners after a letter", letters + "G" + times("\u200D", 6), letters},
+        {"marks after a letter", letters + "G\u0301\u0302", letters},
+    };
+    for (const auto& [what, character] : characters) {
+        cases.push_back({what, times(character, LIMIT + 5), times(character, LIMIT)});
+        cases.push_back({what, letters + character, letters});
+    }
+
+    const Ref<Node> root = Build(fmt::format(R"(<Input id="name" limit="{}"/>)", LIMIT));
+    const Ref<InputField> field = root->Find<InputField>("name");
+    Tap("name");
+    for (const Case& test : cases) {
+        field->SetValue("");
+        Type(test.typed);
+        EXPECT_EQ(field->Value(), test.kept) << test.what << ", in one go";
+        // As a keyboard may send them: a code point at a time.
+        field->SetValue("");
+        for (const char32_t letter : DecodeUtf8(test.typed)) Type(EncodeUtf8(std::u32string(1, letter)));
+        EXPECT_EQ(field->Value(), test.kept) << test.what << ", a code point at a time";
+    }
+    // Below the limit, a mark typed on its own still joins the letter before it.
+    field->SetValue("ab");
+    Type("\u0301");
+    EXPECT_EQ(field->Value(), "ab\u0301");
+}
+
+TEST_F(ControlsTest, ADigitsFieldTakesTheDigitsZeroToNineAlone) {
+    const Ref<Node> root = Build(R"(<Input id="number" limit="3" digits="true"/>)");
+    const Ref<InputField> field = root->Find<InputField>("number");
+    Tap("number");
+    const std::pair<std::string, std::string> cases[] = {
+        {"42", "42"},
+        {"1234", "123"},
+        {"\u0664\u0662", ""},     // Arabic-Indic four and two
+        {"\u096A2", "2"},         // a Devanagari four, then a two
+        {"\uFF17", ""},           // a full-width seven
+        {"1\uFE0F\u20E37", "7"},  // a keycap one is not a one
+        {"x9", "9"},
+    };
+    for (const auto& [typed, kept] : cases) {
+        field->SetValue("");
+        Type(typed);
+        EXPECT_EQ(field->Value(), kept) << typed;
+    }
+}
+
 TEST_F(ControlsTest, APopUpClosesInRealTimeUnlessReopened) {
     const Ref<Node> root = Build(R"(<Tap id="page"/><PopUp id="popUp" title="HI"/>)");
     const Ref<Transition> popUp = root->Find<Transition>("popUp");

@@ -37,6 +37,8 @@ public:
     Vec3 BallReleasePoint() const { return ballReleasePoint; }
     /// Calls off a delivery that has not left his hand.
     void Reset() { release.Stop(); }
+    /// From the first stride of his run-up until the ball leaves his hand.
+    bool IsRunningIn() const { return release.IsRunning(); }
     /// He celebrates a wicket.
     void Bowled();
     /// His delivery is over: he walks back to his mark.

@@ -102,6 +102,11 @@ void Ball::OnDisable() {
     if (shadow) shadow->SetActive(false);
 }
 
+// The shadow lies beside the ball rather than under it, so that it keeps flat on the grass: it goes with it.
+void Ball::OnDestroy() {
+    if (shadow) shadow->Destroy();
+}
+
 void Ball::SetPosition(Vec3 position) {
     originPosition = lastPosition = position;
     lastStep = Vec3(0);

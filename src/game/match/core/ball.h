@@ -118,6 +118,7 @@ private:
     void OnFixedUpdate() override;
     void OnLateUpdate() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     void BeginFlight(ThrowType type, PlayerType by);
     void Launch();

@@ -267,6 +267,8 @@ private:
     void Enter(BallState next);
     bool HasBeen(BallState earlier) const;
     void StartPlay();
+    /// Outside the career and the live formats the tutorial switch is set up for the user's side each ball.
+    void StartTutorial();
     void RemarkOnShot(StrikeResult result, bool isLoft);
     void BallFaced(bool isShowFielderCam);
 

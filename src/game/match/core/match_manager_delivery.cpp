@@ -1,5 +1,7 @@
 // One delivery, from the bowler's mark until it has been played or has passed the bat.
 #include "game/match/core/match_manager.h"
+
+#include "engine/host/preferences.h"
 #include "game/match/scoring/game_scene_store_manager.h"
 
 #include "game/match/batting/batsman.h"
@@ -19,6 +21,7 @@
 #include "game/match/presentation/cameras/fielder_camera_controller.h"
 #include "game/match/scoring/pause_menu.h"
 #include "game/match/scoring/score_controller.h"
+#include "game/match/scoring/tutorial_controller.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/utility.h"
 
@@ -78,6 +81,7 @@ void MatchManager::Ready() {
     ballType = BallType::None;
 
     EnableGameUI(true);
+    scene.tutorialController->Reset();
     freeHitLabel->SetActive(freeHit);
     scene.joystickController->Reset();
     scene.pauseMenu->EnableAutoPlay(false);
@@ -109,11 +113,28 @@ void MatchManager::Ready() {
 }
 
 void MatchManager::StartPlay() {
+    StartTutorial();
     scene.bowlingController->SetBowlerInitPos();
     scene.bowlingController->StartBowling();
     scene.battingController->StartBatting();
     scene.battingController->PlayStrikerIdleAnim();
     Utility::InvokeLater(this, [this] { EnableBowlerCam(); }, BOWLER_CAMERA_DELAY);
+}
+
+// A side whose tutorial has not been seen asks for the tutorials again, whatever the settings say.
+void MatchManager::StartTutorial() {
+    using namespace GameData;
+    if (matchFormat == MY_CAREER_MATCH || IsMultiplayerMode()) return;
+    TutorialController& tutorials = *scene.tutorialController;
+    const char* seenMark = IsPlayerTeamBatting()   ? PREFS_TUTORIALS_BATTING
+                           : IsPlayerTeamBowling() ? PREFS_TUTORIALS_BOWLING
+                                                   : nullptr;
+    if (seenMark && (Preferences::GetInt(PREFS_TUTORIALS, 1) == 1 || Preferences::GetInt(seenMark) == 0)) {
+        Preferences::SetInt(PREFS_TUTORIALS, 1);
+        tutorials.Inititalize(playerTeam);
+    }
+    tutorials.Inititalize(playerTeam);
+    tutorials.StartPlay();
 }
 
 void MatchManager::BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length) {
@@ -123,6 +144,7 @@ void MatchManager::BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, B
 }
 
 void MatchManager::BallDelivered(bool noball, Bowling& bowling) {
+    scene.tutorialController->BallDelivered(*scene.ball);
     ballType = noball ? BallType::NoBallFreeHit : BallType::GoodBall;
     freeHit |= noball;
     Enter(BallState::BallDelivered);
@@ -136,6 +158,7 @@ void MatchManager::BallDelivered(bool noball, Bowling& bowling) {
 void MatchManager::BallPlayed(bool isLoft, float shotAngle, StrikeResult result, BallPath* path,
                               float pathAngle) {
     Enter(BallState::BallPlayed);
+    scene.tutorialController->BallPlayed();
     RemarkOnShot(result, isLoft);
     if (result == bp0_defense) SetBallResult([] {}, 0, {BallResult::BatsmanDefended});
     scene.stumpController->BallPlayed();

@@ -1,5 +1,6 @@
 // From the shut curtain to the first ball, and the choice of each new batsman and bowler.
 #include "game/match/core/match_manager.h"
+#include "game/match/scoring/tutorial_controller.h"
 
 #include <utility>
 
@@ -166,6 +167,7 @@ void MatchManager::PlayerChooseTeam(TeamRole team, MatchInnings newInnings, bool
     innings = newInnings;
     EnableVisualJoystick();
 
+    scene.tutorialController->Inititalize(team);
     batting.ChooseTeam(team);
     bowling.ChooseTeam(team);
     RestoreSavedElevens();

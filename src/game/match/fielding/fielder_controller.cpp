@@ -1,5 +1,6 @@
 #include "game/match/fielding/fielder_controller.h"
 
+#include "game/match/batting/shot_table.h"
 #include "game/match/bowling/bowling.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/match_manager.h"
@@ -266,6 +267,23 @@ void FielderController::Appeal(Vec3 target, AppealType type) {
     for (const Ref<Fielder>& fielder : parts.fielders) {
         if (fielder->IsInField()) fielder->Watch(target);
     }
+}
+
+FieldingProfile::AngleMap FielderController::GetOutfieldAngles(bool isBatsmanLeftHand, GapSide side) const {
+    if (!fieldingProfile) return {};
+    return fieldingProfile->GetFieldingAngles(isBatsmanLeftHand, FieldingProfile::FieldType::OutField, side);
+}
+
+FieldingProfile::AngleMap FielderController::GetInfieldAngles(bool isBatsmanLeftHand, GapSide side) const {
+    if (!fieldingProfile) return {};
+    return fieldingProfile->GetFieldingAngles(isBatsmanLeftHand, FieldingProfile::FieldType::InField, side);
+}
+
+std::vector<FieldingGapAngle> FielderController::GetFieldingGapAngles(bool isBatsmanLeftHand,
+                                                                      FieldingProfile::FieldType type,
+                                                                      GapSide side) const {
+    if (!fieldingProfile) return {};
+    return fieldingProfile->GetFieldingGapAngles(isBatsmanLeftHand, type, side, GetShotsList());
 }
 
 }  // namespace game

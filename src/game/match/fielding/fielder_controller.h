@@ -66,6 +66,13 @@ public:
     void EnableFieldingMarkers(bool enable);
     /// None before the first ball.
     const FieldingProfile* GetCurrentFieldingProfile() const { return fieldingProfile; }
+    /// The standing setting's places on one side, by the angle at which a batsman of that hand sees them;
+    /// empty before the first ball. The computer batsman's gap search reads the field through these.
+    FieldingProfile::AngleMap GetOutfieldAngles(bool isBatsmanLeftHand, GapSide side) const;
+    FieldingProfile::AngleMap GetInfieldAngles(bool isBatsmanLeftHand, GapSide side) const;
+    /// The standing setting's gaps on one side, against the game's shot table.
+    std::vector<FieldingGapAngle> GetFieldingGapAngles(bool isBatsmanLeftHand,
+                                                       FieldingProfile::FieldType type, GapSide side) const;
     /// The men that the last setting put in the ring and in the deep.
     int GetInfieldersCount() const { return inFieldersCount; }
     int GetOutfieldersCount() const { return outFieldersCount; }

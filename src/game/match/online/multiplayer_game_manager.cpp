@@ -37,6 +37,9 @@ MultiplayerGameManager::MultiplayerGameManager()
     const Ref<Node> connection = LoadLayout("online/duel_connection");
     obj_connectionLost = connection->Find("lostIcon");
     obj_ConnectionLostPopUP = connection->Find("connectionLost");
+    PanelWait = connection->Find("wait");
+    txtWaitMsg = PanelWait->Find<Text>("message");
+    txtWaitCountdown = PanelWait->Find<Text>("countdown");
 }
 
 void MultiplayerGameManager::OnBind() {
@@ -53,6 +56,7 @@ void MultiplayerGameManager::OnBind() {
     obj_ConnectionLostPopUP->Find<Button>("ok")->clicked.Add(
         this, &MultiplayerGameManager::OnConnectionLostOkClick);
     services::TheRelay().eventReceived.Add(this, &MultiplayerGameManager::OnEventHandler);
+    services::TheRelay().remoteCalled.Add(this, &MultiplayerGameManager::OnRemoteCall);
 }
 
 void MultiplayerGameManager::OnStart() {

@@ -20,6 +20,8 @@ class ResultPage;
 
 class MultiplayerGameManager final : public Component {
 public:
+    /// Seconds of the wait screen's countdown.
+    static constexpr int TURN_COUNTDOWN = 10;
     /// For the stadium's boards, as each of the opponent's balls lands: both scores and the over.
     static inline Event<const std::string&, const std::string&, const std::string&> onLEDScoreUpdateCallBack;
     /// The user has hit two sixes or more in a row.
@@ -91,6 +93,17 @@ public:
     /// Against the computer too, a match needs a network. Without one it ends here.
     bool CheckInternet();
 
+    // The older display of both totals from the players' published properties, a remote call that no step
+    // of the duel makes (multiplayer_game_manager_properties.cpp)
+    void UpdateBothPlayersData(const std::string& info);
+    /// Holds the game while this device is more than a ball ahead of the other.
+    void CheckForMatchSync();
+    void ShowWaitScreen(const std::string& msg);
+    void CloseWaitScreen();
+    void StartWaitTime();
+    void StopWaitTime();
+    bool isRewardsCredited = false;
+
 private:
     /// What the watchdog is waiting for.
     enum class Awaited { Handshake, Bowler, Ball };
@@ -122,6 +135,8 @@ private:
     Routine ShowResultAfterDelay(bool won);
     void ShowWinningAniamtion(bool won);
     void ShowResultPage(bool won);
+    void OnRemoteCall(const services::RemoteCall& call);
+    Routine WaitCountdown();
 
     const MatchScene& scene = CurrentMatch();
     Ref<DuelHud> hud;
@@ -132,6 +147,10 @@ private:
     Ref<ResultPage> resultPage;
     Ref<Node> obj_connectionLost;
     Ref<Node> obj_ConnectionLostPopUP;
+    Ref<Node> PanelWait;
+    Ref<Text> txtWaitMsg, txtWaitCountdown;
+    RoutineHandle timerCouroutine;
+    int remainingTime = TURN_COUNTDOWN;
 
     DuelScore score;
     /// The user's innings as it is sent.

@@ -26,7 +26,7 @@ void BeginChallengeScreen::OnBind() {
 void BeginChallengeScreen::SetText(const std::string& msg, const std::string& challenge, int challengeNum,
                                    const std::string& playerTeamType, const std::string& playerTeamId,
                                    const std::string& oppoTeamType, const std::string& oppoTeamId) {
-    challengeNumber->Set(fmt::format("CHALLENGE NO. {}", challengeNum));
+    challengeNumber->Set(fmt::format("CHALLENGE NO.{}", challengeNum));
     messageText->Set(msg);
     challengeText->Set(challenge);
     // The ids are the names shown.
@@ -48,6 +48,7 @@ EndChallengeScreen::EndChallengeScreen() = default;
 
 void EndChallengeScreen::OnBind() {
     PanelEnergy = node->Root()->Find("challengeEnergy");
+    PanelTopBar = node->Root()->Find("challengeTopBar");
     OnClick("ok", &EndChallengeScreen::OnOK);
     OnClick("home", &EndChallengeScreen::OnHome);
     OnClick("restart", &EndChallengeScreen::OnRestart);
@@ -75,6 +76,7 @@ void EndChallengeScreen::SetMyCareerRewards(int curChallengeId, int challengeRun
 void EndChallengeScreen::Show(bool show) {
     SetActive(show);
     PanelTopBar->SetActive(show);
+    if (show) earningsCounted(coinsEarned, xpsEarned);
 }
 
 void EndChallengeScreen::Credit() {
@@ -104,6 +106,7 @@ void EndChallengeScreen::OnRestart() {
 void EndChallengeScreen::CheckEnergyAndLoadChallenge() {
     const int energy = Preferences::GetInt(PREFS_TOTAL_ENERGY, TOTAL_ENERGY_BARS);
     if (energy < 1) {
+        walletAsked();
         PanelEnergy->SetActive(true);
         return;
     }

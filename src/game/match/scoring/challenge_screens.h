@@ -57,6 +57,11 @@ public:
     int CoinsEarned() const { return coinsEarned; }
     int XpsEarned() const { return xpsEarned; }
 
+    /// The older top bar lives above the match: it counts these earnings in as the pop-up shows them, and
+    /// shows the wallet again when a replay finds no energy.
+    Event<int, int> earningsCounted;
+    Event<> walletAsked;
+
 private:
     void OnBind() override;
     /// Once, whichever way the player leaves.
@@ -65,8 +70,7 @@ private:
     END_CHALLENGE_SCREEN_CALLBACK callback;
     Bound<Node> PanelCompleted{"completed"};
     Bound<Node> PanelFailed{"failed"};
-    Bound<Node> PanelTopBar{"topBar"};
-    Ref<Node> PanelEnergy;
+    Ref<Node> PanelTopBar, PanelEnergy;
     Bound<Text> message{"message"};
     Bound<Text> txtCoinsEarned{"coins/amount"};
     Bound<Text> txtXPSEarned{"xps"};

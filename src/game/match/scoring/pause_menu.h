@@ -23,6 +23,9 @@ public:
     void ShowBowlerViewer(const std::string& teamId);
     /// The settings over the frozen match; closing them comes back here.
     void ShowSettingsPopup();
+    /// The two faces of the tutorials switch; the tutorial switch sets them.
+    Ref<Toggle> TutorialsOnToggle() const { return tutorialsOn.Get(); }
+    Ref<Toggle> TutorialsOffToggle() const { return tutorialsOff.Get(); }
 
 private:
     struct Side {
@@ -53,6 +56,8 @@ private:
     Bound<Toggle> autoPlayButton{"autoPlay"};
     Bound<Button> autoScoreButton{"autoScore"};
     Bound<Button> saveAndExitButton{"exit"};
+    Bound<Toggle> tutorialsOn{"tutorialsOn"};
+    Bound<Toggle> tutorialsOff{"tutorialsOff"};
     /// Beside the menu in its layout, so that it stays up while the menu steps aside.
     Ref<Node> PanelSettings;
 };

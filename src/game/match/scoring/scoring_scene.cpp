@@ -23,9 +23,10 @@ void AddScoring(MatchScene& scene) {
     scene.scoreController = node->Add<ScoreController>(strip->GetInChildren<ScorePanel>(),
                                                        strip->GetInChildren<BallInformationPanel>());
     scene.aiScoring = node->Add<AiScoring>();
-    scene.tutorialController = node->Add<TutorialController>();
     scene.inGameUIManager = node->Add<InGameUIManager>(LoadLayout("match/match_up")->Find("matchUp"));
     scene.pauseMenu = LoadLayout("match/pause_menu")->GetInChildren<PauseMenu>();
+    // It shows its state on the pause menu from the start.
+    scene.tutorialController = node->Add<TutorialController>();
     scene.scoreBoard = LoadLayout("match/scorecard")->GetInChildren<ScoreBoard>();
     LoadLayout("match/auto_score");
     scene.sessionScreen = LoadLayout("match/session_screen")->GetInChildren<SessionScreen>();

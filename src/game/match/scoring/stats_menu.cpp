@@ -238,9 +238,10 @@ void StatsMenu::Credit() {
     PreferenceUtility::AddXPs(xpsEarned);
 }
 
-void StatsMenu::Leave(std::string_view scene) {
+void StatsMenu::Leave(std::string_view scene, bool menuMusic) {
     MiscManager::PlayButtonClickSound();
     Time::SetScale(GameData::DEFAULT_TIME_SCALE);
+    if (menuMusic) MiscManager::StartBGM();
     Scenes::Load(scene);
 }
 
@@ -262,7 +263,7 @@ void StatsMenu::GoToTournamentFixtures() {
     CurrentMatch().matchManager->UpdateTournamentResult();
     const std::string_view fixtures = FixturesSceneOf(StoredFormat());
     // No fixtures scene exists in this game; a format that would have one goes home.
-    Leave(fixtures.empty() || !Scenes::Exists(fixtures) ? scenes::LOADING_HOME : fixtures);
+    Leave(fixtures.empty() || !Scenes::Exists(fixtures) ? scenes::LOADING_HOME : fixtures, true);
 }
 
 void StatsMenu::ShowNoInternetPopup(const std::string& infoText, bool isPauseOn) {

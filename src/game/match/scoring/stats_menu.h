@@ -63,7 +63,8 @@ private:
     void CheckForOffersPanel();
     /// Pays what the match earned, once, whichever way the player leaves.
     void Credit();
-    void Leave(std::string_view scene);
+    /// The click, the game's pace back, and the scene; the menu music too where the road leads to menus.
+    void Leave(std::string_view scene, bool menuMusic = false);
 
     Bound<Image> resultSprite{"resultSprite"};
     Bound<Node> infoHolder{"infoHolder"};

@@ -5,25 +5,44 @@
 #include "game/match/core/match_manager.h"
 #include "game/match/scoring/batting_tutorial.h"
 #include "game/match/scoring/bowling_tutorial.h"
+#include "game/match/scoring/pause_menu.h"
 #include "game/records/data/game_data.h"
 
 namespace game {
 
 void TutorialController::OnCreate() {
-    enableTutorial = false;
     battingTutorial = LoadLayout("match/lesson")->GetInChildren<BattingTutorial>();
     bowlingTutorial = LoadLayout("match/lesson_bowling")->GetInChildren<BowlingTutorial>();
+    UsePlayers(*battingTutorial, *bowlingTutorial);
+    if (scene.pauseMenu) {
+        pauseMenuOnToggle = scene.pauseMenu->TutorialsOnToggle();
+        pauseMenuOffToggle = scene.pauseMenu->TutorialsOffToggle();
+    }
+    SwitchOff();
+}
+
+void TutorialController::SwitchOff() {
+    enableTutorial = false;
+    if (pauseMenuOnToggle) pauseMenuOnToggle->ShowOn(false);
+    if (pauseMenuOffToggle) pauseMenuOffToggle->ShowOn(true);
+}
+
+void TutorialController::UsePlayers(ITutorialPlayer& batting, ITutorialPlayer& bowling) {
+    battingPlayer = &batting;
+    bowlingPlayer = &bowling;
+    tutorialPlayer = nullptr;
 }
 
 void TutorialController::Inititalize(TeamRole playerTeam) {
     enableTutorial = false;
-    bowlingTutorial->Initialize(false);
-    battingTutorial->Initialize(false);
-    tutorialPlayer = playerTeam == TeamRole::Bowling ? static_cast<ITutorialPlayer*>(bowlingTutorial.Get())
-                                                     : battingTutorial.Get();
+    bowlingPlayer->Initialize(false);
+    battingPlayer->Initialize(false);
+    tutorialPlayer = playerTeam == TeamRole::Bowling ? bowlingPlayer : battingPlayer;
+    if (heldOnForStage) HoldOnForStage();
 }
 
 void TutorialController::HoldOnForStage() {
+    heldOnForStage = true;
     if (!tutorialPlayer) return;
     enableTutorial = true;
     tutorialPlayer->Initialize(true);
@@ -31,7 +50,7 @@ void TutorialController::HoldOnForStage() {
 
 void TutorialController::EnableTutorial(bool enable) {
     if (enable == enableTutorial) return;
-    enableTutorial = false;
+    SwitchOff();
     Preferences::SetInt(GameData::PREFS_TUTORIALS, 0);
     if (scene.matchManager->IsPlayerTeamBatting()) {
         Preferences::SetInt(GameData::PREFS_TUTORIALS_BATTING, 1);

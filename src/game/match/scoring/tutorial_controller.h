@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/ui/controls.h"
 #include "game/match/batting/batting_types.h"
 #include "game/match/core/match_scene.h"
 #include "game/match/core/match_types.h"
@@ -41,7 +42,7 @@ public:
     void Inititalize(TeamRole playerTeam);
     /// Asking for the tutorials records them as switched off, and as seen for the user's side.
     void EnableTutorial(bool enable);
-    /// For a development stage only: the switch stays on for the side that `Inititalize` chose.
+    /// For a development stage only: from now on the switch stays on for the side that `Inititalize` chooses.
     void HoldOnForStage();
 
     void StartPlay();
@@ -55,17 +56,27 @@ public:
     /// A running tutorial holds back the shots that it is not teaching, and plays them itself.
     bool CanBatsmanPlayShot(PlayType playType, float swipeAngle) const;
 
+    /// Stand-ins for the two guided tutorials, for a test to see what reaches them.
+    void UsePlayers(ITutorialPlayer& batting, ITutorialPlayer& bowling);
+
     Ref<BattingTutorial> GetBattingTutorial() const { return battingTutorial; }
     Ref<BowlingTutorial> GetBowlingTutorial() const { return bowlingTutorial; }
 
 private:
     void OnCreate() override;
     ITutorialPlayer* Forwarded() const;
+    void SwitchOff();
 
     const MatchScene& scene = CurrentMatch();
     bool enableTutorial = false;
+    bool heldOnForStage = false;
+    /// The tutorials switch of the pause menu.
+    Ref<Toggle> pauseMenuOnToggle;
+    Ref<Toggle> pauseMenuOffToggle;
     Ref<BattingTutorial> battingTutorial;
     Ref<BowlingTutorial> bowlingTutorial;
+    ITutorialPlayer* battingPlayer = nullptr;
+    ITutorialPlayer* bowlingPlayer = nullptr;
     ITutorialPlayer* tutorialPlayer = nullptr;
 };
 

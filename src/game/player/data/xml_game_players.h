@@ -101,6 +101,10 @@ public:
     void SetRootName();
     static std::string getPath();
     const pugi::xml_document& GetXmlDocument() const { return *xmlDoc; }
+    /// Where the older builds kept the computer's teams, inside the game's own data.
+    static std::string getAITeamFileName();
+    /// The documents folder beside the game's data, as the older phone builds laid it out.
+    static std::string GetiPhoneDocumentsPath();
 
 private:
     void OnCreate() override;

@@ -81,6 +81,12 @@ void Replace(pugi::xml_node old, pugi::xml_node replacement) {
     old.parent().remove_child(old);
 }
 
+// A missing argument is told, and the step goes on to fail where it must.
+void CheckArguments(const pugi::xml_document& document, std::string_view key) {
+    if (!document.first_child()) base::LogError("XML Document is null");
+    if (key.empty()) base::LogError("Algorithm to encrypt xml is null");
+}
+
 }  // namespace
 
 std::string WideBytes(std::string_view text) {
@@ -97,6 +103,8 @@ std::string CreateDES(std::string_view password) {
 
 bool Encrypt(pugi::xml_document& document, std::string_view tagName, std::string_view key,
              std::string_view keyName) {
+    CheckArguments(document, key);
+    if (tagName.empty()) base::LogError("XML Element to encrypt is null");
     const pugi::xml_node element = document.find_node(
         [&](pugi::xml_node node) { return node.type() == pugi::node_element && node.name() == tagName; });
     if (!element) {
@@ -121,6 +129,7 @@ bool Encrypt(pugi::xml_document& document, std::string_view tagName, std::string
 }
 
 bool Decrypt(pugi::xml_document& document, std::string_view key, std::string_view keyName) {
+    CheckArguments(document, key);
     const auto isEnciphered = [](pugi::xml_node node) { return HasLocalName(node, "EncryptedData"); };
     while (const pugi::xml_node data = document.find_node(isEnciphered)) {
         if (KeyNameOf(data).get() != keyName) return false;

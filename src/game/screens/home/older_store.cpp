@@ -127,8 +127,29 @@ void StoreManager::RefershStoreUI() {
     if (topBar) topBar->UpdateTopBar();
 }
 
+void TokensIAPManager::OnBind() {
+    for (const Ref<Button>& buy : node->GetAllInChildren<Button>()) {
+        const std::string product = buy->node->tag;
+        if (product.starts_with("prefs_iap_"))
+            buy->clicked.Add(this, [this, product] { PurchaseIAP(product); });
+    }
+    OnClick("video", &TokensIAPManager::WatchVideo);
+}
+
 void TokensIAPManager::PurchaseSuccessful() {
     if (topBar) topBar->UpdateTopBar();
+}
+
+void TokensIAPManager::PurchaseIAP(const std::string&) {
+    MiscManager::PlayButtonClickSound();
+}
+
+void TokensIAPManager::WatchVideo() {
+    MiscManager::PlayButtonClickSound();
+}
+
+void OversIAPManager::OnBind() {
+    OnClick("unlock", &OversIAPManager::LevelsCheck);
 }
 
 void OversIAPManager::LevelsCheck() {

@@ -59,21 +59,31 @@ private:
     Ref<TopbarManager> topBar;
 };
 
+/// The older screens' token packs. Like the older store it sells nothing: its packs and video answer with the
+/// click alone.
 class TokensIAPManager final : public Component {
 public:
     void PurchaseSuccessful();
     void UpdateCost() {}
-    void PurchaseIAP(const std::string&) {}
-    void WatchVideo() {}
+    void PurchaseIAP(const std::string& productId);
+    void WatchVideo();
 
+    /// The bar of the screen it stands on.
     Ref<TopbarManager> topBar;
+
+private:
+    void OnBind() override;
 };
 
+/// The lock over the older screens' overs: its button runs the screen's own level check.
 class OversIAPManager final : public Component {
 public:
     /// The set-up screen's own level check, where there is one.
     std::function<void()> levelCheck;
     void LevelsCheck();
+
+private:
+    void OnBind() override;
 };
 
 }  // namespace game

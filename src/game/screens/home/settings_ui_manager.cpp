@@ -11,6 +11,7 @@
 #include "game/match/presentation/audio/commentry_manager.h"
 #include "game/match/presentation/audio/sfx_manager.h"
 #include "game/match/scoring/pause_menu.h"
+#include "game/match/scoring/tutorial_controller.h"
 #include "game/match/shell/misc_manager.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/records/data/game_data.h"
@@ -278,6 +279,8 @@ void SettingsUIManager::UpdateToggle_JoyStick() {
 }
 void SettingsUIManager::UpdateToggle_Tutorials() {
     SetFlag(PREFS_TUTORIALS, toggleTutorials);
+    if (const Ref<TutorialController> tutorials = FindOfType<TutorialController>())
+        tutorials->EnableTutorial(toggleTutorials->IsOn());
 }
 void SettingsUIManager::UpdateToggle_HawkEye() {
     Click();

@@ -11,6 +11,7 @@
 #include "game/records/data/offline_setup_rules.h"
 #include "game/records/scene_names.h"
 #include "game/screens/home/modes.h"
+#include "game/screens/home/older_store.h"
 #include "game/screens/offline/offline_road.h"
 
 namespace game {
@@ -46,6 +47,7 @@ void QuickMatchManager::OnStart() {
     xmlGamePlayers = FindOfType<XMLGamePlayers>().Get();
     playerScrollController->xmlGamePlayers = oppoScrollController->xmlGamePlayers = xmlGamePlayers;
     Preferences::SetInt(PREFS_MATCH_FORMAT, QUICK_MATCH);
+    oversIAPManager->levelCheck = [this] { LevelCheck(); };
     LevelCheck();
     UpdateTopBar();
     savedGameChecker->CheckSavedGames([] { Scenes::Load(scenes::LOADING_MATCH); }, [this] { SetUp(); });

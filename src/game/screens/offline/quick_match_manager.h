@@ -12,6 +12,7 @@ namespace game {
 class XMLGamePlayers;
 class SavedGameChecker;
 class OfflineCoins;
+class OversIAPManager;
 
 class QuickMatchManager final : public Component, public offline::TwoTeamArrows<QuickMatchManager> {
 public:
@@ -63,6 +64,7 @@ private:
     Bound<Node> NextButton{"teams/next"};
     offline::ArrowPicker overs{"overs", 1}, difficulty{"difficulty", 1};
     Bound<Node> MatchSettingNextButton{"settings/next"}, lockImg{"settings/lock"};
+    Bound<OversIAPManager> oversIAPManager{"settings/lock"};
     Bound<Text> lockMsg{"settings/lock/message"};
     Bound<Text> coins{"teams/coins/amount"}, settingsCoins{"settings/coins/amount"};
 

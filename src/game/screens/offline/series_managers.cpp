@@ -14,6 +14,8 @@
 #include "game/records/data/offline_setup_rules.h"
 #include "game/records/scene_names.h"
 #include "game/screens/home/modes.h"
+#include "game/screens/home/older_store.h"
+#include "game/screens/home/topbar_manager.h"
 #include "game/screens/offline/offline_road.h"
 
 namespace game {
@@ -42,13 +44,22 @@ void MultiPlayerMatchManager::OnBind() {
     side = offline::SetUpSide::Of(*node, "playerSide", playerScrollController, MP_INIT_TEAM);
     OnClick("playerSide/nextType", &MultiPlayerMatchManager::OnPlayerNextTeamTypeClicked);
     OnClick("playerSide/previousType", &MultiPlayerMatchManager::OnPlayerPrevTeamTypeClicked);
-    OnClick("teams/next", &MultiPlayerMatchManager::OnPlayerSelectionNextButtonClicked);
+    // Next names the fee and then offers the coins beside it, as far as the wallet allows.
+    OnClick("teams/next", [this] {
+        OnPlayerSelectionNextButtonClicked();
+        ShowMatchFeePopup();
+    });
     OnClick("teams/back", &MultiPlayerMatchManager::OnPlayerSelectionBackButtonClicked);
+    OnClick("teams/squad", &MultiPlayerMatchManager::LoadSquadManagement);
+    OnClick("teams/stadium", &MultiPlayerMatchManager::OnMatchSettingsNextButtonClicked);
     OnClick("overs/higher", &MultiPlayerMatchManager::OnOversNextClicked);
     OnClick("overs/lower", &MultiPlayerMatchManager::OnOversPrevClicked);
     OnClick("fee/play", &MultiPlayerMatchManager::CheckForTokens);
+    OnClick("fee/coins", &MultiPlayerMatchManager::OnMatchFeeCoinsClicked);
+    OnClick("fee/video", &MultiPlayerMatchManager::OnMatchFeeWatchVideoClicked);
     OnClick("fee/close", &MultiPlayerMatchManager::CloseMatchFeePopup);
     OnClick("tokens/close", &MultiPlayerMatchManager::ClosePanelTokens);
+    OnClick("tokens/offline", &MultiPlayerMatchManager::LoadGame);
 }
 
 void MultiPlayerMatchManager::OnStart() {
@@ -59,16 +70,17 @@ void MultiPlayerMatchManager::OnStart() {
     if (MULTIPLAYER_OVERS.size() == 1) overs.higher->interactable = overs.lower->interactable = false;
     overs.value->Set(MULTIPLAYER_OVERS[size_t(overs.index)]);
     side.typePointer = 0;
+    // The carousel starts where it lies: the team under its reading point is the one read.
     ShowType();
-    coins->Set(PreferenceUtility::GetCurrentCoins());
-    tokens->Set(MyXMLPrefs().GetPrefsTokens());
+    StartRoutine(offline::SnapCellsSoon(side.carousel));
+    LevelCheck();
+    tokensIAPManager->topBar = topBarManager;
+    topBarManager->UpdateTopBar();
 }
 
 void MultiPlayerMatchManager::ShowType() {
     side.ShowQuickMatchType();
     side.ShowTeam(side.initialIndex);
-    side.JumpToInitialTeam();
-    StartRoutine(offline::SnapCellsSoon(side.carousel));
 }
 
 void MultiPlayerMatchManager::OnUpdate() {
@@ -83,6 +95,8 @@ void MultiPlayerMatchManager::OnUpdate() {
 void MultiPlayerMatchManager::CycleTeamType(int delta) {
     side.typePointer = offline::WrapPointer(side.typePointer, delta, QuickMatchTeamTypes.size());
     ShowType();
+    side.JumpToInitialTeam();
+    StartRoutine(offline::SnapCellsSoon(side.carousel));
 }
 
 void MultiPlayerMatchManager::OnPlayerSelectionNextButtonClicked() {
@@ -123,6 +137,7 @@ void MultiPlayerMatchManager::CloseMatchFeePopup() {
 }
 
 void MultiPlayerMatchManager::ShowMatchFeePopup() {
+    ButtonMatchFeeCoins->interactable = PreferenceUtility::GetCurrentCoins() >= offline::LEAGUE_FEE_COINS;
     PanelMatchFeePopup->SetActive(true);
 }
 
@@ -130,8 +145,10 @@ void MultiPlayerMatchManager::OnMatchFeeCoinsClicked() {
     Sound();
     if (PreferenceUtility::GetCurrentCoins() < offline::LEAGUE_FEE_COINS) return;
     PreferenceUtility::DeductCoins(offline::LEAGUE_FEE_COINS);
-    coins->Set(PreferenceUtility::GetCurrentCoins());
+    topBarManager->UpdateTopBar();
     Preferences::SetInt(FEE_FLAG, 1);
+    // The coins stay offered only while the wallet still holds them.
+    ButtonMatchFeeCoins->interactable = PreferenceUtility::GetCurrentCoins() >= offline::LEAGUE_FEE_COINS;
 }
 
 void MultiPlayerMatchManager::OnMatchFeeWatchVideoClicked() {
@@ -143,7 +160,10 @@ void MultiPlayerMatchManager::StepOvers(bool next) {
     overs.value->Set(MULTIPLAYER_OVERS[size_t(overs.Step(next, static_cast<int>(MULTIPLAYER_OVERS.size())))]);
 }
 
-void MultiPlayerMatchManager::LevelCheck() {}
+void MultiPlayerMatchManager::LevelCheck() {
+    lockImg->SetActive(false);
+    MatchSettingNextButton->SetActive(true);
+}
 
 void MultiPlayerMatchManager::OnMatchSettingsNextButtonClicked() {
     Sound();

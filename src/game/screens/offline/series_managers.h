@@ -11,6 +11,8 @@ namespace game {
 
 class XMLGamePlayers;
 class SavedGameChecker;
+class TokensIAPManager;
+class TopbarManager;
 
 class MultiPlayerMatchManager final : public Component {
 public:
@@ -45,14 +47,18 @@ private:
     void OnUpdate() override;
     void CycleTeamType(int delta);
     void StepOvers(bool next);
-    /// The team type at the side's pointer, from its first team.
+    /// The team type at the side's pointer, named from its first team.
     void ShowType();
 
     Bound<MPPlayerTeamScrollController> playerScrollController{"playerTeams"};
     Bound<Node> PanelHome{"teams"}, PanelMatchFeePopup{"fee"}, PanelTokens{"tokens"};
+    Bound<TokensIAPManager> tokensIAPManager{"tokens"};
+    Bound<Button> ButtonMatchFeeCoins{"fee/coins"}, ButtonMatchFeeWatchVideo{"fee/video"};
+    Bound<TopbarManager> topBarManager{"topBar"};
     offline::ArrowPicker overs{"overs", 0};
+    Bound<Node> MatchSettingNextButton{"teams/stadium"}, lockImg{"teams/lock"};
+    Bound<Text> lockMsg{"teams/lock/message"};
     Bound<Text> txtTokensNeeded{"fee/message"};
-    Bound<Text> coins{"teams/coins/amount"}, tokens{"teams/tokens/amount"};
 
     XMLGamePlayers* xmlGamePlayers = nullptr;
     offline::SetUpSide side;

@@ -58,6 +58,12 @@ void DuelScoreCard::ShowBall(const DuelInnings& innings, int sixDistance) {
     AnimateScoreObjects(innings.lastBall, sixDistance);
 }
 
+void DuelScoreCard::ShowTotals(int runs, int wickets, int balls) {
+    score->Set(fmt::format("{}/{}", runs, wickets));
+    oversText->Set(fmt::format("Overs: {}.{}", balls / BALLS_PER_OVER, balls % BALLS_PER_OVER));
+    oversText->SetActive(true);
+}
+
 void DuelScoreCard::ResetBallInfo() {
     for (const Ref<BallInformationItem>& item : bowlingItems) item->node->Find("marker")->SetActive(false);
 }

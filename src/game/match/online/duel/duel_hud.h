@@ -14,6 +14,8 @@ class DuelScoreCard final : public Component {
 public:
     void ShowBall(const DuelInnings& innings, int sixDistance);
     void ResetBallInfo();
+    /// The total and the overs as the other device publishes them, with no ball to announce.
+    void ShowTotals(int runs, int wickets, int balls);
 
     Bound<Transition> card{"card"};
     Bound<Text> team{"team"};
@@ -22,6 +24,7 @@ private:
     void AnimateScoreObjects(int runs, int sixDistance);
 
     Bound<Text> score{"score"}, lastBallScore{"burst/runs"}, distance{"burst/distance"};
+    Bound<Text> oversText{"oversText"};
     Bound<Node> burst{"burst"}, sixBadge{"burst/six"};
     BoundList<BallInformationItem> bowlingItems{"balls"};
 };

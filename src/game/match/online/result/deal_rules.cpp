@@ -1,5 +1,6 @@
 #include "game/match/online/result/deal_rules.h"
 
+#include "base/strings.h"
 #include "game/player/economy/card_bank_manager.h"
 #include "game/records/data/utility.h"
 
@@ -61,6 +62,33 @@ PlayerCard* DrawUserDeal(CardLevel grade, const UserState::Eleven& eleven) {
         if (card && hasPlace) return card;
     }
     return nullptr;
+}
+
+std::optional<CardLevel> QuickDealGrade(int teamStrength, std::string_view thresholds) {
+    constexpr std::array GRADES{CardLevel::Common, CardLevel::Rare, CardLevel::Epic, CardLevel::Legendary};
+    const std::vector<std::string> fields = Split(thresholds, "/");
+    if (fields.size() != GRADES.size()) return std::nullopt;
+    std::array<int, GRADES.size()> limits{};
+    for (size_t i = 0; i < limits.size(); ++i) {
+        const std::optional<int> limit = ParseInt(fields[i]);
+        if (!limit) return std::nullopt;
+        limits[i] = *limit;
+    }
+    for (size_t grade = 0; grade < GRADES.size(); ++grade) {
+        if (teamStrength < limits[grade]) return GRADES[grade];
+    }
+    return std::nullopt;
+}
+
+int TeamStrengthOf(const UserState::Eleven& eleven) {
+    int levels = 0;
+    for (const UserPlayerCard* owned : eleven) levels += owned->properties.currentLevel;
+    return levels;
+}
+
+PlayerCard* DrawQuickDeal(CardLevel grade, const UserState::Eleven& eleven, bool flipped) {
+    const bool batsmen = (StrengthOf(Suit::Batsman, eleven) <= StrengthOf(Suit::Bowler, eleven)) != flipped;
+    return CardBankManager::Instance->CardWithCardLevelResultPage(CardType::PlayerCard, grade, batsmen);
 }
 
 const PlayerCard* DrawComputerDeal(std::span<const Player> computerTeam) {

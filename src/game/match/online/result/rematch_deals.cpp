@@ -3,6 +3,7 @@
 #include "base/strings.h"
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/transition.h"
 #include "game/match/bowling/bowling_controller.h"
 #include "game/match/core/match_scene.h"
 #include "game/match/online/duel/duel_protocol.h"
@@ -27,9 +28,12 @@ constexpr float FAILURE_DELAY = 0.15f;
 constexpr float NOTICE_DELAY = 1;
 constexpr float PULSE = 0.05f;
 constexpr size_t LONGEST_CARD_NAME = 28;
+constexpr int QUICK_DEAL_FLIP_PERCENT = 30;
 
+// Any grade past the last sells as the legendary deal.
 const char* ProductOf(CardLevel grade) {
-    return ProductIds::IAP_CARDDEALS[static_cast<size_t>(grade)];
+    return ProductIds::IAP_CARDDEALS[std::min(static_cast<size_t>(grade),
+                                              ProductIds::IAP_CARDDEALS.size() - 1)];
 }
 
 std::string Highlighted(const std::string& name) {
@@ -63,6 +67,8 @@ void RematchDeals::OnBind() {
     for (size_t tile = 0; tile < offered.size(); ++tile) {
         tiles[tile]->Find<Button>("buy")->clicked.Add(this, [this, tile] { OnRematchPurchaseClick(tile); });
     }
+    OnClick("quickDeal/tile/buy", &RematchDeals::OnInAppDealPurchaseClick);
+    OnClick("quickDeal/close", &RematchDeals::CloseDealsPage);
     Purchaser::OnInappPurchaseCompleteEvent.Add(this, &RematchDeals::PurchaseSucceeded);
     Purchaser::OnInappPurchaseFailedEvent.Add(this, &RematchDeals::PurchaseFailed);
     services::TheRelay().eventReceived.Add(this, &RematchDeals::OnEvent);
@@ -89,24 +95,53 @@ void RematchDeals::Pulse(size_t firstTile) {
 }
 
 void RematchDeals::OnRematchPurchaseClick(size_t tile) {
-    if (std::exchange(isPlayerPurchase, true)) return;
     const std::string grade = game::NameOf(DEAL_GRADES[tile]);
     const std::string notice = offered[tile]->jerseyname + "/true/" + grade;
+    if (!StartPurchase(offered[tile], ProductOf(DEAL_GRADES[tile]))) return;
     Send(DuelEvent::rematchDealDataCode, notice);
+    MyPluginManager::instance->SendEventData(E_EVENT_NAME::Rematch_Offer_Click, {notice, "Grade:" + grade});
+    Buy();
+}
 
-    MyPluginManager& platform = *MyPluginManager::instance;
-    platform.SendEventData(E_EVENT_NAME::Rematch_Offer_Click, {notice, "Grade:" + grade});
-    _inappID = ProductOf(DEAL_GRADES[tile]);
+void RematchDeals::Buy() {
     // A store that cannot sell the product says nothing at all, and both devices would wait for it.
     const services::Product* product = Purchaser::Instance->ProductWithId(_inappID);
     if (!product || !product->isAvailable) return PurchaseFailed(_inappID);
-    platform.PurchaseInAppItem(_inappID);
+    MyPluginManager::instance->PurchaseInAppItem(_inappID);
+}
+
+bool RematchDeals::StartPurchase(PlayerCard* card, const char* product) {
+    if (std::exchange(isPlayerPurchase, true)) return false;
+    buying = card;
+    _inappID = product;
+    return true;
+}
+
+void RematchDeals::ShowCardsDealsPage() {
+    const UserState::Eleven& eleven = UserDeckManager::Instance->MyStartingXi;
+    teamStrength = TeamStrengthOf(eleven);
+    const std::optional<CardLevel> grade = QuickDealGrade(
+        teamStrength, UserDeckManager::Instance->storeCardData.resultCardDealsTeamStrengthRange);
+    quickDeal = grade ? DrawQuickDeal(*grade, eleven, Chance(QUICK_DEAL_FLIP_PERCENT)) : nullptr;
+    if (!quickDeal) return;
+    Node& tile = *obj_QuickDeals->Find("tile");
+    ShowPlayerCard(tile, PlayerFromCard(*quickDeal, quickDeal->cur_level, 1, USER_TEAM_ID));
+    tile.Find<Text>("role")->Set(RoleOf(*quickDeal) == PlayerCardType::Bowler ? "BOWLER" : "BATSMAN");
+    ShowPrices(tile, ProductOf(quickDeal->card_grade));
+    obj_QuickDeals->SetActive(true);
+}
+
+void RematchDeals::OnInAppDealPurchaseClick() {
+    if (quickDeal && StartPurchase(quickDeal, ProductOf(quickDeal->card_grade))) Buy();
+}
+
+void RematchDeals::CloseDealsPage() {
+    obj_QuickDeals->Require<Transition>()->CloseAndHide();
 }
 
 void RematchDeals::PurchaseSucceeded(const std::string& sku) {
-    if (sku != _inappID) return;
-    PlayerCard* card =
-        offered.at(IndexIn(ProductIds::IAP_CARDDEALS, sku) - static_cast<int>(DEAL_GRADES.front()));
+    if (sku != _inappID || !buying) return;
+    PlayerCard* card = std::exchange(buying, nullptr);
     Grant(card);
     isPlayerPurchased = true;
     GameData::aI_DIFFICULTY = AI_DIFFICULTY::AI_Competitive_Lose;
@@ -114,6 +149,7 @@ void RematchDeals::PurchaseSucceeded(const std::string& sku) {
         E_EVENT_NAME::Rematch_Offer_Success,
         {card->name, fmt::format("Grade:{}", game::NameOf(card->card_grade))});
     Close();
+    if (card == quickDeal && obj_QuickDeals->IsActiveSelf()) CloseDealsPage();
     StartRoutine(EndPurchase(true));
 }
 
@@ -123,6 +159,7 @@ void RematchDeals::PurchaseFailed(const std::string& sku) {
 
 Routine RematchDeals::EndPurchase(bool bought) {
     _inappID.clear();
+    buying = nullptr;
     co_await Seconds(bought ? SQUAD_DELAY : FAILURE_DELAY);
     if (bought) Send(DuelEvent::rematchNewSquadData, PublicSquadText());
     co_await Seconds(NOTICE_DELAY);

@@ -1,5 +1,6 @@
-// The three cards for sale while a rematch counts down, and word of what the other side is buying.
-// A bought card joins the eleven at once, and a human opponent is sent the new squad.
+// The three cards for sale while a rematch counts down, and word of what the other side is buying; and the
+// quick deal, one card picked for the strength of the user's eleven. A bought card joins the eleven at once,
+// and a human opponent is sent the new squad.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -15,6 +16,11 @@ public:
     void OnShowRematchDeals();
     void Close() { obj_RematchPopUp->SetActive(false); }
     void ShowAIIsSelectingCard();
+    /// Offers the quick deal, unless the eleven is too strong for one or no card is left to deal.
+    void ShowCardsDealsPage();
+    void OnInAppDealPurchaseClick();
+    void CloseDealsPage();
+    const PlayerCard* QuickDeal() const { return quickDeal; }
 
     /// The rematch waits for a purchase on either side.
     bool isPlayerPurchase = false;
@@ -25,6 +31,9 @@ public:
 private:
     void OnBind() override;
     void OnRematchPurchaseClick(size_t tile);
+    /// False when a purchase is under way already.
+    bool StartPurchase(PlayerCard* card, const char* product);
+    void Buy();
     void PurchaseSucceeded(const std::string& sku);
     void PurchaseFailed(const std::string& sku);
     Routine EndPurchase(bool bought);
@@ -36,9 +45,14 @@ private:
     Bound<Node> obj_RematchPopUp{"deals"};
     BoundList<Node> tiles{"deals/tiles"};
     Bound<Text> rematchDealOpponentDescription{"deals/opponentNews"};
+    Bound<Node> obj_QuickDeals{"quickDeal"};
 
     /// By tile; null where nothing is offered.
     std::array<PlayerCard*, 3> offered{};
+    PlayerCard* quickDeal = nullptr;
+    /// The card of the purchase under way, whichever page offered it.
+    PlayerCard* buying = nullptr;
+    int teamStrength = 0;
     std::string _inappID;
     bool isPlayerPurchased = false;
     bool isAIPurchased = false;

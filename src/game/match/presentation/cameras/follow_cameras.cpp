@@ -94,8 +94,11 @@ void ProChaseCamera::Enable(bool enable) {
         node->SetPosition(start.Position());
         node->SetRotation(start.Rotation());
     }
+    // Every camera switch comes through here, the ones that turn this camera off too: only the one that
+    // shows it may count the six, or the figure would hang over whatever the next camera shows.
     for (const SixLength& six : SIX_LENGTHS) {
-        if (six.result == result) scene.sixDistanceMeter->ShowSixDistance(six.min, six.max, six.countsSlowly);
+        if (enable && six.result == result)
+            scene.sixDistanceMeter->ShowSixDistance(six.min, six.max, six.countsSlowly);
     }
     SetActive(enable);
     isTracking = true;

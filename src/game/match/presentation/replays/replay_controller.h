@@ -40,6 +40,8 @@ public:
     using REPLAY_PLAY_BACK_COMPLETE = std::function<void()>;
 
     static constexpr float REPLAY_DEF_TIMESCALE = 0.75f;
+    /// No replay goes on longer than this past the end of its recording.
+    static constexpr float REPLAY_OVERRUN = 2;
 
     /// On the ground, with the recorders of the ball, both batsmen, the fielders, the umpires and the stumps.
     static Ref<ReplayController> Create(Ref<Node> parent);

@@ -1,5 +1,7 @@
 #include "game/match/presentation/replays/replay_kinds.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "engine/ui/graphics.h"
 #include "game/match/presentation/replays/replay_rules.h"
@@ -57,7 +59,9 @@ void ReplayKind::SlowTo(float delay, float timeScale) {
 }
 
 void ReplayKind::EndAt(float delay) {
-    After(delay, [this] { replayController->StopPlayBack(); });
+    // A mark noted after the recording stopped lies beyond anything there is to see.
+    const float bound = Marks().StopTime() + ReplayController::REPLAY_OVERRUN;
+    After(std::min(delay, bound), [this] { replayController->StopPlayBack(); });
 }
 
 void ReplayKind::ShowUmpires(bool show) {

@@ -7,6 +7,8 @@
 #include "engine/ui/layout.h"
 #include "game/match/batting/batsman.h"
 #include "game/match/batting/batting_controller.h"
+#include "game/match/bowling/bowler.h"
+#include "game/match/bowling/bowling_controller.h"
 #include "game/match/core/ball.h"
 #include "game/match/core/match_manager.h"
 #include "game/match/core/strike_controller.h"
@@ -58,6 +60,7 @@ Ref<StageDirector> StageDirector::OnTheGround() {
 
 void StageDirector::SetStage(Stage to) {
     stage = to;
+    if (stage == Stage::Lesson) scene.tutorialController->HoldOnForStage();
     // Once started; a duel's director has nothing to show.
     if (replays && stage == Stage::Challenge) LoadChallengeScreens();
 }
@@ -110,6 +113,13 @@ void StageDirector::OnUpdate() {
     }
     const BallState state = scene.matchManager->CurrentState();
     if (state != lastState) Follow(state);
+    // A replay begins with the run-up: however long the bowler stood at his mark, or the player took to
+    // choose his delivery, is nothing to see again.
+    if (lastState == BallState::Ready && !runUpRecorded &&
+        scene.bowlingController->GetBowler()->IsRunningIn()) {
+        runUpRecorded = true;
+        replays->Record();
+    }
 }
 
 void StageDirector::Follow(BallState state) {
@@ -117,9 +127,10 @@ void StageDirector::Follow(BallState state) {
     switch (state) {
         case BallState::Ready:
             story = {};
+            runUpRecorded = false;
             noBallsBefore = scene.scoreController->GetScore().GetExtras().noBall;
             replays->Record();
-            if (stage != Stage::Match) ReadyTheLesson();
+            if (stage == Stage::Lesson) ReadyTheLesson();
             if (stage == Stage::CutScene) {
                 using enum FielderCameraController::CameraType;
                 constexpr FielderCameraController::CameraType HIGH_VIEWS[] = {
@@ -131,16 +142,12 @@ void StageDirector::Follow(BallState state) {
             for (const auto& [id, line] : scene.scoreController->GetScore().GetBatsmenScore())
                 milestonesBefore[id] = {line.fifties, line.hundreds};
             break;
-        case BallState::BallDelivered:
-            replays->BallDelivered();
-            if (stage != Stage::Match) scene.tutorialController->BallDelivered(*scene.ball);
-            break;
+        case BallState::BallDelivered: replays->BallDelivered(); break;
         case BallState::BallPlayed:
             story.edged = scene.battingController->LastStrikeResult() == StrikeResult::bp_nick;
             story.striker = scene.battingController->GetStriker()->GetProfile();
             story.shot = scene.strikeController->GetLastShotAnimName();
             replays->BallPlayed();
-            if (stage != Stage::Match) scene.tutorialController->BallPlayed();
             break;
         case BallState::BallCaught: replays->BallCaught(); break;
         case BallState::Boundary:
@@ -213,9 +220,12 @@ void StageDirector::BallEnded(std::function<void()> goOn) {
             hawkEye->finishCallback = std::move(next);
             hawkEye->StartVirtualReplay();
         });
+        // The wheel's entry only announces it and calls back; the wheel itself starts from there.
         steps.push_back([this](std::function<void()> next) {
-            wagonWheel->finishCallback = std::move(next);
-            wagonWheel->StartVirtualReplay();
+            wagonWheel->ShowVirtualReplay([this, next = std::move(next)] {
+                wagonWheel->finishCallback = next;
+                wagonWheel->StartVirtualReplay();
+            });
         });
     }
     presenting = true;
@@ -303,16 +313,10 @@ void StageDirector::Present(std::vector<Step> steps, size_t next, std::function<
     });
 }
 
-/// The match's own steps do not reach the tutorial switch, so a stage passes them on from here. Only the
-/// lesson stage holds the switch on; in a real match it is always off.
+/// The match tells the tutorial switch each step of the ball but one: the computer's run-up, which starts
+/// with the ball. Only the lesson stage holds the switch on; in a real match it is always off.
 void StageDirector::ReadyTheLesson() {
-    TutorialController& lesson = *scene.tutorialController;
-    lesson.Inititalize(scene.matchManager->PlayerTeam());
-    if (stage == Stage::Lesson) lesson.HoldOnForStage();
-    lesson.Reset();
-    lesson.StartPlay();
-    // The computer's run-up starts with the ball.
-    if (scene.matchManager->IsPlayerTeamBatting()) lesson.BowlerStartedBowling();
+    if (scene.matchManager->IsPlayerTeamBatting()) scene.tutorialController->BowlerStartedBowling();
 }
 
 Routine StageDirector::WaitFor(std::function<bool()> done, std::function<void()> then) {

@@ -109,6 +109,7 @@ private:
     bool presenting = false;
     bool creditingMilestones = false;
     bool tossHeld = false;
+    bool runUpRecorded = false;
     std::vector<Ref<Node>> hiddenOverlays;
     Ref<BeginChallengeScreen> beginChallenge;
     Ref<EndChallengeScreen> endChallenge;

@@ -246,7 +246,14 @@ Ref<WagonWheelView> WagonWheelView::Create(Ref<Node> parent) {
     view->virtualCamera1->Place(WHEEL_VIEW, FOCUS_POINT, WHEEL_VIEW_FOV);
     view->virtualCamera2->Place(TOP_VIEW, FOCUS_POINT, TOP_VIEW_FOV);
     view->virtualCamera2->up = AXIS_FORWARD;
+    view->ui = view->Overlay();
+    view->ui->SetActive(false);
     return view;
+}
+
+void WagonWheelView::ShowVirtualReplay(FINNISH_CALLBACK callback) {
+    LogError("BATTING TEAM - MATCH MANAGER WAGON WHEEL -- REPLY");
+    if (callback) callback();
 }
 
 bool WagonWheelView::IsWagonWheelRunsAvailable(const std::vector<StrikeController::StrikeInfo>& strikeInfos) {
@@ -271,6 +278,7 @@ void WagonWheelView::StartVirtualReplay() {
     shownFrom = Time::FrameCount();
     ShowInfoText(true);
     Initialize(infos);
+    ui->SetActive(true);
     EmptyField(true);
     scene.bowlingController->Enable(false);
     TraceRendererGroup->SetActive(true);
@@ -278,14 +286,12 @@ void WagonWheelView::StartVirtualReplay() {
 }
 
 void WagonWheelView::Initialize(const std::vector<StrikeController::StrikeInfo>& strikeInfos) {
-    size_t copies = 0;
     for (int k = 0; k < static_cast<int>(strikeInfos.size()); ++k) {
         const int runs = strikeInfos[k].runs;
         if (!IsBoundary(runs)) continue;
         ballTraceRenderers[k] =
             MakeTraceLine(TraceRendererGroup, runs == 6 ? SIX_LINE : FOUR_LINE, WHEEL_LINE_WIDTH);
-        if (pool.size() <= copies) pool.push_back(MakeBallCopy(node, COPY_SCALE));
-        balls[k] = pool[copies++];
+        balls[k] = MakeBallCopy(node, COPY_SCALE);
     }
     ballsCount = 0;
 }
@@ -340,15 +346,13 @@ void WagonWheelView::BallReachedStump() {
 
 void WagonWheelView::Restore() {
     TraceRendererGroup->SetActive(false);
-    for (const auto& [k, copy] : balls) {
-        copy->Stop();
-        copy->Enable(false);
-    }
+    for (const auto& [k, copy] : balls) copy->node->Destroy();
     for (const auto& [k, line] : ballTraceRenderers) line->node->Destroy();
     for (const Ref<Node>& marker : ballTraceRouteEndPoints) marker->Destroy();
     balls.clear();
     ballTraceRenderers.clear();
     ballTraceRouteEndPoints.clear();
+    ui->SetActive(false);
     scene.bowlingController->Enable(true);
 }
 

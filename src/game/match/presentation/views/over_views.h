@@ -32,7 +32,7 @@ public:
 
     bool IsShowing() const { return showing; }
     /// Calls back at once; the view itself is started by `StartVirtualReplay`.
-    void ShowVirtualReplay(FINNISH_CALLBACK callback);
+    virtual void ShowVirtualReplay(FINNISH_CALLBACK callback);
     /// Calls `finishCallback` at once when there is nothing to show.
     virtual void StartVirtualReplay() = 0;
     void ShowInfoText(bool enable);
@@ -47,6 +47,8 @@ protected:
     /// A view on a node of that name, with "TAP TO SKIP" and its two camera places.
     template <class View>
     static Ref<View> Build(Ref<Node> parent, std::string name);
+    /// The view's own overlay, which holds "TAP TO SKIP".
+    Ref<Node> Overlay() const { return PanelInfo->Parent(); }
 
     /// Hides or shows the players, the umpires and the match ball, and puts the stumps out of play.
     void EmptyField(bool empty);
@@ -109,6 +111,8 @@ public:
     static Ref<WagonWheelView> Create(Ref<Node> parent);
     explicit WagonWheelView(Ref<Node> infoPanel) : OverView(infoPanel) {}
 
+    /// Writes its line to the log and calls back at once.
+    void ShowVirtualReplay(FINNISH_CALLBACK callback) override;
     void StartVirtualReplay() override;
 
     static bool IsWagonWheelRunsAvailable(const std::vector<StrikeController::StrikeInfo>& strikeInfos);
@@ -117,6 +121,9 @@ public:
     /// The lines and markers of the view that runs, by record.
     const std::map<int, Ref<LineRenderer>>& TraceLines() const { return ballTraceRenderers; }
     const std::vector<Ref<Node>>& Markers() const { return ballTraceRouteEndPoints; }
+    const std::map<int, Ref<Ball>>& Balls() const { return balls; }
+    /// Over the field only while the view runs.
+    Ref<Node> ui;
 
 private:
     void Initialize(const std::vector<StrikeController::StrikeInfo>& strikeInfos);
@@ -126,8 +133,6 @@ private:
     void Restore() override;
 
     Ref<Node> TraceRendererGroup;
-    /// Copies are kept for the next over rather than made again.
-    std::vector<Ref<Ball>> pool;
     std::map<int, Ref<Ball>> balls;
     std::map<int, Ref<LineRenderer>> ballTraceRenderers;
     std::vector<Ref<Node>> ballTraceRouteEndPoints;

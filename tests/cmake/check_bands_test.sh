@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Each case writes one include into a small tree shaped like src/ and expects the include check to pass or refuse
+# it, with the offending file and line named.
+set -u
+check=$(realpath "$1")
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+failed=0
+
+# A tree whose every folder is in its order, and whose includes all point down.
+reset() {
+    rm -rf "$tree/src"
+    for folder in engine game/records game/player game/match/play/ball game/match/play/batting \
+        game/match/play/flow game/match/show/cameras game/match/show/hud game/live game/screens; do
+        mkdir -p "$tree/src/$folder"
+    done
+    echo '#include "game/match/play/ball/ball.h"' >"$tree/src/game/match/play/batting/batsman.cpp"
+    echo '#include "game/match/play/flow/match.h"' >"$tree/src/game/match/show/hud/score_strip.cpp"
+    echo '#include "game/records/fwd.h"' >"$tree/src/game/match/play/ball/ball.h"
+}
+
+# expect pass|refuse WHERE DESCRIPTION: a refusal must name WHERE, a file and line or a misplaced folder.
+expect() {
+    local want=$1 where=$2 what=$3
+    local errors
+    errors=$(cd "$tree" && bash "$check" src 2>&1 >/dev/null)
+    local rc=$?
+    if [[ $want == pass && $rc -ne 0 ]]; then
+        echo "FAIL: $what: refused: $errors"
+        failed=1
+    elif [[ $want == refuse && ($rc -eq 0 || $errors != *"src/$where"*) ]]; then
+        echo "FAIL: $what: not refused at $where (exit $rc): $errors"
+        failed=1
+    else
+        echo "ok: $what"
+    fi
+}
+
+cases=(
+    "pass|game/match/play/batting/batsman.cpp|#include \"game/match/play/batting/batsman.h\"|an include inside one folder"
+    "pass|game/match/show/cameras/chase.cpp|#include \"game/match/play/flow/match.h\"|show listening to play"
+    "pass|game/screens/menu.cpp|#include \"game/match/show/hud/hud.h\"|a band above the match"
+    "refuse|game/match/play/flow/match.cpp|#include \"game/match/show/cameras/chase.h\"|play including show"
+    "refuse|game/match/play/ball/ball.cpp|#include \"game/match/play/batting/batsman.h\"|climbing play's order"
+    "refuse|game/match/show/cameras/chase.cpp|#include \"game/match/show/hud/hud.h\"|climbing show's order"
+    "refuse|game/player/wallet.cpp|#include \"game/match/play/ball/ball.h\"|climbing the bands"
+    "refuse|game/match/play/batting/shot.cpp|#include \"../ball/ball.h\"|a relative include in the game"
+    "refuse|engine/node.cpp|#include \"../game/records/fwd.h\"|a relative include in the engine"
+    "refuse|game/match/play/scratch/note.h|#include \"game/records/fwd.h\"|a folder outside play's order|game/match/play/scratch:1"
+    "refuse|game/match/core.h|#include \"game/records/fwd.h\"|a file outside the match's sub-bands|game/match/core.h:1"
+)
+for entry in "${cases[@]}"; do
+    IFS='|' read -r want file text what place <<<"$entry"
+    reset
+    mkdir -p "$(dirname "$tree/src/$file")"
+    printf '// A line before the include.\n%s\n' "$text" >>"$tree/src/$file"
+    where=${place:-$file:$(grep -c '' "$tree/src/$file")}
+    expect "$want" "$where" "$what"
+done
+exit $failed

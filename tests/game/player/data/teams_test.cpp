@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+
+#include "base/strings.h"
+
+#include "game/player/data/card_squads.h"
+#include "game/player/data/xml_game_players.h"
+#include "game/records/data/built_in_data.h"
+#include "game/records/data/save_file.h"
+#include "support/economy_test.h"
+
+namespace game {
+namespace {
+
+using namespace GameData;
+
+class Teams : public support::EconomyTest {
+protected:
+    Teams() { GrantSquad(); }
+
+    static std::vector<int> Ids(const std::vector<Player>& players) {
+        std::vector<int> ids;
+        for (const Player& player : players) ids.push_back(player.id);
+        return ids;
+    }
+
+    static std::string Opener(const Lineup& lineup) { return lineup.at(0).PlayerName; }
+    static std::string ComputerOpener() {
+        return OppoFinalTeam_KVRLive::FromText(BuiltIn::ComputerTeams().oppoteamdata.at(iAITeamID).Player1)
+            .PlayerName;
+    }
+
+    Ref<XMLGamePlayers> database = Node::Create("Teams")->Add<XMLGamePlayers>();
+};
+
+TEST_F(Teams, EachFormatReadsItsOwnDocument) {
+    for (const auto& [type, count] : TeamsInTeamType)
+        EXPECT_EQ(std::ssize(database->GetTeamsFromTeamType(type)), count) << type;
+    EXPECT_EQ(database->GetTeam("ODI", "IND").flag, "sprites/teamtypes/odi/IND");
+    EXPECT_EQ(database->GetTeamNameFromId("ODI", "MARS"), "");
+
+    for (const auto& [format, first] :
+         {std::pair(AUCTION_PLC, "PLC"), {CHALLENGES, "ODI"}, {MY_CAREER_MATCH, "STREET"}}) {
+        Preferences::SetInt(PREFS_MATCH_FORMAT, format);
+        EXPECT_EQ(database->GetTeamTypesList().at(0), first);
+    }
+    EXPECT_TRUE(FileExists(profile / "PLC_AFTER_AUCTION_TEAMS.xml"));
+}
+
+TEST_F(Teams, ASquadOfTheDocumentHasTheLooksOfTheCardsItWasDealtFrom) {
+    std::map<std::string, const PlayerCard*> cards;
+    for (const PlayerCard& card : BuiltIn::Catalogue().myPlayerCardPack.playerCards)
+        cards.emplace(ToUpper(card.name), &card);
+    for (const auto& [type, team] : {std::pair{"ODI", "IND"}, {"TEST", "AUS"}, {"PLC", "CHL"}}) {
+        const std::vector<Player> squad = database->LoadTeamSquadFromTeamType(type, team);
+        ASSERT_FALSE(squad.empty()) << type << " " << team;
+        for (const Player& player : squad) {
+            ASSERT_TRUE(cards.contains(player.name)) << player.name;
+            const PlayerCard& card = *cards.at(player.name);
+            EXPECT_EQ(player.skinToneCountry, card.faceid) << player.name;
+            EXPECT_EQ(player.hairStyle_ID, card.hairstyle_id) << player.name;
+            EXPECT_EQ(player.hairColor_ID, card.haircolor) << player.name;
+            EXPECT_EQ(player.faceHair_ID, card.facehair_id) << player.name;
+        }
+    }
+}
+
+TEST_F(Teams, TheUsersSideIsTheSavedElevenEvenWithoutItsFile) {
+    for (const bool hasFile : {true, false}) {
+        if (!hasFile) RemoveFile(SaveFilePath());
+        database->LoadAllPlayers();
+        const std::vector<Player>& eleven = database->GetMyCurrentTeamPlayers();
+        ASSERT_EQ(eleven.size(), ELEVEN);
+        for (int place = 0; place < ELEVEN; ++place) {
+            const UserPlayerCard& card = *Deck().MyStartingXi[place];
+            EXPECT_EQ(std::to_string(eleven[place].id), card.playerCard->id);
+            EXPECT_EQ(eleven[place].battingOrder, place + 1);
+            EXPECT_EQ(eleven[place].isCaptain, &card == Deck().userCaptainCard);
+            EXPECT_EQ(eleven[place].bat_Medium, card.skillProps.bt_perf_med);
+        }
+        EXPECT_TRUE(database->GetPlayerTeamWicketKeeper().isWicketKeeper);
+        EXPECT_EQ(database->GetOpponentTeamCaptain().battingOrder, 1);
+    }
+}
+
+TEST_F(Teams, APeersSquadIsFieldedOnlyWhenItIsSound) {
+    using Eleven = std::vector<SaveCardData>;
+    const std::function<void(Eleven&)> faults[] = {
+        [](Eleven& xi) { xi.pop_back(); },
+        [](Eleven& xi) { xi.push_back(xi[0]); },
+        [](Eleven& xi) { xi[3] = xi[4]; },
+        [](Eleven& xi) { xi[3].cardId = "9999"; },
+        [](Eleven& xi) { xi[3].cardProperties.currentLevel = 16; },
+        [](Eleven& xi) { xi[3].cardProperties.currentLevel = 0; },
+    };
+    iAITeamID = 20;
+    const UserPlayerCardSaveDataV2 sound = *ReadSaveFile();
+    Preferences::SetString(MP_OPPO_SQUAD, ToJsonText(sound));
+    for (const auto& [jersey, opener] :
+         {std::pair(Bank().myJerseyCardPack.jerseyCards.at(3).jersey_texture_id,
+                    Deck().MyStartingXi[0]->playerCard->name),
+          {"NOBODY", ComputerOpener()},
+          {"", ComputerOpener()}}) {
+        Preferences::SetString(MP_OPPO_JERSEY, jersey);
+        EXPECT_EQ(Opener(LoadRealOppoTeam()), opener) << jersey;
+    }
+    Preferences::SetString(MP_OPPO_JERSEY, Bank().myJerseyCardPack.jerseyCards.at(3).jersey_texture_id);
+
+    for (const auto& spoil : faults) {
+        UserPlayerCardSaveDataV2 sent = sound;
+        spoil(sent.publicData.startingXiData);
+        Preferences::SetString(MP_OPPO_SQUAD, ToJsonText(sent));
+        EXPECT_EQ(Opener(LoadRealOppoTeam()), ComputerOpener());
+    }
+
+    Preferences::SetString(MP_OPPO_SQUAD, "{");
+    Preferences::SetInt(PREFS_KVR_NEW_MODE_IPL, 1);
+    Preferences::SetString(MP_OPPO_JERSEY, "NOBODY");
+    EXPECT_EQ(Opener(LoadRealOppoTeam()), ComputerOpener());
+    Preferences::SetString(MP_OPPO_JERSEY, "DC");
+    EXPECT_EQ(Opener(LoadRealOppoTeam()), Bank().allIplTeams[2].players[0].Name);
+    // The league's squad is now sound, but a shirt that no franchise wears is not a franchise's.
+    Preferences::SetString(MP_OPPO_JERSEY, "MS");
+    EXPECT_EQ(Opener(LoadRealOppoTeam()), ComputerOpener());
+    iAITeamID = 0;
+}
+
+TEST_F(Teams, ARematchCardTakesThePlaceOfTheWeakestOfItsKind) {
+    const auto batsman = [](int id, int level) {
+        return Player{.id = id, .battingSkill = 70, .levelNo = level};
+    };
+    const auto bowler = [](int id, int level) {
+        return Player{.id = id, .bowlingSkill = 70, .levelNo = level};
+    };
+    Player keeper = batsman(4, 1);
+    keeper.isWicketKeeper = true;
+    const std::vector<Player> side{batsman(1, 6), batsman(2, 4), batsman(3, 4),
+                                   keeper,        bowler(5, 2),  bowler(6, 3)};
+
+    const std::pair<Player, std::vector<int>> cases[] = {
+        {batsman(9, 8), {9, 2, 1, 4, 5, 6}},
+        {bowler(9, 8), {1, 2, 3, 4, 6, 9}},
+        {batsman(2, 8), {1, 2, 3, 4, 5, 6}},
+        {Player{.id = 9}, {1, 2, 3, 4, 5, 6}},
+    };
+    for (const auto& [purchased, order] : cases) {
+        std::vector<Player> changed = side;
+        SwapInPurchasedPlayer(changed, purchased);
+        EXPECT_EQ(Ids(changed), order);
+    }
+
+    PlayerCard& star = *Bank().GetCardByGrade(CardLevel::Legendary).front();
+    star.jerseyname = "THE STAR";
+    _AIPurchasedCards = {"NOBODY/3", "THE STAR/12"};
+    database->LoadAllPlayers();
+    _AIPurchasedCards.clear();
+    EXPECT_EQ(database->GetOpponentTeamCaptain().name, star.name);
+    EXPECT_EQ(database->GetOpponentTeamCaptain().levelNo, 12);
+}
+
+TEST_F(Teams, ASavedElevenIsPickedAgainById) {
+    database->LoadAllPlayers();
+    const std::vector<int> ids = Ids(database->GetMyCurrentTeamFullSquad());
+    const std::string both = std::to_string(ids[0]);
+    database->SetSavedMyTeamPlayers(fmt::format("{};;9999;{}", ids[2], ids[0]), both, both);
+
+    const std::vector<Player>& restored = database->GetMyCurrentTeamPlayers();
+    EXPECT_EQ(Ids(restored), std::vector({ids[2], ids[0]}));
+    EXPECT_TRUE(restored[1].isCaptain && restored[1].isWicketKeeper && !restored[0].isCaptain);
+}
+
+TEST_F(Teams, EditsReachTheSavedCopyAndLeaveOneCaptain) {
+    const std::vector<Player> squad = database->LoadTeamSquadFromTeamType("ODI", "ENG");
+    Player edited = squad[6];
+    edited.name = "NEW <NAME>";
+    edited.isCaptain = edited.isWicketKeeper = true;
+    database->SaveEditedPlayerInfo(true, "ENG", squad[6], edited, true);
+    database->UpdatePlayerBattingOrder(true, "ENG", squad[1], 5);
+    database->UpdatePlayerBattingOrder(true, "ENG", squad[4], 2);
+    database->SaveTeamToXML({.id = "ENG", .teamType = "ODI", .battingRank = 3, .players = squad});
+    database->SaveTeamToXML({.id = "ENG", .teamType = "ODI", .battingRank = 4, .players = {squad[0]}});
+
+    const Ref<XMLGamePlayers> later = Node::Create("Teams")->Add<XMLGamePlayers>();
+    const std::vector<Player> saved = later->LoadTeamSquadFromTeamType("ODI", "ENG");
+    EXPECT_EQ(std::pair(saved[1].id, saved[4].id), std::pair(squad[4].id, squad[1].id));
+    EXPECT_EQ(std::ranges::count(saved, true, &Player::isCaptain), 1);
+    EXPECT_EQ(std::ranges::count(saved, true, &Player::isWicketKeeper), 1);
+    EXPECT_EQ(later->GetPlayerTeamCaptain().name, "NEW <NAME>");
+    EXPECT_EQ(later->GetTeam("ODI", "ENG").battingRank, 3) << "a team that lacks players is not saved";
+}
+
+}  // namespace
+}  // namespace game

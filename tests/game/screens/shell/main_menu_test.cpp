@@ -1,0 +1,253 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/host/application.h"
+#include "game/player/backend/backend_manager2.h"
+#include "game/player/platform/my_plugin_manager.h"
+#include "game/player/platform/quality_settings_for_game.h"
+#include "game/records/data/save_file.h"
+#include "game/screens/backend/main_loader_ui_manager.h"
+#include "game/screens/online/lobby/mp_score_mode_manager.h"
+#include "support/menu_test.h"
+
+namespace game {
+namespace {
+
+class MainMenuTest : public support::MenuTest {
+protected:
+    void SetUp() override {
+        ReachHome();
+        MainLoaderUIManager::Instance->showLoginPopup = false;
+    }
+
+    static bool IsMatchmaking() { return Scenes::CurrentName() == scenes::MATCHMAKING; }
+
+    void OpenRoomTypes() {
+        Tap("home/play");
+        Tap("online");
+    }
+
+    void Join(std::string_view roomId) {
+        Menu().node->Find<InputField>("roomId")->SetValue(std::string(roomId));
+        Tap("joinRoom/enter");
+    }
+};
+
+TEST_F(MainMenuTest, AFullDiskIsToldOnceAStretchAndTheSaveCatchesUp) {
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const auto diskIsFull = [&](bool full) {
+        const rlimit tight{1024, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, full ? &tight : &usual);
+    };
+    const auto save = [&] {
+        Deck().AddCoins(1);
+        RunFor(SETTLING_TIME);
+    };
+    const int coins = Deck().Coins;
+    for (int stretch = 0; stretch < 2; ++stretch) {
+        diskIsFull(true);
+        save();
+        EXPECT_EQ(TextOf("message/title"), "Progress not saved");
+        Tap("message/close");
+        save();
+        EXPECT_FALSE(OnScreen("message/title")) << "told twice";
+        diskIsFull(false);
+        save();
+        EXPECT_EQ(ReadSaveFile().value().privateData.coins, coins + 3 * (stretch + 1));
+    }
+}
+
+TEST_F(MainMenuTest, TheBackKeyClosesOneLayerAPress) {
+    OpenRoomTypes();
+    Tap("private");
+    Tap("join");
+    Menu().OpenSettingsPanel();
+    RunFor(SETTLING_TIME);
+    Tap("credits");
+    Menu().ShowMessagePopUp(UI_MESSAGE_TYPE::NoInternet);
+
+    for (const char* layer :
+         {"message", "creditsPage", "settingsPanel", "joinRoom", "createOrJoin", "roomType", "modes"}) {
+        EXPECT_TRUE(Shows(layer)) << layer;
+        PressBack();
+        EXPECT_FALSE(Shows(layer)) << layer;
+    }
+    PressBack();
+    EXPECT_TRUE(Shows("quit"));
+    PressBack();
+    EXPECT_FALSE(Shows("quit"));
+
+    PressBack();
+    Tap("leave");
+    EXPECT_TRUE(std::exchange(Application::quitRequested, false));
+}
+
+TEST_F(MainMenuTest, IdleBagsOnlyDelayPlayButFullSlotsStopIt) {
+    Deck().AddNewKitBag("P01");
+    Deck().AddNewKitBag("P01");
+    Tap("home/play");
+    EXPECT_EQ(TextOf("message/title"), "Start Kitbag Timer");
+    PressBack();
+    EXPECT_TRUE(Shows("modes"));
+    PressBack();
+
+    Deck().AddNewKitBag("P01");
+    Deck().AddNewKitBag("P01");
+    Tap("home/play");
+    PressBack();
+    EXPECT_EQ(TextOf("message/title"), "Kitbag slots are full");
+    Tap("message/ok");
+    EXPECT_FALSE(Shows("message") || Shows("modes"));
+}
+
+TEST_F(MainMenuTest, ARoomChecksTheFeeAndWarnsAWeakTeam) {
+    const int fee = Bank().allRoomsData.roomInfos[3].entryFee;
+    Deck().storeCardData.matchMakingController_v1[3].MinPlayerStrength = 165;
+
+    Deck().Coins = fee - 1;
+    Deck().userComboOffersData.clear();
+    Menu().PlayEnterInRoom(3, true);
+    EXPECT_EQ(Menu().currentUserLocation, UILoc::notEnoughCoin);
+    EXPECT_FALSE(Deck().isInGame);
+    PressBack();
+
+    Deck().Coins = fee;
+    Menu().PlayEnterInRoom(3, true);
+    RunFor(SETTLING_TIME);
+    EXPECT_EQ(TextOf("message/title"), "Team Strength is weak");
+    Tap("message/close");
+
+    EXPECT_TRUE(IsMatchmaking());
+    EXPECT_EQ(Preferences::GetInt(GameData::str_KVRLive_LastRoomPlayed), 3);
+    EXPECT_EQ(Preferences::GetInt(GameData::S_PREFS_TOTAL_COINS_ENTRYFEE), fee);
+}
+
+TEST_F(MainMenuTest, APrivateRoomIsForgottenWhenAPublicOneIsChosen) {
+    OpenRoomTypes();
+    Tap("private");
+    Tap("create");
+    EXPECT_EQ(GameData::friendsRoomName.size(), 6u);
+    PressBack();
+    Tap("online");
+    Tap("public");
+    EXPECT_EQ(GameData::friendsRoomName, "");
+}
+
+TEST_F(MainMenuTest, JoiningNeedsAnIdOfTheModesLength) {
+    OpenRoomTypes();
+    Tap("private");
+    Tap("join");
+    Join("12345");
+    EXPECT_TRUE(Shows("wrongId"));
+    Join(" 123456 ");
+    EXPECT_TRUE(IsMatchmaking());
+    EXPECT_EQ(GameData::friendsRoomName, "123456");
+}
+
+TEST_F(MainMenuTest, APrivateRoomsIdIsSharedInASentenceOnceItIsLongEnough) {
+    OpenRoomTypes();
+    Tap("private");
+    Tap("join");
+    Join("123456");
+    ASSERT_TRUE(RunUntil([] { return CanTap("privateRoom/shareId"); }, 5));
+    Tap("privateRoom/shareId");
+    RunFor(SETTLING_TIME);
+    EXPECT_TRUE(
+        TextOf("share/text")
+            .starts_with(
+                "I would Like to play a match against you. Download and Connect with room ID: 123456 "))
+        << TextOf("share/text");
+    Tap("share/close");
+
+    Node& panel = *FindOfType<MPScoreModeManager>()->node->Find("privateRoom");
+    panel.Find<Text>("roomId")->SetLiteral("12345");
+    FindOfType<MPScoreModeManager>()->OnPrivateRoomIdValueChanged();
+    EXPECT_FALSE(CanTap("privateRoom/shareId")) << "five characters are no room id";
+}
+
+TEST_F(MainMenuTest, ALinkIsFollowedOnce) {
+    const auto follow = [this](const char* roomId) {
+        BackendManager2::Instance->isFromDeepLink = true;
+        BackendManager2::Instance->DeepLinkRoomId = roomId;
+        Menu().OpenMainScreen();
+        RunFor(SETTLING_TIME);
+    };
+    follow("");
+    EXPECT_TRUE(Shows("leagueMode"));
+    PressBack();
+    PressBack();
+    EXPECT_TRUE(CanTap("home/play"));
+
+    follow("12345");
+    EXPECT_TRUE(CanTap("home/play"));
+    follow("654321");
+    EXPECT_TRUE(IsMatchmaking());
+    EXPECT_EQ(GameData::friendsRoomName, "654321");
+}
+
+TEST_F(MainMenuTest, AMatchLeftUnfinishedIsLostOnceAndADayCountsOnce) {
+    Deck().AddTrophies(50);
+    Deck().unlockedRoomTrophyCount[0] = 50;
+    Menu().PlayEnterInRoom(0, false);
+    ASSERT_TRUE(RunUntil([] { return bool(Deck().isGamePlayStarted); }));
+
+    Launch();
+    const int days = Deck().totalPlayDays;
+    ReenterMenu();
+
+    EXPECT_EQ(Deck().TotalMatches, 2);
+    EXPECT_EQ(Deck().Trophies, 50 - Bank().allRoomsData.roomInfos[0].loseTrophyAmt);
+    EXPECT_EQ(Deck().totalPlayDays, days);
+
+    Deck().lastOnlineDate = "1/1/2020";
+    ReenterMenu();
+    ReenterMenu();
+    EXPECT_EQ(Deck().totalPlayDays, days + 1);
+}
+
+TEST_F(MainMenuTest, AMatchWhoseResultWasSavedIsNotLostAgainWhenThePreferencesMissedIt) {
+    Menu().PlayEnterInRoom(0, false);
+    ASSERT_TRUE(RunUntil([] { return bool(Deck().isGamePlayStarted); }));
+    // Killed after the save booked the result, and before the preferences said that the match was over.
+    const int matches = ++Deck().TotalMatches;
+    Deck().SaveData();
+
+    Launch();
+    ReenterMenu();
+    EXPECT_EQ(Deck().TotalMatches, matches);
+    EXPECT_FALSE(Deck().isGamePlayStarted);
+}
+
+TEST_F(MainMenuTest, OnlyItsOwnVideoPaysTheHomePagesCoins) {
+    const int coins = Deck().Coins;
+    MyPluginManager::OnRewardedAdsCompleteEvent("double_coins");
+    MyPluginManager::OnRewardedAdsCompleteEvent("earn_coins");
+    RunFor(1);  // the total counts up
+    EXPECT_EQ(TextOf("coins/amount"), std::to_string(coins + Deck().storeCardData.watchVideoRewardCoins));
+}
+
+TEST_F(MainMenuTest, SettingsOfferTheLevelsThatTheDeviceAllows) {
+    Preferences::SetInt(QualitySettingsForGame::MAX_OPTIONS_KEY, 3);
+    Tap("topPanel/settings");
+    EXPECT_FALSE(OnScreen("quality/high"));
+
+    Tap("quality/low");
+    EXPECT_FALSE(GameData::realTimeShadowEnabled);
+    Tap("quality/medium");
+    EXPECT_TRUE(GameData::realTimeShadowEnabled);
+    EXPECT_FALSE(GameData::ambienceObjEnabled);
+    Tap("sound");
+    Tap("sound");
+    EXPECT_EQ(Preferences::GetInt("audio", 1), 1);
+    Tap("sound");
+
+    Launch();
+    EXPECT_EQ(Preferences::GetInt(QualitySettingsForGame::QUALITY_KEY), 3);
+    EXPECT_EQ(Preferences::GetInt("audio", 1), 0);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,145 @@
+#include "wire/listener.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include <fmt/format.h>
+
+#include "base/clock.h"
+
+namespace wire {
+namespace {
+
+/// Answers every form with what it was given.
+class Echo final : public Listener::Handler {
+public:
+    void OnOpened(ConnectionId) override {}
+    void OnMessage(ConnectionId, const std::string&) override {}
+    void OnClosed(ConnectionId) override {}
+    HttpResponse OnHttp(const HttpRequest& request) noexcept override {
+        ++calls;
+        return {request.isTooLarge ? HTTP_TOO_LARGE : HTTP_OK, request.body, "text/plain"};
+    }
+
+    int calls = 0;
+};
+
+/// A client that speaks HTTP by hand, as a careless or hostile one may.
+class RawClient {
+public:
+    explicit RawClient(int port) {
+        descriptor = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        fcntl(descriptor, F_SETFL, O_NONBLOCK);
+    }
+    ~RawClient() { close(descriptor); }
+
+    void Send(std::string_view bytes) {
+        ASSERT_EQ(send(descriptor, bytes.data(), bytes.size(), 0), ssize_t(bytes.size()));
+    }
+
+    /// Reads what has come; false once the server has hung up.
+    bool Read() {
+        char block[4096];
+        const ssize_t count = recv(descriptor, block, sizeof block, 0);
+        if (count > 0) received.append(block, count);
+        return count != 0;
+    }
+
+    std::string received;
+
+private:
+    int descriptor = -1;
+};
+
+class ListenerTest : public ::testing::Test {
+protected:
+    ListenerTest() { clock.Simulate(base::DateTime({.year = 2030, .month = 3, .day = 4})); }
+
+    /// Serves until the client has its answer and has been hung up on, or for that many turns.
+    void ServeUntilClosed(RawClient& client, double secondsEach = 0) {
+        for (int turn = 0; turn < 2000; ++turn) {
+            clock.Advance(secondsEach);
+            listener.Serve(std::chrono::milliseconds(1));
+            if (!client.Read()) return;
+        }
+    }
+
+    base::Clock clock;
+    Echo echo;
+    Listener listener{{.clock = &clock}, echo};
+};
+
+/// The status line and the body of what the client was sent.
+std::pair<std::string, std::string> Answer(const std::string& received) {
+    const size_t headEnd = received.find("\r\n\r\n");
+    if (headEnd == std::string::npos) return {received, ""};
+    return {received.substr(0, received.find("\r\n")), received.substr(headEnd + 4)};
+}
+
+std::string Post(std::string_view headers, std::string_view body) {
+    return fmt::format("POST /functions/claim HTTP/1.1\r\nHost: here\r\n{}\r\n{}", headers, body);
+}
+
+TEST_F(ListenerTest, AChunkedFormIsReadAsTheSameFormWithItsLength) {
+    const std::string form = "score=99%2F9&userId=ann";
+    const auto answerTo = [&](const std::string& request) {
+        RawClient client(listener.Address().port);
+        client.Send(request);
+        ServeUntilClosed(client);
+        return Answer(client.received);
+    };
+    const auto plain =
+        answerTo(Post(fmt::format("Content-Length: {}\r\nConnection: close\r\n", form.size()), form));
+    EXPECT_EQ(plain, std::pair(std::string("HTTP/1.1 200 OK"), form));
+    const std::pair<const char*, std::string> chunked[] = {
+        {"in one chunk", fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", form.size(), form)},
+        {"in three, with an extension and a trailer",
+         "5\r\nscore\r\nB;name=x\r\n=99%2F9&use\r\n7\r\nrId=ann\r\n0\r\nX-Trailer: 1\r\n\r\n"},
+    };
+    for (const auto& [how, body] : chunked) {
+        EXPECT_EQ(answerTo(Post("Transfer-Encoding: chunked\r\n", body)), plain) << how;
+    }
+
+    // Too long once read, however it was sent; framing that cannot be read; a coding that cannot.
+    const std::string huge(20'000, 'x');
+    EXPECT_EQ(answerTo(Post("Transfer-Encoding: chunked\r\n",
+                            fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", huge.size(), huge)))
+                  .first,
+              "HTTP/1.1 413 Request Entity Too Large");
+    EXPECT_EQ(answerTo(Post("Transfer-Encoding: chunked\r\n", "zz\r\nscore\r\n0\r\n\r\n")).first,
+              "HTTP/1.1 400 Bad Request");
+    EXPECT_EQ(answerTo(Post("Transfer-Encoding: gzip\r\n", "abc")).first, "HTTP/1.1 411 Length Required");
+}
+
+TEST_F(ListenerTest, ABodyThatStallsIsAnswered408AndHungUpOn) {
+    RawClient client(listener.Address().port);
+    client.Send(Post("Content-Length: 50000\r\n", std::string(100, 'x')));
+    // Half a second at a time, with nothing more coming.
+    for (int turn = 0; turn < 9; ++turn) {
+        clock.Advance(0.5);
+        listener.Serve(std::chrono::milliseconds(1));
+        ASSERT_TRUE(client.Read());
+        ASSERT_EQ(client.received, "") << "after " << (turn + 1) * 0.5 << " s";
+    }
+    ServeUntilClosed(client, 0.5);
+    EXPECT_EQ(Answer(client.received).first, "HTTP/1.1 408 Request Timeout");
+    EXPECT_EQ(echo.calls, 0);
+
+    // A chunked body that never ends is the same.
+    RawClient trickle(listener.Address().port);
+    trickle.Send(Post("Transfer-Encoding: chunked\r\n", "5\r\nscore\r\n"));
+    ServeUntilClosed(trickle, 0.5);
+    EXPECT_EQ(Answer(trickle.received).first, "HTTP/1.1 408 Request Timeout");
+}
+
+}  // namespace
+}  // namespace wire
