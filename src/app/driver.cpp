@@ -155,7 +155,8 @@ private:
                             {"textSize", RoundToInt(widget.textSize)},
                             {"dead", widget.dead},
                             {"spills", widget.spills},
-                            {"aboveDim", widget.aboveDim}});
+                            {"aboveDim", widget.aboveDim},
+                            {"underCamera", widget.underCamera}});
         }
     }
 
