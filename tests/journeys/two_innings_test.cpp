@@ -158,7 +158,7 @@ TEST_F(TwoInnings, EveryReplayEndsSoonAfterTheBallItShows) {
     game.RunUntil(
         [&] {
             if (game.CanTap("variations/option0")) game.Run(THINKING_TIME);
-            Play(game);
+            PlayTwoInningsTurn(game);
             batter.Step();
             const bool showing = game.Shows("REPLAY");
             if (showing && since < 0) since = game.Time();
