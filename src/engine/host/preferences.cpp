@@ -95,6 +95,14 @@ void Preferences::DeleteAll() {
     store.changed = true;
 }
 
+void Preferences::DeleteAllBut(std::span<const char* const> kept) {
+    const size_t before = store.values.size();
+    std::erase_if(store.values, [&](const auto& entry) {
+        return std::ranges::none_of(kept, [&](std::string_view key) { return key == entry.first; });
+    });
+    store.changed |= store.values.size() != before;
+}
+
 void Preferences::Open(const Path& file) {
     store = {file};
     const std::optional<std::string> text = ReadFile(file);

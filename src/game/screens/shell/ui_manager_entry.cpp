@@ -31,7 +31,8 @@ constexpr float LEAGUE_NEWS_DELAY = 0.5f;
 /// For players from before the install version was recorded.
 constexpr const char* OLDEST_VERSION = "0.2.3";
 
-/// A new player starts with an empty store, but for what describes the device and its platform account.
+/// A new player starts with an empty store, but for what describes the device and its platform account, and
+/// what the player earned on the single-player road, which is this device's and no account's.
 void WipePreferences(bool isAppleUser) {
     using Quality = QualitySettingsForGame;
     const int quality = Preferences::GetInt(Quality::QUALITY_KEY, Quality::LOW);
@@ -41,7 +42,7 @@ void WipePreferences(bool isAppleUser) {
     const std::string appleId = isAppleUser ? Preferences::GetString(MyPluginManager::AppleId) : "";
     const int loggedInAfterFtue = Preferences::GetInt(GameData::LOGGEDIN_AFTER_FTUE);
 
-    Preferences::DeleteAll();
+    Preferences::DeleteAllBut(GameData::SINGLE_PLAYER_PROGRESS);
 
     if (macFix) Preferences::SetInt("MacFix", 1);
     if (!appleName.empty()) Preferences::SetString(MyPluginManager::AppleIdName, appleName);
