@@ -33,6 +33,8 @@ public:
     static void Open(const Path& file);
     /// Writes now, if anything changed.
     static void Save();
+    /// The same, but a while after a write that failed: the end of every frame calls it.
+    static void SaveIfDue();
 };
 
 }  // namespace engine

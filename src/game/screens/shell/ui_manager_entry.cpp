@@ -4,7 +4,6 @@
 #include "engine/host/preferences.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/leader_board_manager.h"
-#include "game/player/backend/user_save_load_manager.h"
 #include "game/player/economy/squad_figures.h"
 #include "game/player/platform/gpgs_manager.h"
 #include "game/player/platform/quality_settings_for_game.h"
@@ -68,10 +67,6 @@ void UiManager::OnStart() {
     EnableWhatsapp();
     if (!BackendManager2::Instance->isFromDeepLink) Invoke(&UiManager::CheckLeagueNews, LEAGUE_NEWS_DELAY);
     if (LeaderBoardManager::Instance) LeaderBoardManager::Instance->SetLatestBotApiStatus();
-    if (UserSaveLoadManager::Instance) {
-        UserSaveLoadManager::Instance->savingStopped.Add(this, &UiManager::TellIfSavingStopped);
-        TellIfSavingStopped();
-    }
 }
 
 void UiManager::CheckLeagueNews() {
