@@ -142,6 +142,8 @@ bool FileExists(const Path& file) {
 
 void RemoveFile(const Path& file) {
     unlink(file.c_str());
+    // A file that is gone is no longer waiting to be written.
+    NoteWrite(file, 0);
 }
 
 const Path& ProgramFolder() {

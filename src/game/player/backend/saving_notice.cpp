@@ -27,7 +27,8 @@ constexpr Words SAVED_AGAIN = {"PROGRESS SAVED",
                                "There is room again, and everything you did has been saved."};
 
 class SavingNotice final : public Component {
-    /// The good news stays up for a while; the bad stays until it is over.
+    /// Long enough to read, and no longer: it stands over the top of whatever screen is up.
+    static constexpr float STOPPED_SHOWN_FOR = 8;
     static constexpr float SAVED_AGAIN_SHOWN_FOR = 5;
 
     void OnUpdate() override {
@@ -35,7 +36,7 @@ class SavingNotice final : public Component {
         const bool isStopped = trouble.failingFiles > 0;
         if (isStopped != std::exchange(wasStopped, isStopped)) {
             Say(isStopped ? (trouble.isForWantOfRoom ? DISK_FULL : CANNOT_WRITE) : SAVED_AGAIN);
-            hideAt = isStopped ? std::nullopt : std::optional(Time::RealNow() + SAVED_AGAIN_SHOWN_FOR);
+            hideAt = Time::RealNow() + (isStopped ? STOPPED_SHOWN_FOR : SAVED_AGAIN_SHOWN_FOR);
         }
         if (hideAt && Time::RealNow() >= *hideAt) {
             hideAt.reset();
