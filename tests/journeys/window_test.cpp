@@ -36,8 +36,12 @@ int RunQuietly(const std::vector<std::string>& command) {
 /// A virtual display of its own, so that tests side by side do not share a pointer.
 class Display {
 public:
+    /// A bare X server starts over each time its last client leaves, and refuses whoever comes in meanwhile.
+    /// A desktop always has someone else connected; here the game may be alone, and the box that a failed
+    /// start opens just after the window has gone must not find the display closed.
     Display()
-        : server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", WindowSize() + "x24"}) {
+        : server({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
+                  WindowSize() + "x24"}) {
         name = ":" + server.ReadLine().value_or("");
     }
     ~Display() { server.Signal(SIGTERM); }

@@ -54,6 +54,7 @@ private:
         Add("cup.model", [] { return ExportModel(ModelCup()); });
         Add("coin.model", [] { return ExportModel(ModelCoin()); });
         Add("microphone.model", [] { return ExportModel(ModelMicrophone()); });
+        Add("award_stage.model", [] { return ExportModel(ModelAwardStage()); });
         Add("turf.png", PaintTurf);
         Add("pitch.png", PaintPitch);
         Add("rock.png", PaintRock);
@@ -65,6 +66,7 @@ private:
         AddDrawing("spark", "spark", {32, 32});
         AddDrawing("rain", "rain", {960, 540});
         AddDrawing("score_board", "score_board", {512, 288});
+        AddDrawing("award_backdrop", "award_backdrop", {2048, 1024});
         AddDrawing("led_four", "led", {512, 288}, {{"word", "FOUR!"}, {"colour", "#1668E3"}});
         AddDrawing("led_six", "led", {512, 288}, {{"word", "SIX!"}, {"colour", "#8A24E0"}});
         AddDrawing("led_out", "led", {512, 288}, {{"word", "OUT!"}, {"colour", "#D32F2F"}});
@@ -93,6 +95,7 @@ private:
         AddDrawing(name + "/pavilion", "pavilion", {256, 256}, style.Cells());
         AddDrawing(name + "/old_score_board", "old_score_board", {256, 128}, style.Cells());
         AddDrawing(name + "/welcome", "welcome", {512, 288}, style.Cells());
+        AddDrawing(name + "/big_screen", "big_screen", {512, 288}, style.Cells());
     }
 
     std::filesystem::path source;

@@ -32,6 +32,7 @@ const std::map<std::string, Recipe> RECIPES{
     {"Windows", {{.glow = 0.4f}, "/windows"}},
     {"Lamps", {{.shading = Shading::Unlit}, "grounds/lamps"}},
     {"Glow", {{.shading = Shading::Unlit, .blend = Blend::Additive}, "grounds/glow"}},
+    {"Backdrop", {{.glow = 0.75f}, "grounds/award_backdrop"}},
     {"Rock", {{.glow = 0.25f}, "grounds/rock"}},
     {"Land", {}},
     {"Sky", {{.shading = Shading::Sky}, "/sky"}},

@@ -99,25 +99,132 @@ Modeller ModelDugout() {
 }
 
 Modeller ModelCup() {
-    constexpr int HANDLE_STEPS = 6;
+    constexpr int HANDLE_STEPS = 10;
+    constexpr int SIDES = 24;
+    const Colour deepGold = Shade(GOLD, 0.8f);
     Modeller model;
     const Pen cup = model.Draw("Trophy", "Gold");
-    cup.Lathe({{0, -1.6f}, {1, -1.6f}, {1, -1}}, 14, INK);
-    cup.Lathe({{0.9f, -1},
-               {0.3f, -0.6f},
-               {0.3f, 0.7f},
-               {1.1f, 1.4f},
-               {1.5f, 2.6f},
-               {1.6f, 3.8f},
-               {0.6f, 4.3f},
-               {0, 4.9f}},
-              16, GOLD);
+    // A dark plinth with two gold bands, then the foot, the stem and its knot, the bowl, and a lid with a
+    // finial. Heights are from the grip on the stem.
+    cup.Lathe({{0, -2.6f}, {1.35f, -2.6f}, {1.35f, -2.45f}}, SIDES, INK);
+    cup.Lathe({{1.35f, -2.45f}, {1.2f, -1.5f}}, SIDES, INK);
+    cup.Lathe({{1.38f, -2.42f}, {1.38f, -2.28f}}, SIDES, GOLD);
+    cup.Lathe({{1.26f, -1.72f}, {1.26f, -1.58f}}, SIDES, GOLD);
+    cup.Lathe({{1.2f, -1.5f}, {0.95f, -1.5f}, {1.0f, -1.35f}, {0.55f, -1.1f}, {0.3f, -0.7f}, {0.24f, -0.3f}},
+              SIDES, deepGold);
+    cup.Lathe({{0.24f, -0.3f}, {0.42f, 0}, {0.24f, 0.3f}}, SIDES, GOLD);
+    cup.Lathe({{0.24f, 0.3f},
+               {0.28f, 0.8f},
+               {0.7f, 1.1f},
+               {1.2f, 1.6f},
+               {1.55f, 2.4f},
+               {1.72f, 3.3f},
+               {1.78f, 3.9f},
+               {1.9f, 4.05f},
+               {1.72f, 4.15f},
+               {1.45f, 4.2f}},
+              SIDES, GOLD);
+    cup.Lathe({{1.45f, 4.2f}, {1.25f, 4.55f}, {0.75f, 4.85f}, {0.3f, 5.0f}}, SIDES, deepGold);
+    cup.Lathe({{0.3f, 5.0f}, {0.22f, 5.25f}, {0.38f, 5.55f}, {0.3f, 5.8f}, {0, 5.95f}}, SIDES, GOLD);
+    // A band of beads round the bowl's widest point.
+    constexpr int BEADS = 20;
+    for (int bead = 0; bead < BEADS; ++bead)
+        cup.Ball(Polar(360.0f * bead / BEADS, {1.74f, 3.0f}), vec3(0.14f), deepGold, 6);
+    // The handles sweep out from under the lip and curl back into the bowl's waist.
     for (float side : {-1.0f, 1.0f}) {
         const auto at = [side](int step) {
-            const float turn = glm::radians(180.0f * step / HANDLE_STEPS);
-            return vec3(side * (1.3f + 1.2f * std::sin(turn)), 2.6f - std::cos(turn), 0);
+            const float turn = glm::radians(200.0f * step / HANDLE_STEPS - 10);
+            return vec3(side * (1.55f + 0.95f * std::sin(turn)), 2.55f + 1.25f * std::cos(turn), 0);
         };
-        for (int step = 0; step < HANDLE_STEPS; ++step) cup.Beam(at(step), at(step + 1), 0.25f, GOLD);
+        for (int step = 0; step < HANDLE_STEPS; ++step) cup.Beam(at(step), at(step + 1), 0.2f, GOLD);
+        cup.Ball(at(0), vec3(0.22f), GOLD, 8);
+    }
+    return model;
+}
+
+Modeller ModelAwardStage() {
+    constexpr float PODIUM = 3;
+    constexpr float WALL_Z = -50;
+    constexpr float WALL_WIDTH = 104;
+    constexpr float WALL_HEIGHT = 26;
+    constexpr float WALL_FOOT = 1.5f;
+    constexpr float TOWER_X = WALL_WIDTH / 2 + 4;
+    constexpr float TOWER_HEIGHT = 34;
+    constexpr float TRUSS = 0.35f;
+    constexpr float HALF = 1.6f;
+    const Colour navy = Rgb(0x14275E);
+    const Colour night = Rgb(0x0B1638);
+    const Colour carpet = Rgb(0xB3172B);
+    const Colour steel = Rgb(0x9AA3B5);
+    // The wall's picture is the top half of its sheet, the podium's front the strip below.
+    constexpr UvRect WALL_PICTURE{{0, 0}, {1, 0.5f}};
+    constexpr UvRect PODIUM_FRONT{{0.2f, 0.5f}, {0.8f, 0.6875f}};
+
+    Modeller model;
+    const Pen prop = model.Draw("Stage", "Prop");
+    const Pen gold = model.Draw("Stage", "Gold");
+    const Pen paint = model.Draw("Stage", "Paint");
+    const Pen wall = model.Draw("Stage", "Backdrop");
+    const Pen glow = model.Draw("Stage", "Glow");
+
+    // The floor that the winners stand on, a carpet down its middle to the podium.
+    paint.Box({0, 0, -22}, {128, 0.12f, 62}, night);
+    paint.Box({0, 0, -22}, {126, 0.16f, 60}, navy);
+    paint.Box({0, 0, -22}, {14, 0.2f, 60}, carpet);
+
+    // The podium: a navy block under a gold rim and a red top.
+    prop.Box({0, 0, 0}, {30, PODIUM - 0.35f, 16}, navy);
+    gold.Box({0, PODIUM - 0.35f, 0}, {30.4f, 0.2f, 16.4f}, GOLD);
+    prop.Box({0, PODIUM - 0.15f, 0}, {29.6f, 0.15f, 15.6f}, carpet);
+    wall.At({0, (PODIUM - 0.35f) / 2, 8.02f}, 180).Panel({30, PODIUM - 0.35f}, WHITE, PODIUM_FRONT);
+
+    // The lit wall, on a dark skirt, framed in gold, facing the cameras.
+    paint.Box({0, 0, WALL_Z - 0.6f}, {WALL_WIDTH + 2, WALL_FOOT, 1.6f}, night);
+    wall.At({0, WALL_FOOT + WALL_HEIGHT / 2, WALL_Z}, 180)
+        .Panel({WALL_WIDTH, WALL_HEIGHT}, WHITE, WALL_PICTURE);
+    paint.Box({0, WALL_FOOT - 0.4f, WALL_Z - 1.2f}, {WALL_WIDTH + 2, WALL_HEIGHT + 0.8f, 1}, night);
+    const float top = WALL_FOOT + WALL_HEIGHT;
+    for (const float y : {WALL_FOOT, top})
+        gold.Beam({-WALL_WIDTH / 2, y, WALL_Z + 0.2f}, {WALL_WIDTH / 2, y, WALL_Z + 0.2f}, 0.3f, GOLD);
+    for (const float side : {-1.0f, 1.0f}) {
+        gold.Beam({side * WALL_WIDTH / 2, WALL_FOOT, WALL_Z + 0.2f},
+                  {side * WALL_WIDTH / 2, top, WALL_Z + 0.2f}, 0.3f, GOLD);
+
+        // A tower of truss at each end, square in plan, braced on every face, with a row of lamps.
+        const Pen tower = prop.At({side * TOWER_X, 0, WALL_Z});
+        const vec3 corners[] = {{-HALF, 0, -HALF}, {HALF, 0, -HALF}, {HALF, 0, HALF}, {-HALF, 0, HALF}};
+        tower.Box({0, 0, 0}, {HALF * 2 + 1.2f, 0.6f, HALF * 2 + 1.2f}, night);
+        for (const vec3 corner : corners) tower.Beam(corner, corner + vec3(0, TOWER_HEIGHT, 0), TRUSS, steel);
+        constexpr int BAYS = 10;
+        for (int bay = 0; bay < BAYS; ++bay) {
+            const float low = TOWER_HEIGHT * bay / BAYS, high = TOWER_HEIGHT * (bay + 1) / BAYS;
+            for (int face = 0; face < 4; ++face) {
+                const vec3 from = corners[face], to = corners[(face + 1) % 4];
+                tower.Beam(from + vec3(0, low, 0), to + vec3(0, high, 0), TRUSS * 0.6f, steel);
+                tower.Beam(from + vec3(0, high, 0), to + vec3(0, high, 0), TRUSS * 0.6f, steel);
+            }
+        }
+        // Lamps down the face of the tower, turned in towards the stage.
+        for (int lamp = 0; lamp < 4; ++lamp) {
+            const vec3 at{side * (TOWER_X - side * (HALF + 0.6f)), TOWER_HEIGHT - 3 - lamp * 7.0f,
+                          WALL_Z + 1.4f};
+            const Pen head = prop.At(at, -side * 35);
+            head.Box({0, -0.9f, 0}, {1.6f, 1.8f, 1.6f}, night);
+            glow.At(at + vec3(0, 0, 1.2f), 180).Panel({5.5f, 5.5f}, Rgb(0xFFE9B8));
+        }
+    }
+
+    // A beam of truss across the top, joining the towers, with spotlights hung from it.
+    for (const float z : {-HALF, HALF}) {
+        for (const float y : {TOWER_HEIGHT - 0.2f, TOWER_HEIGHT - 3}) {
+            prop.Beam({-TOWER_X, y, WALL_Z + z}, {TOWER_X, y, WALL_Z + z}, TRUSS, steel);
+        }
+    }
+    constexpr int SPOTS = 7;
+    for (int spot = 0; spot < SPOTS; ++spot) {
+        const float x = (spot - (SPOTS - 1) / 2.0f) * (WALL_WIDTH / SPOTS);
+        prop.Box({x, TOWER_HEIGHT - 5.2f, WALL_Z + 1.8f}, {1.4f, 2, 1.4f}, night);
+        glow.At({x, TOWER_HEIGHT - 5, WALL_Z + 3}, 180).Panel({4.5f, 4.5f}, Rgb(0xCFE4FF));
     }
     return model;
 }

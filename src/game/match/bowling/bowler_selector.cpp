@@ -12,6 +12,7 @@
 #include "game/match/scoring/match_up.h"
 #include "game/match/scoring/score_controller.h"
 #include "game/match/shell/misc_manager.h"
+#include "game/player/data/xml_game_players.h"
 #include "game/player/economy/user_deck_manager.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/utility.h"
@@ -72,6 +73,7 @@ void BowlerSelector::InitializeBowlerSelectionScreen(const Score::Team& team, in
     bowlerSelectorCallback = std::move(callback);
     isViewer = displayOnly;
     isOwnTeamListed = false;
+    listsUsersSide = team.team.id == scene.matchManager->GetGamePlayer().GetMyCurrentTeam().id;
     flag->SetPicture(team.team.flag);
     country->SetLiteral(team.team.country);
 
@@ -94,7 +96,7 @@ void BowlerSelector::InitializeBowlerSelectionScreenKVRLive(const Score::Team& t
     if (!items_live.bowlers.empty()) ++ownOvers[items_live.Choice().id];
     items_live.bowlers = BowlersOf(team.team, [this](int id) { return ownOvers[id]; });
     items_live.chosen = IsFirstLessonOver() ? 0 : AutoSelectBowler_KVRLive(items_live.bowlers);
-    isOwnTeamListed = mayChoose = true;
+    isOwnTeamListed = mayChoose = listsUsersSide = true;
 }
 
 void BowlerSelector::FillRows() {
@@ -143,6 +145,7 @@ void BowlerSelector::Show(bool enable) {
     if (!enable) return;
     FillRows();
     SetSelectedBowlerData();
+    ShowTitles();
     ShowWaiting(false);
     txt_Ftue->SetActive(IsFirstLessonOver());
 
@@ -159,6 +162,12 @@ void BowlerSelector::Show(bool enable) {
     } else if (scene.scoreController->TotalOversComplete() > 0) {
         scene.commentryManager->OnSelectBowler();
     }
+}
+
+/// When the computer's side bowls at the user, the choice is the computer's and he only sees it.
+void BowlerSelector::ShowTitles() {
+    heading->Set(mayChoose ? "SELECT BOWLER" : listsUsersSide ? "YOUR BOWLERS" : "OPPONENT'S BOWLERS");
+    matchUpTitle->Set(listsUsersSide ? "YOUR BOWLER" : "OPPONENT'S BOWLER");
 }
 
 void BowlerSelector::ShowWaiting(bool isWaiting) {

@@ -54,6 +54,7 @@ private:
     bool IsFirstLessonOver() const;
     Routine CountDown();
     void OnOppoBowlerSelected();
+    void ShowTitles();
 
     const MatchScene& scene = CurrentMatch();
     Bound<Node> item{"item"};
@@ -67,12 +68,16 @@ private:
     Bound<Image> timer_ProgressBar{"countdown/bar"};
     Bound<Node> obj_SyncData{"waiting"};
     Bound<Node> txt_Ftue{"lessonHint"};
+    Bound<Text> heading{"heading"};
+    Bound<Text> matchUpTitle{"matchUp/title"};
     std::vector<Ref<Node>> rows;
 
     /// The side that bowls at the player on this device, and the player's own.
     Attack items;
     Attack items_live;
     bool isOwnTeamListed = false;
+    /// The bowlers listed are the user's side, whoever picks among them.
+    bool listsUsersSide = false;
     bool mayChoose = false;
     bool isViewer = false;
     /// By player id: the score book knows nothing of the overs bowled on the other device.

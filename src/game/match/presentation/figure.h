@@ -82,6 +82,9 @@ public:
     void Dress(const Kit& kit, const Looks& looks);
     /// Any other clothes, by resource path: "umpirecostumes/odi_1". False, and no change, if there are none.
     bool WearCostume(std::string_view path);
+    /// The pads and gloves that go with the costume of that folder, "costumes/odi/IND/". False, and no
+    /// change, if it has none or he wears no pads.
+    bool WearProps(std::string_view folder);
     /// In the colour that goes with the jersey he is wearing.
     void SetNameAndNumber(std::string_view name, int number);
     /// Skin, face, hair and beard, over the kit he wears.
@@ -92,6 +95,8 @@ public:
     /// A shape of the headwear rack in place of the helmet: "cap", "sun_hat", "helmet_2". False, and no
     /// change, if there is none.
     bool WearHeadgear(std::string_view shape);
+    /// Under a cap or a hat worn as an accessory only the hair at the nape shows.
+    void CoverHair(bool covered);
     /// A further piece of the headwear rack worn beside the rest, "glasses" or "wristband" or a hat over the
     /// hair, coloured like his helmet; null if there is no such shape. It can be shown and hidden on its own.
     Ref<Node> AddAccessory(std::string_view shape);
@@ -135,6 +140,7 @@ private:
     Ref<MeshRenderer> Part(std::string_view name) const;
     void WearJersey();
     void WearHead(const Looks& looks);
+    void WearHair();
     void BendShot();
 
     const Outfit outfit;
@@ -146,6 +152,9 @@ private:
     Ref<Node> body;
     Ref<JerseyNamer> jerseyNamer;
     MeshPtr bareSkin;
+    /// Of GameData::HAIR_STYLES; -1 for none.
+    int hairStyle = -1;
+    bool isHairCovered = false;
     /// Painted with the skin.
     std::vector<Ref<MeshRenderer>> accessories;
 };

@@ -239,10 +239,7 @@ void Figure::WearJersey() {
     if (!kit.team.empty()) {
         const std::string folder = GameData::CostumeFolder(teamType) + kit.team + "/";
         if (WearCostume(folder + GameData::CostumeName(teamType, isLeftHanded))) {
-            const Ref<MeshRenderer> pads = Part("pads");
-            const TexturePtr props =
-                pads ? Texture::TryLoad(folder + GameData::COSTUME_BATSMAN_KEEPER_PROPS) : nullptr;
-            if (props) pads->material.texture = props;
+            WearProps(folder);
             return;
         }
     }
@@ -260,16 +257,21 @@ bool Figure::WearCostume(std::string_view path) {
     return costume != nullptr;
 }
 
+bool Figure::WearProps(std::string_view folder) {
+    const Ref<MeshRenderer> pads = Part("pads");
+    const TexturePtr props =
+        pads ? Texture::TryLoad(std::string(folder) + GameData::COSTUME_BATSMAN_KEEPER_PROPS) : nullptr;
+    if (props) pads->material.texture = props;
+    return props != nullptr;
+}
+
 void Figure::WearHead(const Looks& looks) {
     const Ref<MeshRenderer> skin = Part("skin");
     skin->material.texture =
         PaintSkin(looks, KitColor(GameData::KVRLIVE_HELMETCOLORCODE, kit.jersey, DEFAULT_HELMET_COLOR));
 
-    const int style = GameData::getHairStyleID(looks.hairStyle);
-    const bool isCovered = outfit == Outfit::Batsman || outfit == Outfit::Umpire;
-    const MeshPtr hair =
-        style < 0 ? nullptr : Headwear(isCovered ? "hair_nape" : fmt::format("hair_{}", style));
-    skin->mesh = WithHair(bareSkin, hair);
+    hairStyle = GameData::getHairStyleID(looks.hairStyle);
+    WearHair();
 
     if (const Ref<MeshRenderer> helmet = Part("helmet")) {
         helmet->mesh = Headwear(fmt::format("helmet_{}", GameData::getHelmetID(kit.helmet)));
@@ -277,6 +279,19 @@ void Figure::WearHead(const Looks& looks) {
     }
     for (const Ref<MeshRenderer>& accessory : accessories)
         accessory->material.texture = skin->material.texture;
+}
+
+void Figure::CoverHair(bool covered) {
+    isHairCovered = covered;
+    WearHair();
+}
+
+void Figure::WearHair() {
+    // A helmet, an umpire's hat or a cap leaves only the hair at the nape in sight.
+    const bool isCovered = isHairCovered || outfit == Outfit::Batsman || outfit == Outfit::Umpire;
+    const MeshPtr hair =
+        hairStyle < 0 ? nullptr : Headwear(isCovered ? "hair_nape" : fmt::format("hair_{}", hairStyle));
+    Part("skin")->mesh = WithHair(bareSkin, hair);
 }
 
 void Figure::SetNameAndNumber(std::string_view name, int number) {

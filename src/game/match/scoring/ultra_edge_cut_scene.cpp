@@ -131,8 +131,9 @@ void UltraEdgeBatsman::SetPlayer(const Player& profile) {
 void UltraEdgeBatsman::SetCostume(std::string_view teamType, std::string_view teamId) {
     const CostumeRule& rule = RuleFor(teamType, IsLeftHand);
     // No side's own costume is made for this ground: without one he keeps the kit he wears.
-    if (teamId.find_first_of("/\\.") == std::string_view::npos) {
-        figure->WearCostume(CostumePath(teamType, teamId, IsLeftHand));
+    if (teamId.find_first_of("/\\.") == std::string_view::npos &&
+        figure->WearCostume(CostumePath(teamType, teamId, IsLeftHand))) {
+        figure->WearProps(rule.folder + std::string(teamId) + "/");
     }
     switch (rule.texts) {
         case Texts::Unchanged: break;

@@ -6,6 +6,7 @@
 #include "engine/host/preferences.h"
 #include "engine/host/resources.h"
 #include "game/player/data/xml_game_players.h"
+#include "game/records/data/built_in_data.h"
 #include "game/records/data/cards.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/stored_xml.h"
@@ -24,6 +25,19 @@ std::string DocumentName() {
         case GameData::MY_CAREER_MATCH: return "career_teams";
         default: return "kvrteams_20Nov2019";
     }
+}
+
+/// A team document keeps a player's face key only; the rest of his looks are those of the card he was dealt
+/// from, which has his name.
+const PlayerCard* CardNamed(std::string_view name) {
+    static const std::map<std::string, const PlayerCard*, std::less<>> cards = [] {
+        std::map<std::string, const PlayerCard*, std::less<>> byName;
+        for (const PlayerCard& card : BuiltIn::Catalogue().myPlayerCardPack.playerCards)
+            byName.emplace(ToUpper(card.name), &card);
+        return byName;
+    }();
+    const auto card = cards.find(name);
+    return card == cards.end() ? nullptr : card->second;
 }
 
 Player PlayerOf(pugi::xml_node element, const std::string& teamType) {
@@ -49,6 +63,12 @@ Player PlayerOf(pugi::xml_node element, const std::string& teamType) {
     };
     player.skillSprite =
         player.isWicketKeeper ? KEEPER_SPRITE : GetSkillSprite(player.battingSkill, player.bowlingSkill);
+    player.skinToneCountry = player.faceId;
+    if (const PlayerCard* card = CardNamed(player.name)) {
+        player.hairStyle_ID = card->hairstyle_id;
+        player.hairColor_ID = card->haircolor;
+        player.faceHair_ID = card->facehair_id;
+    }
     return player;
 }
 

@@ -102,6 +102,8 @@ public:
 
     void ShareGame();
     void ShareWithScreenshot(const std::string& roomId);
+    /// The same invitation, opened with the caller's own words in place of the game's.
+    void ShareWithScreenshot(const std::string& roomId, const std::string& opening);
     void ShareWithScreenshotFixtures();
     /// Opens a chat with support, the user's id filled in.
     void ShareText();

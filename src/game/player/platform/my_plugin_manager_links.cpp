@@ -67,6 +67,13 @@ void MyPluginManager::ShareWithScreenshot(const std::string& roomId) {
                              ShareMessage(INVITATION, BackendManager2::GetDynamicLink(roomId))));
 }
 
+void MyPluginManager::ShareWithScreenshot(const std::string& roomId, const std::string& opening) {
+    LogInfo("Room Id: << >> {}", roomId);
+    const Vec2 screen = Application::screenSize;
+    StartRoutine(ShareScreen({{0, UNSHARED_FOOT}, screen},
+                             fmt::format("{} {}", opening, BackendManager2::GetDynamicLink(roomId))));
+}
+
 void MyPluginManager::ShareWithScreenshotFixtures() {
     const Vec2 screen = Application::screenSize;
     const Vec2 corner{0, std::rint(FIXTURES_BOTTOM * screen.y)};

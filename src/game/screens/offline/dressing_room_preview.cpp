@@ -71,8 +71,9 @@ void DressingRoomPreview::Show(const Player& player) {
     // Only a batsman's stance shows his hand; a mirrored bowler would read his shirt backwards.
     const bool leftHanded = asBatsman && player.battingStyle == "Left";
     figure.SetLeftHanded(leftHanded);
-    figure.WearCostume(GameData::CostumeFolder(player.teamType) + player.teamId + "/" +
-                       GameData::CostumeName(player.teamType, leftHanded));
+    const std::string folder = GameData::CostumeFolder(player.teamType) + player.teamId + "/";
+    if (figure.WearCostume(folder + GameData::CostumeName(player.teamType, leftHanded)))
+        figure.WearProps(folder);
     if (!asBatsman) figure.animator->Play(BOWLER_IDLE);
     lettered = player.teamType != "TEST";
     Letter(player.jerseyName, player.jerseyNum);

@@ -20,6 +20,8 @@ public:
     void Letter(std::string_view name, int number);
 
     bool ShowsBatsman() const;
+    /// The figure on show; none before the first player.
+    Ref<Figure> Shown() const { return ShowsBatsman() ? batsman : bowler; }
 
 private:
     void OnCreate() override;

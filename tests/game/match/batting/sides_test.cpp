@@ -759,3 +759,39 @@ TEST_F(ThreeSides, ThePlayerBowlsAtTheComputer) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+/// The choice before an over is titled for the side that chooses, and the bowler it draws is filled in.
+TEST_F(ThreeSides, TheBowlerChoiceIsTitledForTheSideThatChoosesIt) {
+    const struct {
+        bool userBats;
+        const char* heading;
+        const char* title;
+    } CASES[] = {
+        {true, "OPPONENT'S BOWLERS", "OPPONENT'S BOWLER"},
+        {false, "SELECT BOWLER", "YOUR BOWLER"},
+    };
+    for (const auto& each : CASES) {
+        Load({.format = GameData::ASIA_CUP, .takesTheBat = false});
+        ASSERT_TRUE(RunUntil([&] { return CanTap("toss/heads"); }));
+        scene.newTossScene->Enable(false);
+        Match().PlayerChooseTeam(each.userBats ? TeamRole::Batting : TeamRole::Bowling, MatchInnings::First,
+                                 false);
+        int frame = 0;
+        ASSERT_TRUE(RunUntil([&] {
+            if (++frame % 20 == 0 && CanTap("batsmanSelector/ok")) Tap("batsmanSelector/ok");
+            return scene.bowlerSelector->IsActive();
+        })) << each.userBats;
+        RunFor(SETTLING_TIME);
+        EXPECT_EQ(TextOf("bowlerSelector/heading"), each.heading) << each.userBats;
+        EXPECT_EQ(TextOf("bowlerSelector/matchUp/title"), each.title) << each.userBats;
+        Node& card = *scene.bowlerSelector->node->Find("matchUp/bowler");
+        EXPECT_TRUE(card.Find<Image>("shirt")->Picture()) << each.userBats;
+        EXPECT_GT(card.Find<Slider>("fast/bar")->Value(), 0) << each.userBats;
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -180,6 +180,48 @@ TEST_F(NetPractice, TheComputerBatsOnlyTheBallsTheUserBowlsAndThePickerGoesWhenT
     }
 }
 
+TEST_F(NetPractice, WhileThePlayerBatsEachShotButtonPlaysOneShotToItsSide) {
+    Open();
+    Tap("nets/selector/panel/body/content/ok");
+    // A right-hander seen from behind: his leg side is to the left of the screen.
+    const std::pair<const char*, const char*> CASES[] = {{"leftButton", "ON DRIVE"},
+                                                         {"rightButton", "COVER DRIVE"}};
+    for (const auto& [button, shot] : CASES) {
+        ASSERT_TRUE(RunUntil([&] { return nets.battingController->IsBallDelivered(); }, 10)) << button;
+        ASSERT_TRUE(CanTap(std::string("battingControls/") + button));
+        TapAt(OnScreen(button)->rect.Center());
+        EXPECT_EQ(TextOf("showResult/msg"), shot) << button;
+        EXPECT_TRUE(Batsman().IsBallPlayed()) << button;
+        ASSERT_TRUE(RunUntil([&] { return !nets.battingController->IsBallDelivered(); }, 10)) << button;
+    }
+
+    nets.manager->OnPauseClicked();
+    Tap("pauseMenu/selector");
+    Tap("bowlingToggle");
+    Tap("nets/selector/panel/body/content/ok");
+    Tap("pauseMenu/resume");
+    EXPECT_FALSE(CanTap("battingControls/leftButton")) << "the computer bats";
+}
+
+TEST_F(NetPractice, TheBackKeyPausesStepsOutOfThePickerAndResumes) {
+    Open();
+    PressBack();
+    EXPECT_TRUE(CanTap("nets/selector/panel/body/content/ok")) << "the first choice has nothing behind it";
+    Tap("nets/selector/panel/body/content/ok");
+    PressBack();
+    EXPECT_TRUE(CanTap("pauseMenu/resume"));
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    Tap("pauseMenu/selector");
+    Tap("bowlingToggle");
+    PressBack();
+    EXPECT_FALSE(OnScreen("nets/selector/panel/body/content/ok"));
+    EXPECT_TRUE(CanTap("pauseMenu/resume"));
+    EXPECT_FALSE(Batsman().AI()->IsAutoPlay()) << "nothing was chosen";
+    PressBack();
+    EXPECT_FALSE(OnScreen("pauseMenu/resume"));
+    EXPECT_EQ(engine::Time::Scale(), GameData::DEFAULT_TIME_SCALE);
+}
+
 }  // namespace
 }  // namespace game
 

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/host/resources.h"
+#include "engine/render/model.h"
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
 #include "game/match/core/world.h"
@@ -240,6 +241,34 @@ TEST_F(FigureTest, ASideOfTheTeamListsWearsItsOwnKitForItsTypeAndHand) {
     figure->Dress({.team = "IND"}, {});
     figure->SetLeftHanded(true);
     EXPECT_EQ(MaterialNamed("clothes").texture->Name(), "costumes/odi/IND/gencostume_lh");
+}
+
+TEST_F(FigureTest, UnderACapOrAHatOnlyTheHairAtTheNapeShows) {
+    const auto vertices = [](const Ref<Figure>& someone) {
+        for (const Ref<MeshRenderer>& part : someone->node->GetAllInChildren<MeshRenderer>())
+            if (part->material.name == "skin") return part->mesh->vertices.size();
+        return size_t(0);
+    };
+    const Looks spiky{.skinTone = "asian", .hairStyle = "spike_normal", .hairColour = "black"};
+    const Ref<Figure> bald = Figure::Create(nullptr, Figure::Outfit::Fielder);
+    bald->Dress({}, {});
+    const Ref<Figure> fielder = Figure::Create(nullptr, Figure::Outfit::Fielder);
+    fielder->Dress({}, spiky);
+    const std::shared_ptr<const Model> rack = Model::Load("figures/headwear");
+    const auto napePart =
+        std::ranges::find(rack->parts, "hair_nape", [](auto& p) { return p.material.name; });
+    ASSERT_NE(napePart, rack->parts.end());
+    const size_t nape = napePart->mesh->vertices.size();
+    const size_t whole = vertices(fielder) - vertices(bald);
+    EXPECT_GT(whole, nape);
+
+    ASSERT_TRUE(fielder->AddAccessory("cap"));
+    fielder->CoverHair(true);
+    EXPECT_EQ(vertices(fielder) - vertices(bald), nape);
+    fielder->WearLooks(spiky);
+    EXPECT_EQ(vertices(fielder) - vertices(bald), nape) << "new looks stay under the cap";
+    fielder->CoverHair(false);
+    EXPECT_EQ(vertices(fielder) - vertices(bald), whole);
 }
 
 TEST_F(FigureTest, LetteringIsCentredInItsBandsAndNeverOverruns) {

@@ -1,4 +1,6 @@
+#include "base/log.h"
 #include "engine/host/preferences.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/renderers.h"
@@ -74,6 +76,23 @@ TEST_F(StadiumTest, ASixStirsTheWholeGroundAndItsResetCutsALaterBannerShort) {
     EXPECT_FALSE(FindOfType<Firework>());
 }
 
+class BigScreens : public StadiumTest, public testing::WithParamInterface<int> {};
+
+TEST_P(BigScreens, EachShowsAPictureWhateverTheFormat) {
+    Preferences::SetInt(GameData::PREFS_MATCH_FORMAT, GetParam());
+    BuildStadium(5);
+    for (const char* screen : {"ScoreBoard1", "ScoreBoard2", "LedBoard1", "LedBoard2"}) {
+        const auto shown = std::ranges::count_if(
+            Scenery()->Find(screen)->GetAllInChildren<SpriteRenderer>(),
+            [](const Ref<SpriteRenderer>& picture) { return picture->IsActive() && picture->texture; });
+        EXPECT_EQ(shown, 1) << screen;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DuelAndOlderFormats, BigScreens,
+                         testing::Values(GameData::QUICK_MATCH, GameData::MULTIPLAYER_SCORE, GameData::TEST,
+                                         GameData::ODI_SERIES));
+
 TEST_F(StadiumTest, EachOverTurnsTheGroundAndSwapsTheSun) {
     BuildStadium(0);
     const Ref<Light> firstSun = FindOfType<Light>();
@@ -141,14 +160,34 @@ TEST_F(StadiumTest, TheFocusCameraFollowsAManWhoIsCarriedRound) {
     EXPECT_NEAR(camera->fieldOfView, 27, 0.5);
 }
 
-TEST_F(StadiumTest, SpectatorsNeverShareAPlace) {
-    const Ref<Node> stand = Node::Create("stand");
-    stand->Add<AudienceController>(
-        Bounds{{0, 0, 0}, {10, 5, 10}}, [&] { return stand->AddChild("spectator"); }, 2);
-    Random().Script({1, 1, 1, 1, 2, 3});
+TEST_F(StadiumTest, SpectatorsNeverShareAPlaceOnTheFloorOfTheirStandsBox) {
+    const Ref<Node> stand = Node::Create("stand", {10, 0, 0});
+    stand->Add<Trigger>(BoxShape{.size = {10, 5, 10}, .center = {5, 2.5f, 5}});
+    stand->Add<AudienceController>([&] { return stand->AddChild("spectator"); }, 2);
+    Random().Script({11, 1, 11, 1, 12, 3});
+    // A game that has booted writes information lines only as its settings say.
+    base::SetLogEnabled(true);
+    testing::internal::CaptureStderr();
     RunFrame();
+    const std::string logged = testing::internal::GetCapturedStderr();
     ASSERT_EQ(stand->ChildCount(), 2);
-    EXPECT_EQ(stand->Child(1)->Position(), Vec3(2, 0, 3));
+    EXPECT_EQ(stand->Child(1)->Position(), Vec3(12, 0, 3));
+    EXPECT_NE(logged.find("(15.0, 2.5, 5.0)::(20.0, 5.0, 10.0)::(10.0, 0.0, 0.0)\n"), std::string::npos)
+        << logged;
+}
+
+TEST_F(StadiumTest, AnObjectsBoundsStartAtItsPlaceAndTakeInEveryMeshBelowIt) {
+    const Ref<Node> stand = Node::Create("stand", {100, 0, 100});
+    EXPECT_EQ(AudienceController::GetMaxBounds(*stand).Size(), Vec3(0)) << "nothing drawn: an empty box";
+    const auto mesh = std::make_shared<Mesh>(
+        Mesh{.vertices = {{.position = {-1, 0, -1}}, {.position = {1, 2, 1}}}, .indices = {}});
+    stand->AddChild("roof", {0, 30, 0})->Add<MeshRenderer>(mesh, Material{});
+    const Ref<Node> tier = stand->AddChild("tier", {20, 10, 0});
+    tier->SetLocalScale(Vec3(10));
+    tier->Add<MeshRenderer>(mesh, Material{});
+    const Bounds box = AudienceController::GetMaxBounds(*stand);
+    EXPECT_EQ(box.min, Vec3(99, 0, 90)) << "the stand's own place is inside, below both";
+    EXPECT_EQ(box.max, Vec3(130, 32, 110));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/host/application.h"
 #include "engine/host/preferences.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
@@ -69,6 +70,23 @@ TEST_F(LessonStage, EachStepHoldsTheGameUntilItsTimeIsUpOrATap) {
     EXPECT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
     ASSERT_TRUE(RunUntil([&] { return Match().CurrentState() != BallState::BallDelivered; }, 5));
     EXPECT_EQ(TextOf("verdict"), "PERFECT");
+}
+
+TEST_F(LessonStage, ThePromptStandsClearOfTheConfidencePanelAndItsHintReadsAsALabel) {
+    const Vec2 window = Application::screenSize;
+    ASSERT_TRUE(AwaitNextBall());
+    ASSERT_TRUE(RunUntil([&] { return Time::Scale() == 0; }, 5)) << "the first step holds the game";
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2560, 1080)}) {
+        Application::FitScreenTo(size);
+        RunFrame();
+        const auto hint = OnScreen("lesson/tapHint");
+        ASSERT_TRUE(hint) << size.x;
+        EXPECT_GE(hint->textSize, 34) << size.x;
+        const Area prompt = FindNamed("prompt")->Require<Widget>()->CanvasArea();
+        const Area confidence = FindNamed("confidence")->Require<Widget>()->CanvasArea();
+        EXPECT_FALSE(prompt.Overlaps(confidence)) << size.x << "x" << size.y;
+    }
+    Application::FitScreenTo(window);
 }
 
 TEST_F(LessonStage, ASwingBeforeTheBallArrivesIsToldOffAndPlayedLate) {
@@ -202,6 +220,21 @@ TEST_F(TutorialSwitch, AskingForTheTutorialsRecordsThemAsOffAndSeenAndAllowsEver
     EXPECT_EQ(Preferences::GetInt(GameData::PREFS_TUTORIALS_BATTING, 0), 1);
     EXPECT_TRUE(tutorials.CanBatsmanPlayShot(PlayType::None, 0));
     EXPECT_EQ(tutorials.GetBattingTutorial()->Prompt(), "") << "nothing is forwarded";
+}
+
+// Only the career and the live formats leave the stored switch alone: they never ask for the tutorials.
+TEST_F(TutorialSwitch, AnUnseenSideAsksForTheTutorialsAgainInEveryFormatButTheCareer) {
+    for (const auto& [format, asked] : {std::pair{GameData::ASIA_CUP, 1}, {GameData::MY_CAREER_MATCH, 0}}) {
+        Preferences::SetInt(GameData::PREFS_TUTORIALS, 0);
+        Preferences::SetInt(GameData::PREFS_TUTORIALS_BATTING, 0);
+        Preferences::SetInt(GameData::PREFS_TUTORIALS_BOWLING, 0);
+        Load({.format = format, .overs = 1, .teamType = "ODI"});
+        ASSERT_TRUE(
+            PlayConfirming([&] { return Match().CurrentState() == BallState::BallDelivered; }, 60, true))
+            << format;
+        EXPECT_EQ(Preferences::GetInt(GameData::PREFS_TUTORIALS, 0), asked) << format;
+        EXPECT_FALSE(scene.tutorialController->IsTutorialEnabled()) << format;
+    }
 }
 
 TEST_F(TutorialSwitch, TurningTheTutorialsOnInThePauseMenusSettingsRecordsThemSeenAndShowsThemOff) {

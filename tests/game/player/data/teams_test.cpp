@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "base/strings.h"
+
 #include "game/player/data/card_squads.h"
 #include "game/player/data/xml_game_players.h"
 #include "game/records/data/built_in_data.h"
@@ -42,6 +44,24 @@ TEST_F(Teams, EachFormatReadsItsOwnDocument) {
         EXPECT_EQ(database->GetTeamTypesList().at(0), first);
     }
     EXPECT_TRUE(FileExists(profile / "PLC_AFTER_AUCTION_TEAMS.xml"));
+}
+
+TEST_F(Teams, ASquadOfTheDocumentHasTheLooksOfTheCardsItWasDealtFrom) {
+    std::map<std::string, const PlayerCard*> cards;
+    for (const PlayerCard& card : BuiltIn::Catalogue().myPlayerCardPack.playerCards)
+        cards.emplace(ToUpper(card.name), &card);
+    for (const auto& [type, team] : {std::pair{"ODI", "IND"}, {"TEST", "AUS"}, {"PLC", "CHL"}}) {
+        const std::vector<Player> squad = database->LoadTeamSquadFromTeamType(type, team);
+        ASSERT_FALSE(squad.empty()) << type << " " << team;
+        for (const Player& player : squad) {
+            ASSERT_TRUE(cards.contains(player.name)) << player.name;
+            const PlayerCard& card = *cards.at(player.name);
+            EXPECT_EQ(player.skinToneCountry, card.faceid) << player.name;
+            EXPECT_EQ(player.hairStyle_ID, card.hairstyle_id) << player.name;
+            EXPECT_EQ(player.hairColor_ID, card.haircolor) << player.name;
+            EXPECT_EQ(player.faceHair_ID, card.facehair_id) << player.name;
+        }
+    }
 }
 
 TEST_F(Teams, TheUsersSideIsTheSavedElevenEvenWithoutItsFile) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/renderers.h"
+#include "engine/render/texture.h"
 #include "engine/ui/layout.h"
 #include "game/match/data/match_state_saver.h"
 #include "game/match/data/preference_utility.h"
@@ -7,6 +9,7 @@
 #include "game/player/data/my_xml_prefs.h"
 #include "game/player/data/xml_game_players.h"
 #include "game/player/online/lobby/match_preferences.h"
+#include "game/records/data/look_tables.h"
 #include "game/screens/home/older_store.h"
 #include "game/screens/offline/dressing_room_preview.h"
 #include "game/screens/offline/older_choosers.h"
@@ -165,6 +168,27 @@ TEST_F(OfflineRoad, StadiumsAreUnlockedForGoodRentedForAMatchAndChosenByATap) {
     EXPECT_EQ(engine::Scenes::CurrentName(), scenes::TEAM_SEL_QUICK_MATCH);
 }
 
+TEST_F(OfflineRoad, TheStadiumsBackKeyLeadsToTheFormatsOwnSetUpOrNowhere) {
+    const struct {
+        int format;
+        std::string_view scene;
+    } cases[] = {
+        {QUICK_MATCH, scenes::TEAM_SEL_QUICK_MATCH},
+        {TEST, scenes::STADIUM_SELECTION},
+        {MULTIPLAYER_SCORE, scenes::STADIUM_SELECTION},
+    };
+    for (const auto& c : cases) {
+        for (const bool byKey : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.format << (byKey ? " by the key" : " by the button"));
+            Open(scenes::STADIUM_SELECTION);
+            Preferences::SetInt(PREFS_MATCH_FORMAT, c.format);
+            byKey ? PressBack() : Tap("page/back");
+            RunFor(1);
+            EXPECT_EQ(engine::Scenes::CurrentName(), c.scene);
+        }
+    }
+}
+
 TEST_F(OfflineRoad, SquadEditsLastAndTheRulesGuardPlay) {
     ChooseQuickMatch(0, 0, 0);
     Stadiums().OnStadiumSelected("1");
@@ -174,6 +198,14 @@ TEST_F(OfflineRoad, SquadEditsLastAndTheRulesGuardPlay) {
     ASSERT_EQ(engine::Scenes::CurrentName(), scenes::SQUAD_MANAGEMENT);
     ASSERT_EQ(Squad().PlayerSquad().size(), 13u);
     EXPECT_THAT(TextOf("playerSquad/eleven/row/name"), testing::HasSubstr(" (C)"));
+
+    // An opener stands padded up in his side's own pads and gloves.
+    const Player opener = Squad().PlayerSquad()[0];
+    Squad().OnPlayerSelected(opener);
+    const Ref<DressingRoomPreview> room = Squad().node->Find<DressingRoomPreview>("customise/room");
+    ASSERT_TRUE(room->ShowsBatsman());
+    EXPECT_EQ(FindMaterials(*room->Shown()->node, "pads").at(0)->texture->Name(),
+              GameData::CostumeFolder(opener.teamType) + opener.teamId + "/batkeeper_props");
 
     // The second batsman and reserve number 13 change places.
     const Player second = Squad().PlayerSquad()[1], reserve = Squad().PlayerSquad()[12];

@@ -10,6 +10,7 @@
 #include "game/player/platform/quality_settings_for_game.h"
 #include "game/records/data/save_file.h"
 #include "game/screens/backend/main_loader_ui_manager.h"
+#include "game/screens/online/lobby/mp_score_mode_manager.h"
 #include "support/menu_test.h"
 
 namespace game {
@@ -164,6 +165,27 @@ TEST_F(MainMenuTest, JoiningNeedsAnIdOfTheModesLength) {
     Join(" 123456 ");
     EXPECT_TRUE(IsMatchmaking());
     EXPECT_EQ(GameData::friendsRoomName, "123456");
+}
+
+TEST_F(MainMenuTest, APrivateRoomsIdIsSharedInASentenceOnceItIsLongEnough) {
+    OpenRoomTypes();
+    Tap("private");
+    Tap("join");
+    Join("123456");
+    ASSERT_TRUE(RunUntil([] { return CanTap("privateRoom/shareId"); }, 5));
+    Tap("privateRoom/shareId");
+    RunFor(SETTLING_TIME);
+    EXPECT_TRUE(
+        TextOf("share/text")
+            .starts_with(
+                "I would Like to play a match against you. Download and Connect with room ID: 123456 "))
+        << TextOf("share/text");
+    Tap("share/close");
+
+    Node& panel = *FindOfType<MPScoreModeManager>()->node->Find("privateRoom");
+    panel.Find<Text>("roomId")->SetLiteral("12345");
+    FindOfType<MPScoreModeManager>()->OnPrivateRoomIdValueChanged();
+    EXPECT_FALSE(CanTap("privateRoom/shareId")) << "five characters are no room id";
 }
 
 TEST_F(MainMenuTest, ALinkIsFollowedOnce) {

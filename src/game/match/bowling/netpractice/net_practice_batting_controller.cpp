@@ -4,6 +4,8 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/widgets.h"
+#include "game/match/batting/batting_controls.h"
+#include "game/match/batting/stick_input.h"
 #include "game/match/bowling/netpractice/net_practice_ai_batsman.h"
 #include "game/match/bowling/netpractice/net_practice_batsman.h"
 #include "game/match/bowling/netpractice/net_practice_manager.h"
@@ -107,19 +109,30 @@ PlayType NetPracticePlayType(std::span<const Shot> table, float swipeAngle, Ball
 
 NetPracticeBattingController::NetPracticeBattingController(Ref<NetPracticeBatsman> striker,
                                                            Ref<Node> hitTriggersHolder,
-                                                           Ref<Node> strikerPlace, Ref<Toggle> loftToggle)
+                                                           Ref<Node> strikerPlace, Ref<Toggle> loftToggle,
+                                                           Ref<BattingControls> controls)
     : shotsList(game::GetShotsList()),
       striker(striker),
       hitTriggersHolder(hitTriggersHolder),
       strikerPlace(strikerPlace),
-      loftToggle(loftToggle) {}
+      loftToggle(loftToggle),
+      controls(controls) {}
 
 void NetPracticeBattingController::OnStart() {
     swipeController.RegisterSwipeAngle([this](float angle) { PlayShot(angle); });
+    controls->onPressed.Add(this, &NetPracticeBattingController::ButtonPressed);
 }
 
 void NetPracticeBattingController::OnUpdate() {
+    if (std::exchange(pressedAButton, false)) return;
     if (!ballFaced) swipeController.CheckInput();
+}
+
+void NetPracticeBattingController::ButtonPressed(ShotSide side) {
+    if (striker->AI()->IsAutoPlay()) return;
+    pressedAButton = true;
+    controls->Acknowledge(side);
+    PlayShot(SwipeAngleOf({side == ShotSide::Left ? -1 : 1, 1}, SwipeController::ReverseAngle));
 }
 
 void NetPracticeBattingController::BatsmanSelected(const NetPracticePlayerSelector::Batsman& profile) {
@@ -130,6 +143,7 @@ void NetPracticeBattingController::BatsmanSelected(const NetPracticePlayerSelect
 void NetPracticeBattingController::EnableAI(bool enable) {
     striker->AI()->enableAutoPlay = enable;
     loftToggle->node->Parent()->SetActive(!enable);
+    controls->ShowArrows(!enable);
 }
 
 void NetPracticeBattingController::SetControlType(ControlType type) {

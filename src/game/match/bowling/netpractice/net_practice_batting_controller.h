@@ -11,6 +11,7 @@
 
 namespace game {
 
+class BattingControls;
 class CatchPoint;
 
 /// The name the banner gives a shot; none for `None`.
@@ -27,7 +28,8 @@ public:
     static constexpr const char* PREFS_BATSMAN_CAM_ID = "PREFS_BATSMAN_CAM_ID";
 
     NetPracticeBattingController(Ref<NetPracticeBatsman> striker, Ref<Node> hitTriggersHolder,
-                                 Ref<Node> strikerPlace, Ref<Toggle> loftToggle);
+                                 Ref<Node> strikerPlace, Ref<Toggle> loftToggle,
+                                 Ref<BattingControls> controls);
 
     ControlType controlType = ControlType::Manual;
 
@@ -63,6 +65,8 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    /// A shot button stands in for a swipe up the screen towards its side.
+    void ButtonPressed(ShotSide side);
 
     const NetPracticeScene& scene = CurrentNets();
     std::span<const Shot> shotsList;
@@ -70,7 +74,10 @@ private:
     Ref<Node> hitTriggersHolder;
     Ref<Node> strikerPlace;
     Ref<Toggle> loftToggle;
+    Ref<BattingControls> controls;
     SwipeController swipeController;
+    /// The finger that pressed a shot button is no swipe.
+    bool pressedAButton = false;
 
     BowlingType bowlingType = BowlingType::RightArmFast;
     BallLength ballLength = BallLength::UnKnown;

@@ -1,8 +1,10 @@
 #include "game/match/bowling/netpractice/net_practice_manager.h"
 
 #include "engine/host/preferences.h"
+#include "engine/input/input.h"
 #include "game/match/bowling/netpractice/net_practice_batting_controller.h"
 #include "game/match/bowling/netpractice/net_practice_bowling_controller.h"
+#include "game/match/bowling/netpractice/net_practice_player_selector.h"
 #include "game/match/bowling/netpractice/net_practice_stump_controller.h"
 #include "game/match/presentation/audio/sound_manager.h"
 #include "game/records/data/game_data.h"
@@ -129,6 +131,10 @@ void NetPracticeManager::BallReached(Ball& ball) {
 
 void NetPracticeManager::StumpHit() {
     scene.battingController->StumpHit();
+}
+
+void NetPracticeManager::OnUpdate() {
+    if (Input::WasKeyPressed(BACK_KEY)) scene.pauseMenu->Back();
 }
 
 void NetPracticeManager::OnPauseClicked() {

@@ -48,6 +48,8 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    /// The back key pauses, and steps back out of the pause menu.
+    void OnUpdate() override;
     /// Each ball starts the next one once, whichever report comes first.
     void ScheduleNextBall();
 

@@ -87,13 +87,25 @@ void NetPracticePauseMenu::OnHomeClicked() {
 
 void NetPracticePauseMenu::OnSelectorClicked() {
     Enable(false);
+    pickingAgain = true;
     const NetPracticeScene& nets = CurrentNets();
     nets.selector->Show([this, manager = nets.manager](NetPracticeManager::Play play,
                                                        const NetPracticePlayerSelector::Batsman& batsman,
                                                        const NetPracticePlayerSelector::Bowler& bowler) {
+        pickingAgain = false;
         manager->SelectPlayers(play, batsman, bowler);
         Enable(true);
     });
+}
+
+void NetPracticePauseMenu::Back() {
+    const NetPracticeScene& nets = CurrentNets();
+    if (nets.selector->IsActive()) {
+        if (!std::exchange(pickingAgain, false)) return;
+        nets.selector->node->SetActive(false);
+        return Enable(true);
+    }
+    IsActive() ? OnResumeClicked() : nets.manager->OnPauseClicked();
 }
 
 void NetPracticeShowResult::ShowResult(std::string_view text) {

@@ -68,12 +68,17 @@ private:
 class NetPracticePauseMenu final : public Component {
 public:
     void Enable(bool enable);
+    /// Out of the picker that the menu opened, back to the menu; out of the menu, back to play; in play, to
+    /// the menu. The first choice of all has nothing to go back to.
+    void Back();
 
 private:
     void OnBind() override;
     void OnResumeClicked();
     void OnHomeClicked();
     void OnSelectorClicked();
+
+    bool pickingAgain = false;
 };
 
 /// The banner over the nets: a shot's name as it is played, then what it came to.

@@ -4,6 +4,7 @@
 #include "engine/render/renderers.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
+#include "game/match/batting/batting_controls.h"
 #include "game/match/batting/shot_indicator.h"
 #include "game/match/bowling/ball_length_indicator.h"
 #include "game/match/bowling/bowling_direction_pointer.h"
@@ -114,7 +115,8 @@ void AddBattingSide(NetPracticeScene& scene, Node& hud) {
     figure->node->Add<NetPracticeAIBatsman>(batsman);
 
     scene.battingController = side->Add<NetPracticeBattingController>(
-        batsman, hitTriggersHolder, strikerPlace, hud.Find<Toggle>("loftToggle"));
+        batsman, hitTriggersHolder, strikerPlace, hud.Find<Toggle>("loftToggle"),
+        hud.GetInChildren<BattingControls>());
     scene.strikeController =
         side->AddChild("Strike")->Add<NetPracticeStrikeController>(side->Add<BattingConseqenceParcer>());
 }

@@ -78,20 +78,24 @@ void CharacterAnimation::BuildScreens() {
                    {6, Texture::Load("grounds/led_six")},
                    {WICKET_RUNS, Texture::Load("grounds/led_out")}};
     for (int end : {1, 2}) {
+        Node& led = *ground.scenery->Find(fmt::format("LedBoard{}", end));
+        obj_LEDsprites.push_back(AddPicture(led, Texture::Load(ground.folder + "welcome")));
+        obj_Scores.push_back(AddPicture(led, nullptr));
+
+        // The board of two players' totals belongs to the duel; the older formats show the ground's holding
+        // picture there.
         Node& board = *ground.scenery->Find(fmt::format("ScoreBoard{}", end));
+        if (!duel) {
+            AddPicture(board, Texture::Load(ground.folder + "big_screen"));
+            continue;
+        }
         AddPicture(board, Texture::Load("grounds/score_board"));
-        // The board of two players' totals belongs to the duel; the older formats keep it blank.
-        if (!duel) continue;
         AddLettering(board, "PLAYER", {-COLUMN, 34}, 23, colors::WHITE);
         AddLettering(board, "OPPONENT", {COLUMN, 34}, 23, colors::WHITE);
         scoreBoards.push_back(
             {AddLettering(board, "0/0", {-COLUMN, 0}, 42, colors::WHITE),
              AddLettering(board, "0/0", {COLUMN, 0}, 42, colors::WHITE),
              AddLettering(board, fmt::format("OVER 1 OF {}", overs), {0, -36}, 25, SCORE_GOLD)});
-
-        Node& led = *ground.scenery->Find(fmt::format("LedBoard{}", end));
-        obj_LEDsprites.push_back(AddPicture(led, Texture::Load(ground.folder + "welcome")));
-        obj_Scores.push_back(AddPicture(led, nullptr));
     }
 }
 

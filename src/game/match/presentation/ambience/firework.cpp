@@ -11,6 +11,7 @@ constexpr Color SHELL_COLORS[] = {Color::FromHex(0xFF4D6A), Color::FromHex(0xFFC
                                   Color::FromHex(0x3DDCFF), Color::FromHex(0x7DFF5C),
                                   Color::FromHex(0xFF6BF0)};
 constexpr float SPARKS_A_SECOND = 70;
+constexpr float NEAR_SPARKS_A_SECOND = 260;
 constexpr int STARS_A_SHELL = 64;
 constexpr float LOWEST_BURST = 190;
 constexpr float HIGHEST_BURST = 330;
@@ -20,19 +21,23 @@ constexpr float SHORTEST_PAUSE = 0.55f;
 
 }  // namespace
 
-void Firework::SetUp(Node& node, int seed) {
+void Firework::SetUp(Node& node, int seed, bool isNear) {
     const TexturePtr spark = Texture::Load("grounds/spark");
     node.SetActive(false);
-    node.AddChild("Fountain")
-        ->Add<ParticleSystem>(ParticleStyle{.texture = spark,
-                                            .colors = {Color::FromHex(0xFFD070), Color::FromHex(0xFF9A3C)},
-                                            .size = 4,
-                                            .lifetime = {0.6f, 1.1f},
-                                            .speed = {120, 200},
-                                            .spread = 7,
-                                            .gravity = 150,
-                                            .streak = 0.06f},
-                              SPARKS_A_SECOND);
+    // Watched from near, many fine sparks drawn over one another keep the column gold; added up they would
+    // glare white.
+    const ParticleStyle fountain{
+        .texture = spark,
+        .blend = isNear ? Blend::Alpha : Blend::Additive,
+        .colors = {Color::FromHex(0xFFE9A0), Color::FromHex(0xFFC233), Color::FromHex(0xFF8A1F)},
+        .size = isNear ? 0.9f : 4,
+        .lifetime = {0.5f, 1.0f},
+        .speed = isNear ? Vec2(75, 115) : Vec2(120, 200),
+        .spread = isNear ? 9.0f : 7.0f,
+        .gravity = isNear ? 140.0f : 150.0f,
+        .drag = isNear ? 0.4f : 0,
+        .streak = isNear ? 0.035f : 0.06f};
+    node.AddChild("Fountain")->Add<ParticleSystem>(fountain, isNear ? NEAR_SPARKS_A_SECOND : SPARKS_A_SECOND);
     const Ref<ParticleSystem> stars =
         node.AddChild("Stars")->Add<ParticleSystem>(ParticleStyle{.texture = spark,
                                                                   .blend = Blend::Alpha,

@@ -10,8 +10,9 @@ namespace game {
 
 class Firework final : public Component {
 public:
-    /// Makes the node a firework, and deactivates it. `seed` sets it apart from its neighbours.
-    static void SetUp(Node& node, int seed);
+    /// Makes the node a firework, and deactivates it. `seed` sets it apart from its neighbours. One that is
+    /// watched from a few metres has a fountain of finer sparks.
+    static void SetUp(Node& node, int seed, bool isNear = false);
 
 private:
     void OnEnable() override;

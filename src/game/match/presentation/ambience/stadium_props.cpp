@@ -2,7 +2,10 @@
 
 #include <set>
 
+#include "base/log.h"
+#include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/renderers.h"
 #include "engine/render/texture.h"
 
 namespace game {
@@ -28,6 +31,9 @@ void FlareAnimationHandler::OnStart() {
 }
 
 void AudienceController::CreatePeople() {
+    const Bounds area = node->Require<Collider>()->WorldBounds();
+    const auto text = [](Vec3 v) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", v.x, v.y, v.z); };
+    LogInfo("{}::{}::{}", text(area.Center()), text(area.max), text(area.min));
     // A box with no floor has only the one place.
     const size_t wanted = area.Size().x > 0 || area.Size().z > 0 ? count : 1;
     std::set<std::pair<float, float>> places;
@@ -36,6 +42,18 @@ void AudienceController::CreatePeople() {
         places.emplace(x, RandomFloat(area.min.z, area.max.z));
     }
     for (const auto& [x, z] : places) makeSpectator()->SetPosition({x, 0, z});
+}
+
+Bounds AudienceController::GetMaxBounds(Node& object) {
+    Bounds box{object.Position(), object.Position()};
+    for (const Ref<MeshRenderer>& renderer : object.GetAllInChildren<MeshRenderer>()) {
+        for (const Vertex& vertex : renderer->mesh->vertices) {
+            const Vec3 point = renderer->node->TransformPoint(vertex.position);
+            box.min = glm::min(box.min, point);
+            box.max = glm::max(box.max, point);
+        }
+    }
+    return box;
 }
 
 }  // namespace game

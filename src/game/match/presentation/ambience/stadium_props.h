@@ -38,21 +38,22 @@ private:
     Ref<Component> animator;
 };
 
-/// When it starts, stands spectators at distinct random places on the floor of a box.
+/// When it starts, stands spectators at distinct random places on the floor of its node's collider.
 class AudienceController final : public Component {
 public:
     using SpectatorMaker = std::function<Ref<Node>()>;
 
-    AudienceController(Bounds area, SpectatorMaker makeSpectator, size_t count = 100)
-        : area(area), makeSpectator(std::move(makeSpectator)), count(count) {}
+    explicit AudienceController(SpectatorMaker makeSpectator, size_t count = 100)
+        : makeSpectator(std::move(makeSpectator)), count(count) {}
 
     /// Each at a place of his own.
     void CreatePeople();
+    /// The box that starts, empty, at the object's place and takes in every mesh drawn below it.
+    static Bounds GetMaxBounds(Node& object);
 
 private:
     void OnStart() override { CreatePeople(); }
 
-    Bounds area;
     SpectatorMaker makeSpectator;
     size_t count;
 };

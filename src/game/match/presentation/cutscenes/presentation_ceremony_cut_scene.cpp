@@ -40,6 +40,8 @@ namespace {
 using Ceremony = PresentationCeremonyCutScene;
 
 constexpr float PODIUM_HEIGHT = 3;
+constexpr float FOUNTAINS_X[] = {-47, -23, 23, 47};
+constexpr float FOUNTAINS_Z = -46;
 constexpr float WHEEL_RADIUS = 2.2f;
 
 // The clip lists, two clips each, every clip at least as long as the step that films from it.
@@ -204,10 +206,11 @@ void PresentationCeremonyCutScene::OnStart() {
     camAnim = rig->Add<Dolly>();
     // The ground's layers only: the fielders' map dots would lie at their feet as great rings.
     AddGroundCamera(*rig->AddChild("Camera"))->fieldOfView = 40;
+    // A row of fountains along the foot of the stage's wall, clear of the winners' rows.
     fireworks = ScenePresentationCeremony->AddChild("Fireworks");
-    for (int seed = 0; float side : {-1.0f, 1.0f, 0.0f}) {
-        const Ref<Node> firework = fireworks->AddChild("Firework", {side * 30, 0, -40 - 10 * std::abs(side)});
-        Firework::SetUp(*firework, 40 + ++seed);
+    for (int seed = 0; float x : FOUNTAINS_X) {
+        const Ref<Node> firework = fireworks->AddChild("Firework", {x, 0, FOUNTAINS_Z});
+        Firework::SetUp(*firework, 40 + ++seed, /*isNear=*/true);
         firework->SetActive(true);
     }
     fireworks->SetActive(false);
@@ -222,11 +225,8 @@ void PresentationCeremonyCutScene::StartPresentationCeremony(const Team& winning
     // A new stage every time; stages are left standing.
     const Ref<Node> stageNode = ScenePresentationCeremony->AddChild("PresentationStage");
     stage = stageNode->Add<PresentationStage>();
-    Slab(stageNode, "PodiumTop", {0, PODIUM_HEIGHT, 0}, {90, 0, 0}, {30, 16}, Color(0.55f, 0.08f, 0.1f));
-    Slab(stageNode, "PodiumFront", {0, PODIUM_HEIGHT / 2, 8}, {0, 0, 0}, {30, PODIUM_HEIGHT},
-         Color(0.85f, 0.7f, 0.3f));
-    // Far enough back for the winners' rows to stand in front of it with the cup.
-    Slab(stageNode, "Backdrop", {0, 14, -50}, {0, 0, 0}, {110, 28}, Color(0.1f, 0.2f, 0.5f));
+    // The podium, the floor of the winners' rows and the lit wall far enough behind them.
+    Instantiate("grounds/award_stage", stageNode);
     const Ref<Node> standing = stageNode->AddChild("AwardWinner", {0, PODIUM_HEIGHT, 0});
     stage->figure = Figure::Create(standing, Figure::Outfit::Fielder, "MoM");
     stage->skinMesh = stage->figure->node;
@@ -307,6 +307,7 @@ void PresentationCeremonyCutScene::SetFaceTexture(const Player& playerProfile) {
     stage->figure->WearLooks(Looks::Of(playerProfile));
     stage->playerHat->SetActive(playerProfile.isCaptain);
     stage->playerCap->SetActive(!playerProfile.isCaptain);
+    stage->figure->CoverHair(true);
 }
 
 void PresentationCeremonyCutScene::SetPlayerInfo(const Player& MoMPlayer, const Team& team,
@@ -331,8 +332,9 @@ void PresentationCeremonyCutScene::BuildTrophy(int matchFormat) {
     const std::string name = CupName(matchFormat, StoredCareerMatchType());
     Cup = stage->node->AddChild("trophies/" + name, {0, 1.5f, 2.5f});
     Instantiate("grounds/cup", Cup);
-    Cup->SetLocalScale(Vec3(0.5f));
-    for (Material* gold : FindMaterials(*Cup, "Gold")) gold->tint = CupColours().at(name);
+    // Each cup keeps the gleam of gold under its own colour.
+    for (Material* gold : FindMaterials(*Cup, "Gold"))
+        gold->tint = Lerp(CupColours().at(name), colors::WHITE, 0.45f);
 }
 
 void PresentationCeremonyCutScene::DressForSide(Figure& figure, const Team& side, const Looks& looks) const {

@@ -246,6 +246,8 @@ void TossSet::WearAccessories(const TossAccessories& wear) {
     const std::vector<Ref<Node>> accessories = Accessories();
     for (size_t i = 0; i < accessories.size(); ++i)
         if (accessories[i]) accessories[i]->SetActive(worn[i]);
+    playerCaptain->CoverHair(wear.playerCap || wear.playerHat);
+    opponentCaptain->CoverHair(wear.oppoCap || wear.oppoHat);
 }
 
 void TossSet::SetShadows(int matchTime) {

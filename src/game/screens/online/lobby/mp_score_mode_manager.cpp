@@ -24,6 +24,9 @@ constexpr IntRange SAVE_SECS{3, 7};
 constexpr float DECISION_DELAY = 0.1f;
 constexpr float BACKGROUND_TIMEOUT = 10;
 constexpr int MOST_DOTS = 3;
+constexpr size_t SHORTEST_SHARED_ROOM_ID = 5;
+constexpr std::string_view ROOM_ID_INVITATION =
+    "I would Like to play a match against you. Download and Connect with room ID: ";
 
 std::string FindingText(int seconds) {
     return fmt::format("FINDING MATCH FOR YOU...WAIT FOR {} SEC(S)", seconds);
@@ -56,8 +59,8 @@ void MPScoreModeManager::OnBind() {
     OnClick("failure/ok", &MPScoreModeManager::LoadHome);
     OnClick("noInternet/home", &MPScoreModeManager::LoadHome);
     OnClick("noInternet/tryAgain", &MPScoreModeManager::TryAgain);
-    OnClick("privateRoom/share",
-            [] { MyPluginManager::instance->ShareWithScreenshot(GameData::friendsRoomName); });
+    OnClick("privateRoom/share", &MPScoreModeManager::OnShareButtonClicked);
+    OnClick("privateRoom/shareId", &MPScoreModeManager::OnSharePrivateRoomID);
     nwManager->opponentArrived.Add(this, &MPScoreModeManager::DoRPC);
     nwManager->roomRefused.Add(this, &MPScoreModeManager::ShowFriendNotAvailablePopUp);
     TheRelay().remoteCalled.Add(this, &MPScoreModeManager::OnRemoteCall);
@@ -143,6 +146,20 @@ bool MPScoreModeManager::CheckReachable() {
     return reachable;
 }
 
+void MPScoreModeManager::OnShareButtonClicked() {
+    MyPluginManager::instance->ShareWithScreenshot(GameData::friendsRoomName);
+}
+
+// An id shorter than the modes' own is no room anybody can join.
+void MPScoreModeManager::OnPrivateRoomIdValueChanged() {
+    buttonShareRoomId->interactable = txtPrivateRoomName->Value().size() > SHORTEST_SHARED_ROOM_ID;
+}
+
+void MPScoreModeManager::OnSharePrivateRoomID() {
+    MyPluginManager::instance->ShareWithScreenshot(
+        GameData::friendsRoomName, std::string(ROOM_ID_INVITATION) + GameData::friendsRoomName);
+}
+
 void MPScoreModeManager::StartConnectingPlayer() {
     const UserDeckManager& deck = *UserDeckManager::Instance;
     if (deck.TotalMatches <= 0) GameData::isGamePlay_FTUE = true;
@@ -152,6 +169,7 @@ void MPScoreModeManager::StartConnectingPlayer() {
         objPrivateRoomID->SetActive(true);
         backButtonForPrivateMode->SetActive(true);
         txtPrivateRoomName->SetLiteral(GameData::friendsRoomName);
+        OnPrivateRoomIdValueChanged();
         StartPrivateConnection();
         return;
     }

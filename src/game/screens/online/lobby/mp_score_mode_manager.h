@@ -16,6 +16,12 @@ namespace game {
 void BuildMatchmakingScene();
 
 class MPScoreModeManager final : public Component {
+public:
+    // The private room's panel
+    void OnShareButtonClicked();
+    void OnPrivateRoomIdValueChanged();
+    void OnSharePrivateRoomID();
+
 private:
     // The search (mp_score_mode_manager.cpp)
     void OnBind() override;
@@ -68,6 +74,7 @@ private:
     Bound<CoinCollectEffect> collectEffect1{"playerCoins"}, collectEffect2{"opponentCoins"};
     Bound<Node> objPrivateRoomID{"privateRoom"}, backButtonForPrivateMode{"back"};
     Bound<Text> txtPrivateRoomName{"privateRoom/roomId"};
+    Bound<Button> buttonShareRoomId{"privateRoom/shareId"};
     Bound<Node> NoInternetPopup{"noInternet"}, obj_FriendsNotConnectedPopUp{"failure"};
     Bound<Text> txt_FriendsNotConnectedPopUp{"failure/reason"};
 
