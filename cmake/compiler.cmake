@@ -12,8 +12,10 @@ set(common_flags -std=gnu++20 -g1 -pthread -ffp-contract=off -D_GLIBCXX_ASSERTIO
 
 # HOT code runs for every vertex or frame. COLD code is the bulk of the tree, where build time matters more.
 if(CRICKET_FLAVOUR STREQUAL "release")
-  set(HOT_flags ${common_flags} -O2)
-  set(COLD_flags ${common_flags} -O1)
+  # NDEBUG drops the JSON library's checks of its own values, a tenth of the server's thread under a crowd.
+  # The standard library's checks stay: they cost little, and catch an index out of range before it does harm.
+  set(HOT_flags ${common_flags} -O2 -DNDEBUG)
+  set(COLD_flags ${common_flags} -O1 -DNDEBUG)
 elseif(CRICKET_FLAVOUR STREQUAL "asan")
   set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   # The counters guide the fuzzers, and cost the other programs next to nothing.

@@ -153,7 +153,8 @@ private:
                             {"textSize", RoundToInt(widget.textSize)},
                             {"dead", widget.dead},
                             {"spills", widget.spills},
-                            {"aboveDim", widget.aboveDim}});
+                            {"aboveDim", widget.aboveDim},
+                            {"underCamera", widget.underCamera}});
         }
     }
 

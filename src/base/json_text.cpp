@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <deque>
 #include <span>
 
 #include "base/json.h"
@@ -144,6 +145,111 @@ private:
     std::vector<Member> members;
 };
 
+/// The Reader's twin, which takes the same texts by the same steps but keeps only where members lie. A token
+/// that the Reader hands to the library is handed to it here too, so that both refuse the same texts.
+class Scanner {
+public:
+    Scanner(std::string_view text, size_t depth, FoundMember found)
+        : next(text.data()), end(next + text.size()), reported(depth), found(found) {}
+
+    bool ScanDocument() {
+        TakeWord(BYTE_ORDER_MARK);
+        if (!ScanValue(0)) return false;
+        SkipBlanks();
+        return next == end;
+    }
+
+private:
+    bool ScanValue(int depth) {
+        if (Take('{')) return depth < MAX_JSON_DEPTH && ScanObject(depth + 1);
+        if (Take('[')) return depth < MAX_JSON_DEPTH && ScanArray(depth + 1);
+        if (Take('"')) return ScanText(nullptr);
+        if (TakeWord("true") || TakeWord("false") || TakeWord("null")) return true;
+        return ScanNumber();
+    }
+
+    bool ScanObject(int depth) {
+        if (Take('}')) return true;
+        size_t members = 0;
+        do {
+            std::string_view key;
+            if (!Take('"') || !ScanText(&key) || !Take(':')) return false;
+            const bool isReported = keys.size() < reported;
+            if (isReported) keys.push_back(key);
+            SkipBlanks();
+            const char* const first = next;
+            if (!ScanValue(depth)) return false;
+            if (isReported) {
+                found(keys, std::string_view(first, next));
+                keys.pop_back();
+            }
+            if (++members > MAX_MEMBERS) return false;
+        } while (Take(','));
+        return Take('}');
+    }
+
+    bool ScanArray(int depth) {
+        if (Take(']')) return true;
+        // Members inside a list have no keys of their own, so the path stops here.
+        const size_t saved = std::exchange(reported, 0);
+        do {
+            if (!ScanValue(depth)) return false;
+        } while (Take(','));
+        reported = saved;
+        return Take(']');
+    }
+
+    /// From after the opening quote. A key that needed the library is kept here, decoded.
+    bool ScanText(std::string_view* key) {
+        const char* const first = next;
+        next = EndOfPlain(next, end);
+        if (next != end && *next == '"') {
+            if (key) *key = std::string_view(first, next);
+            ++next;
+            return true;
+        }
+        while (next != end && *next != '"') next += *next == '\\' && next + 1 != end ? 2 : 1;
+        if (next == end) return false;
+        const Json token = Json::parse(first - 1, ++next, nullptr, /*allow_exceptions=*/false);
+        if (token.is_discarded()) return false;
+        if (key) *key = decodedKeys.emplace_back(token.get<std::string>());
+        return true;
+    }
+
+    bool ScanNumber() {
+        const char* const first = next;
+        next = std::find_if_not(next, end, IsInNumber);
+        uint64_t whole = 0;
+        const auto [stop, error] = std::from_chars(first, next, whole);
+        if (error == std::errc() && stop == next && !(*first == '0' && next - first > 1)) return true;
+        return !Json::parse(first, next, nullptr, /*allow_exceptions=*/false).is_discarded();
+    }
+
+    void SkipBlanks() {
+        while (next != end && (*next == ' ' || *next == '\n' || *next == '\r' || *next == '\t')) ++next;
+    }
+
+    bool Take(char mark) {
+        SkipBlanks();
+        if (next == end || *next != mark) return false;
+        ++next;
+        return true;
+    }
+
+    bool TakeWord(std::string_view word) {
+        if (!std::string_view(next, end).starts_with(word)) return false;
+        next += word.size();
+        return true;
+    }
+
+    const char* next;
+    const char* const end;
+    size_t reported;
+    FoundMember found;
+    std::vector<std::string_view> keys;
+    std::deque<std::string> decodedKeys;
+};
+
 void WriteByLibrary(const Json& value, std::string& out) {
     out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -192,6 +298,10 @@ std::optional<Json> ParseJson(std::string_view text) {
     Json value;
     if (!Reader(text).ReadDocument(value)) return std::nullopt;
     return value;
+}
+
+bool ScanJson(std::string_view text, size_t depth, FoundMember found) {
+    return Scanner(text, depth, found).ScanDocument();
 }
 
 std::string JsonText(const Json& value) {

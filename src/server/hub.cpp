@@ -1,12 +1,14 @@
 #include "server/hub.h"
 
 #include "base/strings.h"
+#include "server/database/access_rules.h"
 
 namespace server {
 namespace {
 
 constexpr const char* DATABASE_FILE = "cricket.db";
 constexpr const char* CLOCK_OFFSET = "clock.offset";
+constexpr const char* OPERATORS_MARK = "operator.commands";
 constexpr double SECONDS_AFTER_FAILED_TICK = 5;
 /// Asking the database whether the operator has written costs more than most turns' work, so it is asked
 /// this often at most.
@@ -34,6 +36,7 @@ Hub::Hub(Settings hubSettings)
     : settings(std::move(hubSettings)),
       sql(DatabaseFileIn(settings.dataFolder)),
       tree(sql),
+      writes(sql.File()),
       random(settings.randomSeed) {
     sql.Run("CREATE TABLE IF NOT EXISTS memory (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
     Reload();
@@ -58,7 +61,9 @@ void Hub::Remember(const std::string& name, const std::string& value) {
 }
 
 bool Hub::IsBanned(const std::string& deviceIdOrUid) {
-    return base::IsPlainKey(deviceIdOrUid) && tree.Get("bannedDevices/" + deviceIdOrUid) == "yes";
+    const auto [known, isNew] = banned.try_emplace(deviceIdOrUid);
+    if (isNew) known->second = server::IsBanned(tree, deviceIdOrUid);
+    return known->second;
 }
 
 void Hub::Admit(Session& session) {
@@ -104,7 +109,10 @@ void Hub::Update() {
     const bool isFirst = !std::exchange(hasStarted, true);
     if (isFirst || SteadySeconds() >= nextLookForTheOperator) {
         nextLookForTheOperator = SteadySeconds() + SECONDS_BETWEEN_LOOKS_FOR_THE_OPERATOR;
-        if (sql.ChangedElsewhere() || isFirst) Reload();
+        if (std::string mark = Recall(OPERATORS_MARK); mark != operatorsMark || isFirst) {
+            operatorsMark = std::move(mark);
+            Reload();
+        }
     }
     if (isFirst) started();
     Tick();
@@ -119,7 +127,13 @@ void Hub::Tick() {
     if (sql.Failures() != failuresBefore) ticksResumeAt = SteadySeconds() + SECONDS_AFTER_FAILED_TICK;
 }
 
+void Hub::NoteTheOperator() {
+    sql.Run("INSERT INTO memory VALUES (?, '1') ON CONFLICT DO UPDATE SET value = value + 1",
+            {OPERATORS_MARK});
+}
+
 void Hub::Reload() {
+    banned.clear();
     clockOffset = {base::ParseInt64(Recall(CLOCK_OFFSET)).value_or(0)};
     reloaded();
 }

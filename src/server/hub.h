@@ -17,6 +17,7 @@
 #include "base/random.h"
 #include "server/database/sql.h"
 #include "server/database/tree.h"
+#include "server/database/write_queue.h"
 #include "server/session.h"
 #include "wire/protocol.h"
 
@@ -56,6 +57,9 @@ class Hub {
 public:
     using RequestHandler = std::function<base::Json(Session& caller, const base::Json& body)>;
     using FormHandler = std::function<void(const std::string& uid, const wire::Form& form)>;
+    /// Takes an unanswered request from its text as it came, which is quicker for what every duel sends
+    /// many times a second. False leaves it to the request of the same name, as if never seen.
+    using TextHandler = std::function<bool(Session& caller, std::string_view message)>;
 
     struct Request {
         Access access;
@@ -82,6 +86,8 @@ public:
         });
     }
 
+    void OnRequestText(std::string_view op, TextHandler handler) { textRequests[std::string(op)] = handler; }
+
     /// A form post by a signed-in user. A Refusal becomes an HTTP error.
     void OnForm(const std::string& name, FormHandler handler) { forms[name] = std::move(handler); }
     void OnCommand(const std::string& name, Command command) { commands[name] = std::move(command); }
@@ -95,6 +101,7 @@ public:
     std::string Recall(const std::string& name);
     void Remember(const std::string& name, const std::string& value);
 
+    /// Only the operator bans, so what is found holds until the operator next writes.
     bool IsBanned(const std::string& deviceIdOrUid);
     /// After a session has been given its user, and before it loses them. They raise the two events.
     void Admit(Session& session);
@@ -114,15 +121,21 @@ public:
 
     /// Lets every module catch up with the clock and, every hundredth of a second, with the operator.
     void Update();
+    /// In the operator's tool, with each command: a running server drops what it has cached. The server's
+    /// own write queue changes the file far more often, so the file's changing says nothing.
+    void NoteTheOperator();
 
     const Settings settings;
     Sql sql;
     Tree tree;
+    /// The players' saves, and whatever else must keep its place among them, off this thread.
+    WriteQueue writes;
     /// Apart from the game's, which an embedded server must not disturb.
     base::RandomSource random;
 
     std::unordered_map<wire::ConnectionId, Session> sessions;
     std::map<std::string, Request, std::less<>> requests;
+    std::map<std::string, TextHandler, std::less<>> textRequests;
     std::map<std::string, FormHandler> forms;
     std::map<std::string, Command> commands;
     /// Each may keep a user out of a named relay room.
@@ -131,6 +144,8 @@ public:
         wire::ConnectionId to = 0;
         wire::Frame frame;
         bool isPassedOn = false;
+        /// A write's answer, which says what became of it once the write queue has done it.
+        WriteQueue::Number answersJob = 0;
     };
     std::vector<Outgoing> outbox;
 
@@ -160,6 +175,8 @@ private:
     bool hasStarted = false;
     double ticksResumeAt = 0;
     double nextLookForTheOperator = 0;
+    std::string operatorsMark;
+    std::unordered_map<std::string, bool> banned;
 };
 
 class Module : public base::Tracked {

@@ -4,6 +4,7 @@
 
 #include "server/auth/users.h"
 #include "server/modules.h"
+#include "wire/relay_messages.h"
 
 namespace server {
 namespace {
@@ -58,6 +59,7 @@ bool Server::Serve(std::chrono::milliseconds patience) {
     ResumeReading();
     listener.Serve(held.empty() ? patience : std::min(patience, PATIENCE_WITH_THE_DISK));
     NoteWork();
+    TakeWrites();
     base::RunGuarded("server update", [&] { hub.Update(); });
     disk.Start();
     std::ranges::move(std::exchange(syncs, {}), std::back_inserter(hub.outbox));
@@ -96,44 +98,122 @@ void Server::OnOpened(wire::ConnectionId id) {
 
 void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
     NoteWork();
-    // Past what the thread can carry, a save is refused unread, as reading it is much of what it costs.
-    std::optional<wire::Frame> request = IsBusy() ? wire::DecodeHead(message) : std::nullopt;
-    const bool isRefused = request && request->op == wire::op::WRITE;
-    if (!isRefused) request = wire::Decode(message);
+    // A write is read on the write queue's thread, and refused unread when the server is past what it
+    // can carry: reading a save is much of what it costs.
+    // So is what the relay passes on, in the common case: only the envelope is read here.
+    std::optional<wire::Frame> request = wire::DecodeHead(message);
+    const bool isWrite = request && request->op == wire::op::WRITE;
+    const auto byText =
+        request && request->id == 0 ? hub.textRequests.find(request->op) : hub.textRequests.end();
+    const bool isByText = byText != hub.textRequests.end();
+    if (!isWrite && !isByText) request = wire::Decode(message);
     if (!request || !allowances.at(id).Take(hub.SteadySeconds(), CostOf(*request, message.size()))) {
         base::LogWarning("Closing connection {}: {}", id,
                          request ? "too many messages" : "malformed message");
         return listener.Close(id);
     }
+    if (const auto waiting = deferred.find(id); waiting != deferred.end()) {
+        return waiting->second.push_back(message);
+    }
+    if (isByText && byText->second(hub.sessions.at(id), message)) return;
+    if (isByText) request = wire::Decode(message);
+    if (!request) {
+        base::LogWarning("Closing connection {}: malformed message", id);
+        return listener.Close(id);
+    }
+    Take(id, message, *request, isWrite);
+}
 
-    wire::Frame answer{.id = request->id};
-    if (request->op == wire::op::SYNC) {
+void Server::Take(wire::ConnectionId id, const std::string& message, const wire::Frame& request,
+                  bool isWrite) {
+    wire::Frame answer{.id = request.id};
+    if (request.op == wire::op::SYNC) {
         if (answer.id != 0) syncs.push_back({id, std::move(answer)});
         return;
     }
+    Session& caller = hub.sessions.at(id);
     // Past what the thread can carry, a save is refused rather than queued, so that the relay keeps up and
     // whatever was taken is answered.
     // What that connection sends next waits with its sender until the thread has room: TCP pushes back, and
-    // the thread does not spend itself on reading what it would refuse. A save whose reading took the thread
-    // past its limit is refused too: taking it would let the saves hold up the relay.
-    if (isRefused || (request->op == wire::op::WRITE && IsBusy())) {
+    // the thread does not spend itself on reading what it would refuse.
+    if (isWrite && (IsBusy() || hub.writes.IsFull())) {
         answer.error = wire::BUSY;
         if (answer.id != 0) hub.outbox.push_back({id, std::move(answer)});
         if (paused.try_emplace(id, hub.SteadySeconds()).second) listener.Pause(id, true);
         return;
     }
+    if (isWrite && caller.IsSignedIn() && !hub.IsBanned(caller.uid)) {
+        const WriteQueue::Number job = hub.writes.QueueWrite(caller, message);
+        Hold(id, std::nullopt, job);
+        if (answer.id == 0) return;
+        writeErrors.emplace(job, "");
+        hub.outbox.push_back({id, std::move(answer), false, job});
+        return;
+    }
+    // What reads the tree must see the writes sent before it; the relay's words need not wait for them.
+    if (IsWaitingForWrites(id) && !request.op.starts_with(wire::relay::OPS)) {
+        deferred[id].push_back(message);
+        return;
+    }
+    const std::optional<wire::Frame> whole = isWrite ? wire::Decode(message) : std::nullopt;
+    if (isWrite && !whole) {
+        base::LogWarning("Closing connection {}: malformed message", id);
+        return listener.Close(id);
+    }
     const DiskSync::Ticket before = hub.sql.Changes();
+    const WriteQueue::Number jobsBefore = hub.writes.LastQueued();
     try {
-        answer.body = Handle(hub.sessions.at(id), *request);
+        answer.body = Handle(caller, whole ? *whole : request);
     } catch (const Refusal& refusal) {
         answer.error = refusal.what();
     } catch (const std::exception& failure) {
-        base::LogError("{} failed: {}", request->op, failure.what());
+        base::LogError("{} failed: {}", request.op, failure.what());
         answer.error = "internal error";
     }
-    if (hub.sql.Changes() != before) held[id].ticket = hub.sql.Changes();
+    if (hub.sql.Changes() != before) Hold(id, hub.sql.Changes(), std::nullopt);
+    if (hub.writes.LastQueued() != jobsBefore) Hold(id, std::nullopt, hub.writes.LastQueued());
     if (answer.id != 0) hub.outbox.push_back({id, std::move(answer)});
     hub.committed();
+}
+
+bool Server::IsWaitingForWrites(wire::ConnectionId id) const {
+    const auto writer = held.find(id);
+    return writer != held.end() && !hub.writes.HasDone(writer->second.job);
+}
+
+void Server::TakeWrites() {
+    std::vector<std::string> changed;
+    std::unordered_map<std::string, std::string> written;
+    for (const WriteQueue::Done& done : hub.writes.TakeDone(changed, written)) {
+        if (done.isMalformed) {
+            base::LogWarning("Closing connection {}: malformed message", done.connection);
+            listener.Close(done.connection);
+        }
+        if (const auto error = writeErrors.find(done.number); error != writeErrors.end())
+            error->second = done.isMalformed ? "malformed message" : done.error;
+    }
+    if (!changed.empty()) {
+        hub.tree.NoteChanges(changed, written);
+        hub.committed();
+    }
+    std::vector<wire::ConnectionId> waiting;
+    for (const auto& [id, messages] : deferred) {
+        if (!IsWaitingForWrites(id)) waiting.push_back(id);
+    }
+    for (const wire::ConnectionId id : waiting) {
+        std::deque<std::string> messages = std::move(deferred.extract(id).mapped());
+        for (; !messages.empty(); messages.pop_front()) {
+            if (const auto again = deferred.find(id); again != deferred.end()) {
+                std::ranges::move(messages, std::back_inserter(again->second));
+                break;
+            }
+            // Read and paid for when it came.
+            std::optional<wire::Frame> request = wire::DecodeHead(messages.front());
+            const bool isWrite = request && request->op == wire::op::WRITE;
+            if (!isWrite) request = wire::Decode(messages.front());
+            Take(id, messages.front(), request.value(), isWrite);
+        }
+    }
 }
 
 base::Json Server::Handle(Session& caller, const wire::Frame& request) {
@@ -153,6 +233,7 @@ void Server::OnClosed(wire::ConnectionId id) {
     hub.sessions.erase(id);
     allowances.erase(id);
     paused.erase(id);
+    deferred.erase(id);
 }
 
 wire::HttpResponse Server::OnHttp(const wire::HttpRequest& request) noexcept {
@@ -193,6 +274,13 @@ wire::HttpResponse Server::HandleForm(const wire::HttpRequest& request) {
     return {wire::HTTP_OK, "{}"};
 }
 
+void Server::Hold(wire::ConnectionId id, std::optional<DiskSync::Ticket> ticket,
+                  std::optional<WriteQueue::Number> job) {
+    Held& writer = held[id];
+    if (ticket) heldForTickets.emplace_back(writer.ticket = *ticket, id);
+    if (job) heldForJobs.emplace_back(writer.job = *job, id);
+}
+
 bool Server::SendOutbox() {
     bool hasSent = false;
     const auto send = [&](wire::ConnectionId to, const wire::Frame& frame) {
@@ -202,21 +290,37 @@ bool Server::SendOutbox() {
     // Swapped rather than taken, so that neither list grows afresh each turn.
     sending.clear();
     sending.swap(hub.outbox);
-    for (auto& [to, frame, isPassedOn] : sending) {
+    mayBeReady.clear();
+    for (auto& [to, frame, isPassedOn, answersJob] : sending) {
         const auto writer = held.find(to);
         if (writer == held.end() || (isPassedOn && !writer->second.HoldsANotice())) {
             send(to, frame);
         } else {
-            writer->second.frames.emplace_back(writer->second.ticket, std::move(frame));
+            writer->second.frames.push_back(
+                {writer->second.ticket, writer->second.job, std::move(frame), answersJob});
+            mayBeReady.push_back(to);
         }
     }
     sending.clear();
-    for (auto writer = held.begin(); writer != held.end();) {
-        auto& [ticket, frames] = writer->second;
-        for (; !frames.empty() && disk.HasSynced(frames.front().first); frames.pop_front()) {
-            send(writer->first, frames.front().second);
+    const auto isDone = [&](DiskSync::Ticket ticket, WriteQueue::Number job) {
+        return disk.HasSynced(ticket) && hub.writes.HasDone(job);
+    };
+    for (; !heldForTickets.empty() && disk.HasSynced(heldForTickets.front().first);
+         heldForTickets.pop_front())
+        mayBeReady.push_back(heldForTickets.front().second);
+    for (; !heldForJobs.empty() && hub.writes.HasDone(heldForJobs.front().first); heldForJobs.pop_front())
+        mayBeReady.push_back(heldForJobs.front().second);
+    for (const wire::ConnectionId id : mayBeReady) {
+        const auto writer = held.find(id);
+        if (writer == held.end()) continue;
+        auto& [ticket, job, frames] = writer->second;
+        for (; !frames.empty() && isDone(frames.front().ticket, frames.front().job); frames.pop_front()) {
+            Held::Frame& front = frames.front();
+            if (auto error = writeErrors.extract(front.answersJob))
+                front.frame.error = std::move(error.mapped());
+            send(id, front.frame);
         }
-        writer = frames.empty() && disk.HasSynced(ticket) ? held.erase(writer) : std::next(writer);
+        if (frames.empty() && isDone(ticket, job)) held.erase(writer);
     }
     return hasSent;
 }

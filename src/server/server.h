@@ -32,12 +32,20 @@ private:
     /// What is kept from a connection until its last write is on disk. Another player's words go ahead of
     /// the answers, but never ahead of a notice, which may be what they follow on from.
     struct Held {
+        struct Frame {
+            DiskSync::Ticket ticket = 0;
+            WriteQueue::Number job = 0;
+            wire::Frame frame;
+            WriteQueue::Number answersJob = 0;
+        };
+
         bool HoldsANotice() const {
-            return std::ranges::any_of(frames, [](const auto& frame) { return !frame.second.op.empty(); });
+            return std::ranges::any_of(frames, [](const Frame& held) { return !held.frame.op.empty(); });
         }
 
         DiskSync::Ticket ticket = 0;
-        std::deque<std::pair<DiskSync::Ticket, wire::Frame>> frames;
+        WriteQueue::Number job = 0;
+        std::deque<Frame> frames;
     };
 
     void OnOpened(wire::ConnectionId id) override;
@@ -45,9 +53,18 @@ private:
     void OnClosed(wire::ConnectionId id) override;
     wire::HttpResponse OnHttp(const wire::HttpRequest& request) noexcept override;
 
+    /// After the message has been read and paid for.
+    void Take(wire::ConnectionId id, const std::string& message, const wire::Frame& request, bool isWrite);
     base::Json Handle(Session& caller, const wire::Frame& request);
+    /// Whether a write of that connection's is still in the write queue.
+    bool IsWaitingForWrites(wire::ConnectionId id) const;
+    /// What the write queue has done, and the messages that waited for it.
+    void TakeWrites();
     wire::HttpResponse HandleForm(const wire::HttpRequest& request);
     bool SendOutbox();
+    /// From now on, what goes to that connection waits for these too.
+    void Hold(wire::ConnectionId id, std::optional<DiskSync::Ticket> ticket,
+              std::optional<WriteQueue::Number> job);
     void NoteWork();
     bool IsBusy() const;
     void ResumeReading();
@@ -61,6 +78,16 @@ private:
     decltype(Hub::outbox) sending;
     DiskSync disk{hub.sql};
     std::unordered_map<wire::ConnectionId, Held> held;
+    /// The connections held for each ticket and job, in the order these come done, so that a turn looks
+    /// only at those that may have something to send.
+    std::deque<std::pair<DiskSync::Ticket, wire::ConnectionId>> heldForTickets;
+    std::deque<std::pair<WriteQueue::Number, wire::ConnectionId>> heldForJobs;
+    std::vector<wire::ConnectionId> mayBeReady;
+    /// What a connection sent after a write that is still queued, and that must see that write done: it
+    /// is taken in its turn once the write is on disk.
+    std::unordered_map<wire::ConnectionId, std::deque<std::string>> deferred;
+    /// The errors of the queued writes whose answers are still held, once the queue has told them.
+    std::unordered_map<WriteQueue::Number, std::string> writeErrors;
     std::optional<double> mostBusyShare = hub.settings.mostBusyShare;
     /// The seconds that the thread was at work, fading as the clock runs on, and when it last faded.
     double busySeconds = 0;

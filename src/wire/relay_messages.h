@@ -11,6 +11,9 @@
 
 namespace wire::relay {
 
+/// What every relay request's op begins with.
+constexpr std::string_view OPS = "relay.";
+
 /// A number, a text or nothing. A peer may send any of the three, so read with `value_or` or test first.
 struct Value {
     Value() = default;

@@ -93,7 +93,7 @@ std::vector<SeenWidget> Game::Widgets() {
     for (const Json& widget : answer.at("widgets")) {
         widgets.push_back({widget.at("path"), widget.at("text"), widget.at("tappable"), widget.at("rect"),
                            widget.at("height"), widget.at("textSize"), widget.at("dead"), widget.at("spills"),
-                           widget.at("aboveDim")});
+                           widget.at("aboveDim"), widget.at("underCamera")});
     }
     return widgets;
 }

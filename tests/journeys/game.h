@@ -30,6 +30,8 @@ struct SeenWidget {
     bool spills = false;
     /// The path of the pop-up's dim that it is drawn over and no part of, if any.
     std::string aboveDim;
+    /// For a part of an open pop-up, the scene (a figure's stage) whose camera draws over it, if any.
+    std::string underCamera;
 };
 
 /// The window's size in pixels, "WxH": CRICKET_SIZE, or 1280x720.

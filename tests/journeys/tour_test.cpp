@@ -375,5 +375,18 @@ TEST_F(MenuTour, Tournaments) {
     });
 }
 
+/// The older road's squads: a player chosen for a swap or a change of dress, and his dressing room.
+TEST_F(Tour, OlderSquads) {
+    Game game(folder / "player", {"--scene", "SceneSquadManagement"});
+    Tourist tourist = Of(game);
+    game.Tap("login/guest", 30);
+    game.WaitForScene("SceneSquadManagement", 90);
+    tourist.Look("squads");
+    tourist.TapAndLook("playerSquad/eleven/row", "player");
+    tourist.TapAndLook("options/customise", "customise");
+    tourist.Tap("customise/back");
+    tourist.TapAndLook("playerSquad/eleven/row", "player_again");
+}
+
 }  // namespace
 }  // namespace journeys

@@ -21,12 +21,19 @@ constexpr std::string_view OTHER_SIZES[] = {"720x1280", "1024x768", "2400x1080",
 constexpr double LONGEST_FILM = 60;
 constexpr float TRANSITION_TIME = 0.7f;
 
+/// A pop-up stands over everything of the screen beneath it, the figures that a camera draws into it too.
+void ExpectNoFigureOverAPopUp(const SeenWidget& widget, std::string_view name) {
+    EXPECT_TRUE(widget.underCamera.empty()) << widget.path << " of a pop-up is covered by the figure of "
+                                            << widget.underCamera << ", in " << name;
+}
+
 }  // namespace
 
 void Tourist::Look(std::string_view name, float settlingSeconds) {
     game.Run(settlingSeconds);
     game.Screenshot(fmt::format("tour/{}_{:02}_{}", tour, ++stops, name));
     for (const SeenWidget& widget : game.Widgets()) {
+        ExpectNoFigureOverAPopUp(widget, name);
         if (widget.textSize > 0) {
             EXPECT_GE(widget.textSize, SMALLEST_TEXT)
                 << widget.path << " (\"" << widget.text << "\") is too small to read, in " << name;

@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "server/database/sql.h"
+#include "server/database/tree.h"
 #include "support/bare_client.h"
 #include "support/test_server.h"
 
@@ -153,6 +154,11 @@ TEST_F(Database, TheTreeIsOneValueHoweverItWasWritten) {
     tree.Set("a/b", 3);
     EXPECT_EQ(tree.Get("a").dump(), R"({"b":3,"d":{"list":[],"text":""}})");
     EXPECT_TRUE(tree.Get("a/b/c").is_null());
+    // In place, as a save's flag is set, and only inside a row.
+    EXPECT_TRUE(tree.Replace("a/d/text", false));
+    EXPECT_FALSE(tree.Replace("a-side", 3));
+    EXPECT_EQ(tree.Get("a").dump(), R"({"b":3,"d":{"list":[],"text":false}})");
+    EXPECT_EQ(tree.Get("a-side"), 2);
 
     tree.Set("a", nullptr);
     EXPECT_TRUE(tree.Get("a/d").is_null());
@@ -264,6 +270,70 @@ TEST_F(Database, ASaveThatTheServerRefusedAsBusyGoesAgainWithoutANewOne) {
     EXPECT_EQ(Result(player.Backend().Read("users3/" + uid + "/privateData/coins")), 4);
     // Before the device that serves it is gone.
     server.reset();
+}
+
+TEST_F(Database, SavesSentTogetherAreAnsweredInOrderOnceStoredAndWhatFollowsSeesThemAll) {
+    support::BareClient player(server->Address(), "saver", [this] { server->Serve(); });
+    const std::string path = "users3/" + player.uid;
+    server::Sql onDisk(data / "cricket.db");
+    server::Tree stored(onDisk);
+    std::map<int64_t, int> coinsOf;
+    int64_t refused = 0;
+    for (int coins = 1; coins <= 20; ++coins) {
+        coinsOf[player.Send(wire::op::WRITE, {{"path", path}, {"value", Document(player.uid, coins)}})] =
+            coins;
+        if (coins == 10)
+            refused = player.Send(wire::op::WRITE, {{"path", "users3/x"}, {"value", Document("x")}});
+    }
+    const int64_t read = player.Send(wire::op::READ, {{"path", path + "/privateData/coins"}});
+    std::vector<wire::Frame> answers;
+    while (answers.empty() || answers.back().id != read) {
+        for (wire::Frame& answer : player.Receive()) {
+            // The sign-in's answers are there too.
+            if (!coinsOf.contains(answer.id) && answer.id != refused && answer.id != read) continue;
+            // Another connection finds it in the file as soon as its writer hears that it was taken.
+            if (coinsOf.contains(answer.id)) {
+                EXPECT_EQ(answer.error, "");
+                EXPECT_GE(base::IntMember(stored.Get(path + "/privateData"), "coins"), coinsOf[answer.id]);
+            }
+            answers.push_back(std::move(answer));
+        }
+    }
+    ASSERT_EQ(answers.size(), 22);
+    EXPECT_TRUE(std::ranges::is_sorted(answers, {}, &wire::Frame::id));
+    EXPECT_EQ(std::ranges::find(answers, refused, &wire::Frame::id)->error, "permission denied");
+    EXPECT_EQ(answers.back().body, 20);
+}
+
+// A save is checked from its text as it came; a claim of another's id must not slip past in a form that
+// the check does not look for.
+TEST_F(Database, ASaveClaimingAnothersIdInAnyFormIsRefusedAndAMalformedOneClosesItsConnection) {
+    support::BareClient player(server->Address(), "saver", [this] { server->Serve(); });
+    const std::string head =
+        R"({"id":7,"op":"db.write","body":{"path":"users3/)" + player.uid + R"(","value":)";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"onlineD\u0061ta":{"myUserSaveId":"other"}}}})", "permission denied"},
+        {R"({"onlineData":{"myUserSaveId":"\u006fther"}}}})", "permission denied"},
+        {R"({"onlineData":{"myUserSaveId":""},"onlineData":{"myUserSaveId":"other"}}}})",
+         "permission denied"},
+        {R"({"onlineData":{"myUserSaveId":")" + player.uid + R"("}}}})", ""},
+        {R"({"onlineData":{"myUserSaveId":")" + fmt::format("\\u{:04x}", player.uid[0]) +
+             player.uid.substr(1) + R"("}}}})",
+         ""},
+    };
+    for (const auto& [value, error] : cases) {
+        player.SendText(head + value);
+        std::optional<wire::Frame> answer;
+        while (!answer && !player.IsClosed()) {
+            for (wire::Frame& frame : player.Receive()) {
+                if (frame.id == 7) answer = std::move(frame);
+            }
+        }
+        ASSERT_TRUE(answer) << value;
+        EXPECT_EQ(answer->error, error) << value;
+    }
+    player.SendText(head + R"({"onlineData":{]}}})");
+    while (!player.IsClosed()) player.Receive();
 }
 
 TEST_F(Database, TheCardDealsNeverRunOut) {

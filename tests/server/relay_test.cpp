@@ -1,5 +1,7 @@
 #include "server/relay/room_filter.h"
+#include "support/bare_client.h"
 #include "support/test_server.h"
+#include "wire/relay_messages.h"
 
 namespace {
 
@@ -55,6 +57,52 @@ protected:
 
     std::map<Device*, std::string> heard;
 };
+
+// What every duel sends many times a second is read from its text; it must pass on exactly as it would
+// have read whole, and what the quick way does not take must still be judged the slow way.
+TEST_F(RelayRooms, AnEventPassesOnTheSameWhetherReadFromItsTextOrWhole) {
+    const auto wait = [this] { server->Serve(); };
+    support::BareClient host(server->Address(), "host", wait), guest(server->Address(), "guest", wait);
+    for (support::BareClient* player : {&host, &guest}) {
+        player->Call(wire::relay::Connect::OP, base::ToJson(wire::relay::Connect{0, "1", "name"}));
+        player->Call(wire::relay::JoinOrCreate::OP, base::ToJson(wire::relay::JoinOrCreate{"duel"}));
+    }
+    // Each is passed on both ways or refused both ways, whatever the whole reading makes of it.
+    const std::string cases[] = {
+        R"({"code":99,"content":{"text":"1/6/-5/4"}})",
+        R"({ "code" : 7 , "content" : { "number" : -12 } , "sender" : 5 })",
+        R"({"code":255,"content":{"number":3,"text":""}})",
+        R"({"code":1,"content":{}})",
+        R"({"code":1,"content":{"text":"a\"b\u00e9"}})",
+        R"({"code":1,"content":{"text":"x","text":"y"}})",
+        R"({"code":1,"content":{"number":1.5}})",
+        R"({"code":256,"content":{}})",
+        R"({"code":"1","content":{}})",
+        R"({"code":1,"content":{},"sender":"me"})",
+    };
+    std::vector<wire::Frame> heard;
+    const auto hear = [&] {
+        for (int turn = 0; turn < 20; ++turn) {
+            for (wire::Frame& frame : guest.Receive()) {
+                if (frame.op == wire::relay::Notice::OP) heard.push_back(std::move(frame));
+            }
+        }
+    };
+    hear();
+    heard.clear();
+    size_t passed = 0;
+    for (const std::string& body : cases) {
+        host.SendText(R"({"op":"relay.event","body":)" + body + "}");
+        host.Ask(wire::relay::Event::OP, base::ParseJson(body).value());
+        hear();
+        ASSERT_TRUE(heard.empty() || heard.size() == 2) << body;
+        if (!heard.empty()) EXPECT_EQ(wire::Encode(heard[0]), wire::Encode(heard[1])) << body;
+        passed += heard.size() / 2;
+        heard.clear();
+    }
+    // A code past a byte, and a sender that is no number, are refused.
+    EXPECT_EQ(passed, std::size(cases) - 2);
+}
 
 TEST(RoomFilter, UnderstandsOneSentenceOnly) {
     const server::RoomFilter filter = server::RoomFilter::Parse(NEAR_120).value();

@@ -98,9 +98,11 @@ protected:
         return device;
     }
 
-    /// Three frames carry a message from any device to any other, and its answer back.
+    /// Three frames carry a message from any device to any other, and its answer back. What the server's
+    /// write queue was given in a frame is done by the next, as on a server that is not overloaded.
     void Step(int frames = 3, double secondsEach = FRAME_SECONDS) {
         for (int frame = 0; frame < frames; ++frame) {
+            if (server) server->GetHub().writes.Finish();
             clock.Advance(secondsEach);
             for (Device& device : devices) {
                 if (device.services) device.services->Pump();

@@ -32,6 +32,8 @@ constexpr int BALLS_PER_MATCH = 12;
 constexpr double LONGEST_LAG = 0.25;
 
 constexpr size_t DUELS_ARRIVING_AT_ONCE = 10;
+/// A server that takes a crowd's leave in one long turn is seen within this.
+constexpr double LEAVE_SECONDS = 5;
 constexpr double LONGEST_GATHERING = 180;
 /// Long enough for a server far behind to catch up, so that what is late is not counted as lost.
 constexpr double LONGEST_DRAINING = 60;
@@ -90,6 +92,7 @@ public:
     Outcome Play() {
         Gather();
         outcome = {.secondsToGather = Now()};
+        plan.gathered();
         Begin();
         const double end = Now() + plan.seconds;
         while (Now() < end) {
@@ -120,6 +123,8 @@ private:
         RelayLedger said;
         /// On the host, the duel's count of matches, which names its room.
         int match = 0;
+        /// Gone with the crowd that left at once.
+        bool hasLeft = false;
     };
 
     struct Task {
@@ -131,6 +136,7 @@ private:
     };
 
     static bool IsHost(size_t player) { return player % 2 == 0; }
+    int DuelOf(size_t player) const { return plan.firstDuel + static_cast<int>(player / 2); }
     static size_t OpponentOf(size_t player) { return player ^ 1; }
 
     double Now() const {
@@ -202,7 +208,7 @@ private:
         sockets.Send(player, Encode(relay::Connect{0, "load", "Player", profile}, OTHER));
         sockets.Send(player, Encode(relay::JoinLobby{"Lobby_0"}, OTHER));
         const std::string filter =
-            fmt::format("C0 BETWEEN {0} AND {0} AND C1 BETWEEN {1} AND {1} AND C2 = 'v1'", player / 2,
+            fmt::format("C0 BETWEEN {0} AND {0} AND C1 BETWEEN {1} AND {1} AND C2 = 'v1'", DuelOf(player),
                         players[host].match);
         sockets.Send(player, Encode(relay::JoinRandom{filter}, OTHER));
     }
@@ -211,8 +217,7 @@ private:
         using enum relay::Notice::Kind;
         if (kind == RandomJoinFailed) {
             const int match = players[IsHost(player) ? player : OpponentOf(player)].match;
-            const relay::Properties room = {
-                {"C0", static_cast<int>(player / 2)}, {"C1", match}, {"C2", "v1"}};
+            const relay::Properties room = {{"C0", DuelOf(player)}, {"C1", match}, {"C2", "v1"}};
             sockets.Send(player, Encode(relay::CreateRoom{room}, OTHER));
         } else if (kind == RoomCreated && IsHost(player)) {
             Search(OpponentOf(player));
@@ -234,6 +239,28 @@ private:
             tasks.push({now + UpTo(plan.secondsPerBall), &Crowd::Bowl, player});
         }
         if (plan.savesPerSecond > 0) tasks.push({now, &Crowd::Save, 0});
+        if (plan.leaving > 0) {
+            leaveAt = now + plan.seconds / 2;
+            tasks.push({*leaveAt, &Crowd::LeaveAtOnce, 0});
+        }
+    }
+
+    /// Whole duels go, so that those who stay play on as before.
+    void LeaveAtOnce(size_t, double) {
+        for (size_t player = 0; player < std::min<size_t>(plan.leaving, players.size()); ++player) {
+            Player& leaver = players[player];
+            leaver.hasLeft = true;
+            leaver.isWaiting = false;
+            // What was on its way to or from a player who left is nobody's to answer.
+            leaver.said.Leave();
+            outcome.pings.sent -= leaver.pingsDue.size();
+            outcome.saves.sent -= leaver.savesDue.size();
+            leaver.pingsDue.clear();
+            leaver.savesDue.clear();
+            leaver.stampsSent.clear();
+            leaver.stampKept.clear();
+            sockets.Close(player);
+        }
     }
 
     void RunDueTasks() {
@@ -245,6 +272,7 @@ private:
     }
 
     void Bowl(size_t host, double due) {
+        if (players[host].hasLeft) return;
         tasks.push({due + plan.secondsPerBall, &Crowd::Bowl, host});
         if (players[host].isSearching) return;
         if (players[host].ballsLeft-- > 0) {
@@ -268,7 +296,7 @@ private:
     }
 
     void RepeatBall(size_t player, double due) {
-        if (!players[player].isWaiting) return;
+        if (!players[player].isWaiting || players[player].hasLeft) return;
         SendBall(player, due);
         tasks.push({due + RESEND_PERIOD, &Crowd::RepeatBall, player});
     }
@@ -283,6 +311,7 @@ private:
     }
 
     void Ping(size_t player, double due) {
+        if (players[player].hasLeft) return;
         tasks.push({due + PING_PERIOD, &Crowd::Ping, player});
         players[player].pingsDue.push_back(due);
         sockets.Send(player, ping);
@@ -291,6 +320,7 @@ private:
 
     void Save(size_t player, double due) {
         tasks.push({due + 1.0 / plan.savesPerSecond, &Crowd::Save, random() % players.size()});
+        if (players[player].hasLeft) return;
         players[player].savesDue.push_back(due);
         SendSave(save, player, due);
         ++outcome.saves.sent;
@@ -312,7 +342,7 @@ private:
     /// Whatever the server acknowledged must be what it holds.
     void ReadBack(double giveUpAt) {
         for (size_t player = 0; player < players.size(); ++player) {
-            if (players[player].stampKept.empty()) continue;
+            if (players[player].stampKept.empty() || players[player].hasLeft) continue;
             const std::string path =
                 fmt::format("users3/{}/onlineData/lastOnlineDateTime", players[player].uid);
             sockets.Send(player, wire::Encode({READ_BACK, std::string(wire::op::READ), {{"path", path}}}));
@@ -365,7 +395,11 @@ private:
             std::from_chars(cursor + 1, end, number).ec != std::errc()) {
             throw std::runtime_error("a relayed message came back changed");
         }
-        outcome.relayed.arrived.push_back(Now() * 1e3 - static_cast<double>(microseconds) / 1e3);
+        const double delay = Now() * 1e3 - static_cast<double>(microseconds) / 1e3;
+        outcome.relayed.arrived.push_back(delay);
+        const double due = static_cast<double>(microseconds) / 1e6;
+        if (leaveAt && due >= *leaveAt && due < *leaveAt + LEAVE_SECONDS)
+            outcome.throughTheLeave.arrived.push_back(delay);
         players[OpponentOf(player)].said.Arrived(number);
         return true;
     }
@@ -390,6 +424,7 @@ private:
     std::mt19937 random;
     Outcome outcome;
     size_t readsLeft = 0;
+    std::optional<double> leaveAt;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Every delay is timed from the moment its message was due, so a generator that falls behind shows too.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 namespace load {
@@ -13,6 +14,12 @@ struct Plan {
     /// Of measuring, once everyone is in a room.
     double seconds = 30;
     double secondsPerBall = 8;
+    /// Players who leave at once, half-way through the measuring, in whole duels.
+    int leaving = 0;
+    /// Where this crowd's duels are numbered from, so that crowds in other processes never meet it.
+    int firstDuel = 0;
+    /// Called once everyone is in a room, before the measuring starts: it may wait for other crowds.
+    std::function<void()> gathered = [] {};
 };
 
 /// Those that arrived, in milliseconds, and how many were sent.
@@ -29,6 +36,9 @@ struct Outcome {
     double secondsToGather = 0;
     size_t roomsOpened = 0;
     Delays relayed, pings, saves;
+    /// Relayed between those who stayed, from the moment the others left for as long as it takes a server
+    /// to see them all go.
+    Delays throughTheLeave;
     /// Players whose last acknowledged save was not what the server held at the end.
     size_t savesNotKept = 0;
 };

@@ -68,7 +68,9 @@ std::optional<Frame> TakeFrame(std::string_view& bytes) {
 Sockets::Sockets(int port) : port(port), poller(Checked(epoll_create1(0), "epoll")) {}
 
 Sockets::~Sockets() {
-    for (const Connection& connection : connections) close(connection.descriptor);
+    for (const Connection& connection : connections) {
+        if (connection.descriptor >= 0) close(connection.descriptor);
+    }
     close(poller);
 }
 
@@ -88,7 +90,14 @@ size_t Sockets::Open() {
 }
 
 void Sockets::Send(size_t socket, std::string_view message) {
-    SendFrame(connections[socket], TEXT, message);
+    if (connections[socket].descriptor >= 0) SendFrame(connections[socket], TEXT, message);
+}
+
+void Sockets::Close(size_t socket) {
+    Connection& connection = connections[socket];
+    if (connection.descriptor < 0) return;
+    epoll_ctl(poller, EPOLL_CTL_DEL, connection.descriptor, nullptr);
+    close(std::exchange(connection.descriptor, -1));
 }
 
 void Sockets::SendFrame(Connection& connection, int opcode, std::string_view payload) {

@@ -22,6 +22,8 @@ public:
     size_t Open();
     /// May be called before the handshake is over.
     void Send(size_t socket, std::string_view message);
+    /// Hangs up at once, as a player who loses his network does. Nothing more is sent or heard on it.
+    void Close(size_t socket);
     void Poll(std::chrono::milliseconds patience, Receiver receive);
 
 private:

@@ -35,7 +35,10 @@ std::string RunAdminCommand(const Settings& settings, const std::vector<std::str
         throw Refusal(fmt::format("usage: {} {}", name, command.usage));
 
     std::string output;
-    hub.sql.Transaction([&] { output = command.run(arguments); });
+    hub.sql.Transaction([&] {
+        output = command.run(arguments);
+        hub.NoteTheOperator();
+    });
     return output;
 }
 

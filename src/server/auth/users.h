@@ -22,7 +22,9 @@ std::string DigestOf(std::string_view secret);
 
 class Users {
 public:
-    explicit Users(Hub& hub) : hub(hub) {}
+    explicit Users(Hub& hub) : sql(hub.sql) {}
+    /// On a connection of another thread's.
+    explicit Users(Sql& sql) : sql(sql) {}
     void CreateTables();
 
     std::optional<User> Find(const std::string& uid);
@@ -42,7 +44,7 @@ public:
     void CloseSessions(const std::string& uid, const std::string& deviceId);
 
 private:
-    Hub& hub;
+    Sql& sql;
 };
 
 }  // namespace server

@@ -179,6 +179,10 @@ bool MayRead(Tree& tree, const Session& caller, const Keys& path) {
     return std::ranges::any_of(READS, [&](const Rule& rule) { return Allows(rule, tree, caller, path, {}); });
 }
 
+bool IsBanned(Tree& tree, const std::string& deviceIdOrUid) {
+    return base::IsPlainKey(deviceIdOrUid) && tree.Get("bannedDevices/" + deviceIdOrUid) == "yes";
+}
+
 bool MayWrite(Tree& tree, const Session& caller, const Keys& path, const Json& value) {
     return std::ranges::any_of(WRITES,
                                [&](const Rule& rule) { return Allows(rule, tree, caller, path, value); });

@@ -10,5 +10,7 @@ namespace server {
 
 bool MayRead(Tree& tree, const Session& caller, const Keys& path);
 bool MayWrite(Tree& tree, const Session& caller, const Keys& path, const base::Json& value);
+/// Whether the operator has banned that device or user.
+bool IsBanned(Tree& tree, const std::string& deviceIdOrUid);
 
 }  // namespace server

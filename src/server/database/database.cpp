@@ -75,19 +75,7 @@ private:
     }
 
     Json Write(Session& caller, const Json& request) {
-        Session writer = caller;
-        if (request.contains("as")) {
-            const std::optional<User> former =
-                Users(hub).WithSession(base::TextMember(request, "as"), caller.deviceId);
-            Require(former && !hub.IsBanned(former->uid), "permission denied");
-            writer.uid = former->uid;
-            writer.userSocialId = former->socialId;
-        }
-        const std::string path = PathOf(request);
-        const std::optional<Keys> keys = SplitPath(path);
-        const Json& value = base::Member(request, "value");
-        Require(keys && MayWrite(hub.tree, writer, *keys, value), "permission denied");
-        hub.tree.Set(path, value);
+        WriteAsAsked(hub.tree, hub.sql, caller, request);
         return {};
     }
 
@@ -139,11 +127,13 @@ private:
         }
         for (const ListenerId& id : woken)
             hub.sessions.at(id.connection).IsSignedIn() ? SendIfChanged(id) : Drop(id);
+        hub.tree.ForgetWritten();
     }
 
     void SendIfChanged(const ListenerId& id) {
         Listener& listener = listeners.at(id);
-        Json value = hub.tree.Get(listener.path);
+        const std::string* const written = hub.tree.Written(listener.path);
+        Json value = written ? base::ParseJson(*written).value_or(Json()) : hub.tree.Get(listener.path);
         const std::string digest = base::Sha256(base::JsonText(value));
         if (std::exchange(listener.digest, digest) == digest) return;
         hub.Notify(id.connection, wire::op::CHANGED, {{"listener", id.number}, {"value", std::move(value)}});

@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "base/files.h"
@@ -15,8 +16,16 @@
 namespace server {
 namespace {
 
-/// How long to wait for the operator's tool to finish a write.
-constexpr int BUSY_MILLISECONDS = 5000;
+/// How long to wait for the operator's tool, or the write queue, to finish a write.
+constexpr auto LONGEST_WAIT = std::chrono::milliseconds(5000);
+/// SQLite's own waits start at a millisecond, far longer than a group of saves holds the file.
+constexpr auto BETWEEN_TRIES = std::chrono::microseconds(100);
+
+int WaitForTheWriter(void*, int tries) {
+    if (tries * BETWEEN_TRIES >= LONGEST_WAIT) return 0;
+    std::this_thread::sleep_for(BETWEEN_TRIES);
+    return 1;
+}
 
 int Bind(sqlite3_stmt* statement, int index, const Sql::Value& value) {
     if (const auto* number = std::get_if<int64_t>(&value)) {
@@ -48,7 +57,7 @@ Sql::Sql(const std::filesystem::path& file) {
     }
     const char* const setUp = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL";
     if (sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-        sqlite3_busy_timeout(connection, BUSY_MILLISECONDS) != SQLITE_OK ||
+        sqlite3_busy_handler(connection, WaitForTheWriter, nullptr) != SQLITE_OK ||
         sqlite3_exec(connection, setUp, nullptr, nullptr, nullptr) != SQLITE_OK) {
         const std::string why = sqlite3_errmsg(connection);
         // A full disk shows as a failed write, or as one of input or output, by what the opening needed.
@@ -62,7 +71,6 @@ Sql::Sql(const std::filesystem::path& file) {
         }
         throw std::runtime_error("cannot open " + file.string() + ": " + why);
     }
-    ChangedElsewhere();
 }
 
 Sql::~Sql() {
@@ -122,11 +130,6 @@ bool Sql::SyncLog() {
 
 void Sql::Checkpoint() {
     sqlite3_wal_checkpoint(connection, "main");
-}
-
-bool Sql::ChangedElsewhere() {
-    const int64_t version = First("PRAGMA data_version")->Number(0);
-    return std::exchange(seenVersion, version) != version;
 }
 
 sqlite3_stmt* Sql::Prepare(Statement statement) {

@@ -57,8 +57,6 @@ public:
     /// Copies as much of the log into the file as it can without waiting for anyone.
     void Checkpoint();
 
-    /// Whether another process, such as the operator's tool, has written since the last call.
-    bool ChangedElsewhere();
     /// How many statements have failed so far.
     int Failures() const { return failures; }
 
@@ -68,7 +66,6 @@ private:
 
     sqlite3* connection = nullptr;
     std::unordered_map<const char*, sqlite3_stmt*> prepared;
-    int64_t seenVersion = 0;
     int failures = 0;
 };
 

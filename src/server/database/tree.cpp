@@ -44,6 +44,13 @@ void Put(Json& node, std::span<const std::string> keys, const Json& value) {
     }
 }
 
+/// Where a node lies inside the row that holds it, as SQLite's JSON functions name it.
+std::string BranchOf(std::span<const std::string> keys) {
+    std::string branch = "$";
+    for (const std::string& key : keys) branch += ".\"" + key + '"';
+    return branch;
+}
+
 }  // namespace
 
 std::optional<Keys> SplitPath(std::string_view path) {
@@ -69,8 +76,7 @@ Json Tree::Get(const std::string& path) {
     const Keys keys = KeysOf(path);
     if (const size_t depth = DepthOfRowHolding(keys)) {
         // SQLite finds a branch of a save many times faster than we would build the whole of it.
-        std::string branch = "$";
-        for (const std::string& key : std::span(keys).subspan(depth)) branch += ".\"" + key + '"';
+        const std::string branch = BranchOf(std::span(keys).subspan(depth));
         const auto row = sql.First("SELECT json -> ? FROM nodes WHERE path = ?",
                                    {branch, base::Join(std::span(keys).first(depth), "/")});
         return row ? ParseRow(row->Text(0)) : Json();
@@ -82,6 +88,17 @@ Json Tree::Get(const std::string& path) {
         Put(assembled, base::Split(row.Text(0).substr(path.size() + 1), "/"), ParseRow(row.Text(1)));
     }
     return assembled;
+}
+
+bool Tree::Replace(const std::string& path, const Json& value) {
+    const Keys keys = KeysOf(path);
+    const size_t depth = DepthOfRowHolding(std::span(keys).first(keys.size() - 1));
+    if (depth == 0) return false;
+    sql.Run("UPDATE nodes SET json = json_set(json, ?, json(?)) WHERE path = ?",
+            {BranchOf(std::span(keys).subspan(depth)), base::JsonText(value),
+             base::Join(std::span(keys).first(depth), "/")});
+    changes.push_back(path);
+    return true;
 }
 
 void Tree::Set(const std::string& path, const Json& value) {
@@ -99,6 +116,20 @@ void Tree::Set(const std::string& path, const Json& value) {
     changes.push_back(path);
 }
 
+bool Tree::SetWhole(const std::string& path, std::string_view valueText) {
+    const Keys keys = KeysOf(path);
+    bool isSet = false;
+    sql.Transaction([&] {
+        if (DepthOfRowHolding(std::span(keys).first(keys.size() - 1))) return;
+        sql.Run("DELETE FROM nodes WHERE path > ? AND path < ?", {FirstBelow(path), PastLastBelow(path)});
+        sql.Run("INSERT INTO nodes VALUES (?, ?) ON CONFLICT DO UPDATE SET json = excluded.json",
+                {path, std::string(valueText)});
+        isSet = true;
+    });
+    if (isSet) changes.push_back(path);
+    return isSet;
+}
+
 void Tree::Store(const std::string& path, const Json& value) {
     if (value.is_null()) {
         sql.Run("DELETE FROM nodes WHERE path = ?", {path});
@@ -109,7 +140,29 @@ void Tree::Store(const std::string& path, const Json& value) {
     }
 }
 
+void Tree::NoteChanges(std::vector<std::string>& paths, std::unordered_map<std::string, std::string>& texts) {
+    for (std::string& path : paths) {
+        std::erase_if(written, [&](const auto& entry) {
+            return entry.first.starts_with(path) || path.starts_with(entry.first);
+        });
+        changes.push_back(std::move(path));
+    }
+    paths.clear();
+    for (auto& [path, text] : texts) written.insert_or_assign(path, std::move(text));
+    texts.clear();
+}
+
+void Tree::ForgetWritten() {
+    taken.clear();
+}
+
+const std::string* Tree::Written(const std::string& path) const {
+    const auto found = taken.find(path);
+    return found == taken.end() ? nullptr : &found->second;
+}
+
 std::vector<std::string> Tree::TakeChanges() {
+    taken = std::exchange(written, {});
     return std::exchange(changes, {});
 }
 

@@ -40,7 +40,7 @@ void BuildStadium(int room) {
     ground.scenery->Find("Sky")->Add<AutoRotate>(CLOUD_DRIFT);
 
     const Ref<Node> stadium = Node::Create("Stadium");
-    stadium->Add<StadiumManager>(ground.scenery);
+    stadium->Add<StadiumManager>(ground.scenery, ground.title);
     stadium->Add<UVScrollingDynamicAdboard>(ground.scenery, fireworks);
     stadium->Add<CharacterAnimation>(ground, room);
 }

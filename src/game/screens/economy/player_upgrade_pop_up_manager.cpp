@@ -7,6 +7,7 @@
 #include "game/records/data/built_in_data.h"
 #include "game/records/data/store_packs.h"
 #include "game/screens/setup/starting_xi_ui_manager.h"
+#include "game/screens/shell/menu_pages.h"
 #include "game/screens/shell/menu_shorthand.h"
 #include "game/screens/shell/ui_manager.h"
 
@@ -150,7 +151,7 @@ void PlayerUpgradePopUpManager::MakePlayerCaptain() {
     const Ref<UiManager> uiManager = UiManager::Find();
     uiManager->MakePlayerCaptain(myUserPlayerCard);
     ShowCaptaincy();
-    uiManager->startingXiUiManager->FillUpList();
+    uiManager->pages->startingXiUiManager->FillUpList();
 }
 
 void PlayerUpgradePopUpManager::ClosePopUp() {

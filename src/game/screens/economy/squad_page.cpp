@@ -5,6 +5,7 @@
 #include "game/screens/economy/player_upgrade_pop_up_manager.h"
 #include "game/screens/setup/starting_xi_ui_manager.h"
 #include "game/screens/shell/back_key.h"
+#include "game/screens/shell/menu_pages.h"
 #include "game/screens/shell/menu_shorthand.h"
 #include "game/screens/shell/ui_manager.h"
 
@@ -60,8 +61,8 @@ void SquadPage::Show(CardType kind) {
 
 void SquadPage::GoBack() {
     const Ref<UiManager> uiManager = UiManager::Find();
-    if (!uiManager->startingXiUiManager->doneBtn->IsActiveSelf())
-        return uiManager->startingXiUiManager->CheckForValidation();
+    if (!uiManager->pages->startingXiUiManager->doneBtn->IsActiveSelf())
+        return uiManager->pages->startingXiUiManager->CheckForValidation();
 
     // Going back must not lead on to a match.
     if (ToLower(uiManager->cardsPageSource) == "play") uiManager->cardsPageSource = "Menu";

@@ -7,6 +7,8 @@
 #include "game/screens/economy/kit_bag_pop_up_manager.h"
 #include "game/screens/economy/kit_bag_slot_ui_manager.h"
 #include "game/screens/economy/reward_kit_bags.h"
+#include "game/screens/shell/menu_pages.h"
+#include "game/screens/shell/menu_pop_ups.h"
 #include "game/screens/shell/menu_shorthand.h"
 #include "game/screens/shell/ui_manager.h"
 
@@ -16,7 +18,7 @@ using namespace menu;
 
 void UiManager::ResetKitBagPanels() {
     for (int slotId = 0; const auto& view : kitBagSlotUiManagers) view->mySlotId = slotId++;
-    kitBagPopUp->SetActive(false);
+    popUps->kitBagPopUp->SetActive(false);
     node->Find("noKitBagSlots")->SetActive(false);
 }
 
@@ -38,11 +40,11 @@ void UiManager::OpenAnyKibagBasedOnConditions() {
 }
 
 void UiManager::UnlockKitSlot(int slotId) {
-    kitBagPopUp->SetUpPanel(kitBagSlotUiManagers.at(slotId), isPlayButtonKitOpening);
+    popUps->kitBagPopUp->SetUpPanel(kitBagSlotUiManagers.at(slotId), isPlayButtonKitOpening);
 }
 
 void UiManager::KitSlotReadyToOpen(int slotId) {
-    if (kitBagPopUp->IsActive()) kitBagPopUp->ClosePopUp();
+    if (popUps->kitBagPopUp->IsActive()) popUps->kitBagPopUp->ClosePopUp();
     Deck().KitBagRunOver(slotId);
     kitBagSlotUiManagers.at(slotId)->Redraw();
 }
@@ -57,7 +59,7 @@ void UiManager::KitSlotOpened(int slotId) {
 }
 
 void UiManager::OpenKitBagWithAds(int slotId) {
-    kitBagPopUp->ClosePopUp();
+    popUps->kitBagPopUp->ClosePopUp();
     reports::CancelReminder(NotificationIds::KITBAG_OPEN_NOTIFICATION_ID);
     if (Deck().KitBagSlotStatusAtSlot(slotId) == KitBagSlotStatus::Running) Deck().KitBagRunOver(slotId);
     KitSlotOpened(slotId);
@@ -66,7 +68,7 @@ void UiManager::OpenKitBagWithAds(int slotId) {
 void UiManager::KitSlotOpeningWithGems(int slotId) {
     const int price = kitBagSlotUiManagers.at(slotId)->currentUnlockGemCount;
     if (Deck().Cash < price) {
-        kitBagPopUp->SetActive(false);
+        popUps->kitBagPopUp->SetActive(false);
         OpenNotEnoughCash(false);
         return;
     }
@@ -80,7 +82,7 @@ void UiManager::OpenKitBagWithKitId(const std::string& kitId) {
 
 void UiManager::ShowResultsOfKitBagOpening(const KitBagOpeningResult& result, bool isFtue) {
     isInKitBagResults = true;
-    kitBagResultPanel->SetUp(result, GrantOpening(result, !isInFtueFlow), isFtue);
+    pages->kitBagResultPanel->SetUp(result, GrantOpening(result, !isInFtueFlow), isFtue);
 }
 
 void UiManager::KitBagOpeningOver(bool wasFirstBag) {

@@ -8,6 +8,8 @@
 #include "game/screens/setup/starting_xi_ui_manager.h"
 #include "game/screens/setup/starting_xi_ui_manager_ipl.h"
 #include "game/screens/setup/swapping_player_panel_manager.h"
+#include "game/screens/shell/menu_pages.h"
+#include "game/screens/shell/menu_pop_ups.h"
 #include "game/screens/shell/menu_shorthand.h"
 #include "game/screens/shell/ui_manager.h"
 
@@ -18,29 +20,29 @@ using namespace menu;
 void UiManager::OpenCardsPanelFromHome(const std::string& source) {
     if (Preferences::GetInt(GameData::PREFS_KVR_NEW_MODE_IPL) == 1) return OpenIplMode();
     Deck().StartingElevenEditingStart();
-    cardsPanel->playerCardsUiManager->ForgetFilter();
+    pages->cardsPanel->playerCardsUiManager->ForgetFilter();
     cardsPageSource = source;
     ShowHomePanels(false);
-    cardsPanel->Show(CardType::PlayerCard);
+    pages->cardsPanel->Show(CardType::PlayerCard);
 }
 
 void UiManager::OpenBatCardsPanel() {
-    cardsPanel->Show(CardType::BatCard);
+    pages->cardsPanel->Show(CardType::BatCard);
 }
 void UiManager::OpenHelmetCardsPanel() {
-    cardsPanel->Show(CardType::HelmetCard);
+    pages->cardsPanel->Show(CardType::HelmetCard);
 }
 void UiManager::OpenJerseyCardsPanel() {
-    cardsPanel->Show(CardType::JerseyCard);
+    pages->cardsPanel->Show(CardType::JerseyCard);
 }
 
 void UiManager::CloseCardsPanel() {
     Click();
-    if (cardsPanel->IsActive()) Deck().StartingElevenEditingComplete();
-    if (startingXiUiManager->isInReOrder()) startingXiUiManager->ReOrderClicked();
-    if (startingXiUiManagerIPL->isInReOrder()) startingXiUiManagerIPL->ReOrderClicked();
+    if (pages->cardsPanel->IsActive()) Deck().StartingElevenEditingComplete();
+    if (pages->startingXiUiManager->isInReOrder()) pages->startingXiUiManager->ReOrderClicked();
+    if (pages->startingXiUiManagerIPL->isInReOrder()) pages->startingXiUiManagerIPL->ReOrderClicked();
     HideCardsPanels();
-    iplPanel->SetActive(false);
+    pages->iplPanel->SetActive(false);
     Preferences::SetInt(GameData::PREFS_KVR_NEW_MODE_IPL, 0);
     currentUserLocation = UILoc::mainpage;
 
@@ -50,13 +52,13 @@ void UiManager::CloseCardsPanel() {
 }
 
 void UiManager::HideCardsPanels() {
-    cardsPanel->SetActive(false);
-    playerUpgradePopUpManager->SetActive(false);
+    pages->cardsPanel->SetActive(false);
+    popUps->playerUpgradePopUpManager->SetActive(false);
 }
 
 void UiManager::RefreshPlayerCardPanel() {
-    cardsPanel->playerCardsUiManager->FillUpUserPlayerCards();
-    startingXiUiManager->FillUpList();
+    pages->cardsPanel->playerCardsUiManager->FillUpUserPlayerCards();
+    pages->startingXiUiManager->FillUpList();
 }
 
 void UiManager::UpgradeCard(UserPlayerCard* card, bool isFromSwap, bool isFirstPlayer) {
@@ -77,31 +79,31 @@ void UiManager::UpgradeCard(UserPlayerCard* card, bool isFromSwap, bool isFirstP
 
     const int place = Deck().PlayerPosInStartingEleven(card->playerCard->id);
     if (isFromSwap) {
-        isFirstPlayer ? swappingPlayersPopUpPanel->SetUp(card)
-                      : swappingPlayersPopUpPanel->SecondPlayerSelected(place);
+        isFirstPlayer ? popUps->swappingPlayersPopUpPanel->SetUp(card)
+                      : popUps->swappingPlayersPopUpPanel->SecondPlayerSelected(place);
     } else if (!isInFtueFlow) {
-        playerUpgradePopUpManager->SetUpPanel(card);
+        popUps->playerUpgradePopUpManager->SetUpPanel(card);
     }
 }
 
 void UiManager::OpenPlayerUpgradePanelForStartingEleven(int startingIndex) {
     Click();
-    playerUpgradePopUpManager->SetUpPanel(Deck().tempStartingXI.at(startingIndex));
+    popUps->playerUpgradePopUpManager->SetUpPanel(Deck().tempStartingXI.at(startingIndex));
     currentUserLocation = UILoc::singlePlayerPopUp;
 }
 
 void UiManager::OpenUncollectedCard(PlayerCard* card) {
     Click();
-    playerUpgradePopUpManager->SetUpPanel(card);
+    popUps->playerUpgradePopUpManager->SetUpPanel(card);
     currentUserLocation = UILoc::singlePlayerPopUp;
 }
 
 void UiManager::OpenSwappingPlayersPanel(UserPlayerCard* card) {
     Click();
     // The first match's lesson is made for the eleven as it was dealt, so a reserve is only shown.
-    if (isInFtueFlow) return playerUpgradePopUpManager->SetUpPanel(card);
-    swappingPlayersPopUpPanel->SetActive(true);
-    swappingPlayersPopUpPanel->SetUp(card);
+    if (isInFtueFlow) return popUps->playerUpgradePopUpManager->SetUpPanel(card);
+    popUps->swappingPlayersPopUpPanel->SetActive(true);
+    popUps->swappingPlayersPopUpPanel->SetUp(card);
     currentUserLocation = UILoc::doublePlayerPopUp;
 }
 
@@ -118,10 +120,10 @@ void UiManager::CheckForCardPop() {
 }
 
 void UiManager::SetSelectedObjectsForUICharacter() {
-    cardsPanel->character->Dress();
+    pages->cardsPanel->character->Dress();
 }
 void UiManager::PlaySelectionAnimation(std::string_view piece) {
-    cardsPanel->character->PlaySelectionAnimation(piece);
+    pages->cardsPanel->character->PlaySelectionAnimation(piece);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/screens/setup/composition.h"
 #include "game/screens/setup/starting_xi_ui_manager.h"
 #include "game/screens/shell/back_key.h"
+#include "game/screens/shell/menu_pages.h"
 #include "game/screens/shell/menu_shorthand.h"
 #include "game/screens/shell/ui_manager.h"
 
@@ -79,7 +80,7 @@ void SwappingPlayerPanelManager::SwapPlayer() {
     const Ref<UiManager> uiManager = UiManager::Find();
     uiManager->RefreshPlayerCardPanel();
     CloseSwapPanel();
-    uiManager->startingXiUiManager->CheckForValidation();
+    uiManager->pages->startingXiUiManager->CheckForValidation();
 }
 
 void SwappingPlayerPanelManager::CloseSecondPlayerPanel() {

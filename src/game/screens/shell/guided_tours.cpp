@@ -8,6 +8,8 @@
 #include "game/screens/economy/squad_page.h"
 #include "game/screens/shell/back_key.h"
 #include "game/screens/shell/kit_bag_tutorial.h"
+#include "game/screens/shell/menu_pages.h"
+#include "game/screens/shell/menu_pop_ups.h"
 #include "game/screens/shell/menu_shorthand.h"
 #include "game/screens/shell/ui_manager.h"
 
@@ -102,14 +104,14 @@ class GuidedTours final : public Component {
         if (ProgressOf(card).IsReady() &&
             Deck().Coins >= Bank().playerUpgradeConfig.CoinsNeededAt(card.properties.currentLevel)) {
             co_await Tapped("playerPopUp/upgrade", "You have the cards and the coins. Upgrade him!");
-            ui->playerUpgradePopUpManager->UpgradeClicked();
+            ui->popUps->playerUpgradePopUpManager->UpgradeClicked();
             Report(E_EVENT_NAME::FTUE_UpgradeCompleted);
         } else {
             co_await Tapped("playerPopUp/card",
                             "Collect enough of his cards, and coins will buy his next level.");
         }
         co_await Tapped("playerPopUp/close", "Every level raises his skills, and your team's strength.");
-        ui->playerUpgradePopUpManager->ClosePopUp();
+        ui->popUps->playerUpgradePopUpManager->ClosePopUp();
         co_await ShowTheWayToAMatch();
     }
 
@@ -130,7 +132,7 @@ class GuidedTours final : public Component {
         co_await Tapped("home/play", "Time for a match.");
         ui->EnterModeSelectionPage();
         co_await Tapped("modes/online", "Win duels to earn coins, trophies and kit bags.");
-        ui->playModesPanel->SetActive(false);
+        ui->pages->playModesPanel->SetActive(false);
         ui->ShowRooms(/*isFtue=*/true);
         End();
     }

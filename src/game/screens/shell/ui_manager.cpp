@@ -1,5 +1,7 @@
 // The menu's life in its scene, the home page and the top panel.
 #include "game/screens/shell/ui_manager.h"
+#include "game/screens/shell/menu_pages.h"
+#include "game/screens/shell/menu_pop_ups.h"
 
 #include "base/random.h"
 #include "engine/host/application.h"
@@ -38,7 +40,9 @@ using namespace menu;
 
 REGISTER_CONTROLLER(UiManager);
 
-UiManager::UiManager() = default;
+UiManager::UiManager() : pages(std::make_unique<MenuPages>()), popUps(std::make_unique<MenuPopUps>()) {}
+
+UiManager::~UiManager() = default;
 
 Ref<UiManager> UiManager::Find() {
     return FindOfType<UiManager>();
@@ -49,7 +53,7 @@ void UiManager::OnBind() {
     BindRoomEntry();
     BindTournaments();
     BindStore();
-    AnswerBackKey(BackLayer::Home, node, [this] { quitPanel->SetActive(true); });
+    AnswerBackKey(BackLayer::Home, node, [this] { popUps->quitPanel->SetActive(true); });
 }
 
 void UiManager::OnCreate() {
@@ -103,15 +107,16 @@ void UiManager::ResetUiState() {
     // Left over from a league match, it would turn the squad button into the league page.
     Preferences::SetInt(GameData::PREFS_KVR_NEW_MODE_IPL, 0);
     isIplModeSelected = false;
-    for (const Bound<Node>* page : {&playModesPanel, &playRoomsPanel, &iplPanel, &settingsPanel,
-                                    &playerProfilePanel, &facebookChallengeInvitePanel, &playerDetailPage}) {
+    for (const Bound<Node>* page :
+         {&pages->playModesPanel, &pages->playRoomsPanel, &pages->iplPanel, &pages->settingsPanel,
+          &pages->playerProfilePanel, &popUps->facebookChallengeInvitePanel, &pages->playerDetailPage}) {
         (*page)->SetActive(false);
     }
-    tournamentsPanel->SetActive(false);
-    storePanel->SetActive(false);
-    storePlayerPopUpManager->SetActive(false);
-    starterPackHandler->CloseStarterPack();
-    facebookPopUpUiManager->Close();
+    pages->tournamentsPanel->SetActive(false);
+    pages->storePanel->SetActive(false);
+    popUps->storePlayerPopUpManager->SetActive(false);
+    popUps->starterPackHandler->CloseStarterPack();
+    pages->facebookPopUpUiManager->Close();
     HideCardsPanels();
     ResetKitBagPanels();
     ShowHomePanels(true);
@@ -125,7 +130,7 @@ void UiManager::OpenMainScreen() {
     ShowHomePanels(true);
     topPanel->SetActive(true);
     HideCardsPanels();
-    swappingPlayersPopUpPanel->SetActive(false);
+    popUps->swappingPlayersPopUpPanel->SetActive(false);
     currentUserLocation = UILoc::mainpage;
     CheckForCardPop();
     RefreshHomeOffers();
@@ -154,7 +159,7 @@ bool UiManager::IsInternetAvailable() {
 }
 
 void UiManager::ShowMessagePopUp(UI_MESSAGE_TYPE type, const std::string& description) {
-    uiMessagePopUp->ShowMessagePopUp(type, description);
+    popUps->uiMessagePopUp->ShowMessagePopUp(type, description);
 }
 
 }  // namespace game

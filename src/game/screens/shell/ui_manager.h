@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,29 +13,13 @@
 
 namespace game {
 
-class DailyObjectivesManager;
-class DailyRewardsHandler;
-class DailyWatchVideoRewardHandler;
-class IapMessageUiManager;
-class KitBagDropPanelManager;
-class KitBagPopUpManager;
 class KitBagSlotUiManager;
-class OfferPanelManager;
-class PlayerUpgradePopUpManager;
-class FacebookPopUpUiManager;
+struct MenuPages;
+struct MenuPopUps;
 class ProfilePicLoadingManager;
-class SquadPage;
-class StarterPackHandler;
-class StartingXIUIManagerIPL;
-class StartingXiUiManager;
-class StorePanelManager;
-class SwappingPlayerPanelManager;
-class TournamentReadySliderHandler;
-class TournamentsDataManager;
 struct CurrentOnlineData;
 struct KitBagOpeningResult;
 struct RoomInfo;
-struct PlayerCard;
 struct PlayerCard;
 struct UserPlayerCard;
 enum class StoreSection;
@@ -64,6 +49,12 @@ enum class UILoc {
 class UiManager final : public Component {
 public:
     UiManager();
+    ~UiManager() override;
+
+    /// The menu's screens and its pop-ups, apart (menu_pages.h, menu_pop_ups.h): a source includes the group
+    /// it opens, so that adding one rebuilds only the sources that use that group.
+    const std::unique_ptr<MenuPages> pages;
+    const std::unique_ptr<MenuPopUps> popUps;
 
     /// Absent outside the menu scene. It finds the menu from inside any OnBind too.
     static Ref<UiManager> Find();
@@ -110,10 +101,6 @@ public:
     void ShowLoginMessage();
     void CloseLoginMesssage();
 
-    Bound<Node> settingsPanel{"settingsPanel"}, playerProfilePanel{"profilePanel"};
-    Bound<Node> facebookChallengeInvitePanel{"challengeBanner"}, playerDetailPage{"playerDetail"};
-    Bound<FacebookPopUpUiManager> facebookPopUpUiManager{"friends"};
-
     // The way into a match (ui_manager_room_entry.cpp)
 
     void PlayButtonPressed();
@@ -141,7 +128,6 @@ public:
     void LoadGame();
     void SavePrefsForGameScene();
 
-    Bound<Node> playModesPanel{"modes"}, playRoomsPanel{"rooms"}, iplPanel{"leagueMode"};
     /// The Play button stopped at a kit bag, so the end of its opening goes on to the squad page.
     bool isPlayButtonKitOpening = false;
     /// Where the squad page leads when it closes: "Play", "Tournament", or else home.
@@ -155,9 +141,6 @@ public:
     /// Raises the banner, unless the player is looking at those fixtures already.
     void OpenTournamentRoundReady(const std::string& tournamentId);
     void CloseTournamentRoundReadyPopUp();
-
-    Bound<TournamentsDataManager> tournamentsPanel{"tournaments"};
-    Bound<TournamentReadySliderHandler> tournamentRoundStartPopUp{"roundBanner"};
 
     // The first run (ui_manager_first_run.cpp)
 
@@ -190,8 +173,6 @@ public:
     void KitBagOpeningOver(bool wasFirstBag);
 
     BoundList<KitBagSlotUiManager> kitBagSlotUiManagers{"home/kitBagSlots"};
-    Bound<KitBagPopUpManager> kitBagPopUp{"kitBagPopUp"};
-    Bound<KitBagDropPanelManager> kitBagResultPanel{"kitBagOpening"};
     bool isInKitBagResults = false;
     /// After the opening screen has closed.
     Event<> kitBagOpeningEnded;
@@ -217,13 +198,8 @@ public:
     /// "bat" or "helmet".
     void PlaySelectionAnimation(std::string_view piece);
 
-    Bound<SquadPage> cardsPanel{"squadPage"};
-    Bound<PlayerUpgradePopUpManager> playerUpgradePopUpManager{"playerPopUp"};
     Bound<Node> cardsInfoPop{"home/squad/upgrades"};
     Bound<Text> cardsInfoPopText{"home/squad/upgrades/label"};
-    Bound<StartingXiUiManager> startingXiUiManager{"startingEleven"};
-    Bound<StartingXIUIManagerIPL> startingXiUiManagerIPL{"leagueMode"};
-    Bound<SwappingPlayerPanelManager> swappingPlayersPopUpPanel{"swapPanel"};
 
     // The store, and running short (screens/store/ui_manager_store.cpp)
 
@@ -246,9 +222,6 @@ public:
     void ShowSubscriptionPanel(const std::string& placementId);
     void OnSubscriptionBuyClick();
 
-    Bound<StorePanelManager> storePanel{"storePanel"};
-    Bound<PlayerUpgradePopUpManager> storePlayerPopUpManager{"storePlayerPopUp"};
-
     // Offers and dailies (screens/store/ui_manager_offers.cpp)
 
     void CheckForSpecialOfferPopUp();
@@ -258,9 +231,6 @@ public:
     void OfferCoinsForRoom(int roomIndex);
     void OnCloseOffersPopUp();
     bool IsOffersPopUpOpen() const;
-
-    Bound<OfferPanelManager> offerPanelManager{"cardDeals"};
-    Bound<StarterPackHandler> starterPackHandler{"starterPack"};
 
     // A squad that a tournament turns away (screens/store/ui_manager_tournament_shop.cpp)
 
@@ -345,20 +315,7 @@ private:
     void OnKitBagOpenSuccessForTournamentPurchase();
     void LeaveTournamentShop();
 
-    Bound<Node> panelLoadingCards{"loadingCards"}, quitPanel{"quit"};
-    Bound<Node> inviteMessagePopUp{"invite"}, crossPromotionPopup{"crossPromotion"};
-    Bound<Node> ftue_playerProfilePanel{"naming"}, ftue_playerListPanel{"firstSquad"};
-    Bound<UIMessagePopUp> uiMessagePopUp{"message"};
-    Bound<Node> panelLoginMessage{"loginMessage"}, panelDummyGuestLogin{"guestMessage"};
-    Bound<Node> tournamentShop{"tournamentShop"}, tournamentCardShop{"tournamentCardShop"};
-    Bound<Transition> obj_OffersPanel{"offers"};
-    Bound<DailyRewardsHandler> dailyRewardsHandler{"dailyRewards"};
-    Bound<DailyObjectivesManager> dailyObjectivesManager{"objectivesPanel"};
-    Bound<DailyWatchVideoRewardHandler> dailyWatchVideoRewardHandler{"welcomeBack"};
-    Bound<IapMessageUiManager> iapMessageUiManager{"inboxPanel"};
-    Bound<Node> PanelRoomType{"roomType"}, CreateOrJoinPopup{"createOrJoin"}, JoinRoomPoup{"joinRoom"};
-    Bound<Node> WrongRoomIDIndication{"joinRoom/wrongId"};
-    Bound<InputField> ipJoinRoomId{"joinRoom/roomId"};
+    Bound<Node> panelLoadingCards{"loadingCards"};
 
     std::optional<Sale> pendingSale;
     bool isFromOffers = false;

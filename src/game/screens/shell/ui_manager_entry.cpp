@@ -14,6 +14,8 @@
 #include "game/screens/backend/leader_booard_ui_manager.h"
 #include "game/screens/backend/main_loader_ui_manager.h"
 #include "game/screens/shell/kit_bag_tutorial.h"
+#include "game/screens/shell/menu_pages.h"
+#include "game/screens/shell/menu_pop_ups.h"
 #include "game/screens/shell/menu_reminders.h"
 #include "game/screens/shell/menu_rules.h"
 #include "game/screens/shell/menu_shorthand.h"
@@ -128,7 +130,7 @@ void UiManager::StartReturningUser() {
 
 void UiManager::RunDailyChecks() {
     RunDailyOffers();
-    if (!dailyWatchVideoRewardHandler->IsActiveSelf() && FacebookController::isFBLoggedIn() &&
+    if (!popUps->dailyWatchVideoRewardHandler->IsActiveSelf() && FacebookController::isFBLoggedIn() &&
         IsInviteDue(Deck().TotalMatches, Deck().facebookFriendsRewardsClaimedCount)) {
         ShowInviteMessagePopUp(true);
     }
@@ -145,7 +147,7 @@ void UiManager::CountPlayDay() {
 
 void UiManager::MatchCompletedFromRoomId(bool isWin, int score) {
     Deck().MatchCompletedFromRoomId(isWin, score);
-    playRoomsPanel->SetActive(false);
+    pages->playRoomsPanel->SetActive(false);
 }
 
 void UiManager::CheckForAchievements() {

@@ -5,6 +5,7 @@
 #include "game/player/backend/facebook_controller.h"
 #include "game/player/setup/profile_pic_loading_manager.h"
 #include "game/records/data/game_data.h"
+#include "game/screens/shell/menu_pages.h"
 #include "game/screens/shell/menu_rules.h"
 #include "game/screens/shell/menu_shorthand.h"
 #include "game/screens/shell/ui_manager.h"
@@ -47,16 +48,16 @@ void UiManager::FtueSetUp() {
 void UiManager::EndOfFtueKitOpening() {
     OpenMainScreen();
     // The panel submits a name of its own as it opens, and so is usually gone again at once.
-    ftue_playerProfilePanel->SetActive(true);
+    pages->ftue_playerProfilePanel->SetActive(true);
     if (FacebookController::isFBLoggedIn()) {
-        ftue_playerProfilePanel->Find<InputField>("name")->SetValue(
+        pages->ftue_playerProfilePanel->Find<InputField>("name")->SetValue(
             FacebookController::Instance->myFbNickName);
     }
 }
 
 void UiManager::Ftue_ProfilePlayerComplete() {
     Report(E_EVENT_NAME::FTUE_EnterDetailsCompleted);
-    ftue_playerProfilePanel->SetActive(false);
+    pages->ftue_playerProfilePanel->SetActive(false);
 
     UserDeckManager& deck = Deck();
     CardBankManager& bank = Bank();
@@ -73,7 +74,7 @@ void UiManager::Ftue_ProfilePlayerComplete() {
     deck.SaveData();
     deck.StartingElevenEditingStart();
     userProfilePicManager->SetUpPicture();
-    ftue_playerListPanel->SetActive(true);
+    pages->ftue_playerListPanel->SetActive(true);
 }
 
 void UiManager::FtuePlayerListCompleted() {
@@ -88,7 +89,7 @@ void UiManager::Ftue1_ShowCardsPanel() {
     Report(E_EVENT_NAME::FTUE_ConnectionStart);
     PlayEnterInRoom(0, true);
     // If the room turned the player away, the pages that can help lie under the list.
-    ftue_playerListPanel->SetActive(Scenes::IsLoading());
+    pages->ftue_playerListPanel->SetActive(Scenes::IsLoading());
 }
 
 void UiManager::FTUE2_FirstKitbagOpeningOver() {

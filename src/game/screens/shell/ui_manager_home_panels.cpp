@@ -10,6 +10,8 @@
 #include "game/records/data/game_data.h"
 #include "game/screens/backend/main_loader_ui_manager.h"
 #include "game/screens/shell/back_key.h"
+#include "game/screens/shell/menu_pages.h"
+#include "game/screens/shell/menu_pop_ups.h"
 #include "game/screens/shell/menu_shorthand.h"
 #include "game/screens/shell/ui_manager.h"
 #include "game/screens/social/friend_invite_manager.h"
@@ -46,7 +48,7 @@ void UiManager::BindHomePanels() {
     OnClick("guestMessage/reconsider", &UiManager::ShowLoginMessage);
     OnClick("guestMessage/ok", &UiManager::CloseLoginMesssage);
     OnClick("loginMessage/close", &UiManager::CloseLoginMesssage);
-    AnswerBackKey(BackLayer::LoginMessage, panelLoginMessage, [this] { CloseLoginMesssage(); });
+    AnswerBackKey(BackLayer::LoginMessage, popUps->panelLoginMessage, [this] { CloseLoginMesssage(); });
 
     const struct {
         const char* id;
@@ -78,15 +80,15 @@ void UiManager::BindHomePanels() {
 void UiManager::OpenSettingsPanel() {
     if (isInFtueFlow) return;
     Swish();
-    settingsPanel->SetActive(true);
-    playerProfilePanel->SetActive(false);
+    pages->settingsPanel->SetActive(true);
+    pages->playerProfilePanel->SetActive(false);
 }
 
 void UiManager::OpenPlayerProfilePanel() {
     if (isInFtueFlow) return;
     Swish();
-    playerProfilePanel->SetActive(true);
-    settingsPanel->SetActive(false);
+    pages->playerProfilePanel->SetActive(true);
+    pages->settingsPanel->SetActive(false);
 }
 
 void UiManager::SetUpWatachVideoCoins() {
@@ -113,8 +115,8 @@ void UiManager::EnableWhatsapp() {
 }
 
 void UiManager::ShowInviteMessagePopUp(bool isShow) {
-    ShowFriendRewards(inviteMessagePopUp->Find("rewards"));
-    inviteMessagePopUp->SetActive(isShow);
+    ShowFriendRewards(popUps->inviteMessagePopUp->Find("rewards"));
+    popUps->inviteMessagePopUp->SetActive(isShow);
 }
 
 void UiManager::InviteNow() {
@@ -125,8 +127,8 @@ void UiManager::InviteNow() {
 }
 
 void UiManager::OpenFacebookInvitePanel(const CurrentOnlineData& challenger, const RoomInfo& room) {
-    facebookChallengeInvitePanel->SetActive(true);
-    facebookChallengeInvitePanel->Require<FriendInviteManager>()->SetUp(challenger, room);
+    popUps->facebookChallengeInvitePanel->SetActive(true);
+    popUps->facebookChallengeInvitePanel->Require<FriendInviteManager>()->SetUp(challenger, room);
 }
 
 void UiManager::OnSocialMediaClick() {
@@ -150,7 +152,7 @@ void UiManager::OnTelegramClick() {
 }
 
 void UiManager::OpenCrossPromotion() {
-    if (IsInternetAvailable()) crossPromotionPopup->SetActive(true);
+    if (IsInternetAvailable()) popUps->crossPromotionPopup->SetActive(true);
 }
 
 void UiManager::OpenCrossPromotionGame() {
@@ -160,7 +162,7 @@ void UiManager::OpenCrossPromotionGame() {
 }
 
 void UiManager::CloseCrossPromotion() {
-    crossPromotionPopup->SetActive(false);
+    popUps->crossPromotionPopup->SetActive(false);
 }
 
 void UiManager::OpenAdInGamePlay() {
@@ -174,26 +176,26 @@ void UiManager::ShowLoginHintOnce() {
 }
 
 void UiManager::ShowLoginMessage() {
-    panelLoginMessage->SetActive(true);
-    panelDummyGuestLogin->SetActive(false);
+    popUps->panelLoginMessage->SetActive(true);
+    popUps->panelDummyGuestLogin->SetActive(false);
 }
 
 void UiManager::LoginWithFaceBook() {
     if (!IsInternetAvailable() || FacebookController::isFBLoggedIn()) return;
-    panelLoginMessage->SetActive(false);
+    popUps->panelLoginMessage->SetActive(false);
     FacebookController::Instance->LoginFromSettings();
 }
 
 void UiManager::ShowDummyLogginInGuest() {
     if (!IsInternetAvailable()) return;
-    panelDummyGuestLogin->SetActive(true);
+    popUps->panelDummyGuestLogin->SetActive(true);
     if (MainLoaderUIManager::Instance) MainLoaderUIManager::Instance->showLoginPopup = false;
     Preferences::SetInt(GameData::LOGGEDIN_AFTER_FTUE, 1);
 }
 
 void UiManager::CloseLoginMesssage() {
-    panelLoginMessage->SetActive(false);
-    panelDummyGuestLogin->SetActive(false);
+    popUps->panelLoginMessage->SetActive(false);
+    popUps->panelDummyGuestLogin->SetActive(false);
 }
 
 }  // namespace game

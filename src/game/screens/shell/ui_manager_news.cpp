@@ -7,6 +7,7 @@
 #include "game/player/economy/user_deck_manager.h"
 #include "game/player/setup/profile_pic_loading_manager.h"
 #include "game/player/social/friends.h"
+#include "game/screens/shell/menu_pop_ups.h"
 #include "game/screens/shell/ui_manager.h"
 #include "game/screens/social/facebook_pop_up_ui_manager.h"
 
@@ -32,8 +33,8 @@ void UiManager::ListenToPlayer() {
     FacebookController::challengeTurnedDown.Add(this, [] {
         if (const auto popUp = FindOfType<FacebookPopUpUiManager>()) popUp->CancelChallengeSent();
     });
-    FacebookController::challengeWithdrawn.Add(this,
-                                               [this] { facebookChallengeInvitePanel->SetActive(false); });
+    FacebookController::challengeWithdrawn.Add(
+        this, [this] { popUps->facebookChallengeInvitePanel->SetActive(false); });
     FacebookController::accountMoved.Add(this, [this] {
         SetUpRewardKitBags();
         userProfilePicManager->SetUpPicture();

@@ -12,6 +12,8 @@
 #include "game/screens/online/rooms/play_rooms_manager.h"
 #include "game/screens/setup/starting_xi_ui_manager_ipl.h"
 #include "game/screens/shell/back_key.h"
+#include "game/screens/shell/menu_pages.h"
+#include "game/screens/shell/menu_pop_ups.h"
 #include "game/screens/shell/menu_rules.h"
 #include "game/screens/shell/menu_shorthand.h"
 #include "game/screens/shell/ui_manager.h"
@@ -38,13 +40,14 @@ void UiManager::BindRoomEntry() {
         shown->Find<Button>(button)->clicked.Add(this, leave);
         AnswerBackKey(layer, shown, leave);
     };
-    onLeave("back", BackLayer::Modes, playModesPanel, [this] { BackPressedFromModesPanel(); });
-    onLeave("back", BackLayer::Rooms, playRoomsPanel, [this] { BackPressedFromPlayPanel(); });
-    onLeave("back", BackLayer::LeagueMode, iplPanel, [this] { CloseIPLMode(); });
-    onLeave("choice/close", BackLayer::RoomType, PanelRoomType, [this] { ShowSelectRoomTypePopup(false); });
-    onLeave("close", BackLayer::CreateOrJoin, CreateOrJoinPopup,
-            [this] { CreateOrJoinPopup->SetActive(false); });
-    onLeave("close", BackLayer::JoinRoom, JoinRoomPoup, [this] { ShowJoinRoomPopup(false); });
+    onLeave("back", BackLayer::Modes, pages->playModesPanel, [this] { BackPressedFromModesPanel(); });
+    onLeave("back", BackLayer::Rooms, pages->playRoomsPanel, [this] { BackPressedFromPlayPanel(); });
+    onLeave("back", BackLayer::LeagueMode, pages->iplPanel, [this] { CloseIPLMode(); });
+    onLeave("choice/close", BackLayer::RoomType, popUps->PanelRoomType,
+            [this] { ShowSelectRoomTypePopup(false); });
+    onLeave("close", BackLayer::CreateOrJoin, popUps->CreateOrJoinPopup,
+            [this] { popUps->CreateOrJoinPopup->SetActive(false); });
+    onLeave("close", BackLayer::JoinRoom, popUps->JoinRoomPoup, [this] { ShowJoinRoomPopup(false); });
 
     OnClick("home/play", &UiManager::PlayButtonPressed);
     OnClick("modes/online", [this] { ShowSelectRoomTypePopup(true); });
@@ -68,19 +71,19 @@ void UiManager::PlayButtonPressed() {
 }
 
 void UiManager::EnterModeSelectionPage() {
-    playModesPanel->Find<Text>("fee/amount")->Set(Deck().storeCardData.FranchiseLeagueFee());
+    pages->playModesPanel->Find<Text>("fee/amount")->Set(Deck().storeCardData.FranchiseLeagueFee());
     isPlayButtonKitOpening = false;
     ShowHomePanels(false);
     ResetKitBagPanels();
     Click();
-    PanelRoomType->SetActive(false);
+    popUps->PanelRoomType->SetActive(false);
     topPanel->SetActive(true);
-    playModesPanel->SetActive(true);
+    pages->playModesPanel->SetActive(true);
 }
 
 void UiManager::BackPressedFromModesPanel() {
     Click();
-    playModesPanel->SetActive(false);
+    pages->playModesPanel->SetActive(false);
     OpenMainScreen();
 }
 
@@ -98,8 +101,8 @@ bool UiManager::FollowDeepLink() {
     // The league mode would refuse the longer id.
     SetLeagueMode(false);
     ShowSelectRoomTypePopup(true);
-    CreateOrJoinPopup->SetActive(true);
-    ipJoinRoomId->SetValue(roomId);
+    popUps->CreateOrJoinPopup->SetActive(true);
+    popUps->ipJoinRoomId->SetValue(roomId);
     OnJoinRoomClicked();
     return true;
 }
@@ -107,13 +110,13 @@ bool UiManager::FollowDeepLink() {
 void UiManager::ShowSelectRoomTypePopup(bool enable) {
     Click();
     if (!enable && IsLeagueMode()) OpenIplMode();
-    CreateOrJoinPopup->SetActive(false);
-    JoinRoomPoup->SetActive(false);
-    PanelRoomType->SetActive(enable);
+    popUps->CreateOrJoinPopup->SetActive(false);
+    popUps->JoinRoomPoup->SetActive(false);
+    popUps->PanelRoomType->SetActive(enable);
 }
 
 void UiManager::SetPlayOnlineRoomType(int roomType) {
-    if (roomType == PLAY_PRIVATE) return CreateOrJoinPopup->SetActive(true);
+    if (roomType == PLAY_PRIVATE) return popUps->CreateOrJoinPopup->SetActive(true);
     if (roomType != PLAY_PUBLIC) return;
     // A private room left behind must not catch the next public match.
     GameData::friendsRoomName.clear();
@@ -128,22 +131,22 @@ void UiManager::SetRoomDecision(int decision) {
 }
 
 void UiManager::ShowJoinRoomPopup(bool enable) {
-    WrongRoomIDIndication->SetActive(false);
-    JoinRoomPoup->SetActive(enable);
-    if (enable) ipJoinRoomId->Focus();
+    popUps->WrongRoomIDIndication->SetActive(false);
+    popUps->JoinRoomPoup->SetActive(enable);
+    if (enable) popUps->ipJoinRoomId->Focus();
 }
 
 void UiManager::OnJoinRoomClicked() {
-    const std::string_view roomId = Trim(ipJoinRoomId->Value());
-    if (roomId.size() != RoomIdLength(IsLeagueMode())) return WrongRoomIDIndication->SetActive(true);
+    const std::string_view roomId = Trim(popUps->ipJoinRoomId->Value());
+    if (roomId.size() != RoomIdLength(IsLeagueMode())) return popUps->WrongRoomIDIndication->SetActive(true);
     GameData::friendsRoomName = roomId;
     PlayEnterInRoom(0, true);
 }
 
 void UiManager::EnterPlayRooms() {
-    PanelRoomType->SetActive(false);
-    iplPanel->SetActive(false);
-    playModesPanel->SetActive(false);
+    popUps->PanelRoomType->SetActive(false);
+    pages->iplPanel->SetActive(false);
+    pages->playModesPanel->SetActive(false);
     Click();
     ShowRooms(/*isFtue=*/false);
     currentUserLocation = UILoc::play;
@@ -151,14 +154,14 @@ void UiManager::EnterPlayRooms() {
 }
 
 void UiManager::ShowRooms(bool isFtue) {
-    playRoomsPanel->SetActive(true);
-    playRoomsPanel->GetInChildren<PlayRoomsManager>()->SetUpRooms(isFtue);
+    pages->playRoomsPanel->SetActive(true);
+    pages->playRoomsPanel->GetInChildren<PlayRoomsManager>()->SetUpRooms(isFtue);
 }
 
 void UiManager::BackPressedFromPlayPanel() {
     Click();
-    playRoomsPanel->SetActive(false);
-    isIplModeSelected ? IPLPlayButtonPressed() : playModesPanel->SetActive(true);
+    pages->playRoomsPanel->SetActive(false);
+    isIplModeSelected ? IPLPlayButtonPressed() : pages->playModesPanel->SetActive(true);
 }
 
 void UiManager::IPLPlayButtonPressed() {
@@ -179,16 +182,16 @@ void UiManager::OpenIplMode() {
 
     ShowHomePanels(false);
     HideCardsPanels();
-    playModesPanel->SetActive(false);
-    playRoomsPanel->SetActive(false);
+    pages->playModesPanel->SetActive(false);
+    pages->playRoomsPanel->SetActive(false);
     // Shown afresh, the page publishes its side again.
-    iplPanel->SetActive(false);
-    iplPanel->SetActive(true);
+    pages->iplPanel->SetActive(false);
+    pages->iplPanel->SetActive(true);
 }
 
 void UiManager::CloseIPLMode() {
-    if (!iplPanel->IsActive()) return;
-    iplPanel->SetActive(false);
+    if (!pages->iplPanel->IsActive()) return;
+    pages->iplPanel->SetActive(false);
     SetLeagueMode(false);
     isIplModeSelected = false;
     EnterModeSelectionPage();
@@ -203,7 +206,7 @@ void UiManager::PlayIplWithCash() {
 
 void UiManager::CloseIplPanelAndProceedToLobby() {
     ShowLoadingPanel(false);
-    if (startingXiUiManagerIPL->isInReOrder()) startingXiUiManagerIPL->ReOrderClicked();
+    if (pages->startingXiUiManagerIPL->isInReOrder()) pages->startingXiUiManagerIPL->ReOrderClicked();
     currentUserLocation = UILoc::play;
     ShowSelectRoomTypePopup(true);
 }

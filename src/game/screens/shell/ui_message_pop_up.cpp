@@ -6,6 +6,7 @@
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/facebook_controller.h"
 #include "game/screens/shell/back_key.h"
+#include "game/screens/shell/menu_pages.h"
 #include "game/screens/shell/menu_shorthand.h"
 #include "game/screens/shell/ui_manager.h"
 
@@ -139,9 +140,9 @@ void UIMessagePopUp::OnCloseButtonClick() {
 
 void UIMessagePopUp::OnSpecialButtonClickOpenCardsShop() {
     SetActive(false);
-    uiManager->playRoomsPanel->SetActive(false);
+    uiManager->pages->playRoomsPanel->SetActive(false);
     uiManager->ShowSelectRoomTypePopup(false);
-    uiManager->playModesPanel->SetActive(false);
+    uiManager->pages->playModesPanel->SetActive(false);
     uiManager->OpenMainScreen();
     uiManager->OpenCardsPanelFromHome("Play");
 }

@@ -8,6 +8,7 @@
 #include "game/screens/setup/career_figures.h"
 #include "game/screens/setup/single_starting_xi_controller.h"
 #include "game/screens/shell/back_key.h"
+#include "game/screens/shell/menu_pages.h"
 #include "game/screens/shell/menu_shorthand.h"
 #include "game/screens/shell/ui_manager.h"
 #include "game/screens/social/single_facebook_friend_list_ui_manager.h"
@@ -49,7 +50,7 @@ FacebookFriendDetailPageManager::FacebookFriendDetailPageManager() = default;
 
 Ref<FacebookFriendDetailPageManager> FacebookFriendDetailPageManager::Find() {
     const Ref<UiManager> menu = UiManager::Find();
-    return menu ? menu->playerDetailPage->Require<FacebookFriendDetailPageManager>() : nullptr;
+    return menu ? menu->pages->playerDetailPage->Require<FacebookFriendDetailPageManager>() : nullptr;
 }
 
 void FacebookFriendDetailPageManager::OnBind() {

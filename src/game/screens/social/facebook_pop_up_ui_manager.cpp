@@ -6,6 +6,7 @@
 #include "game/player/social/friends.h"
 #include "game/player/social/game_friends_controller.h"
 #include "game/screens/shell/back_key.h"
+#include "game/screens/shell/menu_pages.h"
 #include "game/screens/shell/menu_shorthand.h"
 #include "game/screens/shell/ui_manager.h"
 #include "game/screens/social/facebook_friend_detail_page_manager.h"
@@ -75,7 +76,7 @@ void FacebookPopUpUiManager::OnInviteClick() {
 
 void FacebookPopUpUiManager::FriendButtonClicked() {
     Click();
-    UiManager::Find()->playModesPanel->SetActive(false);
+    UiManager::Find()->pages->playModesPanel->SetActive(false);
     SetActive(true);
     tabs->Toggles()[SOCIAL_FRIENDS]->ShowOn(true);
     TopPanelTabClicked(SOCIAL_FRIENDS);
@@ -83,7 +84,7 @@ void FacebookPopUpUiManager::FriendButtonClicked() {
 
 void FacebookPopUpUiManager::BackFromFacebookPanel() {
     Close();
-    UiManager::Find()->playModesPanel->SetActive(true);
+    UiManager::Find()->pages->playModesPanel->SetActive(true);
 }
 
 void FacebookPopUpUiManager::Close() {

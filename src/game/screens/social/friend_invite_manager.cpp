@@ -3,6 +3,7 @@
 #include "base/strings.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
+#include "game/screens/shell/menu_pages.h"
 #include "game/screens/shell/menu_shorthand.h"
 #include "game/screens/shell/ui_manager.h"
 #include "game/screens/social/facebook_pop_up_ui_manager.h"
@@ -32,7 +33,7 @@ void FriendInviteManager::InviteYesPressed() {
     const Ref<UiManager> menu = UiManager::Find();
     if (!FacebookController::Instance->CanAcceptInvite()) return menu->OpenNotEnoughCoins();
     // Left standing, a challenge of the user's own could still be accepted, and pull him out of this match.
-    menu->facebookPopUpUiManager->Close();
+    menu->pages->facebookPopUpUiManager->Close();
     FacebookController::Instance->InviteReplyYes();
 }
 

@@ -6,6 +6,7 @@
 #include "game/live/store/combo_offers.h"
 #include "game/records/store/store_rules.h"
 #include "game/screens/shell/back_key.h"
+#include "game/screens/shell/menu_pop_ups.h"
 #include "game/screens/shell/ui_manager.h"
 #include "game/screens/store/single_combo_store_pack_manager.h"
 #include "game/screens/store/starter_pack_handler.h"
@@ -28,7 +29,7 @@ bool ComboOffersManager::IsComboOfferAvailable() {
 
 void ComboOffersManager::OnBind() {
     OnClick("combos", &ComboOffersManager::ShowComboPack);
-    OnClick("starter", [] { UiManager::Find()->starterPackHandler->ShowPack(true); });
+    OnClick("starter", [] { UiManager::Find()->popUps->starterPackHandler->ShowPack(true); });
     OnClick("/comboPacks/close", &ComboOffersManager::CloseComboPack);
     AnswerBackKey(BackLayer::ComboOffer, comboPopUp, [this] { CloseComboPack(); });
 }

@@ -7,6 +7,8 @@
 #include "game/records/data/built_in_data.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/store_packs.h"
+#include "game/screens/shell/menu_pages.h"
+#include "game/screens/shell/menu_pop_ups.h"
 #include "game/screens/shell/ui_manager.h"
 #include "game/screens/store/offer_panel_manager.h"
 #include "game/screens/store/store_context.h"
@@ -83,7 +85,7 @@ void InAppManager::BuyTicketPack(int index) {
 void InAppManager::BuyCard(int index) {
     if (!MayBuy()) return;
     const std::string productId = ProductIds::IAP_CARD.at(index);
-    const bool isOnHomeDeals = UiManager::Find()->offerPanelManager->IsActive();
+    const bool isOnHomeDeals = UiManager::Find()->popUps->offerPanelManager->IsActive();
     Plugins().IapOrOffersClickedOrShowed(
         productId, isOnHomeDeals ? StoreSighting::OfferClicked : StoreSighting::Clicked);
     Buy(productId,
@@ -96,7 +98,7 @@ void InAppManager::GrantCard(const std::string& productId, const std::string& ca
     Deck().SaveData();
     ReportConversion(productId, "PlayerCard_" + cardId, 1);
     Invoke("lift the cover", CARD_COVER_TIME, [] {
-        UiManager::Find()->storePanel->CardFilterSetUp();
+        UiManager::Find()->pages->storePanel->CardFilterSetUp();
         Plugins().TransactionLoader(false);
     });
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/layout.h"
 #include "game/screens/economy/player_upgrade_pop_up_manager.h"
 #include "game/screens/economy/single_player_card_ui_manager.h"
+#include "game/screens/shell/menu_pop_ups.h"
 #include "game/screens/shell/ui_manager.h"
 #include "game/screens/store/store_context.h"
 
@@ -15,7 +16,7 @@ using Kind = CardDeal::Kind;
 PlayerUpgradePopUpManager& CardPopUp() {
     UiManager& ui = *UiManager::Find();
     ui.currentUserLocation = UILoc::storePlayerPopUp;
-    return *ui.storePlayerPopUpManager;
+    return *ui.popUps->storePlayerPopUpManager;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/player/social/tournament_ticket_sync_manager.h"
 #include "game/records/data/built_in_data.h"
 #include "game/screens/shell/back_key.h"
+#include "game/screens/shell/menu_pop_ups.h"
 #include "game/screens/shell/ui_manager.h"
 #include "game/screens/store/in_app_manager.h"
 #include "game/screens/store/offer_panel_manager.h"
@@ -57,7 +58,7 @@ void StorePanelManager::Show(Section newSection) {
 }
 
 void StorePanelManager::CardFilterSetUp() {
-    UiManager::Find()->offerPanelManager->ShowDeals();
+    UiManager::Find()->popUps->offerPanelManager->ShowDeals();
     if (IsActive() && section == Section::Cards) BuildShelf();
 }
 

@@ -11,6 +11,8 @@
 #include "game/screens/backend/leader_booard_ui_manager.h"
 #include "game/screens/economy/single_player_card_ui_manager.h"
 #include "game/screens/shell/back_key.h"
+#include "game/screens/shell/menu_pages.h"
+#include "game/screens/shell/menu_pop_ups.h"
 #include "game/screens/shell/ui_manager.h"
 #include "game/screens/social/tournaments/tournaments_data_manager.h"
 #include "game/screens/store/combo_offers_manager.h"
@@ -95,10 +97,10 @@ void UiManager::BindOffers() {
             if (!isInFtueFlow) action();
         });
     };
-    unlessFirstRun("home/dailyReward", [this] { dailyRewardsHandler->OpenFromMenu(); });
-    unlessFirstRun("home/objectives", [this] { dailyObjectivesManager->CheckDailyObjectives(true); });
-    unlessFirstRun("home/inbox", [this] { iapMessageUiManager->ShowMessagePopup(true); });
-    unlessFirstRun("home/deals", [this] { offerPanelManager->SetActive(true); });
+    unlessFirstRun("home/dailyReward", [this] { popUps->dailyRewardsHandler->OpenFromMenu(); });
+    unlessFirstRun("home/objectives", [this] { pages->dailyObjectivesManager->CheckDailyObjectives(true); });
+    unlessFirstRun("home/inbox", [this] { pages->iapMessageUiManager->ShowMessagePopup(true); });
+    unlessFirstRun("home/deals", [this] { popUps->offerPanelManager->SetActive(true); });
     unlessFirstRun("home/bestOffer", [this] { OnMenuIapClick(); });
     unlessFirstRun("home/comboOffer", [this] { OnComboScrollAdClick(); });
     unlessFirstRun("home/comboOffer/buy", [this] { OnComboScrollAdClick(); });
@@ -108,29 +110,30 @@ void UiManager::BindOffers() {
                        [this, &kit] { ShowOffersInHomePage(kit.kitId); });
     }
     LeaderBooardUiManager& league = *node->GetInChildren<LeaderBooardUiManager>();
-    league.newsWaitsFor.insert(league.newsWaitsFor.end(),
-                               {node->Find("dailyRewards/calendar"), dailyWatchVideoRewardHandler->node,
-                                dailyObjectivesManager->node});
+    league.newsWaitsFor.insert(league.newsWaitsFor.end(), {node->Find("dailyRewards/calendar"),
+                                                           popUps->dailyWatchVideoRewardHandler->node,
+                                                           pages->dailyObjectivesManager->node});
     league.finished.Add(this, &UiManager::CheckForSpecialOfferPopUp);
 
     OnClick("offers/close", &UiManager::OnCloseOffersPopUp);
-    AnswerBackKey(BackLayer::Offers, obj_OffersPanel->node, [this] { OnCloseOffersPopUp(); });
+    AnswerBackKey(BackLayer::Offers, popUps->obj_OffersPanel->node, [this] { OnCloseOffersPopUp(); });
 }
 
 void UiManager::RunDailyOffers() {
-    if (!dailyRewardsHandler->CheckForDailyReward() && RandomInt(0, 100) < WELCOME_BACK_PERCENT) {
-        dailyWatchVideoRewardHandler->CheckForDailyWatchVideoReward();
+    if (!popUps->dailyRewardsHandler->CheckForDailyReward() && RandomInt(0, 100) < WELCOME_BACK_PERCENT) {
+        popUps->dailyWatchVideoRewardHandler->CheckForDailyWatchVideoReward();
     }
     addComboOffersToUsersData();
     const int matches = Deck().SessionMatches;
     if (matches == 1 || (matches > 1 && DailyObjectivesManager::HasClaimableObjective()))
-        dailyObjectivesManager->CheckDailyObjectives(false);
+        pages->dailyObjectivesManager->CheckDailyObjectives(false);
     DailyObjectivesManager::ScheduleObjectiveNotifications();
 }
 
 bool UiManager::IsDailyPopUpOpen() const {
-    return dailyRewardsHandler->isDailyRewardActive() || dailyWatchVideoRewardHandler->IsActiveSelf() ||
-           dailyObjectivesManager->IsActiveSelf();
+    return popUps->dailyRewardsHandler->isDailyRewardActive() ||
+           popUps->dailyWatchVideoRewardHandler->IsActiveSelf() ||
+           pages->dailyObjectivesManager->IsActiveSelf();
 }
 
 void UiManager::RefreshHomeOffers() {
@@ -183,8 +186,8 @@ void UiManager::OfferCoinsForRoom(int roomIndex) {
 }
 
 void UiManager::CheckForSpecialOfferPopUp() {
-    const bool isBusy = IsDailyPopUpOpen() || uiMessagePopUp->IsActiveSelf() ||
-                        tournamentsPanel->IsActiveSelf() || node->Find("invite")->IsActiveSelf();
+    const bool isBusy = IsDailyPopUpOpen() || popUps->uiMessagePopUp->IsActiveSelf() ||
+                        pages->tournamentsPanel->IsActiveSelf() || node->Find("invite")->IsActiveSelf();
     if (isBusy || Deck().TotalMatches < MATCHES_BEFORE_OFFERS) return;
 
     OfferSituation situation = CurrentSituation();
@@ -196,8 +199,8 @@ void UiManager::CheckForSpecialOfferPopUp() {
 }
 
 void UiManager::ShowOffersInHomePage(const std::string& offer) {
-    if (offer == STARTER_PACK_OFFER) return starterPackHandler->ShowPack(false);
-    const std::vector<Ref<Node>> panels = obj_OffersPanel->node->Find("panels")->Children();
+    if (offer == STARTER_PACK_OFFER) return popUps->starterPackHandler->ShowPack(false);
+    const std::vector<Ref<Node>> panels = popUps->obj_OffersPanel->node->Find("panels")->Children();
     std::string reportedId;
 
     if (offer.starts_with("Combo")) {
@@ -216,7 +219,7 @@ void UiManager::ShowOffersInHomePage(const std::string& offer) {
         if (position == std::ssize(CardDeals()) || IsVideoUnlock(CardDeals()[position])) return;
         ShowOnly(panels, CARD_PANEL);
         SellCard(*panels[CARD_PANEL], CatalogueCard(offer), position,
-                 [this] { offerPanelManager->ShowDeals(); });
+                 [this] { popUps->offerPanelManager->ShowDeals(); });
         reportedId = CardDealProduct(position);
     }
     RaiseOffersPopUp();
@@ -245,19 +248,19 @@ void UiManager::SellCard(Node& popUp, PlayerCard* card, int slot, std::function<
 }
 
 void UiManager::RaiseOffersPopUp() {
-    obj_OffersPanel->SetActive(true);
-    obj_OffersPanel->SetOpen(true);
+    popUps->obj_OffersPanel->SetActive(true);
+    popUps->obj_OffersPanel->SetOpen(true);
     MenuAudioManager::Instance->PlayOffersPopUpSound();
 }
 
 bool UiManager::IsOffersPopUpOpen() const {
-    return obj_OffersPanel->IsActiveSelf() && obj_OffersPanel->IsOpen();
+    return popUps->obj_OffersPanel->IsActiveSelf() && popUps->obj_OffersPanel->IsOpen();
 }
 
 void UiManager::OnCloseOffersPopUp() {
     // It stays active while it closes, so a combo on show still hears of its purchase.
-    obj_OffersPanel->CloseAndHide();
-    iapMessageUiManager->OpenMessageOnMainScreen();
+    popUps->obj_OffersPanel->CloseAndHide();
+    pages->iapMessageUiManager->OpenMessageOnMainScreen();
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "game/records/store/store_rules.h"
 #include "game/screens/economy/player_upgrade_pop_up_manager.h"
 #include "game/screens/shell/back_key.h"
+#include "game/screens/shell/menu_pages.h"
+#include "game/screens/shell/menu_pop_ups.h"
 #include "game/screens/shell/ui_manager.h"
 #include "game/screens/store/in_app_manager.h"
 #include "game/screens/store/single_subscription_handler.h"
@@ -44,11 +46,12 @@ void UiManager::BindStore() {
         WatchVideoForCoins();
     });
 
-    AnswerBackKey(BackLayer::StorePlayer, storePlayerPopUpManager->node,
-                  [this] { storePlayerPopUpManager->ClosePopUp(); });
-    storePlayerPopUpManager->buyWithMoneyPressed.Add(this,
-                                                     [](int tile) { InAppManager::Instance->BuyCard(tile); });
-    storePlayerPopUpManager->closedInStore.Add(this, [this] { storePanel->CardFilterSetUp(); });
+    AnswerBackKey(BackLayer::StorePlayer, popUps->storePlayerPopUpManager->node,
+                  [this] { popUps->storePlayerPopUpManager->ClosePopUp(); });
+    popUps->storePlayerPopUpManager->buyWithMoneyPressed.Add(
+        this, [](int tile) { InAppManager::Instance->BuyCard(tile); });
+    popUps->storePlayerPopUpManager->closedInStore.Add(this,
+                                                       [this] { pages->storePanel->CardFilterSetUp(); });
 
     Purchaser::OnInappPurchaseCompleteEvent.Add(this, &UiManager::PurchaseSucceeded);
     Purchaser::OnInappPurchaseFailedEvent.Add(this, [this](const std::string&) { pendingSale.reset(); });
@@ -124,7 +127,7 @@ void UiManager::PurchaseSucceeded(const std::string& productId) {
         CloseNotEnoughPanels();
         std::exchange(pendingSale, std::nullopt)->grant();
     }
-    if (productId == ProductIds::IAP_NEW_STARTER_PACK && tournamentShop->IsActiveSelf())
+    if (productId == ProductIds::IAP_NEW_STARTER_PACK && pages->tournamentShop->IsActiveSelf())
         LeaveTournamentShop();
     EnableWhatsapp();
     // The screen that sold it may not have had its turn yet.
@@ -163,25 +166,25 @@ void UiManager::OpenStorePanel(Section section) {
     if (isInFtueFlow) return;
     CloseNotEnoughPanels();
     // These all stand in front of the store.
-    for (const Ref<Node>& popUp :
-         {Ref<Node>(storePlayerPopUpManager->node), node->Find("kitBagPopUp"), Ref<Node>(tournamentShop),
-          Ref<Node>(settingsPanel), Ref<Node>(playerProfilePanel)}) {
+    for (const Ref<Node>& popUp : {Ref<Node>(popUps->storePlayerPopUpManager->node),
+                                   node->Find("kitBagPopUp"), Ref<Node>(pages->tournamentShop),
+                                   Ref<Node>(pages->settingsPanel), Ref<Node>(pages->playerProfilePanel)}) {
         popUp->SetActive(false);
     }
     Report(E_EVENT_NAME::IAP_StoreOpened);
     ++Deck().userStoreBehaviour.storeOpened;
     Deck().SaveData();
-    storePanel->SetActive(true);
-    storePanel->Show(section);
+    pages->storePanel->SetActive(true);
+    pages->storePanel->Show(section);
 }
 
 bool UiManager::isInStorePage() const {
-    return storePanel->IsActiveSelf();
+    return pages->storePanel->IsActiveSelf();
 }
 
 void UiManager::StorePanelClosed() {
     if (std::exchange(isFromOffers, false)) RaiseOffersPopUp();
-    storePanel->SetActive(false);
+    pages->storePanel->SetActive(false);
 }
 
 void UiManager::ShowSubscriptionPanel(const std::string& placementId) {

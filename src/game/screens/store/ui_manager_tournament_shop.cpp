@@ -1,6 +1,8 @@
 // For a squad that falls short of a tournament's rules: a kit bag, the starter pack or the one missing card.
 // Each purchase ends on the squad page, where the new cards can be put to use.
 #include "game/screens/shell/back_key.h"
+#include "game/screens/shell/menu_pages.h"
+#include "game/screens/shell/menu_pop_ups.h"
 #include "game/screens/shell/ui_manager.h"
 #include "game/screens/store/single_kit_pack_store_manager.h"
 #include "game/screens/store/starter_pack_handler.h"
@@ -12,26 +14,26 @@ using namespace store;
 
 void UiManager::BindTournamentShop() {
     for (const auto& [popUp, layer] :
-         {std::pair{Ref<Node>(tournamentShop), BackLayer::TournamentNoCards},
-          std::pair{Ref<Node>(tournamentCardShop), BackLayer::TournamentCardPurchase}}) {
+         {std::pair{Ref<Node>(pages->tournamentShop), BackLayer::TournamentNoCards},
+          std::pair{Ref<Node>(pages->tournamentCardShop), BackLayer::TournamentCardPurchase}}) {
         const auto close = [popUp] { popUp->SetActive(false); };
         popUp->Find<Button>("close")->clicked.Add(this, close);
         AnswerBackKey(layer, popUp, close);
     }
     kitBagOpeningEnded.Add(this, &UiManager::OnKitBagOpenSuccessForTournamentPurchase);
-    OnClick("tournamentShop/unlock", [this] { starterPackHandler->ShowPack(false); });
+    OnClick("tournamentShop/unlock", [this] { popUps->starterPackHandler->ShowPack(false); });
     OnClick("tournamentShop/upgrade", &UiManager::OnUpgradePlayerForTournamentClick);
 }
 
 void UiManager::ShowNotEnoughCardsForTournament(int kitBag, bool checkStarterPack) {
     const KitOnSale& kit = KITS_ON_SALE[kitBag >= 0 && kitBag < std::ssize(KITS_ON_SALE) ? kitBag : 0];
     const bool offersStarterPack = checkStarterPack && StarterPackHandler::CheckIsStarterPackAvailable();
-    tournamentShop->Find("starterGroup")->SetActive(offersStarterPack);
-    tournamentShop->Find("kit")->SetActive(!offersStarterPack);
-    tournamentShop->Find<SingleKitPackStoreManager>("kit")->SetUp(kit);
-    tournamentShop->Find<Text>("description")
+    pages->tournamentShop->Find("starterGroup")->SetActive(offersStarterPack);
+    pages->tournamentShop->Find("kit")->SetActive(!offersStarterPack);
+    pages->tournamentShop->Find<SingleKitPackStoreManager>("kit")->SetUp(kit);
+    pages->tournamentShop->Find<Text>("description")
         ->Set(offersStarterPack ? "Four new players for your squad, in one pack." : kit.tournamentPitch);
-    tournamentShop->SetActive(true);
+    pages->tournamentShop->SetActive(true);
 }
 
 void UiManager::ShowPurchaseCardForTournament(PlayerCard* card, const std::string& description) {
@@ -39,8 +41,9 @@ void UiManager::ShowPurchaseCardForTournament(PlayerCard* card, const std::strin
     // No product sells a lesser card.
     if (card->card_grade < CardLevel::Epic)
         return ShowMessagePopUp(UI_MESSAGE_TYPE::TournamentTeamStrength, description);
-    tournamentCardShop->Find<Text>("description")->Set(description);
-    SellCard(*tournamentCardShop, card, card->card_grade == CardLevel::Epic ? EPIC_SLOT : LEGENDARY_SLOT,
+    pages->tournamentCardShop->Find<Text>("description")->Set(description);
+    SellCard(*pages->tournamentCardShop, card,
+             card->card_grade == CardLevel::Epic ? EPIC_SLOT : LEGENDARY_SLOT,
              [this] { OnUpgradePlayerForTournamentClick(); });
 }
 
@@ -50,14 +53,14 @@ void UiManager::OnUpgradePlayerForTournamentClick() {
 }
 
 void UiManager::LeaveTournamentShop() {
-    tournamentShop->SetActive(false);
-    tournamentCardShop->SetActive(false);
+    pages->tournamentShop->SetActive(false);
+    pages->tournamentCardShop->SetActive(false);
     CloseTournaments();
     BackPressedFromModesPanel();
 }
 
 void UiManager::OpenBoughtKitBag(const std::string& kitId) {
-    isFromTournamentStore = tournamentShop->IsActiveSelf();
+    isFromTournamentStore = pages->tournamentShop->IsActiveSelf();
     if (isFromTournamentStore) LeaveTournamentShop();
     OpenKitBagWithKitId(kitId);
 }

@@ -1,6 +1,8 @@
 // Before the first ball of a two-innings match: the card over the fly-over, then the sides walking out, the
 // fielders first and the openers with their cards, then the bowler's choice.
+#include "engine/host/preferences.h"
 #include "engine/scene/time.h"
+#include "game/match/presentation/ambience/stadium_manager.h"
 #include "game/match/presentation/cutscenes/match_intro_scene.h"
 #include "game/match/presentation/cutscenes/players_entry_cut_scene.h"
 #include "support/match_test.h"
@@ -97,6 +99,36 @@ TEST_F(IntroCard, TheMatchComesUpAfterTheFirstClipAndTheConditionsAfterTheSecond
     EXPECT_EQ(TextOf("PanelPitchInfo/weather/value"), "Clear Sky");
 
     EXPECT_NEAR(when([] { return !OnScreen("PanelPitchInfo/pitch/value"); }), 11, 0.05f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// A stadium of its own plays on the ground most like it, whose name the card then gives; the humble grounds
+/// keep theirs.
+class VenueCard : public support::MatchTest {};
+
+TEST_F(VenueCard, TheCardNamesTheGroundThatIsPlayed) {
+    const struct {
+        const char* chosen;
+        int ground;
+        const char* venue;
+    } CASES[] = {{"14", 5, "DUBAI"}, {"1", 1, "MUMBAI"}, {"13", 0, "CLUB"}};
+    for (const auto& each : CASES) {
+        Preferences::SetString(GameData::PREFS_SELECTED_STADIUM, each.chosen);
+        Load({.format = GameData::TEST,
+              .overs = 2,
+              .teamType = "TEST",
+              .takesTheBat = false,
+              .stadium = each.ground});
+        scene.matchIntroScene->Show();
+        ASSERT_TRUE(RunUntil([] { return OnScreen("PanelMatchInfo/venue/value").has_value(); }, 15));
+        EXPECT_EQ(TextOf("PanelMatchInfo/venue/value"), each.venue) << each.chosen;
+        EXPECT_EQ(VenueOfThisMatch(), each.venue) << "as the grass spells it";
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "game/match/online/result/result_offers.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/store/purchaser.h"
+#include "game/screens/shell/menu_pages.h"
+#include "game/screens/shell/menu_pop_ups.h"
 #include "game/screens/store/starter_pack_handler.h"
 #include "game/screens/store/store_panel_manager.h"
 #include "services/billing.h"
@@ -201,7 +203,7 @@ TEST_F(Purchases, AComboOnShowTwiceIsGrantedOnce) {
 TEST_F(Purchases, TheStarterPackIsSoldOnce) {
     ASSERT_TRUE(StarterPackHandler::CheckIsStarterPackAvailable());
     const size_t owned = Deck().MyPlayerCards.size();
-    Menu().starterPackHandler->ShowPack(true);
+    Menu().popUps->starterPackHandler->ShowPack(true);
     RunFor(SETTLING_TIME);
     Purchase(At("starterPack/buy"));
     EXPECT_FALSE(At("starterPack/buy")->IsActive());

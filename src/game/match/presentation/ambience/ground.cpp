@@ -11,10 +11,10 @@ namespace {
 /// Over the striker's shoulders, one and then the other, so that his back is never in the shade.
 constexpr float SUN_YAWS[] = {125, 235};
 
-/// The cells of the ground's style that are about light.
+/// The cells of the ground's style that are about light, and its name.
 struct Weather {
-    std::string sun, sunHeight, fill, bounce, haze;
-    RECORD(Weather, sun, sunHeight, fill, bounce, haze)
+    std::string sun, sunHeight, fill, bounce, haze, title;
+    RECORD(Weather, sun, sunHeight, fill, bounce, haze, title)
 };
 
 }  // namespace
@@ -25,6 +25,7 @@ Ground BuildGround(int room) {
 
     const auto weather = FromJsonText<Weather>(Resources::LoadText(ground.folder + "style").value_or(""));
     if (!weather) throw std::runtime_error("cannot read " + ground.folder + "style.json");
+    ground.title = weather->title;
     const auto color = [](const std::string& cell) { return Color::Parse(cell).value(); };
     const Lighting lighting{.sun = color(weather->sun),
                             .fill = color(weather->fill),

@@ -16,6 +16,8 @@ constexpr std::array<std::string_view, 6> GROUND_NAMES = {"colombo", "mumbai",  
 struct Ground {
     /// Where its own pictures are, with the closing slash.
     std::string folder;
+    /// The city it stands for, as its boards print it: "CAPE TOWN".
+    std::string title;
     /// Holds the parts "Pitch", "People", "Sky", "Screens", "Flares" and "Fireworks".
     Ref<Node> scenery;
     /// The sun for each end. Only the first is on.

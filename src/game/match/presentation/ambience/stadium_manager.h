@@ -7,9 +7,19 @@
 
 namespace game {
 
+/// The venue of the match on the ground now built: its stadium's name for the card, the grass and the boards.
+/// Without a ground, the stored stadium's.
+std::string VenueOfThisMatch();
+
 class StadiumManager final : public Component {
 public:
-    explicit StadiumManager(Ref<Node> scenery) : scenery(scenery) {}
+    StadiumManager(Ref<Node> scenery, std::string groundTitle)
+        : scenery(scenery), groundTitle(std::move(groundTitle)) {}
+
+    /// Where the match is played, as the card and the grass name it. A stadium of its own is played on the
+    /// ground most like it and dressed by that ground's boards and skyline, so the ground names it; only the
+    /// street, the school and the club keep their names, since their humble dressing shows what they are.
+    std::string VenueName() const;
 
     /// Off while a ball is in play, and on once its result is known.
     void EnableAudienceAnim(bool enable);
@@ -26,6 +36,7 @@ private:
     void OnCreate() override { LoadStadium(); }
 
     Ref<Node> scenery;
+    std::string groundTitle;
     Ref<Image> rain;
     bool isHumbleGround = false;
     bool isAudienceAnimEnabled = false;

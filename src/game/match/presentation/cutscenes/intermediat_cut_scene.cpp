@@ -16,6 +16,7 @@
 #include "game/match/core/match_manager.h"
 #include "game/match/fielding/fielder.h"
 #include "game/match/fielding/fielder_controller.h"
+#include "game/match/presentation/ambience/stadium_manager.h"
 #include "game/match/presentation/audio/commentry_manager.h"
 #include "game/match/presentation/cameras/camera_manager.h"
 #include "game/match/presentation/cameras/cut_scene_camera.h"
@@ -70,17 +71,6 @@ constexpr float SLEDGE_END_FROM = 17, SLEDGE_END_TO = 22;
 constexpr Vec3 LIGHT_ON{130, 140, 0};
 constexpr Vec3 LIGHT_OFF{130, 259, 0};
 
-std::string GroundName() {
-    // The stadium table's names key its pictures and skies, one of them misspelt; the grass spells it right.
-    constexpr std::pair<std::string_view, std::string_view> PAINTED_AS[] = {{"columbo", "colombo"}};
-    const auto name =
-        GameData::intl_stadiumsdata.Find(Preferences::GetString(GameData::PREFS_SELECTED_STADIUM, "1"));
-    if (!name) return {};
-    const auto painted =
-        std::ranges::find(PAINTED_AS, *name, &std::pair<std::string_view, std::string_view>::first);
-    return ToUpper(painted == std::end(PAINTED_AS) ? *name : std::string(painted->second));
-}
-
 Ref<Node> Mark(Node& parent, std::string name, Vec3 at, float yaw = 0) {
     const Ref<Node> mark = parent.AddChild(std::move(name), at);
     mark->SetRotation(Euler(0, yaw, 0));
@@ -104,7 +94,7 @@ Ref<IntermediatCutScene> IntermediatCutScene::Create(Ref<Node> parent) {
     const Ref<Node> painted = scenes->grass3DTextContainer->AddChild("Text");
     painted->SetLocalRotation(Euler(90, 0, 0));
     const Ref<WorldText> text = painted->Add<WorldText>();
-    text->text = GroundName();
+    text->text = VenueOfThisMatch();
     text->height = std::min(GRASS_TEXT_HEIGHT,
                             GRASS_TEXT_WIDTH / (LETTER_WIDTH * std::max<float>(1, text->text.size())));
     text->color = colors::WHITE.WithAlpha(0.8f);

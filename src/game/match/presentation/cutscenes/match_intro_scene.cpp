@@ -5,6 +5,7 @@
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"
 #include "game/match/core/match_manager.h"
+#include "game/match/presentation/ambience/stadium_manager.h"
 #include "game/match/presentation/audio/commentry_manager.h"
 #include "game/match/presentation/cameras/camera_manager.h"
 #include "game/match/presentation/cameras/cut_scene_camera.h"
@@ -102,10 +103,12 @@ void MatchIntroScene::FillDetails() {
     overs = Preferences::GetInt(PREFS_MATCH_OVERS, 2);
     // The card names the time the set-up screen chose, which is also what may bring rain.
     matchTime = Preferences::GetInt(PREFS_MATCH_TIME, TIME_DAY);
-    const IntroCard card = FillIntroCard(formatID, Preferences::GetString(PREFS_SELECTED_STADIUM, "1"), overs,
-                                         Preferences::GetInt(PREFS_MATCH_DIFFICULTY, 1),
-                                         Preferences::GetInt(PREFS_PITCH_TYPE, 1), matchTime);
+    IntroCard card = FillIntroCard(formatID, Preferences::GetString(PREFS_SELECTED_STADIUM, "1"), overs,
+                                   Preferences::GetInt(PREFS_MATCH_DIFFICULTY, 1),
+                                   Preferences::GetInt(PREFS_PITCH_TYPE, 1), matchTime);
 
+    // The ground that is played, which its boards and grass name too.
+    card.stadium = VenueOfThisMatch();
     const XMLGamePlayers& teams = scene.matchManager->GetGamePlayer();
     textMatchType->Set(card.matchType);
     textPlayerTeamName->SetLiteral(teams.GetTeamNameFromId(playerTeamType, playerTeam));

@@ -10,6 +10,7 @@
 #include "game/records/online/dice.h"
 #include "game/records/social/friend_rules.h"
 #include "game/screens/shell/back_key.h"
+#include "game/screens/shell/menu_pages.h"
 #include "game/screens/shell/ui_manager.h"
 #include "game/screens/social/facebook_pop_up_ui_manager.h"
 #include "services/social_login.h"
@@ -95,7 +96,7 @@ void ModesPageOnlinePlayersHandler::OnPWFButtonClick() {
     if (UserDeckManager::Instance->isAppleUser) {
         obj_ApplePWFPopUp->SetActive(true);
     } else if (services::TheSocialLogin().IsLoggedIn()) {
-        UiManager::Find()->facebookPopUpUiManager->FriendButtonClicked();
+        UiManager::Find()->pages->facebookPopUpUiManager->FriendButtonClicked();
     } else {
         ShowFBConnectPopUp();
     }
@@ -112,7 +113,7 @@ void ModesPageOnlinePlayersHandler::ShowFBConnectPopUp() {
 // The login itself is offered inside the friends pop-up.
 void ModesPageOnlinePlayersHandler::OnFBEnterClick() {
     obj_FacebookPopUp->SetActive(false);
-    UiManager::Find()->facebookPopUpUiManager->FriendButtonClicked();
+    UiManager::Find()->pages->facebookPopUpUiManager->FriendButtonClicked();
 }
 
 }  // namespace game

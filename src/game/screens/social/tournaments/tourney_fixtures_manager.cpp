@@ -2,6 +2,7 @@
 
 #include "base/strings.h"
 #include "game/player/backend/user_save_load_manager.h"
+#include "game/screens/shell/menu_pop_ups.h"
 #include "game/screens/social/facebook_friend_detail_page_manager.h"
 #include "game/screens/social/tournaments/single_my_match_ui_manager.h"
 #include "game/screens/social/tournaments/single_player_fixture_ui_manager.h"
@@ -36,7 +37,7 @@ void TourneyFixturesManager::SetUp(const Tournament& record, Ref<TournamentsData
     tournamentsScreen = screen;
     myTourneyData = record;
     userWaitingForMatchId.reset();
-    if (Menu().tournamentRoundStartPopUp->tourneyId == record.tournamentId)
+    if (Menu().popUps->tournamentRoundStartPopUp->tourneyId == record.tournamentId)
         Menu().CloseTournamentRoundReadyPopUp();
 
     for (const Bound<Node>* part : {&bracket, &side, &cancelledOverlay}) (*part)->SetActive(false);

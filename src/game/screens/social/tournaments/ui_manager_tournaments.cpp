@@ -1,5 +1,7 @@
 // The menu's ways into and out of the tournaments screen.
 #include "game/screens/shell/back_key.h"
+#include "game/screens/shell/menu_pages.h"
+#include "game/screens/shell/menu_pop_ups.h"
 #include "game/screens/social/tournaments/tournament_context.h"
 #include "game/screens/social/tournaments/tournament_ready_slider_handler.h"
 #include "game/screens/social/tournaments/tournaments_data_manager.h"
@@ -18,46 +20,46 @@ void UiManager::BindTournaments() {
         if (IsInternetAvailable()) OpenTournaments();
     });
     const auto goBack = [this] {
-        if (!tournamentsPanel->OnBackButtonClick()) CloseTournaments();
+        if (!pages->tournamentsPanel->OnBackButtonClick()) CloseTournaments();
     };
     OnClick("tournaments/back", goBack);
-    AnswerBackKey(BackLayer::Tournaments, tournamentsPanel->node, goBack);
+    AnswerBackKey(BackLayer::Tournaments, pages->tournamentsPanel->node, goBack);
 }
 
 void UiManager::OpenTournaments() {
     ShowLoginHintOnce();
-    playModesPanel->SetActive(false);
+    pages->playModesPanel->SetActive(false);
     Click();
-    tournamentsPanel->SetActive(true);
-    tournamentsPanel->LoadDataAndShowTourneyList();
+    pages->tournamentsPanel->SetActive(true);
+    pages->tournamentsPanel->LoadDataAndShowTourneyList();
     currentUserLocation = UILoc::tournamentList;
 }
 
 void UiManager::CloseTournaments() {
     Click();
-    tournamentsPanel->SetActive(false);
-    playModesPanel->SetActive(true);
+    pages->tournamentsPanel->SetActive(false);
+    pages->playModesPanel->SetActive(true);
 }
 
 void UiManager::OpenTournmentDetails(const std::string& tournamentId) {
     Deck().isInTourneyGame = false;
     ShowHomePanels(false);
     ResetKitBagPanels();
-    tournamentsPanel->SetActive(true);
-    tournamentsPanel->ComingBackFromTournamentGame(tournamentId);
+    pages->tournamentsPanel->SetActive(true);
+    pages->tournamentsPanel->ComingBackFromTournamentGame(tournamentId);
     currentUserLocation = UILoc::tournamentFixtures;
 }
 
 void UiManager::OpenTournamentRoundReady(const std::string& tournamentId) {
-    if (tournamentsPanel->IsShowingFixturesOf(tournamentId)) return;
-    tournamentRoundStartPopUp->SetUp(tournamentId);
-    tournamentRoundStartPopUp->SetActive(true);
+    if (pages->tournamentsPanel->IsShowingFixturesOf(tournamentId)) return;
+    popUps->tournamentRoundStartPopUp->SetUp(tournamentId);
+    popUps->tournamentRoundStartPopUp->SetActive(true);
     CancelInvoke(&UiManager::CloseTournamentRoundReadyPopUp);
     Invoke(&UiManager::CloseTournamentRoundReadyPopUp, BANNER_TIME);
 }
 
 void UiManager::CloseTournamentRoundReadyPopUp() {
-    tournamentRoundStartPopUp->NoClicked();
+    popUps->tournamentRoundStartPopUp->NoClicked();
 }
 
 }  // namespace game
