@@ -207,5 +207,33 @@ TEST_F(TwoInnings, ANewGuestKeepsWhatTheMatchGaveThroughTheLiveGamesFirstRun) {
               1);
 }
 
+/// Whatever a ball ends in, its replay ends a few seconds after the ball: it begins with the run-up, however
+/// long the player stood over his choice of delivery.
+TEST_F(TwoInnings, EveryReplayEndsSoonAfterTheBallItShows) {
+    // From the run-up to the rope, seen again at three quarters of the speed, and the replay's own seconds.
+    constexpr double LONGEST_REPLAY = 20;
+    constexpr float THINKING_TIME = 10;
+    const std::unique_ptr<Game> launched = Launch();
+    Game& game = *launched;
+    game.Tap("content/play");
+    Batter batter(game);
+    std::vector<double> replays;
+    double since = -1;
+    game.RunUntil(
+        [&] {
+            if (game.CanTap("variations/option0")) game.Run(THINKING_TIME);
+            Play(game);
+            batter.Step();
+            const bool showing = game.Shows("REPLAY");
+            if (showing && since < 0) since = game.Time();
+            if (!showing && since >= 0) replays.push_back(game.Time() - std::exchange(since, -1));
+            if (since >= 0 && game.Time() - since > 2 * LONGEST_REPLAY) game.Fail("a replay never ended");
+            return game.Find("statsMenu/info").has_value();
+        },
+        "the result screen", 1200);
+    EXPECT_GE(replays.size(), 2u) << "the boundaries and wickets of two innings";
+    for (const double seconds : replays) EXPECT_LE(seconds, LONGEST_REPLAY);
+}
+
 }  // namespace
 }  // namespace journeys
