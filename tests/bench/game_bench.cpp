@@ -189,6 +189,27 @@ void MeasureFrames() {
     }
     match.ReportAs("match", 33, 150, Target{Target::AtMost, 200'000});
     Report("most memory", PeakMegabytes(game.ProcessId()), "MB", Target{Target::AtMost, 400});
+
+    // The two-innings match from the developer's door, through its toss and first overs.
+    constexpr int TWO_INNINGS_FRAMES = 40;
+    const TempFolder folder;
+    const Path profile = folder / "player";
+    const Server server = Server::Inside(profile);
+    MakeGuestWithOnlineSave(profile, server);
+    Game innings(profile, server.GameOptions({"--scene", "TwoInningsMatch"}));
+    innings.Tap("body/online", 30);
+    innings.WaitForScene("TwoInningsMatch");
+    innings.Tap("content/play");
+    Frames twoInnings;
+    twoInnings.yardstick.emplace();
+    while (twoInnings.Count() < TWO_INNINGS_FRAMES) {
+        for (const double next = innings.Time() + SECONDS_BETWEEN_MATCH_FRAMES; innings.Time() < next;) {
+            PlayTwoInningsTurn(innings);
+            innings.Run(0.5f);
+        }
+        twoInnings.Draw(innings, kept / fmt::format("two_innings_{:02}.png", twoInnings.Count()));
+    }
+    twoInnings.ReportAs("two-innings match", 33, 150, Target{Target::AtMost, 200'000});
 }
 
 // Waits are simulated and pass at once, so this is the work alone.

@@ -22,19 +22,6 @@ protected:
         return game;
     }
 
-    /// Confirms the selections, leaves every ball as the batting side and bowls where the marker stands.
-    static void Play(Game& game) {
-        for (const char* ok :
-             {"toss/heads", "toss/bat", "batsmanSelector/ok", "bowlerSelector/ok", "variations/option0"}) {
-            if (game.CanTap(ok)) return game.Tap(ok);
-        }
-        if (game.CanTap("meterPad")) return game.Tap("meterPad");
-        if (const auto pad = game.Find("pitchPad"); pad && pad->tappable) {
-            const int x = pad->rect[0] + pad->rect[2] / 2, y = pad->rect[1] + pad->rect[3] / 2;
-            game.Do(fmt::format("drag {} {} {} {} 1", x, y, x, y + 10));
-        }
-    }
-
     const TempFolder folder;
     const Path profile = folder / "player";
     int earnedPoints = -1;
@@ -116,7 +103,7 @@ TEST_F(TwoInnings, TheDoorLeadsThroughBothInningsAndTheBreakToTheResultAndHome) 
 
     game.RunUntil(
         [&] {
-            Play(game);
+            PlayTwoInningsTurn(game);
             game.Run(0.5f);
             return game.Find("sessionScreen/next").has_value();
         },
@@ -132,7 +119,7 @@ TEST_F(TwoInnings, TheDoorLeadsThroughBothInningsAndTheBreakToTheResultAndHome) 
 
     game.RunUntil(
         [&] {
-            Play(game);
+            PlayTwoInningsTurn(game);
             game.Run(0.5f);
             return game.Find("statsMenu/info").has_value();
         },
@@ -222,7 +209,7 @@ TEST_F(TwoInnings, EveryReplayEndsSoonAfterTheBallItShows) {
     game.RunUntil(
         [&] {
             if (game.CanTap("variations/option0")) game.Run(THINKING_TIME);
-            Play(game);
+            PlayTwoInningsTurn(game);
             batter.Step();
             const bool showing = game.Shows("REPLAY");
             if (showing && since < 0) since = game.Time();
