@@ -161,7 +161,7 @@ TEST_F(TwoInnings, ANewGuestKeepsWhatTheMatchGaveThroughTheLiveGamesFirstRun) {
         Batter batter(game);
         game.RunUntil(
             [&] {
-                Play(game);
+                PlayTwoInningsTurn(game);
                 batter.Step(35);
                 return game.Find("statsMenu/info").has_value();
             },
