@@ -10,6 +10,7 @@
 #include "base/strings.h"
 #include "engine/host/application.h"
 #include "engine/input/input.h"
+#include "engine/render/draw_record.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/pointer_router.h"
@@ -104,12 +105,13 @@ private:
 
     static Command CommandNamed(std::string_view wanted) {
         constexpr std::pair<std::string_view, Command> COMMANDS[] = {
-            {"run", &Driver::Run},         {"ui", &Driver::ListWidgets},
-            {"tap", &Driver::Tap},         {"drag", &Driver::Drag},
-            {"wheel", &Driver::Wheel},     {"key", &Driver::PressKey},
-            {"type", &Driver::Type},       {"shot", &Driver::Shoot},
-            {"ball", &Driver::LocateBall}, {"app", &Driver::MinimiseOrRestore},
-            {"skip", &Driver::Skip},       {"quit", &Driver::Quit},
+            {"run", &Driver::Run},           {"ui", &Driver::ListWidgets},
+            {"tap", &Driver::Tap},           {"drag", &Driver::Drag},
+            {"wheel", &Driver::Wheel},       {"key", &Driver::PressKey},
+            {"type", &Driver::Type},         {"shot", &Driver::Shoot},
+            {"ball", &Driver::LocateBall},   {"app", &Driver::MinimiseOrRestore},
+            {"skip", &Driver::Skip},         {"quit", &Driver::Quit},
+            {"draws", &Driver::RecordDraws},
         };
         for (const auto& [name, command] : COMMANDS) {
             if (name == wanted) return command;
@@ -153,7 +155,8 @@ private:
                             {"textSize", RoundToInt(widget.textSize)},
                             {"dead", widget.dead},
                             {"spills", widget.spills},
-                            {"aboveDim", widget.aboveDim}});
+                            {"aboveDim", widget.aboveDim},
+                            {"underCamera", widget.underCamera}});
         }
     }
 
@@ -257,6 +260,22 @@ private:
                   {"triangles", stats.triangles},
                   {"frameMs", std::round(taken.count() * 10) / 10},
                   {"frameProcessorMs", std::round(processorTaken * 10) / 10}};
+    }
+
+    /// For a yardstick of the renderer: what this frame's 3D calls are, and what a plain renderer would draw.
+    void RecordDraws(std::string_view file) {
+        if (file.empty()) throw BadCommand("expected: draws FILE");
+        DrawRecord record;
+        Renderer::recording = &record;
+        try {
+            Renderer::Capture({Vec2(0), Vec2(1)});
+        } catch (...) {
+            Renderer::recording = nullptr;
+            throw;
+        }
+        Renderer::recording = nullptr;
+        if (!WriteFile(file, record.Serialize())) throw BadCommand(fmt::format("cannot write {}", file));
+        extras = {{"calls", record.drawn.size()}, {"naiveCalls", record.naive.size()}};
     }
 
     void LocateBall(std::string_view) {

@@ -1,6 +1,7 @@
 // The game: how fast it simulates, draws and loads, and how much memory it takes.
 
 #include "bench/bench.h"
+#include "journeys/process.h"
 #include "journeys/roads.h"
 
 namespace bench {
@@ -28,16 +29,64 @@ struct Loner {
     }
 };
 
+/// Each frame of a match beside the bare program's drawing of the same calls, as the game wrote them down.
+class Yardstick {
+public:
+    /// After the frame's shot: the game's own figure is the shot's.
+    /// The record is kept beside the frame's picture.
+    void Measure(Game& game, const Path& picture, double gameProcessorMilliseconds) {
+        const Path record = Path(picture).replace_extension(".draws");
+        game.Do("draws " + record.string());
+        Process bare({(ProgramFolder() / "bare-frames").string(), record.string(), "3"});
+        const std::optional<Json> figures = ParseJson(bare.ReadLine().value_or(""));
+        if (!figures || bare.Wait() != 0) throw std::runtime_error("the bare program failed");
+        const Json& naive = figures->at("naive");
+        const Json& drawn = figures->at("drawn");
+        bareMilliseconds.push_back(naive.at("processorMs"));
+        ratios.push_back(gameProcessorMilliseconds / bareMilliseconds.back());
+        for (const auto& [name, list] : {std::pair{"rasterised", &naiveRasterised}, {"passed", &naivePassed}})
+            list->push_back(naive.at(name));
+        for (const auto& [name, list] : {std::pair{"rasterised", &drawnRasterised}, {"passed", &drawnPassed}})
+            list->push_back(drawn.at(name));
+    }
+
+    void Report(std::string_view kind) const {
+        const auto named = [&](std::string_view figure) {
+            return fmt::format("{} frame, {} of {}", kind, figure, ratios.size());
+        };
+        bench::Report(named("the bare program's median processor time"), Median(bareMilliseconds), "ms");
+        bench::Report(named("the game's over the bare program's, median"), Median(ratios), "times",
+                      Target{Target::AtMost, 0.75});
+        bench::Report(named("the same, most"), *std::ranges::max_element(ratios), "times");
+        bench::Report(named("fragments a pixel, bare: rasterised"), Median(naiveRasterised), "");
+        bench::Report(named("fragments a pixel, bare: shaded"), Median(naivePassed), "");
+        bench::Report(named("fragments a pixel, the game: rasterised"), Median(drawnRasterised), "");
+        bench::Report(named("fragments a pixel, the game: shaded"), Median(drawnPassed), "");
+    }
+
+private:
+    static double Median(std::vector<double> values) {
+        std::ranges::sort(values);
+        return values[values.size() / 2];
+    }
+
+    std::vector<double> bareMilliseconds;
+    std::vector<double> ratios;
+    std::vector<double> naiveRasterised, naivePassed, drawnRasterised, drawnPassed;
+};
+
 /// Frames that were drawn, to report the middle and the worst of.
 class Frames {
 public:
     /// Gives the seconds that drawing took.
-    double Draw(Game& game) {
-        const Json frame = game.Do(fmt::format("shot {}", (folder / "frame.png").string()));
+    double Draw(Game& game, const Path& picture = {}) {
+        const Json frame =
+            game.Do(fmt::format("shot {}", (picture.empty() ? folder / "frame.png" : picture).string()));
         milliseconds.push_back(frame.at("frameMs"));
         processorMilliseconds.push_back(frame.at("frameProcessorMs"));
         drawCalls = std::max<double>(drawCalls, frame.at("drawCalls"));
         triangles = std::max<double>(triangles, frame.at("triangles"));
+        if (yardstick) yardstick->Measure(game, picture, processorMilliseconds.back());
         return milliseconds.back() / 1000;
     }
 
@@ -56,7 +105,13 @@ public:
         Report(named("most processor time"), processorMilliseconds.back(), "ms");
         Report(named("most draw calls"), drawCalls, "", Target{Target::AtMost, mostDrawCalls});
         Report(named("most triangles"), triangles, "", mostTriangles);
+        if (yardstick) yardstick->Report(kind);
     }
+
+    /// Set, each frame is also measured against the bare program.
+    std::optional<Yardstick> yardstick;
+
+    int Count() const { return static_cast<int>(milliseconds.size()); }
 
 private:
     const TempFolder folder;
@@ -91,6 +146,7 @@ void MeasureDuel() {
 
     const double began = game.Time();
     const double processorBefore = ProcessorSeconds(game.ProcessId());
+    const double runningBefore = game.SecondsInRuns();
     const Stopwatch watch;
     Batter batter(game);
     PlayToResult({&batter});
@@ -99,6 +155,9 @@ void MeasureDuel() {
     Report("match played", played, "s");
     Report("speed by the game's processor time",
            played / (ProcessorSeconds(game.ProcessId()) - processorBefore), "times", fast);
+    // The batter's looks at the screen between the frames are the harness's, not the game's.
+    Report("speed of the simulation, by the clock in its runs",
+           played / (game.SecondsInRuns() - runningBefore), "times", fast);
     Report("speed by the clock, batter included", played / watch.Seconds(), "times", fast);
 }
 
@@ -120,12 +179,37 @@ void MeasureFrames() {
 
     loner.SearchUntil(MATCH);
     Frames match;
-    for (Batter batter(game); !batter.HasResult(); match.Draw(game)) {
+    match.yardstick.emplace();
+    const Path kept = ProgramFolder() / "screenshots" / WindowSize() / "frames";
+    std::filesystem::create_directories(kept);
+    for (Batter batter(game); !batter.HasResult();) {
         const double next = game.Time() + SECONDS_BETWEEN_MATCH_FRAMES;
         while (game.Time() < next) batter.Step();
+        match.Draw(game, kept / fmt::format("duel_{:02}.png", match.Count()));
     }
     match.ReportAs("match", 33, 150, Target{Target::AtMost, 200'000});
     Report("most memory", PeakMegabytes(game.ProcessId()), "MB", Target{Target::AtMost, 400});
+
+    // The two-innings match from the developer's door, through its toss and first overs.
+    constexpr int TWO_INNINGS_FRAMES = 40;
+    const TempFolder folder;
+    const Path profile = folder / "player";
+    const Server server = Server::Inside(profile);
+    MakeGuestWithOnlineSave(profile, server);
+    Game innings(profile, server.GameOptions({"--scene", "TwoInningsMatch"}));
+    innings.Tap("body/online", 30);
+    innings.WaitForScene("TwoInningsMatch");
+    innings.Tap("content/play");
+    Frames twoInnings;
+    twoInnings.yardstick.emplace();
+    while (twoInnings.Count() < TWO_INNINGS_FRAMES) {
+        for (const double next = innings.Time() + SECONDS_BETWEEN_MATCH_FRAMES; innings.Time() < next;) {
+            PlayTwoInningsTurn(innings);
+            innings.Run(0.5f);
+        }
+        twoInnings.Draw(innings, kept / fmt::format("two_innings_{:02}.png", twoInnings.Count()));
+    }
+    twoInnings.ReportAs("two-innings match", 33, 150, Target{Target::AtMost, 200'000});
 }
 
 // Waits are simulated and pass at once, so this is the work alone.

@@ -2,8 +2,10 @@
 
 #include "engine/host/application.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_record.h"
 #include "engine/render/light.h"
 #include "engine/render/model.h"
+#include "engine/render/occlusion_map.h"
 #include "engine/render/painter_2d.h"
 #include "engine/render/renderer.h"
 #include "engine/render/renderers.h"
@@ -264,6 +266,97 @@ TEST(Simplify, DropsMostTrianglesAndKeepsMostOfTheSurface) {
     }
     EXPECT_LT(indices.size(), mesh->indices.size() / 10);
     EXPECT_GT(area, 0.8f * 40 * 40);
+}
+
+TEST_F(RenderTest, TheOcclusionMapHidesOnlyWhatLiesWhollyBehindTheSolidsInFront) {
+    // Two walls 20 ahead of the camera, facing it, with a gap of 4 between them.
+    const auto at = [](Vec3 place) {
+        return OcclusionMap::Rows{Vec4(1, 0, 0, place.x), Vec4(0, 1, 0, place.y), Vec4(0, 0, 1, place.z)};
+    };
+    const OcclusionMap::Rows still = at(Vec3(0));
+    OcclusionMap map;
+    map.Begin(camera->ViewProjection(), 60, SCREEN.x / SCREEN.y);
+    for (float x : {-12.0f, 12.0f}) map.Add(*Square(20, 4), at({x, 0, 0}), true, false);
+    map.Finish();
+
+    const struct {
+        const char* what;
+        Bounds box;
+        bool isHidden;
+    } CASES[] = {
+        {"behind a wall", {{-14, -2, 30}, {-10, 2, 34}}, true},
+        {"behind both walls and the gap", {{-14, -2, 30}, {14, 2, 34}}, false},
+        {"behind the gap", {{-1, -1, 30}, {1, 1, 34}}, false},
+        {"past the walls' top", {{-14, 8, 80}, {-10, 30, 84}}, false},
+        {"in front of a wall", {{-14, -2, -10}, {-10, 2, -5}}, false},
+        {"around the camera", {{-14, -2, -30}, {-10, 2, 30}}, false},
+        {"off the screen", {{-900, -2, 30}, {-800, 2, 34}}, true},
+    };
+    for (const auto& [what, box, isHidden] : CASES) EXPECT_EQ(map.Hides(box, still), isHidden) << what;
+    EXPECT_TRUE(map.Hides({{-13, -1, 1}, {-11, 1, 2}}, still, true)) << "the sky behind a wall";
+    EXPECT_FALSE(map.Hides({{-1, -1, 1}, {1, 1, 2}}, still, true)) << "the sky through the gap";
+
+    map.Begin(camera->ViewProjection(), 60, SCREEN.x / SCREEN.y);
+    map.Add(*Square(20, 4), at({-12, 0, 0}), true, true);
+    map.Finish();
+    EXPECT_FALSE(map.Hides(CASES[0].box, still))
+        << "a wall that shows its back is not drawn, and hides nothing";
+}
+
+TEST_F(RenderTest, WideSceneryIsDrawnOnlyWhereTheSolidsInFrontLeaveItOpen) {
+    // A city of two blocks far off, left and right, and a wall close in front of the left one.
+    const auto city = std::make_shared<Mesh>();
+    const MeshPtr block = Square(400);
+    for (float x : {-1500.0f, 1500.0f}) {
+        for (uint32_t index : block->indices)
+            city->indices.push_back(index + static_cast<uint32_t>(city->vertices.size()));
+        for (Vertex vertex : block->vertices) {
+            vertex.position += Vec3(x, 0, 2000);
+            city->vertices.push_back(vertex);
+        }
+    }
+    // Enough triangles that cutting it up pays.
+    for (int copy = 0; copy < 200; ++copy) city->indices.insert(city->indices.end(), {0, 2, 3});
+    Node::Create("city")->Add<MeshRenderer>(city, Material{.tint = colors::RED, .shading = Shading::Unlit});
+    const Vec3 left{-1500, 0, 2000}, right{1500, 0, 2000};
+    const Ref<MeshRenderer> wall = AddSquare({-30, 0, 20}, colors::GREEN, 30);
+
+    FrameStats open;
+    wall->node->SetPosition({0, 300, 20});
+    Renderer::Capture({Vec2(0), Vec2(1)}, &open);
+    wall->node->SetPosition({-30, 0, 20});
+    FrameStats hidden;
+    Renderer::Capture({Vec2(0), Vec2(1)}, &hidden);
+    EXPECT_EQ(ColorAt(left), colors::GREEN);
+    EXPECT_EQ(ColorAt(right), colors::RED);
+    EXPECT_LT(hidden.triangles, open.triangles) << "the left block is not drawn behind the wall";
+    EXPECT_GE(hidden.triangles, 4) << "the right block and the wall are";
+}
+
+TEST_F(RenderTest, AFrameWrittenDownHoldsItsCallsAndAPlainRenderersAndReadsBackWhole) {
+    AddSquare({0, 0, 0}, colors::RED);
+    AddSquare({5, 0, 10}, colors::GREEN);
+    DrawRecord record;
+    Renderer::recording = &record;
+    Renderer::Capture({Vec2(0), Vec2(1)});
+    Renderer::recording = nullptr;
+    ASSERT_EQ(record.drawn.size(), 2u);
+    EXPECT_EQ(record.naive.size(), 2u);
+    EXPECT_TRUE(record.drawn[0].state.clearsFirst);
+    EXPECT_FALSE(record.drawn[1].state.clearsFirst);
+    EXPECT_EQ(record.width, SCREEN.x);
+
+    const std::string bytes = record.Serialize();
+    const std::optional<DrawRecord> read = DrawRecord::Parse(bytes);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->drawn.size(), 2u);
+    EXPECT_EQ(read->indexLists, record.indexLists);
+    EXPECT_EQ(read->programs[0].fragmentSource, record.programs[0].fragmentSource);
+
+    EXPECT_FALSE(DrawRecord::Parse(bytes.substr(0, bytes.size() - 1))) << "cut short";
+    DrawRecord astray = record;
+    astray.indexLists[0].push_back(1000);
+    EXPECT_FALSE(DrawRecord::Parse(astray.Serialize())) << "an index past the vertices";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "journeys/game.h"
 
+#include <chrono>
 #include <csignal>
 
 #include "base/strings.h"
@@ -47,8 +48,14 @@ Game::Game(const Path& profile, const std::vector<std::string>& options, const P
 }
 
 Json Game::Try(const std::string& command) {
+    // Only the game's own frames change what is on screen, and every command but `ui` may play one.
+    const bool isRun = command.starts_with("run ");
+    if (command != "ui") seen.reset();
+    const auto sent = std::chrono::steady_clock::now();
     process.WriteLine(command);
     const std::optional<Json> answer = ParseJson(process.ReadLine().value_or(""));
+    if (isRun)
+        secondsInRuns += std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
     if (!answer) throw GameEnded(process.Wait(), command);
     scenes = TextMember(*answer, "scene");
     time = answer->at("time");
@@ -88,19 +95,24 @@ void Game::WaitForText(std::string_view text, float limitSeconds) {
 }
 
 std::vector<SeenWidget> Game::Widgets() {
+    return Seen();
+}
+
+const std::vector<SeenWidget>& Game::Seen() {
+    if (seen) return *seen;
     std::vector<SeenWidget> widgets;
     const Json answer = Try("ui");
     for (const Json& widget : answer.at("widgets")) {
         widgets.push_back({widget.at("path"), widget.at("text"), widget.at("tappable"), widget.at("rect"),
                            widget.at("height"), widget.at("textSize"), widget.at("dead"), widget.at("spills"),
-                           widget.at("aboveDim")});
+                           widget.at("aboveDim"), widget.at("underCamera")});
     }
-    return widgets;
+    return seen.emplace(std::move(widgets));
 }
 
 std::optional<SeenWidget> Game::Find(std::string_view name) {
     std::optional<SeenWidget> found;
-    for (const SeenWidget& widget : Widgets()) {
+    for (const SeenWidget& widget : Seen()) {
         if (widget.text != name && !IsNamed(widget.path, name)) continue;
         if (widget.tappable) return widget;
         if (!found) found = widget;
@@ -123,7 +135,7 @@ void Game::Tap(std::string_view name, float limitSeconds) {
 }
 
 bool Game::Shows(std::string_view text) {
-    return std::ranges::any_of(Widgets(),
+    return std::ranges::any_of(Seen(),
                                [text](const SeenWidget& widget) { return Contains(widget.text, text); });
 }
 
@@ -148,7 +160,7 @@ void Game::Kill() {
 
 void Game::Fail(std::string_view why) {
     std::string report = fmt::format("{} (in {} at {:.1f} s). On screen:", why, scenes, time);
-    for (const SeenWidget& widget : Widgets()) {
+    for (const SeenWidget& widget : Seen()) {
         report += fmt::format("\n  {} {} \"{}\"", widget.tappable ? '*' : ' ', widget.path, widget.text);
     }
     throw std::runtime_error(report);

@@ -30,6 +30,8 @@ struct SeenWidget {
     bool spills = false;
     /// The path of the pop-up's dim that it is drawn over and no part of, if any.
     std::string aboveDim;
+    /// For a part of an open pop-up, the scene (a figure's stage) whose camera draws over it, if any.
+    std::string underCamera;
 };
 
 /// The window's size in pixels, "WxH": CRICKET_SIZE, or 1280x720.
@@ -71,8 +73,11 @@ public:
     /// Whether some widget's text contains this.
     bool Shows(std::string_view text);
     bool IsIn(std::string_view scene) const;
+    /// What is on screen, read once after each command that may change it.
     std::vector<SeenWidget> Widgets();
     double Time() const { return time; }
+    /// By the clock, spent waiting for the game to play its frames: the simulation's own share of a journey.
+    double SecondsInRuns() const { return secondsInRuns; }
     int ProcessId() const { return process.Id(); }
 
     /// Draws the screen, and keeps the picture in <build>/screenshots/<size>.
@@ -86,9 +91,13 @@ public:
     Game* partner = nullptr;
 
 private:
+    const std::vector<SeenWidget>& Seen();
+
     Process process;
     std::string scenes;
     double time = 0;
+    double secondsInRuns = 0;
+    std::optional<std::vector<SeenWidget>> seen;
 };
 
 class Server {

@@ -124,6 +124,18 @@ void MoveToNewSocialAccount(Game& game, const std::string& name) {
     ReachHomePage(game);
 }
 
+void PlayTwoInningsTurn(Game& game) {
+    for (const char* ok :
+         {"toss/heads", "toss/bat", "batsmanSelector/ok", "bowlerSelector/ok", "variations/option0"}) {
+        if (game.CanTap(ok)) return game.Tap(ok);
+    }
+    if (game.CanTap("meterPad")) return game.Tap("meterPad");
+    if (const auto pad = game.Find("pitchPad"); pad && pad->tappable) {
+        const int x = pad->rect[0] + pad->rect[2] / 2, y = pad->rect[1] + pad->rect[3] / 2;
+        game.Do(fmt::format("drag {} {} {} {} 1", x, y, x, y + 10));
+    }
+}
+
 void Batter::Step(int frames) {
     if ((framesSinceLook += frames) >= FRAMES_PER_LOOK) {
         framesSinceLook = 0;

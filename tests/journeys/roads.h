@@ -53,6 +53,10 @@ std::string HostPrivateRoom(Game& host);
 /// From the home page and back to it.
 void MoveToNewSocialAccount(Game& game, const std::string& name);
 
+/// In a two-innings match: confirms the selections, leaves every ball as the batting side and bowls where the
+/// marker stands, whichever of them is due.
+void PlayTwoInningsTurn(Game& game);
+
 /// Plays a match by eye, as a player does: it watches the ball, works out where it will pitch, and presses an
 /// arrow key.
 class Batter {

@@ -375,5 +375,68 @@ TEST_F(MenuTour, Tournaments) {
     });
 }
 
+TEST_F(Tour, OfflineHalf) {
+    Game game(folder / "offline", server.GameOptions({"--scene", "SceneTitle", "--seed", "1"}));
+    Tourist tourist = Of(game);
+    const auto tapOn = [&](std::string_view text) {
+        const std::optional<SeenWidget> widget = game.Find(text);
+        if (!widget) game.Fail(fmt::format("nothing shows {}", text));
+        game.Do(fmt::format("tap {} {}", widget->rect[0] + widget->rect[2] / 2,
+                            widget->rect[1] + widget->rect[3] / 2));
+    };
+    game.Tap("login/guest", 60);
+    game.WaitForScene("SceneTitle", 90);
+    tourist.TapAndLook("title/start", "title");
+    game.WaitForScene("SceneHome");
+    game.Run(1);
+    game.PressBack();
+    tourist.Look("home");
+    for (const char* tile : {"PanelHome/worldCup", "PanelHome/duel"}) {
+        tourist.TapAndLook(tile, "message");
+        game.PressBack();
+    }
+    tourist.Tap("PanelHome/modes");
+    tapOn("Test Series");
+    tourist.Look("coming_soon");
+    game.PressBack();
+    game.Run(0.5f);
+    tapOn("ODI Series");
+    game.WaitForScene("SceneTeamSel_QuickMatch", 20);
+    tourist.Look("teams");
+    tourist.LookAtEverySize("teams");
+    tourist.TapAndLook("teams/next", "settings");
+    tourist.Tap("settings/next");
+    game.WaitForScene("SceneStadiumSelection");
+    tourist.Look("stadiums");
+    // Leftwards along the row of stadiums, a third of the window's width at a time.
+    const std::vector<std::string> window = Split(WindowSize(), "x");
+    const int width = ParseInt(window.at(0)).value(), height = ParseInt(window.at(1)).value();
+    for (int swipe = 0; swipe < 8 && !game.Find("BANGALORE"); ++swipe) {
+        game.Do(fmt::format("drag {} {} {} {} 0.4", width * 7 / 10, height / 3, width * 4 / 10, height / 3));
+        game.Run(2);
+    }
+    tapOn("BANGALORE");
+    tourist.Tap("page/next");
+    game.WaitForScene("SceneSquadManagement", 10);
+    tourist.Look("squad");
+    tourist.LookAtEverySize("squad");
+    tourist.TapAndLook("eleven/row", "player");
+    tourist.TapAndLook("options/customise", "customise");
+    tourist.LookAtEverySize("customise");
+}
+
+/// The older road's squads: a player chosen for a swap or a change of dress, and his dressing room.
+TEST_F(Tour, OlderSquads) {
+    Game game(folder / "player", {"--scene", "SceneSquadManagement"});
+    Tourist tourist = Of(game);
+    game.Tap("login/guest", 30);
+    game.WaitForScene("SceneSquadManagement", 90);
+    tourist.Look("squads");
+    tourist.TapAndLook("playerSquad/eleven/row", "player");
+    tourist.TapAndLook("options/customise", "customise");
+    tourist.Tap("customise/back");
+    tourist.TapAndLook("playerSquad/eleven/row", "player_again");
+}
+
 }  // namespace
 }  // namespace journeys

@@ -20,6 +20,87 @@ constexpr int STEPS_PER_FRAME = 5;
 constexpr std::string_view OTHER_SIZES[] = {"720x1280", "1024x768", "2400x1080", "1920x1080"};
 constexpr double LONGEST_FILM = 60;
 constexpr float TRANSITION_TIME = 0.7f;
+/// A button anchored in a corner stands at least this far inside both edges of the screen, in layout units.
+constexpr int CORNER_MARGIN = 16;
+/// A button comes this near two edges, in layout units, to count as standing in their corner.
+constexpr int CORNER_REACH = 130;
+/// The layouts' height, and the narrowest shape that they fill before bars go above and below.
+constexpr int CANVAS_HEIGHT = 1080;
+constexpr float NARROWEST_ASPECT = 4 / 3.0f;
+
+std::array<int, 2> SizeOf(std::string_view size) {
+    const std::vector<std::string> sides = base::Split(size, "x");
+    return {base::ParseInt(sides.at(0)).value(), base::ParseInt(sides.at(1)).value()};
+}
+
+bool Overlap(const std::array<int, 4>& a, const std::array<int, 4>& b) {
+    return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
+}
+
+/// One is the other or holds it.
+bool IsKin(const SeenWidget& a, const SeenWidget& b) {
+    return a.path.starts_with(b.path) || b.path.starts_with(a.path);
+}
+
+/// The layout and the page of it that a widget stands on: "squad/customise" for
+/// "squad/customise/content/save".
+std::string_view PageOf(std::string_view path) {
+    const size_t layout = path.find('/');
+    return path.substr(0, layout == std::string_view::npos ? layout : path.find('/', layout + 1));
+}
+
+/// Fails on a button in a corner of the screen that stands flush on its edges or over any other widget.
+void ExpectCornerButtonsClear(const std::vector<SeenWidget>& widgets, std::string_view window,
+                              std::string_view name) {
+    const auto [width, height] = SizeOf(window);
+    // A window narrower than the layouts serve shows them in a band across its middle.
+    const float shown = std::min(float(height), width / NARROWEST_ASPECT);
+    const float top = (height - shown) / 2;
+    const float units = CANVAS_HEIGHT / shown;
+    for (const SeenWidget& button : widgets) {
+        // A labelled button of its own: tiles and glyphs, and the entries of a list, belong to rows and bars
+        // that scroll or wrap.
+        if (!button.tappable || button.text.empty() || base::Contains(button.path, "[")) continue;
+        const auto [x, y, w, h] = button.rect;
+        const float across = std::min(x, width - x - w) * units;
+        const float down = std::min(y - top, top + shown - y - h) * units;
+        // Whatever reaches past the screen is scrolling by, not anchored in a corner.
+        const bool isInCorner = across >= 0 && down >= 0 && across < CORNER_REACH && down < CORNER_REACH &&
+                                w < width / 3 && h < shown / 3;
+        if (!isInCorner) continue;
+        EXPECT_GE(std::min(across, down), CORNER_MARGIN)
+            << button.path << " stands flush on the screen's edge, in " << name;
+        // Another page, or a layout beneath, is hidden by the one the button stands on.
+        for (const SeenWidget& other : widgets) {
+            if (PageOf(other.path) != PageOf(button.path)) continue;
+            EXPECT_TRUE(IsKin(button, other) || !Overlap(button.rect, other.rect))
+                << button.path << " in its corner covers " << other.path << " (\"" << other.text << "\"), in "
+                << name;
+        }
+    }
+}
+
+/// Fails on a pop-up's close button that stands over any of the pop-up's texts.
+void ExpectCloseButtonsClear(const std::vector<SeenWidget>& widgets, std::string_view name) {
+    for (const SeenWidget& close : widgets) {
+        if (!close.tappable || !close.path.ends_with("/close")) continue;
+        // The button stands in the pop-up, or on the panel of a pop-up of the kit.
+        std::string popUp = close.path.substr(0, close.path.rfind('/'));
+        if (popUp.ends_with("/panel")) popUp.resize(popUp.rfind('/'));
+        popUp += '/';
+        for (const SeenWidget& text : widgets) {
+            if (text.text.empty() || !text.path.starts_with(popUp) || IsKin(close, text)) continue;
+            EXPECT_FALSE(Overlap(close.rect, text.rect))
+                << text.path << " (\"" << text.text << "\") runs under " << close.path << ", in " << name;
+        }
+    }
+}
+
+/// A pop-up stands over everything of the screen beneath it, the figures that a camera draws into it too.
+void ExpectNoFigureOverAPopUp(const SeenWidget& widget, std::string_view name) {
+    EXPECT_TRUE(widget.underCamera.empty()) << widget.path << " of a pop-up is covered by the figure of "
+                                            << widget.underCamera << ", in " << name;
+}
 
 }  // namespace
 
@@ -27,6 +108,7 @@ void Tourist::Look(std::string_view name, float settlingSeconds) {
     game.Run(settlingSeconds);
     game.Screenshot(fmt::format("tour/{}_{:02}_{}", tour, ++stops, name));
     for (const SeenWidget& widget : game.Widgets()) {
+        ExpectNoFigureOverAPopUp(widget, name);
         if (widget.textSize > 0) {
             EXPECT_GE(widget.textSize, SMALLEST_TEXT)
                 << widget.path << " (\"" << widget.text << "\") is too small to read, in " << name;
@@ -43,6 +125,9 @@ void Tourist::Look(std::string_view name, float settlingSeconds) {
         EXPECT_FALSE(widget.dead) << widget.path << " does nothing, in " << name;
         EXPECT_GE(widget.height, SMALLEST_TARGET) << widget.path << " is too small to tap, in " << name;
     }
+    const std::vector<SeenWidget> widgets = game.Widgets();
+    ExpectCornerButtonsClear(widgets, window, name);
+    ExpectCloseButtonsClear(widgets, name);
 }
 
 namespace {
@@ -59,11 +144,6 @@ std::map<std::string, std::vector<std::string>> Labels(const std::vector<SeenWid
         }
     }
     return labels;
-}
-
-std::array<int, 2> SizeOf(std::string_view size) {
-    const std::vector<std::string> sides = base::Split(size, "x");
-    return {base::ParseInt(sides.at(0)).value(), base::ParseInt(sides.at(1)).value()};
 }
 
 /// As a player drags the window's corner: a frame at each size on the way.
@@ -87,14 +167,16 @@ void Tourist::LookAtEverySize(std::string_view name) {
     constexpr float FRAMES_AT_EACH_SIZE = 0.05f;
     game.Run(1);
     const auto before = Labels(game.Widgets());
-    const std::string window = WindowSize();
-    std::string_view last = window;
+    const std::string usual = WindowSize();
+    std::string_view last = usual;
     for (const std::string_view size : OTHER_SIZES) {
         DragWindow(game, last, size);
+        window = size;
         Look(fmt::format("{}_{}", name, size), FRAMES_AT_EACH_SIZE);
         last = size;
     }
-    DragWindow(game, last, window);
+    DragWindow(game, last, usual);
+    window = usual;
     Look(name, FRAMES_AT_EACH_SIZE);
     const auto after = Labels(game.Widgets());
     for (const auto& [path, words] : before) {
@@ -106,9 +188,6 @@ void Tourist::LookAtEverySize(std::string_view name) {
 
 void Tourist::ExpectApart(std::string_view over, std::string_view under) {
     const std::vector<SeenWidget> widgets = game.Widgets();
-    const auto overlap = [](const std::array<int, 4>& a, const std::array<int, 4>& b) {
-        return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
-    };
     int pairs = 0;
     for (const SeenWidget& top : widgets) {
         if (!base::Contains(top.path, over)) continue;
@@ -117,7 +196,7 @@ void Tourist::ExpectApart(std::string_view over, std::string_view under) {
                 bottom.path.starts_with(top.path))
                 continue;
             ++pairs;
-            EXPECT_FALSE(overlap(top.rect, bottom.rect))
+            EXPECT_FALSE(Overlap(top.rect, bottom.rect))
                 << top.path << " covers " << bottom.path << " in " << tour;
         }
     }

@@ -1,5 +1,6 @@
 // A player with a camera. Each stop of a tour is a numbered picture in <build>/screenshots/<size>/tour, and
-// is checked for what an eye would miss: dead buttons, targets too small for a thumb, and no way back.
+// is checked for what an eye would miss: dead buttons, targets too small for a thumb, a corner button flush
+// on the edge or over something else, a close button over a pop-up's text, and no way back.
 #pragma once
 
 #include "journeys/roads.h"
@@ -35,6 +36,8 @@ public:
 private:
     Game& game;
     std::string tour;
+    /// As the player has dragged it.
+    std::string window = WindowSize();
     int stops = 0;
     int frames = 0;
 };

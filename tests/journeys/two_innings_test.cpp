@@ -22,19 +22,6 @@ protected:
         return game;
     }
 
-    /// Confirms the selections, leaves every ball as the batting side and bowls where the marker stands.
-    static void Play(Game& game) {
-        for (const char* ok :
-             {"toss/heads", "toss/bat", "batsmanSelector/ok", "bowlerSelector/ok", "variations/option0"}) {
-            if (game.CanTap(ok)) return game.Tap(ok);
-        }
-        if (game.CanTap("meterPad")) return game.Tap("meterPad");
-        if (const auto pad = game.Find("pitchPad"); pad && pad->tappable) {
-            const int x = pad->rect[0] + pad->rect[2] / 2, y = pad->rect[1] + pad->rect[3] / 2;
-            game.Do(fmt::format("drag {} {} {} {} 1", x, y, x, y + 10));
-        }
-    }
-
     const TempFolder folder;
     const Path profile = folder / "player";
     const Server server = Server::Inside(profile);
@@ -115,7 +102,7 @@ TEST_F(TwoInnings, TheDoorLeadsThroughBothInningsAndTheBreakToTheResultAndHome) 
 
     game.RunUntil(
         [&] {
-            Play(game);
+            PlayTwoInningsTurn(game);
             game.Run(0.5f);
             return game.Find("sessionScreen/next").has_value();
         },
@@ -131,7 +118,7 @@ TEST_F(TwoInnings, TheDoorLeadsThroughBothInningsAndTheBreakToTheResultAndHome) 
 
     game.RunUntil(
         [&] {
-            Play(game);
+            PlayTwoInningsTurn(game);
             game.Run(0.5f);
             return game.Find("statsMenu/info").has_value();
         },
@@ -154,6 +141,34 @@ TEST_F(TwoInnings, TheDoorLeadsThroughBothInningsAndTheBreakToTheResultAndHome) 
         << "restart after a loss only";
     game.Tap("statsMenu/home");
     game.WaitForScene(MENU);
+}
+
+/// Whatever a ball ends in, its replay ends a few seconds after the ball: it begins with the run-up, however
+/// long the player stood over his choice of delivery.
+TEST_F(TwoInnings, EveryReplayEndsSoonAfterTheBallItShows) {
+    // From the run-up to the rope, seen again at three quarters of the speed, and the replay's own seconds.
+    constexpr double LONGEST_REPLAY = 20;
+    constexpr float THINKING_TIME = 10;
+    const std::unique_ptr<Game> launched = Launch();
+    Game& game = *launched;
+    game.Tap("content/play");
+    Batter batter(game);
+    std::vector<double> replays;
+    double since = -1;
+    game.RunUntil(
+        [&] {
+            if (game.CanTap("variations/option0")) game.Run(THINKING_TIME);
+            PlayTwoInningsTurn(game);
+            batter.Step();
+            const bool showing = game.Shows("REPLAY");
+            if (showing && since < 0) since = game.Time();
+            if (!showing && since >= 0) replays.push_back(game.Time() - std::exchange(since, -1));
+            if (since >= 0 && game.Time() - since > 2 * LONGEST_REPLAY) game.Fail("a replay never ended");
+            return game.Find("statsMenu/info").has_value();
+        },
+        "the result screen", 1200);
+    EXPECT_GE(replays.size(), 2u) << "the boundaries and wickets of two innings";
+    for (const double seconds : replays) EXPECT_LE(seconds, LONGEST_REPLAY);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cstddef>
 
 #include "engine/render/simplify.h"
@@ -32,6 +33,8 @@ constexpr float FINEST_CELL = 1 / 32.0f;
 constexpr float COARSEST_CELL = 1 / 3.0f;
 /// A mesh this small is cheap already, and is often something thin that would collapse to nothing.
 constexpr size_t FEWEST_TRIANGLES = 300;
+/// A mesh is cut into pieces by a grid of cubes, this many along its longest side.
+constexpr int PIECES_ALONG = 16;
 
 }  // namespace
 
@@ -67,10 +70,14 @@ GpuMesh::GpuMesh(const MeshPtr& mesh) : source(mesh) {
         radius = std::max(radius, glm::distance(vertex.position, centre));
 }
 
+float GpuMesh::CellFor(const Mesh& mesh, float grain) const {
+    grain = mesh.indices.size() / 3 < FEWEST_TRIANGLES ? 0 : std::min(grain, radius * COARSEST_CELL);
+    return grain > radius * FINEST_CELL ? std::exp2(std::floor(2 * std::log2(grain)) / 2) : 0;
+}
+
 int GpuMesh::Draw(float grain) {
     const MeshPtr mesh = source.lock();
-    grain = mesh->indices.size() / 3 < FEWEST_TRIANGLES ? 0 : std::min(grain, radius * COARSEST_CELL);
-    const float cell = grain > radius * FINEST_CELL ? std::exp2(std::floor(2 * std::log2(grain)) / 2) : 0;
+    const float cell = CellFor(*mesh, grain);
     const auto [entry, isNew] = versions.try_emplace(cell);
     Version& version = entry->second;
 
@@ -84,6 +91,63 @@ int GpuMesh::Draw(float grain) {
     }
     glDrawElements(GL_TRIANGLES, version.count, GL_UNSIGNED_INT, nullptr);
     return version.count / 3;
+}
+
+std::vector<uint32_t> GpuMesh::IndicesFor(float grain) const {
+    const MeshPtr mesh = source.lock();
+    const float cell = CellFor(*mesh, grain);
+    return cell == 0 ? mesh->indices : Simplify(*mesh, cell);
+}
+
+const std::vector<GpuMesh::Piece>& GpuMesh::Pieces() {
+    if (!pieces.empty() || source.expired()) return pieces;
+    const MeshPtr mesh = source.lock();
+    if (mesh->vertices.empty()) return pieces;
+    Bounds all{mesh->vertices[0].position, mesh->vertices[0].position};
+    for (const Vertex& vertex : mesh->vertices)
+        all = {glm::min(all.min, vertex.position), glm::max(all.max, vertex.position)};
+    const Vec3 extent = all.Size();
+    const float side = std::max({extent.x, extent.y, extent.z, 1e-6f}) / PIECES_ALONG;
+
+    // Each triangle goes to the cube that holds its centre.
+    std::map<std::array<int, 3>, std::vector<uint32_t>> cubes;
+    for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+        Vec3 centroid(0);
+        for (int k = 0; k < 3; ++k) centroid += mesh->vertices[mesh->indices[i + k]].position / 3.0f;
+        const glm::ivec3 cube = glm::min(glm::ivec3((centroid - all.min) / side), PIECES_ALONG - 1);
+        std::vector<uint32_t>& list = cubes[{cube.x, cube.y, cube.z}];
+        list.insert(list.end(), mesh->indices.begin() + i, mesh->indices.begin() + i + 3);
+    }
+    for (const auto& [cube, list] : cubes) {
+        Piece piece{.first = static_cast<int>(pieceIndices.size()), .count = static_cast<int>(list.size())};
+        piece.box = {mesh->vertices[list[0]].position, mesh->vertices[list[0]].position};
+        for (uint32_t index : list) {
+            const Vec3 at = mesh->vertices[index].position;
+            piece.box = {glm::min(piece.box.min, at), glm::max(piece.box.max, at)};
+        }
+        pieceIndices.insert(pieceIndices.end(), list.begin(), list.end());
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+std::vector<uint32_t> GpuMesh::IndicesOf(const std::vector<int>& chosen) {
+    std::vector<uint32_t> indices;
+    for (int index : chosen) {
+        const Piece& piece = Pieces().at(index);
+        indices.insert(indices.end(), pieceIndices.begin() + piece.first,
+                       pieceIndices.begin() + piece.first + piece.count);
+    }
+    return indices;
+}
+
+int GpuMesh::DrawPieces(const std::vector<int>& chosen) {
+    const std::vector<uint32_t> indices = IndicesOf(chosen);
+    vertices.Bind();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, someIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof indices[0], indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    return static_cast<int>(indices.size() / 3);
 }
 
 void GpuMeshes::FreeAbandoned() {

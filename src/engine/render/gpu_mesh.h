@@ -29,7 +29,23 @@ public:
 
     /// Details smaller than `grain`, in the mesh's own units, may be left out. Gives the triangles drawn.
     int Draw(float grain);
+    /// What `Draw` draws at that grain.
+    std::vector<uint32_t> IndicesFor(float grain) const;
     bool IsAbandoned() const { return source.expired(); }
+
+    /// A part of the mesh, its triangles close together, which may be drawn without the rest.
+    struct Piece {
+        Bounds box;
+        int first = 0;
+        int count = 0;
+    };
+    /// The mesh cut by a grid of cubes into pieces, made on first use. Each piece's triangles follow one
+    /// another in `pieceIndices`.
+    const std::vector<Piece>& Pieces();
+    /// Only those pieces, in one call. Gives the triangles drawn.
+    int DrawPieces(const std::vector<int>& pieces);
+    /// What `DrawPieces` draws.
+    std::vector<uint32_t> IndicesOf(const std::vector<int>& pieces);
 
     /// A sphere around it.
     Vec3 centre{0};
@@ -41,8 +57,13 @@ private:
         int count = 0;
     };
 
+    float CellFor(const Mesh& mesh, float grain) const;
+
     std::weak_ptr<const Mesh> source;
     VertexBuffer vertices;
+    std::vector<Piece> pieces;
+    std::vector<uint32_t> pieceIndices;
+    GlObject someIndices{GlObject::Kind::Buffer};
     /// By the size of cell that it was simplified to; 0 is the whole mesh.
     std::map<float, Version> versions;
 };

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <stdexcept>
@@ -97,11 +98,16 @@ GLuint Link(const char* fragmentBody) {
     throw std::runtime_error(std::string("cannot build the interface's shaders: ") + log);
 }
 
-void Scissor(const Area& clip, Vec2 pixels) {
+std::array<int, 4> ScissorBox(const Area& clip, Vec2 pixels) {
     const float scale = pixels.y / CANVAS_HEIGHT;
     const Area shown = Area{glm::round(clip.min * scale), glm::round(clip.max * scale)}.Within({{}, pixels});
     const Vec2 size = glm::max(shown.Size(), 0.f);
-    glScissor(GLint(shown.min.x), GLint(pixels.y - shown.max.y), GLsizei(size.x), GLsizei(size.y));
+    return {int(shown.min.x), int(pixels.y - shown.max.y), int(size.x), int(size.y)};
+}
+
+void Scissor(const Area& clip, Vec2 pixels) {
+    const std::array<int, 4> box = ScissorBox(clip, pixels);
+    glScissor(box[0], box[1], box[2], box[3]);
 }
 
 }  // namespace
@@ -218,7 +224,37 @@ void Painter2D::UploadVertices(const std::vector<DrawBatch>& batches, size_t ver
     }
 }
 
-int Painter2D::Draw(const DrawList& list, int widthPixels, int heightPixels) {
+void Painter2D::Note(DrawRecord& record, const DrawBatch& batch, Vec2 canvas, Vec2 pixels) {
+    DrawRecord::Call call{.isFlat = true, .vertices = static_cast<int>(record.vertexLists.size())};
+    record.flatStride = sizeof(DrawVertex);
+    record.vertexLists.emplace_back(reinterpret_cast<const char*>(batch.vertices.data()),
+                                    batch.vertices.size() * sizeof(DrawVertex));
+    const DrawRecord::Program program{
+        VERTEX_SHADER, std::string(FRAGMENT_PRELUDE) + FRAGMENT_BODIES[size_t(batch.state.brush)]};
+    const auto known = std::ranges::find_if(record.programs, [&](const DrawRecord::Program& other) {
+        return other.vertexSource == program.vertexSource && other.fragmentSource == program.fragmentSource;
+    });
+    call.program = static_cast<int>(known - record.programs.begin());
+    if (known == record.programs.end()) record.programs.push_back(program);
+
+    const Texture* texture = batch.state.texture;
+    record.textures.push_back({texture ? texture->Width() : GlyphAtlas::SIDE,
+                               texture ? texture->Height() : GlyphAtlas::SIDE, texture ? 4 : 1});
+    call.texture = static_cast<int>(record.textures.size()) - 1;
+    call.uniforms.push_back({"canvas", 2, {canvas.x, canvas.y}});
+    DrawRecord::State& state = call.state;
+    state.viewport[2] = int(pixels.x);
+    state.viewport[3] = int(pixels.y);
+    state.scissorTest = true;
+    const std::array<int, 4> box = ScissorBox(batch.state.clip, pixels);
+    std::ranges::copy(box, state.scissor);
+    state.depthTest = false;
+    state.blend = true;
+    state.depthMask = false;
+    for (auto* calls : {&record.drawn, &record.naive}) calls->push_back(call);
+}
+
+int Painter2D::Draw(const DrawList& list, int widthPixels, int heightPixels, DrawRecord* record) {
     const std::vector<DrawBatch> batches = list.Batches();
     if (batches.empty()) return 0;
     const Vec2 pixels(widthPixels, heightPixels);
@@ -242,6 +278,7 @@ int Painter2D::Draw(const DrawList& list, int widthPixels, int heightPixels) {
                     CANVAS_HEIGHT);
         glBindTexture(GL_TEXTURE_2D, batch.state.texture ? batch.state.texture->Handle() : glyphTexture);
         Scissor(batch.state.clip, pixels);
+        if (record) Note(*record, batch, {pixels.x / pixels.y * CANVAS_HEIGHT, CANVAS_HEIGHT}, pixels);
         if (IsBackdrop(batch, {pixels.x / pixels.y * CANVAS_HEIGHT, CANVAS_HEIGHT})) {
             DrawBackdrop(batch, first, pixels);
         } else {

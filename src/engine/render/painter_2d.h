@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/render/draw_record.h"
 #include "engine/ui/draw_list.h"
 
 namespace engine {
@@ -15,8 +16,9 @@ public:
     Painter2D(const Painter2D&) = delete;
     Painter2D& operator=(const Painter2D&) = delete;
 
-    /// Gives the number of draw calls. Leaves blending on, and depth test, culling and scissor off.
-    int Draw(const DrawList& list, int widthPixels, int heightPixels);
+    /// Gives the number of draw calls. Leaves blending on, and depth test, culling and scissor off. Given a
+    /// record, it writes down each call there too.
+    int Draw(const DrawList& list, int widthPixels, int heightPixels, DrawRecord* record = nullptr);
     /// Lets go of the copy of the backdrop when the frame had none.
     void EndFrame();
 
@@ -36,6 +38,7 @@ private:
     void DrawBackdrop(const DrawBatch& batch, int first, Vec2 pixels);
     void UploadGlyphs();
     void UploadVertices(const std::vector<DrawBatch>& batches, size_t vertexCount);
+    static void Note(DrawRecord& record, const DrawBatch& batch, Vec2 canvas, Vec2 pixels);
 
     std::array<unsigned, BRUSH_COUNT> programs{};
     unsigned vertexArray = 0;

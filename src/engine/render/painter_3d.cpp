@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "engine/scene/roster.h"
 
 namespace engine {
@@ -25,6 +26,17 @@ constexpr Vec3 SHADOW_COLOR{0.01f, 0.05f, 0.13f};
 /// Lower than this, shadows would reach across the whole scene.
 constexpr float LOWEST_SHADOW_SUN = 0.1f;
 constexpr Vec3 PORTRAIT_LIGHT{-0.5f, 0.6f, -0.62f};
+/// Scenery this wide about its centre, such as a city around the ground, is drawn by the pieces that are
+/// seen.
+constexpr float WIDE_RADIUS = 1500;
+/// Fewer triangles than this are not worth cutting up.
+constexpr size_t FEWEST_PIECED_TRIANGLES = 200;
+/// A solid must be this big a share of the picture's height to be worth drawing into the occlusion map.
+constexpr float SMALLEST_OCCLUDER = 0.15f;
+constexpr int OCCLUSION_MAP_HEIGHT = 180;
+/// The stencil's bits: the ground's topmost solid layer at each pixel, and whether a shadow has darkened it.
+constexpr GLuint GROUND_BITS = 0x0F;
+constexpr GLuint SHADOW_BIT = 0x80;
 
 Vec3 Rgb(Color color) {
     return {color.r, color.g, color.b};
@@ -76,29 +88,36 @@ void Painter3D::Draw(const Camera& camera, FrameStats& stats) {
     for (const Sketcher* sketcher : Roster<Sketcher>::Members()) {
         if (Sees(camera, *sketcher)) Gather(*sketcher);
     }
+    const bool isRecorded = recording.record != nullptr;
+    std::vector<Item> gathered;
+    if (isRecorded) gathered = items;
+    LeaveOutHidden();
     std::ranges::stable_sort(items, {}, [](const Item& item) { return std::pair(item.stage, item.rank); });
 
-    const Color background = camera.clear == Camera::Clear::Sky     ? lighting.horizon
-                             : camera.clear == Camera::Clear::Color ? camera.background.WithAlpha(1)
-                                                                    : colors::CLEAR;
+    background = camera.clear == Camera::Clear::Sky     ? lighting.horizon
+                 : camera.clear == Camera::Clear::Color ? camera.background.WithAlpha(1)
+                                                        : colors::CLEAR;
     glDepthMask(GL_TRUE);
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    // The stencil lets each pixel be darkened once, however many limbs shade it.
-    glStencilFunc(GL_EQUAL, 0, ~0u);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     glPolygonOffset(-1, -4);
 
+    if (isRecorded) {
+        recording.calls = &recording.record->drawn;
+        recording.isCameraFirst = true;
+    }
     for (const Item& item : items) {
-        SetDepthAndBlending(item.stage, item.renderer ? item.renderer->material.blend : item.sketch.blend);
+        SetDepthAndBlending(item);
         stats.triangles += item.renderer ? DrawMesh(item) : DrawSketch(item.sketch);
         ++stats.drawCalls;
     }
+    if (isRecorded) NoteNaiveFrame(std::move(gathered));
 
     for (GLenum capability : {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL})
         glDisable(capability);
+    glStencilMask(~0u);
     glBindSampler(0, 0);
     glBindVertexArray(0);
     items.clear();
@@ -112,6 +131,7 @@ void Painter3D::LookThrough(const Camera& camera) {
             .heightPerUnit = camera.orthographic ? 0 : 2 * std::tan(glm::radians(camera.fieldOfView) / 2)};
     viewProjection = camera.ViewProjection();
     pixelHeight = camera.PixelRect().Size().y;
+    aspect = camera.PixelRect().Size().x / std::max(pixelHeight, 1.0f);
 
     const Mat4 rows = glm::transpose(viewProjection);
     for (int side = 0; Vec4 & plane : frustum) {
@@ -128,6 +148,37 @@ void Painter3D::LookThrough(const Camera& camera) {
         toSun = -light->node->Forward();
     }
     if (!Renderer::shadows || toSun.y < LOWEST_SHADOW_SUN) lighting.shadowStrength = 0;
+}
+
+void Painter3D::LeaveOutHidden() {
+    if (std::ranges::none_of(items, &Item::isPieced)) return;
+    const Vec2 picture = Vec2(pixelHeight * aspect, pixelHeight);
+    occlusion.Begin(viewProjection, OCCLUSION_MAP_HEIGHT, picture.x / picture.y);
+    const auto rowsOf = [](const Pose& pose) {
+        return OcclusionMap::Rows{pose.rows[0], pose.rows[1], pose.rows[2]};
+    };
+    for (const Item& item : items) {
+        if (!item.isOccluder) continue;
+        occlusion.Add(*item.renderer->mesh, rowsOf(*item.pose), !item.renderer->material.doubleSided,
+                      item.pose->isMirrored);
+    }
+    occlusion.Finish();
+    for (Item& item : items) {
+        if (!item.isPieced) continue;
+        const bool atInfinity = item.stage == Stage::Sky;
+        const OcclusionMap::Rows rows = rowsOf(*item.pose);
+        const std::vector<GpuMesh::Piece>& pieces = meshes.Of(item.renderer->mesh).Pieces();
+        for (int i = 0; i < std::ssize(pieces); ++i) {
+            const Bounds& box = pieces[i].box;
+            // The sky's box holds directions from the eye.
+            const Vec3 centre = atInfinity ? view.eye + OcclusionMap::Place(box.Center(), rows) -
+                                                 OcclusionMap::Place(Vec3(0), rows)
+                                           : OcclusionMap::Place(box.Center(), rows);
+            const bool isInView = CanSee(centre, glm::length(box.Size()) * item.pose->scale / 2);
+            if (isInView && !occlusion.Hides(box, rows, atInfinity)) item.pieces.push_back(i);
+        }
+    }
+    std::erase_if(items, [](const Item& item) { return item.isPieced && item.pieces.empty(); });
 }
 
 bool Painter3D::CanSee(Vec3 centre, float radius) const {
@@ -185,7 +236,11 @@ void Painter3D::Gather(const MeshRenderer& renderer) {
         items.push_back({stage, rank, &renderer, &pose, roughness});
     };
 
-    if (material.shading == Shading::Sky) return add(Stage::Sky, 0, 0);
+    if (material.shading == Shading::Sky) {
+        add(Stage::Sky, 0, 0);
+        items.back().isPieced = true;
+        return;
+    }
     if (renderer.castsShadow && lighting.shadowStrength > 0 && centre.y > 0 &&
         pixelsAcross > SMALLEST_SHADOW && CanSee(centre - toSun * centre.y / toSun.y, radius / toSun.y)) {
         add(Stage::Shadow, 0, grain * SHADOW_GRAIN);
@@ -193,9 +248,23 @@ void Painter3D::Gather(const MeshRenderer& renderer) {
     if (isSilhouette) return;
     const bool isDecal = isFigure && IsClear(material.blend);
     if (pixelsAcross < (isDecal ? SMALLEST_DECAL : SMALLEST_MESH) || !CanSee(centre, radius)) return;
-    if (material.groundLayer > 0) return add(Stage::Ground, static_cast<float>(material.groundLayer), 0);
+    if (material.groundLayer > 0) {
+        const int layer = std::min<int>(material.groundLayer, GROUND_BITS);
+        add(Stage::Ground, static_cast<float>(IsClear(material.blend) ? int{GROUND_BITS} + layer : -layer),
+            0);
+        items.back().groundLayer = layer;
+        items.back().isOccluder = material.blend == Blend::Opaque && !renderer.skin;
+        return;
+    }
     // A decal, such as the name on a shirt, would sink into its neighbour if it were simplified.
-    IsClear(material.blend) ? add(Stage::Clear, -distance, 0) : add(Stage::Solid, distance + radius, grain);
+    if (IsClear(material.blend)) return add(Stage::Clear, -distance, 0);
+    add(Stage::Solid, distance + radius, grain);
+    const bool isStill = !renderer.skin && renderer.minScreenSize == 0 && !isFigure;
+    const bool isSpread = isStill && mesh.radius * pose.scale >= WIDE_RADIUS &&
+                          renderer.mesh->indices.size() / 3 >= FEWEST_PIECED_TRIANGLES;
+    items.back().isPieced = isSpread;
+    items.back().isOccluder = isStill && !isSpread && material.blend == Blend::Opaque &&
+                              pixelsAcross >= SMALLEST_OCCLUDER * pixelHeight;
 }
 
 void Painter3D::Gather(const Sketcher& sketcher) {
@@ -213,16 +282,45 @@ void Painter3D::Gather(const Sketcher& sketcher) {
                      .sketch = std::move(sketch)});
 }
 
-void Painter3D::SetDepthAndBlending(Stage stage, Blend blend) const {
+void Painter3D::SetDepthAndBlending(const Item& item) const {
+    const Blend blend = item.renderer ? item.renderer->material.blend : item.sketch.blend;
+    const bool isClear = item.stage == Stage::Shadow || IsClear(blend);
+    SetEnabled(GL_BLEND, isClear);
+    SetEnabled(GL_STENCIL_TEST, item.stage == Stage::Ground || item.stage == Stage::Shadow);
+    SetEnabled(GL_POLYGON_OFFSET_FILL, item.stage >= Stage::Shadow);
+    glDepthFunc(item.stage == Stage::Ground ? GL_ALWAYS : GL_LEQUAL);
+    glDepthMask(!isClear && item.stage != Stage::Sky);
+    if (item.stage == Stage::Ground) {
+        // Only where the topmost solid layer so far lies below this one; a solid layer then becomes it.
+        glStencilFunc(GL_GREATER, item.groundLayer, GROUND_BITS);
+        glStencilOp(GL_KEEP, GL_KEEP, isClear ? GL_KEEP : GL_REPLACE);
+        glStencilMask(GROUND_BITS);
+    } else if (item.stage == Stage::Shadow) {
+        // Each pixel is darkened once, however many limbs shade it.
+        glStencilFunc(GL_EQUAL, 0, SHADOW_BIT);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
+        glStencilMask(SHADOW_BIT);
+    }
+}
+
+void Painter3D::SetPlainDepthAndBlending(Stage stage, Blend blend) {
     const bool isClear = stage == Stage::Shadow || IsClear(blend);
     SetEnabled(GL_BLEND, isClear);
     SetEnabled(GL_STENCIL_TEST, stage == Stage::Shadow);
     SetEnabled(GL_POLYGON_OFFSET_FILL, stage >= Stage::Shadow);
     glDepthFunc(stage == Stage::Ground ? GL_ALWAYS : GL_LEQUAL);
     glDepthMask(!isClear && stage != Stage::Sky);
+    glStencilFunc(GL_EQUAL, 0, ~0u);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glStencilMask(~0u);
 }
 
 Shader& Painter3D::UseShader(const ShaderFeatures& features) {
+    if (recording.record) {
+        recording.features = features;
+        recording.uniforms.clear();
+        Shader::noted = &recording.uniforms;
+    }
     Shader& shader = shaders.For(features);
     shader.Use();
     shader.Set("viewProjection", viewProjection);
@@ -255,7 +353,30 @@ int Painter3D::DrawMesh(const Item& item) {
     }
     SetEnabled(GL_CULL_FACE, !material.doubleSided);
     glFrontFace(item.pose->isMirrored ? GL_CCW : GL_CW);
-    return meshes.Of(item.renderer->mesh).Draw(item.grain);
+    GpuMesh& mesh = meshes.Of(item.renderer->mesh);
+    if (!item.pieces.empty()) {
+        if (recording.record) {
+            recording.record->indexLists.push_back(mesh.IndicesOf(item.pieces));
+            Note(VertexListOf(*item.renderer->mesh),
+                 static_cast<int>(recording.record->indexLists.size()) - 1,
+                 isShadow ? nullptr : material.texture.get(), MinFilter());
+        }
+        return mesh.DrawPieces(item.pieces);
+    }
+    if (recording.record) {
+        const Mesh* source = item.renderer->mesh.get();
+        auto [indices, isNewList] = recording.indexLists.try_emplace({source, item.grain}, 0);
+        if (isNewList) {
+            indices->second = static_cast<int>(recording.record->indexLists.size());
+            recording.record->indexLists.push_back(mesh.IndicesFor(item.grain));
+        }
+        Note(VertexListOf(*source), indices->second, isShadow ? nullptr : material.texture.get(),
+             MinFilter());
+        if (recording.onlyNoting) {
+            return static_cast<int>(recording.record->indexLists[indices->second].size() / 3);
+        }
+    }
+    return mesh.Draw(item.grain);
 }
 
 int Painter3D::DrawSketch(const Sketch& sketch) {
@@ -267,10 +388,112 @@ int Painter3D::DrawSketch(const Sketch& sketch) {
     if (sketch.texture) glBindTexture(GL_TEXTURE_2D, sketch.texture->Handle());
     glBindSampler(0, 0);
     glDisable(GL_CULL_FACE);
+    if (recording.record) {
+        recording.record->vertexLists.emplace_back(reinterpret_cast<const char*>(sketch.vertices.data()),
+                                                   sketch.vertices.size() * sizeof(Vertex));
+        Note(static_cast<int>(recording.record->vertexLists.size()) - 1, -1, sketch.texture.get(), 0);
+        if (recording.onlyNoting) return static_cast<int>(sketch.vertices.size() / 3);
+    }
     sketchBuffer.Fill(sketch.vertices, GL_STREAM_DRAW);
     sketchBuffer.Bind();
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(sketch.vertices.size()));
     return static_cast<int>(sketch.vertices.size() / 3);
+}
+
+int Painter3D::VertexListOf(const Mesh& mesh) {
+    auto [known, isNew] = recording.vertexLists.try_emplace(&mesh, 0);
+    if (isNew) {
+        known->second = static_cast<int>(recording.record->vertexLists.size());
+        recording.record->vertexLists.emplace_back(reinterpret_cast<const char*>(mesh.vertices.data()),
+                                                   mesh.vertices.size() * sizeof(Vertex));
+    }
+    return known->second;
+}
+
+unsigned Painter3D::MinFilter() {
+    return Renderer::quality == Quality::Low ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+}
+
+void Painter3D::RecordInto(DrawRecord* record) {
+    recording = {.record = record};
+    Shader::noted = nullptr;
+    if (record) record->vertexStride = sizeof(Vertex);
+}
+
+void Painter3D::NoteNaiveFrame(std::vector<Item> gathered) {
+    // The scene's own order, but for what the picture needs: the ground's layers in turn beneath all, the
+    // sky behind the solids, and clear things over them from far to near.
+    std::ranges::stable_sort(gathered, {}, [](const Item& item) {
+        const float rank = item.stage == Stage::Solid    ? 0
+                           : item.stage == Stage::Ground ? static_cast<float>(item.groundLayer)
+                                                         : item.rank;
+        return std::pair(item.stage, rank);
+    });
+    recording.calls = &recording.record->naive;
+    recording.isCameraFirst = true;
+    recording.onlyNoting = true;
+    for (Item& item : gathered) {
+        item.pieces.clear();
+        const Blend blend = item.renderer ? item.renderer->material.blend : item.sketch.blend;
+        SetPlainDepthAndBlending(item.stage, blend);
+        item.renderer ? DrawMesh(item) : DrawSketch(item.sketch);
+    }
+    recording.onlyNoting = false;
+    Shader::noted = nullptr;
+}
+
+void Painter3D::Note(int vertices, int indices, const Texture* texture, unsigned minFilter) {
+    DrawRecord& record = *recording.record;
+    DrawRecord::Call call{.vertices = vertices, .indices = indices, .minFilter = texture ? minFilter : 0};
+
+    auto [program, isNewProgram] = recording.programs.try_emplace(recording.features, 0);
+    if (isNewProgram) {
+        program->second = static_cast<int>(record.programs.size());
+        record.programs.push_back(Shaders::SourcesFor(recording.features));
+    }
+    call.program = program->second;
+    if (texture) {
+        auto [known, isNew] = recording.textures.try_emplace(texture, 0);
+        if (isNew) {
+            known->second = static_cast<int>(record.textures.size());
+            record.textures.push_back({texture->Width(), texture->Height()});
+        }
+        call.texture = known->second;
+    }
+    call.uniforms = recording.uniforms;
+
+    DrawRecord::State& state = call.state;
+    const auto isOn = [](GLenum capability) { return glIsEnabled(capability) == GL_TRUE; };
+    const auto integer = [](GLenum name) {
+        GLint value = 0;
+        glGetIntegerv(name, &value);
+        return value;
+    };
+    state.clearsFirst = std::exchange(recording.isCameraFirst, false);
+    for (int i = 0; i < 4; ++i) state.clearColor[i] = (&background.r)[i];
+    glGetIntegerv(GL_VIEWPORT, state.viewport);
+    state.scissorTest = isOn(GL_SCISSOR_TEST);
+    glGetIntegerv(GL_SCISSOR_BOX, state.scissor);
+    state.blend = isOn(GL_BLEND);
+    state.stencilTest = isOn(GL_STENCIL_TEST);
+    state.cullFace = isOn(GL_CULL_FACE);
+    state.clockwiseFront = integer(GL_FRONT_FACE) == GL_CW;
+    state.polygonOffset = isOn(GL_POLYGON_OFFSET_FILL);
+    glGetFloatv(GL_POLYGON_OFFSET_FACTOR, &state.polygonOffsetFactor);
+    glGetFloatv(GL_POLYGON_OFFSET_UNITS, &state.polygonOffsetUnits);
+    GLboolean depthMask = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
+    state.depthMask = depthMask == GL_TRUE;
+    GLboolean colorMask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+    glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
+    state.colorMask = colorMask[0] == GL_TRUE;
+    state.depthFunc = integer(GL_DEPTH_FUNC);
+    state.stencilFunc = integer(GL_STENCIL_FUNC);
+    state.stencilReference = integer(GL_STENCIL_REF);
+    state.stencilMask = static_cast<uint32_t>(integer(GL_STENCIL_VALUE_MASK));
+    state.stencilPass = integer(GL_STENCIL_PASS_DEPTH_PASS);
+    state.stencilWriteMask = static_cast<uint32_t>(integer(GL_STENCIL_WRITEMASK));
+    recording.calls->push_back(std::move(call));
 }
 
 }  // namespace engine

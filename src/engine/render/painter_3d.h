@@ -1,9 +1,17 @@
 // Draws what one camera sees into the bound frame buffer, which must have depth and stencil.
 // The order is: ground layers, solids from near to far, sky, shadows, then everything clear from far to near.
+// The ground's solid layers go from the top down, each only where none above it lies, and its clear layers
+// then from the bottom up, so that each pixel is shaded by the layers that show there and no others.
+// The sky and the scenery that reaches far beyond the rest are drawn only where the big solids leave them
+// open.
 #pragma once
 
+#include <map>
+
+#include "engine/render/draw_record.h"
 #include "engine/render/gpu_mesh.h"
 #include "engine/render/light.h"
+#include "engine/render/occlusion_map.h"
 #include "engine/render/renderer.h"
 #include "engine/render/renderers.h"
 #include "engine/render/shaders.h"
@@ -16,6 +24,9 @@ public:
 
     void BeginFrame();
     void Draw(const Camera& camera, FrameStats& stats);
+    /// Writes down each call of the frames that follow, and what a plain renderer would draw in their place,
+    /// until it is given null.
+    void RecordInto(DrawRecord* record);
 
 private:
     enum class Stage { Ground, Solid, Sky, Shadow, Clear };
@@ -35,6 +46,12 @@ private:
         const Pose* pose = nullptr;
         float grain = 0;
         Sketch sketch;
+        int groundLayer = 0;
+        /// Hides what lies behind it.
+        bool isOccluder = false;
+        /// Drawn by the pieces that nothing hides, which `pieces` lists once the frame knows them.
+        bool isPieced = false;
+        std::vector<int> pieces;
     };
 
     void LookThrough(const Camera& camera);
@@ -42,11 +59,35 @@ private:
     const Pose& PoseOf(const MeshRenderer& renderer, const GpuMesh& mesh);
     void Gather(const MeshRenderer& renderer);
     void Gather(const Sketcher& sketcher);
+    /// Leaves out each piece of the wide scenery that the solids in front of it hide.
+    void LeaveOutHidden();
 
-    void SetDepthAndBlending(Stage stage, Blend blend) const;
+    void SetDepthAndBlending(const Item& item) const;
+    /// As a plain renderer would, with no more than the depth test to hide anything.
+    static void SetPlainDepthAndBlending(Stage stage, Blend blend);
     Shader& UseShader(const ShaderFeatures& features);
     int DrawMesh(const Item& item);
     int DrawSketch(const Sketch& sketch);
+    void NoteNaiveFrame(std::vector<Item> gathered);
+    void Note(int vertices, int indices, const Texture* texture, unsigned minFilter);
+    int VertexListOf(const Mesh& mesh);
+    static unsigned MinFilter();
+
+    /// What the frame's record has written down so far, so that it holds each thing once.
+    struct Recording {
+        DrawRecord* record = nullptr;
+        std::map<ShaderFeatures, int> programs;
+        std::map<const Mesh*, int> vertexLists;
+        std::map<std::pair<const Mesh*, float>, int> indexLists;
+        std::map<const Texture*, int> textures;
+        /// For the call that is being made.
+        ShaderFeatures features;
+        std::vector<DrawRecord::Uniform> uniforms;
+        std::vector<DrawRecord::Call>* calls = nullptr;
+        bool isCameraFirst = false;
+        /// Writes down the calls of a plain renderer without drawing them.
+        bool onlyNoting = false;
+    };
 
     Shaders shaders;
     GpuMeshes meshes;
@@ -59,11 +100,15 @@ private:
     Mat4 viewProjection{1};
     std::array<Vec4, 6> frustum{};
     float pixelHeight = 1;
+    float aspect = 1;
     Lighting lighting;
     Vec3 toSun = AXIS_UP;
     std::vector<Item> items;
     /// By skin, or by renderer where there is none.
     std::unordered_map<const void*, Pose> poses;
+    Recording recording;
+    Color background;
+    OcclusionMap occlusion;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/host/application.h"
 #include "engine/host/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_record.h"
 #include "engine/render/painter_2d.h"
 #include "engine/render/painter_3d.h"
 #include "engine/render/texture.h"
@@ -104,6 +105,9 @@ public:
         if (!targets || targets->size != size || targets->samples != samples) targets.emplace(size, samples);
         stats = {};
         painter3d.BeginFrame();
+        if (Renderer::recording)
+            *Renderer::recording = {.width = size.x, .height = size.y, .samples = samples};
+        painter3d.RecordInto(Renderer::recording);
 
         std::vector<Camera*> cameras = Roster<Camera>::Members();
         std::ranges::stable_sort(cameras, {}, &Camera::depth);
@@ -126,6 +130,7 @@ public:
             DrawCamera(*camera);
         }
         DrawCanvases(nextOrder, INT_MAX);
+        painter3d.RecordInto(nullptr);
 
         // A page hidden for a while keeps its pictures, but not their memory.
         // The allocator would keep what they held, among what is still in use.
@@ -153,7 +158,7 @@ private:
     void DrawCanvases(int minOrder, int maxOrder) {
         const DrawList list = UiSystem::Paint(minOrder, maxOrder);
         glBindFramebuffer(GL_FRAMEBUFFER, targets->frame.buffer);
-        stats.drawCalls += painter2d.Draw(list, targets->size.x, targets->size.y);
+        stats.drawCalls += painter2d.Draw(list, targets->size.x, targets->size.y, Renderer::recording);
         stats.triangles += static_cast<int>(list.VertexCount() / 3);
     }
 

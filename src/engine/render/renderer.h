@@ -7,6 +7,8 @@
 
 namespace engine {
 
+struct DrawRecord;
+
 enum class Quality { Low, Medium, High };
 
 struct FrameStats {
@@ -18,6 +20,8 @@ class Renderer {
 public:
     static inline Quality quality = Quality::Medium;
     static inline bool shadows = true;
+    /// While set, each frame's 3D calls are written into it, beside those of a plain renderer.
+    static inline DrawRecord* recording = nullptr;
 
     /// One frame, at Application::screenSize.
     static FrameStats DrawFrame();

@@ -115,8 +115,13 @@ void main() {
 #endif
 })";
 
+std::string Versioned(std::string_view body) {
+    return "#version 300 es\nprecision highp float;\n" + std::string(body);
+}
+
+/// `source` is whole, with its version line, when it comes from `Versioned`.
 void Attach(GLuint program, GLenum stage, std::string_view body) {
-    const std::string source = "#version 300 es\nprecision highp float;\n" + std::string(body);
+    const std::string source = body.starts_with("#version") ? std::string(body) : Versioned(body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -166,19 +171,28 @@ void Shader::Use() const {
 }
 
 void Shader::Set(const char* name, int value) {
+    const float asFloat = static_cast<float>(value);
+    Note(name, 1, &asFloat, 1);
     glUniform1i(Location(name), value);
 }
 
 void Shader::Set(const char* name, Vec3 value) {
+    Note(name, 3, &value.x, 3);
     glUniform3fv(Location(name), 1, &value.x);
 }
 
 void Shader::Set(const char* name, const Vec4* values, int count) {
+    Note(name, 4, &values->x, 4 * count);
     glUniform4fv(Location(name), count, &values->x);
 }
 
 void Shader::Set(const char* name, const Mat4& value) {
+    Note(name, 16, &value[0].x, 16);
     glUniformMatrix4fv(Location(name), 1, GL_FALSE, &value[0].x);
+}
+
+void Shader::Note(const char* name, int kind, const float* values, int count) const {
+    if (noted) noted->push_back({name, kind, std::vector<float>(values, values + count)});
 }
 
 int Shader::Location(const char* name) {
@@ -189,9 +203,13 @@ int Shader::Location(const char* name) {
 
 Shader& Shaders::For(const ShaderFeatures& features) {
     if (const auto known = built.find(features); known != built.end()) return known->second;
+    const DrawRecord::Program sources = SourcesFor(features);
+    return built.try_emplace(features, sources.vertexSource, sources.fragmentSource).first->second;
+}
+
+DrawRecord::Program Shaders::SourcesFor(const ShaderFeatures& features) {
     const std::string prelude = Prelude(features);
-    return built.try_emplace(features, prelude + std::string(VERTEX), prelude + std::string(FRAGMENT))
-        .first->second;
+    return {Versioned(prelude + std::string(VERTEX)), Versioned(prelude + std::string(FRAGMENT))};
 }
 
 Shader MakeOverlayShader() {

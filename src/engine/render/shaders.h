@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/math.h"
+#include "engine/render/draw_record.h"
 #include "engine/render/gl_object.h"
 #include "engine/render/material.h"
 
@@ -36,7 +37,12 @@ public:
     void Set(const char* name, const Vec4* values, int count);
     void Set(const char* name, const Mat4& value);
 
+    /// While set, every uniform that any shader is given is also written down here.
+    static inline std::vector<DrawRecord::Uniform>* noted = nullptr;
+
 private:
+    void Note(const char* name, int kind, const float* values, int count) const;
+
     int Location(const char* name);
 
     GlObject program{GlObject::Kind::Program};
@@ -46,6 +52,8 @@ private:
 class Shaders {
 public:
     Shader& For(const ShaderFeatures& features);
+    /// The vertex and fragment sources of that program.
+    static DrawRecord::Program SourcesFor(const ShaderFeatures& features);
 
 private:
     std::map<ShaderFeatures, Shader> built;

@@ -4,6 +4,8 @@
 #include <ranges>
 
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/roster.h"
 #include "engine/ui/arrange.h"
 #include "engine/ui/layout_document.h"
 #include "engine/ui/pointer_router.h"
@@ -179,6 +181,8 @@ private:
 class Reporter {
 public:
     std::vector<WidgetReport> reports;
+    /// Of the canvas being visited.
+    int canvasOrder = 0;
 
     /// Gives the texts that show in this branch.
     std::string Visit(const Node& node, Pen pen, std::string path) {
@@ -201,7 +205,8 @@ public:
                                .textSize = text.empty() ? 0 : TextSize(*widget),
                                .dead = IsDead(*widget),
                                .spills = !text.empty() && Spills(*widget, shown),
-                               .aboveDim = IsAboveDim(shown) ? topDimPath : ""});
+                               .aboveDim = IsAboveDim(shown) ? topDimPath : "",
+                               .underCamera = InOpenPopUp() ? CameraOver(shown) : ""});
         }
 
         ancestors.push_back(widget);
@@ -262,6 +267,23 @@ private:
             if (IsSurface(*ancestors[level])) return !Holds(ancestors[level]->CanvasArea(), shown);
         }
         return !Holds({{}, Canvas::Extent()}, shown);
+    }
+
+    bool InOpenPopUp() const {
+        return std::ranges::any_of(ancestors, [](const Widget* around) { return IsDim(*around); });
+    }
+
+    /// A camera deeper than this canvas is drawn after it, over whatever part of its viewport it covers.
+    std::string CameraOver(const Area& shown) const {
+        const Rect pixels = Canvas::ToPixels(shown);
+        for (const Camera* camera : Roster<Camera>::Members()) {
+            if (camera->depth <= canvasOrder || !camera->node->IsActive()) continue;
+            const Rect view = camera->PixelRect();
+            const bool overlaps = view.min.x < pixels.max.x && pixels.min.x < view.max.x &&
+                                  view.min.y < pixels.max.y && pixels.min.y < view.max.y;
+            if (overlaps) return camera->node->Parent() ? camera->node->Parent()->name : camera->node->name;
+        }
+        return "";
     }
 
     /// Whether the last dim drawn so far lies under it and is not one of its own.
@@ -327,8 +349,10 @@ std::optional<int> UiSystem::CoveringOrder() {
 std::vector<WidgetReport> UiSystem::Report() {
     ArrangeCanvases();
     Reporter reporter;
-    for (const Canvas* canvas : Canvas::InOrder())
+    for (const Canvas* canvas : Canvas::InOrder()) {
+        reporter.canvasOrder = canvas->order;
         reporter.Visit(*canvas->node, {.clip = {{}, Canvas::Extent()}}, "");
+    }
     return std::move(reporter.reports);
 }
 

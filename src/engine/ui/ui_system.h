@@ -32,6 +32,9 @@ struct WidgetReport {
     bool spills = false;
     /// The path of the pop-up's dim that it is drawn over and no part of, if any.
     std::string aboveDim;
+    /// For a part of an open pop-up, the node of a scene camera that draws over it, if any: a figure drawn
+    /// between two layouts stands in front of the pop-up.
+    std::string underCamera;
 };
 
 class UiSystem {

@@ -35,10 +35,13 @@ int EffectivePercent(float share) {
 }
 
 void ShowPlayerCard(Node& card, const Player& player) {
-    // The country may come from the other device, so only a known one names a picture.
-    const auto ink = GameData::JerseyTextColors_kvrLive.find(player.country);
+    // The country may come from the other device, so only a known one names a picture. A team list's
+    // player has his side's name for a country, and its code for a team.
+    auto ink = GameData::JerseyTextColors_kvrLive.find(player.country);
+    if (ink == GameData::JerseyTextColors_kvrLive.end())
+        ink = GameData::JerseyTextColors_kvrLive.find(player.teamId);
     const bool known = ink != GameData::JerseyTextColors_kvrLive.end();
-    card.Find<Image>("shirt")->SetPicture(known ? "UI/Cards/Players/Unlocked/" + player.country : "");
+    card.Find<Image>("shirt")->SetPicture(known ? "UI/Cards/Players/Unlocked/" + ink->first : "");
     card.Find<Image>("grade")->SetPicture(
         fmt::format("UI/Cards/CardGrade/grade_{}", std::clamp(player.gradeVal, 0, 3) + 1));
     const Ref<Text> number = card.Find<Text>("number");

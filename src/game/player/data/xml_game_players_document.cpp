@@ -5,6 +5,7 @@
 #include "engine/host/application.h"
 #include "engine/host/preferences.h"
 #include "engine/host/resources.h"
+#include "game/player/data/card_squads.h"
 #include "game/player/data/xml_game_players.h"
 #include "game/records/data/built_in_data.h"
 #include "game/records/data/cards.h"
@@ -13,6 +14,9 @@
 
 namespace game {
 namespace {
+
+/// A team document's player is the card at its first level.
+constexpr int FIRST_LEVEL = 1;
 
 int CurrentFormat() {
     return Preferences::GetInt(GameData::PREFS_MATCH_FORMAT, GameData::QUICK_MATCH);
@@ -68,6 +72,21 @@ Player PlayerOf(pugi::xml_node element, const std::string& teamType) {
         player.hairStyle_ID = card->hairstyle_id;
         player.hairColor_ID = card->haircolor;
         player.faceHair_ID = card->facehair_id;
+        // So are his skills against each kind of bowling, which the match-ups and the computer's bowling
+        // read: the document gives only his overall batting and bowling.
+        const Player dealt = PlayerFromCard(*card, FIRST_LEVEL, player.battingOrder, player.teamId);
+        player.bat_Spin = dealt.bat_Spin;
+        player.bat_Slow = dealt.bat_Slow;
+        player.bat_Medium = dealt.bat_Medium;
+        player.bat_Fast = dealt.bat_Fast;
+        player.bat_Swing = dealt.bat_Swing;
+        player.bow_Spin = dealt.bow_Spin;
+        player.bow_Slow = dealt.bow_Slow;
+        player.bow_Medium = dealt.bow_Medium;
+        player.bow_Fast = dealt.bow_Fast;
+        player.bow_Swing = dealt.bow_Swing;
+        player.levelNo = dealt.levelNo;
+        player.gradeVal = dealt.gradeVal;
     }
     return player;
 }

@@ -99,7 +99,8 @@ void RecordUnlock(int formatId) {
 std::string PriceTag(int formatId, bool unlocked) {
     if (unlocked) return "<color=#5BE049>UNLOCKED</color>";
     const int cost = CostOf(formatId);
-    const std::string coins = cost == 0 ? "FREE" : fmt::format("{} COINS", cost);
+    // Still locked, and unlocked for nothing: the padlock and its price say the same.
+    const std::string coins = cost == 0 ? "FREE TO UNLOCK" : fmt::format("{} COINS", cost);
     if (formatId == COF) return fmt::format("LEVEL {}", COF_UNLOCK_LEVEL);
     if (formatId == WORLD_CUP_20) return fmt::format("LEVEL {} + {}", WORLD_CUP_20_UNLOCK_LEVEL, coins);
     return coins;

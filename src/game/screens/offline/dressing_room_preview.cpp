@@ -4,6 +4,7 @@
 #include "engine/host/application.h"
 #include "engine/render/camera.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/pointer_router.h"
 #include "game/match/presentation/figure.h"
 #include "game/records/data/look_tables.h"
 
@@ -17,6 +18,30 @@ constexpr float CAMERA_DISTANCE = 54;
 /// He stands with his back three-quarters to the camera, so that his shirt's name and number show.
 constexpr float FACING = 30;
 constexpr const char* BOWLER_IDLE = "ui_idle_fast";
+
+/// From the root down to the node.
+std::vector<const Node*> Lineage(const Node* node) {
+    std::vector<const Node*> line;
+    for (; node; node = node->Parent().Get()) line.insert(line.begin(), node);
+    return line;
+}
+
+/// What lies under the window's middle is drawn before it, or is the window, inside it or around it: no
+/// later part of its layout, such as a pop-up's dim, stands over it.
+bool IsOnTop(Widget& window) {
+    const Widget* top = PointerRouter::HitTest(Canvas::FromPixel(window.ScreenRect().Center()));
+    if (!top) return true;
+    const std::vector<const Node*> mine = Lineage(window.node), theirs = Lineage(top->node);
+    size_t shared = 0;
+    while (shared < mine.size() && shared < theirs.size() && mine[shared] == theirs[shared]) ++shared;
+    // In another layout, or on one line with the window.
+    if (shared == 0 || shared == mine.size() || shared == theirs.size()) return true;
+    for (const std::unique_ptr<Node>& child : mine[shared - 1]->ChildNodes()) {
+        if (child.get() == theirs[shared]) return true;
+        if (child.get() == mine[shared]) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -41,6 +66,8 @@ void DressingRoomPreview::Build() {
     camera->fieldOfView = FIELD_OF_VIEW;
     camera->node->SetLocalPosition({0, CAMERA_HEIGHT, -CAMERA_DISTANCE});
     stage->SetLayerRecursively(STAGE_LAYER);
+    // The player may be chosen while the room is still hidden; its camera would draw him over the squad.
+    stage->SetActive(node->IsActive());
 }
 
 void DressingRoomPreview::OnEnable() {
@@ -88,6 +115,8 @@ void DressingRoomPreview::OnLateUpdate() {
     if (!camera) return;
     const Rect pixels = window->ScreenRect();
     camera->viewport = {pixels.min / Application::screenSize, pixels.max / Application::screenSize};
+    // Drawn after the whole layout, he would stand in front of a pop-up that opens over the room.
+    camera->SetEnabled(IsOnTop(*window));
 }
 
 }  // namespace game

@@ -774,7 +774,11 @@ TEST_F(ThreeSides, TheBowlerChoiceIsTitledForTheSideThatChoosesIt) {
         {false, "SELECT BOWLER", "YOUR BOWLER"},
     };
     for (const auto& each : CASES) {
-        Load({.format = GameData::ASIA_CUP, .takesTheBat = false});
+        // Sides from the team lists, as the two-innings formats field them.
+        Load({.format = GameData::TEST, .teamType = "TEST", .takesTheBat = false});
+        // As the team lists have them: the side's name for a country.
+        for (Player& player : Batsmen()) player.country = "INDIA";
+        for (Player& player : Bowlers()) player.country = "AUSTRALIA";
         ASSERT_TRUE(RunUntil([&] { return CanTap("toss/heads"); }));
         scene.newTossScene->Enable(false);
         Match().PlayerChooseTeam(each.userBats ? TeamRole::Batting : TeamRole::Bowling, MatchInnings::First,

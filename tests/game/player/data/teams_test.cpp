@@ -46,7 +46,7 @@ TEST_F(Teams, EachFormatReadsItsOwnDocument) {
     EXPECT_TRUE(FileExists(profile / "PLC_AFTER_AUCTION_TEAMS.xml"));
 }
 
-TEST_F(Teams, ASquadOfTheDocumentHasTheLooksOfTheCardsItWasDealtFrom) {
+TEST_F(Teams, ASquadOfTheDocumentHasTheLooksAndSkillsOfTheCardsItWasDealtFrom) {
     std::map<std::string, const PlayerCard*> cards;
     for (const PlayerCard& card : BuiltIn::Catalogue().myPlayerCardPack.playerCards)
         cards.emplace(ToUpper(card.name), &card);
@@ -60,6 +60,13 @@ TEST_F(Teams, ASquadOfTheDocumentHasTheLooksOfTheCardsItWasDealtFrom) {
             EXPECT_EQ(player.hairStyle_ID, card.hairstyle_id) << player.name;
             EXPECT_EQ(player.hairColor_ID, card.haircolor) << player.name;
             EXPECT_EQ(player.faceHair_ID, card.facehair_id) << player.name;
+            // What the match-ups draw as bars, and the computer's bowling weighs.
+            const Player dealt = PlayerFromCard(card, 1, 0, "");
+            EXPECT_EQ(std::tuple(player.bat_Fast, player.bat_Spin, player.bow_Fast, player.bow_Spin,
+                                 player.levelNo),
+                      std::tuple(dealt.bat_Fast, dealt.bat_Spin, dealt.bow_Fast, dealt.bow_Spin, 1))
+                << player.name;
+            EXPECT_GT(player.bat_Fast + player.bat_Medium + player.bat_Slow, 0) << player.name;
         }
     }
 }

@@ -87,7 +87,7 @@ TEST(HomeRules, AFormatIsOfferedByItsOwnRuleAndNeverTwice) {
     EXPECT_EQ(tournaments::UnlockQuestion(9), "WOULD YOU LIKE TO UNLOCK WORLD T20 CUP FOR 500000 COINS?");
     EXPECT_EQ(tournaments::UnlockQuestion(17), "DO YOU WISH TO UNLOCK KVR CLASH OF FANS LEAGUE NOW?");
     EXPECT_EQ(tournaments::PriceTag(3, false), "350000 COINS");
-    EXPECT_EQ(tournaments::PriceTag(11, false), "FREE");
+    EXPECT_EQ(tournaments::PriceTag(11, false), "FREE TO UNLOCK");
     EXPECT_EQ(tournaments::PriceTag(9, false), "LEVEL 12 + 500000 COINS");
     EXPECT_EQ(tournaments::PriceTag(17, false), "LEVEL 6");
     EXPECT_TRUE(tournaments::PriceTag(3, true).find("UNLOCKED") != std::string::npos);

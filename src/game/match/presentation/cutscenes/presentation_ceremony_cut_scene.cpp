@@ -21,6 +21,7 @@
 #include "game/match/fielding/fielder.h"
 #include "game/match/fielding/fielder_controller.h"
 #include "game/match/presentation/ambience/firework.h"
+#include "game/match/presentation/ambience/mascot.h"
 #include "game/match/presentation/audio/sound_manager.h"
 #include "game/match/presentation/cameras/camera_manager.h"
 #include "game/match/presentation/cameras/camera_move.h"
@@ -42,6 +43,9 @@ using Ceremony = PresentationCeremonyCutScene;
 constexpr float PODIUM_HEIGHT = 3;
 constexpr float FOUNTAINS_X[] = {-47, -23, 23, 47};
 constexpr float FOUNTAINS_Z = -46;
+constexpr float CONFETTI_X = 36;
+constexpr float CONFETTI_Z = -30;
+constexpr float CONFETTI_SIZE = 0.45f;
 constexpr float WHEEL_RADIUS = 2.2f;
 
 // The clip lists, two clips each, every clip at least as long as the step that films from it.
@@ -213,6 +217,9 @@ void PresentationCeremonyCutScene::OnStart() {
         Firework::SetUp(*firework, 40 + ++seed, /*isNear=*/true);
         firework->SetActive(true);
     }
+    // Paper thrown up over the winners from either end of the stage while they lift the cup.
+    for (const float side : {-1.0f, 1.0f})
+        AddConfetti(*fireworks->AddChild("Confetti", {side * CONFETTI_X, 0, CONFETTI_Z}), CONFETTI_SIZE);
     fireworks->SetActive(false);
     ScenePresentationCeremony->SetActive(false);
     PanelMoMInfo->SetActive(false);
