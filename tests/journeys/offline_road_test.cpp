@@ -176,14 +176,12 @@ TEST_F(OfflineRoad, TheMultiplayerScreenTakesTheLeagueFeeInCoinsOnlyWhileTheWall
     }
     game.Screenshot("offline_multiplayer_fee");
 
-    const int payments = base::ParseInt(game.TextOf("topBar/coins/amount")).value() / 500;
-    ASSERT_GT(payments, 1);
-    for (int paid = 1; paid < payments; ++paid) game.Tap("fee/coins");
-    EXPECT_EQ(game.TextOf("topBar/coins/amount"), "500");
+    const int coins = base::ParseInt(game.TextOf("topBar/coins/amount")).value();
+    ASSERT_GE(coins, 500);
     ASSERT_TRUE(game.CanTap("fee/coins")) << "500 coins pay the fee";
     game.Tap("fee/coins");
-    EXPECT_EQ(game.TextOf("topBar/coins/amount"), "0");
-    EXPECT_FALSE(game.CanTap("fee/coins")) << "fewer coins do not";
+    EXPECT_EQ(game.TextOf("topBar/coins/amount"), std::to_string(coins - 500));
+    EXPECT_FALSE(game.CanTap("fee/coins")) << "a fee is paid once";
     game.Tap("fee/close");
     game.Tap("teams/stadium");
     game.WaitForScene(STADIUMS);

@@ -76,7 +76,8 @@ public:
 
     // Purchases (my_plugin_manager_store.cpp). The answer comes through Purchaser's events.
 
-    void PurchaseInAppItem(const std::string& productId);
+    /// `grant` gives the goods once the store has been paid: see `Purchaser::BuyIAPItem`.
+    void PurchaseInAppItem(const std::string& productId, std::function<void()> grant = {});
     void PurchaseSubscriptionItem(const std::string& productId) { PurchaseInAppItem(productId); }
     void OnRestoreClick();
     bool isInAppInitialised() const;

@@ -88,8 +88,8 @@ void MyPluginManager::ListenToStore() {
     });
 }
 
-void MyPluginManager::PurchaseInAppItem(const std::string& productId) {
-    Purchaser::Instance->BuyIAPItem(productId);
+void MyPluginManager::PurchaseInAppItem(const std::string& productId, std::function<void()> grant) {
+    Purchaser::Instance->BuyIAPItem(productId, std::move(grant));
 }
 
 void MyPluginManager::OnRestoreClick() {

@@ -112,7 +112,7 @@ const Product* Purchaser::ProductWithId(const std::string& productId) const {
     return found == products->end() ? nullptr : &*found;
 }
 
-void Purchaser::BuyIAPItem(const std::string& productId) {
+void Purchaser::BuyIAPItem(const std::string& productId, std::function<void()> grant) {
     if (!IsInitialized()) return LogWarning("CAREER BuyProductID FAIL. Not initialized.");
     const Product* product = ProductWithId(productId);
     if (!product || !product->isAvailable) {
@@ -120,6 +120,7 @@ void Purchaser::BuyIAPItem(const std::string& productId) {
             " CAREER BuyProductID: FAIL. Not purchasing product, either is not found or is not available for "
             "purchase");
     }
+    pendingSale = Sale{productId, std::move(grant)};
     MyPluginManager& hub = *MyPluginManager::instance;
     hub.TransactionLoader(true, CONNECTING);
     LogInfo("CAREER  Purchasing product asychronously: '{}'", productId);
@@ -150,18 +151,14 @@ void Purchaser::RestorePurchases() {
 void Purchaser::OnPurchaseFailed(const Product& product, const std::string& reason) {
     MyPluginManager& hub = *MyPluginManager::instance;
     hub.TransactionLoader(false);
+    if (pendingSale && pendingSale->productId == product.id) pendingSale.reset();
     OnInappPurchaseFailedEvent(product.id);
     LogInfo("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", product.id, reason);
     hub.AttributionInappFailed(product.id, product.priceText, product.currencyCode, reason);
     hub.SendEventData(IAP_Failed, Described(product, reason));
 }
 
-void Purchaser::CompletePurchase(const Product& product, const std::string& transactionId) {
-    MyPluginManager& hub = *MyPluginManager::instance;
-    // A card deal's grant lifts the cover itself, once the card is on show.
-    if (IndexIn(Ids::IAP_CARD, product.id) < 0) hub.TransactionLoader(false);
-
-    UserDeckManager& user = *UserDeckManager::Instance;
+void Purchaser::Book(UserDeckManager& user, const Product& product) {
     const DateTime now = WallClock().UtcNow();
     const auto price = static_cast<float>(product.price);
     ++user.inAppCount;
@@ -171,8 +168,23 @@ void Purchaser::CompletePurchase(const Product& product, const std::string& tran
     user.currencyCode = product.currencyCode;
     if (product.id == Ids::IAP_REMOVEADS) user.isNoAds = "true";
     user.SaveData();
+}
 
-    OnInappPurchaseCompleteEvent(product.id);
+void Purchaser::CompletePurchase(const Product& product, const std::string& transactionId) {
+    MyPluginManager& hub = *MyPluginManager::instance;
+    // A card deal's grant lifts the cover itself, once the card is on show.
+    if (IndexIn(Ids::IAP_CARD, product.id) < 0) hub.TransactionLoader(false);
+
+    UserDeckManager& user = *UserDeckManager::Instance;
+    {
+        // The booking, the goods and what the listeners grant are written as one save, when this is let go.
+        const auto held = user.HoldSaves();
+        Book(user, product);
+        if (pendingSale && pendingSale->productId == product.id) {
+            if (const auto grant = std::exchange(pendingSale, std::nullopt)->grant) grant();
+        }
+        OnInappPurchaseCompleteEvent(product.id);
+    }
 
     hub.SendEventData(IAP_Success, Described(product));
     hub.AttributionSetRevenue(product.price, product.currencyCode, transactionId, product.id);

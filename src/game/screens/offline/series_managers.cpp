@@ -136,19 +136,25 @@ void MultiPlayerMatchManager::CloseMatchFeePopup() {
     PanelMatchFeePopup->SetActive(false);
 }
 
+// The fee is one payment until the next match is set up, and this page stays open after it: a second tap
+// would take the coins again for nothing.
+bool MultiPlayerMatchManager::CanPayFeeInCoins() const {
+    return Preferences::GetInt(FEE_FLAG) != 1 &&
+           PreferenceUtility::GetCurrentCoins() >= offline::LEAGUE_FEE_COINS;
+}
+
 void MultiPlayerMatchManager::ShowMatchFeePopup() {
-    ButtonMatchFeeCoins->interactable = PreferenceUtility::GetCurrentCoins() >= offline::LEAGUE_FEE_COINS;
+    ButtonMatchFeeCoins->interactable = CanPayFeeInCoins();
     PanelMatchFeePopup->SetActive(true);
 }
 
 void MultiPlayerMatchManager::OnMatchFeeCoinsClicked() {
     Sound();
-    if (PreferenceUtility::GetCurrentCoins() < offline::LEAGUE_FEE_COINS) return;
+    if (!CanPayFeeInCoins()) return;
     PreferenceUtility::DeductCoins(offline::LEAGUE_FEE_COINS);
     topBarManager->UpdateTopBar();
     Preferences::SetInt(FEE_FLAG, 1);
-    // The coins stay offered only while the wallet still holds them.
-    ButtonMatchFeeCoins->interactable = PreferenceUtility::GetCurrentCoins() >= offline::LEAGUE_FEE_COINS;
+    ButtonMatchFeeCoins->interactable = CanPayFeeInCoins();
 }
 
 void MultiPlayerMatchManager::OnMatchFeeWatchVideoClicked() {

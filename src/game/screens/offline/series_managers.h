@@ -47,6 +47,7 @@ private:
     void OnUpdate() override;
     void CycleTeamType(int delta);
     void StepOvers(bool next);
+    bool CanPayFeeInCoins() const;
     /// The team type at the side's pointer, named from its first team.
     void ShowType();
 

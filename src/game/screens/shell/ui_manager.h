@@ -319,7 +319,6 @@ private:
 
     Bound<Node> panelLoadingCards{"loadingCards"};
 
-    std::optional<Sale> pendingSale;
     bool isFromOffers = false;
     bool isFromTournamentStore = false;
     bool isCheckCompleted = false;

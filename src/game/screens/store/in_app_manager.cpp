@@ -54,9 +54,6 @@ const char* TicketProduct(int index) {
 
 void InAppManager::OnBind() {
     Instance = this;
-    Purchaser::OnInappPurchaseCompleteEvent.Add(this, &InAppManager::PurchaseSucceeded);
-    // Or a later purchase of the same product, from another screen, would be granted twice.
-    Purchaser::OnInappPurchaseFailedEvent.Add(this, [this](const std::string&) { grant = nullptr; });
 }
 
 void InAppManager::BuyCashPack(int index) {
@@ -88,8 +85,9 @@ void InAppManager::BuyCard(int index) {
     const bool isOnHomeDeals = UiManager::Find()->popUps->offerPanelManager->IsActive();
     Plugins().IapOrOffersClickedOrShowed(
         productId, isOnHomeDeals ? StoreSighting::OfferClicked : StoreSighting::Clicked);
-    Buy(productId,
-        std::bind_front(&InAppManager::GrantCard, this, productId, Config().allCards.at(index).id));
+    Buy(productId, [self = Ref<InAppManager>(this), productId, cardId = Config().allCards.at(index).id] {
+        if (self) self->GrantCard(productId, cardId);
+    });
 }
 
 void InAppManager::GrantCard(const std::string& productId, const std::string& cardId) {
@@ -112,13 +110,7 @@ void InAppManager::BuyKitBag(const std::string& kitId, const std::string& produc
 }
 
 void InAppManager::Buy(const std::string& productId, std::function<void()> grantWhenPaid) {
-    inappID = productId;
-    grant = std::move(grantWhenPaid);
-    Plugins().PurchaseInAppItem(productId);
-}
-
-void InAppManager::PurchaseSucceeded(const std::string& productId) {
-    if (grant && productId == inappID) std::exchange(grant, nullptr)();
+    Plugins().PurchaseInAppItem(productId, std::move(grantWhenPaid));
 }
 
 }  // namespace game

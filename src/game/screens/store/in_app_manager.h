@@ -1,4 +1,4 @@
-// The store's side of a real-money purchase: it remembers what was asked for, and grants it once it is paid.
+// The store's side of a real-money purchase: what each shelf's pack grants once it is paid.
 // Products that are sold elsewhere are granted by their own screens.
 #pragma once
 
@@ -23,11 +23,7 @@ private:
     void OnBind() override;
 
     void Buy(const std::string& productId, std::function<void()> grantWhenPaid);
-    void PurchaseSucceeded(const std::string& productId);
     void GrantCard(const std::string& productId, const std::string& cardId);
-
-    std::string inappID;
-    std::function<void()> grant;
 };
 
 inline constexpr int TICKET_PACKS_PER_COLOUR = 4;

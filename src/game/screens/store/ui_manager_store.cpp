@@ -54,7 +54,6 @@ void UiManager::BindStore() {
                                                        [this] { pages->storePanel->CardFilterSetUp(); });
 
     Purchaser::OnInappPurchaseCompleteEvent.Add(this, &UiManager::PurchaseSucceeded);
-    Purchaser::OnInappPurchaseFailedEvent.Add(this, [this](const std::string&) { pendingSale.reset(); });
     BindOffers();
     BindTournamentShop();
 }
@@ -114,19 +113,18 @@ void UiManager::Sell(Node& popUp, Sale sale) {
 }
 
 void UiManager::OnOffersPurchaseClick(const Sale& sale) {
-    // Only a press makes a sale pending, so the same product bought in the store is never granted here too.
-    pendingSale = sale;
+    // Only a press hands the grant over, so the same product bought in the store is never granted here too.
     Plugins().IapOrOffersClickedOrShowed(
         sale.productId, IsOffersPopUpOpen() ? StoreSighting::OfferClicked : StoreSighting::Clicked);
-    Plugins().PurchaseInAppItem(sale.productId);
+    // The goods are the player's even if the menu has gone by the time the store answers.
+    Plugins().PurchaseInAppItem(sale.productId, [menu = Ref<UiManager>(this), grant = sale.grant] {
+        if (menu) menu->CloseNotEnoughPanels();
+        grant();
+    });
 }
 
 void UiManager::PurchaseSucceeded(const std::string& productId) {
     if (IsOffersPopUpOpen()) OnCloseOffersPopUp();
-    if (pendingSale && pendingSale->productId == productId) {
-        CloseNotEnoughPanels();
-        std::exchange(pendingSale, std::nullopt)->grant();
-    }
     if (productId == ProductIds::IAP_NEW_STARTER_PACK && pages->tournamentShop->IsActiveSelf())
         LeaveTournamentShop();
     EnableWhatsapp();

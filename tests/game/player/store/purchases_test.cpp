@@ -6,6 +6,7 @@
 #include "game/match/online/result/result_offers.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/store/purchaser.h"
+#include "game/records/data/save_file.h"
 #include "game/screens/shell/menu_pages.h"
 #include "game/screens/shell/menu_pop_ups.h"
 #include "game/screens/store/starter_pack_handler.h"
@@ -210,6 +211,31 @@ TEST_F(Purchases, TheStarterPackIsSoldOnce) {
     Launch();
     EXPECT_EQ(Deck().MyPlayerCards.size(), owned + 4);
     EXPECT_FALSE(StarterPackHandler::CheckIsStarterPackAvailable());
+}
+
+TEST_F(Purchases, NoSaveHoldsAPurchaseWithoutWhatItBought) {
+    ASSERT_TRUE(StarterPackHandler::CheckIsStarterPackAvailable());
+    // As a game killed the moment the purchase completes would find its save: the booking and the goods
+    // together, or neither.
+    std::vector<std::pair<int, size_t>> onDisk;
+    const auto look = [&] {
+        const std::optional<UserPlayerCardSaveDataV2> saved = ReadSaveFile();
+        ASSERT_TRUE(saved);
+        onDisk.emplace_back(saved->privateData.inAppCount, saved->privateData.allCardData.size());
+    };
+    Deck().SaveData();
+    look();
+    const auto [bought, owned] = onDisk.front();
+    const Tracked watcher;
+    Purchaser::OnInappPurchaseCompleteEvent.Add(&watcher, [&](const std::string&) { look(); });
+    Menu().popUps->starterPackHandler->ShowPack(true);
+    RunFor(SETTLING_TIME);
+    Purchase(At("starterPack/buy"));
+    look();
+    ASSERT_EQ(onDisk.size(), 3u);
+    for (const auto& [count, cards] : onDisk)
+        EXPECT_EQ(count == bought, cards == owned) << count << " " << cards;
+    EXPECT_EQ(onDisk.back(), std::pair(bought + 1, owned + 4));
 }
 
 TEST_F(Purchases, ThePassPaysItsGiftAndLetsTheLeagueEntryProceed) {

@@ -16,6 +16,7 @@
 #include "game/screens/offline/quick_match_manager.h"
 #include "game/screens/offline/select_career.h"
 #include "game/screens/offline/select_stadium_manager.h"
+#include "game/screens/offline/series_managers.h"
 #include "game/screens/offline/squad_manager.h"
 #include "support/engine_test.h"
 #include "support/menu_test.h"
@@ -343,6 +344,20 @@ TEST_F(OfflineRoad, TheMultiplayerScreensFeePopUpTakesTheLeagueFeeInCoinsOnlyFro
     EXPECT_EQ(Preferences::GetInt("PREFS_QUCIKMATCH_FEE"), 1);
     EXPECT_TRUE(OnScreen("fee/title").has_value()) << "paying changes no page";
     EXPECT_FALSE(CanTap("fee/coins"));
+}
+
+TEST_F(OfflineRoad, TheMultiplayerScreensLeagueFeeIsPaidOnceUntilTheNextMatch) {
+    MyXMLPrefs().AddCoins(2000 - PreferenceUtility::GetCurrentCoins());
+    Open(scenes::MULTIPLAYER_SCORE_SETUP);
+    Tap("teams/next");
+    Tap("fee/coins");
+    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), 1500);
+    EXPECT_FALSE(CanTap("fee/coins")) << "the fee is paid";
+    engine::FindOfType<MultiPlayerMatchManager>()->OnMatchFeeCoinsClicked();
+    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), 1500) << "a second payment takes nothing";
+    Tap("fee/close");
+    Tap("teams/next");
+    EXPECT_FALSE(CanTap("fee/coins")) << "nor when the pop-up opens again";
 }
 
 TEST_F(OfflineRoad, TheMultiplayerScreensOtherWaysLeadToTheStadiumsAndTheSquad) {
