@@ -84,7 +84,8 @@ private:
 
     bool Take(void* to, size_t size) {
         if (failed || size > bytes.size() - at) return !(failed = true);
-        std::memcpy(to, bytes.data() + at, size);
+        // An empty list has nowhere to copy to.
+        if (size > 0) std::memcpy(to, bytes.data() + at, size);
         at += size;
         return true;
     }
