@@ -4,7 +4,6 @@
 #include "engine/host/preferences.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/leader_board_manager.h"
-#include "game/player/backend/user_save_load_manager.h"
 #include "game/player/economy/squad_figures.h"
 #include "game/player/platform/gpgs_manager.h"
 #include "game/player/platform/quality_settings_for_game.h"
@@ -33,7 +32,8 @@ constexpr float LEAGUE_NEWS_DELAY = 0.5f;
 /// For players from before the install version was recorded.
 constexpr const char* OLDEST_VERSION = "0.2.3";
 
-/// A new player starts with an empty store, but for what describes the device and its platform account.
+/// A new player starts with an empty store, but for what describes the device and its platform account, and
+/// what the player earned on the single-player road, which is this device's and no account's.
 void WipePreferences(bool isAppleUser) {
     using Quality = QualitySettingsForGame;
     const int quality = Preferences::GetInt(Quality::QUALITY_KEY, Quality::LOW);
@@ -43,7 +43,7 @@ void WipePreferences(bool isAppleUser) {
     const std::string appleId = isAppleUser ? Preferences::GetString(MyPluginManager::AppleId) : "";
     const int loggedInAfterFtue = Preferences::GetInt(GameData::LOGGEDIN_AFTER_FTUE);
 
-    Preferences::DeleteAll();
+    Preferences::DeleteAllBut(GameData::SINGLE_PLAYER_PROGRESS);
 
     if (macFix) Preferences::SetInt("MacFix", 1);
     if (!appleName.empty()) Preferences::SetString(MyPluginManager::AppleIdName, appleName);
@@ -69,10 +69,6 @@ void UiManager::OnStart() {
     EnableWhatsapp();
     if (!BackendManager2::Instance->isFromDeepLink) Invoke(&UiManager::CheckLeagueNews, LEAGUE_NEWS_DELAY);
     if (LeaderBoardManager::Instance) LeaderBoardManager::Instance->SetLatestBotApiStatus();
-    if (UserSaveLoadManager::Instance) {
-        UserSaveLoadManager::Instance->savingStopped.Add(this, &UiManager::TellIfSavingStopped);
-        TellIfSavingStopped();
-    }
 }
 
 void UiManager::CheckLeagueNews() {

@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include "base/json.h"
+#include "base/strings.h"
 #include "engine/host/application.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/platform/my_plugin_manager.h"
@@ -34,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(MainMenuTest, AFullDiskIsToldOnceAStretchAndTheSaveCatchesUp) {
+TEST_F(MainMenuTest, AFullDiskIsToldWhereverThePlayerIsAndSoIsItsEnd) {
     rlimit usual;
     getrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, SIG_IGN);
@@ -42,22 +44,40 @@ TEST_F(MainMenuTest, AFullDiskIsToldOnceAStretchAndTheSaveCatchesUp) {
         const rlimit tight{1024, usual.rlim_max};
         setrlimit(RLIMIT_FSIZE, full ? &tight : &usual);
     };
-    const auto save = [&] {
-        Deck().AddCoins(1);
-        RunFor(SETTLING_TIME);
-    };
+    const auto told = [&] { return TextOf("savingNotice/title"); };
     const int coins = Deck().Coins;
-    for (int stretch = 0; stretch < 2; ++stretch) {
-        diskIsFull(true);
-        save();
-        EXPECT_EQ(TextOf("message/title"), "Progress not saved");
-        Tap("message/close");
-        save();
-        EXPECT_FALSE(OnScreen("message/title")) << "told twice";
-        diskIsFull(false);
-        save();
-        EXPECT_EQ(ReadSaveFile().value().privateData.coins, coins + 3 * (stretch + 1));
-    }
+    int earned = 0;
+
+    // On the home page, with no pop-up in the way of what the player was doing.
+    diskIsFull(true);
+    Deck().AddCoins(1);
+    ++earned;
+    RunFor(1);
+    EXPECT_EQ(told(), "PROGRESS NOT SAVED");
+    EXPECT_TRUE(Contains(TextOf("savingNotice/text"), "This device is full"));
+    EXPECT_TRUE(CanTap("home/play"));
+    // Room returns while nothing new is saved: the save catches up by itself, and says so.
+    diskIsFull(false);
+    RunFor(3);
+    EXPECT_EQ(told(), "PROGRESS SAVED");
+    EXPECT_EQ(ReadSaveFile().value().privateData.coins, coins + earned);
+    RunFor(6);
+    EXPECT_EQ(told(), "(not on screen)");
+
+    // Away from the menu, on a screen of the single-player road, the same.
+    Scenes::Load(scenes::TITLE);
+    RunFor(2);
+    diskIsFull(true);
+    Deck().AddCoins(1);
+    ++earned;
+    Preferences::SetInt("a change", 1);
+    RunFor(1);
+    EXPECT_EQ(told(), "PROGRESS NOT SAVED");
+    diskIsFull(false);
+    RunFor(3);
+    EXPECT_EQ(told(), "PROGRESS SAVED");
+    EXPECT_EQ(ReadSaveFile().value().privateData.coins, coins + earned);
+    EXPECT_EQ(ParseJson(ReadFile(profile / "preferences.json").value()).value()["a change"], 1);
 }
 
 TEST_F(MainMenuTest, TheBackKeyClosesOneLayerAPress) {
