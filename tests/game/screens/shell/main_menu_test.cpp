@@ -80,6 +80,37 @@ TEST_F(MainMenuTest, AFullDiskIsToldWhereverThePlayerIsAndSoIsItsEnd) {
     EXPECT_EQ(ParseJson(ReadFile(profile / "preferences.json").value()).value()["a change"], 1);
 }
 
+TEST_F(MainMenuTest, EveryTextFieldOfTheMenuKeepsWholeCharactersAtItsLimit) {
+    const char* const characters[] = {
+        "e\u0301",                                     // an accent
+        "\U0001F468\u200D\U0001F469\u200D\U0001F467",  // a joined family
+        "\U0001F44B\U0001F3FD",                        // a skin tone
+        "\U0001F1EE\U0001F1F3",                        // a flag
+        "1\uFE0F\u20E3",                               // a keycap
+        "\u1100\u1161\u11A8",                          // Hangul jamo
+        "7",
+    };
+    const auto times = [](std::string_view character, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += character;
+        return text;
+    };
+    const std::vector<Ref<InputField>> fields = Menu().node->GetAllInChildren<InputField>();
+    ASSERT_GE(fields.size(), 4u) << "the name, the nickname, the room id and the entry code";
+    for (const Ref<InputField>& field : fields) {
+        for (const char* character : characters) {
+            field->SetValue("");
+            field->Focus();
+            Type(times(character, field->characterLimit + 5));
+            const bool isDigit = std::string_view(character) == "7";
+            const std::string kept =
+                field->digitsOnly && !isDigit ? "" : times(character, field->characterLimit);
+            EXPECT_EQ(field->Value(), kept) << field->node->FullName() << " given " << character;
+        }
+        field->SetValue("");
+    }
+}
+
 TEST_F(MainMenuTest, TheBackKeyClosesOneLayerAPress) {
     OpenRoomTypes();
     Tap("private");
