@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 #include "base/log.h"
 
@@ -37,6 +40,27 @@ bool IsDraftName(std::string_view name) {
     const size_t dot = name.rfind('.');
     if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return false;
     return std::ranges::all_of(name.substr(dot + 1), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// By file, the errno of its last write, while that failed. Files are written from more than one thread.
+struct Trouble {
+    std::mutex lock;
+    std::map<std::string, int> failing;
+};
+
+Trouble& TheTrouble() {
+    static Trouble trouble;
+    return trouble;
+}
+
+void NoteWrite(const Path& file, int error) {
+    Trouble& trouble = TheTrouble();
+    const std::scoped_lock held(trouble.lock);
+    if (error == 0) {
+        trouble.failing.erase(file.string());
+    } else {
+        trouble.failing[file.string()] = error;
+    }
 }
 
 bool WriteAndSync(const Path& file, std::string_view content, mode_t mode) {
@@ -73,14 +97,30 @@ bool WriteFile(const Path& file, std::string_view content, FileAccess access) {
     const Path draft = DraftOf(file);
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
     if (!WriteAndSync(draft, content, mode) || rename(draft.c_str(), file.c_str()) != 0) {
-        LogError("cannot write {}: {}", file.string(), std::strerror(errno));
+        const int error = errno;
+        LogError("cannot write {}: {}", file.string(), std::strerror(error));
         RemoveFile(draft);
+        NoteWrite(file, error ? error : EIO);
         return false;
     }
+    NoteWrite(file, 0);
     // The rename itself is only durable once its folder is.
     const Descriptor parent(folder, O_RDONLY | O_DIRECTORY);
     if (parent.fd >= 0) fsync(parent.fd);
     return true;
+}
+
+WriteTrouble CurrentWriteTrouble() {
+    Trouble& trouble = TheTrouble();
+    const std::scoped_lock held(trouble.lock);
+    return {
+        static_cast<int>(trouble.failing.size()),
+        std::ranges::any_of(trouble.failing, [](const auto& file) { return IsForWantOfRoom(file.second); })};
+}
+
+bool IsForWantOfRoom(int error) {
+    // A limit on the size of files is a full disk as far as this process can tell.
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
 }
 
 int RemoveDrafts(const Path& folder) {
@@ -102,6 +142,8 @@ bool FileExists(const Path& file) {
 
 void RemoveFile(const Path& file) {
     unlink(file.c_str());
+    // A file that is gone is no longer waiting to be written.
+    NoteWrite(file, 0);
 }
 
 const Path& ProgramFolder() {

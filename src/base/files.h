@@ -18,6 +18,17 @@ std::optional<std::string> ReadFile(const Path& file);
 /// Makes missing folders. On failure it logs the cause and leaves the old file whole.
 bool WriteFile(const Path& file, std::string_view content, FileAccess access = FileAccess::Everyone);
 
+/// The files whose last write failed, until a write of each succeeds: when the disk fills, the saves fail
+/// together, and the player is told.
+struct WriteTrouble {
+    int failingFiles = 0;
+    /// At least one of them failed for want of room: the disk, or what this process may use of it, is full.
+    bool isForWantOfRoom = false;
+};
+WriteTrouble CurrentWriteTrouble();
+/// Whether a failure, by its errno, is for want of room.
+bool IsForWantOfRoom(int error);
+
 /// A write that was killed leaves its draft behind. Removes those below `folder`, which only this process
 /// may be writing to, and returns how many there were.
 int RemoveDrafts(const Path& folder);

@@ -62,7 +62,7 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
     ApplySceneLoads();
     World::Sweep();
     Input::EndFrame();
-    Preferences::Save();
+    Preferences::SaveIfDue();
 }
 
 void Engine::RunFixedSteps() {

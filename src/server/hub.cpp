@@ -9,6 +9,7 @@ namespace {
 constexpr const char* DATABASE_FILE = "cricket.db";
 constexpr const char* CLOCK_OFFSET = "clock.offset";
 constexpr const char* OPERATORS_MARK = "operator.commands";
+constexpr size_t MOST_KNOWN_BANS = 100'000;
 constexpr double SECONDS_AFTER_FAILED_TICK = 5;
 /// Asking the database whether the operator has written costs more than most turns' work, so it is asked
 /// this often at most.
@@ -61,6 +62,8 @@ void Hub::Remember(const std::string& name, const std::string& value) {
 }
 
 bool Hub::IsBanned(const std::string& deviceIdOrUid) {
+    // Every device that ever says hello is asked about, so what is known is forgotten now and then.
+    if (banned.size() >= MOST_KNOWN_BANS) banned.clear();
     const auto [known, isNew] = banned.try_emplace(deviceIdOrUid);
     if (isNew) known->second = server::IsBanned(tree, deviceIdOrUid);
     return known->second;

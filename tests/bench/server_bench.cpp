@@ -132,10 +132,27 @@ void MeasureTheDefaultCrowd() {
     Report("most memory", PeakMegabytes(server.ProcessId()), "MB", Target{Target::AtMost, 500});
 }
 
+/// A fifth of the default crowd's players lose their network at once, as when a mobile network fails.
+void MeasureAMassLeave() {
+    const base::TempFolder data;
+    const journeys::Server server(data.GetPath());
+    const base::Json load = server.PutUnderLoad({"--seconds", "10", "--leave", "2000"});
+    const base::Json& through = load.at("throughTheLeave");
+    Report("players who left at once", through.at("players"), "");
+    Report("relayed between those who stayed, in the 5 s from the leave, 99 % within", through.at("p99Ms"),
+           "ms", Target{Target::AtMost, RELAY_TARGET_MS});
+    Report("the slowest of those", through.at("worstMs"), "ms");
+    Report("lost",
+           load.at("relayed").at("lost").get<int>() + load.at("saves").at("lost").get<int>() +
+               load.at("pings").at("lost").get<int>() + load.at("savesNotKept").get<int>(),
+           "", Target{Target::AtMost, 0});
+}
+
 }  // namespace
 
 void MeasureServer() {
     MeasureTheDefaultCrowd();
+    MeasureAMassLeave();
     FindTheSavesLimit();
 }
 

@@ -1,3 +1,8 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "base/strings.h"
 #include "engine/audio/audio.h"
 #include "engine/host/preferences.h"
 #include "engine/host/resources.h"
@@ -37,9 +42,35 @@ TEST_F(HostTest, PreferencesForgetAKeyOrEverything) {
     EXPECT_FALSE(Preferences::HasKey("coins"));
     EXPECT_EQ(Preferences::GetInt("coins", 5), 5);
     EXPECT_EQ(Preferences::GetString("name"), "Ravi Kumar");
+    Preferences::SetInt("kept", 1);
+    Preferences::DeleteAllBut(std::array{"kept"});
+    EXPECT_FALSE(Preferences::HasKey("name"));
+    EXPECT_EQ(Preferences::GetInt("kept"), 1);
     Preferences::DeleteAll();
     engine.emplace(profile.GetPath());
-    EXPECT_FALSE(Preferences::HasKey("name"));
+    EXPECT_FALSE(Preferences::HasKey("kept"));
+}
+
+TEST_F(HostTest, PreferencesThatTheDiskWouldNotTakeAreWrittenOnceItWill) {
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{1024, usual.rlim_max};
+    const auto stored = [&] { return ReadFile(profile / "preferences.json").value_or(""); };
+
+    Preferences::SetString("big", std::string(4096, 'x'));
+    setrlimit(RLIMIT_FSIZE, &full);
+    RunFor(0.5f);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_FALSE(base::Contains(stored(), "big"));
+    EXPECT_EQ(base::CurrentWriteTrouble().failingFiles, 1);
+    EXPECT_TRUE(base::CurrentWriteTrouble().isForWantOfRoom);
+    // Not at every frame's end, and yet with nothing changed since.
+    RunFor(1);
+    EXPECT_FALSE(base::Contains(stored(), "big"));
+    RunFor(1.5f);
+    EXPECT_TRUE(base::Contains(stored(), "big"));
+    EXPECT_EQ(base::CurrentWriteTrouble().failingFiles, 0);
 }
 
 TEST_F(HostTest, ResourcesStayInsideTheAssets) {

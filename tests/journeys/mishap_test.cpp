@@ -561,6 +561,35 @@ TEST_F(Mishap, AFullDiskLosesNoSaveAndPlayGoesOn) {
     EXPECT_EQ(CoinsOf(monkey.GetGame()), coins);
 }
 
+TEST_F(Mishap, ADiskThatFillsOnTheHomePageIsToldAndSoIsTheRoomThatReturns) {
+    Veteran game(folder.GetPath(), Server::Inside(folder.GetPath()), RICH);
+    const int coins = CoinsOf(game);
+    LimitFiles(game.ProcessId(), 100);
+    // The player turns the sound off and comes back: a setting to save, on a disk that takes nothing.
+    game.Tap("topPanel/settings");
+    game.Tap("settingsPanel/sound");
+    const double changed = game.Time();
+    game.RunUntil([&] { return game.Find("savingNotice/title").has_value(); }, "word of the full disk", 5);
+    EXPECT_LE(game.Time() - changed, 1);
+    EXPECT_EQ(game.TextOf("savingNotice/title"), "PROGRESS NOT SAVED");
+    EXPECT_TRUE(Contains(game.TextOf("savingNotice/text"), "This device is full"));
+    game.PressBack();
+    game.Run(1);
+    EXPECT_TRUE(game.CanTap("home/play")) << "nothing stands in the way of play";
+
+    LimitFiles(game.ProcessId(), RLIM_INFINITY);
+    // Before the next frame, which may catch the save up already.
+    game.Screenshot("saving_stopped");
+    game.WaitForText("PROGRESS SAVED", 10);
+    game.Screenshot("saving_again");
+    game.Quit();
+    Game again(folder.GetPath(), Server::Inside(folder.GetPath()).GameOptions());
+    ReachHomePage(again);
+    EXPECT_EQ(CoinsOf(again), coins);
+    again.Tap("topPanel/settings");
+    EXPECT_EQ(again.Find("settingsPanel/sound")->text, "OFF");
+}
+
 TEST_F(Mishap, AServerOnAFullDiskRefusesWritesAndRecovers) {
     const Server server(folder.GetPath());
     BareClient client(server.Address(), "writer");

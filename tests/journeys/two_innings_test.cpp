@@ -24,6 +24,7 @@ protected:
 
     const TempFolder folder;
     const Path profile = folder / "player";
+    int earnedPoints = -1;
     const Server server = Server::Inside(profile);
 };
 
@@ -141,6 +142,56 @@ TEST_F(TwoInnings, TheDoorLeadsThroughBothInningsAndTheBreakToTheResultAndHome) 
         << "restart after a loss only";
     game.Tap("statsMenu/home");
     game.WaitForScene(MENU);
+}
+
+TEST_F(TwoInnings, ANewGuestKeepsWhatTheMatchGaveThroughTheLiveGamesFirstRun) {
+    {
+        Game game(profile, server.GameOptions({"--scene", "TwoInningsMatch"}));
+        game.RunUntil(
+            [&] {
+                for (const char* way : {"login/guest", "body/online"}) {
+                    if (game.CanTap(way)) game.Tap(way);
+                }
+                game.Run(0.5f);
+                return game.CanTap("content/play");
+            },
+            "the door", 60);
+        game.Tap("content/play");
+        // It bats as a player does, so that the result has points to give.
+        Batter batter(game);
+        game.RunUntil(
+            [&] {
+                PlayTwoInningsTurn(game);
+                batter.Step(35);
+                return game.Find("statsMenu/info").has_value();
+            },
+            "the result screen", 900);
+        game.Run(3);
+        const std::string points = game.TextOf("statsMenu/earnedXp/amount");
+        game.Screenshot("two_innings_new_guest_result");
+        EXPECT_EQ(points.substr(0, 1), "+");
+        earnedPoints = ParseInt(points.substr(1)).value_or(-1);
+        if (game.CanTap("PanelGift/closedGift")) {
+            game.Tap("PanelGift/closedGift");
+            game.Run(3.5f);
+            game.Tap("PanelGift/close");
+        }
+        if (game.CanTap("inGameOffers/close")) game.Tap("inGameOffers/close");
+        game.Tap("statsMenu/home");
+        // The live game's first run begins: a new user, with the first kit bag to open.
+        game.WaitForScene(MENU);
+        TapThroughKitBag(game, "firstSquad/continue");
+        game.Run(1);
+        game.Screenshot("two_innings_new_guest_first_run");
+        game.Quit();
+    }
+    const Json stored = ParseJson(ReadFile(profile / "preferences.json").value_or("{}")).value_or(Json());
+    EXPECT_GT(earnedPoints, 0);
+    EXPECT_EQ(stored.value("S_PREFS_TOTAL_XPS", -1), earnedPoints);
+    EXPECT_EQ(stored.value("S_MATCHES_PLAYED", -1), 1);
+    EXPECT_EQ(stored.value("S_MATCHES_WON", 0) + stored.value("S_MATCHES_LOST", 0) +
+                  stored.value("S_MATCHES_TIED", 0),
+              1);
 }
 
 /// Whatever a ball ends in, its replay ends a few seconds after the ball: it begins with the run-up, however

@@ -88,6 +88,8 @@ TEST_F(Auth, ACustomTokenWorksOnceAndBriefly) {
 TEST_F(Auth, BansStopCallsButLetTheGameReadItsWayToThePanel) {
     Device& user = NewGuest();
     Device& device = NewDevice();
+    // A running server knows the user for unbanned already, and must hear the operator.
+    EXPECT_TRUE(Succeeds(user.Backend().Write("tournaments/test", 1)));
     Admin({"ban", user.Uid()});
     Admin({"ban", device.Backend().DeviceId()});
     EXPECT_FALSE(Succeeds(device.Backend().Call("createToken", {{"text", device.Backend().DeviceId()}})));

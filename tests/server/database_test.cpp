@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "server/database/sql.h"
 #include "server/database/tree.h"
 #include "support/bare_client.h"
@@ -17,6 +21,36 @@ Json Document(const std::string& uid, int coins = 5) {
 
 Json Tickets(const Json& bronze) {
     return {{"bronzeTickets", bronze}, {"silverTickets", 0}, {"goldTickets", 0}};
+}
+
+TEST(DatabaseFile, OnAFullDiskItSaysSoInPlainWords) {
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{512, usual.rlim_max};
+    const base::TempFolder folder;
+    const auto openingSays = [&](const base::Path& file) {
+        setrlimit(RLIMIT_FSIZE, &full);
+        std::string said = "opened";
+        try {
+            server::Sql opened(file);
+            opened.Run("CREATE TABLE t (x TEXT)");
+        } catch (const std::exception& failure) {
+            said = failure.what();
+        }
+        setrlimit(RLIMIT_FSIZE, &usual);
+        return said;
+    };
+    {
+        server::Sql existing(folder / "old.db");
+        existing.Run("CREATE TABLE t (x TEXT)");
+        existing.Run("INSERT INTO t VALUES (?)", {std::string(4096, 'x')});
+    }
+    // A profile that was left when the disk filled: opening it needs room for the index of its journal.
+    base::RemoveFile(folder / "old.db-shm");
+    EXPECT_EQ(openingSays(folder / "old.db"),
+              fmt::format("The disk is full, so {} cannot be opened. Free some space on it and start again.",
+                          (folder / "old.db").string()));
 }
 
 TEST_F(Database, EachNodeIsReadOnlyByThoseItIsFor) {

@@ -74,17 +74,12 @@ void Animator::Stop() {
     isHolding = true;
 }
 
-void Animator::BindTrigger(std::string trigger, std::string boundClip) {
-    triggers[std::move(trigger)] = std::move(boundClip);
-}
-
 void Animator::BindFlag(std::string flag, std::string clipWhenSet, std::string clipWhenClear) {
     flags[std::move(flag)] = {std::move(clipWhenSet), std::move(clipWhenClear)};
 }
 
 void Animator::SetTrigger(std::string_view trigger) {
-    const auto bound = triggers.find(trigger);
-    Start(bound == triggers.end() ? std::string(trigger) : bound->second, 0, blendTime);
+    Start(std::string(trigger), 0, blendTime);
 }
 
 void Animator::SetBool(std::string_view flag, bool value) {

@@ -30,8 +30,7 @@ public:
     /// False before the first clip and after a stop.
     bool IsPlaying() const { return clip != nullptr; }
 
-    /// A trigger or flag leads to the clip bound to it. A trigger that is not bound is a clip's name.
-    void BindTrigger(std::string trigger, std::string clip);
+    /// A trigger is a clip's name; a flag leads to the clip bound to it.
     void BindFlag(std::string flag, std::string clipWhenSet, std::string clipWhenClear);
     void SetTrigger(std::string_view trigger);
     void SetBool(std::string_view flag, bool value);
@@ -94,7 +93,6 @@ private:
 
     std::vector<const ClipSet*> bakedSets;
     ClipSet ownClips;
-    std::map<std::string, std::string, std::less<>> triggers;
     std::map<std::string, Flag, std::less<>> flags;
 
     AnimationClipPtr clip;

@@ -1,8 +1,11 @@
 #include "engine/host/preferences.h"
 
+#include <optional>
+
 #include "base/crypto.h"
 #include "base/json.h"
 #include "base/log.h"
+#include "engine/scene/time.h"
 
 namespace engine {
 namespace {
@@ -14,10 +17,14 @@ using Value = std::variant<int, float, std::string>;
 constexpr char STRING_ARRAY_MARKER = 3;
 constexpr size_t LONGEST_ELEMENT = 255;
 
+/// After a failed write, how long the end of a frame waits before it tries again, in real seconds.
+constexpr double RETRY_AFTER = 2;
+
 struct Store {
     Path file;
     std::map<std::string, Value, std::less<>> values;
     bool changed = false;
+    std::optional<double> lastFailure;
 } store;
 
 template <class T>
@@ -95,6 +102,14 @@ void Preferences::DeleteAll() {
     store.changed = true;
 }
 
+void Preferences::DeleteAllBut(std::span<const char* const> kept) {
+    const size_t before = store.values.size();
+    std::erase_if(store.values, [&](const auto& entry) {
+        return std::ranges::none_of(kept, [&](std::string_view key) { return key == entry.first; });
+    });
+    store.changed |= store.values.size() != before;
+}
+
 void Preferences::Open(const Path& file) {
     store = {file};
     const std::optional<std::string> text = ReadFile(file);
@@ -115,12 +130,19 @@ void Preferences::Open(const Path& file) {
 }
 
 void Preferences::Save() {
-    // A failed write has been logged; the next change tries again, rather than every frame.
-    if (!std::exchange(store.changed, false)) return;
+    if (!store.changed) return;
     Json json = Json::object();
     for (const auto& [key, value] : store.values)
         std::visit([&](const auto& held) { json[key] = held; }, value);
-    WriteFile(store.file, JsonText(json), FileAccess::OwnerOnly);
+    // A failed write has been logged. What it held is still to be written, until a write succeeds.
+    const bool isWritten = WriteFile(store.file, JsonText(json), FileAccess::OwnerOnly);
+    store.changed = !isWritten;
+    store.lastFailure = isWritten ? std::nullopt : std::optional(Time::PreciseRealNow());
+}
+
+void Preferences::SaveIfDue() {
+    if (store.lastFailure && Time::PreciseRealNow() - *store.lastFailure < RETRY_AFTER) return;
+    Save();
 }
 
 }  // namespace engine

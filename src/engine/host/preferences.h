@@ -2,6 +2,7 @@
 // A key holds one type: read as another, it gives the fallback.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,10 +28,13 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    static void DeleteAllBut(std::span<const char* const> kept);
 
     static void Open(const Path& file);
     /// Writes now, if anything changed.
     static void Save();
+    /// The same, but a while after a write that failed: the end of every frame calls it.
+    static void SaveIfDue();
 };
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 #include <thread>
 #include <utility>
 
+#include "base/files.h"
+
 namespace server {
 namespace {
 
@@ -58,7 +60,15 @@ Sql::Sql(const std::filesystem::path& file) {
         sqlite3_busy_handler(connection, WaitForTheWriter, nullptr) != SQLITE_OK ||
         sqlite3_exec(connection, setUp, nullptr, nullptr, nullptr) != SQLITE_OK) {
         const std::string why = sqlite3_errmsg(connection);
+        // A full disk shows as a failed write, or as one of input or output, by what the opening needed.
+        const bool isFull = sqlite3_errcode(connection) == SQLITE_FULL ||
+                            base::IsForWantOfRoom(sqlite3_system_errno(connection));
         sqlite3_close(connection);
+        if (isFull) {
+            throw std::runtime_error(fmt::format(
+                "The disk is full, so {} cannot be opened. Free some space on it and start again.",
+                file.string()));
+        }
         throw std::runtime_error("cannot open " + file.string() + ": " + why);
     }
 }

@@ -168,6 +168,20 @@ void WriteQueue::Finish() {
 void WriteQueue::Run() {
     pthread_setname_np(pthread_self(), "writes");
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), NICENESS);
+    try {
+        Serve();
+    } catch (const std::exception& failure) {
+        // The file could not be opened, say: nothing more can be kept, and the server must hear it.
+        base::LogError("The writes stopped: {}", failure.what());
+        {
+            const std::scoped_lock lock(guard);
+            hasFailed = true;
+        }
+        finished.notify_all();
+    }
+}
+
+void WriteQueue::Serve() {
     Sql sql(file);
     // The group is synced here, once; the writes in it need not be, one by one.
     sql.Run("PRAGMA synchronous = NORMAL");

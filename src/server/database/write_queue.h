@@ -76,6 +76,7 @@ private:
 
     Number QueueJob(Job job);
     void Run();
+    void Serve();
     /// One transaction; the results go to `done`.
     void DoGroup(Sql& sql, Tree& tree, std::vector<Job>& group);
     /// `written` gets the text of a save's online record, which friends listen to.

@@ -15,8 +15,8 @@ Modeller ModelDugout();
 /// Held by its stem, about 65 high.
 Modeller ModelCup();
 /// The presentation set about the winner's place on the podium, 3 up at the origin, the cameras at +z: the
-/// podium, a low floor under the rows of the winning side, and the lit wall behind them at z = -50 between two
-/// towers of lamps.
+/// podium, a low floor under the rows of the winning side, and the lit wall behind them at z = -50 between
+/// two towers of lamps.
 Modeller ModelAwardStage();
 /// Lying flat, heads up: a gold face with a crowned head on it; tails is a silver face with a gold star.
 Modeller ModelCoin();

@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "base/strings.h"
+#include "engine/scene/time.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/facebook_controller.h"
 #include "game/player/economy/save_mapping.h"
@@ -13,6 +14,8 @@ namespace game {
 namespace {
 
 constexpr const char* PLATFORM = "Android";
+/// How often a save that the disk would not take is tried again.
+constexpr float RETRY_SECONDS = 2;
 
 /// Of the date as its text gives it, so without the fraction of a second.
 std::string MillisecondsOf(const std::string& date) {
@@ -107,11 +110,20 @@ void UserSaveLoadManager::SaveData() {
     document.onlineData.isFacebookAccount = FacebookController::isFBLoggedIn();
     document.privateData.emailID = FacebookController::isFBLoggedIn() ? FacebookController::getEmailID() : "";
     if (!UserDeckManager::Instance->noBackend) BackendManager2::Instance->StartSaveToDbV2(document);
-    if (WriteSaveFile(document)) {
-        isSavingStopped = false;
-    } else if (!std::exchange(isSavingStopped, true)) {
-        isSavingStoppedUntold = true;
-        savingStopped();
+    unwritten.reset();
+    if (!WriteSaveFile(document)) {
+        unwritten = std::move(document);
+        retryAt = Time::RealNow() + RETRY_SECONDS;
+    }
+}
+
+void UserSaveLoadManager::OnUpdate() {
+    // The save catches up as soon as there is room, though nothing new is saved meanwhile.
+    if (!unwritten || Time::RealNow() < retryAt) return;
+    if (WriteSaveFile(*unwritten)) {
+        unwritten.reset();
+    } else {
+        retryAt = Time::RealNow() + RETRY_SECONDS;
     }
 }
 

@@ -17,11 +17,6 @@ public:
     void SaveData();
     UserPlayerCardSaveDataV2 ConvertSaveDataToObject() const;
 
-    /// Raised when the save can no longer be written, such as on a full disk: once, until a write succeeds.
-    Event<> savingStopped;
-    /// Set with it, for whoever tells the player; a screen that was not up then tells him when it opens.
-    bool isSavingStoppedUntold = false;
-
     /// Leaves the state as it is when there is no readable file.
     void LoadDataFromLocal();
     std::optional<UserPlayerCardSaveDataV2> LoadDataFromLocalToObject() const;
@@ -30,8 +25,11 @@ public:
 
 private:
     void OnCreate() override { BecomeSingleton(Instance); }
+    void OnUpdate() override;
 
-    bool isSavingStopped = false;
+    /// The latest save, while the file could not take it, such as on a full disk, and when to try again.
+    std::optional<UserPlayerCardSaveDataV2> unwritten;
+    float retryAt = 0;
 };
 
 }  // namespace game

@@ -4,8 +4,8 @@
 #include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
-#include "game/match/data/preference_utility.h"
-#include "game/match/shell/misc_manager.h"
+#include "game/match/play/core/misc_manager.h"
+#include "game/match/play/scoring/preference_utility.h"
 #include "game/player/data/my_xml_prefs.h"
 #include "game/records/data/game_data.h"
 #include "game/records/scene_names.h"
@@ -18,16 +18,16 @@ namespace {
 using namespace GameData;
 
 constexpr std::pair<int, const char*> UNLOCK_KEYS[] = {
-    {ASIA_CUP, "S_PREFS_ASIA_CUP_UNLOCKED"},
-    {PLC, "S_PREFS_PLC_UNLOCKED"},
-    {PPL, "S_PREFS_PPL_UNLOCKED"},
-    {BSL, "S_PREFS_BSL_UNLOCKED"},
-    {APL, "S_PREFS_APL_UNLOCKED"},
-    {CHAMPIONS_LEAGUE, "S_PREFS_CHAMPIONS_LEAGUE_UNLOCKED"},
-    {COF, "S_PREFS_COF_UNLOCKED"},
-    {KNOCKOUT_CUP, "S_PREFS_KNOCKOUT_UNLOCKED"},
-    {WORLD_CUP_20, "S_PREFS_WORLD_CUP_20_UNLOCKED"},
-    {WORLD_CUP_50, "S_PREFS_WORLD_CUP_50_UNLOCKED"},
+    {ASIA_CUP, S_PREFS_ASIA_CUP_UNLOCKED},
+    {PLC, S_PREFS_PLC_UNLOCKED},
+    {PPL, S_PREFS_PPL_UNLOCKED},
+    {BSL, S_PREFS_BSL_UNLOCKED},
+    {APL, S_PREFS_APL_UNLOCKED},
+    {CHAMPIONS_LEAGUE, S_PREFS_CHAMPIONS_LEAGUE_UNLOCKED},
+    {COF, S_PREFS_COF_UNLOCKED},
+    {KNOCKOUT_CUP, S_PREFS_KNOCKOUT_UNLOCKED},
+    {WORLD_CUP_20, S_PREFS_WORLD_CUP_20_UNLOCKED},
+    {WORLD_CUP_50, S_PREFS_WORLD_CUP_50_UNLOCKED},
 };
 
 int CostOf(int formatId) {

@@ -36,7 +36,6 @@ public:
     void CheckBackButtonPress() {}
 
     const std::string& PlayerTeamId() const { return curPlayerTeamId; }
-    const std::string& OpponentTeamId() const { return curOppTeamId; }
 
 private:
     friend offline::TwoTeamArrows<QuickMatchManager>;

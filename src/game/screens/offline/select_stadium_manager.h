@@ -119,7 +119,6 @@ private:
     void ReadCentredStadium();
     void StepPitch(bool next);
     void StepTime(bool next);
-    void ShowPitch();
     void UpdateTopBar();
 
     Bound<StadiumScrollController> stadiumScrollController{"stadiums"};

@@ -39,8 +39,6 @@ public:
     static bool IsDiffOpponents(const std::string& a, const std::string& b) { return a != b; }
     void SavePrefsForGameScene() {}
 
-    int TokensFee() const { return tokensFee; }
-
 private:
     void OnBind() override;
     void OnStart() override;

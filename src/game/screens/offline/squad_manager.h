@@ -66,8 +66,6 @@ public:
     bool IsSquadValidationSuccessful();
 
     const std::vector<Player>& PlayerSquad() const { return PlayerTeamSquad; }
-    const std::vector<Player>& OpponentSquad() const { return OppoTeamSquad; }
-    bool IsSwapMode() const { return isSwapMode; }
 
 private:
     void OnCreate() override;

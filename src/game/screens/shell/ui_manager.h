@@ -71,8 +71,6 @@ public:
     /// Tells the player when it is not.
     bool IsInternetAvailable();
     void ShowMessagePopUp(UI_MESSAGE_TYPE type, const std::string& description = "");
-    /// Once a stretch of failed saves, in the message pop-up (ui_manager_saving.cpp).
-    void TellIfSavingStopped();
     /// The top bar's totals count to a new figure rather than jump (ui_manager_counters.cpp).
     void UpdateCoinTextUi(int coins);
     void UpdateGemsTextUi(int cash);

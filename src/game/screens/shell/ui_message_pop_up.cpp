@@ -79,10 +79,6 @@ const Message MESSAGES[] = {
     {"Team Strength is weak", "Unlock Now!",
      "Either Buy New Epic and Legend Cards by Unlocking Kitbags or Upgrade Player Skills.", true, true,
      nullptr, [](UiManager& ui) { ui.UserClickedOkOnStrengthPopUp(); }},
-    {"Progress not saved", "OK",
-     "There is no room left on this device, so your progress cannot be saved. Free some space and play on: "
-     "it is saved again as soon as there is room.",
-     true, true},
 };
 
 }  // namespace

@@ -22,7 +22,6 @@ enum class UI_MESSAGE_TYPE {
     NoInternet,
     StartTimerForKitBag,
     PlayModeLowTeamStrength,
-    SavingStopped,
 };
 
 class UIMessagePopUp final : public Component {

@@ -1,6 +1,7 @@
 #include "engine/host/application.h"
 #include "engine/render/texture.h"
 #include "game/player/backend/backend_manager2.h"
+#include "game/records/data/save_file.h"
 #include "game/screens/setup/player_profile_panel_manager.h"
 #include "support/menu_test.h"
 
@@ -35,6 +36,12 @@ TEST_F(ProfileTest, ShowsTheRecordAndTakesANameAFlagAndAnAvatar) {
     EXPECT_EQ(rename("A"), guestName);
     EXPECT_EQ(rename("<b>Sam"), "<b>Sam");
     EXPECT_EQ(TextOf("home/profile/nickname"), "<b>Sam");
+    // At its limit of 16, whole letters with their accents, and nothing of those turned away.
+    std::string accented, kept;
+    for (int letter = 0; letter < 25; ++letter) (letter < 16 ? kept : accented) += "e\u0301";
+    accented = kept + accented;
+    EXPECT_EQ(rename(accented.c_str()), kept);
+    EXPECT_EQ(ReadSaveFile().value().onlineData.nickName, kept);
 
     Tap("copy");
     EXPECT_EQ(TextOf("toast/label"), "USER ID COPIED...");

@@ -45,6 +45,47 @@ TEST_F(FirstRunTest, GrantsANamedSquadAndStartsOneOverInTheFirstRoom) {
     EXPECT_EQ(Preferences::GetString(GameData::S_CUR_USERNAME), Deck().NickName);
 }
 
+TEST_F(FirstRunTest, ThePlayersSinglePlayerProgressOutlivesIt) {
+    // As the single-player road leaves the store after a won match and a league begun, beside what it hands a
+    // match and the live game's own keys.
+    const Json earned = {
+        {GameData::S_PREFS_TOTAL_XPS, 90},   {GameData::PREFS_XP_LEVEL, 0},
+        {GameData::S_MATCHES_PLAYED, 1},     {GameData::S_MATCHES_WON, 1},
+        {GameData::S_TOTAL_RUNS, 31},        {GameData::PREFS_NEW_IPL_STARTED, 1},
+        {GameData::PREFS_IPL_WINNER, "MI"},  {GameData::PREFS_CLEAR_STATES, 1},
+        {GameData::S_PREFS_PLC_UNLOCKED, 1},
+    };
+    Json stored = earned;
+    stored.update({{GameData::MP_OPPO_NAME, "Someone"}, {"PREFS_SPL_OFFER_SHOWN", 1}});
+    WriteFile(profile / "preferences.json", stored.dump());
+
+    Launch();
+    TapThroughKitBag();
+    for (const auto& [key, value] : earned.items()) {
+        EXPECT_EQ(value.is_string() ? Json(Preferences::GetString(key)) : Json(Preferences::GetInt(key, -1)),
+                  value)
+            << key;
+    }
+    EXPECT_FALSE(Preferences::HasKey(GameData::MP_OPPO_NAME));
+    EXPECT_FALSE(Preferences::HasKey("PREFS_SPL_OFFER_SHOWN"));
+}
+
+TEST_F(FirstRunTest, WhatTheLiveGameGaveOutlivesTheSinglePlayerRoad) {
+    ReachHome();
+    Deck().AddCoins(250);
+    const auto live = [] {
+        return std::tuple(Deck().Coins, Deck().MyPlayerCards.size(), Deck().TotalMatches);
+    };
+    const auto before = live();
+    Scenes::Load(scenes::TITLE);
+    RunFor(3);
+    ReenterMenu();
+    EXPECT_EQ(live(), before);
+    EXPECT_FALSE(Deck().startWithFtue);
+    Launch();
+    EXPECT_EQ(live(), before);
+}
+
 TEST_F(FirstRunTest, ANameTooShortFromThePlatformAccountMustBeReplaced) {
     Launch();
     Deck().isAppleUser = true;

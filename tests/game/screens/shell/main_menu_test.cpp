@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include "base/json.h"
+#include "base/strings.h"
 #include "engine/host/application.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/platform/my_plugin_manager.h"
@@ -34,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(MainMenuTest, AFullDiskIsToldOnceAStretchAndTheSaveCatchesUp) {
+TEST_F(MainMenuTest, AFullDiskIsToldWhereverThePlayerIsAndSoIsItsEnd) {
     rlimit usual;
     getrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, SIG_IGN);
@@ -42,21 +44,70 @@ TEST_F(MainMenuTest, AFullDiskIsToldOnceAStretchAndTheSaveCatchesUp) {
         const rlimit tight{1024, usual.rlim_max};
         setrlimit(RLIMIT_FSIZE, full ? &tight : &usual);
     };
-    const auto save = [&] {
-        Deck().AddCoins(1);
-        RunFor(SETTLING_TIME);
-    };
+    const auto told = [&] { return TextOf("savingNotice/title"); };
     const int coins = Deck().Coins;
-    for (int stretch = 0; stretch < 2; ++stretch) {
-        diskIsFull(true);
-        save();
-        EXPECT_EQ(TextOf("message/title"), "Progress not saved");
-        Tap("message/close");
-        save();
-        EXPECT_FALSE(OnScreen("message/title")) << "told twice";
-        diskIsFull(false);
-        save();
-        EXPECT_EQ(ReadSaveFile().value().privateData.coins, coins + 3 * (stretch + 1));
+    int earned = 0;
+
+    // On the home page, with no pop-up in the way of what the player was doing.
+    diskIsFull(true);
+    Deck().AddCoins(1);
+    ++earned;
+    RunFor(1);
+    EXPECT_EQ(told(), "PROGRESS NOT SAVED");
+    EXPECT_TRUE(Contains(TextOf("savingNotice/text"), "This device is full"));
+    EXPECT_TRUE(CanTap("home/play"));
+    // Room returns while nothing new is saved: the save catches up by itself, and says so.
+    diskIsFull(false);
+    RunFor(3);
+    EXPECT_EQ(told(), "PROGRESS SAVED");
+    EXPECT_EQ(ReadSaveFile().value().privateData.coins, coins + earned);
+    RunFor(6);
+    EXPECT_EQ(told(), "(not on screen)");
+
+    // Away from the menu, on a screen of the single-player road, the same.
+    Scenes::Load(scenes::TITLE);
+    RunFor(2);
+    diskIsFull(true);
+    Deck().AddCoins(1);
+    ++earned;
+    Preferences::SetInt("a change", 1);
+    RunFor(1);
+    EXPECT_EQ(told(), "PROGRESS NOT SAVED");
+    diskIsFull(false);
+    RunFor(3);
+    EXPECT_EQ(told(), "PROGRESS SAVED");
+    EXPECT_EQ(ReadSaveFile().value().privateData.coins, coins + earned);
+    EXPECT_EQ(ParseJson(ReadFile(profile / "preferences.json").value()).value()["a change"], 1);
+}
+
+TEST_F(MainMenuTest, EveryTextFieldOfTheMenuKeepsWholeCharactersAtItsLimit) {
+    const char* const characters[] = {
+        "e\u0301",                                     // an accent
+        "\U0001F468\u200D\U0001F469\u200D\U0001F467",  // a joined family
+        "\U0001F44B\U0001F3FD",                        // a skin tone
+        "\U0001F1EE\U0001F1F3",                        // a flag
+        "1\uFE0F\u20E3",                               // a keycap
+        "\u1100\u1161\u11A8",                          // Hangul jamo
+        "7",
+    };
+    const auto times = [](std::string_view character, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += character;
+        return text;
+    };
+    const std::vector<Ref<InputField>> fields = Menu().node->GetAllInChildren<InputField>();
+    ASSERT_GE(fields.size(), 4u) << "the name, the nickname, the room id and the entry code";
+    for (const Ref<InputField>& field : fields) {
+        for (const char* character : characters) {
+            field->SetValue("");
+            field->Focus();
+            Type(times(character, field->characterLimit + 5));
+            const bool isDigit = std::string_view(character) == "7";
+            const std::string kept =
+                field->digitsOnly && !isDigit ? "" : times(character, field->characterLimit);
+            EXPECT_EQ(field->Value(), kept) << field->node->FullName() << " given " << character;
+        }
+        field->SetValue("");
     }
 }
 
