@@ -150,6 +150,11 @@ protected:
 
 private:
     bool batsWithNextFrame = false;
+    /// Tests may play as a tournament; the next test plays as it found it.
+    struct KeepsMatchMode {
+        game::GameData::KVRLive_MatchMode found = game::GameData::matchMode;
+        ~KeepsMatchMode() { game::GameData::matchMode = found; }
+    } keepsMatchMode;
 
     void TakeTheBat() {
         scene.newTossScene->Enable(false);

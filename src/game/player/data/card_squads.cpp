@@ -247,6 +247,30 @@ std::vector<Player> LoadOppoTeamData(const Lineup& lineup) {
     return eleven;
 }
 
+void KeepOutOfTheOtherSide(std::vector<Player>& eleven, const std::vector<Player>& other) {
+    const auto fields = [](const std::vector<Player>& side, const PlayerCard& card) {
+        return std::ranges::count(side, ParseInt(card.id).value_or(0), &Player::id) > 0;
+    };
+    const std::vector<PlayerCard>& catalogue = Bank().myPlayerCardPack.playerCards;
+    for (Player& player : eleven) {
+        if (std::ranges::count(other, player.id, &Player::id) == 0) continue;
+        const auto card = std::ranges::find(catalogue, std::to_string(player.id), &Card::id);
+        if (card == catalogue.end()) continue;
+        const auto free = [&](bool sameGrade) {
+            return std::ranges::find_if(catalogue, [&](const PlayerCard& each) {
+                return RoleOf(each) == RoleOf(*card) && (!sameGrade || each.card_grade == card->card_grade) &&
+                       !fields(eleven, each) && !fields(other, each);
+            });
+        };
+        auto standIn = free(true);
+        if (standIn == catalogue.end()) standIn = free(false);
+        if (standIn == catalogue.end()) continue;
+        Player replacement = PlayerFromCard(*standIn, player.levelNo, player.battingOrder, player.teamId);
+        replacement.isCaptain = player.isCaptain;
+        player = std::move(replacement);
+    }
+}
+
 void SwapInPurchasedPlayer(std::vector<Player>& eleven, Player purchased) {
     // The score book keys its lines by id, so nobody may play twice.
     if (eleven.empty() || std::ranges::count(eleven, purchased.id, &Player::id) > 0) return;

@@ -39,4 +39,8 @@ std::vector<Player> LoadOppoTeamData(const Lineup& lineup);
 /// place of the weakest bowler.
 void SwapInPurchasedPlayer(std::vector<Player>& eleven, Player purchased);
 
+/// Each of the eleven whom `other` fields too gives his place, level and captaincy to the first card of his
+/// role, and of his grade where one is free, that neither side fields.
+void KeepOutOfTheOtherSide(std::vector<Player>& eleven, const std::vector<Player>& other);
+
 }  // namespace game

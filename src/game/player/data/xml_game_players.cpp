@@ -8,6 +8,16 @@
 #include "game/records/data/game_data.h"
 
 namespace game {
+namespace {
+
+/// The older formats print the sides' names and flags on every screen; the duel shows its players' own.
+bool NamesSidesFromTheLists() {
+    using namespace GameData;
+    const int format = Preferences::GetInt(PREFS_MATCH_FORMAT, QUICK_MATCH);
+    return format != QUICK_MATCH && format != MULTIPLAYER_SCORE;
+}
+
+}  // namespace
 
 XMLGamePlayers::XMLGamePlayers() : xmlDoc(std::make_unique<pugi::xml_document>()) {}
 XMLGamePlayers::~XMLGamePlayers() = default;
@@ -49,7 +59,10 @@ void XMLGamePlayers::LoadPlayerTeamToList(const std::string& teamType) {
 
 void XMLGamePlayers::LoadOpponentTeamToList(const std::string& teamType) {
     opponent.documentTeamId.clear();
-    FieldSquad(false, teamType, LoadOppoTeamData(LoadOpponentLineup()));
+    std::vector<Player> squad = LoadOppoTeamData(LoadOpponentLineup());
+    // Named as two nations, the user's cards and the computer's are two sides, and a man plays for one.
+    if (NamesSidesFromTheLists()) KeepOutOfTheOtherSide(squad, mine.fullSquad);
+    FieldSquad(false, teamType, std::move(squad));
 }
 
 bool XMLGamePlayers::LoadDocumentSide(bool isPlayerTeam, const std::string& teamType,
@@ -84,10 +97,8 @@ void XMLGamePlayers::FieldSquad(bool isPlayerTeam, const std::string& teamType, 
                  .players = GetPlayingXI(squad, isPlayerTeam)};
     side.fullSquad = std::move(squad);
 
-    // The older formats print the sides' names and flags on every screen; the duel shows its players' own.
+    if (!NamesSidesFromTheLists()) return;
     using namespace GameData;
-    const int format = Preferences::GetInt(PREFS_MATCH_FORMAT, QUICK_MATCH);
-    if (format == QUICK_MATCH || format == MULTIPLAYER_SCORE) return;
     const Team listed = GetTeam(
         teamType,
         Preferences::GetString(isPlayerTeam ? PREFS_LAST_SEL_PLAYER_TEAM : PREFS_LAST_SEL_OPPONENT_TEAM));

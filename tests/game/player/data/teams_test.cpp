@@ -164,6 +164,40 @@ TEST_F(Teams, ARematchCardTakesThePlaceOfTheWeakestOfItsKind) {
     EXPECT_EQ(database->GetOpponentTeamCaptain().levelNo, 12);
 }
 
+// A two-innings match on a profile with cards set them against a computer team that could hold one of them.
+TEST_F(Teams, NamedAsTwoNationsAManPlaysForOneSideOnly) {
+    const auto cardOf = [](const Player& player) {
+        return Bank().PlayerCardWithId(std::to_string(player.id));
+    };
+    int sharing = 0;
+    for (const int format : {TEST, QUICK_MATCH}) {
+        Preferences::SetInt(PREFS_MATCH_FORMAT, format);
+        for (iAITeamID = 0; iAITeamID < std::ssize(BuiltIn::ComputerTeams().oppoteamdata); ++iAITeamID) {
+            const std::vector<Player> listed = LoadOppoTeamData(LoadAITeams());
+            database->LoadAllPlayers();
+            const std::vector<int> mine = Ids(database->GetMyCurrentTeamPlayers());
+            const std::vector<Player>& his = database->GetMyOpponentTeamPlayers();
+            ASSERT_EQ(his.size(), listed.size());
+            for (size_t place = 0; place < his.size(); ++place) {
+                const bool shared = std::ranges::count(mine, listed[place].id) > 0;
+                if (format == QUICK_MATCH || !shared) {
+                    EXPECT_EQ(his[place].id, listed[place].id) << "team " << iAITeamID << " place " << place;
+                    continue;
+                }
+                ++sharing;
+                EXPECT_EQ(std::ranges::count(mine, his[place].id), 0) << his[place].name;
+                EXPECT_EQ(std::ranges::count(his, his[place].id, &Player::id), 1) << his[place].name;
+                EXPECT_EQ(RoleOf(*cardOf(his[place])), RoleOf(*cardOf(listed[place]))) << his[place].name;
+                EXPECT_EQ(
+                    std::tuple(his[place].levelNo, his[place].battingOrder, his[place].isCaptain),
+                    std::tuple(listed[place].levelNo, listed[place].battingOrder, listed[place].isCaptain));
+            }
+        }
+    }
+    iAITeamID = 0;
+    EXPECT_GT(sharing, 0) << "no computer team holds one of the user's cards";
+}
+
 TEST_F(Teams, ASavedElevenIsPickedAgainById) {
     database->LoadAllPlayers();
     const std::vector<int> ids = Ids(database->GetMyCurrentTeamFullSquad());
