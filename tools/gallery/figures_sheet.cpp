@@ -158,6 +158,20 @@ GALLERY_SHEET(kits) {
             pictures.push_back(Portrait(studio, {230, 380}, {0, 10, 0}, 21, yaw));
         studio.Clear();
     }
+    // The sides' own kits: the coloured ones have a cut for each hand, the whites one for both.
+    for (size_t i = 0; const char* type : {"ODI", "TEST"}) {
+        for (const bool leftHanded : {false, true}) {
+            const Ref<Figure> figure = Figure::Create(nullptr, Figure::Outfit::Batsman);
+            figure->SetTeamType(type);
+            figure->Dress({.bat = Cycle(BATS, i), .helmet = Cycle(HELMETS, i), .team = "IND"},
+                          LooksNumber(i));
+            figure->SetNameAndNumber("Side", int(++i));
+            figure->SetLeftHanded(leftHanded);
+            for (const float yaw : {-15.0f, 170.0f})
+                pictures.push_back(Portrait(studio, {230, 380}, {0, 10, 0}, 21, yaw));
+            studio.Clear();
+        }
+    }
     studio.Save("kits", pictures, 8);
 }
 

@@ -54,6 +54,7 @@ void Figure::Build() {
     const OutfitInfo& info = OUTFITS[static_cast<int>(outfit)];
     body = Instantiate(info.model, node);
     bareSkin = Part("skin")->mesh;
+    bareClothes = Part("clothes")->mesh;
     jerseyNamer = Part("lettering")->node->Add<JerseyNamer>();
     WearHead({.hairStyle = "normal_hair", .hairColour = "black"});
 

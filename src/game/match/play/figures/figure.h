@@ -141,6 +141,8 @@ private:
     void WearJersey();
     void WearHead(const Looks& looks);
     void WearHair();
+    /// Mirrored with a left-hander, a picture cut for either hand would show his chest back to front.
+    void TurnShirtFront();
     void BendShot();
 
     const Outfit outfit;
@@ -152,6 +154,7 @@ private:
     Ref<Node> body;
     Ref<JerseyNamer> jerseyNamer;
     MeshPtr bareSkin;
+    MeshPtr bareClothes;
     /// Of GameData::HAIR_STYLES; -1 for none.
     int hairStyle = -1;
     bool isHairCovered = false;

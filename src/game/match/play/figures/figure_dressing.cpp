@@ -18,6 +18,10 @@
 namespace game {
 namespace {
 
+/// The shirt's body takes the top of the clothes' picture, once round him from the middle of his back, with
+/// his chest in the middle.
+constexpr float SHIRT_BODY_BOTTOM = 0.455f;
+
 /// The share of a bat's picture that covers the blade; the rest is the grip.
 constexpr float BLADE_PICTURE_WIDTH = 0.8f;
 
@@ -118,6 +122,21 @@ MeshPtr WithHair(const MeshPtr& skin, const MeshPtr& hair) {
         for (const uint32_t index : hair->indices)
             mesh.indices.push_back(index + uint32_t(skin->vertices.size()));
         mesh.vertices.insert(mesh.vertices.end(), hair->vertices.begin(), hair->vertices.end());
+        known = std::make_shared<const Mesh>(std::move(mesh));
+    }
+    return known;
+}
+
+/// The same clothes with the shirt's body running the other way round its picture. Shared by everyone who
+/// wears it so.
+MeshPtr WithShirtTurned(const MeshPtr& clothes) {
+    static std::map<MeshPtr, MeshPtr> turned;
+    MeshPtr& known = turned[clothes];
+    if (!known) {
+        Mesh mesh = *clothes;
+        for (Vertex& vertex : mesh.vertices) {
+            if (vertex.uv.y <= SHIRT_BODY_BOTTOM) vertex.uv.x = 1 - vertex.uv.x;
+        }
         known = std::make_shared<const Mesh>(std::move(mesh));
     }
     return known;
@@ -253,8 +272,10 @@ void Figure::WearJersey() {
 
 bool Figure::WearCostume(std::string_view path) {
     const TexturePtr costume = Texture::TryLoad(path);
-    if (costume) Part("clothes")->material.texture = costume;
-    return costume != nullptr;
+    if (!costume) return false;
+    Part("clothes")->material.texture = costume;
+    TurnShirtFront();
+    return true;
 }
 
 bool Figure::WearProps(std::string_view folder) {
@@ -312,6 +333,16 @@ void Figure::SetLeftHanded(bool leftHanded) {
         bat->material.uvOffset.x = leftHanded ? BLADE_PICTURE_WIDTH : 0;
     }
     WearJersey();
+    TurnShirtFront();
+}
+
+void Figure::TurnShirtFront() {
+    // The left-handed cut has its lettering painted the other way round already; the whites have one cut
+    // for either hand, and their letters would read backwards on him.
+    const Ref<MeshRenderer> clothes = Part("clothes");
+    const bool isCutForLeftHand =
+        clothes->material.texture && clothes->material.texture->Name().ends_with(GameData::COSTUME_L);
+    clothes->mesh = isLeftHanded && !isCutForLeftHand ? WithShirtTurned(bareClothes) : bareClothes;
 }
 
 void Figure::DecideOnFakeShadow() {

@@ -243,6 +243,66 @@ TEST_F(FigureTest, ASideOfTheTeamListsWearsItsOwnKitForItsTypeAndHand) {
     EXPECT_EQ(MaterialNamed("clothes").texture->Name(), "costumes/odi/IND/gencostume_lh");
 }
 
+TEST_F(FigureTest, ALeftHandersShirtFrontReadsAsARightHandersWhateverTheCut) {
+    // He is the right-hander in a mirror, so at each point of him the picture must be the right-hander's
+    // at the mirrored point. A left-handed cut carries the mirror in its picture and keeps the shape.
+    const Ref<Figure> right = Figure::Create(nullptr, Figure::Outfit::Batsman);
+    const auto clothes = [](const Ref<Figure>& someone) {
+        for (const Ref<MeshRenderer>& part : someone->node->GetAllInChildren<MeshRenderer>())
+            if (part->material.name == "clothes") return part;
+        return Ref<MeshRenderer>();
+    };
+    // How many of the shirt's points show the right-hander's picture at the mirrored point, of how many.
+    const auto matching = [&] {
+        const auto& mine = clothes(figure)->mesh->vertices;
+        const auto& his = clothes(right)->mesh->vertices;
+        int same = 0, shirt = 0;
+        for (const Vertex& vertex : mine) {
+            if (vertex.uv.y > 0.45f || vertex.uv.x < 0.3f || vertex.uv.x > 0.7f) continue;
+            const Vec3 mirrored = vertex.position * Vec3(-1, 1, 1);
+            const auto twin = std::ranges::min_element(
+                his, {}, [&](const Vertex& v) { return glm::distance(v.position, mirrored); });
+            ++shirt;
+            same += glm::distance(twin->uv, vertex.uv) < 1e-3f;
+        }
+        return std::pair(same, shirt);
+    };
+    const struct {
+        const char* type;
+        bool leftHanded;
+        bool turned;
+    } CASES[] = {
+        {"TEST", true, true},
+        {"STREET", true, true},
+        {"ODI", true, false},
+        {"TEST", false, false},
+    };
+    for (const auto& [type, leftHanded, turned] : CASES) {
+        for (const Ref<Figure>& someone : {figure, right}) {
+            someone->SetTeamType(type);
+            someone->Dress({.team = "IND"}, {});
+        }
+        figure->SetLeftHanded(leftHanded);
+        const auto [same, shirt] = matching();
+        ASSERT_GT(shirt, 20);
+        if (turned) {
+            EXPECT_EQ(same, shirt) << type << " " << leftHanded;
+        } else {
+            EXPECT_EQ(clothes(figure)->mesh, clothes(right)->mesh) << type << " " << leftHanded;
+        }
+    }
+    // His own costume put on over the side's, as a cut scene does, turns it too; back to the right hand,
+    // plain.
+    figure->SetTeamType("TEST");
+    figure->SetLeftHanded(true);
+    ASSERT_TRUE(figure->WearCostume("costumes/test/AUS/gencostume_rh"));
+    EXPECT_EQ(matching().first, matching().second);
+    ASSERT_TRUE(figure->WearCostume("costumes/odi/AUS/gencostume_lh"));
+    EXPECT_EQ(clothes(figure)->mesh, clothes(right)->mesh);
+    figure->SetLeftHanded(false);
+    EXPECT_EQ(clothes(figure)->mesh, clothes(right)->mesh);
+}
+
 TEST_F(FigureTest, UnderACapOrAHatOnlyTheHairAtTheNapeShows) {
     const auto vertices = [](const Ref<Figure>& someone) {
         for (const Ref<MeshRenderer>& part : someone->node->GetAllInChildren<MeshRenderer>())

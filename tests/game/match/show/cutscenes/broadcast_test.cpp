@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/widget.h"
 #include "game/match/play/batting/swipe_controller.h"
 #include "game/match/play/figures/figure.h"
 #include "game/match/play/innings/bowling_controller.h"
@@ -27,6 +28,7 @@
 #include "game/match/show/cutscenes/dugout_manager.h"
 #include "game/match/show/cutscenes/fielding_poses.h"
 #include "game/match/show/cutscenes/winning_celebration.h"
+#include "game/match/show/hud/ball_speed_label.h"
 #include "game/player/platform/my_plugin_manager.h"
 #include "support/match_test.h"
 
@@ -420,6 +422,25 @@ TEST_F(Broadcast, ThePlayerWhoBatsWithTheOnScreenStickSeesTheBallsSpeedClearOfIt
             EXPECT_TRUE(a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y)
                 << "the ball's speed covers " << button << " at " << size.x << "x" << size.y;
         }
+    }
+    Application::FitScreenTo(window);
+}
+
+TEST_F(Broadcast, TheBallsSpeedSlidesInToStandWithinTheScreensMarginOnEveryShape) {
+    constexpr float SCREEN_MARGIN = 48;
+    const Vec2 window = Application::screenSize;
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2560, 1440), Vec2(2400, 1080)}) {
+        Application::FitScreenTo(size);
+        Load({.format = GameData::TEST, .overs = 1, .teamType = "TEST"});
+        ASSERT_TRUE(AwaitRelease());
+        ASSERT_TRUE(RunUntil([&] { return OnScreen("speedGun/speed").has_value(); }, 5));
+        RunFor(0.5f);
+        engine::UiSystem::Report();
+        const Area panel = FindOfType<BallSpeedLabel>()->node->Find<Widget>("panel")->CanvasArea();
+        const Vec2 canvas = Canvas::Extent();
+        EXPECT_LE(panel.max.x, canvas.x - SCREEN_MARGIN + 0.5f) << size.x << "x" << size.y;
+        EXPECT_GE(panel.min.x, SCREEN_MARGIN) << size.x << "x" << size.y;
+        EXPECT_TRUE(panel.min.y >= 0 && panel.max.y <= canvas.y) << size.x << "x" << size.y;
     }
     Application::FitScreenTo(window);
 }

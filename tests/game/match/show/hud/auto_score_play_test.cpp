@@ -7,7 +7,9 @@ namespace {
 
 class AutoScorePlay : public support::MatchTest {
 protected:
-    AutoScorePlay() { Load({.format = GameData::TEST, .overs = 10, .teamType = "TEST"}); }
+    explicit AutoScorePlay(bool takesTheBat = true) {
+        Load({.format = GameData::TEST, .overs = 10, .teamType = "TEST", .takesTheBat = takesTheBat});
+    }
 
     /// Plays on, confirming the toss (heads, then the bat) and the selection screens as they come.
     bool PlayUntil(const std::function<bool()>& done, float limit = 120) {
@@ -51,6 +53,35 @@ TEST_F(AutoScorePlay, FiveOversBoughtFromThePauseMenuArePlayedAtTheOversEnd) {
     ASSERT_TRUE(PlayUntil([this] { return Ready(); }, 60));
     EXPECT_FALSE(score.IsBatsmanOut(Striker().Id()));
     EXPECT_TRUE(Striker().Id() == score.StrikerId() || Striker().Id() == score.NonStrikerId());
+}
+
+class AutoScoreInTheField : public AutoScorePlay {
+protected:
+    AutoScoreInTheField() : AutoScorePlay(false) {
+        scene.newTossScene->Enable(false);
+        Match().PlayerChooseTeam(TeamRole::Bowling, MatchInnings::First, false);
+    }
+};
+
+// The offer stands while the user's side bowls: the rest of the other side's innings goes by on paper at the
+// end of the over, as it does for his own.
+TEST_F(AutoScoreInTheField, TheRestOfTheInningsHeBowlsInIsPlayedAtTheOversEndForAWatchedVideo) {
+    ASSERT_TRUE(PlayUntil([this] { return Ready() && Book().BallsComplete() == 1; }));
+    ASSERT_TRUE(Match().IsPlayerTeamBowling());
+    const int coins = PreferenceUtility::GetCurrentCoins();
+    Tap("hud/matchHud/pause");
+    Tap("pauseMenu/autoScore");
+    Tap("autoScore/completeInnings");
+    Tap("autoScore/confirm/video");
+    RunFor(5.5f);
+    Tap("ad/leave");
+    ASSERT_TRUE(RunUntil([this] { return Match().IsAutoScoreQueued(); }, 1));
+    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), coins) << "the video paid";
+
+    ASSERT_TRUE(PlayUntil([this] { return !Match().IsAutoScoreQueued(); }));
+    const Score& score = Book().GetScore();
+    EXPECT_TRUE(score.BallsComplete() == 60 || score.Wickets() == MAX_WICKETS) << score.BallsComplete();
+    EXPECT_TRUE(IsOver()) << "the innings ended on paper";
 }
 
 }  // namespace
