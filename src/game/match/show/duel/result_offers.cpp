@@ -39,12 +39,15 @@ void ResultOffers::OnBind() {
     Purchaser::OnInappPurchaseCompleteEvent.Add(this, &ResultOffers::PurchaseSucceeded);
 }
 
-void ResultOffers::OnBackKey() {
+bool ResultOffers::OnBackKey() {
     if (obj_RatePopUp->IsActive()) {
         obj_RatePopUp->SetActive(false);
-    } else {
-        CloseNotEnoughPopUps();
+        return true;
     }
+    const bool anyShown = obj_CashStore->IsActive() || obj_NotEnoughCoinsStorePage->IsActive() ||
+                          obj_NotEnoughCoinsInfoPage->IsActive();
+    CloseNotEnoughPopUps();
+    return anyShown;
 }
 
 void ResultOffers::NotEnoughCoinsInRoomSelection(int shortfall) {

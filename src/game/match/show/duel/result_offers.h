@@ -13,7 +13,8 @@ public:
     void NotEnoughCoinsInRoomSelection(int shortfall);
     void ShowCashPurchasePage();
     void AskForRating() { obj_RatePopUp->SetActive(true); }
-    void OnBackKey();
+    /// Closes the pop-up that stands over the result; false when none does.
+    bool OnBackKey();
 
 private:
     void OnBind() override;

@@ -173,6 +173,15 @@ void ResultPage::Leave() {
         MyPluginManager::instance->SendEventData(E_EVENT_NAME::FTUE_ResultToHome);
 }
 
+void ResultPage::OnBackKey() {
+    if (!IsActive() || offers->OnBackKey()) return;
+    // Until its buttons have come on, and once a rematch is agreed, the page has no way off.
+    for (const Node* home :
+         {btn_HomeButton.Get(), btn_HomeButtonTournament.Get(), obj_HomeButtonFtue.Get()}) {
+        if (home->IsActive()) return LoadHome();
+    }
+}
+
 void ResultPage::LoadHome() {
     Leave();
     MyPluginManager::instance->ShowAdNetworkInterstitialAd();

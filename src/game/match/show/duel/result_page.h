@@ -12,7 +12,9 @@ namespace game {
 class ResultPage final : public Component {
 public:
     void Show(const DuelResult& result);
-    void OnBackKey() { offers->OnBackKey(); }
+    /// Closes a pop-up over the page; with none, leaves by the way home that the page shows, as its button
+    /// does.
+    void OnBackKey();
     /// Back to the offline set-up screens of the stored format. No button leads there.
     void LoadMPHome();
 

@@ -294,3 +294,25 @@ TEST_F(ComputerDuel, ASixAndThenADoubledSixDoNotOutlastAHumansPatience) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ComputerDuel, TheBackKeyClosesWhatStandsOverTheResultAndThenGoesHome) {
+    BeVeteran(3);
+    Enter();
+    Finish(true);
+    FindOfType<ResultOffers>()->AskForRating();
+    RunFor(SETTLING_TIME);
+    const auto inTheMatch = [] { return std::ranges::count(Scenes::LoadedNames(), scenes::GAME) > 0; };
+    PressBack();
+    RunFor(SETTLING_TIME);
+    EXPECT_TRUE(inTheMatch()) << "the rating pop-up closes first";
+    EXPECT_TRUE(CanTap("buttons/home"));
+    PressBack();
+    ASSERT_TRUE(RunUntil([&] { return !inTheMatch(); }));
+    EXPECT_FALSE(services::TheRelay().IsConnected());
+}
+
+}  // namespace
+}  // namespace game
