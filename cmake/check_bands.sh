@@ -14,8 +14,8 @@ found=0
 orders=(
     "game:records player match live screens"
     "game/match:play show"
-    "game/match/play:rules ball figures scoring batting fielding bowling flow duel nets"
-    "game/match/show:audio cameras ambience replays hud cutscenes views duel nets stages scene"
+    "game/match/play:core figures scoring batting fielding bowling duel innings"
+    "game/match/show:core audio marks cameras hud ambience cutscenes replays views duel nets stages scene"
 )
 
 include='^[[:space:]]*#[[:space:]]*include[[:space:]]*'

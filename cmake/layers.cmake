@@ -20,6 +20,27 @@ function(add_layer name heat)
   target_link_libraries(${name} PUBLIC ${arg_SEES} PRIVATE ${arg_USES})
 endfunction()
 
+# add_part(NAME LAYER HOT|COLD FOLDERS folders... SEES libraries...): some folders of a layer built as a library of
+# their own, which sees only what it names. The layer leaves their sources out and links the part, so a program
+# that links the part alone links nothing else of the layer.
+function(add_part name layer heat)
+  cmake_parse_arguments(arg "" "" "FOLDERS;SEES" ${ARGN})
+  set(sources)
+  foreach(folder ${arg_FOLDERS})
+    glob_sources(found src/${layer}/${folder})
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_BINARY_DIR}/layers/${layer})
+  target_compile_options(${name} PRIVATE ${${heat}_flags})
+  target_link_libraries(${name} PUBLIC ${arg_SEES})
+  get_target_property(rest ${layer} SOURCES)
+  list(REMOVE_ITEM rest ${sources})
+  set_property(TARGET ${layer} PROPERTY SOURCES ${rest})
+  target_link_libraries(${layer} PUBLIC ${name})
+  add_dependencies(${name} includes)
+endfunction()
+
 # add_program(NAME HOT|COLD SOURCES files... USES libraries...)
 function(add_program name heat)
   cmake_parse_arguments(arg "" "" "SOURCES;USES" ${ARGN})
@@ -32,15 +53,24 @@ endfunction()
 # Controllers register themselves and only layouts name them, so a program that loads screens keeps every object
 # of the game.
 function(keep_controllers name)
-  set_target_properties(${name} PROPERTIES LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,game")
+  set_target_properties(${name} PROPERTIES LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,game,match_play,game_lower")
 endfunction()
 
-# add_tests(NAME FOLDER libraries...): one program for a folder of tests/. ctest runs each case in its own process.
+# add_tests(NAME FOLDER [PREFIX name] [EXCEPT folders...] USES libraries...): one program for a folder of tests/,
+# but the folders below it that another program takes. ctest runs each case in its own process, named after the
+# folder or the prefix.
 function(add_tests name folder)
+  cmake_parse_arguments(arg "" "PREFIX" "EXCEPT;USES" ${ARGN})
   glob_sources(sources tests/${folder})
-  add_program(${name} COLD SOURCES ${sources} USES ${ARGN} GTest::gmock GTest::gtest_main)
+  foreach(except ${arg_EXCEPT})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/tests/${except}/")
+  endforeach()
+  if(NOT arg_PREFIX)
+    set(arg_PREFIX ${folder})
+  endif()
+  add_program(${name} COLD SOURCES ${sources} USES ${arg_USES} GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  gtest_discover_tests(${name} TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${name} TEST_PREFIX ${arg_PREFIX}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES TIMEOUT 600)
 endfunction()
 

@@ -15,7 +15,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/ui_system.h"
-#include "game/match/core/ball.h"
+#include "game/match/play/core/ball.h"
 
 namespace app {
 namespace {

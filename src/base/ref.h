@@ -49,6 +49,11 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) : object(object), lifetime(object ? object->GetLifetime() : nullptr) {}
 
+    /// `T` may be an interface that the object implements beside being tracked: the lifetime is the object's.
+    template <class U>
+        requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
+    Ref(U* object) : object(object), lifetime(object ? object->GetLifetime() : nullptr) {}
+
     template <class U>
         requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
     Ref(const Ref<U>& other) : Ref(other.Get()) {}

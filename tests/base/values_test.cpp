@@ -8,6 +8,7 @@
 #include "base/event.h"
 #include "base/files.h"
 #include "base/random.h"
+#include "base/ref.h"
 #include "base/strings.h"
 #include "base/task.h"
 
@@ -157,6 +158,29 @@ TEST(Event, SurvivesListenersThatLeaveOrDieWhileItFires) {
     event(0);
     event(0);
     EXPECT_EQ(heard, "133late");
+}
+
+// An interface that a tracked object implements beside its own base, as a listener does.
+struct Greeter {
+    virtual ~Greeter() = default;
+    virtual int Greet() const = 0;
+};
+
+struct Host : Tracked, Greeter {
+    int Greet() const override { return 7; }
+};
+
+TEST(Ref, AHandleToAnInterfaceGoesAbsentWithItsObject) {
+    auto host = std::make_unique<Host>();
+    const Ref<Host> concrete(host.get());
+    const Ref<Greeter> direct(host.get());
+    const Ref<Greeter> converted = concrete;
+    EXPECT_EQ(direct->Greet(), 7);
+    EXPECT_EQ(converted->Greet(), 7);
+    host.reset();
+    EXPECT_FALSE(direct);
+    EXPECT_FALSE(converted);
+    EXPECT_THROW(direct->Greet(), std::exception);
 }
 
 TEST(Task, EndsOnceAndSkipsAnOwnerThatIsGone) {

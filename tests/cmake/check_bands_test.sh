@@ -10,13 +10,13 @@ failed=0
 # A tree whose every folder is in its order, and whose includes all point down.
 reset() {
     rm -rf "$tree/src"
-    for folder in engine game/records game/player game/match/play/ball game/match/play/batting \
-        game/match/play/flow game/match/show/cameras game/match/show/hud game/live game/screens; do
+    for folder in engine game/records game/player game/match/play/core game/match/play/batting \
+        game/match/play/innings game/match/show/cameras game/match/show/hud game/live game/screens; do
         mkdir -p "$tree/src/$folder"
     done
-    echo '#include "game/match/play/ball/ball.h"' >"$tree/src/game/match/play/batting/batsman.cpp"
-    echo '#include "game/match/play/flow/match.h"' >"$tree/src/game/match/show/hud/score_strip.cpp"
-    echo '#include "game/records/fwd.h"' >"$tree/src/game/match/play/ball/ball.h"
+    echo '#include "game/match/play/core/ball.h"' >"$tree/src/game/match/play/batting/batsman.cpp"
+    echo '#include "game/match/play/innings/match.h"' >"$tree/src/game/match/show/hud/score_strip.cpp"
+    echo '#include "game/records/fwd.h"' >"$tree/src/game/match/play/core/ball.h"
 }
 
 # expect pass|refuse WHERE DESCRIPTION: a refusal must name WHERE, a file and line or a misplaced folder.
@@ -38,12 +38,12 @@ expect() {
 
 cases=(
     "pass|game/match/play/batting/batsman.cpp|#include \"game/match/play/batting/batsman.h\"|an include inside one folder"
-    "pass|game/match/show/cameras/chase.cpp|#include \"game/match/play/flow/match.h\"|show listening to play"
+    "pass|game/match/show/cameras/chase.cpp|#include \"game/match/play/innings/match.h\"|show listening to play"
     "pass|game/screens/menu.cpp|#include \"game/match/show/hud/hud.h\"|a band above the match"
-    "refuse|game/match/play/flow/match.cpp|#include \"game/match/show/cameras/chase.h\"|play including show"
-    "refuse|game/match/play/ball/ball.cpp|#include \"game/match/play/batting/batsman.h\"|climbing play's order"
+    "refuse|game/match/play/innings/match.cpp|#include \"game/match/show/cameras/chase.h\"|play including show"
+    "refuse|game/match/play/core/ball.cpp|#include \"game/match/play/batting/batsman.h\"|climbing play's order"
     "refuse|game/match/show/cameras/chase.cpp|#include \"game/match/show/hud/hud.h\"|climbing show's order"
-    "refuse|game/player/wallet.cpp|#include \"game/match/play/ball/ball.h\"|climbing the bands"
+    "refuse|game/player/wallet.cpp|#include \"game/match/play/core/ball.h\"|climbing the bands"
     "refuse|game/match/play/batting/shot.cpp|#include \"../ball/ball.h\"|a relative include in the game"
     "refuse|engine/node.cpp|#include \"../game/records/fwd.h\"|a relative include in the engine"
     "refuse|game/match/play/scratch/note.h|#include \"game/records/fwd.h\"|a folder outside play's order|game/match/play/scratch:1"

@@ -1,8 +1,8 @@
 // What the other player's game sends. An input is a relay notice: his properties, an event, a remote call.
 // How a running duel takes such things is the business of the rogue in journeys/monkey_test.cpp.
 #include "fuzz/fuzzer.h"
-#include "game/match/online/duel/duel_protocol.h"
-#include "game/match/online/opponent/opponent_profile.h"
+#include "game/match/play/duel/duel_protocol.h"
+#include "game/match/play/duel/opponent_profile.h"
 #include "game/player/data/card_squads.h"
 #include "game/player/online/lobby/match_preferences.h"
 #include "game/records/online/player_properties.h"

@@ -2,13 +2,13 @@
 // It bats as a player does, by the arrow keys, at a chosen distance before the bounce.
 #pragma once
 
-#include "game/match/batting/batsman.h"
-#include "game/match/batting/batting_controller.h"
-#include "game/match/bowling/bowling_controller.h"
-#include "game/match/core/ball.h"
-#include "game/match/core/match_manager.h"
-#include "game/match/presentation/cutscenes/new_toss_scene.h"
-#include "game/match/scoring/score_controller.h"
+#include "game/match/play/core/ball.h"
+#include "game/match/play/innings/batsman.h"
+#include "game/match/play/innings/batting_controller.h"
+#include "game/match/play/innings/bowling_controller.h"
+#include "game/match/play/innings/match_manager.h"
+#include "game/match/play/innings/score_controller.h"
+#include "game/match/show/cutscenes/new_toss_scene.h"
 #include "game/player/data/xml_game_players.h"
 #include "support/menu_test.h"
 
@@ -126,7 +126,7 @@ protected:
         return result;
     }
 
-    const game::MatchScene& scene = game::CurrentMatch();
+    const game::MatchShow& scene = game::CurrentShow();
 
     /// Plays on until `done`, confirming as a player would: heads at the toss, then the bat, and every
     /// selection's OK. With `autoPlay` the user's side plays itself.

@@ -4,10 +4,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
 #include "gallery.h"
-#include "game/match/core/world.h"
-#include "game/match/presentation/ambience/ground.h"
-#include "game/match/presentation/figure.h"
-#include "game/match/presentation/presentation_scenes.h"
+#include "game/match/play/core/world.h"
+#include "game/match/play/figures/figure.h"
+#include "game/match/show/ambience/ground.h"
+#include "game/match/show/scene/presentation_scenes.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/look_tables.h"
 
@@ -157,6 +157,20 @@ GALLERY_SHEET(kits) {
         for (const float yaw : {-15.0f, 170.0f})
             pictures.push_back(Portrait(studio, {230, 380}, {0, 10, 0}, 21, yaw));
         studio.Clear();
+    }
+    // The sides' own kits: the coloured ones have a cut for each hand, the whites one for both.
+    for (size_t i = 0; const char* type : {"ODI", "TEST"}) {
+        for (const bool leftHanded : {false, true}) {
+            const Ref<Figure> figure = Figure::Create(nullptr, Figure::Outfit::Batsman);
+            figure->SetTeamType(type);
+            figure->Dress({.bat = Cycle(BATS, i), .helmet = Cycle(HELMETS, i), .team = "IND"},
+                          LooksNumber(i));
+            figure->SetNameAndNumber("Side", int(++i));
+            figure->SetLeftHanded(leftHanded);
+            for (const float yaw : {-15.0f, 170.0f})
+                pictures.push_back(Portrait(studio, {230, 380}, {0, 10, 0}, 21, yaw));
+            studio.Clear();
+        }
     }
     studio.Save("kits", pictures, 8);
 }

@@ -3,12 +3,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
 #include "gallery.h"
-#include "game/match/core/world.h"
-#include "game/match/presentation/ambience/character_animation.h"
-#include "game/match/presentation/ambience/mascot.h"
-#include "game/match/presentation/ambience/uv_scrolling_dynamic_adboard.h"
-#include "game/match/presentation/cameras/match_camera.h"
-#include "game/match/presentation/presentation_scenes.h"
+#include "game/match/play/core/world.h"
+#include "game/match/show/ambience/character_animation.h"
+#include "game/match/show/ambience/mascot.h"
+#include "game/match/show/ambience/uv_scrolling_dynamic_adboard.h"
+#include "game/match/show/cameras/match_camera.h"
+#include "game/match/show/scene/presentation_scenes.h"
 
 using namespace game;
 

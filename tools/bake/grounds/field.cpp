@@ -1,6 +1,6 @@
 #include <glm/gtc/constants.hpp>
 
-#include "game/match/core/world.h"
+#include "game/match/play/core/world.h"
 #include "ground.h"
 #include "noise.h"
 

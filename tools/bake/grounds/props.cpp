@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/match/core/world.h"
+#include "game/match/play/core/world.h"
 
 namespace bake {
 namespace {

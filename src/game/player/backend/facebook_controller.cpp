@@ -3,10 +3,10 @@
 #include "engine/host/application.h"
 #include "engine/render/texture.h"
 #include "game/player/backend/backend_manager2.h"
+#include "game/player/backend/profile_pic_loading_manager.h"
 #include "game/player/backend/sign_in_view.h"
 #include "game/player/economy/user_deck_manager.h"
 #include "game/player/platform/my_plugin_manager.h"
-#include "game/player/setup/profile_pic_loading_manager.h"
 #include "services/social_login.h"
 
 namespace game {

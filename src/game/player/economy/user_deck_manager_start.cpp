@@ -9,7 +9,6 @@
 #include "game/player/economy/economy_reports.h"
 #include "game/player/economy/user_deck_manager.h"
 #include "game/player/platform/my_plugin_manager.h"
-#include "game/player/store/purchaser.h"
 #include "game/records/data/built_in_data.h"
 #include "game/records/data/preference_keys.h"
 #include "game/records/scene_names.h"
@@ -82,13 +81,14 @@ void UserDeckManager::StartCalculating() {
 Routine UserDeckManager::LoadSceneAfterInitialse() {
     SignInView::Instance->SetLoadingBarSlider(NEARLY_LOADED);
     co_await Seconds(FIRST_STORE_CHECK);
-    while (!MyPluginManager::instance->isInAppInitialised() && !Purchaser::Instance->isInitCompleted) {
+    while (!MyPluginManager::instance->isInAppInitialised() &&
+           !MyPluginManager::instance->IsStoreInitCompleted()) {
         LogStartUp("DEBUG : inapp init not completed");
         co_await Seconds(STORE_CHECK_PERIOD);
     }
-    if (Purchaser::Instance->isInitFailed) {
+    if (MyPluginManager::instance->IsStoreInitFailed()) {
         LogStartUp("DEBUG : inapp Failed to init : Init again");
-        Purchaser::Instance->Init();
+        MyPluginManager::instance->RetryStoreInit();
     }
     SignInView::Instance->SetLoadingBarSlider(1);
     reports::Send(E_EVENT_NAME::Loading_20);

@@ -81,6 +81,10 @@ public:
     void PurchaseSubscriptionItem(const std::string& productId) { PurchaseInAppItem(productId); }
     void OnRestoreClick();
     bool isInAppInitialised() const;
+    /// The store's first listing has come back, or failed; a failed one may be asked for again.
+    bool IsStoreInitCompleted() const;
+    bool IsStoreInitFailed() const;
+    void RetryStoreInit();
     /// "0.99 USD", or "BUY" while the store does not know the product.
     std::string GetCostForIAPID(const std::string& productId) const;
     double getCostFromDecimal(const std::string& productId) const;

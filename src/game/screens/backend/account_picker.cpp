@@ -2,7 +2,7 @@
 
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/player/setup/profile_pic_loading_manager.h"
+#include "game/player/backend/profile_pic_loading_manager.h"
 #include "game/records/fwd.h"
 #include "services/social_login.h"
 

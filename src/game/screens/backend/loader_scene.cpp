@@ -1,6 +1,6 @@
 #include "engine/ui/layout.h"
-#include "game/match/data/preference_utility.h"
-#include "game/match/presentation/audio/menu_audio_manager.h"
+#include "game/match/play/scoring/preference_utility.h"
+#include "game/match/show/audio/menu_audio_manager.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/facebook_controller.h"
 #include "game/player/backend/leader_board_manager.h"

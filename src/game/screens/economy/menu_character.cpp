@@ -5,7 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer_router.h"
-#include "game/match/presentation/figure.h"
+#include "game/match/play/figures/figure.h"
 #include "game/player/economy/user_deck_manager.h"
 
 namespace game {

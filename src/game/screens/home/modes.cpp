@@ -3,7 +3,7 @@
 #include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
-#include "game/match/shell/misc_manager.h"
+#include "game/match/play/core/misc_manager.h"
 #include "game/records/data/game_data.h"
 #include "game/records/scene_names.h"
 #include "game/screens/home/home_ui_manager.h"

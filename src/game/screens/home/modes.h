@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/ui/widgets.h"
-#include "game/match/data/match_state_saver.h"
+#include "game/match/play/scoring/match_state_saver.h"
 #include "game/records/fwd.h"
 #include "game/screens/home/list_feeder.h"
 

@@ -3,7 +3,7 @@
 #include "base/strings.h"
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"
-#include "game/match/shell/misc_manager.h"
+#include "game/match/play/core/misc_manager.h"
 #include "game/screens/home/home_ui_manager.h"
 #include "game/screens/home/topbar_manager.h"
 

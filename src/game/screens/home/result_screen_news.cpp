@@ -2,8 +2,8 @@
 // in the match, below the menus, so they cannot reach these two; they find them as they are bound and
 // listen to them.
 
-#include "game/match/scoring/challenge_screens.h"
-#include "game/match/scoring/stats_menu.h"
+#include "game/match/show/hud/challenge_screens.h"
+#include "game/match/show/hud/stats_menu.h"
 #include "game/screens/home/spin_wheel.h"
 #include "game/screens/home/topbar_manager.h"
 

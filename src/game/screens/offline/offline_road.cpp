@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/host/preferences.h"
-#include "game/match/online/opponent/opponent_profile.h"
+#include "game/match/play/duel/opponent_profile.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/offline_setup_rules.h"
 

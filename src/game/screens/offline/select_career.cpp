@@ -1,7 +1,7 @@
 #include "game/screens/offline/select_career.h"
 
 #include "engine/ui/layout.h"
-#include "game/match/presentation/figure.h"
+#include "game/match/play/figures/figure.h"
 #include "game/records/data/offline_setup_rules.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
-#include "game/match/shell/misc_manager.h"
+#include "game/match/play/core/misc_manager.h"
 #include "game/player/data/xml_game_players.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/look_tables.h"

@@ -2,8 +2,8 @@
 // It is the controller of "platform/profile_card.xml", and opens from the eleven's share button.
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
+#include "game/player/backend/profile_pic_loading_manager.h"
 #include "game/player/economy/squad_figures.h"
-#include "game/player/setup/profile_pic_loading_manager.h"
 #include "game/records/data/utility.h"
 #include "game/screens/economy/single_player_card_ui_manager.h"
 #include "game/screens/setup/flag_picker.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/player/setup/profile_pic_loading_manager.h"
+#include "game/player/backend/profile_pic_loading_manager.h"
 #include "game/screens/setup/flag_picker.h"
 #include "game/screens/shell/pop_up.h"
 

@@ -7,7 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/layout.h"
-#include "game/match/presentation/cutscenes/toss_scene.h"
+#include "game/match/show/cutscenes/toss_scene.h"
 #include "game/records/data/game_data.h"
 #include "game/records/scene_names.h"
 

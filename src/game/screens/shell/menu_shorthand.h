@@ -2,7 +2,7 @@
 // For sources only: it brings their whole headers with it.
 #pragma once
 
-#include "game/match/presentation/audio/menu_audio_manager.h"
+#include "game/match/show/audio/menu_audio_manager.h"
 #include "game/player/backend/facebook_controller.h"
 #include "game/player/economy/card_bank_manager.h"
 #include "game/player/economy/user_deck_manager.h"

@@ -3,7 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/widgets.h"
 #include "game/player/backend/facebook_controller.h"
-#include "game/player/setup/profile_pic_loading_manager.h"
+#include "game/player/backend/profile_pic_loading_manager.h"
 #include "game/records/data/game_data.h"
 #include "game/screens/shell/menu_pages.h"
 #include "game/screens/shell/menu_rules.h"

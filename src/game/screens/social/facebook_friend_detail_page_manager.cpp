@@ -2,7 +2,7 @@
 
 #include "base/strings.h"
 #include "engine/ui/layout.h"
-#include "game/player/setup/profile_pic_loading_manager.h"
+#include "game/player/backend/profile_pic_loading_manager.h"
 #include "game/player/social/friends.h"
 #include "game/screens/backend/leader_booard_ui_manager.h"
 #include "game/screens/setup/career_figures.h"

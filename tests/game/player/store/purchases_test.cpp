@@ -3,7 +3,7 @@
 #include "base/json.h"
 #include "engine/ui/layout.h"
 #include "game/live/store/combo_offers.h"
-#include "game/match/online/result/result_offers.h"
+#include "game/match/show/duel/result_offers.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/store/purchaser.h"
 #include "game/records/data/save_file.h"

@@ -2,7 +2,7 @@
 #include "engine/host/preferences.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/recycled_list.h"
-#include "game/match/data/match_state_saver.h"
+#include "game/match/play/scoring/match_state_saver.h"
 #include "game/player/data/my_xml_prefs.h"
 #include "game/records/scene_names.h"
 #include "game/screens/home/home_ui_manager.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "game/match/online/opponent/opponent_profile.h"
+#include "game/match/play/duel/opponent_profile.h"
 #include "game/records/data/cards.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/widgets.h"
-#include "game/match/online/opponent/opponent_profile.h"
-#include "game/player/setup/profile_pic_loading_manager.h"
+#include "game/match/play/duel/opponent_profile.h"
+#include "game/player/backend/profile_pic_loading_manager.h"
 #include "game/records/data/cards.h"
 #include "game/records/data/opponent_teams.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/scene/component.h"
 #include "game/live/online/lobby/network_manager.h"
-#include "game/match/online/coin_collect_effect.h"
-#include "game/match/online/versus_stage.h"
+#include "game/match/show/duel/coin_collect_effect.h"
+#include "game/match/show/duel/versus_stage.h"
 #include "game/player/data/card_squads.h"
 #include "game/player/online/lobby/match_preferences.h"
 #include "game/player/online/tournament_match.h"

@@ -3,7 +3,7 @@
 #include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
 #include "game/live/online/opponent/computer_profile.h"
-#include "game/match/presentation/audio/menu_audio_manager.h"
+#include "game/match/show/audio/menu_audio_manager.h"
 #include "game/player/economy/card_bank_manager.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/utility.h"

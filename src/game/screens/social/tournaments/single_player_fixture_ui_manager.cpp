@@ -1,6 +1,6 @@
 #include "game/screens/social/tournaments/single_player_fixture_ui_manager.h"
 
-#include "game/player/setup/profile_pic_loading_manager.h"
+#include "game/player/backend/profile_pic_loading_manager.h"
 #include "game/screens/setup/flag_picker.h"
 #include "game/screens/social/tournaments/tournament_context.h"
 #include "game/screens/social/tournaments/tourney_fixtures_manager.h"

@@ -1,0 +1,96 @@
+// "GameScene": everything that decides play, built once on top of whichever stadium is loaded.
+// `MatchScene` is where the parts of play find each other; every handle in it is set before any OnCreate
+// runs.
+#pragma once
+
+#include <vector>
+
+#include "game/records/fwd.h"
+
+namespace game {
+
+class AiScoring;
+class Commentary;
+class MatchCameras;
+class MatchSounds;
+class MatchScreens;
+class MatchStage;
+class BowlerChoice;
+class BreakScreen;
+class RainBreakScreens;
+class ResultScreen;
+class TimingBar;
+class TutorialSwitch;
+class Ball;
+class BattingController;
+class BowlingController;
+class ConfidenceMeter;
+class FielderController;
+class JoystickController;
+class MatchManager;
+class MultiplayerGameManager;
+class ScoreController;
+class StrikeController;
+class StumpController;
+class Umpire;
+class VisualJoystickController;
+
+/// Play's half of the match: its own parts, and the show as play sees it, through the narrow interfaces of
+/// `show_parts.h`. The show's half, `MatchShow`, holds every part of the show whole.
+struct MatchScene {
+    /// The parent of everything that stands on the ground, at the origin.
+    Ref<Node> gameScene;
+    /// Branches that `MatchManager::EnableGameUI` shows and hides. A side adds its in-play controls here.
+    std::vector<Ref<Node>> gameUI;
+
+    Ref<MatchManager> matchManager;
+    Ref<Ball> ball;
+    Ref<StumpController> stumpController;
+    Ref<StrikeController> strikeController;
+
+    // AddScoring
+    Ref<ScoreController> scoreController;
+    Ref<AiScoring> aiScoring;
+    Ref<Umpire> umpire;
+    Ref<Umpire> legUmpire;
+
+    // AddFieldingSide
+    Ref<FielderController> fielderController;
+
+    // AddBowlingSide
+    Ref<BowlingController> bowlingController;
+
+    // AddBattingSide
+    Ref<BattingController> battingController;
+    Ref<ConfidenceMeter> confidenceMeter;
+    Ref<JoystickController> joystickController;
+    Ref<VisualJoystickController> visualJoystickController;
+
+    // AddDuel
+    Ref<MultiplayerGameManager> mpGameManager;
+
+    // What play asks of the show.
+    Ref<Commentary> commentary;
+    Ref<MatchSounds> sounds;
+    Ref<MatchCameras> cameras;
+    Ref<MatchStage> stage;
+    Ref<MatchScreens> screens;
+    Ref<ResultScreen> resultScreen;
+    Ref<BreakScreen> breakScreen;
+    Ref<RainBreakScreens> rainBreak;
+    Ref<BowlerChoice> bowlerChoice;
+    Ref<TimingBar> timingBar;
+    Ref<TutorialSwitch> tutorial;
+
+    /// Makes this the match that `CurrentMatch` answers with, until the next one is built.
+    void MakeCurrent() const;
+};
+
+/// The match that is loaded. Outside one, every handle is absent.
+/// A part of the match keeps it as `const MatchScene& scene = CurrentMatch();`.
+const MatchScene& CurrentMatch();
+
+/// Takes the ball out of every hand and out of sight below the ground, for a cut scene.
+void ParkBall(const MatchScene& scene);
+
+}  // namespace game

@@ -1,0 +1,225 @@
+// One delivery, from the bowler's mark until it has been played or has passed the bat.
+#include "engine/host/preferences.h"
+#include "game/match/play/batting/confidence_meter.h"
+#include "game/match/play/bowling/delivery_rules.h"
+#include "game/match/play/core/ball.h"
+#include "game/match/play/core/show_parts.h"
+#include "game/match/play/innings/batsman.h"
+#include "game/match/play/innings/batting_controller.h"
+#include "game/match/play/innings/bowler.h"
+#include "game/match/play/innings/bowling_controller.h"
+#include "game/match/play/innings/fielder_controller.h"
+#include "game/match/play/innings/joystick_controller.h"
+#include "game/match/play/innings/match_manager.h"
+#include "game/match/play/innings/match_screens.h"
+#include "game/match/play/innings/multiplayer_game_manager.h"
+#include "game/match/play/innings/score_controller.h"
+#include "game/match/play/innings/stump_controller.h"
+#include "game/match/play/innings/tutorial_switch.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/utility.h"
+
+namespace game {
+namespace {
+
+using enum StrikeResult;
+
+constexpr float BOWLER_CAMERA_DELAY = 0.5f;
+/// The follow camera waits for the shot to be seen.
+constexpr float FOLLOW_AT_ONCE = 0.01f;
+constexpr float FOLLOW_STROKE_DELAY = 0.2f;
+constexpr float FOLLOW_LOFT_DELAY = 0.6f;
+
+/// The named comment on a shot, which goes with the remark on its runs.
+std::optional<Comment> CommentOn(StrikeResult result) {
+    switch (result) {
+        case bp_nick: return Comment::NickToKeeper;
+        case bp_close: return Comment::BatsmanMissedAndSafe;
+        case bp4_rolling: return Comment::Four;
+        case bp4_oneboune: return Comment::Four_OneBounce;
+        case bp4_twobounce: return Comment::Four_TwoBounce;
+        case bpCatch_outfield: return Comment::InTheAir;
+        case bp0_rolling:
+        case bp0_onebounce: return Comment::Batsman_NoRun;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void MatchManager::Enter(BallState next) {
+    state = next;
+    states.push_back(next);
+}
+
+bool MatchManager::HasBeen(BallState earlier) const {
+    return std::ranges::find(states, earlier) != states.end();
+}
+
+void MatchManager::Ready() {
+    MultiplayerGameManager& duel = *scene.mpGameManager;
+    duel.isPlayerDataUpdated = duel.isOppoDataUpdated = duel.isPlayerLastballCompleted = false;
+    duel.ShowPowerUp();
+    scene.ball->Enable(true);
+    SetMatchLighting();
+    if (gameStatus == GameStatus::GameEnded || (IsMultiplayerMode() && duel.IsResultShown())) return;
+
+    Time::SetScale(GameData::DEFAULT_TIME_SCALE);
+    gameStatus = GameStatus::GameStarted;
+    states.clear();
+    Enter(BallState::Ready);
+    fieldersInvolved.clear();
+    extraBooked = false;
+    // A free hit lasts until a good ball has been bowled.
+    if (ballType == BallType::GoodBall) freeHit = false;
+    ballType = BallType::None;
+
+    EnableGameUI(true);
+    scene.tutorial->Reset();
+    freeHitLabel->SetActive(freeHit);
+    scene.joystickController->Reset();
+    scene.screens->EnableAutoPlay(false);
+
+    BattingController& batting = *scene.battingController;
+    batting.Ready();
+    scene.bowlingController->Ready();
+    scene.fielderController->Ready();
+    scene.stumpController->Ready();
+    const Ref<Bowler> bowler = scene.bowlingController->GetBowler();
+    batting.SetBattingPower(bowler->GetProfile());
+    scene.screens->EnableBatKitButton(IsPlayerTeamBatting());
+
+    ShowPlayers();
+    // Elsewhere the score strip names the pair, and the duel's cards would lie over it.
+    if (IsMultiplayerMode()) {
+        duel.ShowOppoAndPlayerCards(true);
+    } else {
+        batting.ShowArrows(true);
+    }
+    AnimateCrowd(false);
+    scene.confidenceMeter->SetBatsman(batting.GetStriker());
+    scene.confidenceMeter->SetBowler(bowler);
+    scene.stumpController->BatsmanSide(!batting.GetStriker()->IsLeftHand());
+    scene.scoreController->Reset();
+    if (innings == MatchInnings::Second && Book().BallsComplete() == 0)
+        scene.commentary->Play(Comment::FirstBallBatsmanReady);
+    StartPlay();
+}
+
+void MatchManager::StartPlay() {
+    StartTutorial();
+    scene.bowlingController->SetBowlerInitPos();
+    scene.bowlingController->StartBowling();
+    scene.battingController->StartBatting();
+    scene.battingController->PlayStrikerIdleAnim();
+    Utility::InvokeLater(this, [this] { EnableBowlerCam(); }, BOWLER_CAMERA_DELAY);
+}
+
+// A side whose tutorial has not been seen asks for the tutorials again, whatever the settings say.
+void MatchManager::StartTutorial() {
+    using namespace GameData;
+    if (matchFormat == MY_CAREER_MATCH || IsMultiplayerMode()) return;
+    TutorialSwitch& tutorials = *scene.tutorial;
+    const char* seenMark = IsPlayerTeamBatting()   ? PREFS_TUTORIALS_BATTING
+                           : IsPlayerTeamBowling() ? PREFS_TUTORIALS_BOWLING
+                                                   : nullptr;
+    if (seenMark && (Preferences::GetInt(PREFS_TUTORIALS, 1) == 1 || Preferences::GetInt(seenMark) == 0)) {
+        Preferences::SetInt(PREFS_TUTORIALS, 1);
+        tutorials.Inititalize(playerTeam);
+    }
+    tutorials.Inititalize(playerTeam);
+    tutorials.StartPlay();
+}
+
+void MatchManager::BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length) {
+    const bool leftHanded = scene.battingController->GetStriker()->IsLeftHand();
+    target = BoundOnLegSide(target, leftHanded);
+    scene.battingController->BowlerDecidedBallPitchAndDirection(pitch, target, length, freeHit);
+}
+
+void MatchManager::BallDelivered(bool noball, Bowling& bowling) {
+    scene.tutorial->BallDelivered(*scene.ball);
+    ballType = noball ? BallType::NoBallFreeHit : BallType::GoodBall;
+    freeHit |= noball;
+    Enter(BallState::BallDelivered);
+    scene.scoreController->AddBalls(1);
+    scene.stumpController->BallDelivered();
+    scene.battingController->BallDelivered();
+    scene.fielderController->BallDelivered(bowling);
+    scene.mpGameManager->HidePowerUp();
+}
+
+void MatchManager::BallPlayed(bool isLoft, float shotAngle, StrikeResult result, BallPath* path,
+                              float pathAngle) {
+    Enter(BallState::BallPlayed);
+    scene.tutorial->BallPlayed();
+    RemarkOnShot(result, isLoft);
+    if (result == bp0_defense) SetBallResult([] {}, 0, {BallResult::BatsmanDefended});
+    scene.stumpController->BallPlayed();
+    scene.fielderController->BallPlayed(isLoft, shotAngle, result, path, pathAngle);
+
+    if (result != bp_nick && result != bp_unconnected) {
+        const bool atOnce = IsPlayerTeamBowling() || scene.cameras->IsFollowingFromTheWire();
+        scene.cameras->DelayEnableFielderCamera(atOnce   ? FOLLOW_AT_ONCE
+                                                : isLoft ? FOLLOW_LOFT_DELAY
+                                                         : FOLLOW_STROKE_DELAY);
+    }
+    BallFaced(true);
+}
+
+void MatchManager::RemarkOnShot(StrikeResult result, bool isLoft) {
+    MatchSounds& sound = *scene.sounds;
+    if (RunsOf(result) > 0) sound.PlayFourSound();
+    if (IsSix(result)) sound.PlaySixSound();
+    if (result == bpCatch_outfield) sound.PlayWicketSound();
+    if (IsPlayed(result) || result == bp_bowled)
+        sound.PlaySound(isLoft ? SoundType::BatsmanLoft : SoundType::BatsmanStroke, true, false);
+
+    Commentary& commentary = *scene.commentary;
+    if (const auto comment = CommentOn(result)) commentary.Play(*comment);
+    if (result == bp_unconnected || result == bp_nick || result == bp_close) commentary.OnMissTiming();
+    if (result == bp0_rolling || result == bp0_onebounce) commentary.OnHitZero();
+    switch (RunsOf(result)) {
+        case 1: commentary.OnHitOne(); break;
+        case 2: commentary.OnHitTwo(); break;
+        case 3: commentary.OnHitThree(); break;
+        case 4: commentary.OnHitFour(); break;
+        case 6: commentary.OnHitSix(false); break;
+    }
+}
+
+void MatchManager::BallFaced(bool isShowFielderCam) {
+    const bool struckSomething = state == BallState::StumpHit || state == BallState::LBW_BodyHit;
+    scene.screens->EnableAutoPlay(true);
+
+    if (!struckSomething) scene.fielderController->BallFaced();
+    scene.battingController->BallFaced();
+    scene.bowlingController->BallFaced();
+
+    const bool runsFree =
+        !struckSomething && state != BallState::BallPlayed && state != BallState::BallCaught;
+    if (isShowFielderCam && runsFree && scene.battingController->LastStrikeResult() != bp_nick)
+        scene.cameras->EnableFielderCamera();
+}
+
+void MatchManager::BallMissedByBatsman() {
+    scene.confidenceMeter->BallMissed();
+}
+
+void MatchManager::BallLeftByBatsman() {
+    scene.commentary->Play(Comment::WellLeft);
+}
+
+void MatchManager::BallReached() {
+    if (state == BallState::LBW_BodyHit) return;
+    if (ballType == BallType::GoodBall) BallMissedByBatsman();
+    BallFaced(false);
+}
+
+void MatchManager::BallOutOfPitch() {
+    BallFaced(true);
+    if (state != BallState::LBW_BodyHit && ballType == BallType::GoodBall)
+        scene.confidenceMeter->WideOrNoBall();
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "game/match/show/cameras/camera_move.h"
+
+#include "engine/scene/tween.h"
+#include "game/match/play/figures/figure.h"
+
+namespace game {
+namespace {
+
+/// A clip may carry a player some way from his node.
+Vec3 FeetOf(const Node& subject) {
+    const Ref<Figure> figure = subject.Get<Figure>();
+    return figure ? figure->Bone("ground")->Position() : subject.Position();
+}
+
+}  // namespace
+
+CameraMove::Mark CameraMove::At(float time) const {
+    const float share =
+        loops ? std::fmod(time / seconds, 1.0f) : Eased(Ease::OutQuad, Clamp01(time / seconds));
+    return {Lerp(from.angle, to.angle, share), Lerp(from.distance, to.distance, share),
+            Lerp(from.height, to.height, share), Lerp(from.aim, to.aim, share)};
+}
+
+void Dolly::Play(const CameraMove& newMove, Ref<Node> newSubject) {
+    move = newMove;
+    subject = newSubject;
+    startTime = Time::Now();
+    anchor.reset();
+}
+
+void Dolly::OnLateUpdate() {
+    if (!move) return;
+    // The camera lags a little, so that it follows a stride without swaying to it.
+    constexpr float CATCH_UP_RATE = 3;
+    const Vec3 feet = subject ? FeetOf(*subject) : Vec3(0);
+    if (!anchor) anchor = Anchor{feet, subject ? ToEuler(subject->Rotation()).y : 0};
+    anchor->position = Lerp(anchor->position, feet, CATCH_UP_RATE * Time::Delta());
+
+    const CameraMove::Mark mark = move->At(Time::Now() - startTime);
+    node->SetPosition(anchor->position +
+                      Euler(0, anchor->facing + mark.angle, 0) * Vec3(0, mark.height, mark.distance));
+    node->LookAt(anchor->position + AXIS_UP * mark.aim);
+}
+
+}  // namespace game

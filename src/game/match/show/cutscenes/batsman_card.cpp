@@ -1,0 +1,36 @@
+#include "game/match/show/cutscenes/batsman_card.h"
+
+#include <algorithm>
+
+#include "game/match/play/innings/match_manager.h"
+#include "game/records/data/game_data.h"
+#include "game/records/data/team.h"
+
+namespace game {
+
+void BatsmanCard::SetFlag(const std::string& picture) {
+    flag->SetPicture(picture);
+    flag->SetActive(!picture.empty());
+}
+
+void BatsmanCard::Show(const Player& batsman, const std::string& style) {
+    uiHolder->SetActive(true);
+    uiHolderMYCPlayer->SetActive(false);
+    batsmanName->SetLiteral(batsman.name);
+    country->SetLiteral(batsman.country);
+    battingStyle->SetLiteral(style);
+}
+
+void BatsmanCard::Hide() {
+    uiHolder->SetActive(false);
+    uiHolderMYCPlayer->SetActive(false);
+}
+
+bool IsCareerFarewell(const MatchManager& match, const std::string& side, const std::string& careerSide,
+                      std::initializer_list<int> ids) {
+    return match.GetCurrentMatchFormat() == GameData::MY_CAREER_MATCH && side == careerSide &&
+           MatchManager::IsMyCareerBatsmanRetired() &&
+           std::ranges::find(ids, MatchManager::GetCareerBatsmanId()) != ids.end();
+}
+
+}  // namespace game

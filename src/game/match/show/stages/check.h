@@ -1,0 +1,33 @@
+// A development scene that tries every skin, hair style and beard on one figure: `--scene StylePreview`.
+// The figure turns while the pointer is held.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "engine/ui/widgets.h"
+#include "game/match/play/figures/figure.h"
+#include "game/records/fwd.h"
+
+namespace game {
+
+void BuildStylePreviewScene();
+
+class Check final : public Component {
+public:
+    void SetSkinTone();
+    void SetHair();
+    void Setface();
+
+private:
+    void OnBind() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void Apply(std::string_view group, const char* caption, std::span<const char* const> names,
+               std::string& look);
+
+    Ref<Figure> figure;
+    Looks looks;
+};
+
+}  // namespace game
