@@ -115,6 +115,16 @@ public:
     /// A round of a tournament that the user plays in has opened; its id.
     static inline Event<const std::string&> tournamentRoundOpened;
 
+    // What the chain tells the player's other parts, each at its step and before the chain goes on.
+
+    /// The user's data is in place: the inbox fetches its messages.
+    static inline Event<> userDataLoaded;
+    /// The user is let in, or an account move is done: the game friends' lists are read afresh.
+    static inline Event<> friendListsDue;
+    /// The tickets that this device held before the sign-in, as bronze, silver and gold: they are granted to
+    /// whoever is signed in now.
+    static inline Event<int, int, int> ticketsCarried;
+
     // Notices to social friends (backend_manager2_notices.cpp)
 
     void SendOnlineNotificationsToFacebookFriends();

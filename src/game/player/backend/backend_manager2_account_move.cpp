@@ -4,7 +4,6 @@
 #include "game/player/backend/chain.h"
 #include "game/player/backend/leader_board_manager.h"
 #include "game/player/backend/user_save_load_manager.h"
-#include "game/player/social/game_friends_controller.h"
 
 namespace game {
 
@@ -98,7 +97,7 @@ void BackendManager2::SendLogFacebookDataMerge(const UserPlayerCardSaveDataV2& k
 void BackendManager2::CompleteAccountMove() {
     StartRoutine(RemoveGuestCopies(std::exchange(oldUser, nullptr)));
     Deck().UserBusyStatusChange(false);
-    GameFriendsController::Instance->GetUserFriendData();
+    friendListsDue();
     SendOnlineNotificationsToFacebookFriends();
     LeaderBoardManager::Instance->GetScore();
     Loader().SetLoadingBarSlider(progress::GAME_DATA);

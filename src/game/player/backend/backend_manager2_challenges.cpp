@@ -2,7 +2,7 @@
 // None is retried: the challenger's wait and the server's own expiry clean up after any that is lost.
 
 #include "game/player/backend/chain.h"
-#include "game/player/social/friends.h"
+#include "game/player/backend/friends.h"
 #include "wire/friends.h"
 
 namespace game {

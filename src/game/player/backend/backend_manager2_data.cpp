@@ -2,8 +2,6 @@
 
 #include "game/player/backend/chain.h"
 #include "game/player/backend/leader_board_manager.h"
-#include "game/player/social/tournament_ticket_sync_manager.h"
-#include "game/player/store/iap_message_manager.h"
 #include "game/records/data/built_in_data.h"
 #include "game/records/data/save_file.h"
 
@@ -42,7 +40,7 @@ void BackendManager2::CheckForUserData() {
     }
     LeaderBoardManager::Instance->GetScore();
     LeaderBoardManager::Instance->AssignLiveUserData();
-    IapMessageManager::Instance->FetchMessages();
+    userDataLoaded();
 }
 
 Routine BackendManager2::CheckIfDbHasDataForAuth() {
@@ -168,8 +166,7 @@ Routine BackendManager2::DownloadTickets() {
         SendLogToServer("ERROR :new tourney save data failed");
     }
     if (carried) {
-        TournamentTicketSyncManager::Instance->GrantTickets(carried->bronzeTickets, carried->silverTickets,
-                                                            carried->goldTickets);
+        ticketsCarried(carried->bronzeTickets, carried->silverTickets, carried->goldTickets);
     }
 }
 

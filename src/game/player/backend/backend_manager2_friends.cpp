@@ -2,8 +2,8 @@
 
 #include "base/strings.h"
 #include "game/player/backend/chain.h"
+#include "game/player/backend/friends.h"
 #include "game/player/backend/profile_pic_loading_manager.h"
-#include "game/player/social/friends.h"
 #include "game/records/social/friend_rules.h"
 
 namespace game {

@@ -5,7 +5,6 @@
 #include "engine/host/application.h"
 #include "engine/host/settings.h"
 #include "game/player/backend/chain.h"
-#include "game/player/social/game_friends_controller.h"
 #include "game/records/data/remote_notices.h"
 
 namespace game {
@@ -70,7 +69,7 @@ Routine BackendManager2::CheckForBannedDevicesPartTwo() {
 
     Loader().SetLoadingBarSlider(progress::NOT_BANNED);
     Report(Loading_15);
-    GameFriendsController::Instance->GetUserFriendData();
+    friendListsDue();
     StartRoutine(DetectCountry(Settings::Get("country_service"), Loading_3));
     LoadCompleteStartGame();
 }

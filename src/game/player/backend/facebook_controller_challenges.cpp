@@ -3,9 +3,9 @@
 #include "base/strings.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/facebook_controller.h"
+#include "game/player/backend/friends.h"
 #include "game/player/economy/card_bank_manager.h"
 #include "game/player/economy/user_deck_manager.h"
-#include "game/player/social/friends.h"
 #include "game/records/social/friend_rules.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "base/strings.h"
 #include "game/player/backend/backend_manager2.h"
-#include "game/player/social/friends.h"
+#include "game/player/backend/friends.h"
 #include "services/backend.h"
 #include "wire/friends.h"
 
@@ -28,7 +28,9 @@ std::vector<std::string> IdsIn(const Json& list) {
 }  // namespace
 
 void GameFriendsController::OnCreate() {
-    BecomeSingleton(Instance);
+    if (!BecomeSingleton(Instance)) return;
+    gameFriendBook = this;
+    BackendManager2::friendListsDue.Add(this, &GameFriendsController::GetUserFriendData);
 }
 
 void GameFriendsController::GetUserFriendData() {

@@ -9,12 +9,13 @@
 #include "base/json_fwd.h"
 #include "base/ordered_map.h"
 #include "engine/scene/component.h"
+#include "game/player/backend/friends.h"
 #include "game/records/data/save_document.h"
 #include "game/records/fwd.h"
 
 namespace game {
 
-class GameFriendsController final : public Component {
+class GameFriendsController final : public Component, public GameFriendBook {
 public:
     static inline Ref<GameFriendsController> Instance;
 
@@ -31,6 +32,8 @@ public:
     std::vector<std::string> gameFriendsUserIds, friendRequestUserIds;
     /// By user id. An entry stays when its id leaves the list.
     OrderedMap<std::string, FriendData> gameFriendsDataDict, friendRequestDataDict;
+
+    OrderedMap<std::string, FriendData>& GameFriendRecords() override { return gameFriendsDataDict; }
 
 private:
     void OnCreate() override;

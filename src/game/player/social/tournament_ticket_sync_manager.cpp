@@ -3,6 +3,7 @@
 #include "base/crypto.h"
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"
+#include "game/player/backend/backend_manager2.h"
 #include "game/player/economy/user_deck_manager.h"
 #include "game/player/platform/my_plugin_manager.h"
 #include "services/backend.h"
@@ -51,6 +52,7 @@ REGISTER_CONTROLLER(TournamentTicketSyncManager);
 
 void TournamentTicketSyncManager::OnCreate() {
     Instance = this;
+    BackendManager2::ticketsCarried.Add(this, &TournamentTicketSyncManager::GrantTickets);
     InvokeRepeating(&TournamentTicketSyncManager::PayWhatIsOwed, RETRY_PERIOD, RETRY_PERIOD);
 }
 

@@ -3,6 +3,7 @@
 #include "base/strings.h"
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"
+#include "game/player/backend/backend_manager2.h"
 #include "game/player/platform/my_plugin_manager.h"
 #include "services/backend.h"
 
@@ -38,6 +39,11 @@ std::optional<ResultData> ResultOf(const Task<Json>& call) {
 }  // namespace
 
 REGISTER_CONTROLLER(IapMessageManager);
+
+void IapMessageManager::OnCreate() {
+    Instance = this;
+    BackendManager2::userDataLoaded.Add(this, &IapMessageManager::FetchMessages);
+}
 
 bool IapMessageManager::IsRead(const std::string& messageId) {
     return IsListed(READ_IDS, messageId);

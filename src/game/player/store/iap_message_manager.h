@@ -25,7 +25,7 @@ public:
     Event<> changed;
 
 private:
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
     Routine FetchUserMessages();
     Routine DeleteUserMessages(std::string messageId);
     void Take(std::vector<InboxData> messages);

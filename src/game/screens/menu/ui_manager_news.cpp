@@ -4,9 +4,9 @@
 
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/facebook_controller.h"
+#include "game/player/backend/friends.h"
 #include "game/player/backend/profile_pic_loading_manager.h"
 #include "game/player/economy/user_deck_manager.h"
-#include "game/player/social/friends.h"
 #include "game/screens/shell/menu_pop_ups.h"
 #include "game/screens/shell/ui_manager.h"
 #include "game/screens/social/facebook_pop_up_ui_manager.h"

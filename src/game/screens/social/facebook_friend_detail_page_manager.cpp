@@ -2,8 +2,8 @@
 
 #include "base/strings.h"
 #include "engine/ui/layout.h"
+#include "game/player/backend/friends.h"
 #include "game/player/backend/profile_pic_loading_manager.h"
-#include "game/player/social/friends.h"
 #include "game/screens/backend/leader_booard_ui_manager.h"
 #include "game/screens/setup/career_figures.h"
 #include "game/screens/setup/single_starting_xi_controller.h"

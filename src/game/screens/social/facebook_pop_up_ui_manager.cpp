@@ -3,7 +3,7 @@
 
 #include "engine/ui/layout.h"
 #include "game/player/backend/backend_manager2.h"
-#include "game/player/social/friends.h"
+#include "game/player/backend/friends.h"
 #include "game/player/social/game_friends_controller.h"
 #include "game/screens/shell/back_key.h"
 #include "game/screens/shell/menu_pages.h"

@@ -1,7 +1,7 @@
 // The challenger's side: choose a room, then wait. A "yes" ends the wait by changing the scene; everything
 // else ends it through CancelChallengeSent.
 
-#include "game/player/social/friends.h"
+#include "game/player/backend/friends.h"
 #include "game/screens/online/rooms/play_rooms_manager.h"
 #include "game/screens/shell/back_key.h"
 #include "game/screens/shell/menu_shorthand.h"

@@ -3,8 +3,8 @@
 #include "engine/render/texture.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
+#include "game/player/backend/friends.h"
 #include "game/player/backend/profile_pic_loading_manager.h"
-#include "game/player/social/friends.h"
 #include "game/records/data/save_document.h"
 #include "game/screens/setup/flag_picker.h"
 

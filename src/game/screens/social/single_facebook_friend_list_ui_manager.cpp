@@ -3,7 +3,7 @@
 #include "base/clock.h"
 #include "engine/ui/layout.h"
 #include "game/player/backend/backend_manager2.h"
-#include "game/player/social/friends.h"
+#include "game/player/backend/friends.h"
 #include "game/player/social/game_friends_controller.h"
 #include "game/screens/social/facebook_friend_detail_page_manager.h"
 #include "game/screens/social/facebook_pop_up_ui_manager.h"

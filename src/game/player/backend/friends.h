@@ -6,11 +6,26 @@
 
 #include "base/event.h"
 #include "base/json_fwd.h"
+#include "base/ordered_map.h"
+#include "base/ref.h"
 #include "base/task.h"
 #include "game/records/data/save_document.h"
 #include "game/records/fwd.h"
 
 namespace game {
+
+/// Keeps the records of the game friends, as the FacebookController keeps those of the social ones.
+class GameFriendBook {
+public:
+    /// By user id.
+    virtual OrderedMap<std::string, FriendData>& GameFriendRecords() = 0;
+
+protected:
+    ~GameFriendBook() = default;
+};
+
+/// The game friends' controller, once it is there.
+inline Ref<GameFriendBook> gameFriendBook;
 
 /// Null for a stranger.
 FriendData* FindFriend(const std::string& friendId, bool isGameFriend);

@@ -1,11 +1,10 @@
-#include "game/player/social/friends.h"
+#include "game/player/backend/friends.h"
 
 #include "base/strings.h"
 #include "engine/host/preferences.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/facebook_controller.h"
 #include "game/player/economy/user_deck_manager.h"
-#include "game/player/social/game_friends_controller.h"
 #include "game/records/data/game_data.h"
 #include "services/backend.h"
 
@@ -13,7 +12,7 @@ namespace game {
 namespace {
 
 OrderedMap<std::string, FriendData>& Friends(bool isGameFriend) {
-    return isGameFriend ? GameFriendsController::Instance->gameFriendsDataDict
+    return isGameFriend ? gameFriendBook->GameFriendRecords()
                         : FacebookController::Instance->facebookFriendDataDict;
 }
 
