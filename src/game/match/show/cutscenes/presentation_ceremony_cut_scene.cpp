@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "base/log.h"
 #include "base/random.h"
 #include "base/strings.h"
 #include "engine/animation/animator.h"
 #include "engine/host/preferences.h"
+#include "engine/host/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
 #include "engine/render/renderers.h"
@@ -48,21 +53,17 @@ constexpr float CONFETTI_Z = -30;
 constexpr float CONFETTI_SIZE = 0.45f;
 constexpr float WHEEL_RADIUS = 2.2f;
 
-// The clip lists, two clips each, every clip at least as long as the step that films from it.
+// The clip lists, as "tables/ceremony_cameras" gives them; read once.
 const std::map<std::string, std::vector<CameraMove>>& ClipLists() {
-    static const std::map<std::string, std::vector<CameraMove>> lists{
-        {"camAnimStr",
-         {{{-35, 42, 14, 15}, {20, 30, 16, 16}, 15}, {{30, 45, 20, 15}, {-15, 32, 15, 16}, 15}}},
-        {"cubCelebAnimStr",
-         {{{-60, 80, 30, 12}, {50, 60, 18, 12}, 16}, {{0, 90, 40, 12}, {-40, 55, 16, 12}, 16}}},
-        {"liftPlayerCupCelebCamAnimStr",
-         {{{-30, 55, 12, 12}, {30, 50, 14, 12}, 6}, {{20, 50, 10, 12}, {-20, 45, 16, 12}, 6}}},
-        {"dressingRoomHappyCeleb",
-         {{{-20, 70, 22, 10}, {20, 60, 18, 10}, 6}, {{15, 75, 28, 10}, {-10, 55, 16, 10}, 6}}},
-        {"capPresentationCeleb",
-         {{{-30, 50, 16, 12}, {20, 40, 14, 12}, 8}, {{30, 50, 16, 12}, {-20, 40, 14, 12}, 8}}},
-        {"bikeCeleb", {{{-70, 80, 25, 10}, {-20, 60, 16, 10}, 5}, {{70, 80, 25, 10}, {20, 60, 16, 10}, 5}}},
-    };
+    static const std::map<std::string, std::vector<CameraMove>> lists = [] {
+        constexpr std::string_view FILE = "tables/ceremony_cameras.txt";
+        try {
+            return ReadCeremonyClips(Resources::LoadText(FILE).value_or(""), FILE);
+        } catch (const std::runtime_error& bad) {
+            ReportFault(bad.what());
+            return std::map<std::string, std::vector<CameraMove>>{};
+        }
+    }();
     return lists;
 }
 
@@ -167,6 +168,46 @@ std::optional<bool> SeriesWonByUser(int playerWins, int opponentWins, bool userW
     (userWonThisMatch ? playerWins : opponentWins) += 1;
     if (playerWins == opponentWins) return std::nullopt;
     return playerWins > opponentWins;
+}
+
+std::map<std::string, std::vector<CameraMove>> ReadCeremonyClips(std::string_view text,
+                                                                 std::string_view file) {
+    constexpr std::array<std::string_view, 10> COLUMNS{
+        "list",     "from angle",  "from distance", "from height", "from aim",
+        "to angle", "to distance", "to height",     "to aim",      "seconds"};
+    std::map<std::string, std::vector<CameraMove>> lists;
+    bool headed = false;
+    int number = 0;
+    for (const std::string& whole : Split(text, "\n")) {
+        ++number;
+        const std::string_view line = Trim(whole);
+        if (line.empty() || line.starts_with("//")) continue;
+        const auto refuse = [&](std::string_view why) {
+            throw std::runtime_error(fmt::format("{}:{}: {}", file, number, why));
+        };
+        std::vector<std::string> cells = Split(line, "|");
+        for (std::string& cell : cells) cell = std::string(Trim(cell));
+        if (cells.size() != COLUMNS.size())
+            refuse(fmt::format("{} cells where there are {} columns", cells.size(), COLUMNS.size()));
+        if (!headed) {
+            if (!std::ranges::equal(cells, COLUMNS)) refuse("the head names other columns than a clip's");
+            headed = true;
+            continue;
+        }
+        if (cells[0].empty()) refuse("a clip names its list");
+        std::array<float, COLUMNS.size() - 1> figures{};
+        for (size_t i = 0; i < figures.size(); ++i) {
+            const std::optional<float> figure = ParseFloat(cells[i + 1]);
+            if (!figure) refuse(fmt::format("{} is not a number: \"{}\"", COLUMNS[i + 1], cells[i + 1]));
+            figures[i] = *figure;
+        }
+        if (figures[8] <= 0) refuse("a clip lasts some seconds");
+        lists[cells[0]].push_back({.from = {figures[0], figures[1], figures[2], figures[3]},
+                                   .to = {figures[4], figures[5], figures[6], figures[7]},
+                                   .seconds = figures[8]});
+    }
+    if (!headed) throw std::runtime_error(fmt::format("{}: no table", file));
+    return lists;
 }
 
 const std::vector<CameraMove>& CeremonyClips(const std::string& list) {

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/widgets.h"
@@ -54,6 +56,9 @@ std::optional<bool> SeriesWonByUser(int playerWins, int opponentWins, bool userW
 struct CameraMove;
 /// The presentation camera's clips in that list.
 const std::vector<CameraMove>& CeremonyClips(const std::string& list);
+/// The clip lists of a camera table, one row a clip; throws naming the file and line of a bad row.
+std::map<std::string, std::vector<CameraMove>> ReadCeremonyClips(std::string_view text,
+                                                                 std::string_view file);
 
 /// The trophy that format is played for, under "trophies/"; a career's by its career match type.
 std::string CupName(int matchFormat, const std::string& careerMatchType = "");

@@ -71,6 +71,48 @@ TEST(CeremonyPlan, EachFormatTakesItsStepsInOrderAndEveryClipCoversItsHold) {
               Ceremony::DEBUT_CAP_PRESENTATION_SHOW_TIME);
 }
 
+TEST(CeremonyPlan, TheCameraTableGivesEachRowAClipAndRefusesABadRowByItsLine) {
+    const std::string head =
+        "// clips\n"
+        "list | from angle | from distance | from height | from aim | to angle | to distance | to height | "
+        "to aim "
+        "| seconds\n";
+    const auto clips = ReadCeremonyClips(head +
+                                             "\nbikeCeleb | -70 | 80 | 25 | 10 | -20 | 60 | 16 | 10 | 5.5\n"
+                                             "bikeCeleb | 70 | 80 | 25 | 10 | 20 | 60 | 16 | 10 | 5\n",
+                                         "cameras.txt");
+    ASSERT_EQ(clips.at("bikeCeleb").size(), 2u);
+    const CameraMove& first = clips.at("bikeCeleb").front();
+    EXPECT_EQ(first.from.angle, -70);
+    EXPECT_EQ(first.from.aim, 10);
+    EXPECT_EQ(first.to.distance, 60);
+    EXPECT_EQ(first.to.height, 16);
+    EXPECT_EQ(first.seconds, 5.5f);
+    EXPECT_FALSE(first.loops);
+
+    const struct {
+        std::string text, error;
+    } bad[] = {
+        {head + "bikeCeleb | -70 | 80 | 25 | 10 | -20 | 60 | 16 | 10\n", "cameras.txt:3: 9 cells"},
+        {head + "\nbikeCeleb | -70 | 80 | 25 | ten | -20 | 60 | 16 | 10 | 5\n", "cameras.txt:4: from aim"},
+        {head + "bikeCeleb | -70 | 80 | 25 | 10 | -20 | 60 | 16 | 10 | 0\n", "cameras.txt:3: a clip lasts"},
+        {head + " | -70 | 80 | 25 | 10 | -20 | 60 | 16 | 10 | 5\n", "cameras.txt:3: a clip names"},
+        {"list | from angle | to angle | from distance | from height | from aim | to distance | to height | "
+         "to aim "
+         "| seconds\n",
+         "cameras.txt:1: the head"},
+        {"// nothing\n", "cameras.txt: no table"},
+    };
+    for (const auto& each : bad) {
+        try {
+            ReadCeremonyClips(each.text, "cameras.txt");
+            ADD_FAILURE() << each.text;
+        } catch (const std::runtime_error& refused) {
+            EXPECT_TRUE(std::string_view(refused.what()).starts_with(each.error)) << refused.what();
+        }
+    }
+}
+
 TEST(CeremonyPlan, TheAwardLineStarsANotOutBatsmanAndEachFinalHasItsCup) {
     EXPECT_EQ(AwardScoreText({.runs = 75, .balls = 48, .isOut = false}), "75*(48)");
     EXPECT_EQ(AwardScoreText({.runs = 12, .balls = 20, .isOut = true}), "12(20)");
