@@ -2,10 +2,13 @@
 
 #include <ev.h>
 #include <fmt/format.h>
+#include <sys/epoll.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cstring>
+#include <deque>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -35,6 +38,11 @@ constexpr double SECONDS_FOR_A_BODY = 5;
 /// The longest line of chunk framing: a size, and whatever extension or trailer comes with it.
 constexpr size_t LONGEST_CHUNK_LINE = 256;
 constexpr size_t MOST_CHUNK_SIZE_DIGITS = 8;
+/// Hang-ups are gathered this many at a time.
+constexpr int HANG_UPS_READ_AT_ONCE = 256;
+/// The pace at which connections whose peers hung up together are closed. Each costs about as much as
+/// relaying a hundred messages.
+constexpr double HANG_UPS_A_SECOND = 2000;
 
 std::string Header(lws* connection, lws_token_indexes name) {
     std::string value(lws_hdr_total_length(connection, name) + 1, '\0');
@@ -131,6 +139,10 @@ struct Listener::Port {
         bool closing = false;
         /// Listed in `unflushed`.
         bool hasQueued = false;
+        /// By the server: see Listener::Pause.
+        bool isPaused = false;
+        /// Its peer has hung up, and it waits in `hangingUp` to be read to its end and closed.
+        bool isHeldBack = false;
     };
 
     /// Handlers may throw and may send, so they run after the library has returned.
@@ -154,6 +166,7 @@ struct Listener::Port {
     };
 
     explicit Port(Handler& handler) : handler(handler) {}
+    ~Port() { close(hangUps); }
 
     static int Callback(lws* connection, lws_callback_reasons reason, void*, void* data, size_t size) {
         Port* port = transport::OwnerOf<Port>(connection);
@@ -181,7 +194,41 @@ struct Listener::Port {
         ids[connection] = id;
         peers.emplace(id, Peer{connection});
         transport::WatchForDeadPeer(connection);
+        // Edge-triggered, and for the hang-up alone: what it sends is the library's to read. The kernel
+        // forgets the entry when the connection's descriptor is closed.
+        epoll_event watch{.events = EPOLLRDHUP | EPOLLET, .data = {.u64 = id}};
+        epoll_ctl(hangUps, EPOLL_CTL_ADD, lws_get_socket_fd(connection), &watch);
         happenings.push_back({Happening::Opened, id, {}});
+    }
+
+    /// Closing a connection costs the library a walk through all the others, so when many peers hang up
+    /// together they are closed a few at a time, at a pace that leaves the thread room to serve those who
+    /// stay. The rest are read no further until their turn comes, oldest first; what they sent before
+    /// leaving is still handled, in order, before they are closed.
+    void HoldBackHangUps() {
+        epoll_event events[HANG_UPS_READ_AT_ONCE];
+        for (int count = HANG_UPS_READ_AT_ONCE; count == HANG_UPS_READ_AT_ONCE;) {
+            count = epoll_wait(hangUps, events, HANG_UPS_READ_AT_ONCE, 0);
+            for (int each = 0; each < count; ++each) {
+                const auto found = peers.find(events[each].data.u64);
+                if (found == peers.end() || !found->second.connection || found->second.isHeldBack) continue;
+                found->second.isHeldBack = true;
+                lws_rx_flow_control(found->second.connection, 0);
+                hangingUp.push_back(found->first);
+            }
+        }
+        const double now = options.clock->SteadySeconds();
+        const double elapsed = std::max(now - std::exchange(hangUpsCounted, now), 0.0);
+        // A clock that stands still, as a simulated one may, lets one through each turn.
+        hangUpsDue = std::min(hangUpsDue + elapsed * HANG_UPS_A_SECOND, double(HANG_UPS_AT_ONCE));
+        if (elapsed == 0) hangUpsDue = std::max(hangUpsDue, 1.0);
+        for (; hangUpsDue >= 1 && !hangingUp.empty(); hangingUp.pop_front()) {
+            const auto found = peers.find(hangingUp.front());
+            if (found == peers.end() || !found->second.connection) continue;
+            found->second.isHeldBack = false;
+            if (!found->second.isPaused) lws_rx_flow_control(found->second.connection, 1);
+            --hangUpsDue;
+        }
     }
 
     bool Receive(lws* connection, const void* data, size_t size) {
@@ -322,7 +369,9 @@ struct Listener::Port {
     }
 
     static void OnWaitEnded(struct ev_loop*, ev_check* watcher, int) {
-        static_cast<Port*>(watcher->data)->waitEnded = std::chrono::steady_clock::now();
+        Port* port = static_cast<Port*>(watcher->data);
+        port->waitEnded = std::chrono::steady_clock::now();
+        port->HoldBackHangUps();
     }
 
     Handler& handler;
@@ -337,6 +386,12 @@ struct Listener::Port {
     std::vector<Happening> happenings, dispatching;
     /// Those that have been sent something since the last Flush.
     std::vector<ConnectionId> unflushed;
+    /// Tells of the connections whose peers have hung up.
+    int hangUps = epoll_create1(EPOLL_CLOEXEC);
+    /// Held back, oldest first.
+    std::deque<ConnectionId> hangingUp;
+    /// How many of them may be closed now, and when that was last reckoned (Clock::SteadySeconds).
+    double hangUpsDue = HANG_UPS_AT_ONCE, hangUpsCounted = 0;
     /// The library's own loop polls every connection on every turn.
     std::unique_ptr<struct ev_loop, decltype(&ev_loop_destroy)> loop{ev_loop_new(EVFLAG_NOENV),
                                                                      ev_loop_destroy};
@@ -427,9 +482,10 @@ void Listener::Flush() {
 
 void Listener::Pause(ConnectionId id, bool isPaused) {
     const auto found = port->peers.find(id);
-    if (found != port->peers.end() && found->second.connection) {
-        lws_rx_flow_control(found->second.connection, isPaused ? 0 : 1);
-    }
+    if (found == port->peers.end() || !found->second.connection) return;
+    Port::Peer& peer = found->second;
+    peer.isPaused = isPaused;
+    if (!peer.isHeldBack) lws_rx_flow_control(peer.connection, isPaused ? 0 : 1);
 }
 
 std::chrono::steady_clock::time_point Listener::WaitEnded() const {

@@ -14,6 +14,10 @@ namespace wire {
 
 using ConnectionId = uint64_t;
 
+/// When many peers hang up at once, the most of them that are closed together; the rest follow at a
+/// steady pace, and at least one each Serve.
+constexpr int HANG_UPS_AT_ONCE = 16;
+
 struct ListenOptions {
     std::string host = "127.0.0.1";
     /// 0 picks a free port.

@@ -7,11 +7,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "base/clock.h"
+#include "wire/socket.h"
+#include "wire/url.h"
 
 namespace wire {
 namespace {
@@ -139,6 +145,74 @@ TEST_F(ListenerTest, ABodyThatStallsIsAnswered408AndHungUpOn) {
     trickle.Send(Post("Transfer-Encoding: chunked\r\n", "5\r\nscore\r\n"));
     ServeUntilClosed(trickle, 0.5);
     EXPECT_EQ(Answer(trickle.received).first, "HTTP/1.1 408 Request Timeout");
+}
+
+/// Writes down what it is told, in order.
+class Recorder final : public Listener::Handler {
+public:
+    void OnOpened(ConnectionId) override { ++opened; }
+    void OnMessage(ConnectionId id, const std::string& message) override {
+        told.push_back(fmt::format("{} said {}", id, message));
+    }
+    void OnClosed(ConnectionId id) override {
+        told.push_back(fmt::format("{} closed", id));
+        ++closed;
+    }
+    HttpResponse OnHttp(const HttpRequest&) noexcept override { return {HTTP_NOT_FOUND, ""}; }
+
+    int opened = 0, closed = 0;
+    std::vector<std::string> told;
+};
+
+TEST(ListenerHangUps, ManyAtOnceAreClosedAFewATurnEachAfterWhatItSaidWhileThoseWhoStayAreServed) {
+    base::Clock clock;
+    clock.Simulate(base::DateTime({.year = 2030, .month = 3, .day = 4}));
+    Recorder recorder;
+    Listener listener({.clock = &clock}, recorder);
+    const Url url = *ParseSocketUrl(fmt::format("ws://127.0.0.1:{}", listener.Address().port));
+    constexpr int LEAVING = HANG_UPS_AT_ONCE * 3;
+    std::vector<std::unique_ptr<Socket>> leaving;
+    for (int each = 0; each < LEAVING; ++each) leaving.push_back(std::make_unique<Socket>(url));
+    Socket stayer(url);
+    const auto turn = [&] {
+        listener.Serve(std::chrono::milliseconds(1));
+        for (auto& socket : leaving) socket->Poll();
+        return stayer.Poll();
+    };
+    for (int turns = 0; turns < 2000 && recorder.opened < LEAVING + 1; ++turns) turn();
+    ASSERT_EQ(recorder.opened, LEAVING + 1);
+
+    // Each says its last and hangs up before the server reads any of it; then the one who stays speaks.
+    for (auto& socket : leaving) {
+        socket->Send("bye");
+        for (int polls = 0; polls < 3; ++polls) socket->Poll();
+        socket.reset();
+    }
+    leaving.clear();
+    stayer.Send("still here");
+    for (int polls = 0; polls < 3; ++polls) stayer.Poll();
+
+    int stayerHeardAfterCloses = -1;
+    for (int turns = 0; turns < 2000 && recorder.closed < LEAVING; ++turns) {
+        const int closedBefore = recorder.closed;
+        turn();
+        ASSERT_LE(recorder.closed - closedBefore, HANG_UPS_AT_ONCE) << "in one turn";
+        const auto isStayer = [](const std::string& said) { return said.ends_with("said still here"); };
+        if (stayerHeardAfterCloses < 0 && std::ranges::any_of(recorder.told, isStayer))
+            stayerHeardAfterCloses = closedBefore;
+    }
+    EXPECT_EQ(recorder.closed, LEAVING);
+    EXPECT_GE(stayerHeardAfterCloses, 0);
+    EXPECT_LT(stayerHeardAfterCloses, LEAVING / 2) << "those who stay wait behind the hang-ups";
+    // Every one that left was heard to its end first.
+    for (size_t line = 0; line < recorder.told.size(); ++line) {
+        const std::string& said = recorder.told[line];
+        if (!said.ends_with(" closed")) continue;
+        const std::string who = said.substr(0, said.find(' '));
+        EXPECT_NE(std::find(recorder.told.begin(), recorder.told.begin() + line, who + " said bye"),
+                  recorder.told.begin() + line)
+            << who;
+    }
 }
 
 }  // namespace

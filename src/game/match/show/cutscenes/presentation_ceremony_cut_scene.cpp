@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
+#include <span>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -45,26 +48,25 @@ namespace {
 
 using Ceremony = PresentationCeremonyCutScene;
 
-constexpr float PODIUM_HEIGHT = 3;
-constexpr float FOUNTAINS_X[] = {-47, -23, 23, 47};
-constexpr float FOUNTAINS_Z = -46;
-constexpr float CONFETTI_X = 36;
-constexpr float CONFETTI_Z = -30;
-constexpr float CONFETTI_SIZE = 0.45f;
-constexpr float WHEEL_RADIUS = 2.2f;
+/// A table of the ceremony's, read once; a bad one is a fault, and then reads as empty.
+template <class Read>
+auto ReadOnce(std::string_view file, Read read) {
+    try {
+        return read(Resources::LoadText(file).value_or(""), file);
+    } catch (const std::runtime_error& bad) {
+        ReportFault(bad.what());
+        return decltype(read(std::string_view(), file)){};
+    }
+}
 
-// The clip lists, as "tables/ceremony_cameras" gives them; read once.
 const std::map<std::string, std::vector<CameraMove>>& ClipLists() {
-    static const std::map<std::string, std::vector<CameraMove>> lists = [] {
-        constexpr std::string_view FILE = "tables/ceremony_cameras.txt";
-        try {
-            return ReadCeremonyClips(Resources::LoadText(FILE).value_or(""), FILE);
-        } catch (const std::runtime_error& bad) {
-            ReportFault(bad.what());
-            return std::map<std::string, std::vector<CameraMove>>{};
-        }
-    }();
+    static const auto lists = ReadOnce("tables/ceremony_cameras.txt", ReadCeremonyClips);
     return lists;
+}
+
+const CeremonyStaging& Staging() {
+    static const CeremonyStaging staging = ReadOnce("tables/ceremony_staging.txt", ReadCeremonyStaging);
+    return staging;
 }
 
 // The fifteen cups, one colour each, all turned from the one gold cup.
@@ -170,44 +172,93 @@ std::optional<bool> SeriesWonByUser(int playerWins, int opponentWins, bool userW
     return playerWins > opponentWins;
 }
 
-std::map<std::string, std::vector<CameraMove>> ReadCeremonyClips(std::string_view text,
-                                                                 std::string_view file) {
-    constexpr std::array<std::string_view, 10> COLUMNS{
-        "list",     "from angle",  "from distance", "from height", "from aim",
-        "to angle", "to distance", "to height",     "to aim",      "seconds"};
-    std::map<std::string, std::vector<CameraMove>> lists;
+namespace {
+
+std::runtime_error Refused(std::string_view file, int line, std::string_view why) {
+    return std::runtime_error(fmt::format("{}:{}: {}", file, line, why));
+}
+
+/// The rows of a table under its head, which must name these columns, each with its line; throws naming the
+/// file and line of a bad one.
+std::vector<std::pair<int, std::vector<std::string>>> Rows(std::string_view text, std::string_view file,
+                                                           std::span<const std::string_view> columns) {
+    std::vector<std::pair<int, std::vector<std::string>>> rows;
     bool headed = false;
     int number = 0;
     for (const std::string& whole : Split(text, "\n")) {
         ++number;
         const std::string_view line = Trim(whole);
         if (line.empty() || line.starts_with("//")) continue;
-        const auto refuse = [&](std::string_view why) {
-            throw std::runtime_error(fmt::format("{}:{}: {}", file, number, why));
-        };
         std::vector<std::string> cells = Split(line, "|");
         for (std::string& cell : cells) cell = std::string(Trim(cell));
-        if (cells.size() != COLUMNS.size())
-            refuse(fmt::format("{} cells where there are {} columns", cells.size(), COLUMNS.size()));
-        if (!headed) {
-            if (!std::ranges::equal(cells, COLUMNS)) refuse("the head names other columns than a clip's");
-            headed = true;
+        if (cells.size() != columns.size())
+            throw Refused(file, number,
+                          fmt::format("{} cells where there are {} columns", cells.size(), columns.size()));
+        if (!std::exchange(headed, true)) {
+            if (!std::ranges::equal(cells, columns))
+                throw Refused(file, number, "the head names other columns");
             continue;
         }
-        if (cells[0].empty()) refuse("a clip names its list");
+        if (cells[0].empty()) throw Refused(file, number, "a row names what it gives");
+        rows.emplace_back(number, std::move(cells));
+    }
+    if (!headed) throw std::runtime_error(fmt::format("{}: no table", file));
+    return rows;
+}
+
+float Number(const std::vector<std::string>& cells, size_t cell, std::span<const std::string_view> columns,
+             std::string_view file, int line) {
+    const std::optional<float> figure = ParseFloat(cells[cell]);
+    if (!figure)
+        throw Refused(file, line, fmt::format("{} is not a number: \"{}\"", columns[cell], cells[cell]));
+    return *figure;
+}
+
+}  // namespace
+
+std::map<std::string, std::vector<CameraMove>> ReadCeremonyClips(std::string_view text,
+                                                                 std::string_view file) {
+    constexpr std::array<std::string_view, 10> COLUMNS{
+        "list",     "from angle",  "from distance", "from height", "from aim",
+        "to angle", "to distance", "to height",     "to aim",      "seconds"};
+    std::map<std::string, std::vector<CameraMove>> lists;
+    for (const auto& [line, cells] : Rows(text, file, COLUMNS)) {
         std::array<float, COLUMNS.size() - 1> figures{};
-        for (size_t i = 0; i < figures.size(); ++i) {
-            const std::optional<float> figure = ParseFloat(cells[i + 1]);
-            if (!figure) refuse(fmt::format("{} is not a number: \"{}\"", COLUMNS[i + 1], cells[i + 1]));
-            figures[i] = *figure;
-        }
-        if (figures[8] <= 0) refuse("a clip lasts some seconds");
+        for (size_t i = 0; i < figures.size(); ++i) figures[i] = Number(cells, i + 1, COLUMNS, file, line);
+        if (figures[8] <= 0) throw Refused(file, line, "a clip lasts some seconds");
         lists[cells[0]].push_back({.from = {figures[0], figures[1], figures[2], figures[3]},
                                    .to = {figures[4], figures[5], figures[6], figures[7]},
                                    .seconds = figures[8]});
     }
-    if (!headed) throw std::runtime_error(fmt::format("{}: no table", file));
     return lists;
+}
+
+CeremonyStaging ReadCeremonyStaging(std::string_view text, std::string_view file) {
+    constexpr std::array<std::string_view, 3> COLUMNS{"figure", "value", "meaning"};
+    CeremonyStaging staging;
+    const std::map<std::string_view, float*> single{
+        {"podium height", &staging.podiumHeight}, {"fountain z", &staging.fountainsZ},
+        {"confetti x", &staging.confettiX},       {"confetti z", &staging.confettiZ},
+        {"confetti size", &staging.confettiSize}, {"wheel radius", &staging.wheelRadius}};
+    std::set<std::string, std::less<>> given;
+    for (const auto& [line, cells] : Rows(text, file, COLUMNS)) {
+        const float figure = Number(cells, 1, COLUMNS, file, line);
+        if (cells[2].empty()) throw Refused(file, line, "a figure says what it means");
+        if (cells[0] == "fountain x") {
+            staging.fountainsX.push_back(figure);
+        } else if (const auto found = single.find(cells[0]); found == single.end()) {
+            throw Refused(file, line, fmt::format("no figure is called \"{}\"", cells[0]));
+        } else if (!given.insert(cells[0]).second) {
+            throw Refused(file, line, fmt::format("\"{}\" is given twice", cells[0]));
+        } else {
+            *found->second = figure;
+        }
+    }
+    for (const auto& [name, figure] : single) {
+        if (!given.contains(name)) throw std::runtime_error(fmt::format("{}: no \"{}\"", file, name));
+    }
+    if (staging.fountainsX.empty()) throw std::runtime_error(fmt::format("{}: no \"fountain x\"", file));
+    return staging;
 }
 
 const std::vector<CameraMove>& CeremonyClips(const std::string& list) {
@@ -253,14 +304,15 @@ void PresentationCeremonyCutScene::OnStart() {
     AddGroundCamera(*rig->AddChild("Camera"))->fieldOfView = 40;
     // A row of fountains along the foot of the stage's wall, clear of the winners' rows.
     fireworks = ScenePresentationCeremony->AddChild("Fireworks");
-    for (int seed = 0; float x : FOUNTAINS_X) {
-        const Ref<Node> firework = fireworks->AddChild("Firework", {x, 0, FOUNTAINS_Z});
+    for (int seed = 0; float x : Staging().fountainsX) {
+        const Ref<Node> firework = fireworks->AddChild("Firework", {x, 0, Staging().fountainsZ});
         Firework::SetUp(*firework, 40 + ++seed, /*isNear=*/true);
         firework->SetActive(true);
     }
     // Paper thrown up over the winners from either end of the stage while they lift the cup.
     for (const float side : {-1.0f, 1.0f})
-        AddConfetti(*fireworks->AddChild("Confetti", {side * CONFETTI_X, 0, CONFETTI_Z}), CONFETTI_SIZE);
+        AddConfetti(*fireworks->AddChild("Confetti", {side * Staging().confettiX, 0, Staging().confettiZ}),
+                    Staging().confettiSize);
     fireworks->SetActive(false);
     ScenePresentationCeremony->SetActive(false);
     PanelMoMInfo->SetActive(false);
@@ -275,7 +327,7 @@ void PresentationCeremonyCutScene::StartPresentationCeremony(const Team& winning
     stage = stageNode->Add<PresentationStage>();
     // The podium, the floor of the winners' rows and the lit wall far enough behind them.
     Instantiate("grounds/award_stage", stageNode);
-    const Ref<Node> standing = stageNode->AddChild("AwardWinner", {0, PODIUM_HEIGHT, 0});
+    const Ref<Node> standing = stageNode->AddChild("AwardWinner", {0, Staging().podiumHeight, 0});
     stage->figure = Figure::Create(standing, Figure::Outfit::Fielder, "MoM");
     stage->skinMesh = stage->figure->node;
     // The captain comes up in his sun hat, anyone else in his cap; both are worn, skinned, on the head.
@@ -396,6 +448,7 @@ void PresentationCeremonyCutScene::DressForSide(Figure& figure, const Team& side
 void PresentationCeremonyCutScene::BuildBike(const Team& winners) {
     // Along +z, the way the rider faces: two wheels, the frame and tank between them, a seat and the bars.
     const Ref<Node> bike = ScenePresentationCeremony->AddChild("Bike", {0, 0, 30});
+    const float WHEEL_RADIUS = Staging().wheelRadius;
     for (float end : {-5.0f, 5.0f}) {
         const Ref<Node> wheel = Slab(bike, "Wheel", {0, WHEEL_RADIUS, end}, {0, 90, 0},
                                      Vec2(2 * WHEEL_RADIUS), Color(0.08f, 0.08f, 0.09f));
@@ -478,7 +531,7 @@ void PresentationCeremonyCutScene::LiftCupOnPodium() {
         Cup->SetLocalRotation(NO_ROTATION);
     }
     lifter->TakeStage(NumberedClip("cut_cup", 1));
-    lifter->node->SetPosition({0, PODIUM_HEIGHT, 0});
+    lifter->node->SetPosition({0, Staging().podiumHeight, 0});
 }
 
 void PresentationCeremonyCutScene::HideGroundCrew() {

@@ -60,6 +60,20 @@ const std::vector<CameraMove>& CeremonyClips(const std::string& list);
 std::map<std::string, std::vector<CameraMove>> ReadCeremonyClips(std::string_view text,
                                                                  std::string_view file);
 
+/// Where the ceremony stands its set about the middle of the ground.
+struct CeremonyStaging {
+    float podiumHeight = 0;
+    std::vector<float> fountainsX;
+    float fountainsZ = 0;
+    float confettiX = 0;
+    float confettiZ = 0;
+    float confettiSize = 0;
+    float wheelRadius = 0;
+};
+/// The staging table, one row a figure and its meaning; throws naming the file and line of a bad row, or the
+/// file and the figure that it lacks.
+CeremonyStaging ReadCeremonyStaging(std::string_view text, std::string_view file);
+
 /// The trophy that format is played for, under "trophies/"; a career's by its career match type.
 std::string CupName(int matchFormat, const std::string& careerMatchType = "");
 

@@ -96,7 +96,7 @@ TEST(CeremonyPlan, TheCameraTableGivesEachRowAClipAndRefusesABadRowByItsLine) {
         {head + "bikeCeleb | -70 | 80 | 25 | 10 | -20 | 60 | 16 | 10\n", "cameras.txt:3: 9 cells"},
         {head + "\nbikeCeleb | -70 | 80 | 25 | ten | -20 | 60 | 16 | 10 | 5\n", "cameras.txt:4: from aim"},
         {head + "bikeCeleb | -70 | 80 | 25 | 10 | -20 | 60 | 16 | 10 | 0\n", "cameras.txt:3: a clip lasts"},
-        {head + " | -70 | 80 | 25 | 10 | -20 | 60 | 16 | 10 | 5\n", "cameras.txt:3: a clip names"},
+        {head + " | -70 | 80 | 25 | 10 | -20 | 60 | 16 | 10 | 5\n", "cameras.txt:3: a row names"},
         {"list | from angle | to angle | from distance | from height | from aim | to distance | to height | "
          "to aim "
          "| seconds\n",
@@ -106,6 +106,38 @@ TEST(CeremonyPlan, TheCameraTableGivesEachRowAClipAndRefusesABadRowByItsLine) {
     for (const auto& each : bad) {
         try {
             ReadCeremonyClips(each.text, "cameras.txt");
+            ADD_FAILURE() << each.text;
+        } catch (const std::runtime_error& refused) {
+            EXPECT_TRUE(std::string_view(refused.what()).starts_with(each.error)) << refused.what();
+        }
+    }
+}
+
+TEST(CeremonyPlan, TheStagingTableGivesEveryFigureOnceAndRefusesABadRowByItsLine) {
+    const std::string head = "figure | value | meaning\n";
+    const std::string rest =
+        "fountain x | -4 | left\nfountain x | 4 | right\nfountain z | -46 | behind\nconfetti x | 36 | aside\n"
+        "confetti z | -30 | behind\nconfetti size | 0.45 | a scrap\nwheel radius | 2.2 | the wheels\n";
+    const CeremonyStaging staging =
+        ReadCeremonyStaging(head + "podium height | 3 | the podium\n" + rest, "staging.txt");
+    EXPECT_EQ(staging.podiumHeight, 3);
+    EXPECT_EQ(staging.fountainsX, (std::vector<float>{-4, 4}));
+    EXPECT_EQ(staging.confettiSize, 0.45f);
+    EXPECT_EQ(staging.wheelRadius, 2.2f);
+
+    const struct {
+        std::string text, error;
+    } bad[] = {
+        {head + "podium height | 3\n" + rest, "staging.txt:2: 2 cells"},
+        {head + "podium height | tall | the podium\n" + rest, "staging.txt:2: value is not a number"},
+        {head + "podium height | 3 | \n" + rest, "staging.txt:2: a figure says"},
+        {head + "podium width | 3 | the podium\n" + rest, "staging.txt:2: no figure is called"},
+        {head + "podium height | 3 | the podium\npodium height | 4 | again\n" + rest, "staging.txt:3: "},
+        {head + rest, "staging.txt: no \"podium height\""},
+    };
+    for (const auto& each : bad) {
+        try {
+            ReadCeremonyStaging(each.text, "staging.txt");
             ADD_FAILURE() << each.text;
         } catch (const std::runtime_error& refused) {
             EXPECT_TRUE(std::string_view(refused.what()).starts_with(each.error)) << refused.what();
