@@ -32,10 +32,35 @@ bool IsInNumber(char c) {
     return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
 }
 
+/// Where the reader and the scanner stand in the text, and the steps over blanks and marks they share.
+struct Cursor {
+    explicit Cursor(std::string_view text) : next(text.data()), end(next + text.size()) {}
+
+    void SkipBlanks() {
+        while (next != end && (*next == ' ' || *next == '\n' || *next == '\r' || *next == '\t')) ++next;
+    }
+
+    bool Take(char mark) {
+        SkipBlanks();
+        if (next == end || *next != mark) return false;
+        ++next;
+        return true;
+    }
+
+    bool TakeWord(std::string_view word) {
+        if (!std::string_view(next, end).starts_with(word)) return false;
+        next += word.size();
+        return true;
+    }
+
+    const char* next;
+    const char* const end;
+};
+
 /// Each Read gives false for malformed text.
-class Reader {
+class Reader : Cursor {
 public:
-    explicit Reader(std::string_view text) : next(text.data()), end(next + text.size()) {}
+    explicit Reader(std::string_view text) : Cursor(text) {}
 
     bool ReadDocument(Json& value) {
         TakeWord(BYTE_ORDER_MARK);
@@ -122,35 +147,16 @@ private:
         return !value.is_discarded();
     }
 
-    void SkipBlanks() {
-        while (next != end && (*next == ' ' || *next == '\n' || *next == '\r' || *next == '\t')) ++next;
-    }
-
-    bool Take(char mark) {
-        SkipBlanks();
-        if (next == end || *next != mark) return false;
-        ++next;
-        return true;
-    }
-
-    bool TakeWord(std::string_view word) {
-        if (!std::string_view(next, end).starts_with(word)) return false;
-        next += word.size();
-        return true;
-    }
-
-    const char* next;
-    const char* const end;
     /// Of the objects that are still open, the innermost last.
     std::vector<Member> members;
 };
 
 /// The Reader's twin, which takes the same texts by the same steps but keeps only where members lie. A token
 /// that the Reader hands to the library is handed to it here too, so that both refuse the same texts.
-class Scanner {
+class Scanner : Cursor {
 public:
     Scanner(std::string_view text, size_t depth, FoundMember found)
-        : next(text.data()), end(next + text.size()), reported(depth), found(found) {}
+        : Cursor(text), reported(depth), found(found) {}
 
     bool ScanDocument() {
         TakeWord(BYTE_ORDER_MARK);
@@ -225,25 +231,6 @@ private:
         return !Json::parse(first, next, nullptr, /*allow_exceptions=*/false).is_discarded();
     }
 
-    void SkipBlanks() {
-        while (next != end && (*next == ' ' || *next == '\n' || *next == '\r' || *next == '\t')) ++next;
-    }
-
-    bool Take(char mark) {
-        SkipBlanks();
-        if (next == end || *next != mark) return false;
-        ++next;
-        return true;
-    }
-
-    bool TakeWord(std::string_view word) {
-        if (!std::string_view(next, end).starts_with(word)) return false;
-        next += word.size();
-        return true;
-    }
-
-    const char* next;
-    const char* const end;
     size_t reported;
     FoundMember found;
     std::vector<std::string_view> keys;
