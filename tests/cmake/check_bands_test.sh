@@ -11,8 +11,8 @@ failed=0
 reset() {
     rm -rf "$tree/src"
     for folder in engine game/records game/player/economy game/player/backend game/match/play/core \
-        game/match/play/batting game/match/play/innings game/match/show/cameras game/match/show/hud game/live \
-        game/screens; do
+        game/match/play/batting game/match/play/innings game/match/play/nets game/match/show/cameras \
+        game/match/show/hud game/live game/screens; do
         mkdir -p "$tree/src/$folder"
     done
     echo '#include "game/match/play/core/ball.h"' >"$tree/src/game/match/play/batting/batsman.cpp"
@@ -43,6 +43,8 @@ cases=(
     "pass|game/screens/menu.cpp|#include \"game/match/show/hud/hud.h\"|a band above the match"
     "refuse|game/match/play/innings/match.cpp|#include \"game/match/show/cameras/chase.h\"|play including show"
     "refuse|game/match/play/core/ball.cpp|#include \"game/match/play/batting/batsman.h\"|climbing play's order"
+    "pass|game/match/play/nets/bowler.cpp|#include \"game/match/play/innings/match.h\"|the nets sharing the match's parts"
+    "refuse|game/match/play/innings/match.cpp|#include \"game/match/play/nets/bowler.h\"|the match reaching into the nets"
     "refuse|game/match/show/cameras/chase.cpp|#include \"game/match/show/hud/hud.h\"|climbing show's order"
     "refuse|game/player/economy/wallet.cpp|#include \"game/match/play/core/ball.h\"|climbing the bands"
     "pass|game/player/backend/chain.cpp|#include \"game/player/economy/deck.h\"|the sign-in chain reading the state"

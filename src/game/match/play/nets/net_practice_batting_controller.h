@@ -6,8 +6,8 @@
 #include "game/match/play/batting/shot_table.h"
 #include "game/match/play/batting/swipe_controller.h"
 #include "game/match/play/core/match_types.h"
-#include "game/match/show/nets/net_practice_player_selector.h"
-#include "game/match/show/nets/net_practice_scene.h"
+#include "game/match/play/nets/net_practice_choice.h"
+#include "game/match/play/nets/net_practice_scene.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ public:
 
     ControlType controlType = ControlType::Manual;
 
-    void BatsmanSelected(const NetPracticePlayerSelector::Batsman& profile);
+    void BatsmanSelected(const NetPracticeChoice::Batsman& profile);
     void EnableAI(bool enable);
     void SetControlType(ControlType type);
     void DecideCamPos();
@@ -65,6 +65,8 @@ private:
     void OnUpdate() override;
     /// A shot button stands in for a swipe up the screen towards its side.
     void ButtonPressed(ShotSide side);
+    /// A shot is the player's only while the ball is on its way and nothing stands over the nets.
+    bool IsShotPossible() const;
 
     const NetPracticeScene& scene = CurrentNets();
     std::span<const Shot> shotsList;
@@ -74,8 +76,6 @@ private:
     Ref<Toggle> loftToggle;
     Ref<BattingControls> controls;
     SwipeController swipeController;
-    /// The finger that pressed a shot button is no swipe.
-    bool pressedAButton = false;
 
     BowlingType bowlingType = BowlingType::RightArmFast;
     BallLength ballLength = BallLength::UnKnown;
