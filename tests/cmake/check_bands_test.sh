@@ -42,6 +42,8 @@ cases=(
     "pass|game/screens/menu.cpp|#include \"game/match/show/hud/hud.h\"|a band above the match"
     "refuse|game/match/play/innings/match.cpp|#include \"game/match/show/cameras/chase.h\"|play including show"
     "refuse|game/match/play/core/ball.cpp|#include \"game/match/play/batting/batsman.h\"|climbing play's order"
+    "pass|game/match/play/innings/match_manager.cpp|#include \"game/match/play/sides/match.h\"|the match manager over its sides"
+    "refuse|game/match/play/sides/batting_controller.cpp|#include \"game/match/play/innings/match_manager.h\"|a side calling up into the match manager"
     "refuse|game/match/show/cameras/chase.cpp|#include \"game/match/show/hud/hud.h\"|climbing show's order"
     "refuse|game/player/wallet.cpp|#include \"game/match/play/core/ball.h\"|climbing the bands"
     "refuse|game/match/play/batting/shot.cpp|#include \"../ball/ball.h\"|a relative include in the game"

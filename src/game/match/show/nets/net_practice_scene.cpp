@@ -16,7 +16,7 @@
 #include "game/match/play/core/stump.h"
 #include "game/match/play/core/world.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/innings/new_keeper.h"
+#include "game/match/play/sides/new_keeper.h"
 #include "game/match/show/ambience/ground.h"
 #include "game/match/show/audio/sound_manager.h"
 #include "game/match/show/cameras/bowler_focus_cam.h"
