@@ -14,7 +14,7 @@ found=0
 orders=(
     "game:records player match live screens"
     "game/match:play show"
-    "game/match/play:core figures scoring batting fielding bowling duel sides innings"
+    "game/match/play:core figures scoring batting fielding bowling duel sides innings nets"
     "game/match/show:core audio marks cameras hud ambience cutscenes replays views duel nets stages scene"
 )
 

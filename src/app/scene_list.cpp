@@ -2,7 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "game/match/show/core/match_show.h"
-#include "game/match/show/nets/net_practice_scene.h"
+#include "game/match/show/nets/net_practice_show.h"
 #include "game/match/show/scene/development_stages.h"
 #include "game/match/show/scene/presentation_scenes.h"
 #include "game/match/show/stages/batsman_trainer.h"

@@ -11,7 +11,7 @@ failed=0
 reset() {
     rm -rf "$tree/src"
     for folder in engine game/records game/player game/match/play/core game/match/play/batting \
-        game/match/play/innings game/match/show/cameras game/match/show/hud game/live game/screens; do
+        game/match/play/innings game/match/play/nets game/match/show/cameras game/match/show/hud game/live game/screens; do
         mkdir -p "$tree/src/$folder"
     done
     echo '#include "game/match/play/core/ball.h"' >"$tree/src/game/match/play/batting/batsman.cpp"
@@ -44,6 +44,8 @@ cases=(
     "refuse|game/match/play/core/ball.cpp|#include \"game/match/play/batting/batsman.h\"|climbing play's order"
     "pass|game/match/play/innings/match_manager.cpp|#include \"game/match/play/sides/match.h\"|the match manager over its sides"
     "refuse|game/match/play/sides/batting_controller.cpp|#include \"game/match/play/innings/match_manager.h\"|a side calling up into the match manager"
+    "pass|game/match/play/nets/bowler.cpp|#include \"game/match/play/innings/match.h\"|the nets sharing the match's parts"
+    "refuse|game/match/play/innings/match.cpp|#include \"game/match/play/nets/bowler.h\"|the match reaching into the nets"
     "refuse|game/match/show/cameras/chase.cpp|#include \"game/match/show/hud/hud.h\"|climbing show's order"
     "refuse|game/player/wallet.cpp|#include \"game/match/play/core/ball.h\"|climbing the bands"
     "refuse|game/match/play/batting/shot.cpp|#include \"../ball/ball.h\"|a relative include in the game"

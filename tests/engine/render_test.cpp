@@ -3,6 +3,7 @@
 #include "engine/host/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_record.h"
+#include "engine/render/ground_cover.h"
 #include "engine/render/light.h"
 #include "engine/render/model.h"
 #include "engine/render/occlusion_map.h"
@@ -266,6 +267,59 @@ TEST(Simplify, DropsMostTrianglesAndKeepsMostOfTheSurface) {
     }
     EXPECT_LT(indices.size(), mesh->indices.size() / 10);
     EXPECT_GT(area, 0.8f * 40 * 40);
+}
+
+TEST(GroundCover, LeavesOutOnlyTheTrianglesThatTheLayersAboveCoverWholly) {
+    // Laid flat: the square's y becomes the ground's z.
+    const auto flat = [](Vec3 place) {
+        return std::array{Vec4(1, 0, 0, place.x), Vec4(0, 0, 1, place.y), Vec4(0, 1, 0, place.z)};
+    };
+    // Cells of 10 from -20 to 20, two triangles each: the middle four cells are [-10, 10] square.
+    const MeshPtr layer = Square(40, 4);
+    // Covering those, the left ones moved left by `crack`.
+    const auto quarters = [&](float crack) {
+        std::vector<PlacedMesh> covers;
+        for (const Vec2 at : {Vec2(-5 - crack, -5), Vec2(-5 - crack, 5), Vec2(5, -5), Vec2(5, 5)})
+            covers.push_back({Square(10), flat({at.x, 0, at.y})});
+        return covers;
+    };
+    const struct {
+        const char* what;
+        std::vector<PlacedMesh> covers;
+        size_t covered;
+    } CASES[] = {
+        {"a cover whose edges meet the cells' edges", {{Square(20), flat({0, 0, 0})}}, 8},
+        {"a cover of many triangles that do not line up with the cells",
+         {{Square(20, 3), flat({0, 0, 0})}},
+         8},
+        {"four covers side by side", quarters(0), 8},
+        {"a cover moved by a little", {{Square(20), flat({0.01f, 0, 0})}}, 4},
+        {"four covers with a crack between them", quarters(0.01f), 4},
+        {"a cover above the layer", {{Square(20), flat({0, 2, 0})}}, 0},
+        {"nothing", {}, 0},
+    };
+    for (const auto& [what, covers, covered] : CASES) {
+        const std::vector<uint32_t> kept = UncoveredTriangles({layer, flat(Vec3(0))}, covers);
+        EXPECT_EQ(kept.size(), layer->indices.size() - 3 * covered) << what;
+    }
+}
+
+TEST_F(RenderTest, AGroundLayerIsNotDrawnUnderTheSolidLayerAboveItAndLooksTheSame) {
+    camera->node->SetPose({0, 60, 0}, {90, 0, 0});
+    const auto lay = [](MeshPtr mesh, Color color, int layer) {
+        const Ref<MeshRenderer> renderer = Node::Create("layer")->Add<MeshRenderer>(
+            std::move(mesh), Material{.tint = color, .shading = Shading::Unlit, .groundLayer = layer});
+        renderer->node->SetRotation(Euler(90, 0, 0));
+    };
+    lay(Square(40, 4), colors::GREEN, 1);
+    lay(Square(20), colors::RED, 2);
+    FrameStats stats;
+    Renderer::Capture({Vec2(0), Vec2(1)}, &stats);
+    EXPECT_EQ(stats.triangles, 32 - 8 + 2);
+    EXPECT_EQ(ColorAt({0, 0, 0}), colors::RED);
+    EXPECT_EQ(ColorAt({6, 0, 6}), colors::RED);
+    EXPECT_EQ(ColorAt({15, 0, 0}), colors::GREEN);
+    EXPECT_EQ(ColorAt({-15, 0, 15}), colors::GREEN);
 }
 
 TEST_F(RenderTest, TheOcclusionMapHidesOnlyWhatLiesWhollyBehindTheSolidsInFront) {

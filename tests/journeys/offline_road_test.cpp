@@ -66,8 +66,8 @@ TEST_F(OfflineRoad, AVeteranSetsUpALeagueMatchAndPlaysIt) {
     }
     Game game(folder / "player", server.GameOptions({"--scene", std::string(TITLE)}));
     ReachQuickMatch(game);
-    EXPECT_EQ(game.TextOf("playerSide/name"), "AUSTRALIA");
-    EXPECT_EQ(game.TextOf("playerSide/rank/value"), "90");
+    EXPECT_EQ(game.TextOf("playerSide/name"), "PAKISTAN");
+    EXPECT_EQ(game.TextOf("playerSide/rank/value"), "84");
     EXPECT_EQ(game.TextOf("oppoSide/name"), "ENGLAND");
     EXPECT_EQ(game.TextOf("oppoSide/rank/value"), "88");
     game.Screenshot("offline_quick_match");

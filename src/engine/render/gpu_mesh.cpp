@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -35,6 +36,8 @@ constexpr float COARSEST_CELL = 1 / 3.0f;
 constexpr size_t FEWEST_TRIANGLES = 300;
 /// A mesh is cut into pieces by a grid of cubes, this many along its longest side.
 constexpr int PIECES_ALONG = 16;
+/// Ways of covering a mesh that are kept at once.
+constexpr size_t KEPT_COVERINGS = 4;
 
 }  // namespace
 
@@ -148,6 +151,47 @@ int GpuMesh::DrawPieces(const std::vector<int>& chosen) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof indices[0], indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
     return static_cast<int>(indices.size() / 3);
+}
+
+bool GpuMesh::Uncovered::IsFor(const std::array<Vec4, 3>& placed, const std::vector<PlacedMesh>& by) const {
+    if (placed != rows || by.size() != covers.size()) return false;
+    for (size_t i = 0; i < by.size(); ++i) {
+        if (covers[i].first.lock() != by[i].mesh || covers[i].second != by[i].rows) return false;
+    }
+    return true;
+}
+
+GpuMesh::Uncovered& GpuMesh::UncoveredBy(const std::array<Vec4, 3>& rows,
+                                         const std::vector<PlacedMesh>& covers) {
+    const auto known =
+        std::ranges::find_if(uncovered, [&](const Uncovered& way) { return way.IsFor(rows, covers); });
+    if (known != uncovered.end()) {
+        std::rotate(uncovered.begin(), known, known + 1);
+        return uncovered.front();
+    }
+    if (uncovered.size() == KEPT_COVERINGS) uncovered.pop_back();
+    Uncovered way{.rows = rows, .indices = UncoveredTriangles({source.lock(), rows}, covers)};
+    for (const PlacedMesh& cover : covers) way.covers.emplace_back(cover.mesh, cover.rows);
+    uncovered.insert(uncovered.begin(), std::move(way));
+    return uncovered.front();
+}
+
+const std::vector<uint32_t>& GpuMesh::UncoveredIndices(const std::array<Vec4, 3>& rows,
+                                                       const std::vector<PlacedMesh>& covers) {
+    return UncoveredBy(rows, covers).indices;
+}
+
+int GpuMesh::DrawUncovered(const std::array<Vec4, 3>& rows, const std::vector<PlacedMesh>& covers) {
+    Uncovered& way = UncoveredBy(rows, covers);
+    vertices.Bind();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, way.version.indices);
+    if (way.version.count == 0 && !way.indices.empty()) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, way.indices.size() * sizeof way.indices[0], way.indices.data(),
+                     GL_STATIC_DRAW);
+        way.version.count = static_cast<int>(way.indices.size());
+    }
+    glDrawElements(GL_TRIANGLES, way.version.count, GL_UNSIGNED_INT, nullptr);
+    return way.version.count / 3;
 }
 
 void GpuMeshes::FreeAbandoned() {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/render/gl_object.h"
+#include "engine/render/ground_cover.h"
 #include "engine/render/mesh.h"
 
 namespace engine {
@@ -47,6 +48,13 @@ public:
     /// What `DrawPieces` draws.
     std::vector<uint32_t> IndicesOf(const std::vector<int>& pieces);
 
+    /// Placed by `rows`, without the triangles that `covers` hide from above (see `UncoveredTriangles`).
+    /// The last few ways it was covered are kept, as the cameras take turns. Gives the triangles drawn.
+    int DrawUncovered(const std::array<Vec4, 3>& rows, const std::vector<PlacedMesh>& covers);
+    /// What `DrawUncovered` draws.
+    const std::vector<uint32_t>& UncoveredIndices(const std::array<Vec4, 3>& rows,
+                                                  const std::vector<PlacedMesh>& covers);
+
     /// A sphere around it.
     Vec3 centre{0};
     float radius = 0;
@@ -57,7 +65,18 @@ private:
         int count = 0;
     };
 
+    /// The mesh as one way of covering it leaves it.
+    struct Uncovered {
+        std::array<Vec4, 3> rows{};
+        std::vector<std::pair<std::weak_ptr<const Mesh>, std::array<Vec4, 3>>> covers;
+        std::vector<uint32_t> indices;
+        Version version;
+
+        bool IsFor(const std::array<Vec4, 3>& placed, const std::vector<PlacedMesh>& by) const;
+    };
+
     float CellFor(const Mesh& mesh, float grain) const;
+    Uncovered& UncoveredBy(const std::array<Vec4, 3>& rows, const std::vector<PlacedMesh>& covers);
 
     std::weak_ptr<const Mesh> source;
     VertexBuffer vertices;
@@ -66,6 +85,8 @@ private:
     GlObject someIndices{GlObject::Kind::Buffer};
     /// By the size of cell that it was simplified to; 0 is the whole mesh.
     std::map<float, Version> versions;
+    /// The most recently used first.
+    std::vector<Uncovered> uncovered;
 };
 
 class GpuMeshes {

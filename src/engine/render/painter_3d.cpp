@@ -92,6 +92,7 @@ void Painter3D::Draw(const Camera& camera, FrameStats& stats) {
     std::vector<Item> gathered;
     if (isRecorded) gathered = items;
     LeaveOutHidden();
+    LeaveOutCovered();
     std::ranges::stable_sort(items, {}, [](const Item& item) { return std::pair(item.stage, item.rank); });
 
     background = camera.clear == Camera::Clear::Sky     ? lighting.horizon
@@ -179,6 +180,21 @@ void Painter3D::LeaveOutHidden() {
         }
     }
     std::erase_if(items, [](const Item& item) { return item.isPieced && item.pieces.empty(); });
+}
+
+void Painter3D::LeaveOutCovered() {
+    const auto isSolidLayer = [](const Item& item) {
+        return item.stage == Stage::Ground && item.renderer->material.blend == Blend::Opaque &&
+               !item.renderer->skin;
+    };
+    for (Item& item : items) {
+        if (!isSolidLayer(item)) continue;
+        for (const Item& above : items) {
+            if (!isSolidLayer(above) || above.groundLayer <= item.groundLayer) continue;
+            const std::vector<Vec4>& rows = above.pose->rows;
+            item.covers.push_back({above.renderer->mesh, {rows[0], rows[1], rows[2]}});
+        }
+    }
 }
 
 bool Painter3D::CanSee(Vec3 centre, float radius) const {
@@ -363,6 +379,16 @@ int Painter3D::DrawMesh(const Item& item) {
         }
         return mesh.DrawPieces(item.pieces);
     }
+    if (!item.covers.empty()) {
+        const std::array<Vec4, 3> rows{item.pose->rows[0], item.pose->rows[1], item.pose->rows[2]};
+        if (recording.record) {
+            recording.record->indexLists.push_back(mesh.UncoveredIndices(rows, item.covers));
+            Note(VertexListOf(*item.renderer->mesh),
+                 static_cast<int>(recording.record->indexLists.size()) - 1, material.texture.get(),
+                 MinFilter());
+        }
+        return mesh.DrawUncovered(rows, item.covers);
+    }
     if (recording.record) {
         const Mesh* source = item.renderer->mesh.get();
         auto [indices, isNewList] = recording.indexLists.try_emplace({source, item.grain}, 0);
@@ -434,6 +460,7 @@ void Painter3D::NoteNaiveFrame(std::vector<Item> gathered) {
     recording.onlyNoting = true;
     for (Item& item : gathered) {
         item.pieces.clear();
+        item.covers.clear();
         const Blend blend = item.renderer ? item.renderer->material.blend : item.sketch.blend;
         SetPlainDepthAndBlending(item.stage, blend);
         item.renderer ? DrawMesh(item) : DrawSketch(item.sketch);

@@ -52,6 +52,8 @@ private:
         /// Drawn by the pieces that nothing hides, which `pieces` lists once the frame knows them.
         bool isPieced = false;
         std::vector<int> pieces;
+        /// For a solid layer of the ground: those above it, whose cover it is not drawn under.
+        std::vector<PlacedMesh> covers;
     };
 
     void LookThrough(const Camera& camera);
@@ -61,6 +63,8 @@ private:
     void Gather(const Sketcher& sketcher);
     /// Leaves out each piece of the wide scenery that the solids in front of it hide.
     void LeaveOutHidden();
+    /// Leaves out the parts of each solid layer of the ground that the solid layers above it cover.
+    void LeaveOutCovered();
 
     void SetDepthAndBlending(const Item& item) const;
     /// As a plain renderer would, with no more than the depth test to hide anything.

@@ -238,34 +238,68 @@ public:
         glBindVertexArray(0);
     }
 
-    /// Each of the game's calls by itself, in its place: how long the rasteriser takes over it.
+    /// Each of the game's calls by itself, in its place: how long the rasteriser takes over it, and what
+    /// share of the picture's pixels it rasterises and passes to shading.
     void Profile(const DrawRecord& record) {
-        Target picture(record.width, record.height, record.samples);
-        glBindFramebuffer(GL_FRAMEBUFFER, picture.buffer);
-        for (int round = 0; round < 2; ++round) {
-            for (size_t i = 0; i < record.drawn.size(); ++i) {
-                const DrawRecord::Call& call = record.drawn[i];
-                glFinish();
-                const double start = ProcessorSeconds();
-                Draw({call}, Pass::Picture);
-                glFinish();
-                if (round == 0) continue;
-                std::string defines;
-                const std::string& source = record.programs[call.program].fragmentSource;
-                for (const char* name : {"LIT", "FIGURE", "SKY", "SOLID", "CUTOUT", "ADDITIVE", "TEXTURED",
-                                         "SKINNED", "SHADOW"}) {
-                    if (source.find(std::string("#define ") + name + " 1") != std::string::npos)
-                        defines += std::string(name) + " ";
+        std::vector<double> milliseconds(record.drawn.size());
+        {
+            Target picture(record.width, record.height, record.samples);
+            glBindFramebuffer(GL_FRAMEBUFFER, picture.buffer);
+            for (int round = 0; round < 2; ++round) {
+                for (size_t i = 0; i < record.drawn.size(); ++i) {
+                    glFinish();
+                    const double start = ProcessorSeconds();
+                    Draw({record.drawn[i]}, Pass::Picture);
+                    glFinish();
+                    milliseconds[i] = (ProcessorSeconds() - start) * 1000;
                 }
-                const size_t triangles = call.indices < 0 ? vertexCounts[call.vertices] / 3
-                                                          : record.indexLists[call.indices].size() / 3;
-                std::printf("%3zu %8.2f ms %6zu triangles %s%s\n", i, (ProcessorSeconds() - start) * 1000,
-                            triangles, defines.c_str(), call.state.depthFunc == GL_ALWAYS ? "ALWAYS" : "");
             }
+        }
+        std::vector<double> shares[2];
+        Target counts(record.width, record.height, 0);
+        for (int k = 0; const Pass pass : {Pass::Rasterised, Pass::Passed}) {
+            glBindFramebuffer(GL_FRAMEBUFFER, counts.buffer);
+            double before = 0;
+            for (const DrawRecord::Call& call : record.drawn) {
+                if (call.isFlat) {
+                    shares[k].push_back(0);
+                    continue;
+                }
+                Draw({call}, pass);
+                if (call.state.clearsFirst) before = 0;
+                const double after = Sum(record.width, record.height);
+                shares[k].push_back(after - before);
+                before = after;
+            }
+            ++k;
+        }
+        for (size_t i = 0; i < record.drawn.size(); ++i) {
+            const DrawRecord::Call& call = record.drawn[i];
+            std::string defines;
+            const std::string& source = record.programs[call.program].fragmentSource;
+            for (const char* name :
+                 {"LIT", "FIGURE", "SKY", "SOLID", "CUTOUT", "ADDITIVE", "TEXTURED", "SKINNED", "SHADOW"}) {
+                if (source.find(std::string("#define ") + name + " 1") != std::string::npos)
+                    defines += std::string(name) + " ";
+            }
+            const size_t triangles = call.indices < 0 ? vertexCounts[call.vertices] / 3
+                                                      : record.indexLists[call.indices].size() / 3;
+            std::printf("%3zu %8.2f ms %6zu triangles %5.3f rasterised %5.3f shaded %s%s%s\n", i,
+                        milliseconds[i], triangles, shares[0][i], shares[1][i], defines.c_str(),
+                        call.state.depthFunc == GL_ALWAYS ? "ALWAYS" : "", call.isFlat ? "FLAT" : "");
         }
     }
 
 private:
+    /// The counts in the bound target, over its pixels.
+    static double Sum(int width, int height) {
+        std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        double sum = 0;
+        for (size_t at = 0; at < pixels.size(); at += 4) sum += pixels[at];
+        return sum / (static_cast<double>(width) * height);
+    }
+
     static void Enable(GLenum capability, bool enabled) {
         enabled ? glEnable(capability) : glDisable(capability);
     }

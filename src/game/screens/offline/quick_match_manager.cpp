@@ -63,11 +63,10 @@ void QuickMatchManager::SetUp() {
         side.ShowQuickMatchType();
         side.ShowTeam(side.initialIndex);
     }
-    // Each list is moved so that the team named first lies under the reading point.
-    for (Side& side : sides) {
-        side.JumpToInitialTeam();
-        StartRoutine(offline::SnapCellsSoon(side.carousel));
-    }
+    // Only the opponent's list is moved to the team named first. The user's stays where its reload left it,
+    // so once the carousels are read the user plays the team that lies under the reading point there.
+    opponent().JumpToInitialTeam();
+    for (Side& side : sides) StartRoutine(offline::SnapCellsSoon(side.carousel));
 }
 
 void QuickMatchManager::OnUpdate() {

@@ -3,7 +3,8 @@
 #include "base/strings.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
-#include "game/match/show/nets/net_practice_manager.h"
+#include "game/match/play/nets/net_practice_manager.h"
+#include "game/match/show/nets/net_practice_show.h"
 #include "game/records/data/game_data.h"
 #include "game/records/scene_names.h"
 
@@ -88,7 +89,7 @@ void NetPracticePauseMenu::OnHomeClicked() {
 void NetPracticePauseMenu::OnSelectorClicked() {
     Enable(false);
     pickingAgain = true;
-    const NetPracticeScene& nets = CurrentNets();
+    const NetPracticeShow& nets = CurrentNetsShow();
     nets.selector->Show([this, manager = nets.manager](NetPracticeManager::Play play,
                                                        const NetPracticePlayerSelector::Batsman& batsman,
                                                        const NetPracticePlayerSelector::Bowler& bowler) {
@@ -99,7 +100,7 @@ void NetPracticePauseMenu::OnSelectorClicked() {
 }
 
 void NetPracticePauseMenu::Back() {
-    const NetPracticeScene& nets = CurrentNets();
+    const NetPracticeShow& nets = CurrentNetsShow();
     if (nets.selector->IsActive()) {
         if (!std::exchange(pickingAgain, false)) return;
         nets.selector->node->SetActive(false);

@@ -1,33 +1,15 @@
-// The picker of the nets: whether the player bats or bowls, the batsman's hand, and the bowler's arm, kind
-// and side of the wicket.
+// The screens of the nets: the picker of roles and players, the pause menu and the banner.
 #pragma once
 
 #include "engine/ui/widgets.h"
+#include "game/match/play/nets/net_practice_choice.h"
 #include "game/records/fwd.h"
 
 namespace game {
 
-class NetPracticePlayerSelector final : public Component {
+/// Whether the player bats or bowls, the batsman's hand, and the bowler's arm, kind and side of the wicket.
+class NetPracticePlayerSelector final : public Component, public NetPracticeChoice {
 public:
-    static constexpr std::string_view LEFT = "Left";
-    static constexpr std::string_view RIGHT = "Right";
-    static constexpr std::string_view FAST = "Fast";
-    static constexpr std::string_view MEDIUM_FAST = "MediumFast";
-    static constexpr std::string_view OFF_SPIN = "OffSpin";
-    static constexpr std::string_view LEG_SPIN = "LegSpin";
-
-    enum class Play { Batting, Bowling };
-
-    struct Batsman {
-        std::string battingType;
-    };
-    struct Bowler {
-        std::string bowlingStyle;
-        std::string bowlingType;
-        std::string bowlingSide;
-    };
-    using SELECT_PLAYERS = std::function<void(Play, const Batsman&, const Bowler&)>;
-
     /// Keeps the callback, which OK calls with the choice, and shows the panel.
     void Show(SELECT_PLAYERS callback);
 

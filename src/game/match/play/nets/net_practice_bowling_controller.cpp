@@ -1,5 +1,4 @@
-#include "game/match/show/nets/net_practice_bowling_controller.h"
-#include "game/match/show/cameras/bowler_focus_cam.h"
+#include "game/match/play/nets/net_practice_bowling_controller.h"
 
 #include "base/random.h"
 #include "game/match/play/bowling/bowling.h"
@@ -11,10 +10,11 @@
 #include "game/match/play/core/ball.h"
 #include "game/match/play/core/catch_point.h"
 #include "game/match/play/core/world.h"
-#include "game/match/show/nets/net_practice_batsman.h"
-#include "game/match/show/nets/net_practice_batting_controller.h"
-#include "game/match/show/nets/net_practice_bowler.h"
-#include "game/match/show/nets/net_practice_manager.h"
+#include "game/match/play/nets/net_practice_batsman.h"
+#include "game/match/play/nets/net_practice_batting_controller.h"
+#include "game/match/play/nets/net_practice_bowler.h"
+#include "game/match/play/nets/net_practice_manager.h"
+#include "game/match/play/nets/net_practice_show_parts.h"
 
 namespace game {
 namespace {
@@ -40,7 +40,7 @@ NoBallRule NoBallRuleOf(BowlingType type) {
 
 std::optional<BowlingType> NetPracticeBowlingTypeOf(std::string_view bowlingType,
                                                     std::string_view bowlingStyle) {
-    using Picker = NetPracticePlayerSelector;
+    using Picker = NetPracticeChoice;
     const bool left = bowlingType == Picker::LEFT;
     if (!left && bowlingType != Picker::RIGHT) return std::nullopt;
     using enum BowlingType;
@@ -72,9 +72,9 @@ bool NetPracticeBowlingController::IsSpinBowling(BowlingType type) {
 
 /// The side first: the bowler takes his clip and his mark from the side he is on. Unlike a match, the style
 /// never moves him to its own usual side.
-void NetPracticeBowlingController::SetBowlerProfile(const NetPracticePlayerSelector::Bowler& profile) {
-    BowlingSideChanged(profile.bowlingSide == NetPracticePlayerSelector::LEFT ? BowlingSide::Left
-                                                                              : BowlingSide::Right);
+void NetPracticeBowlingController::SetBowlerProfile(const NetPracticeChoice::Bowler& profile) {
+    BowlingSideChanged(profile.bowlingSide == NetPracticeChoice::LEFT ? BowlingSide::Left
+                                                                      : BowlingSide::Right);
     const std::optional<BowlingType> type =
         NetPracticeBowlingTypeOf(profile.bowlingType, profile.bowlingStyle);
     if (!type) return;
@@ -102,7 +102,6 @@ void NetPracticeBowlingController::Ready() {
 
 void NetPracticeBowlingController::StartBowling() {
     parts.bowlerFocusCam->Enable(true);
-    parts.focusFrame->SetActive(true);
     if (controlType == ControlType::Manual) {
         StartManualBowling();
     } else {
@@ -185,7 +184,6 @@ void NetPracticeBowlingController::BallDelivered(Ball& ball, bool noball) {
     parts.speedIndicator->Show(false);
     scene.manager->BallDelivered(ball, noball);
     parts.bowlerFocusCam->Enable(false);
-    parts.focusFrame->SetActive(false);
 }
 
 }  // namespace game

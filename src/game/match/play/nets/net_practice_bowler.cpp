@@ -1,4 +1,4 @@
-#include "game/match/show/nets/net_practice_bowler.h"
+#include "game/match/play/nets/net_practice_bowler.h"
 
 #include "engine/animation/animator.h"
 #include "game/match/play/bowling/bowling.h"
@@ -6,7 +6,7 @@
 #include "game/match/play/bowling/delivery_rules.h"
 #include "game/match/play/core/ball.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/show/nets/net_practice_bowling_controller.h"
+#include "game/match/play/nets/net_practice_bowling_controller.h"
 
 namespace game {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "game/match/play/batting/batting_types.h"
 #include "game/match/play/core/match_types.h"
-#include "game/match/show/nets/net_practice_player_selector.h"
-#include "game/match/show/nets/net_practice_scene.h"
+#include "game/match/play/nets/net_practice_choice.h"
+#include "game/match/play/nets/net_practice_scene.h"
 
 namespace game {
 
@@ -63,7 +63,7 @@ public:
     /// Units a second: his whole reach across in well under the bowler's action.
     float movementSpeed = 20;
 
-    void SetProfile(const NetPracticePlayerSelector::Batsman& profile);
+    void SetProfile(const NetPracticeChoice::Batsman& profile);
     bool IsLeftHand() const { return isLeftHand; }
     const std::vector<PlayProperty>& GetPlayProperties() const { return playProperties; }
     Ref<NetPracticeAIBatsman> AI() const { return aiBatsman; }
@@ -105,7 +105,7 @@ private:
     std::vector<PlayProperty> playProperties;
     std::map<std::string, float> shotTimings;
 
-    NetPracticePlayerSelector::Batsman playerProfile;
+    NetPracticeChoice::Batsman playerProfile;
     bool isLeftHand = false;
     Vec3 batsmanPosition{0};
     SwipeTouch movementDirection = SwipeTouch::End;

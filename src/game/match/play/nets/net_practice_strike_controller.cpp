@@ -1,5 +1,4 @@
-#include "game/match/show/nets/net_practice_strike_controller.h"
-#include "game/match/show/hud/shot_indicator.h"
+#include "game/match/play/nets/net_practice_strike_controller.h"
 
 #include "base/log.h"
 #include "game/match/play/batting/batting_types.h"
@@ -7,6 +6,7 @@
 #include "game/match/play/core/batting_conseqence_parcer.h"
 #include "game/match/play/core/bowling_types.h"
 #include "game/match/play/core/shot_paths.h"
+#include "game/match/play/core/timing_bar.h"
 #include "game/match/play/core/world.h"
 
 namespace game {
@@ -157,7 +157,8 @@ StrikeResult NetPracticeStrikeController::HandleBall(Ball& ball, Vec3 strikePosi
                                                      BowlingType bowlingType, BallLength ballLength,
                                                      PlayType playType, bool isLoftDrive,
                                                      ActionTime actionTime) {
-    scene.shotIndicator->ShowIndicator(actionTime, 3);
+    // The bar stays up for its usual three seconds.
+    scene.timingBar->ShowIndicator(actionTime);
     if (actionTime == ActionTime::TooLate) return bp_none;
     if (actionTime == ActionTime::TooEarly) actionTime = ActionTime::Early;
     const StrikeResult result = battingConsequenceParcer->Table().GetStrikeResult(

@@ -6,7 +6,7 @@
 #include "game/match/play/core/ball_path.h"
 #include "game/match/play/core/match_types.h"
 #include "game/match/play/core/path_chooser.h"
-#include "game/match/show/nets/net_practice_scene.h"
+#include "game/match/play/nets/net_practice_scene.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
-#include "game/match/show/nets/net_practice_ai_batsman.h"
+#include "game/match/play/nets/net_practice_ai_batsman.h"
 
 #include "base/log.h"
 #include "base/random.h"
 #include "game/match/play/core/ball.h"
-#include "game/match/show/nets/net_practice_batting_controller.h"
-#include "game/match/show/nets/net_practice_stump_controller.h"
+#include "game/match/play/nets/net_practice_batting_controller.h"
+#include "game/match/play/nets/net_practice_stump_controller.h"
 #include "game/records/data/utility.h"
 
 namespace game {

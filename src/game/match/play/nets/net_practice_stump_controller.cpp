@@ -1,9 +1,9 @@
-#include "game/match/show/nets/net_practice_stump_controller.h"
+#include "game/match/play/nets/net_practice_stump_controller.h"
 
 #include "game/match/play/core/ball.h"
 #include "game/match/play/core/detectors.h"
 #include "game/match/play/core/stump.h"
-#include "game/match/show/nets/net_practice_manager.h"
+#include "game/match/play/nets/net_practice_manager.h"
 
 namespace game {
 

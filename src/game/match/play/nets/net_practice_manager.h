@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "game/match/play/core/match_types.h"
-#include "game/match/show/nets/net_practice_player_selector.h"
-#include "game/match/show/nets/net_practice_scene.h"
+#include "game/match/play/nets/net_practice_choice.h"
+#include "game/match/play/nets/net_practice_scene.h"
 
 namespace game {
 
@@ -17,17 +17,17 @@ std::optional<std::string_view> NetPracticeResultText(StrikeResult result);
 
 class NetPracticeManager final : public Component {
 public:
-    using Play = NetPracticePlayerSelector::Play;
+    using Play = NetPracticeChoice::Play;
 
     /// The next ball begins so long after the last one ended.
     static constexpr float NEXT_BALL_DELAY = 2;
 
     void ChoosePlay(Play play);
-    void SelectBatsman(const NetPracticePlayerSelector::Batsman& profile);
-    void SelectBowler(const NetPracticePlayerSelector::Bowler& profile);
+    void SelectBatsman(const NetPracticeChoice::Batsman& profile);
+    void SelectBowler(const NetPracticeChoice::Bowler& profile);
     /// What OK does, on the first choice and on every later one.
-    void SelectPlayers(Play play, const NetPracticePlayerSelector::Batsman& batsman,
-                       const NetPracticePlayerSelector::Bowler& bowler);
+    void SelectPlayers(Play play, const NetPracticeChoice::Batsman& batsman,
+                       const NetPracticeChoice::Bowler& bowler);
 
     void Begin();
     void BowlerDecidedBallPitchAndDirection(Ball& ball, Vec3 pitch, Ref<CatchPoint> target,

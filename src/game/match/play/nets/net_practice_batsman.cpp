@@ -1,4 +1,4 @@
-#include "game/match/show/nets/net_practice_batsman.h"
+#include "game/match/play/nets/net_practice_batsman.h"
 
 #include "base/log.h"
 #include "base/random.h"
@@ -8,8 +8,8 @@
 #include "game/match/play/core/ball.h"
 #include "game/match/play/core/detectors.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/show/nets/net_practice_ai_batsman.h"
-#include "game/match/show/nets/net_practice_batting_controller.h"
+#include "game/match/play/nets/net_practice_ai_batsman.h"
+#include "game/match/play/nets/net_practice_batting_controller.h"
 #include "game/records/data/utility.h"
 
 namespace game {
@@ -75,9 +75,9 @@ void NetPracticeBatsman::LoadShots() {
     }
 }
 
-void NetPracticeBatsman::SetProfile(const NetPracticePlayerSelector::Batsman& profile) {
+void NetPracticeBatsman::SetProfile(const NetPracticeChoice::Batsman& profile) {
     playerProfile = profile;
-    isLeftHand = profile.battingType == NetPracticePlayerSelector::LEFT;
+    isLeftHand = profile.battingType == NetPracticeChoice::LEFT;
     figure->SetLeftHanded(isLeftHand);
 }
 

@@ -6,8 +6,8 @@
 #include "game/match/play/batting/shot_table.h"
 #include "game/match/play/batting/swipe_controller.h"
 #include "game/match/play/core/match_types.h"
-#include "game/match/show/nets/net_practice_player_selector.h"
-#include "game/match/show/nets/net_practice_scene.h"
+#include "game/match/play/nets/net_practice_choice.h"
+#include "game/match/play/nets/net_practice_scene.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ public:
 
     ControlType controlType = ControlType::Manual;
 
-    void BatsmanSelected(const NetPracticePlayerSelector::Batsman& profile);
+    void BatsmanSelected(const NetPracticeChoice::Batsman& profile);
     void EnableAI(bool enable);
     void SetControlType(ControlType type);
     void DecideCamPos();

@@ -4,15 +4,15 @@
 
 #include "game/match/play/core/bowling_types.h"
 #include "game/match/play/core/match_types.h"
-#include "game/match/show/nets/net_practice_player_selector.h"
-#include "game/match/show/nets/net_practice_scene.h"
+#include "game/match/play/nets/net_practice_choice.h"
+#include "game/match/play/nets/net_practice_scene.h"
 
 namespace game {
 
 class Bowling;
 class BowlingDirectionPointer;
 class BowlingSpeedIndicator;
-class BowlerFocusCam;
+class BowlerCloseUp;
 class CatchPoint;
 class PitchIndicator;
 
@@ -35,16 +35,15 @@ public:
         Ref<BowlingDirectionPointer> bowlingDirectionPointer;
         Ref<BowlingSpeedIndicator> speedIndicator;
         Ref<BowlingOptionSelector> bowlingOptionSelector;
-        Ref<BowlerFocusCam> bowlerFocusCam;
-        /// The frame drawn round the close-up while it is on.
-        Ref<Node> focusFrame;
+        /// With the frame drawn round it while it is on.
+        Ref<BowlerCloseUp> bowlerFocusCam;
     };
     Parts parts;
 
     ControlType controlType = ControlType::Auto;
 
-    void SetBowlerProfile(const NetPracticePlayerSelector::Bowler& profile);
-    void BowlerSelected(const NetPracticePlayerSelector::Bowler& profile) { SetBowlerProfile(profile); }
+    void SetBowlerProfile(const NetPracticeChoice::Bowler& profile);
+    void BowlerSelected(const NetPracticeChoice::Bowler& profile) { SetBowlerProfile(profile); }
     void BowlingSideChanged(BowlingSide side);
     void Ready();
     void StartBowling();

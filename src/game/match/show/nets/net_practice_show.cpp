@@ -1,4 +1,5 @@
-#include "game/match/show/nets/net_practice_scene.h"
+// Builds "NetPracticeScene": the ground and the net, play's parts of both sides, and the show over them.
+#include "game/match/show/nets/net_practice_show.h"
 
 #include "engine/render/camera.h"
 #include "engine/render/renderers.h"
@@ -17,24 +18,28 @@
 #include "game/match/play/core/world.h"
 #include "game/match/play/figures/figure.h"
 #include "game/match/play/sides/new_keeper.h"
+#include "game/match/play/nets/net_practice_ai_batsman.h"
+#include "game/match/play/nets/net_practice_batsman.h"
+#include "game/match/play/nets/net_practice_batting_controller.h"
+#include "game/match/play/nets/net_practice_bowler.h"
+#include "game/match/play/nets/net_practice_bowling_controller.h"
+#include "game/match/play/nets/net_practice_manager.h"
+#include "game/match/play/nets/net_practice_strike_controller.h"
+#include "game/match/play/nets/net_practice_stump_controller.h"
 #include "game/match/show/ambience/ground.h"
 #include "game/match/show/audio/sound_manager.h"
 #include "game/match/show/cameras/bowler_focus_cam.h"
 #include "game/match/show/cameras/match_camera.h"
 #include "game/match/show/hud/shot_indicator.h"
-#include "game/match/show/nets/net_practice_ai_batsman.h"
-#include "game/match/show/nets/net_practice_batsman.h"
-#include "game/match/show/nets/net_practice_batting_controller.h"
-#include "game/match/show/nets/net_practice_bowler.h"
-#include "game/match/show/nets/net_practice_bowling_controller.h"
-#include "game/match/show/nets/net_practice_manager.h"
-#include "game/match/show/nets/net_practice_strike_controller.h"
-#include "game/match/show/nets/net_practice_stump_controller.h"
+#include "game/match/show/nets/net_practice_player_selector.h"
+#include "game/match/show/nets/net_practice_show_hand.h"
 
 namespace game {
 namespace {
 
-NetPracticeScene current;
+NetPracticeShow current;
+/// From the start, so that a part that keeps the nets before the first are built sees them.
+[[maybe_unused]] const bool registered = (current.MakeCurrent(), true);
 
 /// Behind the batsman, across the whole width of the net: every delivery passes through it or behind it.
 constexpr Vec3 DETECTOR_PLACE{0, 10, 106};
@@ -100,7 +105,7 @@ Ref<PitchIndicator> AddPitchIndicator(Node& side, Node& hud) {
                                        hud.Find<Button>("pitchPad"), hud.Find("directions"));
 }
 
-void AddBattingSide(NetPracticeScene& scene, Node& hud) {
+void AddBattingSide(NetPracticeShow& scene, Node& hud) {
     const Ref<Node> side = scene.root->AddChild("Batting");
     const Ref<Node> strikerPlace = side->AddChild("strikerPlace");
     strikerPlace->SetPose(world::STRIKER, {0, world::STRIKER_YAW, 0});
@@ -121,7 +126,7 @@ void AddBattingSide(NetPracticeScene& scene, Node& hud) {
         side->AddChild("Strike")->Add<NetPracticeStrikeController>(side->Add<BattingConseqenceParcer>());
 }
 
-void AddBowlingSide(NetPracticeScene& scene, Node& netsHud) {
+void AddBowlingSide(NetPracticeShow& scene, Node& netsHud) {
     const Ref<Node> side = scene.root->AddChild("Bowling");
     const Ref<Node> hud = LoadLayout("match/bowling_hud");
 
@@ -141,6 +146,12 @@ void AddBowlingSide(NetPracticeScene& scene, Node& netsHud) {
     focusCamera->background = Color{0.35f, 0.55f, 0.8f, 1};
     focusCamera->viewport = FOCUS_CAM_VIEWPORT;
 
+    const Ref<BowlerFocusCam> focusCam = focus->Add<BowlerFocusCam>(focusCamera, figure->Bone("chest"));
+    focusCam->Enable(false);
+    scene.hand = scene.root->Add<NetPracticeShowHand>(focusCam, netsHud.Find("focusFrame"));
+    scene.screens = scene.hand;
+    scene.cameras = scene.hand;
+
     NetPracticeBowlingController& controller =
         *(scene.bowlingController = side->Add<NetPracticeBowlingController>());
     controller.parts = {
@@ -149,14 +160,12 @@ void AddBowlingSide(NetPracticeScene& scene, Node& netsHud) {
         .bowlingDirectionPointer = side->Add<BowlingDirectionPointer>(catchPoints),
         .speedIndicator = hud->GetInChildren<BowlingSpeedIndicator>(),
         .bowlingOptionSelector = hud->GetInChildren<BowlingOptionSelector>(),
-        .bowlerFocusCam = focus->Add<BowlerFocusCam>(focusCamera, figure->Bone("chest")),
-        .focusFrame = netsHud.Find("focusFrame"),
+        .bowlerFocusCam = scene.hand,
     };
-    controller.parts.bowlerFocusCam->Enable(false);
     controller.parts.speedIndicator->speed = METER_SPEED;
 }
 
-void AddStumps(NetPracticeScene& scene) {
+void AddStumps(NetPracticeShow& scene) {
     const Ref<Node> stumps = scene.root->AddChild("Stumps");
     Stump::Create(stumps, StumpLocation::Lower);
     const Ref<Node> detector = stumps->AddChild("BallDetector", DETECTOR_PLACE);
@@ -168,26 +177,26 @@ void AddStumps(NetPracticeScene& scene) {
 
 }  // namespace
 
-const NetPracticeScene& CurrentNets() {
+const NetPracticeShow& CurrentNetsShow() {
     return current;
 }
 
 void BuildNetPracticeScene() {
-    NetPracticeScene& scene = current = {};
+    NetPracticeShow& scene = current = {};
     BuildGround(0);
     scene.root = Node::Create("NetPracticeScene");
     BuildNet(*scene.root);
 
     const Ref<Node> camera = scene.root->AddChild("MainCamera");
     scene.mainCam = AddGroundCamera(*camera);
-    scene.soundManager = scene.root->AddChild("Sounds")->Add<SoundManager>();
+    scene.sounds = scene.soundManager = scene.root->AddChild("Sounds")->Add<SoundManager>();
     scene.ball = Ball::Create(scene.root);
 
     const Ref<Node> hud = LoadLayout("netpractice/nets");
     scene.selector = hud->GetInChildren<NetPracticePlayerSelector>();
     scene.pauseMenu = hud->GetInChildren<NetPracticePauseMenu>();
     scene.showResult = hud->GetInChildren<NetPracticeShowResult>();
-    scene.shotIndicator = hud->GetInChildren<ShotIndicator>();
+    scene.timingBar = scene.shotIndicator = hud->GetInChildren<ShotIndicator>();
 
     AddStumps(scene);
     AddBattingSide(scene, *hud);

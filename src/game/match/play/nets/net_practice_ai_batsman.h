@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/match/play/batting/batting_types.h"
-#include "game/match/show/nets/net_practice_batsman.h"
+#include "game/match/play/nets/net_practice_batsman.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/match/play/core/match_types.h"
-#include "game/match/show/nets/net_practice_scene.h"
+#include "game/match/play/nets/net_practice_scene.h"
 
 namespace game {
 

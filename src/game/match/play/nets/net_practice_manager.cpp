@@ -1,14 +1,12 @@
-#include "game/match/show/nets/net_practice_manager.h"
-
-#include "game/match/show/audio/sound_manager.h"
+#include "game/match/play/nets/net_practice_manager.h"
 
 #include "engine/host/preferences.h"
 #include "engine/input/input.h"
-#include "game/match/show/audio/sound_manager.h"
-#include "game/match/show/nets/net_practice_batting_controller.h"
-#include "game/match/show/nets/net_practice_bowling_controller.h"
-#include "game/match/show/nets/net_practice_player_selector.h"
-#include "game/match/show/nets/net_practice_stump_controller.h"
+#include "game/match/play/core/show_parts.h"
+#include "game/match/play/nets/net_practice_batting_controller.h"
+#include "game/match/play/nets/net_practice_bowling_controller.h"
+#include "game/match/play/nets/net_practice_show_parts.h"
+#include "game/match/play/nets/net_practice_stump_controller.h"
 #include "game/records/data/game_data.h"
 
 namespace game {
@@ -44,13 +42,13 @@ void NetPracticeManager::OnCreate() {
 }
 
 void NetPracticeManager::OnStart() {
-    scene.selector->Show(
-        [this](Play play, const NetPracticePlayerSelector::Batsman& batsman,
-               const NetPracticePlayerSelector::Bowler& bowler) { SelectPlayers(play, batsman, bowler); });
+    scene.screens->ShowSelector(
+        [this](Play play, const NetPracticeChoice::Batsman& batsman,
+               const NetPracticeChoice::Bowler& bowler) { SelectPlayers(play, batsman, bowler); });
 }
 
-void NetPracticeManager::SelectPlayers(Play play, const NetPracticePlayerSelector::Batsman& batsman,
-                                       const NetPracticePlayerSelector::Bowler& bowler) {
+void NetPracticeManager::SelectPlayers(Play play, const NetPracticeChoice::Batsman& batsman,
+                                       const NetPracticeChoice::Bowler& bowler) {
     ChoosePlay(play);
     SelectBatsman(batsman);
     SelectBowler(bowler);
@@ -66,14 +64,14 @@ void NetPracticeManager::ChoosePlay(Play play) {
     batting.DecideCamPos();
 }
 
-void NetPracticeManager::SelectBatsman(const NetPracticePlayerSelector::Batsman& profile) {
+void NetPracticeManager::SelectBatsman(const NetPracticeChoice::Batsman& profile) {
     scene.battingController->BatsmanSelected(profile);
     scene.battingController->Ready();
 }
 
 /// A new choice begins a ball at once. It is a new ball in every way: a report still due from the old one,
 /// or the next ball it scheduled, would otherwise end this one early or leave it without a successor.
-void NetPracticeManager::SelectBowler(const NetPracticePlayerSelector::Bowler& profile) {
+void NetPracticeManager::SelectBowler(const NetPracticeChoice::Bowler& profile) {
     CancelInvoke(&NetPracticeManager::Begin);
     ballPlayed = false;
     ++balls;
@@ -107,8 +105,8 @@ void NetPracticeManager::BallDelivered(Ball& ball, bool noball) {
 void NetPracticeManager::BallPlayed(StrikeResult result) {
     ballPlayed = true;
     scene.stumpController->BallPlayed();
-    scene.soundManager->PlaySound(SoundType::BatsmanLoft, true, false);
-    if (const auto text = NetPracticeResultText(result)) scene.showResult->ShowResult(*text);
+    scene.sounds->PlaySound(SoundType::BatsmanLoft, true, false);
+    if (const auto text = NetPracticeResultText(result)) scene.screens->ShowResult(*text);
     CancelInvoke(&NetPracticeManager::Begin);
     Invoke(&NetPracticeManager::Begin, NEXT_BALL_DELAY);
 }
@@ -136,12 +134,12 @@ void NetPracticeManager::StumpHit() {
 }
 
 void NetPracticeManager::OnUpdate() {
-    if (Input::WasKeyPressed(BACK_KEY)) scene.pauseMenu->Back();
+    if (Input::WasKeyPressed(BACK_KEY)) scene.screens->Back();
 }
 
 void NetPracticeManager::OnPauseClicked() {
     Time::SetScale(0);
-    scene.pauseMenu->Enable(true);
+    scene.screens->EnablePauseMenu(true);
 }
 
 }  // namespace game

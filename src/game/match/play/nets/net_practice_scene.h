@@ -1,6 +1,7 @@
-// "NetPracticeScene": one batsman, one bowler and a net, ball after ball, with no score and no end.
-// `NetPracticeScene` is where its parts find each other. No match is loaded here, so none of them may reach
-// for the match's handles.
+// "NetPracticeScene" as its rules see it: one batsman, one bowler and a net, ball after ball, with no score
+// and no end. `NetPracticeScene` is where the parts of play find each other, and the show through the narrow
+// interfaces of `net_practice_show_parts.h`. No match is loaded here, so none of them may reach for the
+// match's handles.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -10,18 +11,17 @@ namespace game {
 
 class Ball;
 class BowlingOptionSelector;
+class MatchSounds;
 class NetPracticeBatsman;
 class NetPracticeBattingController;
 class NetPracticeBowler;
 class NetPracticeBowlingController;
+class NetPracticeCameras;
 class NetPracticeManager;
-class NetPracticePauseMenu;
-class NetPracticePlayerSelector;
-class NetPracticeShowResult;
+class NetPracticeScreens;
 class NetPracticeStrikeController;
 class NetPracticeStumpController;
-class ShotIndicator;
-class SoundManager;
+class TimingBar;
 
 struct NetPracticeScene {
     Ref<Node> root;
@@ -30,18 +30,19 @@ struct NetPracticeScene {
     Ref<NetPracticeBowlingController> bowlingController;
     Ref<NetPracticeStumpController> stumpController;
     Ref<NetPracticeStrikeController> strikeController;
-    Ref<NetPracticePlayerSelector> selector;
-    Ref<NetPracticePauseMenu> pauseMenu;
-    Ref<NetPracticeShowResult> showResult;
-    Ref<ShotIndicator> shotIndicator;
-    Ref<SoundManager> soundManager;
     Ref<Ball> ball;
-    Ref<Camera> mainCam;
+
+    // What play asks of the show.
+    Ref<NetPracticeScreens> screens;
+    Ref<NetPracticeCameras> cameras;
+    Ref<TimingBar> timingBar;
+    Ref<MatchSounds> sounds;
+
+    /// Makes these the nets that `CurrentNets` answers with.
+    void MakeCurrent() const;
 };
 
 /// The nets that are loaded. Outside them, every handle is absent.
 const NetPracticeScene& CurrentNets();
-
-void BuildNetPracticeScene();
 
 }  // namespace game

@@ -1,30 +1,20 @@
-#include "game/match/show/nets/net_practice_batting_controller.h"
+#include "game/match/play/nets/net_practice_batting_controller.h"
 
 #include "engine/host/preferences.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
 #include "engine/ui/widgets.h"
 #include "game/match/play/batting/batting_controls.h"
 #include "game/match/play/batting/stick_input.h"
 #include "game/match/play/core/ball.h"
 #include "game/match/play/core/catch_point.h"
-#include "game/match/show/nets/net_practice_ai_batsman.h"
-#include "game/match/show/nets/net_practice_batsman.h"
-#include "game/match/show/nets/net_practice_manager.h"
-#include "game/match/show/nets/net_practice_strike_controller.h"
+#include "game/match/play/nets/net_practice_ai_batsman.h"
+#include "game/match/play/nets/net_practice_batsman.h"
+#include "game/match/play/nets/net_practice_manager.h"
+#include "game/match/play/nets/net_practice_show_parts.h"
+#include "game/match/play/nets/net_practice_strike_controller.h"
 
 namespace game {
 namespace {
-
-struct CameraPlace {
-    Vec3 position;
-    Vec3 rotation;
-    float fieldOfView;
-};
-
-/// Behind the batsman, for the player who bats, and far down the ground behind the bowler for everyone else.
-constexpr CameraPlace BATSMAN_CAM{{0, 20, 145}, {11, 180, 0}, 35};
-constexpr CameraPlace BOWLER_CAM{{0, 35, -320}, {6, 0, 0}, 10};
 
 constexpr std::string_view SHOT_NAMES[] = {
     "",
@@ -135,7 +125,7 @@ void NetPracticeBattingController::ButtonPressed(ShotSide side) {
     PlayShot(SwipeAngleOf({side == ShotSide::Left ? -1 : 1, 1}, SwipeController::ReverseAngle));
 }
 
-void NetPracticeBattingController::BatsmanSelected(const NetPracticePlayerSelector::Batsman& profile) {
+void NetPracticeBattingController::BatsmanSelected(const NetPracticeChoice::Batsman& profile) {
     striker->SetProfile(profile);
     hitTriggersHolder->SetLocalScale({striker->IsLeftHand() ? -1 : 1, 1, 1});
 }
@@ -155,10 +145,7 @@ void NetPracticeBattingController::SetControlType(ControlType type) {
 void NetPracticeBattingController::DecideCamPos() {
     const bool behindBatsman =
         controlType == ControlType::Manual && Preferences::GetInt(PREFS_BATSMAN_CAM_ID, 1) == 1;
-    const CameraPlace& place = behindBatsman ? BATSMAN_CAM : BOWLER_CAM;
-    Camera& camera = *scene.mainCam;
-    camera.node->SetPose(place.position, place.rotation);
-    camera.fieldOfView = place.fieldOfView;
+    scene.cameras->PlaceMainCamera(behindBatsman);
     SwipeController::ReverseSwipeAngle(behindBatsman);
 }
 
@@ -196,7 +183,7 @@ PlayType NetPracticeBattingController::GetPlayType(float swipeAngle, bool isLoft
 }
 
 void NetPracticeBattingController::ShowShot(PlayType playType) {
-    if (const auto name = NetPracticeShotName(playType)) scene.showResult->ShowResult(*name);
+    if (const auto name = NetPracticeShotName(playType)) scene.screens->ShowResult(*name);
 }
 
 bool NetPracticeBattingController::IsLoftDrive() const {
