@@ -23,10 +23,6 @@ constexpr double BUSY_SHARE_SECONDS = 0.25;
 /// The longest that a connection whose save was refused is left unread while the thread stays busy.
 constexpr double LONGEST_PAUSE_SECONDS = 0.5;
 
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 double CostOf(const wire::Frame& request, size_t bytes) {
     return (request.op == wire::op::SYNC ? SYNC_COST : 1) + static_cast<double>(bytes) / BYTES_PER_MESSAGE;
 }
@@ -54,8 +50,9 @@ Server::~Server() {
 }
 
 bool Server::Serve(std::chrono::milliseconds patience) {
-    busySeconds *= std::exp(-SecondsSince(lastFaded) / BUSY_SHARE_SECONDS);
-    lastFaded = std::chrono::steady_clock::now();
+    const double now = hub.SteadySeconds();
+    busySeconds *= std::exp(-(now - std::exchange(lastFaded, now)) / BUSY_SHARE_SECONDS);
+    closingBefore = listener.ClosingSeconds();
     ResumeReading();
     listener.Serve(held.empty() ? patience : std::min(patience, PATIENCE_WITH_THE_DISK));
     NoteWork();
@@ -65,7 +62,8 @@ bool Server::Serve(std::chrono::milliseconds patience) {
     std::ranges::move(std::exchange(syncs, {}), std::back_inserter(hub.outbox));
     const bool hasSent = SendOutbox();
     listener.Flush();
-    busySeconds += SecondsSince(*std::exchange(workStarted, std::nullopt));
+    busySeconds += TurnsWork();
+    workStarted.reset();
     return hasSent;
 }
 
@@ -85,9 +83,16 @@ void Server::ResumeReading() {
     });
 }
 
+double Server::TurnsWork() const {
+    // When many players leave together, the listener closes their connections at a pace of its own that
+    // leaves room for the rest; refusing saves would not make that go faster, and would only hold their
+    // senders up.
+    const double closing = listener.ClosingSeconds() - closingBefore;
+    return workStarted ? std::max(hub.SteadySeconds() - *workStarted - closing, 0.0) : 0;
+}
+
 bool Server::IsBusy() const {
-    const double now = workStarted ? SecondsSince(*workStarted) : 0;
-    return mostBusyShare && busySeconds + now > *mostBusyShare * BUSY_SHARE_SECONDS;
+    return mostBusyShare && busySeconds + TurnsWork() >= *mostBusyShare * BUSY_SHARE_SECONDS;
 }
 
 void Server::OnOpened(wire::ConnectionId id) {
@@ -136,7 +141,10 @@ void Server::Take(wire::ConnectionId id, const std::string& message, const wire:
     // whatever was taken is answered.
     // What that connection sends next waits with its sender until the thread has room: TCP pushes back, and
     // the thread does not spend itself on reading what it would refuse.
-    if (isWrite && (IsBusy() || hub.writes.IsFull())) {
+    const bool isBusy = isWrite && IsBusy();
+    const bool isFull = isWrite && !isBusy && hub.writes.IsFull();
+    if (isBusy || isFull) {
+        ++(isBusy ? refusals.busyThread : refusals.fullQueue);
         answer.error = wire::BUSY;
         if (answer.id != 0) hub.outbox.push_back({id, std::move(answer)});
         if (paused.try_emplace(id, hub.SteadySeconds()).second) listener.Pause(id, true);

@@ -179,12 +179,21 @@ struct Listener::Port {
             case LWS_CALLBACK_ESTABLISHED: Open(connection); return true;
             case LWS_CALLBACK_RECEIVE: return Receive(connection, data, size);
             case LWS_CALLBACK_SERVER_WRITEABLE: return Flush(connection);
-            case LWS_CALLBACK_CLOSED: Forget(connection); return true;
+            case LWS_CALLBACK_CLOSED:
+                closeBegan = options.clock->SteadySeconds();
+                Forget(connection);
+                return true;
             case LWS_CALLBACK_HTTP: BeginWebCall(connection, static_cast<const char*>(data)); return true;
             case LWS_CALLBACK_HTTP_BODY: return AppendBody(connection, static_cast<const char*>(data), size);
             case LWS_CALLBACK_HTTP_BODY_COMPLETION: AnswerWebCall(connection); return true;
             case LWS_CALLBACK_HTTP_WRITEABLE: return WriteResponse(connection);
-            case LWS_CALLBACK_WSI_DESTROY: webCalls.erase(connection); return true;
+            case LWS_CALLBACK_WSI_DESTROY:
+                // Most of a close's cost lies between the two: the library's walk through its table of
+                // connections, and the kernel's teardown.
+                if (closeBegan)
+                    closingSeconds += options.clock->SteadySeconds() - *std::exchange(closeBegan, {});
+                webCalls.erase(connection);
+                return true;
             default: return true;
         }
     }
@@ -359,10 +368,13 @@ struct Listener::Port {
                 case Happening::Message:
                     if (!peers.at(happening.id).closing) handler.OnMessage(happening.id, happening.message);
                     break;
-                case Happening::Closed:
+                case Happening::Closed: {
+                    const double began = options.clock->SteadySeconds();
                     peers.erase(happening.id);
                     handler.OnClosed(happening.id);
+                    closingSeconds += options.clock->SteadySeconds() - began;
                     break;
+                }
             }
         }
         dispatching.clear();
@@ -370,7 +382,7 @@ struct Listener::Port {
 
     static void OnWaitEnded(struct ev_loop*, ev_check* watcher, int) {
         Port* port = static_cast<Port*>(watcher->data);
-        port->waitEnded = std::chrono::steady_clock::now();
+        port->waitEnded = port->options.clock->SteadySeconds();
         port->HoldBackHangUps();
     }
 
@@ -397,7 +409,10 @@ struct Listener::Port {
                                                                      ev_loop_destroy};
     /// Runs first after each wait, before the library reads anything.
     ev_check waitWatcher;
-    std::chrono::steady_clock::time_point waitEnded = std::chrono::steady_clock::now();
+    double waitEnded = 0;
+    /// See Listener::ClosingSeconds. A close under way began then.
+    double closingSeconds = 0;
+    std::optional<double> closeBegan;
     transport::Protocols protocols{Callback};
     /// Last, because destroying it calls back into the members above.
     transport::Context context{nullptr, nullptr};
@@ -407,6 +422,7 @@ Listener::Listener(const ListenOptions& listenOptions, Handler& handler)
     : port(std::make_unique<Port>(handler)) {
     // The library keeps pointers into these texts.
     const ListenOptions& options = port->options = listenOptions;
+    port->waitEnded = options.clock->SteadySeconds();
     port->address = {.secure = !options.certificateFile.empty(), .host = options.host, .port = options.port};
 
     auto settings = transport::ContextSettings(port->protocols, port.get(), port->address.secure);
@@ -488,8 +504,12 @@ void Listener::Pause(ConnectionId id, bool isPaused) {
     if (!peer.isHeldBack) lws_rx_flow_control(peer.connection, isPaused ? 0 : 1);
 }
 
-std::chrono::steady_clock::time_point Listener::WaitEnded() const {
+double Listener::WaitEnded() const {
     return port->waitEnded;
+}
+
+double Listener::ClosingSeconds() const {
+    return port->closingSeconds;
 }
 
 void Listener::Close(ConnectionId id) {
