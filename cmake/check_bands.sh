@@ -15,7 +15,7 @@ orders=(
     "game:records player match live screens"
     "game/player:economy data platform backend social store online"
     "game/match:play show"
-    "game/match/play:core figures scoring batting fielding bowling duel sides innings nets"
+    "game/match/play:core figures scoring batting fielding bowling duel officials sides controls innings nets"
     "game/match/show:core audio marks cameras hud ambience cutscenes replays views duel nets stages scene"
 )
 

@@ -43,7 +43,7 @@ cases=(
     "pass|game/screens/menu.cpp|#include \"game/match/show/hud/hud.h\"|a band above the match"
     "refuse|game/match/play/innings/match.cpp|#include \"game/match/show/cameras/chase.h\"|play including show"
     "refuse|game/match/play/core/ball.cpp|#include \"game/match/play/batting/batsman.h\"|climbing play's order"
-    "pass|game/match/play/innings/match_manager.cpp|#include \"game/match/play/sides/match.h\"|the match manager over its sides"
+    "pass|game/match/play/innings/match_manager.cpp|#include \"game/match/play/sides/fielder.h\"|the match manager over its sides"
     "refuse|game/match/play/sides/batting_controller.cpp|#include \"game/match/play/innings/match_manager.h\"|a side calling up into the match manager"
     "pass|game/match/play/nets/bowler.cpp|#include \"game/match/play/innings/match.h\"|the nets sharing the match's parts"
     "refuse|game/match/play/innings/match.cpp|#include \"game/match/play/nets/bowler.h\"|the match reaching into the nets"

@@ -6,12 +6,12 @@
 #include "game/match/play/core/comment.h"
 #include "game/match/play/core/match_scene.h"
 #include "game/match/play/core/match_types.h"
+#include "game/match/play/officials/match.h"
+#include "game/match/play/officials/match_screens.h"
 #include "game/match/play/scoring/match_ending.h"
 #include "game/match/play/scoring/match_statistics.h"
 #include "game/match/play/scoring/revised_target.h"
 #include "game/match/play/scoring/score.h"
-#include "game/match/play/sides/match.h"
-#include "game/match/play/sides/match_screens.h"
 #include "game/records/data/team.h"
 
 namespace game {

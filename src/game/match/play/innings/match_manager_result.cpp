@@ -7,10 +7,10 @@
 #include "game/match/play/core/misc_manager.h"
 #include "game/match/play/core/show_parts.h"
 #include "game/match/play/innings/match_stage.h"
+#include "game/match/play/officials/match_screens.h"
+#include "game/match/play/officials/score_controller.h"
 #include "game/match/play/sides/batting_controller.h"
 #include "game/match/play/sides/bowling_controller.h"
-#include "game/match/play/sides/match_screens.h"
-#include "game/match/play/sides/score_controller.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/utility.h"
 

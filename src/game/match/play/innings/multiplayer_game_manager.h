@@ -7,8 +7,8 @@
 #include "game/match/play/core/match_scene.h"
 #include "game/match/play/duel/duel_protocol.h"
 #include "game/match/play/duel/duel_rules.h"
+#include "game/match/play/officials/duel_host.h"
 #include "game/match/play/scoring/score.h"
-#include "game/match/play/sides/duel_host.h"
 
 namespace game {
 

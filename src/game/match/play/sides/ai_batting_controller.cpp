@@ -1,11 +1,11 @@
 #include "game/match/play/sides/ai_batting_controller.h"
 
+#include "game/match/play/officials/match.h"
+#include "game/match/play/officials/score_controller.h"
 #include "game/match/play/sides/ai_batsman.h"
 #include "game/match/play/sides/batsman.h"
 #include "game/match/play/sides/batting_controller.h"
 #include "game/match/play/sides/bowling_controller.h"
-#include "game/match/play/sides/match.h"
-#include "game/match/play/sides/score_controller.h"
 
 #include "base/log.h"
 

@@ -10,9 +10,9 @@
 #include "game/match/play/core/detectors.h"
 #include "game/match/play/core/world.h"
 #include "game/match/play/figures/figure.h"
+#include "game/match/play/officials/match.h"
 #include "game/match/play/sides/ai_batsman.h"
 #include "game/match/play/sides/batting_controller.h"
-#include "game/match/play/sides/match.h"
 #include "game/records/data/game_data.h"
 
 namespace game {

@@ -7,10 +7,10 @@
 #include "game/match/play/bowling/delivery_rules.h"
 #include "game/match/play/core/ball.h"
 #include "game/match/play/figures/figure.h"
+#include "game/match/play/officials/duel_host.h"
+#include "game/match/play/officials/score_controller.h"
 #include "game/match/play/sides/bowling_controller.h"
-#include "game/match/play/sides/duel_host.h"
 #include "game/match/play/sides/fielder.h"
-#include "game/match/play/sides/score_controller.h"
 #include "game/records/data/game_data.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include "game/match/play/bowling/bowling_speed_indicator.h"
 #include "game/match/play/bowling/pitch_indicator.h"
 #include "game/match/play/core/show_parts.h"
+#include "game/match/play/officials/match.h"
 #include "game/match/play/sides/bowling_controller.h"
-#include "game/match/play/sides/match.h"
 #include "game/records/data/utility.h"
 
 namespace game {

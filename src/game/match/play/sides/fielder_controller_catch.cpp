@@ -1,9 +1,9 @@
 // The fielding side hears from a fielder who has the ball, and hands it to the match.
 #include "game/match/play/core/ball.h"
+#include "game/match/play/officials/match.h"
 #include "game/match/play/sides/batting_controller.h"
 #include "game/match/play/sides/fielder.h"
 #include "game/match/play/sides/fielder_controller.h"
-#include "game/match/play/sides/match.h"
 
 namespace game {
 

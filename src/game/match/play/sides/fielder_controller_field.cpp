@@ -3,12 +3,12 @@
 #include "game/match/play/core/bowling_types.h"
 #include "game/match/play/fielding/field_panel.h"
 #include "game/match/play/fielding/field_settings.h"
+#include "game/match/play/officials/match.h"
+#include "game/match/play/officials/score_controller.h"
 #include "game/match/play/sides/batsman.h"
 #include "game/match/play/sides/batting_controller.h"
 #include "game/match/play/sides/fielder.h"
 #include "game/match/play/sides/fielder_controller.h"
-#include "game/match/play/sides/match.h"
-#include "game/match/play/sides/score_controller.h"
 
 namespace game {
 namespace {

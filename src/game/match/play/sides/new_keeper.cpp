@@ -7,8 +7,8 @@
 #include "game/match/play/core/catch_point.h"
 #include "game/match/play/fielding/keeper_catch_animations_xml.h"
 #include "game/match/play/figures/figure.h"
+#include "game/match/play/officials/match.h"
 #include "game/match/play/sides/fielder.h"
-#include "game/match/play/sides/match.h"
 #include "game/records/data/utility.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "game/match/play/innings/match_manager.h"
 #include "game/match/play/innings/match_stage.h"
 #include "game/match/play/innings/multiplayer_game_manager.h"
-#include "game/match/play/sides/match_screens.h"
+#include "game/match/play/officials/match_screens.h"
 #include "game/match/play/sides/strike_controller.h"
 #include "game/match/play/sides/stump_controller.h"
 #include "game/match/show/audio/commentry_manager.h"

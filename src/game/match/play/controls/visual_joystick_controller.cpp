@@ -1,7 +1,7 @@
-#include "game/match/play/sides/visual_joystick_controller.h"
+#include "game/match/play/controls/visual_joystick_controller.h"
 
 #include "engine/ui/layout.h"
-#include "game/match/play/sides/joystick_controller.h"
+#include "game/match/play/controls/joystick_controller.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/match/play/sides/joystick_controller.h"
+#include "game/match/play/controls/joystick_controller.h"
 
 #include "game/match/play/batting/swipe_controller.h"
 #include "game/match/play/sides/batting_controller.h"

@@ -1,10 +1,10 @@
-#include "game/match/play/sides/score_controller.h"
+#include "game/match/play/officials/score_controller.h"
 #include "game/match/play/core/stadium_parts.h"
 #include "game/match/play/scoring/score_strips.h"
 
+#include "game/match/play/officials/duel_host.h"
+#include "game/match/play/officials/match.h"
 #include "game/match/play/scoring/ai_ball.h"
-#include "game/match/play/sides/duel_host.h"
-#include "game/match/play/sides/match.h"
 #include "game/player/platform/my_plugin_manager.h"
 
 namespace game {

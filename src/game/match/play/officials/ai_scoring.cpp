@@ -1,8 +1,8 @@
-#include "game/match/play/sides/ai_scoring.h"
+#include "game/match/play/officials/ai_scoring.h"
 
-#include "game/match/play/sides/duel_host.h"
-#include "game/match/play/sides/match.h"
-#include "game/match/play/sides/score_controller.h"
+#include "game/match/play/officials/duel_host.h"
+#include "game/match/play/officials/match.h"
+#include "game/match/play/officials/score_controller.h"
 #include "game/player/economy/user_deck_manager.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/utility.h"

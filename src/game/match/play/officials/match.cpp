@@ -1,4 +1,4 @@
-#include "game/match/play/sides/match.h"
+#include "game/match/play/officials/match.h"
 
 #include "engine/host/preferences.h"
 #include "game/records/data/game_data.h"

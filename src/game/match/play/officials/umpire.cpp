@@ -1,10 +1,10 @@
-#include "game/match/play/sides/umpire.h"
+#include "game/match/play/officials/umpire.h"
 
 #include "engine/animation/animator.h"
 #include "engine/ui/layout.h"
 #include "game/match/play/core/world.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/sides/match.h"
+#include "game/match/play/officials/match.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/look_tables.h"
 

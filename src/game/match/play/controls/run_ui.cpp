@@ -1,8 +1,8 @@
-#include "game/match/play/sides/run_ui.h"
+#include "game/match/play/controls/run_ui.h"
 
 #include "engine/ui/layout.h"
+#include "game/match/play/controls/visual_joystick_controller.h"
 #include "game/match/play/sides/batting_controller.h"
-#include "game/match/play/sides/visual_joystick_controller.h"
 
 namespace game {
 
