@@ -3,7 +3,7 @@
 // folder above; the sides reach it through `MatchScene::duel`.
 #pragma once
 
-#include "game/records/fwd.h"
+#include "game/records/data/team.h"
 
 namespace game {
 

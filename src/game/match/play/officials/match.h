@@ -8,6 +8,7 @@
 #include "engine/math.h"
 #include "game/match/play/core/match_types.h"
 #include "game/match/play/scoring/score.h"
+#include "game/records/data/team.h"
 #include "game/records/fwd.h"
 
 namespace game {
