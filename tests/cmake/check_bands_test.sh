@@ -45,6 +45,8 @@ cases=(
     "refuse|game/screens/shell/ui_manager.cpp|#include \"game/screens/menu/menu.h\"|climbing the screens' order"
     "refuse|game/match/play/innings/match.cpp|#include \"game/match/show/cameras/chase.h\"|play including show"
     "refuse|game/match/play/core/ball.cpp|#include \"game/match/play/batting/batsman.h\"|climbing play's order"
+    "pass|game/match/play/innings/match_manager.cpp|#include \"game/match/play/sides/match.h\"|the match manager over its sides"
+    "refuse|game/match/play/sides/batting_controller.cpp|#include \"game/match/play/innings/match_manager.h\"|a side calling up into the match manager"
     "pass|game/match/play/nets/bowler.cpp|#include \"game/match/play/innings/match.h\"|the nets sharing the match's parts"
     "refuse|game/match/play/innings/match.cpp|#include \"game/match/play/nets/bowler.h\"|the match reaching into the nets"
     "refuse|game/match/show/cameras/chase.cpp|#include \"game/match/show/hud/hud.h\"|climbing show's order"

@@ -1,7 +1,13 @@
 #include "game/match/show/cameras/camera_move.h"
 
+#include <array>
+
+#include <fmt/format.h>
+
+#include "base/strings.h"
 #include "engine/scene/tween.h"
 #include "game/match/play/figures/figure.h"
+#include "game/match/show/core/staging_table.h"
 
 namespace game {
 namespace {
@@ -13,6 +19,28 @@ Vec3 FeetOf(const Node& subject) {
 }
 
 }  // namespace
+
+std::map<std::string, std::vector<CameraMove>> ReadCameraClips(std::string_view text, std::string_view file) {
+    constexpr std::array<std::string_view, 10> COLUMNS{
+        "list",     "from angle",  "from distance", "from height", "from aim",
+        "to angle", "to distance", "to height",     "to aim",      "seconds"};
+    std::map<std::string, std::vector<CameraMove>> lists;
+    for (const auto& [line, cells] : TableRows(text, file, COLUMNS)) {
+        std::array<float, COLUMNS.size() - 1> figures{};
+        for (size_t i = 0; i < figures.size(); ++i) {
+            const std::optional<float> figure = ParseFloat(cells[i + 1]);
+            if (!figure)
+                throw RefusedRow(file, line,
+                                 fmt::format("{} is not a number: \"{}\"", COLUMNS[i + 1], cells[i + 1]));
+            figures[i] = *figure;
+        }
+        if (figures[8] <= 0) throw RefusedRow(file, line, "a clip lasts some seconds");
+        lists[cells[0]].push_back({.from = {figures[0], figures[1], figures[2], figures[3]},
+                                   .to = {figures[4], figures[5], figures[6], figures[7]},
+                                   .seconds = figures[8]});
+    }
+    return lists;
+}
 
 CameraMove::Mark CameraMove::At(float time) const {
     const float share =

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/match/play/innings/match_screens.h"
 #include "game/match/play/scoring/match_ending.h"
+#include "game/match/play/sides/match_screens.h"
 #include "game/records/fwd.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
-#include "game/match/play/innings/score_controller.h"
 #include "game/match/play/scoring/preference_utility.h"
+#include "game/match/play/sides/score_controller.h"
 #include "game/match/show/hud/challenge_screens.h"
 #include "game/match/show/stages/stage_director.h"
 #include "support/match_test.h"
