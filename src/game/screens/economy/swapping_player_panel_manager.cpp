@@ -1,4 +1,4 @@
-#include "game/screens/setup/swapping_player_panel_manager.h"
+#include "game/screens/economy/swapping_player_panel_manager.h"
 
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
