@@ -3,10 +3,10 @@
 #include "base/random.h"
 #include "engine/render/camera.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/innings/batsman.h"
-#include "game/match/play/innings/batting_controller.h"
-#include "game/match/play/innings/fielder.h"
-#include "game/match/play/innings/fielder_controller.h"
+#include "game/match/play/sides/batsman.h"
+#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/fielder.h"
+#include "game/match/play/sides/fielder_controller.h"
 #include "game/match/show/cameras/camera_move.h"
 
 namespace game {
