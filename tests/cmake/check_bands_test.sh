@@ -12,7 +12,7 @@ reset() {
     rm -rf "$tree/src"
     for folder in engine game/records game/player/economy game/player/backend game/match/play/core \
         game/match/play/batting game/match/play/innings game/match/play/nets game/match/show/cameras \
-        game/match/show/hud game/live game/screens; do
+        game/match/show/hud game/live game/screens/shell game/screens/menu; do
         mkdir -p "$tree/src/$folder"
     done
     echo '#include "game/match/play/core/ball.h"' >"$tree/src/game/match/play/batting/batsman.cpp"
@@ -40,9 +40,13 @@ expect() {
 cases=(
     "pass|game/match/play/batting/batsman.cpp|#include \"game/match/play/batting/batsman.h\"|an include inside one folder"
     "pass|game/match/show/cameras/chase.cpp|#include \"game/match/play/innings/match.h\"|show listening to play"
-    "pass|game/screens/menu.cpp|#include \"game/match/show/hud/hud.h\"|a band above the match"
+    "pass|game/screens/menu/menu.cpp|#include \"game/match/show/hud/hud.h\"|a band above the match"
+    "pass|game/screens/menu/menu.cpp|#include \"game/screens/shell/ui_manager.h\"|the menu using what every screen uses"
+    "refuse|game/screens/shell/ui_manager.cpp|#include \"game/screens/menu/menu.h\"|climbing the screens' order"
     "refuse|game/match/play/innings/match.cpp|#include \"game/match/show/cameras/chase.h\"|play including show"
     "refuse|game/match/play/core/ball.cpp|#include \"game/match/play/batting/batsman.h\"|climbing play's order"
+    "pass|game/match/play/innings/match_manager.cpp|#include \"game/match/play/sides/fielder.h\"|the match manager over its sides"
+    "refuse|game/match/play/sides/batting_controller.cpp|#include \"game/match/play/innings/match_manager.h\"|a side calling up into the match manager"
     "pass|game/match/play/nets/bowler.cpp|#include \"game/match/play/innings/match.h\"|the nets sharing the match's parts"
     "refuse|game/match/play/innings/match.cpp|#include \"game/match/play/nets/bowler.h\"|the match reaching into the nets"
     "refuse|game/match/show/cameras/chase.cpp|#include \"game/match/show/hud/hud.h\"|climbing show's order"

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "game/match/play/core/ball.h"
-#include "game/match/play/innings/batsman.h"
-#include "game/match/play/innings/batting_controller.h"
-#include "game/match/play/innings/bowling_controller.h"
 #include "game/match/play/innings/match_manager.h"
-#include "game/match/play/innings/score_controller.h"
+#include "game/match/play/officials/score_controller.h"
+#include "game/match/play/sides/batsman.h"
+#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/bowling_controller.h"
 #include "game/match/show/cutscenes/new_toss_scene.h"
 #include "game/player/data/xml_game_players.h"
 #include "support/menu_test.h"

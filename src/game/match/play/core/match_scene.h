@@ -25,8 +25,10 @@ class Ball;
 class BattingController;
 class BowlingController;
 class ConfidenceMeter;
+class DuelHost;
 class FielderController;
 class JoystickController;
+class Match;
 class MatchManager;
 class MultiplayerGameManager;
 class ScoreController;
@@ -44,6 +46,8 @@ struct MatchScene {
     std::vector<Ref<Node>> gameUI;
 
     Ref<MatchManager> matchManager;
+    /// The match manager as the sides and players see it.
+    Ref<Match> match;
     Ref<Ball> ball;
     Ref<StumpController> stumpController;
     Ref<StrikeController> strikeController;
@@ -68,6 +72,8 @@ struct MatchScene {
 
     // AddDuel
     Ref<MultiplayerGameManager> mpGameManager;
+    /// The duel's manager as the sides see it.
+    Ref<DuelHost> duel;
 
     // What play asks of the show.
     Ref<Commentary> commentary;

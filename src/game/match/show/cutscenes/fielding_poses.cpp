@@ -3,10 +3,10 @@
 #include "base/random.h"
 #include "engine/animation/animator.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/innings/bowler.h"
-#include "game/match/play/innings/fielder.h"
-#include "game/match/play/innings/fielder_controller.h"
 #include "game/match/play/innings/match_manager.h"
+#include "game/match/play/sides/bowler.h"
+#include "game/match/play/sides/fielder.h"
+#include "game/match/play/sides/fielder_controller.h"
 #include "game/match/show/core/staging_table.h"
 #include "game/records/data/utility.h"
 
