@@ -8,7 +8,7 @@
 #include "game/match/play/innings/multiplayer_game_manager.h"
 #include "game/match/play/officials/ai_scoring.h"
 #include "game/match/play/officials/score_controller.h"
-#include "game/match/play/sides/batsman.h"
+#include "game/match/play/players/batsman.h"
 #include "game/match/play/sides/batting_controller.h"
 #include "game/player/data/xml_game_players.h"
 #include "game/player/economy/user_deck_manager.h"

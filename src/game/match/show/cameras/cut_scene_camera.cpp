@@ -3,9 +3,9 @@
 #include "base/random.h"
 #include "engine/render/camera.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/sides/batsman.h"
+#include "game/match/play/players/batsman.h"
+#include "game/match/play/players/fielder.h"
 #include "game/match/play/sides/batting_controller.h"
-#include "game/match/play/sides/fielder.h"
 #include "game/match/play/sides/fielder_controller.h"
 #include "game/match/show/cameras/camera_move.h"
 
