@@ -474,6 +474,8 @@ void Listener::Serve(std::chrono::milliseconds patience) {
     ev_timer_start(loop, &alarm);
     ev_run(loop, patience.count() > 0 ? EVRUN_ONCE : EVRUN_NOWAIT);
     ev_timer_stop(loop, &alarm);
+    // A close begins and ends inside one call into the library, never across turns.
+    port->closeBegan.reset();
     port->AnswerStalledBodies();
     port->Dispatch();
 }

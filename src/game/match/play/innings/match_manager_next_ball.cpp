@@ -11,7 +11,7 @@
 #include "game/match/play/officials/ai_scoring.h"
 #include "game/match/play/officials/match_screens.h"
 #include "game/match/play/officials/score_controller.h"
-#include "game/match/play/sides/batsman.h"
+#include "game/match/play/players/batsman.h"
 #include "game/match/play/sides/batting_controller.h"
 #include "game/match/play/sides/bowling_controller.h"
 #include "game/match/play/sides/fielder_controller.h"

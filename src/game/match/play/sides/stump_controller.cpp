@@ -5,11 +5,11 @@
 #include "game/match/play/core/world.h"
 #include "game/match/play/officials/duel_host.h"
 #include "game/match/play/officials/match.h"
+#include "game/match/play/players/batsman.h"
+#include "game/match/play/players/fielder.h"
 #include "game/match/play/scoring/lbw_detector.h"
-#include "game/match/play/sides/batsman.h"
 #include "game/match/play/sides/batting_controller.h"
 #include "game/match/play/sides/bowling_controller.h"
-#include "game/match/play/sides/fielder.h"
 #include "game/match/play/sides/strike_controller.h"
 #include "game/player/platform/my_plugin_manager.h"
 
@@ -137,10 +137,6 @@ bool StumpController::IsRightBall(Vec3 pitch, Vec3 target) const {
 bool StumpController::IsStumpBall(Vec3 target, Vec3 middleStump) const {
     return !scene.bowlingController->IsBouncerBall() &&
            std::abs(target.x - middleStump.x) < STUMP_BALL_WIDTH && target.y < STUMP_BALL_HEIGHT;
-}
-
-bool StumpController::IsNickBall(Vec3 target, bool isLeftHand) {
-    return isLeftHand ? target.x > 2 && target.x < 5 : target.x > -5 && target.x < -1.5f;
 }
 
 /// All three are asked every time.

@@ -1,6 +1,6 @@
 #include "engine/host/preferences.h"
 #include "engine/scene/time.h"
-#include "game/match/play/sides/fielder.h"
+#include "game/match/play/players/fielder.h"
 #include "game/match/play/sides/fielder_controller.h"
 #include "game/match/play/sides/stump_controller.h"
 #include "game/match/show/cutscenes/batsman_enter_cut_scene.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/graphics.h"
 #include "game/match/play/figures/figure.h"
 #include "game/match/play/officials/umpire.h"
-#include "game/match/play/sides/batsman.h"
+#include "game/match/play/players/batsman.h"
 #include "game/match/play/sides/batting_controller.h"
 #include "game/match/play/sides/fielder_controller.h"
 #include "game/match/play/sides/strike_controller.h"

@@ -5,7 +5,7 @@
 #include "game/match/play/figures/figure.h"
 #include "game/match/play/innings/multiplayer_game_manager.h"
 #include "game/match/play/officials/ai_scoring.h"
-#include "game/match/play/sides/fielder.h"
+#include "game/match/play/players/fielder.h"
 #include "game/match/play/sides/fielder_controller.h"
 #include "game/match/play/sides/strike_controller.h"
 #include "game/match/play/sides/stump_controller.h"
