@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr float DRAG_THRESHOLD = 16;
-
 Widget* HitWithin(const Node& node, Vec2 point) {
     Widget* widget = node.IsActive() ? Widget::Of(&node) : nullptr;
     if (!widget || (widget->transition && !widget->transition->IsOpen())) return nullptr;

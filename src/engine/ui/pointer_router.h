@@ -10,6 +10,9 @@ namespace engine {
 
 class PointerRouter {
 public:
+    /// How far, in canvas units, a press may travel and still be a tap; beyond it, it is a drag.
+    static constexpr float DRAG_THRESHOLD = 16;
+
     /// The topmost control, scroll view or cover at a canvas point, as last laid out; null when there is
     /// none.
     static Widget* HitTest(Vec2 point);

@@ -1,6 +1,7 @@
 #include "game/match/play/batting/swipe_controller.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/pointer_router.h"
 #include "game/match/play/batting/stick_input.h"
 
 namespace game {
@@ -18,13 +19,26 @@ void SwipeController::SwipeAngle(float angle) {
     if (detectSwipeAngle && callbackSwipeAngle) callbackSwipeAngle(angle);
 }
 
+bool SwipeController::IsAControlsPress(Vec2 position) const {
+    if (loftToggle && glm::distance(position, *loftToggle) < LOFT_TOGGLE_REACH) return true;
+    if (useTouchPad) return false;
+    const Widget* hit = PointerRouter::HitTest(Canvas::FromPixel(position));
+    return hit && hit->control;
+}
+
+bool SwipeController::IsASwipe(Vec2 position) const {
+    return glm::distance(Canvas::FromPixel(position), Canvas::FromPixel(firstPressPos2D)) >
+           PointerRouter::DRAG_THRESHOLD;
+}
+
 void SwipeController::CheckInput() {
     if (useTouchPad && !touched && !tracking) return;
     const Vec2 position = Input::PointerPosition();
     if (Input::WasPointerPressed()) {
         tracking = true;
         firstPressPos2D = lastMousePosition = position;
-        if (loftToggle && glm::distance(position, *loftToggle) < LOFT_TOGGLE_REACH) return;
+        pressedAControl = IsAControlsPress(position);
+        if (pressedAControl) return;
         TouchTrack(Touch::Begin);
     }
     if (!tracking) return;
@@ -43,7 +57,7 @@ void SwipeController::CheckInput() {
     if (Input::IsPointerHeld()) return;
     tracking = false;
     TouchTrack(Touch::End);
-    SwipeAngle(swipeAngle);
+    if (!pressedAControl && IsASwipe(position)) SwipeAngle(swipeAngle);
 }
 
 }  // namespace game

@@ -36,6 +36,8 @@ public:
     void Touched(bool isTouched) { touched = isTouched; }
     /// A press this near the loft toggle, in pixels, is the toggle's.
     void SetLoftToggle(std::optional<Vec2> position) { loftToggle = position; }
+    /// A press that a control takes, the loft toggle's among them, is no swipe; nor is a tap, which points
+    /// nowhere. Neither of them gives an angle.
 
     Ref<TouchPad> touchPad;
 
@@ -47,6 +49,11 @@ private:
 
     void TouchTrack(Touch touch);
     void SwipeAngle(float angle);
+    /// The loft toggle's, or a control's under the finger. With the touch pad, only the pad's presses reach
+    /// here at all.
+    bool IsAControlsPress(Vec2 position) const;
+    /// Whether the finger has travelled further than a tap may.
+    bool IsASwipe(Vec2 position) const;
 
     bool detectTouchTrack = true;
     bool detectSwipeAngle = true;
@@ -58,6 +65,7 @@ private:
     Vec2 firstPressPos2D{0};
     Vec2 lastMousePosition{0};
     bool tracking = false;
+    bool pressedAControl = false;
     float swipeAngle = 0;
     /// Positive while the swipe leans to the left of screen up, negative to the right.
     float angleDirection = 0;

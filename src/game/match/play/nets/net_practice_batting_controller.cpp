@@ -114,13 +114,11 @@ void NetPracticeBattingController::OnStart() {
 }
 
 void NetPracticeBattingController::OnUpdate() {
-    if (std::exchange(pressedAButton, false)) return;
     if (!ballFaced) swipeController.CheckInput();
 }
 
 void NetPracticeBattingController::ButtonPressed(ShotSide side) {
-    if (striker->AI()->IsAutoPlay()) return;
-    pressedAButton = true;
+    if (striker->AI()->IsAutoPlay() || scene.screens->IsPaused()) return;
     controls->Acknowledge(side);
     PlayShot(SwipeAngleOf({side == ShotSide::Left ? -1 : 1, 1}, SwipeController::ReverseAngle));
 }
@@ -170,8 +168,12 @@ void NetPracticeBattingController::BallDelivered(Ball& ball, bool noball) {
     striker->BallDelivered(ball, noball);
 }
 
+bool NetPracticeBattingController::IsShotPossible() const {
+    return ballDelivered && !ballFaced && !striker->AI()->IsAutoPlay() && !scene.screens->IsPaused();
+}
+
 void NetPracticeBattingController::PlayShot(float swipeAngle) {
-    if (!ballDelivered || ballFaced || striker->AI()->IsAutoPlay()) return;
+    if (!IsShotPossible()) return;
     const PlayType playType = GetPlayType(swipeAngle, IsLoftDrive(), striker->IsLeftHand());
     ShowShot(playType);
     striker->PlayShot(playType, swipeAngle);

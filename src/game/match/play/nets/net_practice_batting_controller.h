@@ -65,6 +65,8 @@ private:
     void OnUpdate() override;
     /// A shot button stands in for a swipe up the screen towards its side.
     void ButtonPressed(ShotSide side);
+    /// A shot is the player's only while the ball is on its way and nothing stands over the nets.
+    bool IsShotPossible() const;
 
     const NetPracticeScene& scene = CurrentNets();
     std::span<const Shot> shotsList;
@@ -74,8 +76,6 @@ private:
     Ref<Toggle> loftToggle;
     Ref<BattingControls> controls;
     SwipeController swipeController;
-    /// The finger that pressed a shot button is no swipe.
-    bool pressedAButton = false;
 
     BowlingType bowlingType = BowlingType::RightArmFast;
     BallLength ballLength = BallLength::UnKnown;

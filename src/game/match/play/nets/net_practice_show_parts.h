@@ -14,6 +14,8 @@ public:
     /// Keeps the callback, which OK calls with the choice, and shows the picker.
     virtual void ShowSelector(NetPracticeChoice::SELECT_PLAYERS onChosen) = 0;
     virtual void EnablePauseMenu(bool enable) = 0;
+    /// While the pause menu or the picker stands over the nets, play takes nothing from the player.
+    virtual bool IsPaused() const = 0;
     /// The back key: out of the picker that the pause menu opened, back to the menu; out of the menu, back
     /// to play; in play, to the menu.
     virtual void Back() = 0;

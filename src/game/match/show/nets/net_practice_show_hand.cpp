@@ -27,6 +27,10 @@ void NetPracticeShowHand::EnablePauseMenu(bool enable) {
     nets.pauseMenu->Enable(enable);
 }
 
+bool NetPracticeShowHand::IsPaused() const {
+    return nets.pauseMenu->IsActive() || nets.selector->IsActive();
+}
+
 void NetPracticeShowHand::Back() {
     nets.pauseMenu->Back();
 }

@@ -17,6 +17,7 @@ public:
 
     void ShowSelector(NetPracticeChoice::SELECT_PLAYERS onChosen) override;
     void EnablePauseMenu(bool enable) override;
+    bool IsPaused() const override;
     void Back() override;
     void ShowResult(std::string_view text) override;
 

@@ -101,6 +101,60 @@ TEST_F(NetPractice, WhileThePlayerBatsEachShotButtonPlaysOneShotToItsSide) {
     EXPECT_FALSE(CanTap("battingControls/leftButton")) << "the computer bats";
 }
 
+TEST_F(NetPractice, DuringADeliveryOnlyASwipeOrAShotButtonPlaysAShot) {
+    Open();
+    Tap("nets/selector/panel/body/content/ok");
+    NetPracticeBattingController& batting = *nets.battingController;
+    const Vec2 screen = engine::Application::screenSize;
+    const Vec2 ground{screen.x * 0.62f, screen.y * 0.6f};
+    const auto nextDelivery = [&] {
+        return RunUntil([&] { return !batting.IsBallDelivered(); }, 10) &&
+               RunUntil([&] { return batting.IsBallDelivered(); }, 10);
+    };
+    const auto resume = [&] {
+        ASSERT_TRUE(CanTap("pauseMenu/resume"));
+        TapAt(OnScreen("pauseMenu/resume")->rect.Center());
+        RunFrame();
+    };
+
+    const struct {
+        const char* what;
+        std::function<void()> gesture;
+    } CASES[] = {
+        {"a tap on the pause button, then one on RESUME",
+         [&] {
+             TapAt(OnScreen("netsHud/pause")->rect.Center());
+             resume();
+         }},
+        {"a press on the pause button that slides off it down the screen",
+         [&] {
+             const Vec2 pause = OnScreen("netsHud/pause")->rect.Center();
+             Drag(pause, pause - Vec2(0, screen.y * 0.3f));
+         }},
+        {"a tap on the loft switch", [&] { TapAt(OnScreen("loftToggle")->rect.Center()); }},
+        {"a tap on the ground", [&] { TapAt(ground); }},
+        {"the back key, and then under the pause menu an arrow key and a swipe",
+         [&] {
+             Press(engine::BACK_KEY);
+             Press(engine::Key::Left);
+             Drag(ground, ground + Vec2(0, screen.y * 0.3f));
+             resume();
+         }},
+    };
+    for (const auto& [what, gesture] : CASES) {
+        ASSERT_TRUE(nextDelivery()) << what;
+        gesture();
+        RunFrame();
+        EXPECT_FALSE(Batsman().IsBallPlayed()) << what;
+        EXPECT_EQ(engine::Time::Scale(), GameData::DEFAULT_TIME_SCALE) << what;
+    }
+
+    ASSERT_TRUE(nextDelivery());
+    Drag(ground, ground + Vec2(0, screen.y * 0.3f));
+    EXPECT_TRUE(Batsman().IsBallPlayed()) << "a swipe up the ground is a shot";
+    EXPECT_EQ(TextOf("showResult/msg"), "STRAIGHT DRIVE");
+}
+
 TEST_F(NetPractice, TheBackKeyPausesStepsOutOfThePickerAndResumes) {
     Open();
     PressBack();
