@@ -9,9 +9,7 @@
 namespace server {
 namespace {
 
-/// A connection's allowance, in small messages. A duel sends about 15 a second and a save costs about 5.
-constexpr double MESSAGE_BURST = 3000;
-constexpr double MESSAGES_PER_SECOND = 300;
+/// What a message costs of its connection's allowance (Session::allowance).
 constexpr double BYTES_PER_MESSAGE = 8 * 1024;
 /// A driven game follows every frame's traffic with a sync.
 constexpr double SYNC_COST = 0.02;
@@ -74,13 +72,22 @@ void Server::NoteWork() {
 
 void Server::ResumeReading() {
     if (paused.empty()) return;
-    const bool isBusy = IsBusy();
+    if (!IsBusy()) {
+        for (const auto& [id, since] : paused) listener.Pause(id, false);
+        paused.clear();
+        pausedInOrder.clear();
+        return;
+    }
     const double now = hub.SteadySeconds();
-    std::erase_if(paused, [&](const auto& pause) {
-        if (isBusy && now - pause.second < LONGEST_PAUSE_SECONDS) return false;
-        listener.Pause(pause.first, false);
-        return true;
-    });
+    for (; !pausedInOrder.empty() && now - pausedInOrder.front().first >= LONGEST_PAUSE_SECONDS;
+         pausedInOrder.pop_front()) {
+        const auto [since, id] = pausedInOrder.front();
+        // One that has gone since is no longer listed.
+        if (const auto pause = paused.find(id); pause != paused.end() && pause->second == since) {
+            listener.Pause(id, false);
+            paused.erase(pause);
+        }
+    }
 }
 
 double Server::TurnsWork() const {
@@ -98,7 +105,6 @@ bool Server::IsBusy() const {
 void Server::OnOpened(wire::ConnectionId id) {
     NoteWork();
     hub.sessions[id].id = id;
-    allowances.emplace(id, RateLimit(MESSAGE_BURST, MESSAGES_PER_SECOND));
 }
 
 void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
@@ -112,7 +118,8 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
         request && request->id == 0 ? hub.textRequests.find(request->op) : hub.textRequests.end();
     const bool isByText = byText != hub.textRequests.end();
     if (!isWrite && !isByText) request = wire::Decode(message);
-    if (!request || !allowances.at(id).Take(hub.SteadySeconds(), CostOf(*request, message.size()))) {
+    Session& caller = hub.sessions.at(id);
+    if (!request || !caller.allowance.Take(hub.SteadySeconds(), CostOf(*request, message.size()))) {
         base::LogWarning("Closing connection {}: {}", id,
                          request ? "too many messages" : "malformed message");
         return listener.Close(id);
@@ -120,7 +127,7 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
     if (const auto waiting = deferred.find(id); waiting != deferred.end()) {
         return waiting->second.push_back(message);
     }
-    if (isByText && byText->second(hub.sessions.at(id), message)) return;
+    if (isByText && byText->second(caller, message)) return;
     if (isByText) request = wire::Decode(message);
     if (!request) {
         base::LogWarning("Closing connection {}: malformed message", id);
@@ -147,7 +154,10 @@ void Server::Take(wire::ConnectionId id, const std::string& message, const wire:
         ++(isBusy ? refusals.busyThread : refusals.fullQueue);
         answer.error = wire::BUSY;
         if (answer.id != 0) hub.outbox.push_back({id, std::move(answer)});
-        if (paused.try_emplace(id, hub.SteadySeconds()).second) listener.Pause(id, true);
+        if (const double now = hub.SteadySeconds(); paused.try_emplace(id, now).second) {
+            pausedInOrder.emplace_back(now, id);
+            listener.Pause(id, true);
+        }
         return;
     }
     if (isWrite && caller.IsSignedIn() && !hub.IsBanned(caller.uid)) {
@@ -239,7 +249,6 @@ void Server::OnClosed(wire::ConnectionId id) {
     hub.Dismiss(session);
     hub.disconnected(session);
     hub.sessions.erase(id);
-    allowances.erase(id);
     paused.erase(id);
     deferred.erase(id);
 }

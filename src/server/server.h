@@ -82,7 +82,6 @@ private:
 
     Hub hub;
     std::vector<std::unique_ptr<Module>> modules;
-    std::unordered_map<wire::ConnectionId, RateLimit> allowances;
     /// The answers to this turn's syncs, which go out after all else.
     decltype(Hub::outbox) syncs;
     /// The outbox while it is being sent.
@@ -107,8 +106,10 @@ private:
     /// In this turn, when the waiting ended, and the listener's ClosingSeconds when it began.
     std::optional<double> workStarted;
     double closingBefore = 0;
-    /// The connections not read from since a save of theirs was refused, and since when (Hub::SteadySeconds).
+    /// The connections not read from since a save of theirs was refused, and since when (Hub::SteadySeconds);
+    /// also in the order they were paused, so that a turn looks only at those whose pause is over.
     std::unordered_map<wire::ConnectionId, double> paused;
+    std::deque<std::pair<double, wire::ConnectionId>> pausedInOrder;
     Refusals refusals;
     wire::Listener listener;
 };

@@ -137,7 +137,9 @@ void RaiseDescriptorLimit() {
 }
 
 struct Listener::Port {
+    /// Each connection's own, which the library hands back with every callback of that connection.
     struct Peer {
+        ConnectionId id;
         lws* connection;
         transport::Stream stream{MAX_MESSAGE_BYTES, transport::Stream::End::Server};
         bool closing = false;
@@ -154,6 +156,8 @@ struct Listener::Port {
         enum { Opened, Message, Closed } kind;
         ConnectionId id;
         std::string message;
+        /// Of a message: until its Closed is dispatched, which comes after all that it said.
+        const Peer* from = nullptr;
     };
 
     struct WebCall {
@@ -204,8 +208,8 @@ struct Listener::Port {
 
     void Open(lws* connection) {
         const ConnectionId id = ++lastId;
-        ids[connection] = id;
-        peers.emplace(id, Peer{connection});
+        // Found again without a search, which with many connections costs a miss of the cache or two.
+        lws_set_opaque_user_data(connection, &peers.emplace(id, Peer{id, connection}).first->second);
         transport::WatchForDeadPeer(connection);
         // Edge-triggered, and for the hang-up alone: what it sends is the library's to read. The kernel
         // forgets the entry when the connection's descriptor is closed.
@@ -244,30 +248,29 @@ struct Listener::Port {
         }
     }
 
+    static Peer* PeerOf(lws* connection) { return static_cast<Peer*>(lws_get_opaque_user_data(connection)); }
+
     bool Receive(lws* connection, const void* data, size_t size) {
-        const auto id = ids.find(connection);
-        if (id == ids.end()) return false;
-        transport::Stream& stream = peers.at(id->second).stream;
-        if (!stream.Append(data, size)) return false;
-        if (auto message = stream.TakeIfWhole(connection)) {
-            happenings.push_back({Happening::Message, id->second, std::move(*message)});
+        Peer* peer = PeerOf(connection);
+        if (!peer || !peer->stream.Append(data, size)) return false;
+        if (auto message = peer->stream.TakeIfWhole(connection)) {
+            happenings.push_back({Happening::Message, peer->id, std::move(*message), peer});
         }
         return true;
     }
 
     bool Flush(lws* connection) {
-        const auto id = ids.find(connection);
-        if (id == ids.end()) return false;
-        Peer& peer = peers.at(id->second);
-        return peer.stream.Flush(connection) && !(peer.closing && peer.stream.Backlog() == 0);
+        Peer* peer = PeerOf(connection);
+        return peer && peer->stream.Flush(connection) && !(peer->closing && peer->stream.Backlog() == 0);
     }
 
     void Forget(lws* connection) {
-        const auto id = ids.extract(connection);
-        if (!id) return;
+        Peer* peer = PeerOf(connection);
+        if (!peer) return;
+        lws_set_opaque_user_data(connection, nullptr);
         // What it said before it left is still to be handled, so it keeps its entry until then.
-        peers.at(id.mapped()).connection = nullptr;
-        happenings.push_back({Happening::Closed, id.mapped(), {}});
+        peer->connection = nullptr;
+        happenings.push_back({Happening::Closed, peer->id, {}});
     }
 
     void BeginWebCall(lws* connection, const char* path) {
@@ -396,7 +399,7 @@ struct Listener::Port {
             switch (happening.kind) {
                 case Happening::Opened: handler.OnOpened(happening.id); break;
                 case Happening::Message:
-                    if (!peers.at(happening.id).closing) handler.OnMessage(happening.id, happening.message);
+                    if (!happening.from->closing) handler.OnMessage(happening.id, happening.message);
                     break;
                 case Happening::Closed: {
                     const double began = options.clock->SteadySeconds();
@@ -420,7 +423,6 @@ struct Listener::Port {
     Url address;
     ListenOptions options;
     ConnectionId lastId = 0;
-    std::unordered_map<lws*, ConnectionId> ids;
     std::unordered_map<ConnectionId, Peer> peers;
     std::unordered_map<lws*, WebCall> webCalls;
     /// Some web call's body is still to come.
@@ -504,6 +506,8 @@ void Listener::Serve(std::chrono::milliseconds patience) {
     ev_timer_start(loop, &alarm);
     ev_run(loop, patience.count() > 0 ? EVRUN_ONCE : EVRUN_NOWAIT);
     ev_timer_stop(loop, &alarm);
+    // A close begins and ends inside one call into the library, never across turns.
+    port->closeBegan.reset();
     port->AnswerStalledBodies();
     port->Dispatch();
 }

@@ -47,6 +47,7 @@ cases=(
     "refuse|game/match/play/core/ball.cpp|#include \"game/match/play/batting/batsman.h\"|climbing play's order"
     "pass|game/match/play/innings/match_manager.cpp|#include \"game/match/play/sides/fielder.h\"|the match manager over its sides"
     "refuse|game/match/play/sides/batting_controller.cpp|#include \"game/match/play/innings/match_manager.h\"|a side calling up into the match manager"
+    "refuse|game/match/play/players/batsman.cpp|#include \"game/match/play/sides/batting_controller.h\"|a player calling up into his side"
     "pass|game/match/play/nets/bowler.cpp|#include \"game/match/play/innings/match.h\"|the nets sharing the match's parts"
     "refuse|game/match/play/innings/match.cpp|#include \"game/match/play/nets/bowler.h\"|the match reaching into the nets"
     "refuse|game/match/show/cameras/chase.cpp|#include \"game/match/show/hud/hud.h\"|climbing show's order"

@@ -382,6 +382,16 @@ TEST_F(Database, ASaveClaimingAnothersIdInAnyFormIsRefusedAndAMalformedOneCloses
     while (!player.IsClosed()) player.Receive();
 }
 
+TEST_F(Database, AConnectionIsClosedAsAFloodOnceItSendsPastItsAllowanceAndNotBefore) {
+    // The clock stands still, so nothing of the allowance comes back meanwhile.
+    support::BareClient player(server->Address(), "flooder", [this] { server->Serve(); });
+    for (int each = 0; each < 2900; ++each) player.Send("getServerTime", {});
+    EXPECT_TRUE(player.Ask(wire::op::SYNC).has_value());
+    for (int each = 0; each < 200; ++each) player.Send("getServerTime", {});
+    for (int turn = 0; turn < 1000 && !player.IsClosed(); ++turn) player.Receive();
+    EXPECT_TRUE(player.IsClosed());
+}
+
 TEST_F(Database, TheCardDealsNeverRunOut) {
     Device& player = NewGuest();
     for (int days : {0, 2, 40}) {

@@ -9,7 +9,7 @@
 #include "game/match/play/core/ball.h"
 #include "game/match/play/innings/match_manager.h"
 #include "game/match/play/officials/score_controller.h"
-#include "game/match/play/sides/batsman.h"
+#include "game/match/play/players/batsman.h"
 #include "game/match/play/sides/batting_controller.h"
 #include "game/match/play/sides/bowling_controller.h"
 #include "game/match/show/cutscenes/new_toss_scene.h"

@@ -23,10 +23,14 @@ class TimingBar;
 class TutorialSwitch;
 class Ball;
 class BattingController;
+class BattingSide;
+class BowlingAttack;
 class BowlingController;
+class ComputerBatting;
 class ConfidenceMeter;
 class DuelHost;
 class FielderController;
+class Fielders;
 class JoystickController;
 class Match;
 class MatchManager;
@@ -34,6 +38,7 @@ class MultiplayerGameManager;
 class ScoreController;
 class StrikeController;
 class StumpController;
+class Stumps;
 class Umpire;
 class VisualJoystickController;
 
@@ -50,6 +55,8 @@ struct MatchScene {
     Ref<Match> match;
     Ref<Ball> ball;
     Ref<StumpController> stumpController;
+    /// The stumps as the players see them.
+    Ref<Stumps> stumps;
     Ref<StrikeController> strikeController;
 
     // AddScoring
@@ -60,12 +67,19 @@ struct MatchScene {
 
     // AddFieldingSide
     Ref<FielderController> fielderController;
+    /// The fielding side as its fielders see it.
+    Ref<Fielders> fielders;
 
     // AddBowlingSide
     Ref<BowlingController> bowlingController;
+    /// The bowling side as the players see it.
+    Ref<BowlingAttack> bowlingAttack;
 
     // AddBattingSide
     Ref<BattingController> battingController;
+    /// The batting side as the players see it, and the computer's plan for its innings.
+    Ref<BattingSide> battingSide;
+    Ref<ComputerBatting> computerBatting;
     Ref<ConfidenceMeter> confidenceMeter;
     Ref<JoystickController> joystickController;
     Ref<VisualJoystickController> visualJoystickController;

@@ -61,7 +61,7 @@ public:
 
     // Setting up: match_manager_setup.cpp
 
-    void OpenCurtain();
+    void OpenCurtain() override;
     void PlayerChooseTeam(TeamRole team, MatchInnings innings, bool hotUpdate);
     void BatsmenSelected(const Player& striker, const Player& nonStriker) override;
     void NewBatsmanSelected(const Player& newBatsman, const Player& otherBatsman) override;
@@ -173,7 +173,7 @@ public:
     /// The over's sixth good ball has been bowled.
     bool IsOver() const;
 
-    XMLGamePlayers& GetGamePlayer() const { return *gamePlayers; }
+    XMLGamePlayers& GetGamePlayer() const override { return *gamePlayers; }
     const std::string& GetPlayerTeamId() const { return playerTeamId; }
     const std::string& GetOpponentTeamId() const { return oppoTeamId; }
     static std::string GetOpponentTeamType();

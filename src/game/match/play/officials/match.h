@@ -1,6 +1,6 @@
-// The match as its sides and players see it: what they ask of it, and what they tell it as a ball unfolds.
-// `MatchManager` runs it from the folder above; the sides reach it through `MatchScene::match`, so that they
-// can be read and built below the one who runs the innings.
+// The match as its sides, its players and the duel's manager see it: what they ask of it, and what they tell
+// it as a ball unfolds. `MatchManager` runs it; the others reach it through `MatchScene::match`, so that they
+// can be read and built without the one who runs the innings.
 #pragma once
 
 #include <string>
@@ -18,6 +18,7 @@ class BallPath;
 class Bowling;
 class Fielder;
 class Stump;
+class XMLGamePlayers;
 enum class PlayType;
 struct Kit;
 
@@ -49,6 +50,8 @@ public:
     virtual int GetTopEconomicalBowlerId(const std::string& teamId) const = 0;
     /// Whether the batting side may play this shot now; only a running tutorial says no.
     virtual bool CanBatsmanPlayShot(PlayType playType, float swipeAngle) const = 0;
+    /// Both elevens of this match.
+    virtual XMLGamePlayers& GetGamePlayer() const = 0;
     static std::string GetPlayerTeamType();
     static int GetCareerBatsmanId() { return CAREER_BATSMAN_ID; }
 
@@ -90,6 +93,10 @@ public:
     virtual void EnableCheerOnHittingBoundary(int runs, bool is2xActive) = 0;
     virtual void BatsmanReachedRuns(const Score::BatsmanScore& line, int step) = 0;
     virtual void EnableGameUI(bool enable) = 0;
+
+    // What the duel's manager tells it: the two devices have shaken hands, so the match may begin.
+
+    virtual void OpenCurtain() = 0;
 
 protected:
     static constexpr int CAREER_BATSMAN_ID = 6;

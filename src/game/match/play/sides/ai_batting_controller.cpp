@@ -2,8 +2,8 @@
 
 #include "game/match/play/officials/match.h"
 #include "game/match/play/officials/score_controller.h"
-#include "game/match/play/sides/ai_batsman.h"
-#include "game/match/play/sides/batsman.h"
+#include "game/match/play/players/ai_batsman.h"
+#include "game/match/play/players/batsman.h"
 #include "game/match/play/sides/batting_controller.h"
 #include "game/match/play/sides/bowling_controller.h"
 

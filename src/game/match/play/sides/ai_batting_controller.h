@@ -5,13 +5,14 @@
 #include "engine/scene/component.h"
 #include "game/match/play/batting/ai_batting_rules.h"
 #include "game/match/play/core/match_scene.h"
+#include "game/match/play/players/computer_batting.h"
 #include "game/match/play/scoring/auto_score.h"
 
 namespace game {
 
 class Batsman;
 
-class AIBattingController final : public Component {
+class AIBattingController final : public Component, public ComputerBatting {
 public:
     void StartInnings();
     /// The batsmen keep the shares they hold until they are given new ones.
@@ -34,8 +35,8 @@ public:
     /// Plays the striker's shot at that angle, as the shot table has it.
     void PlayShot(float shotAngle, bool isLoft, bool isLHBatsman);
     /// Fewer have fallen than were predicted.
-    bool AreWicketsDue() const;
-    ChaseState GetChaseState() const;
+    bool AreWicketsDue() const override;
+    ChaseState GetChaseState() const override;
     /// The planned runs of a ball, bent by the state of the innings.
     int GetInfluencedRuns(int runs) const;
 

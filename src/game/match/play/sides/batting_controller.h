@@ -7,6 +7,7 @@
 #include "game/match/play/batting/batting_types.h"
 #include "game/match/play/batting/shot_table.h"
 #include "game/match/play/core/match_scene.h"
+#include "game/match/play/players/batting_side.h"
 #include "game/records/data/team.h"
 
 namespace game {
@@ -20,7 +21,7 @@ class CreaseDetector;
 class Fielder;
 class XMLGamePlayers;
 
-class BattingController final : public Component {
+class BattingController final : public Component, public BattingSide {
 public:
     using Mode = BattingMode;
     using PlayType = game::PlayType;
@@ -58,15 +59,11 @@ public:
     };
 
     /// What the pair do when their side has won: this dance is one side's own.
-    static constexpr int BATTING_TEAM_COMMON_CELEBRATION = 1;
-    static constexpr int BATTING_TEAM_NAGIN_CELEBRATION = 2;
 
     /// The last button pressed, -1 for left and 1 for right: the chase camera swings out to that side.
     static inline int touchDirection = 0;
 
     Parts parts;
-    /// The outcome may take one edge an over.
-    bool isNickAllowed = true;
 
     // The innings.
 
@@ -90,7 +87,7 @@ public:
     void Enable(bool enable) { SetActive(enable); }
     void SetShadows();
 
-    const Team& BattingTeam() const { return battingTeam; }
+    const Team& BattingTeam() const override { return battingTeam; }
     const Team& GetTeam() const { return battingTeam; }
     const std::string& GetTeamName() const { return battingTeam.id; }
     const std::string& GetCountryName() const { return battingTeam.country; }
@@ -101,11 +98,11 @@ public:
 
     // The pair.
 
-    Ref<Batsman> GetStriker() const;
+    Ref<Batsman> GetStriker() const override;
     Ref<Batsman> GetNonStriker() const { return PartnerOf(GetStriker()); }
     Ref<Batsman> GetBatsman(int index) const { return index == 1 ? parts.batsman1 : parts.batsman2; }
-    void SetStriker(Ref<Batsman> batsman);
-    void SetNonStriker(Ref<Batsman> batsman);
+    void SetStriker(Ref<Batsman> batsman) override;
+    void SetNonStriker(Ref<Batsman> batsman) override;
     void SetStrikerAndNonStriker();
     /// Each is now bound for the other end; they change over when they are next made ready.
     void SwapBatsmen();
@@ -116,28 +113,28 @@ public:
     /// Exchanges two of the places.
     static void Swap(Ref<Node>& a, Ref<Node>& b) { std::swap(a, b); }
     void PlayStrikerIdleAnim();
-    void ImproveStrikerConfidence();
+    void ImproveStrikerConfidence() override;
     float GetCurBatsmanConfidence() const;
     int GetBatsmanRuns(int id) const;
-    bool IsCurrentBatsmanQuotaOver(int id, int runs) const;
-    bool IsFirstBall() const;
+    bool IsCurrentBatsmanQuotaOver(int id, int runs) const override;
+    bool IsFirstBall() const override;
     bool IsChasing() const;
     /// What a well-timed shot is worth, and a guess at what any other one is.
     static int getTargetScore(ActionTime actionTime);
-    bool IsOverComplete() const { return isOverComplete; }
+    bool IsOverComplete() const override { return isOverComplete; }
 
     // Where the pair stand and run, for the side that the bowler is on now.
 
-    Ref<Node> StrikerPlace() const { return places.strikerPlace; }
-    Ref<Node> NonStrikerPlace() const { return nonStrikerPlace; }
-    Vec3 StrikerCreaseBegin() const { return places.strikerCreaseBegin->Position(); }
-    Vec3 StrikerCreaseEnd() const { return places.strikerCreaseEnd->Position(); }
-    Vec3 NonStrikerCreaseBegin() const { return places.nonStrikerCreaseBegin->Position(); }
-    Vec3 NonStrikerCreaseEnd() const { return places.nonStrikerCreaseEnd->Position(); }
-    Vec3 StrikerReachBegin() const { return places.strikerReachBegin->Position(); }
-    Vec3 StrikerReachEnd() const { return places.strikerReachEnd->Position(); }
-    Vec3 NonStrikerReachBegin() const { return places.nonStrikerReachBegin->Position(); }
-    Vec3 NonStrikerReachEnd() const { return places.nonStrikerReachEnd->Position(); }
+    Ref<Node> StrikerPlace() const override { return places.strikerPlace; }
+    Ref<Node> NonStrikerPlace() const override { return nonStrikerPlace; }
+    Vec3 StrikerCreaseBegin() const override { return places.strikerCreaseBegin->Position(); }
+    Vec3 StrikerCreaseEnd() const override { return places.strikerCreaseEnd->Position(); }
+    Vec3 NonStrikerCreaseBegin() const override { return places.nonStrikerCreaseBegin->Position(); }
+    Vec3 NonStrikerCreaseEnd() const override { return places.nonStrikerCreaseEnd->Position(); }
+    Vec3 StrikerReachBegin() const override { return places.strikerReachBegin->Position(); }
+    Vec3 StrikerReachEnd() const override { return places.strikerReachEnd->Position(); }
+    Vec3 NonStrikerReachBegin() const override { return places.nonStrikerReachBegin->Position(); }
+    Vec3 NonStrikerReachEnd() const override { return places.nonStrikerReachEnd->Position(); }
 
     // One ball, in the order of play.
 
@@ -149,28 +146,27 @@ public:
     void BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length, bool freeHit);
     void BallDelivered();
     void Strike(Batsman& batsman, Vec3 hitPosition, ActionTime actionTime, PlayType playType, float shotAngle,
-                const std::string& animationName);
-    void BallMissed();
-    void BallLeft();
-    void BatsmanHitByBall(Ball& ball, Vec3 impactPoint);
+                const std::string& animationName) override;
+    void BallMissed() override;
+    void BallLeft() override;
+    void BatsmanHitByBall(Ball& ball, Vec3 impactPoint) override;
     void BallFaced();
     void BallCaughtByFielder(Fielder& fielder, Ball& ball);
     void BallReachedBoundary(Ball& ball);
     void SetBallComplete(int runs);
 
-    StrikeResult LastStrikeResult() const { return thisBall.lastStrikeResult; }
+    StrikeResult LastStrikeResult() const override { return thisBall.lastStrikeResult; }
     bool IsBallCaughtOut() const { return LastStrikeResult() == StrikeResult::bp_nick; }
     bool IsBallTooClose() const { return IsBallCaughtOut() || LastStrikeResult() == StrikeResult::bp_close; }
     static bool IsDefence(PlayType playType);
     /// Of the last strike, on whichever ball that was.
     float LastShotAngle() const { return _fShotAngle; }
-    Vec3 BallImpactPoint() const { return ballImpactPoint; }
+    Vec3 BallImpactPoint() const override { return ballImpactPoint; }
     Vec3 BallStrikePoint() const { return ballStrikePoint; }
-    BallLength GetCurrentBallLength() const { return ballLength; }
-    bool IsSpinBowling() const;
-    int GetBouncersCount() const;
-    /// Where the bowling side's marker put this delivery's pitch.
-    Vec3 GetPitchTargetPos() const;
+    BallLength GetCurrentBallLength() const override { return ballLength; }
+    bool IsSpinBowling() const override;
+    int GetBouncersCount() const override;
+    Vec3 GetPitchTargetPos() const override;
     BallPath* GetCurrentBallPath() const;
     float GetCurrentRunRate() const;
     int GetBallsRemaning() const;
@@ -183,7 +179,7 @@ public:
     void PlayShot_KVRLive(ShotSide side);
     /// A shot at any angle, from a stick; lofted when it is well timed. False when no shot can be played now.
     bool PlayShot(float swipeAngle);
-    PlayType GetPlayType(float swipeAngle, bool isLoft, bool isLeftHandBatsman) const;
+    PlayType GetPlayType(float swipeAngle, bool isLoft, bool isLeftHandBatsman) const override;
     void MoveStriker(SwipeTouch direction);
     /// The loft switch of a game pad or of the stick's loft button. Timing alone decides whether a shot is
     /// lofted, so no shot reads it; it goes off before each ball.
@@ -196,29 +192,29 @@ public:
 
     // Running between the wickets.
 
-    void Run();
+    void Run() override;
     bool CanReRun() const;
-    void CancelRun();
-    bool CanCancelRun() const;
-    void BatsmanReachedCrease();
+    void CancelRun() override;
+    bool CanCancelRun() const override;
+    void BatsmanReachedCrease() override;
     /// The ball is dead and its runs are known: the pair goes back to the ends it had.
     void CallOffRunning();
-    bool IsRunMade() const { return thisBall.isRunMade; }
+    bool IsRunMade() const override { return thisBall.isRunMade; }
     /// Runs completed on this ball, and runs started.
     int RunsTaken() const { return thisBall.runsTaken; }
-    int GetRunningBtwWicketsRuns() const { return thisBall.runsMade; }
-    bool BatsmanInsideCrease(StumpLocation end) const;
-    float BatsmanCreaseEnterTime(StumpLocation end) const;
+    int GetRunningBtwWicketsRuns() const override { return thisBall.runsMade; }
+    bool BatsmanInsideCrease(StumpLocation end) const override;
+    float BatsmanCreaseEnterTime(StumpLocation end) const override;
     /// Squared; 0 when nobody is running to that end.
     float BatsmanCreaseDistance(StumpLocation end) const;
     Ref<Batsman> GetBatsman(StumpLocation runningTo) const;
     StumpLocation GetRunOutTargetStump(Fielder& fielder) const;
-    bool CanFielderCatchBall() const;
+    bool CanFielderCatchBall() const override;
     void OverThrow();
     void StumpHit();
     /// A fielder missed the ball: the computer's striker goes for one more.
     void BallMissedByFielder();
-    void BallThrownToStump();
+    void BallThrownToStump() override;
     void BallReachedGaurd() { BallThrownToStump(); }
     bool AreBatsmenRunning() const;
     /// From a run, back to standing easy.
@@ -253,7 +249,7 @@ public:
     void CutSceneBatsmanHalfCenturyEnd(int id);
     void CutSceneBatsmanFullCenturyBegin(int id, int clipIndex);
     void CutSceneBatsmanFullCenturyEnd(int id);
-    void CutSceneStrikerOut();
+    void CutSceneStrikerOut() override;
     void BallHitStumpReaction();
     void CutSceneStrikerReactingToSledgingBegin();
     void CutSceneStrikerReactingToSledgingEnd();

@@ -17,9 +17,9 @@
 #include "game/match/play/core/world.h"
 #include "game/match/play/officials/match.h"
 #include "game/match/play/officials/score_controller.h"
-#include "game/match/play/sides/batsman.h"
+#include "game/match/play/players/batsman.h"
+#include "game/match/play/players/bowler.h"
 #include "game/match/play/sides/batting_controller.h"
-#include "game/match/play/sides/bowler.h"
 #include "game/player/data/xml_game_players.h"
 #include "game/records/data/game_data.h"
 

@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "game/match/play/bowling/bowling_strategy.h"
 #include "game/match/play/core/match_scene.h"
+#include "game/match/play/players/bowling_attack.h"
 #include "game/records/data/team.h"
 
 namespace game {
@@ -23,7 +24,7 @@ class CatchPoint;
 class PitchIndicator;
 class XMLGamePlayers;
 
-class BowlingController final : public Component {
+class BowlingController final : public Component, public BowlingAttack {
 public:
     using BowlingDifficultyType = game::BowlingDifficultyType;
 
@@ -60,7 +61,7 @@ public:
     void SetControlType(ControlType type) { controlType = type; }
     void Enable(bool enable) { SetActive(enable); }
 
-    const Team& BowlingTeam() const { return bowlingTeam; }
+    const Team& BowlingTeam() const override { return bowlingTeam; }
     const Team& GetTeam() const { return bowlingTeam; }
     const std::string& GetTeamName() const { return bowlingTeam.id; }
     const std::string& GetCountryName() const { return bowlingTeam.country; }
@@ -74,12 +75,12 @@ public:
 
     void SelectBowler();
     void BowlerSelected(const Player& profile);
-    void UpdateBowlerProfile(const Player& profile);
+    void UpdateBowlerProfile(const Player& profile) override;
     void OverComplete();
     /// Gives the ball back to whoever the book says is bowling the over in progress, without his
     /// introduction.
     void UpdateBowlersInfo();
-    Ref<Bowler> GetBowler() const { return parts.bowler; }
+    Ref<Bowler> GetBowler() const override { return parts.bowler; }
     BowlingType GetBowlingType() const;
     int GetBouncersCount() const { return bouncerCount; }
     int StumpBallCount() const { return overCounts.stumpBallCount; }
@@ -90,26 +91,26 @@ public:
 
     void Reset();
     void Ready();
-    void BowlingSideChanged(BowlingSide side);
+    void BowlingSideChanged(BowlingSide side) override;
     void SetBowlerInitPos();
     void StartBowling();
-    void BowlerDecidedBallPitchAndDirection();
-    void BallDelivered(bool noBall);
+    void BowlerDecidedBallPitchAndDirection() override;
+    void BallDelivered(bool noBall) override;
     void BallFaced();
     void SetBallComplete(int ballNumber, BallType ballType);
     void Bowled();
     /// The same delivery once more, for a review.
     void RebowlLastBall(float delay);
 
-    BowlingSide GetBowlingSide() const { return bowlingSide; }
+    BowlingSide GetBowlingSide() const override { return bowlingSide; }
     Ref<Bowling> GetLastBowling() const { return lastBowling; }
-    Vec3 Pitch() const { return pitch; }
+    Vec3 Pitch() const override { return pitch; }
     /// Where the pitch marker stands.
     Vec3 GetPitchPointLocation() const;
     static bool IsSpinBowling(BowlingType type) { return IsSpin(type); }
     Ref<CatchPoint> Target() const { return target; }
     BallLength GetBallLength() const { return ballLength; }
-    BowlingDifficultyType GetIntent() const { return bowlingDiffType; }
+    BowlingDifficultyType GetIntent() const override { return bowlingDiffType; }
     /// In km/h.
     float GetLastBallSpeed() const;
     /// The speed of the last ball, shown as it leaves the hand.
@@ -117,12 +118,12 @@ public:
     /// The speed of the last ball, shown a moment late and for a while.
     void ShowAndHideBallSpeed();
     bool IsNoBall() const { return isNoBall; }
-    bool IsBouncerBall() const { return ballLength == BallLength::VeryShort; }
+    bool IsBouncerBall() const override { return ballLength == BallLength::VeryShort; }
     /// No bowler is treated as a spinner by this query; ask `IsSpinBowling` with his type.
     bool IsSpinBowler() const { return false; }
     /// The computer's intent is not told to anyone, so no ball counts as an attacking one here.
     bool IsAttackBall() const { return false; }
-    bool IsNickEligibleBall() const { return ballLength > BallLength::Yorker; }
+    bool IsNickEligibleBall() const override { return ballLength > BallLength::Yorker; }
 
     // Cut scenes.
 

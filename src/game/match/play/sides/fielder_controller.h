@@ -7,6 +7,7 @@
 #include "game/match/play/core/match_scene.h"
 #include "game/match/play/fielding/fielding_profile.h"
 #include "game/match/play/fielding/fielding_zones.h"
+#include "game/match/play/players/fielders.h"
 #include "game/records/data/team.h"
 
 namespace game {
@@ -19,7 +20,7 @@ class FieldPanel;
 class NewKeeper;
 class XMLGamePlayers;
 
-class FielderController final : public Component {
+class FielderController final : public Component, public Fielders {
 public:
     /// What the scene builds for this side.
     struct Parts {
@@ -34,8 +35,6 @@ public:
     FieldingProfile manualFieldingProfile;
     const std::vector<FieldingPosition> fieldingPositions = SnapPositions();
     FieldingZones fieldingZones;
-    /// Every throw flies along this one.
-    BallPath bpThrow = BallPath::FielderThrow();
 
     // The players.
 
@@ -64,8 +63,8 @@ public:
     void RefillManualFieldingProfile();
     /// The places that the panel's markers snap to, shown for the striker's hand.
     void EnableFieldingMarkers(bool enable);
-    /// None before the first ball.
-    const FieldingProfile* GetCurrentFieldingProfile() const { return fieldingProfile; }
+    Ref<Node> FindMark(std::string_view name) const override { return node->Find(name); }
+    const FieldingProfile* GetCurrentFieldingProfile() const override { return fieldingProfile; }
     /// The standing setting's places on one side, by the angle at which a batsman of that hand sees them;
     /// empty before the first ball. The computer batsman's gap search reads the field through these.
     FieldingProfile::AngleMap GetOutfieldAngles(bool isBatsmanLeftHand, GapSide side) const;
@@ -73,13 +72,13 @@ public:
     /// The standing setting's gaps on one side, against the game's shot table.
     std::vector<FieldingGapAngle> GetFieldingGapAngles(bool isBatsmanLeftHand,
                                                        FieldingProfile::FieldType type, GapSide side) const;
-    /// The men that the last setting put in the ring and in the deep.
+    /// The men that the last setting put in the ring.
     int GetInfieldersCount() const { return inFieldersCount; }
-    int GetOutfieldersCount() const { return outFieldersCount; }
-    bool IsInfielderInAngle(float angle) const;
-    bool IsOutfielderInAngle(float angle) const;
+    int GetOutfieldersCount() const override { return outFieldersCount; }
+    bool IsInfielderInAngle(float angle) const override;
+    bool IsOutfielderInAngle(float angle) const override;
     bool IsSlipfielderInAngle(float angle) const;
-    bool IsSpinBowling() const { return isSpinBowling; }
+    bool IsSpinBowling() const override { return isSpinBowling; }
 
     // One ball, in the order of play.
 
@@ -90,15 +89,12 @@ public:
     void BallPlayed(bool isLoft, float shotAngle, StrikeResult result, const BallPath* path, float ballAngle);
     void SetBallMissedByBatsman(bool missed) { isBallMissedByBatsman = missed; }
     bool IsBallMissedByBatsman() const { return isBallMissedByBatsman; }
-    /// The ball has been deflected: the keeper lets it go.
-    void UnAttendBall();
-    /// Reports an overthrow if the ball runs on well past the destination.
-    void HandleOverThrow(Vec3 destination, Fielder& thrower);
+    void UnAttendBall() override;
+    void HandleOverThrow(Vec3 destination, Fielder& thrower) override;
     void CancelOverThrowCheck() { overThrowCorutine.Stop(); }
     void OverThrow();
     void StumpHit();
-    /// A fielder breaks the stumps with the ball in his hand.
-    void HitStump(Stump& stump, Ball& ball);
+    void HitStump(Stump& stump, Ball& ball) override;
     void StopFielding();
     void WicketCelebrate();
     void WicketByFielder(const Fielder& catcher);
@@ -112,17 +108,14 @@ public:
     using FielderMessage = game::FielderMessage;
     /// Who chases a ball just hit first.
     void RetrieveBall(Ball& ball);
-    /// He takes part in the chase; true when he is the man in the ring nearest the ball's line so far.
-    bool ActivateFielder(Fielder& fielder, float angle);
-    /// Who chases next, once a man has let the ball go by.
-    void BallMissedByFielder(Fielder& missed, Ball& ball);
+    bool ActivateFielder(Fielder& fielder, float angle) override;
+    void BallMissedByFielder(Fielder& missed, Ball& ball) override;
     Ref<Fielder> GetActiveFielder() const;
     Ref<Fielder> GetInfieldCloseFielder(const Ball& ball) const;
     Ref<Fielder> GetActiveFielderCloseToBallAngle() const;
     Ref<Fielder> GetCloseFielderExceptKeeperAndBowler(std::span<const Ref<Fielder>> fielders,
                                                       const Ball& ball) const;
-    /// To every man taking part but the sender, who may be none.
-    void SendMessageToActiveFielders(FielderMessage message, const Fielder* sender);
+    void SendMessageToActiveFielders(FielderMessage message, const Fielder* sender) override;
     bool IsFieldersActive() const;
     const std::vector<Ref<Fielder>>& ActiveFielders() const { return activeFielders; }
     Vec3 BallLandingPoint() const { return ballLandingPoint; }
@@ -132,11 +125,10 @@ public:
 
     // A fielder who has the ball, by a chase, a routine or a stunt.
 
-    void BallCaughtByFielder(Fielder& fielder, Ball& ball);
-    /// After a stunt, whose clip has already made the most of it.
-    void BallCaughtByFielderWithReaction(Fielder& fielder, Ball& ball);
-    void BeginNextBall();
-    bool IsBatsmanRunning() const;
+    void BallCaughtByFielder(Fielder& fielder, Ball& ball) override;
+    void BallCaughtByFielderWithReaction(Fielder& fielder, Ball& ball) override;
+    void BeginNextBall() override;
+    bool IsBatsmanRunning() const override;
 
     // Reviews and appeals.
 

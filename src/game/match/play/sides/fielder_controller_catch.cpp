@@ -1,8 +1,8 @@
 // The fielding side hears from a fielder who has the ball, and hands it to the match.
 #include "game/match/play/core/ball.h"
 #include "game/match/play/officials/match.h"
+#include "game/match/play/players/fielder.h"
 #include "game/match/play/sides/batting_controller.h"
-#include "game/match/play/sides/fielder.h"
 #include "game/match/play/sides/fielder_controller.h"
 
 namespace game {

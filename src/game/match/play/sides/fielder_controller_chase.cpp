@@ -2,7 +2,7 @@
 #include "base/log.h"
 #include "engine/physics/collider.h"
 #include "game/match/play/core/ball.h"
-#include "game/match/play/sides/fielder.h"
+#include "game/match/play/players/fielder.h"
 #include "game/match/play/sides/fielder_controller.h"
 
 namespace game {

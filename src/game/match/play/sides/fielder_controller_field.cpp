@@ -5,9 +5,9 @@
 #include "game/match/play/fielding/field_settings.h"
 #include "game/match/play/officials/match.h"
 #include "game/match/play/officials/score_controller.h"
-#include "game/match/play/sides/batsman.h"
+#include "game/match/play/players/batsman.h"
+#include "game/match/play/players/fielder.h"
 #include "game/match/play/sides/batting_controller.h"
-#include "game/match/play/sides/fielder.h"
 #include "game/match/play/sides/fielder_controller.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 // What the fielding side does for the field-setting panel: the hand-edited setting and the places to snap to.
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
-#include "game/match/play/sides/batsman.h"
+#include "game/match/play/players/batsman.h"
+#include "game/match/play/players/fielder.h"
 #include "game/match/play/sides/batting_controller.h"
-#include "game/match/play/sides/fielder.h"
 #include "game/match/play/sides/fielder_controller.h"
 
 namespace game {

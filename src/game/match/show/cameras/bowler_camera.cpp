@@ -6,9 +6,9 @@
 #include "game/match/play/batting/swipe_controller.h"
 #include "game/match/play/core/bowling_types.h"
 #include "game/match/play/innings/match_manager.h"
-#include "game/match/play/sides/batsman.h"
+#include "game/match/play/players/batsman.h"
+#include "game/match/play/players/fielder.h"
 #include "game/match/play/sides/batting_controller.h"
-#include "game/match/play/sides/fielder.h"
 #include "game/match/play/sides/fielder_controller.h"
 #include "game/records/data/game_data.h"
 

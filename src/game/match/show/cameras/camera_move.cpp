@@ -21,12 +21,18 @@ Vec3 FeetOf(const Node& subject) {
 }  // namespace
 
 std::map<std::string, std::vector<CameraMove>> ReadCameraClips(std::string_view text, std::string_view file) {
-    constexpr std::array<std::string_view, 10> COLUMNS{
-        "list",     "from angle",  "from distance", "from height", "from aim",
-        "to angle", "to distance", "to height",     "to aim",      "seconds"};
+    static constexpr std::array<std::string_view, 11> COLUMNS{
+        "list",        "from angle", "from distance", "from height", "from aim", "to angle",
+        "to distance", "to height",  "to aim",        "seconds",     "loops"};
+    // The last column may be left out, when no clip of the table loops.
+    const bool withLoops = std::ranges::any_of(Split(text, "\n"), [](std::string_view line) {
+        line = Trim(line);
+        return !line.empty() && !line.starts_with("//") && Split(line, "|").size() == COLUMNS.size();
+    });
+    const std::span<const std::string_view> columns(COLUMNS.data(), COLUMNS.size() - (withLoops ? 0 : 1));
     std::map<std::string, std::vector<CameraMove>> lists;
-    for (const auto& [line, cells] : TableRows(text, file, COLUMNS)) {
-        std::array<float, COLUMNS.size() - 1> figures{};
+    for (const auto& [line, cells] : TableRows(text, file, columns)) {
+        std::array<float, 9> figures{};
         for (size_t i = 0; i < figures.size(); ++i) {
             const std::optional<float> figure = ParseFloat(cells[i + 1]);
             if (!figure)
@@ -35,9 +41,12 @@ std::map<std::string, std::vector<CameraMove>> ReadCameraClips(std::string_view 
             figures[i] = *figure;
         }
         if (figures[8] <= 0) throw RefusedRow(file, line, "a clip lasts some seconds");
+        if (withLoops && cells[10] != "yes" && cells[10] != "no")
+            throw RefusedRow(file, line, fmt::format("loops is yes or no, not \"{}\"", cells[10]));
         lists[cells[0]].push_back({.from = {figures[0], figures[1], figures[2], figures[3]},
                                    .to = {figures[4], figures[5], figures[6], figures[7]},
-                                   .seconds = figures[8]});
+                                   .seconds = figures[8],
+                                   .loops = withLoops && cells[10] == "yes"});
     }
     return lists;
 }

@@ -32,8 +32,8 @@ struct CameraMove {
 };
 
 /// The clip lists of a camera table, one row a clip under the head `list | from angle | from distance | from
-/// height | from aim | to angle | to distance | to height | to aim | seconds`; throws naming the file and
-/// line of a bad row.
+/// height | from aim | to angle | to distance | to height | to aim | seconds`, with `| loops` (yes or no)
+/// after it in a table where a clip loops; throws naming the file and line of a bad row.
 std::map<std::string, std::vector<CameraMove>> ReadCameraClips(std::string_view text, std::string_view file);
 
 class Dolly final : public Component {

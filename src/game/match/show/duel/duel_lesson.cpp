@@ -4,7 +4,7 @@
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"
 #include "game/match/play/innings/match_manager.h"
-#include "game/match/play/sides/batsman.h"
+#include "game/match/play/players/batsman.h"
 #include "game/match/play/sides/batting_controller.h"
 #include "game/match/play/sides/bowling_controller.h"
 #include "game/match/show/audio/sound_manager.h"

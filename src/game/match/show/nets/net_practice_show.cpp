@@ -25,7 +25,7 @@
 #include "game/match/play/nets/net_practice_manager.h"
 #include "game/match/play/nets/net_practice_strike_controller.h"
 #include "game/match/play/nets/net_practice_stump_controller.h"
-#include "game/match/play/sides/new_keeper.h"
+#include "game/match/play/players/new_keeper.h"
 #include "game/match/show/ambience/ground.h"
 #include "game/match/show/audio/sound_manager.h"
 #include "game/match/show/cameras/bowler_focus_cam.h"

@@ -9,13 +9,17 @@
 #include "game/match/play/core/show_parts.h"
 #include "game/match/play/core/timing_bar.h"
 #include "game/match/play/core/world.h"
+#include "game/match/play/crease/strike_controller.h"
+#include "game/match/play/crease/stump_controller.h"
 #include "game/match/play/innings/initializer.h"
 #include "game/match/play/innings/match_manager.h"
 #include "game/match/play/innings/match_stage.h"
 #include "game/match/play/innings/multiplayer_game_manager.h"
 #include "game/match/play/officials/match_screens.h"
-#include "game/match/play/sides/strike_controller.h"
-#include "game/match/play/sides/stump_controller.h"
+#include "game/match/play/sides/ai_batting_controller.h"
+#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/bowling_controller.h"
+#include "game/match/play/sides/fielder_controller.h"
 #include "game/match/show/audio/commentry_manager.h"
 #include "game/match/show/audio/sound_manager.h"
 #include "game/match/show/cameras/camera_manager.h"
@@ -83,6 +87,11 @@ void BuildGameScene() {
     AddFieldingSide(scene);
     AddBowlingSide(scene);
     AddBattingSide(scene);
+    scene.stumps = scene.stumpController;
+    scene.fielders = scene.fielderController;
+    scene.bowlingAttack = scene.bowlingController;
+    scene.battingSide = scene.battingController;
+    scene.computerBatting = scene.battingController->parts.aiBattingController;
     AddPresentation(scene);
     scene.commentary = scene.commentryManager;
     scene.sounds = scene.soundManager;

@@ -4,7 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/match/play/bowling/bowling_option_selector.h"
-#include "game/match/play/sides/fielder.h"
+#include "game/match/play/players/fielder.h"
 #include "game/match/play/sides/fielder_controller.h"
 #include "game/match/show/cameras/bowler_camera.h"
 #include "game/match/show/cameras/camera_manager.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/time.h"
 #include "game/match/play/fielding/fielding_zones.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/sides/fielder.h"
+#include "game/match/play/players/fielder.h"
 #include "game/match/play/sides/fielder_controller.h"
 #include "game/match/show/cameras/camera_manager.h"
 #include "game/match/show/cameras/camera_move.h"

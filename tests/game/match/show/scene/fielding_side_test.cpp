@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include "game/match/play/sides/fielder.h"
+#include "game/match/play/players/fielder.h"
 #include "game/match/play/sides/fielder_controller.h"
 #include "support/match_test.h"
 

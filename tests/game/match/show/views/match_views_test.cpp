@@ -3,7 +3,7 @@
 #include "engine/render/renderers.h"
 #include "game/match/play/core/ball.h"
 #include "game/match/play/officials/score_controller.h"
-#include "game/match/play/sides/batsman.h"
+#include "game/match/play/players/batsman.h"
 #include "game/match/play/sides/batting_controller.h"
 #include "game/match/show/cutscenes/intermediat_cut_scene.h"
 #include "game/match/show/cutscenes/show_off_cut_scenes.h"

@@ -1,7 +1,7 @@
 // What the user buys for the striker between balls: headwear he visibly wears and a bat of each level.
 #include "engine/host/preferences.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/sides/batsman.h"
+#include "game/match/play/players/batsman.h"
 
 namespace game {
 namespace {

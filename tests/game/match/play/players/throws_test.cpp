@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/match/play/sides/fielder.h"
+#include "game/match/play/players/fielder.h"
 
 namespace game {
 namespace {

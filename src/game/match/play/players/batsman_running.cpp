@@ -2,8 +2,8 @@
 #include "engine/animation/animator.h"
 #include "game/match/play/core/world.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/sides/batsman.h"
-#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/players/batsman.h"
+#include "game/match/play/players/batting_side.h"
 
 namespace game {
 namespace {
@@ -21,7 +21,7 @@ Batsman::Destination Opposite(Batsman::Destination end) {
 
 /// On the track of the end he stood at when the ball began.
 Vec3 Batsman::CreaseLine(Destination end) const {
-    const BattingController& side = *scene.battingController;
+    const BattingSide& side = *scene.battingSide;
     if (isNonStriker)
         return end == Destination::NonStrikerPoint ? side.NonStrikerCreaseBegin()
                                                    : side.NonStrikerCreaseEnd();
@@ -29,7 +29,7 @@ Vec3 Batsman::CreaseLine(Destination end) const {
 }
 
 Vec3 Batsman::ReachPoint(Destination end) const {
-    const BattingController& side = *scene.battingController;
+    const BattingSide& side = *scene.battingSide;
     if (isNonStriker)
         return end == Destination::NonStrikerPoint ? side.NonStrikerReachBegin() : side.NonStrikerReachEnd();
     return end == Destination::StrikerPoint ? side.StrikerReachBegin() : side.StrikerReachEnd();
@@ -137,7 +137,7 @@ void Batsman::RunOn() {
 
 /// A run counts once, whether he pulls up or turns for another.
 void Batsman::ReachCrease() {
-    if (std::exchange(thisBall.isCreasePending, false)) scene.battingController->BatsmanReachedCrease();
+    if (std::exchange(thisBall.isCreasePending, false)) scene.battingSide->BatsmanReachedCrease();
 }
 
 }  // namespace game

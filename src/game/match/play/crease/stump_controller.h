@@ -4,6 +4,7 @@
 
 #include "game/match/play/core/match_scene.h"
 #include "game/match/play/core/stump.h"
+#include "game/match/play/players/stumps.h"
 
 namespace game {
 
@@ -11,13 +12,13 @@ class BallDetector;
 class Fielder;
 class Widedetector;
 
-class StumpController final : public Component {
+class StumpController final : public Component, public Stumps {
 public:
     static Ref<StumpController> Create(Ref<Node> parent, Ref<Ball> ball);
 
-    Stump& UpperStump() const { return *upperStump; }
-    Stump& LowerStump() const { return *lowerStump; }
-    Stump& StumpAt(StumpLocation location) const {
+    Stump& UpperStump() const override { return *upperStump; }
+    Stump& LowerStump() const override { return *lowerStump; }
+    Stump& StumpAt(StumpLocation location) const override {
         return location == StumpLocation::Upper ? UpperStump() : LowerStump();
     }
 
@@ -29,7 +30,7 @@ public:
     /// By the ball, or by a fielder who holds it.
     void StumpHit(Stump& stump, Ball& ball);
 
-    bool IsStumpHit() const { return stumpHit; }
+    bool IsStumpHit() const override { return stumpHit; }
     /// Who is out is the match's decision, never the stumps'.
     bool IsBowledOut() const { return isBowled; }
     void StumpHitType(Stump& stump, game::StumpHitType type) { stump.PlayStumpHitType(type); }
@@ -40,23 +41,17 @@ public:
     /// Where this ball passed the striker, if it was out wide.
     std::optional<Vec3> GetWideDetectorCollisionPos() const;
 
-    /// The fielder who stands there to take throws; may be absent.
-    void SetStumpGaurd(StumpLocation location, Ref<Fielder> guard) {
+    void SetStumpGaurd(StumpLocation location, Ref<Fielder> guard) override {
         (location == StumpLocation::Upper ? upperStumpGaurd : lowerStumpGaurd) = guard;
     }
-    /// Where to throw from that place. A long throw may go wild.
-    Vec3 GetStumpTarget(StumpLocation location, Vec3 thrower, bool enableOverthrow) const;
-    /// Where a fielder stands to break them, by the side on which the shot went.
-    Vec3 GetStumpHitPosition(StumpLocation location) const;
-    /// The same by the side on which the ball lies: a ball left of the pitch's line is met from the right.
-    Vec3 GetStumpHitPosition(StumpLocation location, Vec3 ball);
+    Vec3 GetStumpTarget(StumpLocation location, Vec3 thrower, bool enableOverthrow) const override;
+    Vec3 GetStumpHitPosition(StumpLocation location) const override;
+    Vec3 GetStumpHitPosition(StumpLocation location, Vec3 ball) override;
     bool BallHitDirectionLeft() const { return ballHitDirectionLeft; }
     static bool IsLeftSide(Vec3 position) { return position.x < 0; }
 
-    // A planned delivery, as the computer batsman sees it.
-    bool IsRightBall(Vec3 pitch, Vec3 target) const;
-    bool IsStumpBall(Vec3 target, Vec3 middleStump) const;
-    static bool IsNickBall(Vec3 target, bool isLeftHand);
+    bool IsRightBall(Vec3 pitch, Vec3 target) const override;
+    bool IsStumpBall(Vec3 target, Vec3 middleStump) const override;
 
     /// The umpire's test is narrower than the players'.
     bool IsPosibilyLBW(const Ball& ball, bool isUmpire) const;

@@ -1,16 +1,17 @@
-#include "game/match/play/sides/ai_batsman.h"
+#include "game/match/play/players/ai_batsman.h"
 
 #include "base/random.h"
 #include "engine/host/preferences.h"
 #include "game/match/play/core/ball.h"
+#include "game/match/play/core/stump.h"
 #include "game/match/play/officials/match.h"
 #include "game/match/play/officials/score_controller.h"
-#include "game/match/play/sides/ai_batting_controller.h"
-#include "game/match/play/sides/batsman.h"
-#include "game/match/play/sides/batting_controller.h"
-#include "game/match/play/sides/bowling_controller.h"
-#include "game/match/play/sides/fielder.h"
-#include "game/match/play/sides/stump_controller.h"
+#include "game/match/play/players/batsman.h"
+#include "game/match/play/players/batting_side.h"
+#include "game/match/play/players/bowling_attack.h"
+#include "game/match/play/players/computer_batting.h"
+#include "game/match/play/players/fielder.h"
+#include "game/match/play/players/stumps.h"
 #include "game/records/data/game_data.h"
 
 namespace game {
@@ -54,7 +55,7 @@ void AIBatsman::Reset() {
 }
 
 void AIBatsman::BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length, bool freeHit) {
-    const StumpController& stumps = *scene.stumpController;
+    const Stumps& stumps = *scene.stumps;
     if (!IsOnStrike() || !stumps.IsRightBall(pitch, target)) return;
     MIN_PLAYABLE_ANGLE = PlayableAngle(length, stumps.IsStumpBall(target, MidStumpPosition), pitch.x);
     batting.Stop();
@@ -72,7 +73,7 @@ int AIBatsman::BallsRemaining() const {
 }
 
 bool AIBatsman::CanTakeRun() const {
-    return scene.battingController->LastStrikeResult() != StrikeResult::bp_bodyhit;
+    return scene.battingSide->LastStrikeResult() != StrikeResult::bp_bodyhit;
 }
 
 int AIBatsman::GetInfluencedAIRuns() const {
@@ -81,12 +82,11 @@ int AIBatsman::GetInfluencedAIRuns() const {
 
 int AIBatsman::RunsToAimFor(Vec3 target, bool freeHit) {
     const Score::BatsmanScore& line = scene.scoreController->GetBatsmanScore(batsman->Id());
-    const bool isEdgeBall = StumpController::IsNickBall(target, batsman->IsLeftHand());
+    const bool isEdgeBall = Stumps::IsNickBall(target, batsman->IsLeftHand());
     if (RunsRemaining() < 1 || BallsRemaining() < 1) return PlayOutQuota(isEdgeBall);
 
     if (!freeHit) expectedScore += predictedRuns.NextRun();
-    if (!scene.match->IsMultiplayerMode() && isEdgeBall &&
-        WantsAnEdge(scene.bowlingController->GetIntent())) {
+    if (!scene.match->IsMultiplayerMode() && isEdgeBall && WantsAnEdge(scene.bowlingAttack->GetIntent())) {
         return EdgeIt();
     }
     // This ball's planned runs, and whatever he is behind the plan.
@@ -94,7 +94,7 @@ int AIBatsman::RunsToAimFor(Vec3 target, bool freeHit) {
 }
 
 int AIBatsman::PlayOutQuota(bool isEdgeBall) {
-    quotaExpired = scene.battingController->parts.aiBattingController->AreWicketsDue();
+    quotaExpired = scene.computerBatting->AreWicketsDue();
     if (!quotaExpired) return 1;
     return isEdgeBall && RandomInt(0, 100) < EDGE_CHANCE ? EdgeIt() : RandomInt(2, 5);
 }
@@ -107,8 +107,8 @@ int AIBatsman::EdgeIt() {
 
 Routine AIBatsman::FaceBall(Vec3 pitch, Vec3 target, BallLength length, bool freeHit) {
     co_await Seconds(THINKING_TIME);
-    BattingController& side = *scene.battingController;
-    curTargetRun = TemperRuns(RunsToAimFor(target, freeHit), side.parts.aiBattingController->GetChaseState());
+    BattingSide& side = *scene.battingSide;
+    curTargetRun = TemperRuns(RunsToAimFor(target, freeHit), scene.computerBatting->GetChaseState());
 
     const bool isLeftHand = batsman->IsLeftHand();
     PlannedShot plan = PlanShot(
@@ -157,7 +157,7 @@ void AIBatsman::MakeRuns(int runs) {
 
 Routine AIBatsman::RunFor(int runs) {
     co_await Seconds(FOLLOW_THROUGH_TIME);
-    BattingController& side = *scene.battingController;
+    BattingSide& side = *scene.battingSide;
     if (!CanTakeRun()) co_return;
     while (side.GetRunningBtwWicketsRuns() < runs) {
         side.Run();
@@ -167,15 +167,15 @@ Routine AIBatsman::RunFor(int runs) {
 
 Routine AIBatsman::TurnBack() {
     co_await Seconds(FOLLOW_THROUGH_TIME);
-    co_await Until([this] { return scene.battingController->CanCancelRun(); });
-    scene.battingController->CancelRun();
+    co_await Until([this] { return scene.battingSide->CanCancelRun(); });
+    scene.battingSide->CancelRun();
 }
 
 void AIBatsman::BallCaughtByFielder(Fielder& fielder) {
     if (!IsOnStrike()) return;
     running.Stop();
-    const Vec3 upper = scene.stumpController->UpperStump().Position();
-    const Vec3 lower = scene.stumpController->LowerStump().Position();
+    const Vec3 upper = scene.stumps->UpperStump().Position();
+    const Vec3 lower = scene.stumps->LowerStump().Position();
     const Vec3 ball = fielder.node->Position();
     if (batsman->CurrentState() != Batsman::State::Run) return;
     if (std::min(SqrDistance(ball, upper), SqrDistance(ball, lower)) >= BALL_STUMP_SQR_RANGE) return;

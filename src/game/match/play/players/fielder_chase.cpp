@@ -8,7 +8,7 @@
 #include "game/match/play/core/world.h"
 #include "game/match/play/fielding/throw_close_up.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/sides/fielder.h"
+#include "game/match/play/players/fielder.h"
 #include "game/records/data/utility.h"
 
 namespace game {

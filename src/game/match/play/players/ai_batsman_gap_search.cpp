@@ -1,14 +1,14 @@
 // The computer batsman's way out: a shot at one of the fielders, chosen by the gap search.
 #include "base/random.h"
-#include "game/match/play/sides/ai_batsman.h"
-#include "game/match/play/sides/batsman.h"
-#include "game/match/play/sides/fielder_controller.h"
-#include "game/match/play/sides/stump_controller.h"
+#include "game/match/play/players/ai_batsman.h"
+#include "game/match/play/players/batsman.h"
+#include "game/match/play/players/fielders.h"
+#include "game/match/play/players/stumps.h"
 
 namespace game {
 
 bool AIBatsman::GetOut(Vec3 pitch, Vec3 target, BallLength length) {
-    const FieldingProfile* profile = scene.fielderController->GetCurrentFieldingProfile();
+    const FieldingProfile* profile = scene.fielders->GetCurrentFieldingProfile();
     if (!profile) return false;
     const Ref<Node> figure = batsman->node;
     const GapSearch search{
@@ -20,7 +20,7 @@ bool AIBatsman::GetOut(Vec3 pitch, Vec3 target, BallLength length) {
         .runs = runs,
     };
     const GapShot shot =
-        search.GetOut(length, scene.stumpController->IsStumpBall(target, MidStumpPosition), outResults);
+        search.GetOut(length, scene.stumps->IsStumpBall(target, MidStumpPosition), outResults);
     strikeResult = shot.strikeResult;
     if (!shot.success) return false;
 

@@ -3,9 +3,9 @@
 #include "engine/animation/animator.h"
 #include "game/match/play/core/ball.h"
 #include "game/match/play/core/ball_path.h"
-#include "game/match/play/sides/fielder.h"
-#include "game/match/play/sides/fielder_controller.h"
-#include "game/match/play/sides/stump_controller.h"
+#include "game/match/play/players/fielder.h"
+#include "game/match/play/players/fielders.h"
+#include "game/match/play/players/stumps.h"
 
 namespace game {
 namespace {
@@ -150,10 +150,10 @@ Routine Fielder::BackUpBallCoroutine(Ball& ball, BallPath& path, float /*newRunS
 }
 
 Routine Fielder::RunToStumpCoroutine(Ball& ball, float runSpeed) {
-    const Vec3 stumps =
-        IsBowler()   ? scene.stumpController->GetStumpHitPosition(StumpLocation::Lower, ball.Position())
-        : IsKeeper() ? scene.stumpController->GetStumpHitPosition(StumpLocation::Upper, ball.Position())
-                     : Vec3(0);
+    const Vec3 stumps = IsBowler() ? scene.stumps->GetStumpHitPosition(StumpLocation::Lower, ball.Position())
+                        : IsKeeper()
+                            ? scene.stumps->GetStumpHitPosition(StumpLocation::Upper, ball.Position())
+                            : Vec3(0);
     speed = runSpeed;
     while (!SimpleFielderDistanceInRange(stumps, ARRIVED_SQR_RANGE)) {
         StepTowards(stumps);
@@ -162,13 +162,13 @@ Routine Fielder::RunToStumpCoroutine(Ball& ball, float runSpeed) {
         co_await NextFrame();
     }
     PlayStumpWaitAnimation();
-    if (IsBowler()) scene.stumpController->SetStumpGaurd(StumpLocation::Lower, this);
-    if (IsKeeper()) scene.stumpController->SetStumpGaurd(StumpLocation::Upper, this);
+    if (IsBowler()) scene.stumps->SetStumpGaurd(StumpLocation::Lower, this);
+    if (IsKeeper()) scene.stumps->SetStumpGaurd(StumpLocation::Upper, this);
     for (;;) {
         if (SimpleFielderDistanceInRange(ball.Position(), STUMP_TAKE_SQR_RANGE)) {
             fielderWaitingToStumpHit = true;
             TakeInHand(ball);
-            scene.fielderController->BallCaughtByFielder(*this, ball);
+            scene.fielders->BallCaughtByFielder(*this, ball);
             co_return;
         }
         if (isGiveUpTriggered) co_return;
@@ -208,16 +208,16 @@ Routine Fielder::SimpleCatchCoroutine(Ball& ball, float waitTime, const BallPath
     TakeInHand(ball);
     co_await Seconds(waitTime);
     if (ball.GroundPitchCount() <= 0 || IsBowler() || IsKeeper()) {
-        scene.fielderController->BallCaughtByFielder(*this, ball);
+        scene.fielders->BallCaughtByFielder(*this, ball);
         co_return;
     }
     const bool deep = path && path->ballPathDestination == Destination::Outfield;
-    if (deep || fieldPos == FieldPosition::Outfield || scene.fielderController->IsBatsmanRunning()) {
+    if (deep || fieldPos == FieldPosition::Outfield || scene.fielders->IsBatsmanRunning()) {
         ThrowToTarget(GetFielderThrowTargetPosition());
         co_return;
     }
     co_await Seconds(NEXT_BALL_DELAY);
-    scene.fielderController->BeginNextBall();
+    scene.fielders->BeginNextBall();
 }
 
 void Fielder::SimpleGiveUp() {

@@ -3,8 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/host/preferences.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/sides/batsman.h"
-#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/players/batsman.h"
+#include "game/match/play/players/batting_side.h"
 #include "game/records/data/game_data.h"
 
 namespace game {
@@ -106,10 +106,10 @@ void Batsman::CutSceneStrikerRelaxingStart() {
 
 void Batsman::CutSceneMatchWon(int index, Ref<Node> stump, int celebration) {
     const std::string* clip = nullptr;
-    if (celebration == BattingController::BATTING_TEAM_NAGIN_CELEBRATION) {
+    if (celebration == BattingSide::BATTING_TEAM_NAGIN_CELEBRATION) {
         clip = ForIndex(index, clips.batsman_1_Exit_NaginMatchWon_AnimationStr,
                         clips.batsman_2_Exit_NaginMatchWon_AnimationStr);
-    } else if (celebration == BattingController::BATTING_TEAM_COMMON_CELEBRATION) {
+    } else if (celebration == BattingSide::BATTING_TEAM_COMMON_CELEBRATION) {
         clip = ForIndex(index, clips.batsman_1_Exit_MatchWon_AnimationStr,
                         clips.batsman_2_Exit_MatchWon_AnimationStr);
     }

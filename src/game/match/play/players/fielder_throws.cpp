@@ -3,10 +3,10 @@
 #include "game/match/play/core/ball.h"
 #include "game/match/play/core/stump.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/sides/batting_controller.h"
-#include "game/match/play/sides/fielder.h"
-#include "game/match/play/sides/fielder_controller.h"
-#include "game/match/play/sides/stump_controller.h"
+#include "game/match/play/players/batting_side.h"
+#include "game/match/play/players/fielder.h"
+#include "game/match/play/players/fielders.h"
+#include "game/match/play/players/stumps.h"
 #include "game/records/data/utility.h"
 
 namespace game {
@@ -57,7 +57,7 @@ void Fielder::HoldBall() {
 }
 
 bool Fielder::IsSettled(StumpLocation end) const {
-    const BattingController& batting = *scene.battingController;
+    const BattingSide& batting = *scene.battingSide;
     return batting.BatsmanInsideCrease(end) &&
            Time::Now() - batting.BatsmanCreaseEnterTime(end) > MAX_BATSMAN_CREASE_REACH_TIME;
 }
@@ -76,11 +76,10 @@ Routine Fielder::DoRunOut(bool enableOverThrow) {
 }
 
 void Fielder::FielderThrowBallToStump(bool enableOverthrow) {
-    const Vec3 target =
-        scene.stumpController->GetStumpTarget(StumpLocation::Lower, node->Position(), enableOverthrow);
+    const Vec3 target = scene.stumps->GetStumpTarget(StumpLocation::Lower, node->Position(), enableOverthrow);
     ThrowToTarget(target);
-    scene.fielderController->HandleOverThrow(target, *this);
-    scene.battingController->BallThrownToStump();
+    scene.fielders->HandleOverThrow(target, *this);
+    scene.battingSide->BallThrownToStump();
 }
 
 void Fielder::ThrowToTarget(Vec3 target) {
@@ -122,7 +121,7 @@ Routine Fielder::ThrowAtOnce(Vec3 target) {
 
 /// The ball leaves his right hand along the side's one throw path.
 void Fielder::Release(Vec3 target, float reachTime) {
-    BallPath& path = scene.fielderController->bpThrow;
+    BallPath& path = scene.fielders->bpThrow;
     path.GetLastWaypointTarget().reachTime = reachTime;
     path.GetLastWaypointTarget().speed = 1;
     path.SetLastWaypoint(target);
@@ -135,14 +134,13 @@ void Fielder::Release(Vec3 target, float reachTime) {
 
 Vec3 Fielder::GetFielderThrowTargetPosition() const {
     const bool towardsStriker = fieldingAngle >= 270 || fieldingAngle < 130;
-    return scene.stumpController->GetStumpHitPosition(towardsStriker ? StumpLocation::Upper
-                                                                     : StumpLocation::Lower);
+    return scene.stumps->GetStumpHitPosition(towardsStriker ? StumpLocation::Upper : StumpLocation::Lower);
 }
 
 void Fielder::CheckStumpHit() {
     if (IsKeeper()) return;
     if (IsBowler() && fielderWaitingToStumpHit &&
-        scene.battingController->BatsmanInsideCrease(StumpLocation::Lower)) {
+        scene.battingSide->BatsmanInsideCrease(StumpLocation::Lower)) {
         PlayFresh(RandomOf(clips.reactionBatsmanSafeKeeperReactionAnimationsStr));
     }
     doStumpHitCoroutine.Stop();
@@ -156,14 +154,14 @@ Routine Fielder::DoStumpHit() {
     if (fielderWaitingToStumpHit) {
         ChangeState(State::DoStumpHit);
     } else if (IsBowler()) {
-        ThrowToTarget(scene.stumpController->LowerStump().BallHitTargetPosition());
-    } else if (IsKeeper() && scene.battingController->IsRunMade()) {
-        ThrowToTarget(scene.stumpController->UpperStump().BallHitTargetPosition());
+        ThrowToTarget(scene.stumps->LowerStump().BallHitTargetPosition());
+    } else if (IsKeeper() && scene.battingSide->IsRunMade()) {
+        ThrowToTarget(scene.stumps->UpperStump().BallHitTargetPosition());
     }
 }
 
 void Fielder::CheckRunOut() {
-    if (IsBowler() && !scene.battingController->BatsmanInsideCrease(StumpLocation::Lower)) {
+    if (IsBowler() && !scene.battingSide->BatsmanInsideCrease(StumpLocation::Lower)) {
         ChangeState(State::DoStumpHit);
         doQuickRunOutCoroutine.Stop();
         doQuickRunOutCoroutine = StartRoutine(DoQuickRunOut());
@@ -176,7 +174,7 @@ void Fielder::CheckRunOut() {
 Routine Fielder::DoQuickRunOut() {
     if (!IsBowler() && !IsKeeper()) co_return;
     const StumpLocation end = IsBowler() ? StumpLocation::Lower : StumpLocation::Upper;
-    Stump& stumps = scene.stumpController->StumpAt(end);
+    Stump& stumps = scene.stumps->StumpAt(end);
     if (!fielderWaitingToStumpHit) {
         ThrowToTarget(stumps.BallHitTargetPosition());
         co_return;
@@ -184,7 +182,7 @@ Routine Fielder::DoQuickRunOut() {
     TurnInstantTowardsPos(stumps.Position());
     PlayStumpHitAnimation();
     co_await Seconds(STUMP_HIT_WAIT);
-    scene.fielderController->HitStump(stumps, *scene.ball);
+    scene.fielders->HitStump(stumps, *scene.ball);
 }
 
 }  // namespace game

@@ -6,10 +6,10 @@
 #include "game/match/play/core/shot_outcome.h"
 #include "game/match/play/core/timing_bar.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/sides/ai_batsman.h"
-#include "game/match/play/sides/batsman.h"
-#include "game/match/play/sides/batting_controller.h"
-#include "game/match/play/sides/bowling_controller.h"
+#include "game/match/play/players/ai_batsman.h"
+#include "game/match/play/players/batsman.h"
+#include "game/match/play/players/batting_side.h"
+#include "game/match/play/players/bowling_attack.h"
 #include "game/player/economy/user_deck_manager.h"
 #include "game/records/data/utility.h"
 
@@ -87,7 +87,7 @@ ActionTime Batsman::GetActionTime(std::optional<Vec3> grabPoint) {
     }
     const float ballZ = scene.ball->Position().z;
     if (grabPoint && ballZ >= grabPoint->z) return ActionTime::TooLate;
-    return GradeTiming(scene.battingController->GetPitchTargetPos().z - ballZ, windows);
+    return GradeTiming(scene.battingSide->GetPitchTargetPos().z - ballZ, windows);
 }
 
 void Batsman::PlayShot(PlayType playType, float shotAngle) {
@@ -115,7 +115,7 @@ Routine Batsman::Swing(PlayProperty shot) {
     animator->speed = start.speed;
     animator->Play(shot.animation);
     // He goes after a ball that he has read. One that he has not passes the bat where the clip swings it.
-    if (IsWrongDirection(selectedShot.shotAngle, scene.bowlingController->Pitch().x)) co_return;
+    if (IsWrongDirection(selectedShot.shotAngle, scene.bowlingAttack->Pitch().x)) co_return;
     if (SqrDistance(arrival.position, selectedShot.hitPosition) >= GRAB_SQR_RANGE) co_return;
     selectedShot.hitPosition = arrival.position;
     figure->ReachFor(arrival.position);
@@ -127,10 +127,10 @@ void Batsman::BattingAnimationTrigger(const std::string& animationName) {
     const Ball& ball = *scene.ball;
     const float range = aiBatsman->IsAutoPlay() ? aiGrabRange : GRAB_SQR_RANGE;
     if (!ball.IsHolded() && IsWithinRange(figure->BatHitPoint(), ball.Position(), range)) {
-        scene.battingController->Strike(*this, selectedShot.hitPosition, selectedShot.actionTime,
-                                        selectedShot.playType, selectedShot.shotAngle, animationName);
+        scene.battingSide->Strike(*this, selectedShot.hitPosition, selectedShot.actionTime,
+                                  selectedShot.playType, selectedShot.shotAngle, animationName);
     } else {
-        scene.battingController->BallMissed();
+        scene.battingSide->BallMissed();
     }
 }
 
@@ -152,7 +152,7 @@ void Batsman::BallFaced() {
 void Batsman::LeaveBall(float fadeTime) {
     thisBall.ballLeft = true;
     animator->CrossFade(clips.wellLeftAnimationStr, fadeTime);
-    scene.battingController->BallLeft();
+    scene.battingSide->BallLeft();
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/match/play/sides/new_keeper.h"
+#include "game/match/play/players/new_keeper.h"
 #include "game/match/play/core/shown_facts.h"
 
 #include "engine/animation/animator.h"
@@ -8,7 +8,7 @@
 #include "game/match/play/fielding/keeper_catch_animations_xml.h"
 #include "game/match/play/figures/figure.h"
 #include "game/match/play/officials/match.h"
-#include "game/match/play/sides/fielder.h"
+#include "game/match/play/players/fielder.h"
 #include "game/records/data/utility.h"
 
 namespace game {

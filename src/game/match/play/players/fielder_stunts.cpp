@@ -5,8 +5,8 @@
 #include "game/match/play/core/ball_path.h"
 #include "game/match/play/fielding/fielder_stunt_animations_xml.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/sides/fielder.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/players/fielder.h"
+#include "game/match/play/players/fielders.h"
 #include "game/records/data/utility.h"
 
 namespace game {
@@ -152,7 +152,7 @@ Routine Fielder::PostStuntCatchCoroutine(Ball& ball, float waitTime) {
     co_await Seconds(waitTime);
     stuntClip.clear();
     if (ball.GroundPitchCount() <= 0 || IsBowler()) {
-        scene.fielderController->BallCaughtByFielderWithReaction(*this, ball);
+        scene.fielders->BallCaughtByFielderWithReaction(*this, ball);
     } else {
         ThrowToTarget(GetFielderThrowTargetPosition());
     }

@@ -1,4 +1,4 @@
-#include "game/match/play/sides/fielder.h"
+#include "game/match/play/players/fielder.h"
 #include "game/match/play/fielding/throw_close_up.h"
 
 #include "engine/animation/animator.h"
@@ -7,12 +7,12 @@
 #include "game/match/play/fielding/head.h"
 #include "game/match/play/figures/figure.h"
 #include "game/match/play/officials/match.h"
-#include "game/match/play/sides/batsman.h"
-#include "game/match/play/sides/batting_controller.h"
-#include "game/match/play/sides/bowling_controller.h"
-#include "game/match/play/sides/fielder_animator.h"
-#include "game/match/play/sides/fielder_controller.h"
-#include "game/match/play/sides/stump_controller.h"
+#include "game/match/play/players/batsman.h"
+#include "game/match/play/players/batting_side.h"
+#include "game/match/play/players/bowling_attack.h"
+#include "game/match/play/players/fielder_animator.h"
+#include "game/match/play/players/fielders.h"
+#include "game/match/play/players/stumps.h"
 #include "game/records/data/look_tables.h"
 #include "game/records/data/utility.h"
 
@@ -50,7 +50,7 @@ void Fielder::OnBind() {
 }
 
 Ref<Node> Fielder::SceneMark(std::string_view name) const {
-    return scene.fielderController->node->Find(name);
+    return scene.fielders->FindMark(name);
 }
 
 Ref<Node> Fielder::LookTarget() const {
@@ -70,7 +70,7 @@ void Fielder::SetProfile(const Player& profile) {
 }
 
 void Fielder::ChooseTeam() {
-    if (scene.bowlingController) figure->SetTeamType(scene.bowlingController->BowlingTeam().teamType);
+    if (scene.bowlingAttack) figure->SetTeamType(scene.bowlingAttack->BowlingTeam().teamType);
     figure->Dress(scene.match ? scene.match->SideKit(TeamRole::Bowling) : Kit::OfOpponent(),
                   Looks::Of(playerProfile));
 }
@@ -147,7 +147,7 @@ void Fielder::Ready() {
     if (IsKeeper()) {
         ReadyToKeep();
     } else if (IsBowler()) {
-        scene.stumpController->SetStumpGaurd(StumpLocation::Lower, nullptr);
+        scene.stumps->SetStumpGaurd(StumpLocation::Lower, nullptr);
         ChangeState(State::Bowling);
     } else {
         ReturnToPosition();
@@ -155,14 +155,14 @@ void Fielder::Ready() {
 }
 
 void Fielder::ReadyToKeep() {
-    const bool isSpin = scene.fielderController->IsSpinBowling();
-    const bool isLeft = scene.battingController->GetStriker()->IsLeftHand();
+    const bool isSpin = scene.fielders->IsSpinBowling();
+    const bool isLeft = scene.battingSide->GetStriker()->IsLeftHand();
     const Ref<Node> stand =
         SceneMark(isSpin ? (isLeft ? "keeperSpinBowlingLeftPosition" : "keeperSpinBowlingRightPosition")
                          : (isLeft ? "keeperFastBowlingLeftPosition" : "keeperFastBowlingRightPosition"));
     node->SetPosition(stand->Position());
     node->SetRotation(stand->Rotation());
-    scene.stumpController->SetStumpGaurd(StumpLocation::Upper, isSpin ? this : nullptr);
+    scene.stumps->SetStumpGaurd(StumpLocation::Upper, isSpin ? this : nullptr);
     fielderWaitingToStumpHit = isSpin;
     animator->Play(isSpin                                ? clips.keeperSlowBallReadyAnimationStr
                    : Utility::Probablity(0, WAVE_ONE_IN) ? clips.keeperFastBallWaveHandReadyAnimationStr
@@ -173,7 +173,7 @@ void Fielder::BallPlayed() {
     ballPlayed = true;
     if (!IsKeeper()) {
         ChangeState(State::Fielding);
-    } else if (scene.fielderController->IsSpinBowling()) {
+    } else if (scene.fielders->IsSpinBowling()) {
         ChangeState(State::WaitToStumpHit);
     } else {
         MoveToStump();
@@ -184,7 +184,7 @@ void Fielder::BallPlayed() {
 void Fielder::MoveToStump() {
     animator->CrossFade("run", SETTLE_TIME);
     stumpHitLocation =
-        scene.stumpController->GetStumpHitPosition(IsKeeper() ? StumpLocation::Upper : StumpLocation::Lower);
+        scene.stumps->GetStumpHitPosition(IsKeeper() ? StumpLocation::Upper : StumpLocation::Lower);
     ChangeState(State::MoveToStump);
 }
 

@@ -4,10 +4,10 @@
 #include "engine/physics/collider.h"
 #include "game/match/play/core/ball.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/sides/batting_controller.h"
-#include "game/match/play/sides/fielder.h"
-#include "game/match/play/sides/fielder_controller.h"
-#include "game/match/play/sides/stump_controller.h"
+#include "game/match/play/players/batting_side.h"
+#include "game/match/play/players/fielder.h"
+#include "game/match/play/players/fielders.h"
+#include "game/match/play/players/stumps.h"
 #include "game/records/data/utility.h"
 
 namespace game {
@@ -75,8 +75,7 @@ bool Fielder::CanRetrieveBall() {
     const Vec3 toFielder = Normalized(node->Position() - BallGround());
     if (glm::dot(ballDirection, toFielder) <= 0) return false;
     ballFielderAngle = AngleBetween(ballDirection, node->Position() - ballOriginPosition);
-    if (ballFielderAngle <= FIELDER_ANGLE)
-        return scene.fielderController->ActivateFielder(*this, ballFielderAngle);
+    if (ballFielderAngle <= FIELDER_ANGLE) return scene.fielders->ActivateFielder(*this, ballFielderAngle);
     if (IsBowler() || IsKeeper()) {
         MoveToStump();
     } else {
@@ -95,8 +94,7 @@ bool Fielder::CanHandleBowling() {
     const Vec3 toFielder = Normalized(node->Position() - BallGround());
     if (glm::dot(ballDirection, toFielder) <= 0) return false;
     ballFielderAngle = AngleBetween(ballDirection, node->Position() - ballOriginPosition);
-    if (ballFielderAngle <= FIELDER_ANGLE)
-        return scene.fielderController->ActivateFielder(*this, ballFielderAngle);
+    if (ballFielderAngle <= FIELDER_ANGLE) return scene.fielders->ActivateFielder(*this, ballFielderAngle);
     active = false;
     ChangeState(State::Fielding);
     return false;
@@ -129,8 +127,7 @@ void Fielder::PursueAndAcquireTarget() {
 }
 
 bool Fielder::ChooseInFieldAction(Vec3 point) {
-    inFieldActions =
-        IsKeeper() && scene.fielderController->IsSpinBowling() ? &slowBallActions : &fastBallActions;
+    inFieldActions = IsKeeper() && scene.fielders->IsSpinBowling() ? &slowBallActions : &fastBallActions;
     if (inFieldActions->empty()) return false;
     const Action* nearest = nullptr;
     float nearestSqrDistance = 0;
@@ -190,7 +187,7 @@ void Fielder::Leave() {
         return;
     active = false;
     if (IsBowler() || IsKeeper()) {
-        if (!scene.stumpController->IsStumpHit()) Fielder::MoveToStump();
+        if (!scene.stumps->IsStumpHit()) Fielder::MoveToStump();
     } else if (IsOneOf(currentState, {MoveTowardsBallPath, MoveTowardsBall, MoveToBallCatchPoint})) {
         StartGiveUp();
         ChangeState(IdleWatchTarget);
@@ -241,7 +238,7 @@ void Fielder::BallMissed() {
         PlayRunForwardAnimation();
         ChangeState(State::MoveTowardsBall);
     }
-    scene.fielderController->BallMissedByFielder(*this, *scene.ball);
+    scene.fielders->BallMissedByFielder(*this, *scene.ball);
 }
 
 void Fielder::StartGiveUp() {
@@ -290,8 +287,7 @@ void Fielder::PursueTarget() {
             TurnTowardsLocation(stumpHitLocation);
             if (MoveToLocation(stumpHitLocation, forwardMoveSpeed)) {
                 PlayStumpWaitAnimation();
-                scene.stumpController->SetStumpGaurd(IsKeeper() ? StumpLocation::Upper : StumpLocation::Lower,
-                                                     this);
+                scene.stumps->SetStumpGaurd(IsKeeper() ? StumpLocation::Upper : StumpLocation::Lower, this);
                 ChooseInFieldAction(ballThrowTarget->Position());
                 ChangeState(WaitToStumpHit);
             }
@@ -300,7 +296,7 @@ void Fielder::PursueTarget() {
             if (!ballPlayed && IsKeeper() && !IsBehindStump(ball.Position())) return;
             if (SqrDistance(ball.Position(), selectedInFieldGrabPosition) < selectedInFieldGrabSqrRange) {
                 if (ball.Thrower() != PlayerType::Batsman || ball.GroundPitchCount() > 0 ||
-                    scene.battingController->CanFielderCatchBall())
+                    scene.battingSide->CanFielderCatchBall())
                     HoldTarget(ball, selectedInFieldAnimationWaitTime);
             } else if (!IsBallFront()) {
                 BallMissed();
@@ -397,7 +393,7 @@ void Fielder::StepMoveToBallCatchPoint() {
     TurnTowardsLocation(forward ? ballCatchingPoint : ball.Position());
     if (MoveToLocation(ballCatchingPoint, forward ? forwardMoveSpeed : backwardMoveSpeed)) {
         ChangeState(State::ActiveWatchTarget);
-        scene.fielderController->SendMessageToActiveFielders(FielderMessage::Leave, this);
+        scene.fielders->SendMessageToActiveFielders(FielderMessage::Leave, this);
         PlayReadyToCatchAnimation();
     }
     const bool pastLanding = SqrDistance(BallGround(), ballOriginPosition) >
@@ -425,7 +421,7 @@ void Fielder::StepCatchOrSaveBall() {
         ball.Hold();
         ball.node->SetParent(grabPoint);
         ball.node->SetLocalPosition(Vec3(0));
-        scene.fielderController->SendMessageToActiveFielders(FielderMessage::Leave, this);
+        scene.fielders->SendMessageToActiveFielders(FielderMessage::Leave, this);
         ChangeState(State::TargetAcquired);
         Invoke(&Fielder::BallCaught, animationWaitTime);
     }
@@ -437,7 +433,7 @@ void Fielder::AcquireTarget(Ball& ball) {
     if (currentState == State::TargetAcquired) return;
     const bool hitByBatsman = ball.Thrower() == PlayerType::Batsman;
     const bool inAir = ball.GroundPitchCount() <= 0;
-    if (hitByBatsman && inAir && !scene.battingController->CanFielderCatchBall()) return;
+    if (hitByBatsman && inAir && !scene.battingSide->CanFielderCatchBall()) return;
     if (IsKeeper() && !retrieveBall && !IsBehindStump(ball.Position())) return;
     if (hitByBatsman && inAir && SqrDistanceTo(ball.OriginPosition()) < MIN_BATSMAN_HIT_CATCH_SQR_RANGE &&
         Time::Now() - ball.ThrowTime() < CLOSE_CATCH_DELAY)
@@ -462,7 +458,7 @@ void Fielder::AcquireTarget(Ball& ball) {
     } else {
         return;
     }
-    scene.fielderController->SendMessageToActiveFielders(FielderMessage::Leave, this);
+    scene.fielders->SendMessageToActiveFielders(FielderMessage::Leave, this);
     ChangeState(State::AcquireTarget);
     HoldTarget(ball, animationWaitTime);
 }
@@ -470,12 +466,12 @@ void Fielder::AcquireTarget(Ball& ball) {
 void Fielder::HoldTarget(Ball& ball, float waitTime) {
     TakeInHand(ball);
     ChangeState(State::TargetAcquired);
-    scene.fielderController->SendMessageToActiveFielders(FielderMessage::Leave, this);
+    scene.fielders->SendMessageToActiveFielders(FielderMessage::Leave, this);
     Invoke(&Fielder::BallCaught, waitTime);
 }
 
 void Fielder::BallCaught() {
-    scene.fielderController->BallCaughtByFielder(*this, *scene.ball);
+    scene.fielders->BallCaughtByFielder(*this, *scene.ball);
 }
 
 }  // namespace game

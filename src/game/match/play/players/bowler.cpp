@@ -1,4 +1,4 @@
-#include "game/match/play/sides/bowler.h"
+#include "game/match/play/players/bowler.h"
 #include "game/match/play/core/shown_facts.h"
 
 #include "base/random.h"
@@ -9,8 +9,8 @@
 #include "game/match/play/figures/figure.h"
 #include "game/match/play/officials/duel_host.h"
 #include "game/match/play/officials/score_controller.h"
-#include "game/match/play/sides/bowling_controller.h"
-#include "game/match/play/sides/fielder.h"
+#include "game/match/play/players/bowling_attack.h"
+#include "game/match/play/players/fielder.h"
 #include "game/records/data/game_data.h"
 
 namespace game {
@@ -67,7 +67,7 @@ void Bowler::SetProfile(const Player& profile) {
 }
 
 void Bowler::UpdateProfile(const Player& profile) {
-    scene.bowlingController->UpdateBowlerProfile(profile);
+    scene.bowlingAttack->UpdateBowlerProfile(profile);
     fielder->UpdateProfile(profile);
 }
 
@@ -77,7 +77,7 @@ Vec3 Bowler::GetBallThrowTarget() const {
 
 void Bowler::SetBowling(Ref<Bowling> style) {
     bowling = style;
-    scene.bowlingController->BowlingSideChanged(style->GetDefaultBowlingSide());
+    scene.bowlingAttack->BowlingSideChanged(style->GetDefaultBowlingSide());
 }
 
 bool Bowler::IsSpinBowler() const {
@@ -147,7 +147,7 @@ Routine Bowler::ReleaseBall(Vec3 pitch, Ref<CatchPoint> target, bool noBall) {
     Perform(bowlingAnimationStr);
 
     co_await Seconds(ballReleaseTime * BOWLER_DECIDE_BALL_WAIT_TIME_PERCENTAGE / 100);
-    scene.bowlingController->BowlerDecidedBallPitchAndDirection();
+    scene.bowlingAttack->BowlerDecidedBallPitchAndDirection();
     co_await Until([releaseTime] { return Time::PreciseNow() >= releaseTime; });
 
     // From the top of the arm, wherever this frame happens to find the hand.
@@ -158,7 +158,7 @@ Routine Bowler::ReleaseBall(Vec3 pitch, Ref<CatchPoint> target, bool noBall) {
     ball.EnableTrail(true);
     ball.EnableBallIndicator(true);
     bowling->Bowl(ball, pitch, target);
-    scene.bowlingController->BallDelivered(noBall);
+    scene.bowlingAttack->BallDelivered(noBall);
 
     if (GameData::isGamePlay_FTUE && scene.scoreController->BallsComplete() <= LESSON_BALLS)
         co_await PauseForLesson();

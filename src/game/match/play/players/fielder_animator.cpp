@@ -1,11 +1,11 @@
-#include "game/match/play/sides/fielder_animator.h"
+#include "game/match/play/players/fielder_animator.h"
 #include "game/match/play/core/shown_facts.h"
 
 #include <algorithm>
 #include <array>
 
 #include "engine/animation/animator.h"
-#include "game/match/play/sides/fielder.h"
+#include "game/match/play/players/fielder.h"
 
 namespace game {
 namespace {

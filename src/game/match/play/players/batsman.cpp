@@ -1,4 +1,4 @@
-#include "game/match/play/sides/batsman.h"
+#include "game/match/play/players/batsman.h"
 #include "game/match/play/core/shown_facts.h"
 
 #include "engine/animation/animator.h"
@@ -11,8 +11,8 @@
 #include "game/match/play/core/world.h"
 #include "game/match/play/figures/figure.h"
 #include "game/match/play/officials/match.h"
-#include "game/match/play/sides/ai_batsman.h"
-#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/players/ai_batsman.h"
+#include "game/match/play/players/batting_side.h"
 #include "game/records/data/game_data.h"
 
 namespace game {
@@ -84,7 +84,7 @@ void Batsman::SetNameAndJerseyNum() {
 }
 
 void Batsman::SetCostume() {
-    figure->SetTeamType(scene.battingController->BattingTeam().teamType);
+    figure->SetTeamType(scene.battingSide->BattingTeam().teamType);
     figure->Dress(scene.match ? scene.match->SideKit(TeamRole::Batting) : Kit::OfUser(), Looks::Of(profile));
     figure->SetLeftHanded(isLeftHand);
     SetBatTexture();
@@ -101,7 +101,7 @@ void Batsman::SetBatsmanMarker(BatsmanMarkerType type) {
 }
 
 void Batsman::StandAt(Destination end) {
-    const BattingController& side = *scene.battingController;
+    const BattingSide& side = *scene.battingSide;
     const Ref<Node> place = end == Destination::StrikerPoint ? side.StrikerPlace() : side.NonStrikerPlace();
     node->SetPosition(place->Position());
     node->SetRotation(place->Rotation());
@@ -119,7 +119,7 @@ std::string_view Batsman::WaitingClip() const {
 void Batsman::UpdateSide(BowlingSide side) {
     bowlingSide = side;
     const Destination current = isNonStriker ? Destination::NonStrikerPoint : Destination::StrikerPoint;
-    StandAt(scene.battingController->IsOverComplete() ? destination : current);
+    StandAt(scene.battingSide->IsOverComplete() ? destination : current);
     if (destination == Destination::NonStrikerPoint) animator->Play(WaitingClip());
 }
 
@@ -128,7 +128,7 @@ void Batsman::Reset() {
     movementDirection = SwipeTouch::End;
     batsmanPowerAgainstBowler = 0;
     aiBatsman->Reset();
-    if (scene.battingController->IsFirstBall()) animator->Play(clips.standIdleAnimationStr);
+    if (scene.battingSide->IsFirstBall()) animator->Play(clips.standIdleAnimationStr);
 }
 
 /// By batting order; the career batsman takes his own, which this figure may not know.
@@ -153,9 +153,9 @@ void Batsman::Ready() {
     isNonStriker = destination == Destination::NonStrikerPoint;
     StandAt(destination);
     if (isNonStriker) {
-        scene.battingController->SetNonStriker(this);
+        scene.battingSide->SetNonStriker(this);
     } else {
-        scene.battingController->SetStriker(this);
+        scene.battingSide->SetStriker(this);
     }
     animator->speed = 1;
     animator->Play(WaitingClip());
@@ -228,7 +228,7 @@ void Batsman::BodyHit(Ball& ball, BodyPart bodyPart, Vec3 hitPosition) {
     if (bodyPart != BodyPart::Leg)
         animator->Play(bodyPart == BodyPart::Head ? clips.headHurtAnimationStr : clips.bodyHurtAnimationStr);
     EnableHitDetectors(false);
-    scene.battingController->BatsmanHitByBall(ball, hitPosition);
+    scene.battingSide->BatsmanHitByBall(ball, hitPosition);
 }
 
 void Batsman::Wicket() {
@@ -237,7 +237,7 @@ void Batsman::Wicket() {
 }
 
 void Batsman::DrinkWater() {
-    scene.battingController->ImproveStrikerConfidence();
+    scene.battingSide->ImproveStrikerConfidence();
 }
 
 }  // namespace game
