@@ -16,7 +16,7 @@ orders=(
     "game/player:economy data platform backend social store online"
     "game/screens:shell setup economy backend platform online social store home offline menu"
     "game/match:play show"
-    "game/match/play:core figures scoring batting fielding bowling duel officials players sides controls innings nets"
+    "game/match/play:core figures scoring batting fielding bowling duel officials players crease sides controls innings nets"
     "game/match/show:core audio marks cameras hud ambience cutscenes replays views duel nets stages scene"
 )
 

@@ -7,11 +7,11 @@
 #include "game/match/play/core/ball.h"
 #include "game/match/play/core/show_parts.h"
 #include "game/match/play/core/stump.h"
+#include "game/match/play/crease/stump_controller.h"
 #include "game/match/play/officials/score_controller.h"
 #include "game/match/play/sides/batting_controller.h"
 #include "game/match/play/sides/bowling_controller.h"
 #include "game/match/play/sides/fielder_controller.h"
-#include "game/match/play/sides/stump_controller.h"
 #include "game/player/platform/my_plugin_manager.h"
 #include "game/records/data/utility.h"
 

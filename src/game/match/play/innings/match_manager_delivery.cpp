@@ -5,6 +5,7 @@
 #include "game/match/play/controls/joystick_controller.h"
 #include "game/match/play/core/ball.h"
 #include "game/match/play/core/show_parts.h"
+#include "game/match/play/crease/stump_controller.h"
 #include "game/match/play/innings/match_manager.h"
 #include "game/match/play/innings/multiplayer_game_manager.h"
 #include "game/match/play/innings/tutorial_switch.h"
@@ -15,7 +16,6 @@
 #include "game/match/play/sides/batting_controller.h"
 #include "game/match/play/sides/bowling_controller.h"
 #include "game/match/play/sides/fielder_controller.h"
-#include "game/match/play/sides/stump_controller.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/utility.h"
 

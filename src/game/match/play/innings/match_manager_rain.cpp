@@ -6,12 +6,12 @@
 #include "base/random.h"
 #include "base/strings.h"
 #include "game/match/play/core/show_parts.h"
+#include "game/match/play/crease/stump_controller.h"
 #include "game/match/play/officials/match_screens.h"
 #include "game/match/play/officials/score_controller.h"
 #include "game/match/play/sides/batting_controller.h"
 #include "game/match/play/sides/bowling_controller.h"
 #include "game/match/play/sides/fielder_controller.h"
-#include "game/match/play/sides/stump_controller.h"
 #include "game/records/data/game_data.h"
 
 namespace game {

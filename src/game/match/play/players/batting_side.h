@@ -1,6 +1,6 @@
-// The batting side as its batsmen and the fielders see it: where the pair stand and run, what they tell the
-// side of each ball, and the state of the run in progress. `BattingController` holds the side from the folder
-// above; the players reach it through `MatchScene::battingSide`.
+// The batting side as the players, the strike and the stumps see it: where the pair stand and run, what they
+// tell the side of each ball, and the state of the run in progress. `BattingController` holds the side from
+// the folder above; the others reach it through `MatchScene::battingSide`.
 #pragma once
 
 #include <string>
@@ -21,6 +21,9 @@ public:
     static constexpr int BATTING_TEAM_COMMON_CELEBRATION = 1;
     static constexpr int BATTING_TEAM_NAGIN_CELEBRATION = 2;
 
+    /// The outcome may take one edge an over.
+    bool isNickAllowed = true;
+
     virtual const Team& BattingTeam() const = 0;
     virtual Ref<Batsman> GetStriker() const = 0;
     virtual void SetStriker(Ref<Batsman> batsman) = 0;
@@ -28,6 +31,8 @@ public:
     virtual bool IsFirstBall() const = 0;
     virtual bool IsOverComplete() const = 0;
     virtual void ImproveStrikerConfidence() = 0;
+    virtual bool IsCurrentBatsmanQuotaOver(int id, int runs) const = 0;
+    virtual void CutSceneStrikerOut() = 0;
 
     // Where the pair stand, and their two running tracks.
 
@@ -46,6 +51,7 @@ public:
 
     virtual bool IsSpinBowling() const = 0;
     virtual int GetBouncersCount() const = 0;
+    virtual BallLength GetCurrentBallLength() const = 0;
     /// Where the bowling side's marker put this delivery's pitch.
     virtual Vec3 GetPitchTargetPos() const = 0;
     virtual void Strike(Batsman& batsman, Vec3 hitPosition, ActionTime actionTime, PlayType playType,
@@ -54,6 +60,7 @@ public:
     virtual void BallLeft() = 0;
     virtual void BatsmanHitByBall(Ball& ball, Vec3 impactPoint) = 0;
     virtual StrikeResult LastStrikeResult() const = 0;
+    virtual Vec3 BallImpactPoint() const = 0;
     virtual PlayType GetPlayType(float swipeAngle, bool isLoft, bool isLeftHandBatsman) const = 0;
 
     // Running between the wickets.

@@ -1,6 +1,6 @@
-// The fielding side as its fielders see it: the marks of its field, who goes for the ball, and what a
-// fielder tells it of a stop, a catch or a throw. `FielderController` holds the side from the folder above;
-// the fielders reach it through `MatchScene::fielders`.
+// The fielding side as its fielders and the strike see it: the marks of its field and where its men stand,
+// who goes for the ball, and what a fielder tells it of a stop, a catch or a throw. `FielderController` holds
+// the side from the folder above; the others reach it through `MatchScene::fielders`.
 #pragma once
 
 #include <string_view>
@@ -28,6 +28,12 @@ public:
     virtual const FieldingProfile* GetCurrentFieldingProfile() const = 0;
     virtual bool IsSpinBowling() const = 0;
     virtual bool IsBatsmanRunning() const = 0;
+    /// The men that the last setting put in the deep.
+    virtual int GetOutfieldersCount() const = 0;
+    virtual bool IsInfielderInAngle(float angle) const = 0;
+    virtual bool IsOutfielderInAngle(float angle) const = 0;
+    /// The ball has been deflected: the keeper lets it go.
+    virtual void UnAttendBall() = 0;
 
     /// He takes part in the chase; true when he is the man in the ring nearest the ball's line so far.
     virtual bool ActivateFielder(Fielder& fielder, float angle) = 0;

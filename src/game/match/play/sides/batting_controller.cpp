@@ -8,6 +8,7 @@
 #include "game/match/play/core/ball.h"
 #include "game/match/play/core/show_parts.h"
 #include "game/match/play/core/timing_bar.h"
+#include "game/match/play/crease/strike_controller.h"
 #include "game/match/play/officials/duel_host.h"
 #include "game/match/play/officials/match.h"
 #include "game/match/play/officials/score_controller.h"
@@ -16,7 +17,6 @@
 #include "game/match/play/sides/ai_batting_controller.h"
 #include "game/match/play/sides/bowling_controller.h"
 #include "game/match/play/sides/fielder_controller.h"
-#include "game/match/play/sides/strike_controller.h"
 #include "game/player/data/xml_game_players.h"
 #include "game/records/data/game_data.h"
 

@@ -64,8 +64,6 @@ public:
     static inline int touchDirection = 0;
 
     Parts parts;
-    /// The outcome may take one edge an over.
-    bool isNickAllowed = true;
 
     // The innings.
 
@@ -118,7 +116,7 @@ public:
     void ImproveStrikerConfidence() override;
     float GetCurBatsmanConfidence() const;
     int GetBatsmanRuns(int id) const;
-    bool IsCurrentBatsmanQuotaOver(int id, int runs) const;
+    bool IsCurrentBatsmanQuotaOver(int id, int runs) const override;
     bool IsFirstBall() const override;
     bool IsChasing() const;
     /// What a well-timed shot is worth, and a guess at what any other one is.
@@ -163,9 +161,9 @@ public:
     static bool IsDefence(PlayType playType);
     /// Of the last strike, on whichever ball that was.
     float LastShotAngle() const { return _fShotAngle; }
-    Vec3 BallImpactPoint() const { return ballImpactPoint; }
+    Vec3 BallImpactPoint() const override { return ballImpactPoint; }
     Vec3 BallStrikePoint() const { return ballStrikePoint; }
-    BallLength GetCurrentBallLength() const { return ballLength; }
+    BallLength GetCurrentBallLength() const override { return ballLength; }
     bool IsSpinBowling() const override;
     int GetBouncersCount() const override;
     Vec3 GetPitchTargetPos() const override;
@@ -251,7 +249,7 @@ public:
     void CutSceneBatsmanHalfCenturyEnd(int id);
     void CutSceneBatsmanFullCenturyBegin(int id, int clipIndex);
     void CutSceneBatsmanFullCenturyEnd(int id);
-    void CutSceneStrikerOut();
+    void CutSceneStrikerOut() override;
     void BallHitStumpReaction();
     void CutSceneStrikerReactingToSledgingBegin();
     void CutSceneStrikerReactingToSledgingEnd();

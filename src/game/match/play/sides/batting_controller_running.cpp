@@ -1,12 +1,12 @@
 // The pair between the wickets: calling and counting runs, and the questions that decide a run-out.
 #include "game/match/play/core/detectors.h"
+#include "game/match/play/crease/stump_controller.h"
 #include "game/match/play/officials/match.h"
 #include "game/match/play/players/ai_batsman.h"
 #include "game/match/play/players/batsman.h"
 #include "game/match/play/players/fielder.h"
 #include "game/match/play/sides/ai_batting_controller.h"
 #include "game/match/play/sides/batting_controller.h"
-#include "game/match/play/sides/stump_controller.h"
 
 namespace game {
 namespace {

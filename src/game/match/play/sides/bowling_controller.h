@@ -80,7 +80,7 @@ public:
     /// Gives the ball back to whoever the book says is bowling the over in progress, without his
     /// introduction.
     void UpdateBowlersInfo();
-    Ref<Bowler> GetBowler() const { return parts.bowler; }
+    Ref<Bowler> GetBowler() const override { return parts.bowler; }
     BowlingType GetBowlingType() const;
     int GetBouncersCount() const { return bouncerCount; }
     int StumpBallCount() const { return overCounts.stumpBallCount; }
@@ -102,7 +102,7 @@ public:
     /// The same delivery once more, for a review.
     void RebowlLastBall(float delay);
 
-    BowlingSide GetBowlingSide() const { return bowlingSide; }
+    BowlingSide GetBowlingSide() const override { return bowlingSide; }
     Ref<Bowling> GetLastBowling() const { return lastBowling; }
     Vec3 Pitch() const override { return pitch; }
     /// Where the pitch marker stands.
@@ -118,12 +118,12 @@ public:
     /// The speed of the last ball, shown a moment late and for a while.
     void ShowAndHideBallSpeed();
     bool IsNoBall() const { return isNoBall; }
-    bool IsBouncerBall() const { return ballLength == BallLength::VeryShort; }
+    bool IsBouncerBall() const override { return ballLength == BallLength::VeryShort; }
     /// No bowler is treated as a spinner by this query; ask `IsSpinBowling` with his type.
     bool IsSpinBowler() const { return false; }
     /// The computer's intent is not told to anyone, so no ball counts as an attacking one here.
     bool IsAttackBall() const { return false; }
-    bool IsNickEligibleBall() const { return ballLength > BallLength::Yorker; }
+    bool IsNickEligibleBall() const override { return ballLength > BallLength::Yorker; }
 
     // Cut scenes.
 

@@ -5,10 +5,10 @@
 #include "game/match/play/core/ball.h"
 #include "game/match/play/core/catch_point.h"
 #include "game/match/play/core/show_parts.h"
+#include "game/match/play/crease/stump_controller.h"
 #include "game/match/play/officials/match.h"
 #include "game/match/play/players/fielder.h"
 #include "game/match/play/players/new_keeper.h"
-#include "game/match/play/sides/stump_controller.h"
 #include "game/player/data/xml_game_players.h"
 
 namespace game {

@@ -72,11 +72,11 @@ public:
     /// The standing setting's gaps on one side, against the game's shot table.
     std::vector<FieldingGapAngle> GetFieldingGapAngles(bool isBatsmanLeftHand,
                                                        FieldingProfile::FieldType type, GapSide side) const;
-    /// The men that the last setting put in the ring and in the deep.
+    /// The men that the last setting put in the ring.
     int GetInfieldersCount() const { return inFieldersCount; }
-    int GetOutfieldersCount() const { return outFieldersCount; }
-    bool IsInfielderInAngle(float angle) const;
-    bool IsOutfielderInAngle(float angle) const;
+    int GetOutfieldersCount() const override { return outFieldersCount; }
+    bool IsInfielderInAngle(float angle) const override;
+    bool IsOutfielderInAngle(float angle) const override;
     bool IsSlipfielderInAngle(float angle) const;
     bool IsSpinBowling() const override { return isSpinBowling; }
 
@@ -89,8 +89,7 @@ public:
     void BallPlayed(bool isLoft, float shotAngle, StrikeResult result, const BallPath* path, float ballAngle);
     void SetBallMissedByBatsman(bool missed) { isBallMissedByBatsman = missed; }
     bool IsBallMissedByBatsman() const { return isBallMissedByBatsman; }
-    /// The ball has been deflected: the keeper lets it go.
-    void UnAttendBall();
+    void UnAttendBall() override;
     void HandleOverThrow(Vec3 destination, Fielder& thrower) override;
     void CancelOverThrowCheck() { overThrowCorutine.Stop(); }
     void OverThrow();

@@ -7,6 +7,7 @@
 #include "game/match/play/core/stump.h"
 #include "game/match/play/core/stump_glow.h"
 #include "game/match/play/core/world.h"
+#include "game/match/play/crease/stump_controller.h"
 #include "game/match/play/fielding/head.h"
 #include "game/match/play/figures/figure.h"
 #include "game/match/play/players/batsman.h"
@@ -14,7 +15,6 @@
 #include "game/match/play/players/fielder_animator.h"
 #include "game/match/play/sides/batting_controller.h"
 #include "game/match/play/sides/fielder_controller.h"
-#include "game/match/play/sides/stump_controller.h"
 #include "game/records/data/game_data.h"
 #include "support/match_test.h"
 

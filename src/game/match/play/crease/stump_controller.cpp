@@ -1,16 +1,16 @@
-#include "game/match/play/sides/stump_controller.h"
+#include "game/match/play/crease/stump_controller.h"
 
 #include "game/match/play/core/ball.h"
 #include "game/match/play/core/detectors.h"
 #include "game/match/play/core/world.h"
+#include "game/match/play/crease/strike_controller.h"
 #include "game/match/play/officials/duel_host.h"
 #include "game/match/play/officials/match.h"
 #include "game/match/play/players/batsman.h"
+#include "game/match/play/players/batting_side.h"
+#include "game/match/play/players/bowling_attack.h"
 #include "game/match/play/players/fielder.h"
 #include "game/match/play/scoring/lbw_detector.h"
-#include "game/match/play/sides/batting_controller.h"
-#include "game/match/play/sides/bowling_controller.h"
-#include "game/match/play/sides/strike_controller.h"
 #include "game/player/platform/my_plugin_manager.h"
 
 namespace game {
@@ -101,7 +101,7 @@ void StumpController::StumpHit(Stump& stump, Ball& ball) {
     // The rest is seen whatever the hit turns out to mean.
     scene.strikeController->PlaySpecialBallpath(ball, BallPath::BallpathType::Bowled, ballStumpHitPosition);
     MyPluginManager::instance->VibrateDevice();
-    scene.battingController->CutSceneStrikerOut();
+    scene.battingSide->CutSceneStrikerOut();
     scene.duel->ShowOppoAndPlayerCards(false);
 }
 
@@ -135,14 +135,14 @@ bool StumpController::IsRightBall(Vec3 pitch, Vec3 target) const {
 }
 
 bool StumpController::IsStumpBall(Vec3 target, Vec3 middleStump) const {
-    return !scene.bowlingController->IsBouncerBall() &&
-           std::abs(target.x - middleStump.x) < STUMP_BALL_WIDTH && target.y < STUMP_BALL_HEIGHT;
+    return !scene.bowlingAttack->IsBouncerBall() && std::abs(target.x - middleStump.x) < STUMP_BALL_WIDTH &&
+           target.y < STUMP_BALL_HEIGHT;
 }
 
 /// All three are asked every time.
 bool StumpController::IsPosibilyLBW(const Ball& ball, bool isUmpire) const {
-    const bool pitchedInLine = IsPositionWithinLegStump(scene.bowlingController->Pitch());
-    const bool struckInLine = IsPositionInLine(scene.battingController->BallImpactPoint());
+    const bool pitchedInLine = IsPositionWithinLegStump(scene.bowlingAttack->Pitch());
+    const bool struckInLine = IsPositionInLine(scene.battingSide->BallImpactPoint());
     const bool wouldHit = LBWDetector::IsBallWithinStumpRange(ball, isUmpire);
     return pitchedInLine && struckInLine && wouldHit;
 }
@@ -152,8 +152,7 @@ bool StumpController::IsPositionInLine(Vec3 position) {
 }
 
 bool StumpController::IsPositionWithinLegStump(Vec3 position) const {
-    return LBWDetector::IsPositionWithinLegStump(position,
-                                                 scene.battingController->GetStriker()->IsLeftHand());
+    return LBWDetector::IsPositionWithinLegStump(position, scene.battingSide->GetStriker()->IsLeftHand());
 }
 
 void StumpController::LBWReplay(bool replaying) {

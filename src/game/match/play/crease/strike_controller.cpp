@@ -1,4 +1,4 @@
-#include "game/match/play/sides/strike_controller.h"
+#include "game/match/play/crease/strike_controller.h"
 
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
@@ -14,10 +14,10 @@
 #include "game/match/play/officials/score_controller.h"
 #include "game/match/play/players/ai_batsman.h"
 #include "game/match/play/players/batsman.h"
+#include "game/match/play/players/batting_side.h"
 #include "game/match/play/players/bowler.h"
-#include "game/match/play/sides/batting_controller.h"
-#include "game/match/play/sides/bowling_controller.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/players/bowling_attack.h"
+#include "game/match/play/players/fielders.h"
 #include "game/player/economy/user_deck_manager.h"
 #include "game/player/platform/my_plugin_manager.h"
 #include "game/records/data/game_data.h"
@@ -101,7 +101,7 @@ StrikeResult StrikeController::HandlePlayerStrike(Ball& ball, Vec3 strikePositio
     ShotOutcome shot = DecidePlayerShot(actionTime, isLoft);
     TakeChoice(PathChooser(OutFieldDestinations, shotAngle, shot.isLoft, outcome)
                    .KVRLive_GetBallPathForAngle(shot.result));
-    isWrongDirection = IsWrongDirection(shotAngle, scene.bowlingController->Pitch().x);
+    isWrongDirection = IsWrongDirection(shotAngle, scene.bowlingAttack->Pitch().x);
     if (isWrongDirection) PlayedWrongWay();
     if (!currentBallpath) shot.result = bp_unconnected;
     Conclude(shot.result);
@@ -123,8 +123,8 @@ ShotOutcome StrikeController::DecidePlayerShot(ActionTime actionTime, bool isLof
     // An over whose first ball is not struck keeps the counts of the over before.
     if (book.BallsCompletePerOver() == 1) sixCount = fourCount = 0;
 
-    const StrikeSituation situation{scene.battingController->GetStriker()->GetProfile().levelNo,
-                                    scene.bowlingController->GetBowler()->GetProfile().levelNo,
+    const StrikeSituation situation{scene.battingSide->GetStriker()->GetProfile().levelNo,
+                                    scene.bowlingAttack->GetBowler()->GetProfile().levelNo,
                                     UserDeckManager::Instance->TotalMatches,
                                     {.fours = fourCount, .sixes = sixCount}};
     const ShotOutcome shot = DecideShot(ForgiveTiming(actionTime, situation.totalMatches), isLoft, situation);
@@ -155,7 +155,7 @@ StrikeResult StrikeController::HandleBotStrike(Ball& ball, Vec3 strikePosition, 
                                                StrikeResult planned, const std::string& animationName,
                                                bool isLoft) {
     lastShotAnimName = animationName;
-    BattingController& batting = *scene.battingController;
+    BattingSide& batting = *scene.battingSide;
     Batsman& striker = *batting.GetStriker();
     const BotSituation situation{.planned = planned,
                                  .targetRuns = striker.AI()->GetCurrentTargetRun(),
@@ -182,10 +182,10 @@ StrikeResult StrikeController::HandleBotStrike(Ball& ball, Vec3 strikePosition, 
 }
 
 FieldSurvey StrikeController::SurveyField() const {
-    const Ref<FielderController> field = scene.fielderController;
+    const Ref<Fielders> field = scene.fielders;
     return {[field](float angle) { return field->IsInfielderInAngle(angle); },
             [field](float angle) { return field->IsOutfielderInAngle(angle); }, field->GetOutfieldersCount(),
-            scene.bowlingController->GetBowlingSide(), scene.match->IsFreeHit()};
+            scene.bowlingAttack->GetBowlingSide(), scene.match->IsFreeHit()};
 }
 
 void StrikeController::TakeChoice(const PathChoice& choice) {
@@ -197,18 +197,17 @@ void StrikeController::TakeChoice(const PathChoice& choice) {
 }
 
 bool StrikeController::TakeEdge(const Ball& ball) {
-    const Batsman& striker = *scene.battingController->GetStriker();
+    const Batsman& striker = *scene.battingSide->GetStriker();
     const bool isLefthand = striker.IsLeftHand();
-    if (scene.match->IsMultiplayerMode() || !scene.battingController->isNickAllowed ||
+    if (scene.match->IsMultiplayerMode() || !scene.battingSide->isNickAllowed ||
         !Isbp_nickShot(lastShotAnimName) ||
         !IsBatsmanInUsualPosition(isLefthand, striker.node->Position().x) ||
-        !scene.bowlingController->IsNickEligibleBall() ||
-        !Isbp_nickEligibleBall(ball.Position().x, isLefthand) ||
+        !scene.bowlingAttack->IsNickEligibleBall() || !Isbp_nickEligibleBall(ball.Position().x, isLefthand) ||
         ultraEdgeUseCount >= MAX_ULTRAEDGE_USECOUNT) {
         return false;
     }
     ++ultraEdgeUseCount;
-    scene.battingController->isNickAllowed = false;
+    scene.battingSide->isNickAllowed = false;
     return true;
 }
 
@@ -234,7 +233,7 @@ void StrikeController::PlaySpecialBallpath(Ball& ball, BallPath::BallpathType ty
         currentBallpath = &*special;
         if (!ball.IsHolded()) ball.FollowBallPath(*special, PlayerType::Batsman, from, true);
     }
-    scene.fielderController->UnAttendBall();
+    scene.fielders->UnAttendBall();
 }
 
 void StrikeController::ThrowBall(Ball& ball, Vec3 from, float shotAngle) {
