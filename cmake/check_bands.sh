@@ -4,7 +4,7 @@
 #   - No include climbs with "..": a header is named from its layer's root, so the library walls see it.
 #   - The bands of the game stand in one order, from the bottom, and a file may include its own band and those
 #     below it, never one above. The match is two sub-bands, play below show, and inside each of them the folders
-#     stand in an order of their own, checked in the same way.
+#     stand in an order of their own, checked in the same way; so do the folders of the player's band and of the screens.
 # Inside one folder of an order, and in the folders below it, any direction goes.
 set -u
 src=${1:-src}
@@ -13,8 +13,10 @@ found=0
 # A folder and its order, from the bottom. An order is checked once one of its folders exists.
 orders=(
     "game:records player match live screens"
+    "game/player:economy data platform backend social store online"
+    "game/screens:shell setup economy backend platform online social store home offline menu"
     "game/match:play show"
-    "game/match/play:core figures scoring batting fielding bowling duel innings nets"
+    "game/match/play:core figures scoring batting fielding bowling duel officials players crease sides controls innings nets"
     "game/match/show:core audio marks cameras hud ambience cutscenes replays views duel nets stages scene"
 )
 

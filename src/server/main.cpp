@@ -95,6 +95,9 @@ void Serve(const server::Settings& settings, const wire::ListenOptions& listen, 
             ThreadMilliseconds() - busyBefore);
     }
     turns.Print();
+    const server::Server::Refusals& refused = server.SavesRefused();
+    fmt::print(stderr, "saves answered \"busy\": {} with the thread past its share, {} with the queue full\n",
+               refused.busyThread, refused.fullQueue);
 }
 
 }  // namespace

@@ -9,9 +9,7 @@
 namespace server {
 namespace {
 
-/// A connection's allowance, in small messages. A duel sends about 15 a second and a save costs about 5.
-constexpr double MESSAGE_BURST = 3000;
-constexpr double MESSAGES_PER_SECOND = 300;
+/// What a message costs of its connection's allowance (Session::allowance).
 constexpr double BYTES_PER_MESSAGE = 8 * 1024;
 /// A driven game follows every frame's traffic with a sync.
 constexpr double SYNC_COST = 0.02;
@@ -22,10 +20,6 @@ constexpr std::chrono::milliseconds PATIENCE_WITH_THE_DISK{1};
 constexpr double BUSY_SHARE_SECONDS = 0.25;
 /// The longest that a connection whose save was refused is left unread while the thread stays busy.
 constexpr double LONGEST_PAUSE_SECONDS = 0.5;
-
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 double CostOf(const wire::Frame& request, size_t bytes) {
     return (request.op == wire::op::SYNC ? SYNC_COST : 1) + static_cast<double>(bytes) / BYTES_PER_MESSAGE;
@@ -54,8 +48,9 @@ Server::~Server() {
 }
 
 bool Server::Serve(std::chrono::milliseconds patience) {
-    busySeconds *= std::exp(-SecondsSince(lastFaded) / BUSY_SHARE_SECONDS);
-    lastFaded = std::chrono::steady_clock::now();
+    const double now = hub.SteadySeconds();
+    busySeconds *= std::exp(-(now - std::exchange(lastFaded, now)) / BUSY_SHARE_SECONDS);
+    closingBefore = listener.ClosingSeconds();
     ResumeReading();
     listener.Serve(held.empty() ? patience : std::min(patience, PATIENCE_WITH_THE_DISK));
     NoteWork();
@@ -65,7 +60,8 @@ bool Server::Serve(std::chrono::milliseconds patience) {
     std::ranges::move(std::exchange(syncs, {}), std::back_inserter(hub.outbox));
     const bool hasSent = SendOutbox();
     listener.Flush();
-    busySeconds += SecondsSince(*std::exchange(workStarted, std::nullopt));
+    busySeconds += TurnsWork();
+    workStarted.reset();
     return hasSent;
 }
 
@@ -76,24 +72,39 @@ void Server::NoteWork() {
 
 void Server::ResumeReading() {
     if (paused.empty()) return;
-    const bool isBusy = IsBusy();
+    if (!IsBusy()) {
+        for (const auto& [id, since] : paused) listener.Pause(id, false);
+        paused.clear();
+        pausedInOrder.clear();
+        return;
+    }
     const double now = hub.SteadySeconds();
-    std::erase_if(paused, [&](const auto& pause) {
-        if (isBusy && now - pause.second < LONGEST_PAUSE_SECONDS) return false;
-        listener.Pause(pause.first, false);
-        return true;
-    });
+    for (; !pausedInOrder.empty() && now - pausedInOrder.front().first >= LONGEST_PAUSE_SECONDS;
+         pausedInOrder.pop_front()) {
+        const auto [since, id] = pausedInOrder.front();
+        // One that has gone since is no longer listed.
+        if (const auto pause = paused.find(id); pause != paused.end() && pause->second == since) {
+            listener.Pause(id, false);
+            paused.erase(pause);
+        }
+    }
+}
+
+double Server::TurnsWork() const {
+    // When many players leave together, the listener closes their connections at a pace of its own that
+    // leaves room for the rest; refusing saves would not make that go faster, and would only hold their
+    // senders up.
+    const double closing = listener.ClosingSeconds() - closingBefore;
+    return workStarted ? std::max(hub.SteadySeconds() - *workStarted - closing, 0.0) : 0;
 }
 
 bool Server::IsBusy() const {
-    const double now = workStarted ? SecondsSince(*workStarted) : 0;
-    return mostBusyShare && busySeconds + now > *mostBusyShare * BUSY_SHARE_SECONDS;
+    return mostBusyShare && busySeconds + TurnsWork() >= *mostBusyShare * BUSY_SHARE_SECONDS;
 }
 
 void Server::OnOpened(wire::ConnectionId id) {
     NoteWork();
     hub.sessions[id].id = id;
-    allowances.emplace(id, RateLimit(MESSAGE_BURST, MESSAGES_PER_SECOND));
 }
 
 void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
@@ -107,7 +118,8 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
         request && request->id == 0 ? hub.textRequests.find(request->op) : hub.textRequests.end();
     const bool isByText = byText != hub.textRequests.end();
     if (!isWrite && !isByText) request = wire::Decode(message);
-    if (!request || !allowances.at(id).Take(hub.SteadySeconds(), CostOf(*request, message.size()))) {
+    Session& caller = hub.sessions.at(id);
+    if (!request || !caller.allowance.Take(hub.SteadySeconds(), CostOf(*request, message.size()))) {
         base::LogWarning("Closing connection {}: {}", id,
                          request ? "too many messages" : "malformed message");
         return listener.Close(id);
@@ -115,7 +127,7 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
     if (const auto waiting = deferred.find(id); waiting != deferred.end()) {
         return waiting->second.push_back(message);
     }
-    if (isByText && byText->second(hub.sessions.at(id), message)) return;
+    if (isByText && byText->second(caller, message)) return;
     if (isByText) request = wire::Decode(message);
     if (!request) {
         base::LogWarning("Closing connection {}: malformed message", id);
@@ -136,10 +148,16 @@ void Server::Take(wire::ConnectionId id, const std::string& message, const wire:
     // whatever was taken is answered.
     // What that connection sends next waits with its sender until the thread has room: TCP pushes back, and
     // the thread does not spend itself on reading what it would refuse.
-    if (isWrite && (IsBusy() || hub.writes.IsFull())) {
+    const bool isBusy = isWrite && IsBusy();
+    const bool isFull = isWrite && !isBusy && hub.writes.IsFull();
+    if (isBusy || isFull) {
+        ++(isBusy ? refusals.busyThread : refusals.fullQueue);
         answer.error = wire::BUSY;
         if (answer.id != 0) hub.outbox.push_back({id, std::move(answer)});
-        if (paused.try_emplace(id, hub.SteadySeconds()).second) listener.Pause(id, true);
+        if (const double now = hub.SteadySeconds(); paused.try_emplace(id, now).second) {
+            pausedInOrder.emplace_back(now, id);
+            listener.Pause(id, true);
+        }
         return;
     }
     if (isWrite && caller.IsSignedIn() && !hub.IsBanned(caller.uid)) {
@@ -231,7 +249,6 @@ void Server::OnClosed(wire::ConnectionId id) {
     hub.Dismiss(session);
     hub.disconnected(session);
     hub.sessions.erase(id);
-    allowances.erase(id);
     paused.erase(id);
     deferred.erase(id);
 }

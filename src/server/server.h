@@ -28,6 +28,15 @@ public:
     /// Throws std::system_error once the disk has lost a write.
     bool Serve(std::chrono::milliseconds patience = {});
 
+    /// The saves answered "busy" since the start, by what was past its limit.
+    struct Refusals {
+        /// The thread's share of the clock.
+        int64_t busyThread = 0;
+        /// The saves waiting to be stored.
+        int64_t fullQueue = 0;
+    };
+    const Refusals& SavesRefused() const { return refusals; }
+
 private:
     /// What is kept from a connection until its last write is on disk. Another player's words go ahead of
     /// the answers, but never ahead of a notice, which may be what they follow on from.
@@ -66,12 +75,13 @@ private:
     void Hold(wire::ConnectionId id, std::optional<DiskSync::Ticket> ticket,
               std::optional<WriteQueue::Number> job);
     void NoteWork();
+    /// Of this turn so far, by the clock: closing connections is counted apart.
+    double TurnsWork() const;
     bool IsBusy() const;
     void ResumeReading();
 
     Hub hub;
     std::vector<std::unique_ptr<Module>> modules;
-    std::unordered_map<wire::ConnectionId, RateLimit> allowances;
     /// The answers to this turn's syncs, which go out after all else.
     decltype(Hub::outbox) syncs;
     /// The outbox while it is being sent.
@@ -89,13 +99,18 @@ private:
     /// The errors of the queued writes whose answers are still held, once the queue has told them.
     std::unordered_map<WriteQueue::Number, std::string> writeErrors;
     std::optional<double> mostBusyShare = hub.settings.mostBusyShare;
-    /// The seconds that the thread was at work, fading as the clock runs on, and when it last faded.
+    /// The seconds that the thread was at work, fading as the clock runs on, and when it last faded (all by
+    /// Hub::SteadySeconds).
     double busySeconds = 0;
-    std::chrono::steady_clock::time_point lastFaded = std::chrono::steady_clock::now();
-    /// In this turn, when the waiting ended.
-    std::optional<std::chrono::steady_clock::time_point> workStarted;
-    /// The connections not read from since a save of theirs was refused, and since when (Hub::SteadySeconds).
+    double lastFaded = hub.SteadySeconds();
+    /// In this turn, when the waiting ended, and the listener's ClosingSeconds when it began.
+    std::optional<double> workStarted;
+    double closingBefore = 0;
+    /// The connections not read from since a save of theirs was refused, and since when (Hub::SteadySeconds);
+    /// also in the order they were paused, so that a turn looks only at those whose pause is over.
     std::unordered_map<wire::ConnectionId, double> paused;
+    std::deque<std::pair<double, wire::ConnectionId>> pausedInOrder;
+    Refusals refusals;
     wire::Listener listener;
 };
 

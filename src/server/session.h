@@ -54,6 +54,10 @@ struct Session {
     std::string userSocialId;
     /// The social account whose token this connection holds, whoever is signed in.
     std::string heldSocialId;
+
+    /// What the connection may send, in small messages, before it is closed as a flood. A duel sends about 15
+    /// a second and a save costs about 5.
+    RateLimit allowance{3000, 300};
 };
 
 }  // namespace server

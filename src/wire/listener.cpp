@@ -133,7 +133,9 @@ void RaiseDescriptorLimit() {
 }
 
 struct Listener::Port {
+    /// Each connection's own, which the library hands back with every callback of that connection.
     struct Peer {
+        ConnectionId id;
         lws* connection;
         transport::Stream stream{MAX_MESSAGE_BYTES, transport::Stream::End::Server};
         bool closing = false;
@@ -150,6 +152,8 @@ struct Listener::Port {
         enum { Opened, Message, Closed } kind;
         ConnectionId id;
         std::string message;
+        /// Of a message: until its Closed is dispatched, which comes after all that it said.
+        const Peer* from = nullptr;
     };
 
     struct WebCall {
@@ -179,20 +183,29 @@ struct Listener::Port {
             case LWS_CALLBACK_ESTABLISHED: Open(connection); return true;
             case LWS_CALLBACK_RECEIVE: return Receive(connection, data, size);
             case LWS_CALLBACK_SERVER_WRITEABLE: return Flush(connection);
-            case LWS_CALLBACK_CLOSED: Forget(connection); return true;
+            case LWS_CALLBACK_CLOSED:
+                closeBegan = options.clock->SteadySeconds();
+                Forget(connection);
+                return true;
             case LWS_CALLBACK_HTTP: BeginWebCall(connection, static_cast<const char*>(data)); return true;
             case LWS_CALLBACK_HTTP_BODY: return AppendBody(connection, static_cast<const char*>(data), size);
             case LWS_CALLBACK_HTTP_BODY_COMPLETION: AnswerWebCall(connection); return true;
             case LWS_CALLBACK_HTTP_WRITEABLE: return WriteResponse(connection);
-            case LWS_CALLBACK_WSI_DESTROY: webCalls.erase(connection); return true;
+            case LWS_CALLBACK_WSI_DESTROY:
+                // Most of a close's cost lies between the two: the library's walk through its table of
+                // connections, and the kernel's teardown.
+                if (closeBegan)
+                    closingSeconds += options.clock->SteadySeconds() - *std::exchange(closeBegan, {});
+                webCalls.erase(connection);
+                return true;
             default: return true;
         }
     }
 
     void Open(lws* connection) {
         const ConnectionId id = ++lastId;
-        ids[connection] = id;
-        peers.emplace(id, Peer{connection});
+        // Found again without a search, which with many connections costs a miss of the cache or two.
+        lws_set_opaque_user_data(connection, &peers.emplace(id, Peer{id, connection}).first->second);
         transport::WatchForDeadPeer(connection);
         // Edge-triggered, and for the hang-up alone: what it sends is the library's to read. The kernel
         // forgets the entry when the connection's descriptor is closed.
@@ -231,30 +244,29 @@ struct Listener::Port {
         }
     }
 
+    static Peer* PeerOf(lws* connection) { return static_cast<Peer*>(lws_get_opaque_user_data(connection)); }
+
     bool Receive(lws* connection, const void* data, size_t size) {
-        const auto id = ids.find(connection);
-        if (id == ids.end()) return false;
-        transport::Stream& stream = peers.at(id->second).stream;
-        if (!stream.Append(data, size)) return false;
-        if (auto message = stream.TakeIfWhole(connection)) {
-            happenings.push_back({Happening::Message, id->second, std::move(*message)});
+        Peer* peer = PeerOf(connection);
+        if (!peer || !peer->stream.Append(data, size)) return false;
+        if (auto message = peer->stream.TakeIfWhole(connection)) {
+            happenings.push_back({Happening::Message, peer->id, std::move(*message), peer});
         }
         return true;
     }
 
     bool Flush(lws* connection) {
-        const auto id = ids.find(connection);
-        if (id == ids.end()) return false;
-        Peer& peer = peers.at(id->second);
-        return peer.stream.Flush(connection) && !(peer.closing && peer.stream.Backlog() == 0);
+        Peer* peer = PeerOf(connection);
+        return peer && peer->stream.Flush(connection) && !(peer->closing && peer->stream.Backlog() == 0);
     }
 
     void Forget(lws* connection) {
-        const auto id = ids.extract(connection);
-        if (!id) return;
+        Peer* peer = PeerOf(connection);
+        if (!peer) return;
+        lws_set_opaque_user_data(connection, nullptr);
         // What it said before it left is still to be handled, so it keeps its entry until then.
-        peers.at(id.mapped()).connection = nullptr;
-        happenings.push_back({Happening::Closed, id.mapped(), {}});
+        peer->connection = nullptr;
+        happenings.push_back({Happening::Closed, peer->id, {}});
     }
 
     void BeginWebCall(lws* connection, const char* path) {
@@ -357,12 +369,15 @@ struct Listener::Port {
             switch (happening.kind) {
                 case Happening::Opened: handler.OnOpened(happening.id); break;
                 case Happening::Message:
-                    if (!peers.at(happening.id).closing) handler.OnMessage(happening.id, happening.message);
+                    if (!happening.from->closing) handler.OnMessage(happening.id, happening.message);
                     break;
-                case Happening::Closed:
+                case Happening::Closed: {
+                    const double began = options.clock->SteadySeconds();
                     peers.erase(happening.id);
                     handler.OnClosed(happening.id);
+                    closingSeconds += options.clock->SteadySeconds() - began;
                     break;
+                }
             }
         }
         dispatching.clear();
@@ -370,7 +385,7 @@ struct Listener::Port {
 
     static void OnWaitEnded(struct ev_loop*, ev_check* watcher, int) {
         Port* port = static_cast<Port*>(watcher->data);
-        port->waitEnded = std::chrono::steady_clock::now();
+        port->waitEnded = port->options.clock->SteadySeconds();
         port->HoldBackHangUps();
     }
 
@@ -378,7 +393,6 @@ struct Listener::Port {
     Url address;
     ListenOptions options;
     ConnectionId lastId = 0;
-    std::unordered_map<lws*, ConnectionId> ids;
     std::unordered_map<ConnectionId, Peer> peers;
     std::unordered_map<lws*, WebCall> webCalls;
     /// Some web call's body is still to come.
@@ -397,7 +411,10 @@ struct Listener::Port {
                                                                      ev_loop_destroy};
     /// Runs first after each wait, before the library reads anything.
     ev_check waitWatcher;
-    std::chrono::steady_clock::time_point waitEnded = std::chrono::steady_clock::now();
+    double waitEnded = 0;
+    /// See Listener::ClosingSeconds. A close under way began then.
+    double closingSeconds = 0;
+    std::optional<double> closeBegan;
     transport::Protocols protocols{Callback};
     /// Last, because destroying it calls back into the members above.
     transport::Context context{nullptr, nullptr};
@@ -407,6 +424,7 @@ Listener::Listener(const ListenOptions& listenOptions, Handler& handler)
     : port(std::make_unique<Port>(handler)) {
     // The library keeps pointers into these texts.
     const ListenOptions& options = port->options = listenOptions;
+    port->waitEnded = options.clock->SteadySeconds();
     port->address = {.secure = !options.certificateFile.empty(), .host = options.host, .port = options.port};
 
     auto settings = transport::ContextSettings(port->protocols, port.get(), port->address.secure);
@@ -456,6 +474,8 @@ void Listener::Serve(std::chrono::milliseconds patience) {
     ev_timer_start(loop, &alarm);
     ev_run(loop, patience.count() > 0 ? EVRUN_ONCE : EVRUN_NOWAIT);
     ev_timer_stop(loop, &alarm);
+    // A close begins and ends inside one call into the library, never across turns.
+    port->closeBegan.reset();
     port->AnswerStalledBodies();
     port->Dispatch();
 }
@@ -488,8 +508,12 @@ void Listener::Pause(ConnectionId id, bool isPaused) {
     if (!peer.isHeldBack) lws_rx_flow_control(peer.connection, isPaused ? 0 : 1);
 }
 
-std::chrono::steady_clock::time_point Listener::WaitEnded() const {
+double Listener::WaitEnded() const {
     return port->waitEnded;
+}
+
+double Listener::ClosingSeconds() const {
+    return port->closingSeconds;
 }
 
 void Listener::Close(ConnectionId id) {

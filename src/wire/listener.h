@@ -62,8 +62,13 @@ public:
     /// While paused, nothing more is read from it: what it sends waits at its end, as TCP pushes back.
     void Pause(ConnectionId id, bool isPaused);
 
-    /// When the last Serve stopped waiting: reading what had arrived is already work.
-    std::chrono::steady_clock::time_point WaitEnded() const;
+    /// When the last Serve stopped waiting, by the clock's SteadySeconds: reading what had arrived is
+    /// already work.
+    double WaitEnded() const;
+    /// How long, by the clock, closing connections has taken in all: the library's part and the handler's.
+    /// Peers that hang up together are closed at the listener's own pace, so a server can tell that work
+    /// apart from the rest.
+    double ClosingSeconds() const;
 
 private:
     struct Port;

@@ -142,6 +142,7 @@ void MeasureAMassLeave() {
     Report("relayed between those who stayed, in the 5 s from the leave, 99 % within", through.at("p99Ms"),
            "ms", Target{Target::AtMost, RELAY_TARGET_MS});
     Report("the slowest of those", through.at("worstMs"), "ms");
+    Report("saves refused as busy", load.at("saves").at("refused"), "");
     Report("lost",
            load.at("relayed").at("lost").get<int>() + load.at("saves").at("lost").get<int>() +
                load.at("pings").at("lost").get<int>() + load.at("savesNotKept").get<int>(),

@@ -10,8 +10,9 @@ failed=0
 # A tree whose every folder is in its order, and whose includes all point down.
 reset() {
     rm -rf "$tree/src"
-    for folder in engine game/records game/player game/match/play/core game/match/play/batting \
-        game/match/play/innings game/match/play/nets game/match/show/cameras game/match/show/hud game/live game/screens; do
+    for folder in engine game/records game/player/economy game/player/backend game/match/play/core \
+        game/match/play/batting game/match/play/innings game/match/play/nets game/match/show/cameras \
+        game/match/show/hud game/live game/screens/shell game/screens/menu; do
         mkdir -p "$tree/src/$folder"
     done
     echo '#include "game/match/play/core/ball.h"' >"$tree/src/game/match/play/batting/batsman.cpp"
@@ -39,13 +40,20 @@ expect() {
 cases=(
     "pass|game/match/play/batting/batsman.cpp|#include \"game/match/play/batting/batsman.h\"|an include inside one folder"
     "pass|game/match/show/cameras/chase.cpp|#include \"game/match/play/innings/match.h\"|show listening to play"
-    "pass|game/screens/menu.cpp|#include \"game/match/show/hud/hud.h\"|a band above the match"
+    "pass|game/screens/menu/menu.cpp|#include \"game/match/show/hud/hud.h\"|a band above the match"
+    "pass|game/screens/menu/menu.cpp|#include \"game/screens/shell/ui_manager.h\"|the menu using what every screen uses"
+    "refuse|game/screens/shell/ui_manager.cpp|#include \"game/screens/menu/menu.h\"|climbing the screens' order"
     "refuse|game/match/play/innings/match.cpp|#include \"game/match/show/cameras/chase.h\"|play including show"
     "refuse|game/match/play/core/ball.cpp|#include \"game/match/play/batting/batsman.h\"|climbing play's order"
+    "pass|game/match/play/innings/match_manager.cpp|#include \"game/match/play/sides/fielder.h\"|the match manager over its sides"
+    "refuse|game/match/play/sides/batting_controller.cpp|#include \"game/match/play/innings/match_manager.h\"|a side calling up into the match manager"
+    "refuse|game/match/play/players/batsman.cpp|#include \"game/match/play/sides/batting_controller.h\"|a player calling up into his side"
     "pass|game/match/play/nets/bowler.cpp|#include \"game/match/play/innings/match.h\"|the nets sharing the match's parts"
     "refuse|game/match/play/innings/match.cpp|#include \"game/match/play/nets/bowler.h\"|the match reaching into the nets"
     "refuse|game/match/show/cameras/chase.cpp|#include \"game/match/show/hud/hud.h\"|climbing show's order"
-    "refuse|game/player/wallet.cpp|#include \"game/match/play/core/ball.h\"|climbing the bands"
+    "refuse|game/player/economy/wallet.cpp|#include \"game/match/play/core/ball.h\"|climbing the bands"
+    "pass|game/player/backend/chain.cpp|#include \"game/player/economy/deck.h\"|the sign-in chain reading the state"
+    "refuse|game/player/economy/deck.cpp|#include \"game/player/backend/chain.h\"|climbing the player's order"
     "refuse|game/match/play/batting/shot.cpp|#include \"../ball/ball.h\"|a relative include in the game"
     "refuse|engine/node.cpp|#include \"../game/records/fwd.h\"|a relative include in the engine"
     "refuse|game/match/play/scratch/note.h|#include \"game/records/fwd.h\"|a folder outside play's order|game/match/play/scratch:1"

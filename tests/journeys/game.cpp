@@ -134,6 +134,13 @@ void Game::Tap(std::string_view name, float limitSeconds) {
     Do("tap " + Find(name)->path);
 }
 
+void Game::TapOver(std::string_view name) {
+    const std::optional<SeenWidget> widget = Find(name);
+    if (!widget) Fail(fmt::format("nothing shows {}", name));
+    Do(fmt::format("tap {} {}", widget->rect[0] + widget->rect[2] / 2,
+                   widget->rect[1] + widget->rect[3] / 2));
+}
+
 bool Game::Shows(std::string_view text) {
     return std::ranges::any_of(Seen(),
                                [text](const SeenWidget& widget) { return Contains(widget.text, text); });

@@ -68,6 +68,9 @@ public:
     bool CanTap(std::string_view widget);
     /// Waits until it takes a tap.
     void Tap(std::string_view widget, float limitSeconds = 15);
+    /// A press at the middle of what is found, through ordinary hit testing, as a finger lands: a name that
+    /// lies on a button taps the button.
+    void TapOver(std::string_view widget);
     void PressBack() { Do("key Escape"); }
 
     /// Whether some widget's text contains this.

@@ -27,12 +27,9 @@ protected:
         return *game;
     }
 
-    /// A tap on whatever shows this text, through ordinary hit testing: a cell's name lies on its button.
+    /// A tap on whatever shows this text: a cell's name lies on its button.
     static void TapOn(Game& game, std::string_view text) {
-        const std::optional<SeenWidget> widget = game.Find(text);
-        if (!widget) game.Fail(fmt::format("nothing shows {}", text));
-        game.Do(fmt::format("tap {} {}", widget->rect[0] + widget->rect[2] / 2,
-                            widget->rect[1] + widget->rect[3] / 2));
+        game.TapOver(text);
         game.Run(0.5f);
     }
 

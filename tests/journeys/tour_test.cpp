@@ -378,12 +378,6 @@ TEST_F(MenuTour, Tournaments) {
 TEST_F(Tour, OfflineHalf) {
     Game game(folder / "offline", server.GameOptions({"--scene", "SceneTitle", "--seed", "1"}));
     Tourist tourist = Of(game);
-    const auto tapOn = [&](std::string_view text) {
-        const std::optional<SeenWidget> widget = game.Find(text);
-        if (!widget) game.Fail(fmt::format("nothing shows {}", text));
-        game.Do(fmt::format("tap {} {}", widget->rect[0] + widget->rect[2] / 2,
-                            widget->rect[1] + widget->rect[3] / 2));
-    };
     game.Tap("login/guest", 60);
     game.WaitForScene("SceneTitle", 90);
     tourist.TapAndLook("title/start", "title");
@@ -396,11 +390,11 @@ TEST_F(Tour, OfflineHalf) {
         game.PressBack();
     }
     tourist.Tap("PanelHome/modes");
-    tapOn("Test Series");
+    game.TapOver("Test Series");
     tourist.Look("coming_soon");
     game.PressBack();
     game.Run(0.5f);
-    tapOn("ODI Series");
+    game.TapOver("ODI Series");
     game.WaitForScene("SceneTeamSel_QuickMatch", 20);
     tourist.Look("teams");
     tourist.LookAtEverySize("teams");
@@ -415,7 +409,7 @@ TEST_F(Tour, OfflineHalf) {
         game.Do(fmt::format("drag {} {} {} {} 0.4", width * 7 / 10, height / 3, width * 4 / 10, height / 3));
         game.Run(2);
     }
-    tapOn("BANGALORE");
+    game.TapOver("BANGALORE");
     tourist.Tap("page/next");
     game.WaitForScene("SceneSquadManagement", 10);
     tourist.Look("squad");

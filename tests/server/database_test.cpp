@@ -223,7 +223,7 @@ TEST_F(Database, AfterAnOutageTheClientSignsInListensAndSendsItsLatestSave) {
 }
 
 TEST_F(Database, PastWhatTheThreadCanCarryASaveIsRefusedAsBusyAndOtherWorkGoesOn) {
-    // A server that counts itself busy after any work at all.
+    // A server that counts itself busy whatever it does.
     server.reset();
     server::Settings settings = Settings();
     settings.mostBusyShare = 0;
@@ -236,6 +236,7 @@ TEST_F(Database, PastWhatTheThreadCanCarryASaveIsRefusedAsBusyAndOtherWorkGoesOn
     const auto refused =
         player.Ask(wire::op::WRITE, {{"path", "users3/" + player.uid}, {"value", Document(player.uid, 2)}});
     EXPECT_EQ(refused.value().error, "busy");
+    EXPECT_EQ(server->SavesRefused().busyThread, 1);
     // Its sender is not read for a while, so that what it sends waits on its side; the others are served.
     const int64_t read = player.Send(wire::op::READ, {{"path", coins}});
     std::vector<wire::Frame> answers;
@@ -251,6 +252,51 @@ TEST_F(Database, PastWhatTheThreadCanCarryASaveIsRefusedAsBusyAndOtherWorkGoesOn
     Step(20);
     ASSERT_TRUE(isAnswered());
     EXPECT_TRUE(std::ranges::find(answers, read, &wire::Frame::id)->body.is_null());
+}
+
+TEST_F(Database, ClosingThoseWhoLeftTogetherIsNoReasonToRefuseASave) {
+    // Only what these cost moves the server's clock, each as if it held the thread that long. A close is
+    // counted apart, as the listener paces those itself; any other work counts.
+    constexpr double CLOSE_SECONDS = 0.015, SIGN_IN_SECONDS = 0.25;
+    constexpr int LEAVING = 4 * wire::HANG_UPS_AT_ONCE;
+    base::Tracked costs;
+    bool isSignInCostly = false;
+    server->GetHub().disconnected.Add(&costs, [&](server::Session&) { clock.Advance(CLOSE_SECONDS); });
+    server->GetHub().signedIn.Add(&costs, [&](server::Session&) {
+        if (isSignInCostly) clock.Advance(SIGN_IN_SECONDS);
+    });
+    server->SetMostBusyShare(0.2);
+    const auto serve = [this] { server->Serve(); };
+    support::BareClient saver(server->Address(), "saver", serve);
+    std::vector<std::unique_ptr<support::BareClient>> leaving;
+    for (int each = 0; each < LEAVING; ++each) {
+        leaving.push_back(
+            std::make_unique<support::BareClient>(server->Address(), fmt::format("leaver{}", each), serve));
+    }
+    // A refused sender is read no further while the thread stays busy, so its next save waits unanswered.
+    const auto save = [&](int coins) {
+        const Json value = Document(saver.uid, coins);
+        const int64_t id = saver.Send(wire::op::WRITE, {{"path", "users3/" + saver.uid}, {"value", value}});
+        for (int turn = 0; turn < 100; ++turn) {
+            server->GetHub().writes.Finish();
+            for (const wire::Frame& answer : saver.Receive()) {
+                if (answer.id == id) return answer.error;
+            }
+        }
+        return std::string("no answer");
+    };
+
+    leaving.clear();
+    EXPECT_EQ(save(1), "");
+    for (int turn = 0; turn < 1000 && server->GetHub().sessions.size() > 1; ++turn) server->Serve();
+    ASSERT_EQ(server->GetHub().sessions.size(), 1);
+    EXPECT_EQ(save(2), "");
+    EXPECT_EQ(server->SavesRefused().busyThread, 0);
+
+    isSignInCostly = true;
+    support::BareClient late(server->Address(), "late", serve);
+    EXPECT_EQ(save(3), "busy");
+    EXPECT_EQ(server->SavesRefused().busyThread, 1);
 }
 
 TEST_F(Database, ASaveThatTheServerRefusedAsBusyGoesAgainWithoutANewOne) {
@@ -334,6 +380,16 @@ TEST_F(Database, ASaveClaimingAnothersIdInAnyFormIsRefusedAndAMalformedOneCloses
     }
     player.SendText(head + R"({"onlineData":{]}}})");
     while (!player.IsClosed()) player.Receive();
+}
+
+TEST_F(Database, AConnectionIsClosedAsAFloodOnceItSendsPastItsAllowanceAndNotBefore) {
+    // The clock stands still, so nothing of the allowance comes back meanwhile.
+    support::BareClient player(server->Address(), "flooder", [this] { server->Serve(); });
+    for (int each = 0; each < 2900; ++each) player.Send("getServerTime", {});
+    EXPECT_TRUE(player.Ask(wire::op::SYNC).has_value());
+    for (int each = 0; each < 200; ++each) player.Send("getServerTime", {});
+    for (int turn = 0; turn < 1000 && !player.IsClosed(); ++turn) player.Receive();
+    EXPECT_TRUE(player.IsClosed());
 }
 
 TEST_F(Database, TheCardDealsNeverRunOut) {

@@ -2,12 +2,16 @@
 // It bats as a player does, by the arrow keys, at a chosen distance before the bounce.
 #pragma once
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "game/match/play/core/ball.h"
-#include "game/match/play/innings/batsman.h"
-#include "game/match/play/innings/batting_controller.h"
-#include "game/match/play/innings/bowling_controller.h"
 #include "game/match/play/innings/match_manager.h"
-#include "game/match/play/innings/score_controller.h"
+#include "game/match/play/officials/score_controller.h"
+#include "game/match/play/players/batsman.h"
+#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/bowling_controller.h"
 #include "game/match/show/cutscenes/new_toss_scene.h"
 #include "game/player/data/xml_game_players.h"
 #include "support/menu_test.h"
@@ -128,16 +132,22 @@ protected:
 
     const game::MatchShow& scene = game::CurrentShow();
 
-    /// Plays on until `done`, confirming as a player would: heads at the toss, then the bat, and every
-    /// selection's OK. With `autoPlay` the user's side plays itself.
-    bool PlayConfirming(const std::function<bool()>& done, float limitSeconds, bool autoPlay = false) {
+    /// Heads at the toss, then the bat.
+    static inline const std::vector<std::string> HEADS_THEN_BAT = {"choosePlayUI/heads", "/bat"};
+
+    /// Plays on until `done`, confirming as a player would: every selection's OK, and at the toss the
+    /// buttons whose paths end so. With `autoPlay` the user's side plays itself. A match that took the bat
+    /// as it loaded shows no toss, and a test that means to keep it so taps none.
+    bool PlayConfirming(const std::function<bool()>& done, float limitSeconds, bool autoPlay = false,
+                        const std::vector<std::string>& toss = HEADS_THEN_BAT) {
         return RunUntil(
             [&] {
                 if (autoPlay) Match().PlayerAutoPlay(true);
                 for (const engine::WidgetReport& widget : engine::UiSystem::Report()) {
                     const bool confirms = widget.path.ends_with("/ok") ||
-                                          widget.path.ends_with("choosePlayUI/heads") ||
-                                          widget.path.ends_with("/bat");
+                                          std::ranges::any_of(toss, [&](const std::string& end) {
+                                              return widget.path.ends_with(end);
+                                          });
                     if (widget.tappable && confirms) {
                         TapAt(widget.rect.Center());
                         break;

@@ -16,6 +16,12 @@ constexpr const char* HAS_SIGNED_OUT_ONCE = "MacFix";
 
 void BackendManager2::OnCreate() {
     if (!BecomeSingleton(Instance)) return;
+    signedInAccount = this;
+    startUpChain = this;
+    UserDeckManager::resumed.Add(this, [this] {
+        isLoggedOutDueToOtherFb = false;
+        UserOnlineNow();
+    });
     myDeviceId = TheBackend().DeviceId();
     serverTimeWhenHeard = WallClock().UtcNow();
     TheBackend().reconnected.Add(this, [this] { StartRoutine(CatchUpAfterOutage()); });
@@ -79,15 +85,13 @@ Routine BackendManager2::GetServerTime(bool isStart) {
 }
 
 // Worked out on demand, so that nothing that stops the chain can stop the clock.
-DateTime BackendManager2::getServerDateTime() {
-    if (!Instance) return WallClock().UtcNow();
+DateTime BackendManager2::ServerNow() const {
     const double now = Time::PreciseRealNow();
-    return Instance->serverTimeWhenHeard.AddSeconds(
-        std::floor(now - Instance->realTimeWhenHeard.value_or(now)));
+    return serverTimeWhenHeard.AddSeconds(std::floor(now - realTimeWhenHeard.value_or(now)));
 }
 
-std::string BackendManager2::GetUserID() {
-    return Instance && TheBackend().CurrentUser() ? TheBackend().CurrentUser()->uid : NO_USER;
+std::string BackendManager2::UserId() const {
+    return TheBackend().CurrentUser() ? TheBackend().CurrentUser()->uid : NO_USER;
 }
 
 std::string BackendManager2::getMailID() {

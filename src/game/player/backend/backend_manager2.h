@@ -10,6 +10,8 @@
 #include "base/date_time.h"
 #include "base/json_fwd.h"
 #include "engine/scene/component.h"
+#include "game/player/economy/signed_in_account.h"
+#include "game/player/economy/start_up_chain.h"
 #include "game/records/data/cards.h"
 #include "game/records/data/save_document.h"
 #include "game/records/data/store_card_data.h"
@@ -30,30 +32,30 @@ std::optional<bool> IsOlderVersion(std::string_view version, std::string_view th
 /// The text between the last "=" of an invitation and the next "/", once it is out of any wrapping link.
 std::string RoomIdInLink(std::string_view link);
 
-class BackendManager2 final : public Component {
+class BackendManager2 final : public Component, public SignedInAccount, public StartUpChain {
 public:
     static inline Ref<BackendManager2> Instance;
-
-    /// What GetUserID answers while nobody is signed in.
-    static constexpr const char* NO_USER = "NULL";
 
     // These three also work where there is no backend manager.
 
     /// UTC, by the server, moving on in whole seconds of real time. The device's clock until the server is
     /// heard.
-    static DateTime getServerDateTime();
-    static std::string GetUserID();
+    static DateTime getServerDateTime() { return ServerDateTime(); }
+    /// NO_USER while nobody is signed in.
+    static std::string GetUserID() { return SignedInUserId(); }
     static std::string getMailID();
+    DateTime ServerNow() const override;
+    std::string UserId() const override;
 
     // The chain (backend_manager2.cpp, backend_manager2_gates.cpp)
 
     void InitBackend();
     void GameVersionIsCorrect();
-    void checkForTimeoutTimerAndStop() { routineForLoginTime.Stop(); }
+    void checkForTimeoutTimerAndStop() override { routineForLoginTime.Stop(); }
     /// The error path: signs out, forgets the player and shows the time-out pop-up.
     void StopRoutinesAndShowErrorPage();
     /// Into the log that the time-out pop-up can send.
-    void SendLogToServer(const std::string& message);
+    void SendLogToServer(const std::string& message) override;
     void SendLogOnFeedback();
     void DetectCountryFallback();
 
@@ -73,6 +75,16 @@ public:
     StoreCardData storeCardData;
     bool isLoadFromOnline = false;
     std::optional<UserPlayerCardSaveDataV2> saveDataFromOnlineV2;
+
+    // The hand-over to the player's state at the chain's end (backend_manager2_start.cpp)
+
+    const StoreCardData& DownloadedStoreData() const override { return storeCardData; }
+    const AllDataPack& DownloadedCatalogue() const override { return allDataPack; }
+    bool LoadsFromOnline() const override { return isLoadFromOnline; }
+    std::optional<float> NewCatalogueVersion() const override;
+    std::string DeviceSocialId() const override;
+    void LogOutForOtherAccount() override;
+    void LoadMenuWhenStoreIsReady() override;
 
     // Signing in and out (backend_manager2_sign_in.cpp, _social.cpp, _account_move.cpp, _apple.cpp)
 
@@ -147,7 +159,7 @@ public:
 
     // Pushes and invitation links (backend_manager2_messages.cpp)
 
-    void StartListeningToMessaging();
+    void StartListeningToMessaging() override;
     void StopListeningToMessaging();
     void OnDynamicLinkReceived(const std::string& link);
     void ResetDeepLinking();
@@ -236,6 +248,8 @@ private:
 
     Routine SendInvite(const wire::ChallengeChannel& channel, std::string friendToken);
     Routine CancelInvite(const wire::ChallengeChannel& channel, std::string friendToken);
+
+    Routine LoadSceneAfterInitialse();
 
     using PushMessage = std::map<std::string, std::string>;
     void OnMessageReceived(const PushMessage& message);

@@ -2,6 +2,7 @@
 
 #include "base/strings.h"
 #include "game/player/backend/chain.h"
+#include "game/player/platform/my_plugin_manager.h"
 #include "game/records/data/game_data.h"
 #include "services/notifications.h"
 #include "wire/friends.h"
@@ -94,10 +95,7 @@ void BackendManager2::ResetDeepLinking() {
 }
 
 std::string BackendManager2::GetDynamicLink(const std::string& roomId) {
-    const std::string link =
-        GameData::DEEPLINKING_ROOMID_SHARE_PART1 + roomId + GameData::DEEPLINKING_ROOMID_SHARE_PART2;
-    LogInfo("Deep linking >>>>{}", link);
-    return link;
+    return RoomInvitationLink(roomId);
 }
 
 }  // namespace game

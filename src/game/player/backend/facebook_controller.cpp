@@ -15,7 +15,9 @@ using services::TheSocialLogin;
 
 void FacebookController::OnCreate() {
     Application::maySleep = false;
-    BecomeSingleton(Instance);
+    if (!BecomeSingleton(Instance)) return;
+    MyPluginManager::socialNetwork = Instance;
+    UserDeckManager::closing.Add(this, &FacebookController::CloseFacebookListeners);
 }
 
 bool FacebookController::isFBLoggedIn() {

@@ -5,26 +5,29 @@
 #include <optional>
 
 #include "engine/scene/component.h"
+#include "game/player/economy/start_up_chain.h"
 #include "game/records/data/save_document.h"
 #include "game/records/fwd.h"
 
 namespace game {
 
-class UserSaveLoadManager final : public Component {
+class UserSaveLoadManager final : public Component, public SaveKeeper {
 public:
     static inline Ref<UserSaveLoadManager> Instance;
 
-    void SaveData();
+    void SaveData() override;
     UserPlayerCardSaveDataV2 ConvertSaveDataToObject() const;
 
     /// Leaves the state as it is when there is no readable file.
-    void LoadDataFromLocal();
+    void LoadDataFromLocal() override;
     std::optional<UserPlayerCardSaveDataV2> LoadDataFromLocalToObject() const;
     /// From the online copy that the start-up chain fetched.
-    void LoadDataFromBackend();
+    void LoadDataFromBackend() override;
 
 private:
-    void OnCreate() override { BecomeSingleton(Instance); }
+    void OnCreate() override {
+        if (BecomeSingleton(Instance)) saveKeeper = this;
+    }
     void OnUpdate() override;
 
     /// The latest save, while the file could not take it, such as on a full disk, and when to try again.

@@ -5,7 +5,42 @@
 #include <string>
 
 #include "base/date_time.h"
-#include "game/player/platform/analytics_events.h"
+#include "base/ref.h"
+#include "game/records/data/analytics_events.h"
+#include "game/records/fwd.h"
+
+namespace game {
+
+/// The analytics, attribution and reminders that hear the economy: MyPluginManager, which stands above it.
+class EconomyReporter {
+public:
+    virtual void SendEventData(E_EVENT_NAME event, EventData data) = 0;
+    /// The unlock's event, where it has one, then its attribution.
+    virtual void ReportRoomUnlocked(int roomIndex) = 0;
+    /// Scheduling under an id replaces the reminder that is pending under it.
+    virtual void ScheduleNotification(const std::string& title, const std::string& message,
+                                      double delaySeconds, int id) = 0;
+    virtual void CancelNotificationBasedOnID(int id) = 0;
+
+protected:
+    ~EconomyReporter() = default;
+};
+
+/// The offers service's account of where coins come from and where they go: OfferAgentManager.
+class CoinLedger {
+public:
+    virtual void UpdateCoinSourced(int coins, const std::string& source, const std::string& page) = 0;
+    virtual void UpdateCoinSunk(int coins, const std::string& sink, const std::string& page) = 0;
+
+protected:
+    ~CoinLedger() = default;
+};
+
+/// Each once its manager has been created.
+inline Ref<EconomyReporter> economyReporter;
+inline Ref<CoinLedger> coinLedger;
+
+}  // namespace game
 
 namespace game::reports {
 

@@ -1,10 +1,7 @@
 #include "game/player/economy/user_deck_manager.h"
 
 #include "engine/host/preferences.h"
-#include "game/player/backend/backend_manager2.h"
-#include "game/player/backend/facebook_controller.h"
-#include "game/player/backend/user_save_load_manager.h"
-#include "game/player/platform/mobile_ad_manager.h"
+#include "game/player/economy/start_up_chain.h"
 #include "game/records/data/preference_keys.h"
 #include "game/records/data/time_manager.h"
 
@@ -14,7 +11,6 @@ void UserDeckManager::OnCreate() {
     if (!BecomeSingleton(Instance)) return;
     ResetAllMyData();
     TimeManager::clockSet.Add(this, &UserDeckManager::StartCalculating);
-    MobileAdManager::interstitialOpened.Add(this, [this] { ++interstitialVideoCount; });
 }
 
 void UserDeckManager::OnStart() {
@@ -22,8 +18,7 @@ void UserDeckManager::OnStart() {
 }
 
 void UserDeckManager::OnDisable() {
-    if (Instance == this && FacebookController::Instance)
-        FacebookController::Instance->CloseFacebookListeners();
+    if (Instance == this) closing();
 }
 
 void UserDeckManager::OnApplicationPause(bool isPaused) {
@@ -31,14 +26,13 @@ void UserDeckManager::OnApplicationPause(bool isPaused) {
     isOnline = !isPaused;
     if (isPaused) {
         SaveData();
-    } else if (BackendManager2::Instance) {
-        BackendManager2::Instance->isLoggedOutDueToOtherFb = false;
-        BackendManager2::Instance->UserOnlineNow();
+    } else {
+        resumed();
     }
 }
 
 void UserDeckManager::OnApplicationQuit() {
-    if (FacebookController::Instance) FacebookController::Instance->CloseFacebookListeners();
+    closing();
     isOnline = false;
     SaveData();
 }
@@ -49,8 +43,7 @@ void UserDeckManager::SaveData() {
         return;
     }
     // A state without a squad is a reset or a first run under way: it must never replace a real save.
-    if (Preferences::HasKey(GameData::PLAYER_PRESENT) && UserSaveLoadManager::Instance && HasSquad())
-        UserSaveLoadManager::Instance->SaveData();
+    if (Preferences::HasKey(GameData::PLAYER_PRESENT) && saveKeeper && HasSquad()) saveKeeper->SaveData();
 }
 
 void UserDeckManager::ResetAllMyData(bool keepStarterItems) {

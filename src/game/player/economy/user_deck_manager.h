@@ -20,7 +20,7 @@
 
 namespace game {
 
-class BackendManager2;
+class StartUpChain;
 
 /// All that a reset clears and a save document fills.
 struct UserState {
@@ -117,6 +117,9 @@ public:
     /// The state is ready and the clock is known. A menu that is shown starts from here; without one, the
     /// state loads the menu itself.
     Event<> ReadyForMenu;
+    /// For the sign-in chain above: this state goes away, or the app quits, and the listeners to the social
+    /// network stop; the app comes back from a pause, and the user is online again.
+    static inline Event<> closing, resumed;
     void DataUpdatesForUi();
 
     /// Does nothing until the first run has granted a squad and written "player_present".
@@ -301,7 +304,7 @@ private:
     void OnApplicationPause(bool isPaused) override;
     void OnApplicationQuit() override;
 
-    void LoadUser(Ref<BackendManager2> backend);
+    void LoadUser(Ref<StartUpChain> chain);
     void ForgetCards();
     void LoadOwnedCards(const UserPlayerCardSaveDataV2& document);
     void MendSquad();
@@ -310,7 +313,6 @@ private:
     void ApplyWin(const RoomInfo& room, int score);
     void ApplyLoss(const RoomInfo& room, int score);
     bool HasPass() const;
-    Routine LoadSceneAfterInitialse();
 
     int savesHeld = 0;
     bool isSaveWanted = false;

@@ -1,5 +1,5 @@
 // The four slots and their timers. Times are the server's, so a timer runs on while the app is closed.
-#include "game/player/backend/backend_manager2.h"
+#include "game/player/economy/signed_in_account.h"
 #include "game/player/economy/user_deck_manager.h"
 
 namespace game {
@@ -72,7 +72,7 @@ int UserDeckManager::totalKitSlotsEmpty() const {
 }
 
 DateTime UserDeckManager::FreeKitUnlockedNow() {
-    const DateTime next = BackendManager2::getServerDateTime() + FREE_KIT_WAIT;
+    const DateTime next = ServerDateTime() + FREE_KIT_WAIT;
     freeKitBagOpeningTimeString = next.ToString();
     return next;
 }

@@ -1,10 +1,10 @@
 // From a save document to the live state. A document may be old, cut short or from another catalogue:
 // whatever it lacks is made good here, so that the rest of the game can count on a whole state.
 #include "base/strings.h"
-#include "game/player/backend/backend_manager2.h"
 #include "game/player/economy/card_bank_manager.h"
 #include "game/player/economy/kit_bag_bank.h"
 #include "game/player/economy/save_mapping.h"
+#include "game/player/economy/signed_in_account.h"
 #include "game/player/economy/user_deck_manager.h"
 
 namespace game {
@@ -64,7 +64,7 @@ void LoadProgress(UserState& user, const UserPrivateData& saved) {
     }
     // The zero date is what an older build wrote for "unknown".
     if (user.installDate_time.empty() || Contains(user.installDate_time, "0001"))
-        user.installDate_time = BackendManager2::getServerDateTime().ToString();
+        user.installDate_time = ServerDateTime().ToString();
 }
 
 void LoadStoreState(UserState& user, const UserPrivateData& saved) {

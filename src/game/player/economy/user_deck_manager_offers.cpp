@@ -1,15 +1,14 @@
 // The subscription pass, the card-deal period and the kit-bag offers.
 #include "base/clock.h"
-#include "game/player/backend/backend_manager2.h"
 #include "game/player/economy/kit_bag_bank.h"
+#include "game/player/economy/signed_in_account.h"
 #include "game/player/economy/user_deck_manager.h"
 #include "game/records/store/product_ids.h"
 
 namespace game {
 
 bool UserDeckManager::HasPass() const {
-    return ActiveSubscription &&
-           DateTime::Parse(ActiveSubscription->endTime) > BackendManager2::getServerDateTime();
+    return ActiveSubscription && DateTime::Parse(ActiveSubscription->endTime) > ServerDateTime();
 }
 
 bool UserDeckManager::isRewardVideoFree() const {
@@ -27,7 +26,7 @@ bool UserDeckManager::IsAdFree() const {
 }
 
 void UserDeckManager::SubscriptionPurchaseSucessFul(const Subscription& pass) {
-    const DateTime now = BackendManager2::getServerDateTime();
+    const DateTime now = ServerDateTime();
     Subscription bought = pass;
     bought.isActive = bought.isIplFree = bought.isRewardFree = true;
     bought.isFirstTimePurchase = isFirstTimeSubscriber;

@@ -1,67 +1,52 @@
 // The end of the start-up chain: take the configuration and the player, then hand over to the menu.
 #include "engine/host/preferences.h"
-#include "engine/scene/scenes.h"
-#include "game/player/backend/backend_manager2.h"
-#include "game/player/backend/facebook_controller.h"
-#include "game/player/backend/sign_in_view.h"
-#include "game/player/backend/user_save_load_manager.h"
 #include "game/player/economy/card_bank_manager.h"
 #include "game/player/economy/economy_reports.h"
+#include "game/player/economy/start_up_chain.h"
 #include "game/player/economy/user_deck_manager.h"
-#include "game/player/platform/my_plugin_manager.h"
 #include "game/records/data/built_in_data.h"
 #include "game/records/data/preference_keys.h"
-#include "game/records/scene_names.h"
 
 namespace game {
-namespace {
-
-constexpr float NEARLY_LOADED = 0.98f;
-constexpr float FIRST_STORE_CHECK = 0.1f;
-constexpr float STORE_CHECK_PERIOD = 0.25f;
-
-void LogStartUp(const std::string& line) {
-    if (BackendManager2::Instance) BackendManager2::Instance->SendLogToServer(line);
-}
-
-}  // namespace
 
 void UserDeckManager::StartLoad() {
-    const Ref<BackendManager2> backend = noBackend ? nullptr : BackendManager2::Instance;
+    const Ref<StartUpChain> chain = noBackend ? nullptr : startUpChain;
+    const auto log = [](const std::string& line) {
+        if (startUpChain) startUpChain->SendLogToServer(line);
+    };
     reports::Send(E_EVENT_NAME::Loading_17);
-    if (backend) backend->checkForTimeoutTimerAndStop();
-    LogStartUp("DEBUG : start loading game");
+    if (chain) chain->checkForTimeoutTimerAndStop();
+    log("DEBUG : start loading game");
     reports::Send(E_EVENT_NAME::Loading_StartGame);
     isLoadComplete = true;
 
-    storeCardData = backend ? backend->storeCardData : BuiltIn::StoreConfiguration();
-    if (!backend) myCountryCode = "GO";
+    storeCardData = chain ? chain->DownloadedStoreData() : BuiltIn::StoreConfiguration();
+    if (!chain) myCountryCode = "GO";
 
     // Owned cards point into the catalogue that is about to be replaced.
     ForgetCards();
-    CardBankManager::Instance->CardBankStart(backend ? backend->allDataPack : BuiltIn::Catalogue());
-    LoadUser(backend);
+    CardBankManager::Instance->CardBankStart(chain ? chain->DownloadedCatalogue() : BuiltIn::Catalogue());
+    LoadUser(chain);
     CardBankManager::Instance->SetUpInitialItems();
     SetUpKitBagOffers();
     reports::Send(E_EVENT_NAME::Loading_18);
 
-    if (backend && isFacebookAccount && !isAppleUser &&
-        myUserFacebookId != FacebookController::Instance->myFbId) {
-        LogStartUp("DEBUG : Facebook login initial start");
-        backend->isLoggedOutDueToOtherFb = true;
-        SignInView::Instance->ShowLoggedOutPanel(false);
+    if (chain && isFacebookAccount && !isAppleUser && myUserFacebookId != chain->DeviceSocialId()) {
+        log("DEBUG : Facebook login initial start");
+        chain->LogOutForOtherAccount();
         return;
     }
-    if (backend) backend->StartListeningToMessaging();
-    LogStartUp("DEBUG : check for inapp purchase init and START SHOWING MENU PAGE");
+    if (chain) chain->StartListeningToMessaging();
+    log("DEBUG : check for inapp purchase init and START SHOWING MENU PAGE");
     StartCalculating();
 }
 
-void UserDeckManager::LoadUser(Ref<BackendManager2> backend) {
+void UserDeckManager::LoadUser(Ref<StartUpChain> chain) {
     if (Preferences::HasKey(GameData::PLAYER_PRESENT)) {
-        UserSaveLoadManager& saves = *UserSaveLoadManager::Instance;
-        backend && backend->isLoadFromOnline ? saves.LoadDataFromBackend() : saves.LoadDataFromLocal();
-        if (backend && backend->letsDownload) currentDataPackVersion = backend->onlineDataVersion;
+        SaveKeeper& saves = *saveKeeper;
+        chain && chain->LoadsFromOnline() ? saves.LoadDataFromBackend() : saves.LoadDataFromLocal();
+        if (const std::optional<float> version = chain ? chain->NewCatalogueVersion() : std::nullopt)
+            currentDataPackVersion = *version;
     }
     const bool mayBeInFirstRun = Preferences::GetInt(GameData::PLAYER_PRESENT) == GameData::IN_FIRST_RUN;
     startWithFtue = !HasSquad() || (mayBeInFirstRun && !isFtue1_Complete);
@@ -73,27 +58,9 @@ void UserDeckManager::StartCalculating() {
     ResetNewOfferData();
     if (ReadyForMenu.HasListeners()) {
         ReadyForMenu();
-    } else if (!noBackend) {
-        StartRoutine(LoadSceneAfterInitialse());
+    } else if (!noBackend && startUpChain) {
+        startUpChain->LoadMenuWhenStoreIsReady();
     }
-}
-
-Routine UserDeckManager::LoadSceneAfterInitialse() {
-    SignInView::Instance->SetLoadingBarSlider(NEARLY_LOADED);
-    co_await Seconds(FIRST_STORE_CHECK);
-    while (!MyPluginManager::instance->isInAppInitialised() &&
-           !MyPluginManager::instance->IsStoreInitCompleted()) {
-        LogStartUp("DEBUG : inapp init not completed");
-        co_await Seconds(STORE_CHECK_PERIOD);
-    }
-    if (MyPluginManager::instance->IsStoreInitFailed()) {
-        LogStartUp("DEBUG : inapp Failed to init : Init again");
-        MyPluginManager::instance->RetryStoreInit();
-    }
-    SignInView::Instance->SetLoadingBarSlider(1);
-    reports::Send(E_EVENT_NAME::Loading_20);
-    reports::Send(E_EVENT_NAME::Loading_ShowMenuPage);
-    Scenes::Load(scenes::MAIN_MENU);
 }
 
 }  // namespace game

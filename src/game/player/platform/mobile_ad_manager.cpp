@@ -1,6 +1,7 @@
 #include "game/player/platform/mobile_ad_manager.h"
 
 #include "engine/ui/layout.h"
+#include "game/player/economy/user_deck_manager.h"
 #include "game/player/platform/my_plugin_manager.h"
 #include "game/player/platform/platform_setting.h"
 #include "game/records/data/game_data.h"
@@ -141,7 +142,10 @@ services::AdEvents MobileAdManager::InterstitialEvents() {
         Report(E_EVENT_NAME::Interstitial_Ads_Failed);
         Replace(AdKind::Interstitial);
     });
-    events.opened = [] { interstitialOpened(); };
+    // The user's state counts the interstitials that were shown.
+    events.opened = [] {
+        if (UserDeckManager::Instance) ++UserDeckManager::Instance->interstitialVideoCount;
+    };
     events.closed = IfAlive([this] {
         Report(E_EVENT_NAME::Interstitial_Ads_Closed);
         Replace(AdKind::Interstitial);

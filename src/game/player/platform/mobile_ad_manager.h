@@ -17,8 +17,6 @@ public:
 
     /// An ad starts or stops playing: the menu's music listens, and goes quiet meanwhile.
     static inline Event<bool> adPlaying;
-    /// An interstitial has opened: the user's state counts them.
-    static inline Event<> interstitialOpened;
 
     void ShowRewardVideo(const std::string& placementKey);
     void ShowInterstitalAd();

@@ -5,7 +5,7 @@
 #include "base/clock.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "game/player/backend/backend_manager2.h"
+#include "game/player/economy/signed_in_account.h"
 #include "game/player/economy/user_deck_manager.h"
 #include "game/player/platform/mobile_ad_manager.h"
 #include "services/phone/phone.h"
@@ -42,6 +42,7 @@ void AddPlatformServices() {
 
 void MyPluginManager::OnCreate() {
     if (!BecomeSingleton(instance)) return;
+    economyReporter = this;
     Invoke(&MyPluginManager::Init, INIT_DELAY);
     services::TheNotifications().CancelAll();
 }
@@ -59,7 +60,7 @@ void MyPluginManager::Init() {
 }
 
 std::string MyPluginManager::UserId() {
-    return BackendManager2::GetUserID();
+    return SignedInUserId();
 }
 
 void MyPluginManager::ShowAdNetworkRewardedVideo(const std::string& placementKey) {

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "game/player/platform/analytics_events.h"
+#include "game/player/economy/economy_reports.h"
 #include "game/player/platform/platform_keys.h"
+#include "game/records/data/analytics_events.h"
 #include "game/records/fwd.h"
 #include "game/records/store/product_ids.h"
 
@@ -22,6 +23,9 @@ namespace game {
 /// do nothing.
 void AddPlatformServices();
 
+/// The room's invitation link, which BackendManager2::GetDynamicLink also gives. It is written to the log.
+std::string RoomInvitationLink(const std::string& roomId);
+
 /// How the player came across a product.
 enum class StoreSighting { Clicked, OfferShown, OfferClicked };
 
@@ -29,7 +33,8 @@ class MyPluginManager final : public Component,
                               public ProductIds,
                               public PlacementKeys,
                               public NotificationIds,
-                              public AttributionTokens {
+                              public AttributionTokens,
+                              public EconomyReporter {
 public:
     using E_EVENT_NAME = game::E_EVENT_NAME;
     using EventData = game::EventData;
@@ -44,7 +49,7 @@ public:
 
     // Analytics and attribution (my_plugin_manager_analytics.cpp)
 
-    void SendEventData(E_EVENT_NAME event, EventData data = {});
+    void SendEventData(E_EVENT_NAME event, EventData data = {}) override;
     void SendLeaderboardEvent(E_EVENT_NAME event) { SendEventData(event); }
     void SendSocialPurchaseEvent(const std::string& productId, double price, const std::string& currencyCode);
     /// "Guest", "Apple" or "FaceBook".
@@ -56,6 +61,8 @@ public:
     void AttributionInappFailed(const std::string& productId, const std::string& price,
                                 const std::string& currencyCode, const std::string& reason);
     void AttributionTriggerEvent(AttributionToken token);
+    /// Lords, Cape Town and Dubai have an event of their own; every ground but the first, an attribution.
+    void ReportRoomUnlocked(int roomIndex) override;
     void AttributionRewardVideoSucess(const std::string& placementKey);
     void AttributionTriggerAdRevenue(const services::AdValue& value, const std::string& placementKey);
 
@@ -71,8 +78,8 @@ public:
     // Reminders
 
     void ScheduleNotification(const std::string& title, const std::string& message, double delaySeconds,
-                              int id);
-    void CancelNotificationBasedOnID(int id);
+                              int id) override;
+    void CancelNotificationBasedOnID(int id) override;
 
     // Purchases (my_plugin_manager_store.cpp). The answer comes through Purchaser's events.
 
@@ -147,6 +154,9 @@ public:
 
     /// "NULL" before sign-in.
     static std::string UserId();
+
+    /// The social network's controller, once there is one: events reach the network only then.
+    static inline Ref<Component> socialNetwork;
 
 private:
     void OnCreate() override;

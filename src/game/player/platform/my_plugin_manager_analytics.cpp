@@ -1,15 +1,12 @@
 // Hands each event to the backend's analytics, the game analytics and the social network, and reports the
 // marketing events to attribution.
-#include "base/strings.h"
-#include "game/player/backend/facebook_controller.h"
+#include <map>
+
 #include "game/player/platform/my_plugin_manager.h"
 #include "game/player/platform/platform_setting.h"
 #include "services/ads.h"
 #include "services/analytics.h"
 #include "services/social_login.h"
-
-#define AS_TEXT(...) #__VA_ARGS__
-#define EXPANDED_AS_TEXT(list) AS_TEXT(list)
 
 namespace game {
 namespace {
@@ -52,7 +49,7 @@ void SendToGameAnalytics(E_EVENT_NAME event, const EventData& data) {
 }
 
 bool IsSocialNetworkReady() {
-    return FacebookController::Instance && services::TheSocialLogin().IsInitialised();
+    return MyPluginManager::socialNetwork && services::TheSocialLogin().IsInitialised();
 }
 
 void SendToSocialNetwork(E_EVENT_NAME event, const EventData& data) {
@@ -69,11 +66,6 @@ void SendToSocialNetwork(E_EVENT_NAME event, const EventData& data) {
 }
 
 }  // namespace
-
-const std::string& NameOf(E_EVENT_NAME event) {
-    static const std::vector<std::string> names = Split(EXPANDED_AS_TEXT(ANALYTICS_EVENT_NAMES), ", ");
-    return names.at(static_cast<size_t>(event));
-}
 
 void MyPluginManager::InitAnalytics() {
     Send(Destination::Mediation, "initialise", {{"appKey", PlatformSetting("mediation_key")}});
@@ -131,6 +123,24 @@ void MyPluginManager::AttributionInappFailed(const std::string& productId, const
 
 void MyPluginManager::AttributionTriggerEvent(AttributionToken token) {
     Attribute(token);
+}
+
+void MyPluginManager::ReportRoomUnlocked(int roomIndex) {
+    struct Unlock {
+        AttributionToken token;
+        std::optional<E_EVENT_NAME> event;
+    };
+    static const std::map<int, Unlock> UNLOCKS{
+        {1, {UnlockedMumbai}},
+        {2, {UnlockedSydney}},
+        {3, {UnlockedLords, E_EVENT_NAME::StadiumUnlock_Lords}},
+        {4, {UnlockedCapeTown, E_EVENT_NAME::StadiumUnlock_CapeTown}},
+        {5, {UnlockedDubai, E_EVENT_NAME::StadiumUnlock_Dubai}},
+    };
+    const auto unlock = UNLOCKS.find(roomIndex);
+    if (unlock == UNLOCKS.end()) return;
+    if (unlock->second.event) SendEventData(*unlock->second.event);
+    AttributionTriggerEvent(unlock->second.token);
 }
 
 void MyPluginManager::AttributionRewardVideoSucess(const std::string& placementKey) {

@@ -4,7 +4,6 @@
 #include "base/strings.h"
 #include "engine/host/preferences.h"
 #include "engine/render/renderer.h"
-#include "game/player/backend/backend_manager2.h"
 #include "game/player/economy/user_deck_manager.h"
 #include "game/player/platform/my_plugin_manager.h"
 #include "game/player/platform/platform_keys.h"
@@ -56,6 +55,13 @@ std::string FeedbackBody() {
 
 }  // namespace
 
+std::string RoomInvitationLink(const std::string& roomId) {
+    const std::string link =
+        GameData::DEEPLINKING_ROOMID_SHARE_PART1 + roomId + GameData::DEEPLINKING_ROOMID_SHARE_PART2;
+    LogInfo("Deep linking >>>>{}", link);
+    return link;
+}
+
 void MyPluginManager::ShareGame() {
     TheDevice().Share({SHARE_SUBJECT, ShareMessage(INVITATION, StoreLink())});
 }
@@ -63,15 +69,15 @@ void MyPluginManager::ShareGame() {
 void MyPluginManager::ShareWithScreenshot(const std::string& roomId) {
     LogInfo("Room Id: << >> {}", roomId);
     const Vec2 screen = Application::screenSize;
-    StartRoutine(ShareScreen({{0, UNSHARED_FOOT}, screen},
-                             ShareMessage(INVITATION, BackendManager2::GetDynamicLink(roomId))));
+    StartRoutine(
+        ShareScreen({{0, UNSHARED_FOOT}, screen}, ShareMessage(INVITATION, RoomInvitationLink(roomId))));
 }
 
 void MyPluginManager::ShareWithScreenshot(const std::string& roomId, const std::string& opening) {
     LogInfo("Room Id: << >> {}", roomId);
     const Vec2 screen = Application::screenSize;
-    StartRoutine(ShareScreen({{0, UNSHARED_FOOT}, screen},
-                             fmt::format("{} {}", opening, BackendManager2::GetDynamicLink(roomId))));
+    StartRoutine(
+        ShareScreen({{0, UNSHARED_FOOT}, screen}, fmt::format("{} {}", opening, RoomInvitationLink(roomId))));
 }
 
 void MyPluginManager::ShareWithScreenshotFixtures() {

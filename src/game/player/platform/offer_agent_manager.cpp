@@ -1,7 +1,7 @@
 #include "game/player/platform/offer_agent_manager.h"
 
 #include "engine/ui/layout.h"
-#include "game/player/backend/backend_manager2.h"
+#include "game/player/economy/signed_in_account.h"
 #include "game/player/economy/user_deck_manager.h"
 #include "game/player/platform/my_plugin_manager.h"
 #include "services/analytics.h"
@@ -20,7 +20,7 @@ void Send(const char* name, Parameters parameters) {
 REGISTER_CONTROLLER(OfferAgentManager);
 
 bool SpecialOffersManager::isOfferExpired() const {
-    return isOfferExpired(BackendManager2::getServerDateTime());
+    return isOfferExpired(ServerDateTime());
 }
 
 void OfferAgentManager::ChangeInGameData() {

@@ -7,6 +7,7 @@
 #include "base/date_time.h"
 #include "base/ordered_map.h"
 #include "engine/scene/component.h"
+#include "game/player/economy/economy_reports.h"
 #include "game/records/fwd.h"
 
 namespace game {
@@ -32,15 +33,15 @@ struct SpecialOffersManager {
     bool isOfferExpired(DateTime serverNow) const { return finishedAt < serverNow; }
 };
 
-class OfferAgentManager final : public Component {
+class OfferAgentManager final : public Component, public CoinLedger {
 public:
     static inline Ref<OfferAgentManager> Instance;
     /// The user's record, by which such a service picks its offers.
     static inline OrderedMap<std::string, std::string> gameDataDic;
 
     void ChangeInGameData();
-    void UpdateCoinSourced(int coins, const std::string& source, const std::string& page);
-    void UpdateCoinSunk(int coins, const std::string& sink, const std::string& page);
+    void UpdateCoinSourced(int coins, const std::string& source, const std::string& page) override;
+    void UpdateCoinSunk(int coins, const std::string& sink, const std::string& page) override;
     void ConversionData(const OrderedMap<std::string, int64_t>& rewards, const std::string& place);
     void OnPurchaseVerification(const std::string& productId, double price, const std::string& currencyCode,
                                 const std::string& transactionId);
@@ -62,7 +63,10 @@ public:
     bool isInitialised = false;
 
 private:
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override {
+        Instance = this;
+        coinLedger = this;
+    }
 };
 
 }  // namespace game

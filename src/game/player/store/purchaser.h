@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/player/platform/analytics_events.h"
+#include "game/records/data/analytics_events.h"
 #include "game/records/fwd.h"
 #include "services/billing.h"
 

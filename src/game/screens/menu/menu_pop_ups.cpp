@@ -5,7 +5,7 @@
 #include "engine/ui/transition.h"
 #include "game/screens/economy/kit_bag_pop_up_manager.h"
 #include "game/screens/economy/player_upgrade_pop_up_manager.h"
-#include "game/screens/setup/swapping_player_panel_manager.h"
+#include "game/screens/economy/swapping_player_panel_manager.h"
 #include "game/screens/shell/ui_message_pop_up.h"
 #include "game/screens/social/tournaments/tournament_ready_slider_handler.h"
 #include "game/screens/store/daily_rewards_handler.h"

@@ -5,6 +5,7 @@
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/friends.h"
 #include "game/player/social/game_friends_controller.h"
+#include "game/screens/online/rooms/modes_page_online_players_handler.h"
 #include "game/screens/shell/back_key.h"
 #include "game/screens/shell/menu_pages.h"
 #include "game/screens/shell/menu_shorthand.h"
@@ -58,6 +59,7 @@ void FacebookPopUpUiManager::OnBind() {
     OnClick("inviteFriends", &FacebookPopUpUiManager::OnInviteClick);
     OnClick("sendInvitation", [] { UiManager::Find()->InviteNow(); });
     tabs->selected.Add(this, &FacebookPopUpUiManager::TopPanelTabClicked);
+    ModesPageOnlinePlayersHandler::friendsWanted.Add(this, &FacebookPopUpUiManager::FriendButtonClicked);
     BindRewards();
     BindChallenge();
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/ui/widgets.h"
-#include "game/player/platform/analytics_events.h"
+#include "game/records/data/analytics_events.h"
 #include "game/records/data/store_card_data.h"
 #include "game/records/fwd.h"
 

@@ -1,4 +1,5 @@
 // The hub and the phone's stand-ins, as the rest of the game meets them.
+#include "game/player/economy/economy_reports.h"
 #include "game/player/platform/gpgs_manager.h"
 #include "game/player/platform/offer_agent_manager.h"
 #include "game/player/social/tournament_ticket_sync_manager.h"
@@ -93,6 +94,44 @@ TEST_F(Phone, AReminderReplacesItsNamesakeAndShowsWhenDue) {
     RunFor(2);
     EXPECT_EQ(Says("notifications/title"), "second");
     EXPECT_FALSE(ThePhone().notifications.Pending().contains(NotificationIds::FREE_KIT_NOTIFICATION_ID));
+}
+
+// The economy stands below the hub and the offers service, and reaches them through what it declares.
+TEST_F(Phone, TheEconomysReportsReachTheHubAndTheOffersService) {
+    using services::Destination;
+    const auto sent = [](Destination destination, const std::string& name) {
+        return std::ranges::count_if(ThePhone().analytics.Latest(), [&](const services::Report& report) {
+            return report.destination == destination && report.name == name;
+        });
+    };
+    struct Unlock {
+        int room;
+        const char* event;
+        const char* attribution;
+    };
+    for (const Unlock& unlock : {Unlock{1, nullptr, "unlmum"}, Unlock{3, "StadiumUnlock_Lords", "unllor"}}) {
+        const auto before = sent(Destination::Attribution, unlock.attribution);
+        reports::RoomUnlocked(unlock.room);
+        EXPECT_EQ(sent(Destination::Attribution, unlock.attribution), before + 1) << unlock.room;
+        if (unlock.event) EXPECT_EQ(sent(Destination::Backend, unlock.event), 1) << unlock.room;
+    }
+    const size_t reported = ThePhone().analytics.Latest().size();
+    reports::RoomUnlocked(0);
+    EXPECT_EQ(ThePhone().analytics.Latest().size(), reported) << "the first ground is never locked";
+
+    const auto gained = sent(Destination::Offers, "coins_sourced");
+    reports::CoinsGained(50, "KitBag", "KitBagOpen");
+    reports::CoinsSpent(20, "CardUpgrade", "CardsPage");
+    const services::Report& spent = ThePhone().analytics.Latest().back();
+    EXPECT_EQ(sent(Destination::Offers, "coins_sourced"), gained + 1);
+    EXPECT_EQ(spent.name, "coins_sunk");
+    EXPECT_EQ(spent.parameters,
+              (decltype(spent.parameters){{"coins", "20"}, {"sink", "CardUpgrade"}, {"page", "CardsPage"}}));
+
+    reports::Remind(NotificationIds::ROOM_NOTIFICATION_ID, TimeSpan::FromMinutes(5), "ground", "");
+    EXPECT_TRUE(ThePhone().notifications.Pending().contains(NotificationIds::ROOM_NOTIFICATION_ID));
+    reports::CancelReminder(NotificationIds::ROOM_NOTIFICATION_ID);
+    EXPECT_FALSE(ThePhone().notifications.Pending().contains(NotificationIds::ROOM_NOTIFICATION_ID));
 }
 
 TEST_F(Phone, LinksAreEscapedAndOnlyWebAndMailOnesOpen) {

@@ -5,6 +5,7 @@
 #include "engine/host/preferences.h"
 #include "engine/host/settings.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/facebook_controller.h"
 #include "game/player/backend/user_save_load_manager.h"
@@ -173,6 +174,22 @@ TEST_F(StartUp, ASaveComesBackWholeAndTheLocalCopyWins) {
     EXPECT_EQ(ToJsonText(after.privateData.allCardData), ToJsonText(before.privateData.allCardData));
     EXPECT_EQ(Deck().Coins, 700);
     EXPECT_EQ(Deck().ticketData.bronzeTickets, 2);
+}
+
+TEST_F(StartUp, APausedPlayerShowsOfflineAndOnlineAgainWhenTheAppComesBack) {
+    const std::string uid = PlayAsGuest(profile, 700);
+    Deck().isFtue1_Complete = Deck().isFtueComplete = true;
+    Preferences::SetInt(GameData::PLAYER_PRESENT, GameData::PAST_FIRST_RUN);
+    Deck().SaveData();
+    Launch();
+    ASSERT_TRUE(IsPlaying());
+    const auto online = [&] { return Stored("users3/" + uid + "/onlineData/isOnline"); };
+    World::TellPaused(true);
+    RunFor(1);
+    EXPECT_EQ(online(), false);
+    World::TellPaused(false);
+    RunFor(1);
+    EXPECT_EQ(online(), true);
 }
 
 TEST_F(StartUp, ALostOrDamagedSaveIsOfferedFromOnlineAndNeverOverwritesIt) {

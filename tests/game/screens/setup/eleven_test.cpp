@@ -1,6 +1,6 @@
 #include "game/screens/backend/main_loader_ui_manager.h"
+#include "game/screens/economy/swapping_player_panel_manager.h"
 #include "game/screens/setup/composition.h"
-#include "game/screens/setup/swapping_player_panel_manager.h"
 #include "support/menu_test.h"
 
 namespace game {

@@ -23,15 +23,22 @@ class TimingBar;
 class TutorialSwitch;
 class Ball;
 class BattingController;
+class BattingSide;
+class BowlingAttack;
 class BowlingController;
+class ComputerBatting;
 class ConfidenceMeter;
+class DuelHost;
 class FielderController;
+class Fielders;
 class JoystickController;
+class Match;
 class MatchManager;
 class MultiplayerGameManager;
 class ScoreController;
 class StrikeController;
 class StumpController;
+class Stumps;
 class Umpire;
 class VisualJoystickController;
 
@@ -44,8 +51,12 @@ struct MatchScene {
     std::vector<Ref<Node>> gameUI;
 
     Ref<MatchManager> matchManager;
+    /// The match manager as the sides and players see it.
+    Ref<Match> match;
     Ref<Ball> ball;
     Ref<StumpController> stumpController;
+    /// The stumps as the players see them.
+    Ref<Stumps> stumps;
     Ref<StrikeController> strikeController;
 
     // AddScoring
@@ -56,18 +67,27 @@ struct MatchScene {
 
     // AddFieldingSide
     Ref<FielderController> fielderController;
+    /// The fielding side as its fielders see it.
+    Ref<Fielders> fielders;
 
     // AddBowlingSide
     Ref<BowlingController> bowlingController;
+    /// The bowling side as the players see it.
+    Ref<BowlingAttack> bowlingAttack;
 
     // AddBattingSide
     Ref<BattingController> battingController;
+    /// The batting side as the players see it, and the computer's plan for its innings.
+    Ref<BattingSide> battingSide;
+    Ref<ComputerBatting> computerBatting;
     Ref<ConfidenceMeter> confidenceMeter;
     Ref<JoystickController> joystickController;
     Ref<VisualJoystickController> visualJoystickController;
 
     // AddDuel
     Ref<MultiplayerGameManager> mpGameManager;
+    /// The duel's manager as the sides see it.
+    Ref<DuelHost> duel;
 
     // What play asks of the show.
     Ref<Commentary> commentary;

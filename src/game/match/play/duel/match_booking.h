@@ -5,7 +5,7 @@
 #include <span>
 
 #include "game/match/play/duel/duel_rules.h"
-#include "game/player/platform/analytics_events.h"
+#include "game/records/data/analytics_events.h"
 #include "game/records/data/store_card_data.h"
 
 namespace game {

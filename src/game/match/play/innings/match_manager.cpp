@@ -14,13 +14,13 @@
 #include "game/match/play/core/misc_manager.h"
 #include "game/match/play/core/show_parts.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/innings/batting_controller.h"
-#include "game/match/play/innings/bowling_controller.h"
-#include "game/match/play/innings/fielder_controller.h"
-#include "game/match/play/innings/match_screens.h"
 #include "game/match/play/innings/multiplayer_game_manager.h"
-#include "game/match/play/innings/score_controller.h"
+#include "game/match/play/officials/match_screens.h"
+#include "game/match/play/officials/score_controller.h"
 #include "game/match/play/scoring/match_state_saver.h"
+#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/bowling_controller.h"
+#include "game/match/play/sides/fielder_controller.h"
 #include "game/player/data/xml_game_players.h"
 #include "game/records/data/career_tables.h"
 #include "game/records/data/game_data.h"
@@ -57,10 +57,6 @@ Kit MatchManager::SideKit(TeamRole side) const {
 bool MatchManager::IsOver() const {
     return scene.scoreController->IsNewOver() &&
            (ballType == BallType::None || ballType == BallType::GoodBall);
-}
-
-std::string MatchManager::GetPlayerTeamType() {
-    return Preferences::GetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE, "ODI");
 }
 
 std::string MatchManager::GetOpponentTeamType() {

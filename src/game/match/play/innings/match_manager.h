@@ -6,7 +6,8 @@
 #include "game/match/play/core/comment.h"
 #include "game/match/play/core/match_scene.h"
 #include "game/match/play/core/match_types.h"
-#include "game/match/play/innings/match_screens.h"
+#include "game/match/play/officials/match.h"
+#include "game/match/play/officials/match_screens.h"
 #include "game/match/play/scoring/match_ending.h"
 #include "game/match/play/scoring/match_statistics.h"
 #include "game/match/play/scoring/revised_target.h"
@@ -24,7 +25,7 @@ class XMLGamePlayers;
 enum class PlayType;
 struct Kit;
 
-class MatchManager final : public Component {
+class MatchManager final : public Component, public Match {
 public:
     /// The career player's record before this match and what he is asked to reach. A career match sets
     /// them; any other keeps them at nought.
@@ -55,48 +56,45 @@ public:
     /// Shows what follows a ball before the next one; none in the duel.
     Ref<BallPresenter> presenter;
 
-    /// 1 to 3. Every strike of the user's sets it to 1.
-    int difficulty = 1;
     bool useVisualJoystick = false;
     RainState rain;
 
     // Setting up: match_manager_setup.cpp
 
-    void OpenCurtain();
+    void OpenCurtain() override;
     void PlayerChooseTeam(TeamRole team, MatchInnings innings, bool hotUpdate);
-    void BatsmenSelected(const Player& striker, const Player& nonStriker);
-    void NewBatsmanSelected(const Player& newBatsman, const Player& otherBatsman);
-    void BowlerSelected(const Player& bowler, BowlingType bowlingType, bool hotUpdate);
-    void EnableGameUI(bool enable);
-    void EnableVisualJoystick();
+    void BatsmenSelected(const Player& striker, const Player& nonStriker) override;
+    void NewBatsmanSelected(const Player& newBatsman, const Player& otherBatsman) override;
+    void BowlerSelected(const Player& bowler, BowlingType bowlingType, bool hotUpdate) override;
+    void EnableGameUI(bool enable) override;
+    void EnableVisualJoystick() override;
     void PlayerAutoPlay(bool isAutoPlay);
 
     // One delivery: match_manager_delivery.cpp
 
     void Ready();
-    /// Whether the batting side may play this shot now; only a running tutorial says no.
-    bool CanBatsmanPlayShot(PlayType playType, float swipeAngle) const;
-    /// `target` is the position of the delivery's catch point.
-    void BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length);
-    void BallDelivered(bool noball, Bowling& bowling);
-    void BallPlayed(bool isLoft, float shotAngle, StrikeResult result, BallPath* path, float pathAngle);
+    bool CanBatsmanPlayShot(PlayType playType, float swipeAngle) const override;
+    void BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length) override;
+    void BallDelivered(bool noball, Bowling& bowling) override;
+    void BallPlayed(bool isLoft, float shotAngle, StrikeResult result, BallPath* path,
+                    float pathAngle) override;
     void BallMissedByBatsman();
-    void BallLeftByBatsman();
-    void BallReached();
-    void BallOutOfPitch();
+    void BallLeftByBatsman() override;
+    void BallReached() override;
+    void BallOutOfPitch() override;
 
     // How a ball ends: match_manager_ball_end.cpp and match_manager_fielding.cpp
 
-    void AddRuns(int runs);
+    void AddRuns(int runs) override;
     void KVRLive_BallCaughtByFielder();
     void BallReachedBoundary(Ball& ball);
-    void StumpHit(Stump& stump, Ball& ball);
-    void BallBodyHit_KVRLive();
+    void StumpHit(Stump& stump, Ball& ball) override;
+    void BallBodyHit_KVRLive() override;
     void OnRunsComplete_KVRLive();
-    void BallCaughtByFielder(Fielder& fielder, Ball& ball);
+    void BallCaughtByFielder(Fielder& fielder, Ball& ball) override;
     void FielderCheckStumpHit(Fielder& fielder);
     void FielderThrowBallToStump(Fielder& fielder, bool enableOverthrow);
-    void OverThrow();
+    void OverThrow() override;
 
     // Blows that a two-innings match judges: match_manager_appeals.cpp
 
@@ -144,8 +142,8 @@ public:
 
     // Between balls: match_manager_next_ball.cpp
 
-    void BeginNextBall();
-    void BatsmanReachedRuns(const Score::BatsmanScore& line, int step);
+    void BeginNextBall() override;
+    void BatsmanReachedRuns(const Score::BatsmanScore& line, int step) override;
 
     // Questions and small commands: match_manager.cpp
 
@@ -154,19 +152,16 @@ public:
     GameStatus CurrentGameStatus() const { return gameStatus; }
     MatchOvers CurrentMatchOvers() const { return matchOvers; }
     MatchDifficulty CurrentMatchDifficulty() const { return matchDifficulty; }
-    MatchInnings GetCurrentInnings() const { return innings; }
-    int GetCurrentMatchFormat() const { return matchFormat; }
-    int GetCurrentMatchOvers() const { return totalOvers; }
-    /// The duel, against a human or the computer.
-    bool IsMultiplayerMode() const;
-    bool IsPlayerTeamBatting() const { return playerTeam == TeamRole::Batting; }
+    MatchInnings GetCurrentInnings() const override { return innings; }
+    int GetCurrentMatchFormat() const override { return matchFormat; }
+    int GetCurrentMatchOvers() const override { return totalOvers; }
+    bool IsMultiplayerMode() const override;
+    bool IsPlayerTeamBatting() const override { return playerTeam == TeamRole::Batting; }
     bool IsPlayerTeamBowling() const { return playerTeam == TeamRole::Bowling; }
-    bool IsAITeamBatting() const { return IsPlayerTeamBowling(); }
-    /// What the batting or the fielding side wears now. The duel's batsmen wear the user's cards and its
-    /// fielders the opponent's; in every other match each side wears its own team's kit, in both innings.
-    Kit SideKit(TeamRole side) const;
-    bool IsFreeHit() const { return freeHit; }
-    bool IsRaining() const { return rain.isRaining; }
+    bool IsAITeamBatting() const override { return IsPlayerTeamBowling(); }
+    Kit SideKit(TeamRole side) const override;
+    bool IsFreeHit() const override { return freeHit; }
+    bool IsRaining() const override { return rain.isRaining; }
     /// Neither a career match, a duel against a human nor a challenge.
     bool IsProperMatch() const;
     bool IsNonTechnicalMatch() const { return false; }
@@ -178,12 +173,10 @@ public:
     /// The over's sixth good ball has been bowled.
     bool IsOver() const;
 
-    XMLGamePlayers& GetGamePlayer() const { return *gamePlayers; }
+    XMLGamePlayers& GetGamePlayer() const override { return *gamePlayers; }
     const std::string& GetPlayerTeamId() const { return playerTeamId; }
     const std::string& GetOpponentTeamId() const { return oppoTeamId; }
-    static std::string GetPlayerTeamType();
     static std::string GetOpponentTeamType();
-    static int GetCareerBatsmanId() { return CAREER_BATSMAN_ID; }
     static bool IsMyCareerBatsmanRetired();
     const std::string& GetCareerBatsmanTeamId() const { return playerTeamId; }
     bool IsMyPlayerCaptain() const { return career.isMyCareerPlayerCaptain; }
@@ -200,22 +193,20 @@ public:
     /// "45/2 in 3.4 Overs"
     std::string GetBattingTeamScoreText() const;
     std::string GetBowlingTeamScoreText() const;
-    /// 0 when everyone is out or in.
-    int GetNextAIBatsmanId() const;
-    float GetMyTeamPotentialRunRate() const;
-    /// -1 for nobody.
-    int GetTopWicketTakerId(const std::string& teamId) const;
-    int GetTopEconomicalBowlerId(const std::string& teamId) const;
-    const Score::BatsmanScore& GetStrikerPlayerScoreInfo() const;
+    int GetNextAIBatsmanId() const override;
+    float GetMyTeamPotentialRunRate() const override;
+    int GetTopWicketTakerId(const std::string& teamId) const override;
+    int GetTopEconomicalBowlerId(const std::string& teamId) const override;
+    const Score::BatsmanScore& GetStrikerPlayerScoreInfo() const override;
     int GetStrikerScore() const { return GetStrikerPlayerScoreInfo().runs; }
     bool IsDugoutEligible() const;
 
-    void SetStriker(int id);
-    void SetNonStriker(int id);
-    void BowlerSideChanged(BowlingSide side);
+    void SetStriker(int id) override;
+    void SetNonStriker(int id) override;
+    void BowlerSideChanged(BowlingSide side) override;
     void EnableBowlerCam();
-    void SetWrongDirectionText(const std::string& text);
-    void EnableCheerOnHittingBoundary(int runs, bool is2xActive);
+    void SetWrongDirectionText(const std::string& text) override;
+    void EnableCheerOnHittingBoundary(int runs, bool is2xActive) override;
 
     void OnPause();
     void PlayCommentary(Comment comment);
@@ -223,10 +214,10 @@ public:
     void StopCommentary() {}
     void EnableTutorialForCareerMode();
     // What the player does while bowling, for a tutorial that may be running.
-    void PlayerSelectedPitchAndDirection();
-    void PlayerSelectedBallToBowl();
-    void PlayerSelectedBowlingSpeed();
-    void BowlerStartedBowling();
+    void PlayerSelectedPitchAndDirection() override;
+    void PlayerSelectedBallToBowl() override;
+    void PlayerSelectedBowlingSpeed() override;
+    void BowlerStartedBowling() override;
     /// A match in progress is never stored, and has no settings to override.
     void SaveMatch() {}
     void OverrideParams() {}
@@ -248,8 +239,6 @@ public:
     void UpdateMyCareerResult();
 
 private:
-    static constexpr int CAREER_BATSMAN_ID = 6;
-
     void OnCreate() override;
     void OnStart() override;
     void LoadMatchSetting();

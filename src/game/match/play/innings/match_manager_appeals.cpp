@@ -4,9 +4,9 @@
 
 #include "game/match/play/batting/confidence_meter.h"
 #include "game/match/play/core/show_parts.h"
-#include "game/match/play/innings/fielder.h"
-#include "game/match/play/innings/fielder_controller.h"
-#include "game/match/play/innings/stump_controller.h"
+#include "game/match/play/crease/stump_controller.h"
+#include "game/match/play/players/fielder.h"
+#include "game/match/play/sides/fielder_controller.h"
 #include "game/records/data/utility.h"
 
 namespace game {

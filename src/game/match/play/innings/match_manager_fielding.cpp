@@ -4,12 +4,12 @@
 #include "game/match/play/batting/confidence_meter.h"
 #include "game/match/play/core/ball.h"
 #include "game/match/play/core/show_parts.h"
-#include "game/match/play/innings/batsman.h"
-#include "game/match/play/innings/batting_controller.h"
-#include "game/match/play/innings/fielder.h"
-#include "game/match/play/innings/fielder_controller.h"
-#include "game/match/play/innings/strike_controller.h"
-#include "game/match/play/innings/stump_controller.h"
+#include "game/match/play/crease/strike_controller.h"
+#include "game/match/play/crease/stump_controller.h"
+#include "game/match/play/players/batsman.h"
+#include "game/match/play/players/fielder.h"
+#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/fielder_controller.h"
 #include "game/records/data/utility.h"
 
 namespace game {

@@ -6,12 +6,12 @@
 #include "base/random.h"
 #include "base/strings.h"
 #include "game/match/play/core/show_parts.h"
-#include "game/match/play/innings/batting_controller.h"
-#include "game/match/play/innings/bowling_controller.h"
-#include "game/match/play/innings/fielder_controller.h"
-#include "game/match/play/innings/match_screens.h"
-#include "game/match/play/innings/score_controller.h"
-#include "game/match/play/innings/stump_controller.h"
+#include "game/match/play/crease/stump_controller.h"
+#include "game/match/play/officials/match_screens.h"
+#include "game/match/play/officials/score_controller.h"
+#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/bowling_controller.h"
+#include "game/match/play/sides/fielder_controller.h"
 #include "game/records/data/game_data.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 // The buzzer after the user's batsman is out: a revive takes the ball back, and he faces another.
 #include "game/match/play/innings/match_manager.h"
-#include "game/match/play/innings/match_screens.h"
+#include "game/match/play/officials/match_screens.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/host/preferences.h"
 #include "engine/input/input.h"
 #include "engine/ui/layout.h"
-#include "game/match/play/innings/match_manager.h"
+#include "game/match/play/officials/match.h"
 #include "game/player/backend/leader_board_manager.h"
 #include "game/player/economy/user_deck_manager.h"
 #include "game/player/online/lobby/match_preferences.h"
@@ -41,7 +41,7 @@ void MultiplayerGameManager::OnBind() {
 void MultiplayerGameManager::OnStart() {
     isOnFire = false;
     // The two-innings formats share the scene, and have no opponent on the other end.
-    if (!scene.matchManager->IsMultiplayerMode()) {
+    if (!scene.match->IsMultiplayerMode()) {
         screens->HideForSinglePlayer();
         return SetActive(false);
     }

@@ -7,13 +7,14 @@
 #include "game/match/play/core/match_scene.h"
 #include "game/match/play/duel/duel_protocol.h"
 #include "game/match/play/duel/duel_rules.h"
+#include "game/match/play/officials/duel_host.h"
 #include "game/match/play/scoring/score.h"
 
 namespace game {
 
 class DuelScreens;
 
-class MultiplayerGameManager final : public Component {
+class MultiplayerGameManager final : public Component, public DuelHost {
 public:
     /// Seconds of the wait screen's countdown.
     static constexpr int TURN_COUNTDOWN = 10;
@@ -29,14 +30,9 @@ public:
     /// The result is decided, or the match has been cut short.
     bool isResultShown = false;
 
-    // Cleared before each ball. The next one waits for the first two.
+    // Cleared before each ball, with `isPlayerLastballCompleted`. The next one waits for these two.
     bool isPlayerDataUpdated = false;
     bool isOppoDataUpdated = false;
-    bool isPlayerLastballCompleted = false;
-
-    /// Places in the opponent's batting order, from 1.
-    int iOppoStrikerID = 1;
-    int iOppoNonStrikerID = 2;
 
     // The screens (multiplayer_game_manager.cpp)
     void PrepareForMultiplayerMatch();
@@ -45,24 +41,24 @@ public:
     void ShowIntroSequence(const Score::Team& userTeam, const Score::Team& oppnTeam);
     void EndIntroSequence();
     void EnableGameUI(bool enable);
-    void ShowScoreBoard(bool show);
-    void ShowOppoAndPlayerCards(bool show);
-    void SetPlayersData(const Player& striker, const Player& nonStriker);
+    void ShowScoreBoard(bool show) override;
+    void ShowOppoAndPlayerCards(bool show) override;
+    void SetPlayersData(const Player& striker, const Player& nonStriker) override;
     void ShowBatsmenData(const Player& batsman);
     /// Also begins the over.
     void SetOppoBowlerData(const Player& bowler);
 
     void ShowPowerUp();
     void HidePowerUp();
-    void PowerUpUsedSucessFul();
-    bool AiUsedPowerup();
+    void PowerUpUsedSucessFul() override;
+    bool AiUsedPowerup() override;
 
     void ShowBasicInstruction();
-    void SetHandInstruction();
-    void ResetInGameIns();
+    void SetHandInstruction() override;
+    void ResetInGameIns() override;
     void ShowTimingIns(int ballOfOver);
-    bool IsHandShowing() const;
-    bool AreHandsUsedUp() const;
+    bool IsHandShowing() const override;
+    bool AreHandsUsedUp() const override;
 
     // Bowlers and balls (multiplayer_game_manager_exchange.cpp)
     /// The user's pick, to bowl at a human opponent.
@@ -77,9 +73,8 @@ public:
 
     int AbsoluteScoreDifference() const { return std::abs(score.Lead()); }
     bool isLastOver() const { return score.overCount >= score.totalOvers; }
-    bool isSuperOver() const { return score.overCount > score.totalOvers; }
-    /// The most runs that this ball may bring; -1 for no limit.
-    int OutcomeForSuperOver() const;
+    bool isSuperOver() const override { return score.overCount > score.totalOvers; }
+    int OutcomeForSuperOver() const override;
 
     // How a duel ends (multiplayer_game_manager_ending.cpp)
     void CheckForResult_KVRLive();

@@ -4,12 +4,12 @@
 #include "game/match/play/core/shown_facts.h"
 #include "game/match/play/duel/duel_screens.h"
 #include "game/match/play/duel/match_booking.h"
-#include "game/match/play/innings/ai_scoring.h"
-#include "game/match/play/innings/batsman.h"
-#include "game/match/play/innings/batting_controller.h"
-#include "game/match/play/innings/match_manager.h"
 #include "game/match/play/innings/multiplayer_game_manager.h"
-#include "game/match/play/innings/score_controller.h"
+#include "game/match/play/officials/ai_scoring.h"
+#include "game/match/play/officials/match.h"
+#include "game/match/play/officials/score_controller.h"
+#include "game/match/play/players/batsman.h"
+#include "game/match/play/sides/batting_controller.h"
 #include "game/player/data/xml_game_players.h"
 #include "game/player/economy/user_deck_manager.h"
 #include "game/player/online/lobby/match_preferences.h"
@@ -66,7 +66,7 @@ void MultiplayerGameManager::OnEventHandler(const services::RelayEvent& event) {
 void MultiplayerGameManager::OnHandshake() {
     if (std::exchange(isDataSyncStart, true)) return;
     StopAwaiting(Awaited::Handshake);
-    scene.matchManager->OpenCurtain();
+    scene.match->OpenCurtain();
 }
 
 void MultiplayerGameManager::SelectedBowler(const Player& player) {
@@ -75,7 +75,7 @@ void MultiplayerGameManager::SelectedBowler(const Player& player) {
 }
 
 void MultiplayerGameManager::OnOpponentBowler(int id) {
-    const std::vector<Player>& squad = scene.matchManager->GetGamePlayer().GetMyOpponentTeam().players;
+    const std::vector<Player>& squad = scene.match->GetGamePlayer().GetMyOpponentTeam().players;
     const auto bowler = std::ranges::find(squad, id, &Player::id);
     if (bowler == squad.end()) return;
     scene.bowlerChoice->SetOppoBowler(*bowler);
@@ -83,7 +83,7 @@ void MultiplayerGameManager::OnOpponentBowler(int id) {
 }
 
 void MultiplayerGameManager::UpdateAIBolwerData(const Player& player) {
-    const std::vector<Player>& squad = scene.matchManager->GetGamePlayer().GetMyOpponentTeam().players;
+    const std::vector<Player>& squad = scene.match->GetGamePlayer().GetMyOpponentTeam().players;
     _bowlerProfile = player;
     _oppoBatsmenProfile = squad.at(std::min<size_t>(score.opponent.wickets, squad.size() - 1));
 }

@@ -5,11 +5,11 @@
 #include "engine/scene/tween.h"
 #include "game/match/play/batting/swipe_controller.h"
 #include "game/match/play/core/bowling_types.h"
-#include "game/match/play/innings/batsman.h"
-#include "game/match/play/innings/batting_controller.h"
-#include "game/match/play/innings/fielder.h"
-#include "game/match/play/innings/fielder_controller.h"
 #include "game/match/play/innings/match_manager.h"
+#include "game/match/play/players/batsman.h"
+#include "game/match/play/players/fielder.h"
+#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/fielder_controller.h"
 #include "game/records/data/game_data.h"
 
 namespace game {

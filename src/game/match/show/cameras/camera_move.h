@@ -2,6 +2,11 @@
 // A dolly carries a camera through one move after another.
 #pragma once
 
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "game/records/fwd.h"
 
@@ -25,6 +30,11 @@ struct CameraMove {
 
     Mark At(float time) const;
 };
+
+/// The clip lists of a camera table, one row a clip under the head `list | from angle | from distance | from
+/// height | from aim | to angle | to distance | to height | to aim | seconds`, with `| loops` (yes or no)
+/// after it in a table where a clip loops; throws naming the file and line of a bad row.
+std::map<std::string, std::vector<CameraMove>> ReadCameraClips(std::string_view text, std::string_view file);
 
 class Dolly final : public Component {
 public:

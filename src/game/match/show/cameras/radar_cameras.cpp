@@ -1,9 +1,9 @@
 #include "game/match/show/cameras/radar_cameras.h"
 
-#include "game/match/play/innings/match_screens.h"
+#include "game/match/play/officials/match_screens.h"
 
 #include "engine/render/camera.h"
-#include "game/match/play/innings/match_screens.h"
+#include "game/match/play/officials/match_screens.h"
 
 namespace game {
 

@@ -4,10 +4,10 @@
 #include "engine/animation/animator.h"
 #include "engine/render/model.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/innings/batsman.h"
-#include "game/match/play/innings/batting_controller.h"
 #include "game/match/play/innings/match_manager.h"
-#include "game/match/play/innings/score_controller.h"
+#include "game/match/play/officials/score_controller.h"
+#include "game/match/play/players/batsman.h"
+#include "game/match/play/sides/batting_controller.h"
 
 namespace game {
 namespace {

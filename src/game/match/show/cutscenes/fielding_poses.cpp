@@ -3,10 +3,11 @@
 #include "base/random.h"
 #include "engine/animation/animator.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/innings/bowler.h"
-#include "game/match/play/innings/fielder.h"
-#include "game/match/play/innings/fielder_controller.h"
 #include "game/match/play/innings/match_manager.h"
+#include "game/match/play/players/bowler.h"
+#include "game/match/play/players/fielder.h"
+#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/show/core/staging_table.h"
 #include "game/records/data/utility.h"
 
 namespace game {
@@ -44,19 +45,33 @@ void Stage(Fielder& fielder, std::string_view clip) {
     fielder.TakeStage(clip);
 }
 
-/// The numbered clips play on the spot, so each number has its own place about the middle of the ground: the
-/// first six in a row behind whoever the scene is about, from the middle outwards, and the rest in a second
-/// row between them, so that nobody stands in another or in front of the cameras, which film from ahead.
+/// The places of the numbered clips, which play on the spot: two rows behind whoever the scene is about.
+struct StageRows {
+    float spacing = 0;
+    float firstRowZ = 0, secondRowZ = 0;
+    std::vector<float> firstRow, secondRow;
+};
+
+StageRows ReadStageRows(std::string_view text, std::string_view file) {
+    StagingTable table(text, file);
+    const StageRows rows{.spacing = table.Number("spacing"),
+                         .firstRowZ = table.Number("first row z"),
+                         .secondRowZ = table.Number("second row z"),
+                         .firstRow = table.Numbers("first row place"),
+                         .secondRow = table.Numbers("second row place")};
+    table.Done();
+    return rows;
+}
+
+/// Each number has its own place, so that nobody stands in another or in front of the cameras.
 Vec3 StagePlace(int number) {
-    constexpr float SPACING = 13;
-    constexpr float ROWS[] = {-24, -37};
-    constexpr float FIRST_ROW[] = {-0.5f, 0.5f, -1.5f, 1.5f, -2.5f, 2.5f};
-    constexpr float SECOND_ROW[] = {0, -1, 1, -2, 2};
+    static const StageRows rows = ReadTableOnce("tables/fielding_poses.txt", ReadStageRows);
     const int index = std::max(number, 1) - 1;
-    if (index < static_cast<int>(std::size(FIRST_ROW))) return {FIRST_ROW[index] * SPACING, 0, ROWS[0]};
+    if (index < std::ssize(rows.firstRow)) return {rows.firstRow[index] * rows.spacing, 0, rows.firstRowZ};
+    if (rows.secondRow.empty()) return Vec3(0);
     const int second =
-        (index - static_cast<int>(std::size(FIRST_ROW))) % static_cast<int>(std::size(SECOND_ROW));
-    return {SECOND_ROW[second] * SPACING, 0, ROWS[1]};
+        (index - static_cast<int>(rows.firstRow.size())) % static_cast<int>(rows.secondRow.size());
+    return {rows.secondRow[second] * rows.spacing, 0, rows.secondRowZ};
 }
 
 void StageNumbered(Fielder& fielder, std::string_view base, int number) {

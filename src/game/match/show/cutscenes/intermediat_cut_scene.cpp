@@ -11,18 +11,19 @@
 #include "game/match/play/core/ball.h"
 #include "game/match/play/core/misc_manager.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/innings/batsman.h"
-#include "game/match/play/innings/batting_controller.h"
-#include "game/match/play/innings/bowler.h"
-#include "game/match/play/innings/bowling_controller.h"
-#include "game/match/play/innings/fielder.h"
-#include "game/match/play/innings/fielder_controller.h"
 #include "game/match/play/innings/match_manager.h"
-#include "game/match/play/innings/score_controller.h"
+#include "game/match/play/officials/score_controller.h"
+#include "game/match/play/players/batsman.h"
+#include "game/match/play/players/bowler.h"
+#include "game/match/play/players/fielder.h"
+#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/bowling_controller.h"
+#include "game/match/play/sides/fielder_controller.h"
 #include "game/match/show/ambience/stadium_manager.h"
 #include "game/match/show/audio/commentry_manager.h"
 #include "game/match/show/cameras/camera_manager.h"
 #include "game/match/show/cameras/cut_scene_camera.h"
+#include "game/match/show/core/staging_table.h"
 #include "game/match/show/cutscenes/fielding_poses.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/look_tables.h"
@@ -36,37 +37,71 @@ constexpr float SLEDGING_CLOSING_PAUSE = 0.1f;
 constexpr float HIDE_DELAY = 4;
 constexpr float LOWERED_BALL = -1;
 
-// Stage points for a bowler on the left. The warm-up mark is the crease plus the fast run-up.
-constexpr Vec3 WARM_UP{-25, 0, -175};
-/// Wide of the umpire, so that he stays out of the bowler's shot.
-constexpr Vec3 FIELD_SETTING{-32, 0, -132};
-constexpr float FIELD_SETTING_YAW = 135;
-constexpr Vec3 CAPTAIN_PLACE{-38, 0, -128};
-constexpr Vec3 BOWLER_PLACE{-22, 0, -128};
-/// Behind the pair, wide of the pitch, so that the umpire stands out of the shot.
-constexpr Vec3 DISCUSSION_STAGE{-30, 13, -180};
-constexpr Vec3 DISCUSSION_LOOK{-30, 10, -128};
-
-/// Flat on the grass, off the pitch and in front of its camera, read from the bowler's end.
-constexpr Vec3 GRASS_TEXT{-46, 0.1f, -25};
-constexpr float GRASS_TEXT_HEIGHT = 20;
-/// The widest the text may run, so that a long name stays on the grass beside the pitch.
-constexpr float GRASS_TEXT_WIDTH = 60;
-constexpr float LETTER_WIDTH = 0.32f;
-constexpr float GRASS_TEXT_YAW = -15;
-/// In front of the dugout, towards the field, where the dugout's camera looks.
-constexpr float CHEER_AHEAD = 14;
-/// A desk inside the rope behind the striker's end, facing the middle.
-constexpr Vec3 BOX_PLACE{0, 0, world::ROPE_RADIUS - 25};
 constexpr int CHEERLEADERS = 4;
-/// Between the batsmen talking in mid-pitch.
-constexpr float TALK_GAP = 10;
 
-/// How far from the striker the bowler stands to have his say.
-constexpr float SLEDGING_GAP = 12;
-// The second sledging remark comes between these two marks, the closing one between the next two.
+/// The second sledging remark comes between these two marks, the closing one between the next two.
 constexpr float SLEDGE_AGAIN_FROM = 8, SLEDGE_AGAIN_TO = 12;
 constexpr float SLEDGE_END_FROM = 17, SLEDGE_END_TO = 22;
+
+/// Where the scenes stand their people and props, for a bowler on the left.
+struct Staging {
+    Vec3 warmUpAt{0}, fieldSettingAt{0}, captainAt{0}, bowlerAt{0}, discussionCameraAt{0}, discussionLook{0};
+    float fieldSettingTurn = 0, captainTurn = 0, bowlerTurn = 0, discussionCameraTurn = 0;
+    Vec3 grassTextAt{0};
+    float grassTextTurn = 0, grassTextHeight = 0, grassTextWidth = 0, letterWidth = 0, grassTextAlpha = 0;
+    float cheerAhead = 0, dancerSpacing = 0, dancerBeat = 0;
+    float boxInsideRope = 0;
+    Vec3 boxWallAt{0}, deskAt{0}, deskTopAt{0};
+    Vec2 boxWallSize{0}, deskSize{0}, deskTopSize{0};
+    Color boxWallColour, deskColour, deskTopColour;
+    std::vector<Vec3> voicesAt;
+    float voiceTurn = 0;
+    float talkGap = 0, sledgingGap = 0;
+};
+
+Staging ReadStaging(std::string_view text, std::string_view file) {
+    StagingTable table(text, file);
+    const Staging staging{.warmUpAt = table.Triple("warm up at"),
+                          .fieldSettingAt = table.Triple("field setting at"),
+                          .captainAt = table.Triple("captain at"),
+                          .bowlerAt = table.Triple("bowler at"),
+                          .discussionCameraAt = table.Triple("discussion camera at"),
+                          .discussionLook = table.Triple("discussion look"),
+                          .fieldSettingTurn = table.Number("field setting turn"),
+                          .captainTurn = table.Number("captain turn"),
+                          .bowlerTurn = table.Number("bowler turn"),
+                          .discussionCameraTurn = table.Number("discussion camera turn"),
+                          .grassTextAt = table.Triple("grass text at"),
+                          .grassTextTurn = table.Number("grass text turn"),
+                          .grassTextHeight = table.Number("grass text height"),
+                          .grassTextWidth = table.Number("grass text width"),
+                          .letterWidth = table.Number("letter width"),
+                          .grassTextAlpha = table.Number("grass text alpha"),
+                          .cheerAhead = table.Number("cheer ahead"),
+                          .dancerSpacing = table.Number("dancer spacing"),
+                          .dancerBeat = table.Number("dancer beat"),
+                          .boxInsideRope = table.Number("box inside rope"),
+                          .boxWallAt = table.Triple("box wall at"),
+                          .deskAt = table.Triple("desk at"),
+                          .deskTopAt = table.Triple("desk top at"),
+                          .boxWallSize = table.Pair("box wall size"),
+                          .deskSize = table.Pair("desk size"),
+                          .deskTopSize = table.Pair("desk top size"),
+                          .boxWallColour = table.Tint("box wall colour"),
+                          .deskColour = table.Tint("desk colour"),
+                          .deskTopColour = table.Tint("desk top colour"),
+                          .voicesAt = table.Triples("voice at"),
+                          .voiceTurn = table.Number("voice turn"),
+                          .talkGap = table.Number("talk gap"),
+                          .sledgingGap = table.Number("sledging gap")};
+    table.Done();
+    return staging;
+}
+
+const Staging& TheStaging() {
+    static const Staging staging = ReadTableOnce("tables/between_balls_staging.txt", ReadStaging);
+    return staging;
+}
 
 constexpr Vec3 LIGHT_ON{130, 140, 0};
 constexpr Vec3 LIGHT_OFF{130, 259, 0};
@@ -82,26 +117,33 @@ Ref<Node> Mark(Node& parent, std::string name, Vec3 at, float yaw = 0) {
 Ref<IntermediatCutScene> IntermediatCutScene::Create(Ref<Node> parent) {
     const Ref<Node> node = parent->AddChild("IntermediatCutScene");
     const Ref<IntermediatCutScene> scenes = node->Add<IntermediatCutScene>();
-    scenes->batsmanRelaxingBowlerPosition = Mark(*node, "WarmUp", WARM_UP);
-    scenes->bowlerFieldSettingBowlerPosition = Mark(*node, "FieldSetting", FIELD_SETTING, FIELD_SETTING_YAW);
-    scenes->captainBowlerDiscussionCaptainPosition = Mark(*node, "Captain", CAPTAIN_PLACE, 90);
-    scenes->captainBowlerDiscussionBowlerPosition = Mark(*node, "Bowler", BOWLER_PLACE, -90);
-    scenes->captainBowlerDiscussionStagePosition = Mark(*node, "Stage", DISCUSSION_STAGE, 180);
-    scenes->captainBowlerDiscussionLookTarget = Mark(*node, "StageLook", DISCUSSION_LOOK);
+    const Staging& staging = TheStaging();
+    scenes->batsmanRelaxingBowlerPosition = Mark(*node, "WarmUp", staging.warmUpAt);
+    scenes->bowlerFieldSettingBowlerPosition =
+        Mark(*node, "FieldSetting", staging.fieldSettingAt, staging.fieldSettingTurn);
+    scenes->captainBowlerDiscussionCaptainPosition =
+        Mark(*node, "Captain", staging.captainAt, staging.captainTurn);
+    scenes->captainBowlerDiscussionBowlerPosition =
+        Mark(*node, "Bowler", staging.bowlerAt, staging.bowlerTurn);
+    scenes->captainBowlerDiscussionStagePosition =
+        Mark(*node, "Stage", staging.discussionCameraAt, staging.discussionCameraTurn);
+    scenes->captainBowlerDiscussionLookTarget = Mark(*node, "StageLook", staging.discussionLook);
 
     // The ground's name painted on the grass beside the pitch, where the camera comes to rest.
-    scenes->grass3DTextContainer = Mark(*node, "GrassText", GRASS_TEXT, GRASS_TEXT_YAW);
+    scenes->grass3DTextContainer = Mark(*node, "GrassText", staging.grassTextAt, staging.grassTextTurn);
     const Ref<Node> painted = scenes->grass3DTextContainer->AddChild("Text");
     painted->SetLocalRotation(Euler(90, 0, 0));
     const Ref<WorldText> text = painted->Add<WorldText>();
     text->text = VenueOfThisMatch();
-    text->height = std::min(GRASS_TEXT_HEIGHT,
-                            GRASS_TEXT_WIDTH / (LETTER_WIDTH * std::max<float>(1, text->text.size())));
-    text->color = colors::WHITE.WithAlpha(0.8f);
+    text->height =
+        std::min(staging.grassTextHeight,
+                 staging.grassTextWidth / (staging.letterWidth * std::max<float>(1, text->text.size())));
+    text->color = colors::WHITE.WithAlpha(staging.grassTextAlpha);
     scenes->grass3DTextContainer->SetActive(false);
 
     const Node& dugout = *CurrentShow().dugoutManager->node;
-    scenes->CheerLeadersObj = Mark(*node, "CheerLeaders", dugout.Position() + dugout.Forward() * CHEER_AHEAD);
+    scenes->CheerLeadersObj =
+        Mark(*node, "CheerLeaders", dugout.Position() + dugout.Forward() * staging.cheerAhead);
     scenes->CheerLeadersObj->SetRotation(dugout.Rotation());
     // The home side's colours, each dancer with hair and a face of her own.
     const Looks DANCERS[CHEERLEADERS] = {
@@ -114,28 +156,28 @@ Ref<IntermediatCutScene> IntermediatCutScene::Create(Ref<Node> parent) {
         const Ref<Figure> dancer =
             Figure::Create(scenes->CheerLeadersObj, Figure::Outfit::Fielder, "CheerLeader");
         dancer->Dress(Kit::OfUser(), DANCERS[i]);
-        dancer->node->SetLocalPosition({(i - 1.5f) * 9, 0, 0});
+        dancer->node->SetLocalPosition({(i - (CHEERLEADERS - 1) / 2.0f) * staging.dancerSpacing, 0, 0});
         // In pairs, a beat apart.
-        dancer->animator->loopPhase = 0.25f * (i % 2);
+        dancer->animator->loopPhase = staging.dancerBeat * (i % 2);
         dancer->animator->Play("cheer_dance");
     }
     scenes->CheerLeadersObj->SetActive(false);
 
     // Two voices seated at a desk, with the box's wall behind them.
-    scenes->Commentators = Mark(*node, "CommentaryBox", BOX_PLACE);
+    scenes->Commentators = Mark(*node, "CommentaryBox", {0, 0, world::ROPE_RADIUS - staging.boxInsideRope});
     scenes->Commentators->LookAt({0, 0, 0});
     const TexturePtr plain =
         Texture::FromBitmap({.width = 2, .height = 2, .pixels = std::vector<uint8_t>(16, 255)});
-    const Ref<Node> wall = scenes->Commentators->AddChild("Wall", {0, 9, -5});
-    wall->Add<SpriteRenderer>(plain, Vec2(34, 18))->color = Color::FromHex(0x17337A);
+    const Ref<Node> wall = scenes->Commentators->AddChild("Wall", staging.boxWallAt);
+    wall->Add<SpriteRenderer>(plain, staging.boxWallSize)->color = staging.boxWallColour;
     // Far enough in front of them that their feet stay under it.
-    const Ref<Node> desk = scenes->Commentators->AddChild("Desk", {0, 3.4f, 9});
-    desk->Add<SpriteRenderer>(plain, Vec2(26, 6.8f))->color = Color::FromHex(0x5A3A22);
-    const Ref<Node> deskTop = desk->AddChild("Top", {0, 3.2f, 0.05f});
-    deskTop->Add<SpriteRenderer>(plain, Vec2(26, 0.8f))->color = Color::FromHex(0x8A5A34);
+    const Ref<Node> desk = scenes->Commentators->AddChild("Desk", staging.deskAt);
+    desk->Add<SpriteRenderer>(plain, staging.deskSize)->color = staging.deskColour;
+    const Ref<Node> deskTop = desk->AddChild("Top", staging.deskTopAt);
+    deskTop->Add<SpriteRenderer>(plain, staging.deskTopSize)->color = staging.deskTopColour;
     // In the presenter's jacket, bareheaded, each with a face of his own.
     constexpr const char* VOICES[] = {"commentator_one", "commentator_two"};
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < std::ssize(VOICES) && i < std::ssize(staging.voicesAt); ++i) {
         const Ref<Figure> voice =
             Figure::Create(scenes->Commentators, Figure::Outfit::Fielder, "Commentator");
         voice->WearCostume(std::string(GameData::DIR_TOSS_PC_COSTUMES) + "presenter");
@@ -143,8 +185,8 @@ Ref<IntermediatCutScene> IntermediatCutScene::Create(Ref<Node> parent) {
                           .hairStyle = "normal_hair2",
                           .hairColour = i == 0 ? "black" : "brown",
                           .face = VOICES[i]});
-        voice->node->SetLocalPosition({i == 0 ? -6.f : 6.f, 0, 0});
-        voice->node->SetLocalRotation(Euler(0, i == 0 ? 15.f : -15.f, 0));
+        voice->node->SetLocalPosition(staging.voicesAt[i]);
+        voice->node->SetLocalRotation(Euler(0, i == 0 ? staging.voiceTurn : -staging.voiceTurn, 0));
     }
     CurrentShow().cameraManager->GetCutSceneCamera().SetCommentaryBox(scenes->Commentators);
     scenes->Commentators->SetActive(false);
@@ -292,8 +334,9 @@ Routine IntermediatCutScene::BatsmenDiscussionScene(SCENE_FINISH_CALLBACK callba
     for (const float side : {-1.f, 1.f}) {
         BattingController& pair = *scene.battingController;
         Node& batsman = *(side < 0 ? pair.GetStriker() : pair.GetNonStriker())->node;
-        batsman.SetPosition({side * TALK_GAP / 2, 0, 0});
-        batsman.LookAt({-side * TALK_GAP, 0, 0});
+        const float gap = TheStaging().talkGap;
+        batsman.SetPosition({side * gap / 2, 0, 0});
+        batsman.LookAt({-side * gap, 0, 0});
     }
     co_await Hold(BATSMEN_DISCUSSION_SHOW_TIME, true);
     co_await Seconds(CLOSING_PAUSE);
@@ -352,7 +395,7 @@ Routine IntermediatCutScene::Sledging(bool byBowler, SCENE_FINISH_CALLBACK callb
     // Wherever the ball left him, the bowler comes up to the striker, face to face.
     const Node& striker = *scene.battingController->GetStriker()->node;
     Node& bowler = *scene.bowlingController->GetBowler()->node;
-    bowler.SetPosition(striker.Position() + striker.Forward() * SLEDGING_GAP);
+    bowler.SetPosition(striker.Position() + striker.Forward() * TheStaging().sledgingGap);
     bowler.LookAt(WithY(striker.Position(), bowler.Position().y));
     scene.cameraManager->GetCutSceneCamera().FaceToFace(bowler, striker);
     CommentryManager& commentary = *scene.commentryManager;

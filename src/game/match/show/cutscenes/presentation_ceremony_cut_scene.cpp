@@ -23,20 +23,21 @@
 #include "engine/scene/time.h"
 #include "engine/ui/layout.h"
 #include "game/match/play/core/misc_manager.h"
+#include "game/match/play/crease/stump_controller.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/innings/batting_controller.h"
-#include "game/match/play/innings/bowling_controller.h"
-#include "game/match/play/innings/fielder.h"
-#include "game/match/play/innings/fielder_controller.h"
 #include "game/match/play/innings/match_manager.h"
-#include "game/match/play/innings/stump_controller.h"
-#include "game/match/play/innings/umpire.h"
+#include "game/match/play/officials/umpire.h"
+#include "game/match/play/players/fielder.h"
+#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/bowling_controller.h"
+#include "game/match/play/sides/fielder_controller.h"
 #include "game/match/show/ambience/firework.h"
 #include "game/match/show/ambience/mascot.h"
 #include "game/match/show/audio/sound_manager.h"
 #include "game/match/show/cameras/camera_manager.h"
 #include "game/match/show/cameras/camera_move.h"
 #include "game/match/show/cameras/match_camera.h"
+#include "game/match/show/core/staging_table.h"
 #include "game/match/show/cutscenes/fielding_poses.h"
 #include "game/match/show/cutscenes/players_exit_cut_scene.h"
 #include "game/player/data/xml_game_players.h"
@@ -48,40 +49,117 @@ namespace {
 
 using Ceremony = PresentationCeremonyCutScene;
 
-/// A table of the ceremony's, read once; a bad one is a fault, and then reads as empty.
-template <class Read>
-auto ReadOnce(std::string_view file, Read read) {
-    try {
-        return read(Resources::LoadText(file).value_or(""), file);
-    } catch (const std::runtime_error& bad) {
-        ReportFault(bad.what());
-        return decltype(read(std::string_view(), file)){};
-    }
-}
-
 const std::map<std::string, std::vector<CameraMove>>& ClipLists() {
-    static const auto lists = ReadOnce("tables/ceremony_cameras.txt", ReadCeremonyClips);
+    static const auto lists = ReadTableOnce("tables/ceremony_cameras.txt", ReadCameraClips);
     return lists;
 }
 
 const CeremonyStaging& Staging() {
-    static const CeremonyStaging staging = ReadOnce("tables/ceremony_staging.txt", ReadCeremonyStaging);
+    static const CeremonyStaging staging = ReadTableOnce("tables/ceremony_staging.txt", ReadCeremonyStaging);
     return staging;
 }
 
+/// A flat solid piece of a prop.
+struct SlabShape {
+    Vec3 at{0};
+    Vec3 turn{0};
+    Vec2 size{0};
+    Color colour;
+};
+
+/// What the ceremony builds the award winner's cap and hat, the cups, the bike and the dressing room of.
+struct Props {
+    SlabShape cap, hat;
+    Vec3 cupAt{0};
+    float cupGleam = 0;
+    std::map<std::string, Color> cupColours;
+
+    Vec3 bikeAt{0};
+    std::vector<float> wheelEnds;
+    Vec3 wheelTurn{0};
+    Color wheelColour;
+    /// By the names of the bike's nodes.
+    std::vector<std::pair<std::string, SlabShape>> bikeParts;
+
+    Vec3 roomAt{0};
+    float roomWidth = 0, roomHeight = 0, roomBack = 0, roomFront = 0;
+    Color wallColour, floorColour, ceilingColour;
+    float wallBehind = 0;
+    SlabShape carpet;
+    int lockers = 0;
+    float lockerFrom = 0, lockerSpacing = 0, lockerInset = 0, lockerHeight = 0;
+    Vec2 lockerSize{0};
+    Color lockerColour;
+    Vec3 themeAt{0};
+    Vec2 themeSize{0};
+    Color themePlainColour;
+    SlabShape bench;
+    int seats = 0;
+    Vec3 firstSeat{0}, seatStep{0};
+};
+
 // The fifteen cups, one colour each, all turned from the one gold cup.
-const std::map<std::string, Color>& CupColours() {
-    static const std::map<std::string, Color> colours{
-        {"plc_cup", Color(0.95f, 0.55f, 0.15f)},       {"ppl_cup", Color(0.2f, 0.7f, 0.3f)},
-        {"bsl_cup", Color(0.85f, 0.2f, 0.25f)},        {"apl_cup", Color(0.3f, 0.5f, 0.95f)},
-        {"wc_cup", Color(1.0f, 0.82f, 0.3f)},          {"wct20_cup", Color(0.8f, 0.8f, 0.85f)},
-        {"asia_cup", Color(0.95f, 0.7f, 0.2f)},        {"cof_cup", Color(0.6f, 0.3f, 0.85f)},
-        {"champleague_cup", Color(0.2f, 0.8f, 0.85f)}, {"street_cup", Color(0.7f, 0.45f, 0.25f)},
-        {"school_cup", Color(0.55f, 0.75f, 0.95f)},    {"club_cup", Color(0.4f, 0.6f, 0.25f)},
-        {"u19wc_cup", Color(0.95f, 0.45f, 0.65f)},     {"national_cup", Color(0.9f, 0.9f, 0.6f)},
-        {"knockout_cup", Color(0.75f, 0.55f, 0.35f)},
-    };
-    return colours;
+constexpr const char* CUPS[] = {"plc_cup",    "ppl_cup",  "bsl_cup",   "apl_cup",         "wc_cup",
+                                "wct20_cup",  "asia_cup", "cof_cup",   "champleague_cup", "street_cup",
+                                "school_cup", "club_cup", "u19wc_cup", "national_cup",    "knockout_cup"};
+
+SlabShape ReadSlab(StagingTable& table, std::string_view name) {
+    const std::string prefix(name);
+    return {.at = table.Triple(prefix + " at"),
+            .turn = table.Triple(prefix + " turn"),
+            .size = table.Pair(prefix + " size"),
+            .colour = table.Tint(prefix + " colour")};
+}
+
+Props ReadProps(std::string_view text, std::string_view file) {
+    StagingTable table(text, file);
+    Props props;
+    props.cap = ReadSlab(table, "cap");
+    props.hat = ReadSlab(table, "hat");
+    props.cupAt = table.Triple("cup at");
+    props.cupGleam = table.Number("cup gleam");
+    for (const char* cup : CUPS) props.cupColours[cup] = table.Tint(cup);
+
+    props.bikeAt = table.Triple("bike at");
+    props.wheelEnds = table.Numbers("wheel end");
+    props.wheelTurn = table.Triple("wheel turn");
+    props.wheelColour = table.Tint("wheel colour");
+    for (const auto& [node, name] :
+         {std::pair{"Frame", "frame"}, std::pair{"Tank", "tank"}, std::pair{"Seat", "seat"},
+          std::pair{"Bars", "bars"}, std::pair{"Fork", "fork"}})
+        props.bikeParts.emplace_back(node, ReadSlab(table, name));
+
+    props.roomAt = table.Triple("room at");
+    props.roomWidth = table.Number("room width");
+    props.roomHeight = table.Number("room height");
+    props.roomBack = table.Number("room back");
+    props.roomFront = table.Number("room front");
+    props.wallColour = table.Tint("wall colour");
+    props.floorColour = table.Tint("floor colour");
+    props.ceilingColour = table.Tint("ceiling colour");
+    props.wallBehind = table.Number("wall behind");
+    props.carpet = ReadSlab(table, "carpet");
+    props.lockers = static_cast<int>(table.Number("lockers"));
+    props.lockerFrom = table.Number("locker from");
+    props.lockerSpacing = table.Number("locker spacing");
+    props.lockerInset = table.Number("locker inset");
+    props.lockerHeight = table.Number("locker height");
+    props.lockerSize = table.Pair("locker size");
+    props.lockerColour = table.Tint("locker colour");
+    props.themeAt = table.Triple("theme at");
+    props.themeSize = table.Pair("theme size");
+    props.themePlainColour = table.Tint("theme plain colour");
+    props.bench = ReadSlab(table, "bench");
+    props.seats = static_cast<int>(table.Number("seats"));
+    props.firstSeat = table.Triple("first seat");
+    props.seatStep = table.Triple("seat step");
+    table.Done();
+    return props;
+}
+
+const Props& CeremonyProps() {
+    static const Props props = ReadTableOnce("tables/ceremony_props.txt", ReadProps);
+    return props;
 }
 
 bool IsStreetSide(const std::string& type) {
@@ -139,6 +217,10 @@ Ref<Node> Slab(Ref<Node> parent, const std::string& name, Vec3 at, Vec3 turn, Ve
     return slab;
 }
 
+Ref<Node> Slab(Ref<Node> parent, const std::string& name, const SlabShape& shape) {
+    return Slab(std::move(parent), name, shape.at, shape.turn, shape.size, shape.colour);
+}
+
 }  // namespace
 
 std::vector<CeremonyStep> PlanCeremony(int matchFormat, const std::string& userTeamType,
@@ -172,92 +254,16 @@ std::optional<bool> SeriesWonByUser(int playerWins, int opponentWins, bool userW
     return playerWins > opponentWins;
 }
 
-namespace {
-
-std::runtime_error Refused(std::string_view file, int line, std::string_view why) {
-    return std::runtime_error(fmt::format("{}:{}: {}", file, line, why));
-}
-
-/// The rows of a table under its head, which must name these columns, each with its line; throws naming the
-/// file and line of a bad one.
-std::vector<std::pair<int, std::vector<std::string>>> Rows(std::string_view text, std::string_view file,
-                                                           std::span<const std::string_view> columns) {
-    std::vector<std::pair<int, std::vector<std::string>>> rows;
-    bool headed = false;
-    int number = 0;
-    for (const std::string& whole : Split(text, "\n")) {
-        ++number;
-        const std::string_view line = Trim(whole);
-        if (line.empty() || line.starts_with("//")) continue;
-        std::vector<std::string> cells = Split(line, "|");
-        for (std::string& cell : cells) cell = std::string(Trim(cell));
-        if (cells.size() != columns.size())
-            throw Refused(file, number,
-                          fmt::format("{} cells where there are {} columns", cells.size(), columns.size()));
-        if (!std::exchange(headed, true)) {
-            if (!std::ranges::equal(cells, columns))
-                throw Refused(file, number, "the head names other columns");
-            continue;
-        }
-        if (cells[0].empty()) throw Refused(file, number, "a row names what it gives");
-        rows.emplace_back(number, std::move(cells));
-    }
-    if (!headed) throw std::runtime_error(fmt::format("{}: no table", file));
-    return rows;
-}
-
-float Number(const std::vector<std::string>& cells, size_t cell, std::span<const std::string_view> columns,
-             std::string_view file, int line) {
-    const std::optional<float> figure = ParseFloat(cells[cell]);
-    if (!figure)
-        throw Refused(file, line, fmt::format("{} is not a number: \"{}\"", columns[cell], cells[cell]));
-    return *figure;
-}
-
-}  // namespace
-
-std::map<std::string, std::vector<CameraMove>> ReadCeremonyClips(std::string_view text,
-                                                                 std::string_view file) {
-    constexpr std::array<std::string_view, 10> COLUMNS{
-        "list",     "from angle",  "from distance", "from height", "from aim",
-        "to angle", "to distance", "to height",     "to aim",      "seconds"};
-    std::map<std::string, std::vector<CameraMove>> lists;
-    for (const auto& [line, cells] : Rows(text, file, COLUMNS)) {
-        std::array<float, COLUMNS.size() - 1> figures{};
-        for (size_t i = 0; i < figures.size(); ++i) figures[i] = Number(cells, i + 1, COLUMNS, file, line);
-        if (figures[8] <= 0) throw Refused(file, line, "a clip lasts some seconds");
-        lists[cells[0]].push_back({.from = {figures[0], figures[1], figures[2], figures[3]},
-                                   .to = {figures[4], figures[5], figures[6], figures[7]},
-                                   .seconds = figures[8]});
-    }
-    return lists;
-}
-
 CeremonyStaging ReadCeremonyStaging(std::string_view text, std::string_view file) {
-    constexpr std::array<std::string_view, 3> COLUMNS{"figure", "value", "meaning"};
-    CeremonyStaging staging;
-    const std::map<std::string_view, float*> single{
-        {"podium height", &staging.podiumHeight}, {"fountain z", &staging.fountainsZ},
-        {"confetti x", &staging.confettiX},       {"confetti z", &staging.confettiZ},
-        {"confetti size", &staging.confettiSize}, {"wheel radius", &staging.wheelRadius}};
-    std::set<std::string, std::less<>> given;
-    for (const auto& [line, cells] : Rows(text, file, COLUMNS)) {
-        const float figure = Number(cells, 1, COLUMNS, file, line);
-        if (cells[2].empty()) throw Refused(file, line, "a figure says what it means");
-        if (cells[0] == "fountain x") {
-            staging.fountainsX.push_back(figure);
-        } else if (const auto found = single.find(cells[0]); found == single.end()) {
-            throw Refused(file, line, fmt::format("no figure is called \"{}\"", cells[0]));
-        } else if (!given.insert(cells[0]).second) {
-            throw Refused(file, line, fmt::format("\"{}\" is given twice", cells[0]));
-        } else {
-            *found->second = figure;
-        }
-    }
-    for (const auto& [name, figure] : single) {
-        if (!given.contains(name)) throw std::runtime_error(fmt::format("{}: no \"{}\"", file, name));
-    }
-    if (staging.fountainsX.empty()) throw std::runtime_error(fmt::format("{}: no \"fountain x\"", file));
+    StagingTable table(text, file);
+    CeremonyStaging staging{.podiumHeight = table.Number("podium height"),
+                            .fountainsX = table.Numbers("fountain x"),
+                            .fountainsZ = table.Number("fountain z"),
+                            .confettiX = table.Number("confetti x"),
+                            .confettiZ = table.Number("confetti z"),
+                            .confettiSize = table.Number("confetti size"),
+                            .wheelRadius = table.Number("wheel radius")};
+    table.Done();
     return staging;
 }
 
@@ -333,12 +339,8 @@ void PresentationCeremonyCutScene::StartPresentationCeremony(const Team& winning
     // The captain comes up in his sun hat, anyone else in his cap; both are worn, skinned, on the head.
     stage->playerCap = stage->figure->AddAccessory("cap");
     stage->playerHat = stage->figure->AddAccessory("sun_hat");
-    if (!stage->playerCap)
-        stage->playerCap =
-            Slab(stage->figure->Head(), "Cap", {0, 2.6f, 0}, {90, 0, 0}, {0.9f, 0.9f}, colors::BLACK);
-    if (!stage->playerHat)
-        stage->playerHat =
-            Slab(stage->figure->Head(), "Hat", {0, 2.7f, 0}, {90, 0, 0}, {1.4f, 1.4f}, colors::WHITE);
+    if (!stage->playerCap) stage->playerCap = Slab(stage->figure->Head(), "Cap", CeremonyProps().cap);
+    if (!stage->playerHat) stage->playerHat = Slab(stage->figure->Head(), "Hat", CeremonyProps().hat);
     stage->playerHat->SetActive(false);
 
     ParkBall(scene);
@@ -430,11 +432,11 @@ void PresentationCeremonyCutScene::PlayClip(const std::string& list) {
 
 void PresentationCeremonyCutScene::BuildTrophy(int matchFormat) {
     const std::string name = CupName(matchFormat, StoredCareerMatchType());
-    Cup = stage->node->AddChild("trophies/" + name, {0, 1.5f, 2.5f});
+    Cup = stage->node->AddChild("trophies/" + name, CeremonyProps().cupAt);
     Instantiate("grounds/cup", Cup);
     // Each cup keeps the gleam of gold under its own colour.
     for (Material* gold : FindMaterials(*Cup, "Gold"))
-        gold->tint = Lerp(CupColours().at(name), colors::WHITE, 0.45f);
+        gold->tint = Lerp(CeremonyProps().cupColours.at(name), colors::WHITE, CeremonyProps().cupGleam);
 }
 
 void PresentationCeremonyCutScene::DressForSide(Figure& figure, const Team& side, const Looks& looks) const {
@@ -447,20 +449,17 @@ void PresentationCeremonyCutScene::DressForSide(Figure& figure, const Team& side
 
 void PresentationCeremonyCutScene::BuildBike(const Team& winners) {
     // Along +z, the way the rider faces: two wheels, the frame and tank between them, a seat and the bars.
-    const Ref<Node> bike = ScenePresentationCeremony->AddChild("Bike", {0, 0, 30});
+    const Props& props = CeremonyProps();
+    const Ref<Node> bike = ScenePresentationCeremony->AddChild("Bike", props.bikeAt);
     const float WHEEL_RADIUS = Staging().wheelRadius;
-    for (float end : {-5.0f, 5.0f}) {
-        const Ref<Node> wheel = Slab(bike, "Wheel", {0, WHEEL_RADIUS, end}, {0, 90, 0},
-                                     Vec2(2 * WHEEL_RADIUS), Color(0.08f, 0.08f, 0.09f));
+    for (float end : props.wheelEnds) {
+        const Ref<Node> wheel = Slab(bike, "Wheel", {0, WHEEL_RADIUS, end}, props.wheelTurn,
+                                     Vec2(2 * WHEEL_RADIUS), props.wheelColour);
         const Ref<SpriteRenderer> tyre = wheel->Get<SpriteRenderer>();
         tyre->texture = Disc();
         tyre->blend = Blend::Cutout;
     }
-    Slab(bike, "Frame", {0, 3.6f, 0}, {0, 90, 0}, {9, 2.6f}, Color(0.75f, 0.1f, 0.12f));
-    Slab(bike, "Tank", {0, 5.2f, 1.8f}, {90, 0, 0}, {1.6f, 3.4f}, Color(0.85f, 0.15f, 0.15f));
-    Slab(bike, "Seat", {0, 5.3f, -1.6f}, {90, 0, 0}, {1.6f, 3.2f}, Color(0.1f, 0.1f, 0.1f));
-    Slab(bike, "Bars", {0, 8.4f, 4.4f}, {0, 0, 0}, {4.6f, 0.4f}, Color(0.7f, 0.7f, 0.72f));
-    Slab(bike, "Fork", {0, 6, 4.8f}, {0, 90, 0}, {0.5f, 5}, Color(0.7f, 0.7f, 0.72f));
+    for (const auto& [name, part] : props.bikeParts) Slab(bike, name, part);
     const Ref<Figure> rider = Figure::Create(bike, Figure::Outfit::Fielder, "Rider");
     rider->node->SetLocalPosition({0, 0, 0});
     DressForSide(*rider, winners, winners.players.empty() ? Looks() : Looks::Of(winners.players.front()));
@@ -469,43 +468,48 @@ void PresentationCeremonyCutScene::BuildBike(const Team& winners) {
 }
 
 void PresentationCeremonyCutScene::BuildDressingRoom(bool userSideWon) {
-    const Ref<Node> room = ScenePresentationCeremony->AddChild("DressingRoom", DRESSING_ROOM_PLACE);
+    const Props& props = CeremonyProps();
+    const Ref<Node> room = ScenePresentationCeremony->AddChild("DressingRoom", props.roomAt);
     room->SetParent(scene.gameScene);
-    room->SetPosition(DRESSING_ROOM_PLACE);
+    room->SetPosition(props.roomAt);
     room->SetParent(ScenePresentationCeremony);
     // A room round the camera's whole path, so that nothing of the ground outside shows through.
-    constexpr float WIDTH = 90, HEIGHT = 30, BACK = -15, FRONT = 95;
-    constexpr float DEPTH = FRONT - BACK, MIDDLE = (FRONT + BACK) / 2;
-    const Color walls(0.78f, 0.74f, 0.66f), lockers(0.22f, 0.32f, 0.5f);
-    Slab(room, "Floor", {0, 0, MIDDLE}, {90, 0, 0}, {WIDTH, DEPTH}, Color(0.45f, 0.3f, 0.2f));
-    Slab(room, "Carpet", {0, 0.05f, -2}, {90, 0, 0}, {44, 20}, Color(0.55f, 0.12f, 0.14f));
-    Slab(room, "Ceiling", {0, HEIGHT, MIDDLE}, {-90, 0, 0}, {WIDTH, DEPTH}, Color(0.9f, 0.9f, 0.88f));
-    Slab(room, "Wall", {0, HEIGHT / 2, BACK - 0.2f}, {0, 0, 0}, {WIDTH, HEIGHT}, walls);
+    const float WIDTH = props.roomWidth, HEIGHT = props.roomHeight, BACK = props.roomBack,
+                FRONT = props.roomFront;
+    const float DEPTH = FRONT - BACK, MIDDLE = (FRONT + BACK) / 2;
+    const Color walls = props.wallColour;
+    Slab(room, "Floor", {0, 0, MIDDLE}, {90, 0, 0}, {WIDTH, DEPTH}, props.floorColour);
+    Slab(room, "Carpet", props.carpet);
+    Slab(room, "Ceiling", {0, HEIGHT, MIDDLE}, {-90, 0, 0}, {WIDTH, DEPTH}, props.ceilingColour);
+    Slab(room, "Wall", {0, HEIGHT / 2, BACK - props.wallBehind}, {0, 0, 0}, {WIDTH, HEIGHT}, walls);
     Slab(room, "FrontWall", {0, HEIGHT / 2, FRONT}, {0, 180, 0}, {WIDTH, HEIGHT}, walls);
     for (const float side : {-1.0f, 1.0f}) {
         Slab(room, "SideWall", {side * WIDTH / 2, HEIGHT / 2, MIDDLE}, {0, 90, 0}, {DEPTH, HEIGHT}, walls);
         // A row of lockers along each side, nearest the bench.
-        for (int locker = 0; locker < 6; ++locker) {
-            Slab(room, "Locker", {side * (WIDTH / 2 - 0.3f), 7, BACK + 4 + 5.5f * locker}, {0, 90, 0},
-                 {4.8f, 14}, lockers);
+        for (int locker = 0; locker < props.lockers; ++locker) {
+            Slab(room, "Locker",
+                 {side * (WIDTH / 2 - props.lockerInset), props.lockerHeight,
+                  BACK + props.lockerFrom + props.lockerSpacing * locker},
+                 {0, 90, 0}, props.lockerSize, props.lockerColour);
         }
     }
     // The back wall shows the user's side's theme; a side without one leaves it plain.
-    const Ref<Node> wall = Slab(room, "BackWall", {0, 8, -15}, {0, 0, 0}, {40, 16}, colors::WHITE);
+    const Ref<Node> wall = Slab(room, "BackWall", props.themeAt, {0, 0, 0}, props.themeSize, colors::WHITE);
     const TexturePtr theme =
         Texture::TryLoad(ToLower(std::string(GameData::DIR_DRESSING_ROOM_THEME) +
                                  scene.matchManager->GetPlayerTeamId() + "_dressingroom"));
     if (theme) {
         wall->Get<SpriteRenderer>()->texture = theme;
     } else {
-        wall->Get<SpriteRenderer>()->color = Color(0.2f, 0.3f, 0.6f);
+        wall->Get<SpriteRenderer>()->color = props.themePlainColour;
     }
-    Slab(room, "Bench", {0, 1.5f, -12}, {90, 0, 0}, {30, 2}, Color(0.6f, 0.45f, 0.3f));
+    Slab(room, "Bench", props.bench);
     const Team& userSide = scene.matchManager->GetGamePlayer().GetMyCurrentTeam();
     const std::vector<Player>& squad = userSide.players;
-    for (int seat = 0; seat < 5; ++seat) {
+    for (int seat = 0; seat < props.seats; ++seat) {
         const Ref<Figure> player = Figure::Create(room, Figure::Outfit::Fielder, "TeamMate");
-        player->node->SetLocalPosition({-12 + 6.0f * seat, 0, -8 + 2.0f * (seat % 2)});
+        player->node->SetLocalPosition({props.firstSeat.x + props.seatStep.x * seat, props.firstSeat.y,
+                                        props.firstSeat.z + props.seatStep.z * (seat % 2)});
         // The user's own side in its team kit, each in his own looks.
         DressForSide(*player, userSide, seat < std::ssize(squad) ? Looks::Of(squad[seat]) : Looks());
         // Celebrating, or sitting out a lost final.

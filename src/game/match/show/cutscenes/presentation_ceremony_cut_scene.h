@@ -56,9 +56,6 @@ std::optional<bool> SeriesWonByUser(int playerWins, int opponentWins, bool userW
 struct CameraMove;
 /// The presentation camera's clips in that list.
 const std::vector<CameraMove>& CeremonyClips(const std::string& list);
-/// The clip lists of a camera table, one row a clip; throws naming the file and line of a bad row.
-std::map<std::string, std::vector<CameraMove>> ReadCeremonyClips(std::string_view text,
-                                                                 std::string_view file);
 
 /// Where the ceremony stands its set about the middle of the ground.
 struct CeremonyStaging {
@@ -91,7 +88,6 @@ public:
     static constexpr float BIKE_CELEB_SHOW_TIME = 4.0f;
     static constexpr float DEBUT_CAP_PRESENTATION_SHOW_TIME = 7.5f;
     static constexpr float TAIL_TIME = 1.0f;
-    static constexpr Vec3 DRESSING_ROOM_PLACE{1338, 42.5f, 4};
 
     std::string bikeAnimationStr = "_fielder_my_career_bike_celebration_04celebration_04";
 

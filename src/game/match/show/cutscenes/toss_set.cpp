@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/animation/animator.h"
 #include "engine/host/preferences.h"
 #include "engine/render/camera.h"
@@ -11,13 +13,14 @@
 #include "engine/scene/time.h"
 #include "game/match/play/core/world.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/innings/batting_controller.h"
-#include "game/match/play/innings/bowling_controller.h"
-#include "game/match/play/innings/fielder_controller.h"
 #include "game/match/play/innings/match_manager.h"
-#include "game/match/play/innings/umpire.h"
+#include "game/match/play/officials/umpire.h"
+#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/bowling_controller.h"
+#include "game/match/play/sides/fielder_controller.h"
 #include "game/match/show/cameras/camera_manager.h"
 #include "game/match/show/cameras/camera_move.h"
+#include "game/match/show/core/staging_table.h"
 #include "game/player/data/xml_game_players.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/look_tables.h"
@@ -25,39 +28,65 @@
 namespace game {
 namespace {
 
-constexpr float SHADOW_SIZE = 11;
-constexpr float SHADOW_LIFT = 0.05f;
-constexpr float COIN_HALF_THICKNESS = 0.075f;
 constexpr float COIN_SPIN = 2400;  // degrees a second
 constexpr float COIN_SETTLE_TIME = 0.45f;
-constexpr float COIN_RADIUS = 0.6f;
 /// The shortest spin on the rim before it falls flat.
 constexpr float COIN_RIM_TIME = 0.3f;
-/// When the flick comes in the show-coin clip, and how far above the palm the coin lies.
-constexpr float FLICK_AT = 0.35f;
-constexpr Vec3 ON_PALM{0, 0.35f, 0};
 constexpr int CAP_DRAW_BELOW = 5;
 constexpr int BAND_DRAW_UP_TO = 4;
-constexpr float FIELD_OF_VIEW = 34;
 constexpr float GRAVITY = -world::GRAVITY.y;
-/// The second camera move looks up for this long before it looks down to where the coin lands.
-constexpr float COIN_UP_TIME = 1.2f;
+
+/// Where the toss stands its people and how it films them.
+struct Staging {
+    Vec3 playerCaptainAt{0}, opponentCaptainAt{0}, presenterAt{0}, refereeAt{0};
+    float playerCaptainTurn = 0, opponentCaptainTurn = 0, presenterTurn = 0, refereeTurn = 0;
+    float microphoneTilt = 0;
+    float shadowSize = 0, shadowLift = 0;
+    /// How far above the palm the coin lies, and when the flick comes in the show-coin clip.
+    Vec3 coinOnPalm{0};
+    float flickAt = 0;
+    float coinRadius = 0, coinHalfThickness = 0;
+    float fieldOfView = 0;
+};
+
+Staging ReadStaging(std::string_view text, std::string_view file) {
+    StagingTable table(text, file);
+    const Staging staging{.playerCaptainAt = table.Triple("player captain at"),
+                          .opponentCaptainAt = table.Triple("opponent captain at"),
+                          .presenterAt = table.Triple("presenter at"),
+                          .refereeAt = table.Triple("referee at"),
+                          .playerCaptainTurn = table.Number("player captain turn"),
+                          .opponentCaptainTurn = table.Number("opponent captain turn"),
+                          .presenterTurn = table.Number("presenter turn"),
+                          .refereeTurn = table.Number("referee turn"),
+                          .microphoneTilt = table.Number("microphone tilt"),
+                          .shadowSize = table.Number("shadow size"),
+                          .shadowLift = table.Number("shadow lift"),
+                          .coinOnPalm = table.Triple("coin on palm"),
+                          .flickAt = table.Number("flick at"),
+                          .coinRadius = table.Number("coin radius"),
+                          .coinHalfThickness = table.Number("coin half thickness"),
+                          .fieldOfView = table.Number("field of view")};
+    table.Done();
+    return staging;
+}
+
+const Staging& TheStaging() {
+    static const Staging staging = ReadTableOnce("tables/toss_staging.txt", ReadStaging);
+    return staging;
+}
+
+const CameraMove& Clip(const std::string& list) {
+    static const auto lists = ReadTableOnce("tables/toss_cameras.txt", ReadCameraClips);
+    return lists.at(list).front();
+}
 
 /// The camera's four moves about the middle of the set (the coin's spot for the newer scene's third), each
 /// as long as the step that it films. The second watches the coin go up, and then follows it down.
 const CameraMove& CameraClip(TossSet::CameraPart part, bool olderScene) {
-    static const CameraMove CLIPS[] = {
-        {{28, 62, 16, 9}, {12, 40, 12, 10}, 3},
-        {{-25, 30, 9, 12}, {-18, 34, 8, 22}, COIN_UP_TIME},
-        {{-10, 11, 9, 0}, {10, 8, 6.5f, 0}, 2.5f},
-        {{0, 30, 11, 11}, {-12, 24, 10, 11}, 3},
-    };
-    static const CameraMove HAND_SHAKE{{-15, 22, 11, 12}, {10, 19, 10, 12}, 3};
-    if (olderScene && part == TossSet::CameraPart::Three) return HAND_SHAKE;
-    return CLIPS[static_cast<int>(part) - 1];
+    if (olderScene && part == TossSet::CameraPart::Three) return Clip("handShake");
+    return Clip(fmt::format("camAnimationPart{}Str", static_cast<int>(part)));
 }
-
-const CameraMove COIN_DOWN{{-18, 34, 8, 22}, {-8, 18, 22, 1}, 1};
 
 bool IsStreetSide(const std::string& type) {
     return type == "STREET" || type == "SCHOOL" || type == "CLUB";
@@ -65,9 +94,9 @@ bool IsStreetSide(const std::string& type) {
 
 /// A ground patch under someone's feet.
 Ref<SpriteRenderer> ShadowUnder(Ref<Node> parent, const std::string& name, Vec3 at) {
-    const Ref<Node> patch = parent->AddChild(name, at + Vec3(0, SHADOW_LIFT, 0));
+    const Ref<Node> patch = parent->AddChild(name, at + Vec3(0, TheStaging().shadowLift, 0));
     patch->SetLocalRotation(Euler(90, 0, 0));
-    const Ref<SpriteRenderer> shadow = patch->Add<SpriteRenderer>(nullptr, Vec2(SHADOW_SIZE));
+    const Ref<SpriteRenderer> shadow = patch->Add<SpriteRenderer>(nullptr, Vec2(TheStaging().shadowSize));
     shadow->color = colors::WHITE;
     return shadow;
 }
@@ -137,10 +166,13 @@ void TossSet::Build() {
     spot = node->AddChild("TossSpot");
     coinSpot = node->AddChild("CoinSpot", COIN_SPOT);
 
-    playerCaptain = Stand(node, Figure::Outfit::Fielder, "PlayerCaptain", {-4.4f, 0, 0}, 72);
-    opponentCaptain = Stand(node, Figure::Outfit::Fielder, "OpponentCaptain", {4.4f, 0, 0}, -72);
-    presenter = Stand(node, Figure::Outfit::Fielder, "Presenter", {-10.5f, 0, -1}, 78);
-    referee = Stand(node, Figure::Outfit::Umpire, "MatchReferee", {0.5f, 0, -6}, 0);
+    const Staging& staging = TheStaging();
+    playerCaptain = Stand(node, Figure::Outfit::Fielder, "PlayerCaptain", staging.playerCaptainAt,
+                          staging.playerCaptainTurn);
+    opponentCaptain = Stand(node, Figure::Outfit::Fielder, "OpponentCaptain", staging.opponentCaptainAt,
+                            staging.opponentCaptainTurn);
+    presenter = Stand(node, Figure::Outfit::Fielder, "Presenter", staging.presenterAt, staging.presenterTurn);
+    referee = Stand(node, Figure::Outfit::Umpire, "MatchReferee", staging.refereeAt, staging.refereeTurn);
     presenter->WearCostume(std::string(GameData::DIR_TOSS_PC_COSTUMES) + "presenter");
     presenter->WearLooks(
         {.skinTone = "england", .hairStyle = "normal_hair2", .hairColour = "brown", .face = "presenter"});
@@ -170,7 +202,7 @@ void TossSet::Build() {
 
     cameraRig = node->AddChild("TossCamera");
     camAnimation = cameraRig->Add<Dolly>();
-    cameraRig->AddChild("Camera")->Add<Camera>()->fieldOfView = FIELD_OF_VIEW;
+    cameraRig->AddChild("Camera")->Add<Camera>()->fieldOfView = staging.fieldOfView;
 }
 
 std::vector<Ref<Node>> TossSet::Accessories() const {
@@ -265,7 +297,8 @@ void TossSet::PlayCamera(CameraPart part, bool olderScene) {
     CancelInvoke("CoinDown");
     camAnimation->Play(CameraClip(part, olderScene), onTheCoin ? coinSpot : spot);
     if (part == CameraPart::Two)
-        Invoke("CoinDown", COIN_UP_TIME, [this] { camAnimation->Play(COIN_DOWN, spot); });
+        Invoke("CoinDown", CameraClip(part, olderScene).seconds,
+               [this] { camAnimation->Play(Clip("coinDown"), spot); });
 }
 
 void TossSet::ShowCoinInHand() {
@@ -280,7 +313,7 @@ void TossSet::ShowCoinInHand() {
 void TossSet::FlipCoin() {
     Play(opponentCaptain, showCoinAnimationStr);
     coinState = CoinState::InHand;
-    flickDelay = FLICK_AT;
+    flickDelay = TheStaging().flickAt;
     faceKnown = false;
 }
 
@@ -321,12 +354,13 @@ void TossSet::OnUpdate() {
 void TossSet::OnLateUpdate() {
     // The coin and the microphone follow the hands once the clips have posed them.
     microphone->SetPosition(presenter->RightHand()->Position());
-    microphone->SetRotation(presenter->node->Rotation() * Euler(-25, 0, 0));
+    const Staging& staging = TheStaging();
+    microphone->SetRotation(presenter->node->Rotation() * Euler(staging.microphoneTilt, 0, 0));
 
-    const Vec3 landing = node->Position() + COIN_SPOT + Vec3(0, COIN_HALF_THICKNESS, 0);
+    const Vec3 landing = node->Position() + COIN_SPOT + Vec3(0, staging.coinHalfThickness, 0);
     switch (coinState) {
         case CoinState::InHand:
-            coin->SetPosition(opponentCaptain->RightHand()->Position() + ON_PALM);
+            coin->SetPosition(opponentCaptain->RightHand()->Position() + staging.coinOnPalm);
             coin->SetRotation(opponentCaptain->node->Rotation());
             break;
         case CoinState::Flying: {
@@ -351,7 +385,7 @@ void TossSet::OnLateUpdate() {
             // Up on its rim, wobbling round, until the face it falls on is known.
             const float tilt = 80 + 8 * std::sin(flightTime * 25);
             coinYaw = std::fmod(COIN_SPIN * 0.4f * flightTime, 360.0f);
-            coin->SetPosition(landing + Vec3(0, COIN_RADIUS * std::sin(glm::radians(tilt)), 0));
+            coin->SetPosition(landing + Vec3(0, staging.coinRadius * std::sin(glm::radians(tilt)), 0));
             coin->SetRotation(Euler(tilt, coinYaw, 0));
             if (flightTime >= COIN_RIM_TIME && faceKnown) {
                 coinState = CoinState::Landed;
@@ -363,7 +397,8 @@ void TossSet::OnLateUpdate() {
             // It falls from its rim and rocks flat, that face up.
             const float left = std::max(0.0f, 1 - flightTime / COIN_SETTLE_TIME);
             const float tilt = 80 * left * left + 6 * left * std::sin(flightTime * 40);
-            coin->SetPosition(landing + Vec3(0, COIN_RADIUS * std::sin(glm::radians(std::abs(tilt))), 0));
+            coin->SetPosition(landing +
+                              Vec3(0, staging.coinRadius * std::sin(glm::radians(std::abs(tilt))), 0));
             coin->SetRotation(Euler(landsHeads ? tilt : 180 - tilt, coinYaw, 0));
             break;
         }

@@ -13,16 +13,17 @@
 #include "game/match/play/core/ball.h"
 #include "game/match/play/figures/figure.h"
 #include "game/match/play/figures/jersey_namer.h"
-#include "game/match/play/innings/batsman.h"
-#include "game/match/play/innings/batting_controller.h"
-#include "game/match/play/innings/bowler.h"
-#include "game/match/play/innings/bowling_controller.h"
-#include "game/match/play/innings/fielder.h"
-#include "game/match/play/innings/fielder_controller.h"
 #include "game/match/play/innings/match_manager.h"
+#include "game/match/play/players/batsman.h"
+#include "game/match/play/players/bowler.h"
+#include "game/match/play/players/fielder.h"
+#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/bowling_controller.h"
+#include "game/match/play/sides/fielder_controller.h"
 #include "game/match/show/cameras/camera_manager.h"
 #include "game/match/show/cameras/look_at.h"
 #include "game/match/show/cameras/match_camera.h"
+#include "game/match/show/core/staging_table.h"
 #include "game/match/show/cutscenes/drs_cut_scene.h"
 #include "game/match/show/cutscenes/fielding_poses.h"
 #include "game/match/show/hud/game_scene_store_manager.h"
@@ -37,21 +38,34 @@ namespace {
 constexpr Vec3 COPY_PLACE{0, 0, 88.4f};
 constexpr Vec3 COPY_ROTATION{0, 180, 0};
 
-/// On the off side of a right-hander and in front of him, framing him from the boots to the raised bat above
-/// the graph; mirrored for a left-hander.
-constexpr Vec3 FOCUS_CAM_PLACE{-34, 13, 44};
-constexpr Vec3 FOCUS_CAM_TARGET{-1, 6, 90};
-constexpr float FOCUS_CAM_FOV = 28;
-/// High in front of him, so that the copy and the ball are lit from the camera's side.
-constexpr Vec3 KEY_LIGHT_PLACE{-70, 120, 20};
+/// Where the review films the copy, for a right-hander, and how the ball goes by his bat.
+struct Staging {
+    Vec3 focusCameraAt{0}, focusCameraLook{0};
+    float focusCameraFov = 0;
+    Vec3 keyLightAt{0};
+    /// In units a second of the shot's own time.
+    float ballSpeed = 0, ballShownWithin = 0;
+    Vec3 missedBy{0}, edgedAway{0};
+};
 
-/// How fast the ball comes past the bat, in units a second of the shot's own time, and how far off it shows.
-constexpr float BALL_SPEED = 250;
-constexpr float BALL_SHOWN_WITHIN = 90;
-/// A ball the bat never touched goes by this far outside it.
-constexpr Vec3 MISSED_BY{2.5f, 0, 0};
-/// An edge turns it a little towards the slips.
-const Vec3 EDGED_AWAY = Normalized({0.22f, 0.06f, -1});
+Staging ReadStaging(std::string_view text, std::string_view file) {
+    StagingTable table(text, file);
+    const Staging staging{.focusCameraAt = table.Triple("focus camera at"),
+                          .focusCameraLook = table.Triple("focus camera look"),
+                          .focusCameraFov = table.Number("focus camera fov"),
+                          .keyLightAt = table.Triple("key light at"),
+                          .ballSpeed = table.Number("ball speed"),
+                          .ballShownWithin = table.Number("ball shown within"),
+                          .missedBy = table.Triple("missed by"),
+                          .edgedAway = Normalized(table.Triple("edged away"))};
+    table.Done();
+    return staging;
+}
+
+const Staging& TheStaging() {
+    static const Staging staging = ReadTableOnce("tables/edge_review_staging.txt", ReadStaging);
+    return staging;
+}
 
 using Texts = UltraEdgeBatsman::ShirtTexts;
 
@@ -212,12 +226,14 @@ Ref<UltraEdgeCutScene> UltraEdgeCutScene::Create(Ref<Node> parent) {
         at->SetActive(false);
         const Ref<MatchCamera> camera = at->Add<MatchCamera>(AddGroundCamera(*at, MATCH_CAMERA_DEPTH + 1));
         const Vec3 mirror{side, 1, 1};
-        camera->LookAt(FOCUS_CAM_PLACE * mirror, FOCUS_CAM_TARGET * mirror, FOCUS_CAM_FOV);
+        const Staging& staging = TheStaging();
+        camera->LookAt(staging.focusCameraAt * mirror, staging.focusCameraLook * mirror,
+                       staging.focusCameraFov);
         return camera;
     };
     review->rightFocusCam = focusCam("RightFocusCam", 1);
     review->leftFocusCam = focusCam("LeftFocusCam", -1);
-    const Ref<Node> light = set->AddChild("KeyLight", KEY_LIGHT_PLACE);
+    const Ref<Node> light = set->AddChild("KeyLight", TheStaging().keyLightAt);
     review->keyLight = light->Add<Light>();
     light->Add<LookAtX>();
 
@@ -363,11 +379,12 @@ void UltraEdgeCutScene::MoveBall() {
         isOut ? ShowSnickOut() : ShowSnickNotOut();
         snicko->SetActive(true);
     }
-    const Vec3 strike = contact->point + (isOut ? Vec3(0) : MISSED_BY);
-    const Vec3 local = fromContact < 0
-                           ? strike + AXIS_FORWARD * (-fromContact * BALL_SPEED)
-                           : strike + (isOut ? EDGED_AWAY : -AXIS_FORWARD) * (fromContact * BALL_SPEED);
-    ball.SetActive(glm::length(local - strike) < BALL_SHOWN_WITHIN);
+    const Staging& staging = TheStaging();
+    const Vec3 strike = contact->point + (isOut ? Vec3(0) : staging.missedBy);
+    const Vec3 local = fromContact < 0 ? strike + AXIS_FORWARD * (-fromContact * staging.ballSpeed)
+                                       : strike + (isOut ? staging.edgedAway : -AXIS_FORWARD) *
+                                                      (fromContact * staging.ballSpeed);
+    ball.SetActive(glm::length(local - strike) < staging.ballShownWithin);
     ball.SetPosition(copyPosition + copyRotation * (copyScale * local));
 }
 

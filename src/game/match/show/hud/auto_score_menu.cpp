@@ -3,7 +3,7 @@
 #include "engine/ui/layout.h"
 #include "game/match/play/core/misc_manager.h"
 #include "game/match/play/innings/match_manager.h"
-#include "game/match/play/innings/score_controller.h"
+#include "game/match/play/officials/score_controller.h"
 #include "game/match/play/scoring/preference_utility.h"
 #include "game/match/show/hud/game_scene_store_manager.h"
 #include "game/match/show/hud/pause_menu.h"

@@ -3,8 +3,8 @@
 #include "base/strings.h"
 #include "engine/ui/layout.h"
 #include "game/match/play/core/misc_manager.h"
-#include "game/match/play/innings/batting_controller.h"
 #include "game/match/play/innings/match_manager.h"
+#include "game/match/play/sides/batting_controller.h"
 
 namespace game {
 namespace {

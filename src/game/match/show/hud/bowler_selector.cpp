@@ -5,7 +5,7 @@
 #include "game/match/play/core/misc_manager.h"
 #include "game/match/play/innings/match_manager.h"
 #include "game/match/play/innings/multiplayer_game_manager.h"
-#include "game/match/play/innings/score_controller.h"
+#include "game/match/play/officials/score_controller.h"
 #include "game/match/show/audio/commentry_manager.h"
 #include "game/match/show/audio/sound_manager.h"
 #include "game/match/show/cameras/camera_manager.h"

@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
-#include "game/match/play/innings/fielder.h"
+#include "game/match/play/players/fielder.h"
 #include "game/match/show/hud/fielding_profile_selector.h"
 
 namespace game {

@@ -3,10 +3,10 @@
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"
 #include "game/match/play/core/misc_manager.h"
-#include "game/match/play/innings/batsman.h"
-#include "game/match/play/innings/batting_controller.h"
 #include "game/match/play/innings/match_manager.h"
+#include "game/match/play/players/batsman.h"
 #include "game/match/play/scoring/preference_utility.h"
+#include "game/match/play/sides/batting_controller.h"
 #include "game/records/data/game_data.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "engine/ui/widgets.h"
 #include "game/match/play/innings/match_manager.h"
 #include "game/match/play/innings/multiplayer_game_manager.h"
-#include "game/match/play/innings/score_controller.h"
+#include "game/match/play/officials/score_controller.h"
 #include "game/match/show/audio/commentry_manager.h"
 #include "game/match/show/hud/match_up.h"
 #include "game/player/data/xml_game_players.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/match/play/innings/match_screens.h"
+#include "game/match/play/officials/match_screens.h"
 #include "game/match/play/scoring/match_ending.h"
 #include "game/records/fwd.h"
 

@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/innings/batsman.h"
+#include "game/match/play/players/batsman.h"
 #include "game/match/show/replays/replay_rules.h"
 
 namespace game {

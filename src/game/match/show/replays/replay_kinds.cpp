@@ -4,7 +4,7 @@
 
 #include "base/log.h"
 #include "engine/ui/graphics.h"
-#include "game/match/play/innings/umpire.h"
+#include "game/match/play/officials/umpire.h"
 #include "game/match/show/replays/replay_rules.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/utility.h"

@@ -9,13 +9,17 @@
 #include "game/match/play/core/show_parts.h"
 #include "game/match/play/core/timing_bar.h"
 #include "game/match/play/core/world.h"
+#include "game/match/play/crease/strike_controller.h"
+#include "game/match/play/crease/stump_controller.h"
 #include "game/match/play/innings/initializer.h"
 #include "game/match/play/innings/match_manager.h"
-#include "game/match/play/innings/match_screens.h"
 #include "game/match/play/innings/match_stage.h"
 #include "game/match/play/innings/multiplayer_game_manager.h"
-#include "game/match/play/innings/strike_controller.h"
-#include "game/match/play/innings/stump_controller.h"
+#include "game/match/play/officials/match_screens.h"
+#include "game/match/play/sides/ai_batting_controller.h"
+#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/bowling_controller.h"
+#include "game/match/play/sides/fielder_controller.h"
 #include "game/match/show/audio/commentry_manager.h"
 #include "game/match/show/audio/sound_manager.h"
 #include "game/match/show/cameras/camera_manager.h"
@@ -71,6 +75,7 @@ void BuildGameScene() {
     // Before the match manager, so that the tables are loaded when it starts.
     match->Add<Initializer>(match->Add<BattingConseqenceParcer>());
     scene.matchManager = match->Add<MatchManager>(match->Add<XMLGamePlayers>(), hud);
+    scene.match = scene.matchManager;
     scene.strikeController = match->AddChild("Strike")->Add<StrikeController>();
     scene.strikeController->txtTargetRun = hud->Find<Text>("targetRun");
 
@@ -82,6 +87,11 @@ void BuildGameScene() {
     AddFieldingSide(scene);
     AddBowlingSide(scene);
     AddBattingSide(scene);
+    scene.stumps = scene.stumpController;
+    scene.fielders = scene.fielderController;
+    scene.bowlingAttack = scene.bowlingController;
+    scene.battingSide = scene.battingController;
+    scene.computerBatting = scene.battingController->parts.aiBattingController;
     AddPresentation(scene);
     scene.commentary = scene.commentryManager;
     scene.sounds = scene.soundManager;
@@ -101,6 +111,7 @@ void BuildGameScene() {
 void AddDuel(MatchShow& scene) {
     const Ref<Node> duel = Node::Create("Duel");
     scene.mpGameManager = duel->Add<MultiplayerGameManager>(duel->Add<DuelScreensHand>());
+    scene.duel = scene.mpGameManager;
 }
 
 }  // namespace game

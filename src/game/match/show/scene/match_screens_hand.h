@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/match/play/innings/match_screens.h"
+#include "game/match/play/officials/match_screens.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/match/play/core/catch_point.h"
 #include "game/match/play/fielding/keeper_catch_animations_xml.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/innings/new_keeper.h"
+#include "game/match/play/players/new_keeper.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "game/match/play/core/ball.h"
 #include "game/match/play/core/catch_point.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/innings/new_keeper.h"
+#include "game/match/play/players/new_keeper.h"
 #include "game/match/show/stages/keeper_tester.h"
 #include "game/match/show/stages/trainer_stage.h"
 

@@ -8,8 +8,8 @@
 
 #include "engine/scene/component.h"
 #include "game/match/play/core/ball_path.h"
-#include "game/match/play/innings/bowling_controller.h"
-#include "game/match/play/innings/strike_controller.h"
+#include "game/match/play/crease/strike_controller.h"
+#include "game/match/play/sides/bowling_controller.h"
 #include "game/match/show/cameras/virtual_camera.h"
 #include "game/match/show/core/match_show.h"
 #include "game/records/fwd.h"

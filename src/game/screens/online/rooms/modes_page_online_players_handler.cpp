@@ -10,9 +10,6 @@
 #include "game/records/online/dice.h"
 #include "game/records/social/friend_rules.h"
 #include "game/screens/shell/back_key.h"
-#include "game/screens/shell/menu_pages.h"
-#include "game/screens/shell/ui_manager.h"
-#include "game/screens/social/facebook_pop_up_ui_manager.h"
 #include "services/social_login.h"
 
 namespace game {
@@ -96,7 +93,7 @@ void ModesPageOnlinePlayersHandler::OnPWFButtonClick() {
     if (UserDeckManager::Instance->isAppleUser) {
         obj_ApplePWFPopUp->SetActive(true);
     } else if (services::TheSocialLogin().IsLoggedIn()) {
-        UiManager::Find()->pages->facebookPopUpUiManager->FriendButtonClicked();
+        friendsWanted();
     } else {
         ShowFBConnectPopUp();
     }
@@ -113,7 +110,7 @@ void ModesPageOnlinePlayersHandler::ShowFBConnectPopUp() {
 // The login itself is offered inside the friends pop-up.
 void ModesPageOnlinePlayersHandler::OnFBEnterClick() {
     obj_FacebookPopUp->SetActive(false);
-    UiManager::Find()->pages->facebookPopUpUiManager->FriendButtonClicked();
+    friendsWanted();
 }
 
 }  // namespace game

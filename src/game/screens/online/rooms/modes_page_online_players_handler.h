@@ -2,6 +2,7 @@
 // The players-online figures are made up on the device, from each room's base value and the hour.
 #pragma once
 
+#include "base/event.h"
 #include "engine/scene/component.h"
 #include "engine/ui/widgets.h"
 #include "game/records/fwd.h"
@@ -15,6 +16,9 @@ class ModesPageOnlinePlayersHandler final : public Component {
 public:
     /// By room, as of the last time that the page was shown.
     static inline std::vector<int> _onlinePlayersCount;
+    /// The friends are asked for, by the play-with-friends button or the social pop-up's way in: the
+    /// friends' pop-up listens, and opens on the friends' tab.
+    static inline Event<> friendsWanted;
 
 private:
     void OnBind() override;

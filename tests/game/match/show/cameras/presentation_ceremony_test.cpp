@@ -6,8 +6,8 @@
 #include "engine/scene/time.h"
 #include "game/match/play/fielding/fielding_zones.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/innings/fielder.h"
-#include "game/match/play/innings/fielder_controller.h"
+#include "game/match/play/players/fielder.h"
+#include "game/match/play/sides/fielder_controller.h"
 #include "game/match/show/cameras/camera_manager.h"
 #include "game/match/show/cameras/camera_move.h"
 #include "game/match/show/cutscenes/presentation_ceremony_cut_scene.h"
@@ -77,10 +77,10 @@ TEST(CeremonyPlan, TheCameraTableGivesEachRowAClipAndRefusesABadRowByItsLine) {
         "list | from angle | from distance | from height | from aim | to angle | to distance | to height | "
         "to aim "
         "| seconds\n";
-    const auto clips = ReadCeremonyClips(head +
-                                             "\nbikeCeleb | -70 | 80 | 25 | 10 | -20 | 60 | 16 | 10 | 5.5\n"
-                                             "bikeCeleb | 70 | 80 | 25 | 10 | 20 | 60 | 16 | 10 | 5\n",
-                                         "cameras.txt");
+    const auto clips = ReadCameraClips(head +
+                                           "\nbikeCeleb | -70 | 80 | 25 | 10 | -20 | 60 | 16 | 10 | 5.5\n"
+                                           "bikeCeleb | 70 | 80 | 25 | 10 | 20 | 60 | 16 | 10 | 5\n",
+                                       "cameras.txt");
     ASSERT_EQ(clips.at("bikeCeleb").size(), 2u);
     const CameraMove& first = clips.at("bikeCeleb").front();
     EXPECT_EQ(first.from.angle, -70);
@@ -105,7 +105,7 @@ TEST(CeremonyPlan, TheCameraTableGivesEachRowAClipAndRefusesABadRowByItsLine) {
     };
     for (const auto& each : bad) {
         try {
-            ReadCeremonyClips(each.text, "cameras.txt");
+            ReadCameraClips(each.text, "cameras.txt");
             ADD_FAILURE() << each.text;
         } catch (const std::runtime_error& refused) {
             EXPECT_TRUE(std::string_view(refused.what()).starts_with(each.error)) << refused.what();

@@ -2,7 +2,7 @@
 
 #include "engine/host/application.h"
 #include "engine/render/camera.h"
-#include "game/match/play/innings/stump_controller.h"
+#include "game/match/play/crease/stump_controller.h"
 #include "game/match/show/cameras/camera_manager.h"
 #include "game/match/show/cameras/cut_scene_camera.h"
 #include "game/match/show/cutscenes/bowler_intro_cut_scene.h"

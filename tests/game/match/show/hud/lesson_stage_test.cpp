@@ -3,8 +3,8 @@
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
-#include "game/match/play/innings/batting_controller.h"
-#include "game/match/play/innings/fielder_controller.h"
+#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/fielder_controller.h"
 #include "game/match/show/hud/batting_tutorial.h"
 #include "game/match/show/hud/bowling_tutorial.h"
 #include "game/match/show/hud/fielding_profile_selector.h"
@@ -137,25 +137,6 @@ protected:
         std::vector<std::string>& calls;
     };
 
-    /// Both sides play themselves; the selection screens are confirmed as they come.
-    bool PlayUntil(const std::function<bool()>& done, float limit) {
-        return RunUntil(
-            [&] {
-                Match().PlayerAutoPlay(true);
-                for (const engine::WidgetReport& widget : engine::UiSystem::Report()) {
-                    const bool confirms = widget.path.ends_with("/ok") ||
-                                          widget.path.ends_with("toss/heads") ||
-                                          widget.path.ends_with("toss/bat");
-                    if (widget.tappable && confirms) {
-                        TapAt(widget.rect.Center());
-                        break;
-                    }
-                }
-                return done();
-            },
-            limit);
-    }
-
     std::vector<std::string> calls;
     Recorder batting{'B', calls};
     Recorder bowling{'W', calls};
@@ -171,9 +152,11 @@ TEST_F(TutorialSwitch, EachBallOfBothInningsReachesTheUsersSideOnceEvenWhenAStag
     scene.tutorialController->UsePlayers(batting, bowling);
     StageDirector::OnTheGround()->SetStage(Stage::Lesson);
 
-    ASSERT_TRUE(PlayUntil([&] { return Match().GetCurrentInnings() == MatchInnings::Second; }, 240));
+    // Both sides play themselves. The user took the bat as the match loaded, so there is no toss to answer.
+    ASSERT_TRUE(
+        PlayConfirming([&] { return Match().GetCurrentInnings() == MatchInnings::Second; }, 240, true, {}));
     const char firstSide = Match().IsPlayerTeamBowling() ? 'B' : 'W';
-    ASSERT_TRUE(PlayUntil([&] { return Book().BallsComplete() == 3 || IsOver(); }, 120));
+    ASSERT_TRUE(PlayConfirming([&] { return Book().BallsComplete() == 3 || IsOver(); }, 120, true, {}));
     EXPECT_EQ(Preferences::GetInt(GameData::PREFS_TUTORIALS, 0), 1) << "an unseen side asks for them again";
 
     // One ball's calls run from its Reset to the next. Each ball is set up twice, since the stored switch

@@ -2,7 +2,7 @@
 #include "engine/host/settings.h"
 #include "engine/render/camera.h"
 #include "engine/ui/layout.h"
-#include "game/match/play/innings/umpire.h"
+#include "game/match/play/officials/umpire.h"
 #include "game/match/play/scoring/preference_utility.h"
 #include "game/match/show/audio/menu_audio_manager.h"
 #include "game/match/show/hud/auto_score_menu.h"

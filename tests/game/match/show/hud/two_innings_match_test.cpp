@@ -12,23 +12,10 @@ class TwoInningsMatch : public support::MatchTest {
 protected:
     TwoInningsMatch() { Load({.format = GameData::TEST, .overs = 1, .teamType = "TEST"}); }
 
-    /// Both sides play themselves; the selection screens are confirmed as they come.
+    /// Both sides play themselves; the selection screens are confirmed as they come. The user took the bat
+    /// as the match loaded, so there is no toss to answer.
     bool PlayUntil(const std::function<bool()>& done, float limit = 240) {
-        return RunUntil(
-            [&] {
-                Match().PlayerAutoPlay(true);
-                for (const engine::WidgetReport& widget : engine::UiSystem::Report()) {
-                    const bool confirms = widget.path.ends_with("/ok") ||
-                                          widget.path.ends_with("toss/heads") ||
-                                          widget.path.ends_with("toss/bat");
-                    if (widget.tappable && confirms) {
-                        TapAt(widget.rect.Center());
-                        break;
-                    }
-                }
-                return done();
-            },
-            limit);
+        return PlayConfirming(done, limit, true, {});
     }
 
     bool BreakShown() const { return scene.sessionScreen->node->IsActiveSelf(); }

@@ -2,10 +2,10 @@
 #include "engine/animation/animator.h"
 #include "engine/host/preferences.h"
 #include "engine/render/camera.h"
+#include "game/match/play/crease/stump_controller.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/innings/fielder.h"
-#include "game/match/play/innings/fielder_controller.h"
-#include "game/match/play/innings/stump_controller.h"
+#include "game/match/play/players/fielder.h"
+#include "game/match/play/sides/fielder_controller.h"
 #include "game/records/data/game_data.h"
 #include "support/match_test.h"
 

@@ -1,9 +1,9 @@
 // The fielders' own chase of a hit ball, the choice of who chases, and the routines of an authored path.
 #include "game/match/play/core/ball_path.h"
 #include "game/match/play/core/world.h"
-#include "game/match/play/innings/bowling_controller.h"
-#include "game/match/play/innings/fielder.h"
-#include "game/match/play/innings/fielder_controller.h"
+#include "game/match/play/players/fielder.h"
+#include "game/match/play/sides/bowling_controller.h"
+#include "game/match/play/sides/fielder_controller.h"
 #include "support/match_test.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include "game/match/play/innings/fielder.h"
-#include "game/match/play/innings/fielder_controller.h"
+#include "game/match/play/players/fielder.h"
+#include "game/match/play/sides/fielder_controller.h"
 #include "support/match_test.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // A fielder's stunts at the end of an authored path: chosen by kind, timed so that the hand meets the ball.
 #include "engine/animation/animator.h"
 #include "game/match/play/core/ball_path.h"
-#include "game/match/play/innings/bowling_controller.h"
-#include "game/match/play/innings/fielder.h"
-#include "game/match/play/innings/fielder_controller.h"
+#include "game/match/play/players/fielder.h"
+#include "game/match/play/sides/bowling_controller.h"
+#include "game/match/play/sides/fielder_controller.h"
 #include "support/match_test.h"
 
 namespace game {

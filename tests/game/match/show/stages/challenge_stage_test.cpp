@@ -1,6 +1,6 @@
 #include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
-#include "game/match/play/innings/score_controller.h"
+#include "game/match/play/officials/score_controller.h"
 #include "game/match/play/scoring/preference_utility.h"
 #include "game/match/show/hud/challenge_screens.h"
 #include "game/match/show/stages/stage_director.h"

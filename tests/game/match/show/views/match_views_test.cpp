@@ -2,9 +2,9 @@
 // between balls an over, and the over's views at its end; each is cut short by a tap.
 #include "engine/render/renderers.h"
 #include "game/match/play/core/ball.h"
-#include "game/match/play/innings/batsman.h"
-#include "game/match/play/innings/batting_controller.h"
-#include "game/match/play/innings/score_controller.h"
+#include "game/match/play/officials/score_controller.h"
+#include "game/match/play/players/batsman.h"
+#include "game/match/play/sides/batting_controller.h"
 #include "game/match/show/cutscenes/intermediat_cut_scene.h"
 #include "game/match/show/cutscenes/show_off_cut_scenes.h"
 #include "game/match/show/replays/replay_controller.h"
