@@ -6,14 +6,18 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "base/log.h"
 #include "base/strings.h"
 #include "wire/transport.h"
 
@@ -361,6 +365,32 @@ struct Listener::Port {
                lws_http_transaction_completed(connection) == 0;
     }
 
+    /// Past the bound on what waits for all connections together, the peers with the most waiting are
+    /// hung up on at once: a graceful close would wait for them to read it.
+    void HangUpOnTheSlowest() {
+        size_t total = 0;
+        std::vector<std::pair<size_t, ConnectionId>> slowest;
+        std::erase_if(slow, [&](ConnectionId id) {
+            const auto found = peers.find(id);
+            if (found == peers.end() || !found->second.connection || found->second.closing) return true;
+            const size_t unsent = found->second.stream.Unsent(found->second.connection);
+            total += unsent;
+            if (unsent > 0) slowest.emplace_back(unsent, id);
+            return unsent == 0;
+        });
+        if (total <= options.mostUnsentBytes) return;
+        std::ranges::sort(slowest, std::greater{});
+        for (const auto& [unsent, id] : slowest) {
+            if (total <= options.mostUnsentBytes) break;
+            Peer& peer = peers.at(id);
+            base::LogWarning("Hanging up on connection {}: {} bytes wait for it", id, unsent);
+            peer.closing = true;
+            lws_set_timeout(peer.connection, PENDING_TIMEOUT_USER_OK, LWS_TO_KILL_ASYNC);
+            slow.erase(id);
+            total -= unsent;
+        }
+    }
+
     void Dispatch() {
         // Swapped rather than taken, so that neither list grows afresh each turn. Handlers add none.
         dispatching.clear();
@@ -400,6 +430,8 @@ struct Listener::Port {
     std::vector<Happening> happenings, dispatching;
     /// Those that have been sent something since the last Flush.
     std::vector<ConnectionId> unflushed;
+    /// Those that had something still to be sent after a Flush.
+    std::unordered_set<ConnectionId> slow;
     /// Tells of the connections whose peers have hung up.
     int hangUps = epoll_create1(EPOLL_CLOEXEC);
     /// Held back, oldest first.
@@ -496,8 +528,13 @@ void Listener::Flush() {
         peer.hasQueued = false;
         if (!peer.connection || peer.closing) continue;
         // At once: to be told that it may write would take another poll of every connection.
-        if (!peer.stream.Flush(peer.connection) || peer.stream.Backlog() > MAX_BACKLOG_BYTES) Close(id);
+        if (!peer.stream.Flush(peer.connection) || peer.stream.Backlog() > MAX_BACKLOG_BYTES) {
+            Close(id);
+        } else if (peer.stream.Unsent(peer.connection) > 0) {
+            port->slow.insert(id);
+        }
     }
+    port->HangUpOnTheSlowest();
 }
 
 void Listener::Pause(ConnectionId id, bool isPaused) {

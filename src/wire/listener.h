@@ -26,6 +26,10 @@ struct ListenOptions {
     std::string keyFile;
     /// What a sender's patience is measured by.
     const base::Clock* clock = &base::WallClock();
+    /// The most that may wait to be sent, to all connections together. Past it, those with the most
+    /// waiting are hung up on, as they have stopped reading: many peers that each stay under their own
+    /// limit could otherwise take all the memory there is.
+    size_t mostUnsentBytes = size_t{1024} * 1024 * 1024;
 };
 
 /// Lets this process open as many connections as the system allows it. Call it before making a Listener.

@@ -140,6 +140,7 @@ bool Stream::Flush(lws* connection) {
             return true;
         }
         // What the socket does not take now, the library keeps and sends before anything else.
+        lastWrite = framed.size() - LWS_PRE;
         if (!Write(connection, framed, LWS_WRITE_RAW)) return false;
         // Ten thousand connections keep only what most turns need.
         if (framed.capacity() > KEPT_FRAMED_BYTES) framed = {};
@@ -154,6 +155,12 @@ bool Stream::Flush(lws* connection) {
     }
     if (!outbox.empty()) lws_callback_on_writable(connection);
     return true;
+}
+
+size_t Stream::Unsent(lws* connection) const {
+    // Counted as the memory that it holds.
+    const size_t queued = end == End::Server ? framed.capacity() : backlog;
+    return (backlog > 0 ? queued : 0) + (lws_partial_buffered(connection) ? lastWrite : 0);
 }
 
 }  // namespace wire::transport

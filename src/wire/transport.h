@@ -62,6 +62,9 @@ public:
     /// Writes what the socket will take and asks for another turn if some is left. False on failure.
     bool Flush(lws* connection);
     size_t Backlog() const { return backlog; }
+    /// The memory that what has still to reach the peer takes: the backlog, and whatever the library holds of
+    /// the last write.
+    size_t Unsent(lws* connection) const;
 
 private:
     size_t maxMessageBytes;
@@ -72,6 +75,8 @@ private:
     /// A server's frames, whole, after room for the library's own headroom.
     std::string framed;
     size_t backlog = 0;
+    /// The size of the last write, of which the library may still hold some.
+    size_t lastWrite = 0;
 };
 
 }  // namespace wire::transport

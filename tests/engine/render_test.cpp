@@ -345,10 +345,30 @@ TEST_F(RenderTest, TheOcclusionMapHidesOnlyWhatLiesWhollyBehindTheSolidsInFront)
         {"in front of a wall", {{-14, -2, -10}, {-10, 2, -5}}, false},
         {"around the camera", {{-14, -2, -30}, {-10, 2, 30}}, false},
         {"off the screen", {{-900, -2, 30}, {-800, 2, 34}}, true},
+        {"beside the camera, off the screen past its near plane", {{-900, -2, -30}, {-800, 2, 30}}, true},
     };
     for (const auto& [what, box, isHidden] : CASES) EXPECT_EQ(map.Hides(box, still), isHidden) << what;
     EXPECT_TRUE(map.Hides({{-13, -1, 1}, {-11, 1, 2}}, still, true)) << "the sky behind a wall";
     EXPECT_FALSE(map.Hides({{-1, -1, 1}, {1, 1, 2}}, still, true)) << "the sky through the gap";
+
+    map.Begin(camera->ViewProjection(), 60, SCREEN.x / SCREEN.y);
+    // A floor below the eye that reaches from behind the camera to far ahead, in two triangles.
+    map.Add(*Square(200), {Vec4(1, 0, 0, 0), Vec4(0, 0, 1, -5), Vec4(0, 1, 0, -20)}, false, false);
+    map.Finish();
+    EXPECT_TRUE(map.Hides({{-2, -30, 30}, {2, -25, 34}}, still))
+        << "under a floor that reaches behind the eye";
+    EXPECT_FALSE(map.Hides({{-2, -4, 30}, {2, 2, 34}}, still)) << "standing on it";
+
+    // A wall that stops a third of a cell short of the picture's top, and a box behind it that shows only
+    // there. The eye is 20 from the wall and 30 to 34 further from the box.
+    const Vec4 clip = camera->ViewProjection() * Vec4(0, 1, 0, 1);
+    const float acrossPerUnit = clip.y / clip.w;
+    const float cell = 2.0f / 60;
+    map.Begin(camera->ViewProjection(), 60, SCREEN.x / SCREEN.y);
+    map.Add(*Square(200), at({0, (1 - cell / 3) / acrossPerUnit - 100, 0}), true, false);
+    map.Finish();
+    const float low = (1 - cell / 6) * 54 / 20 / acrossPerUnit, high = 2 * 50 / 20 / acrossPerUnit;
+    EXPECT_FALSE(map.Hides({{-2, low, 30}, {2, high, 34}}, still)) << "above a wall at the picture's top";
 
     map.Begin(camera->ViewProjection(), 60, SCREEN.x / SCREEN.y);
     map.Add(*Square(20, 4), at({-12, 0, 0}), true, true);
@@ -380,11 +400,45 @@ TEST_F(RenderTest, WideSceneryIsDrawnOnlyWhereTheSolidsInFrontLeaveItOpen) {
     Renderer::Capture({Vec2(0), Vec2(1)}, &open);
     wall->node->SetPosition({-30, 0, 20});
     FrameStats hidden;
+    DrawRecord record;
+    Renderer::recording = &record;
     Renderer::Capture({Vec2(0), Vec2(1)}, &hidden);
+    Renderer::recording = nullptr;
+    for (const DrawRecord::Call& call : record.drawn) {
+        if (record.indexLists.at(call.indices).size() == 6) continue;
+        EXPECT_TRUE(call.state.scissorTest);
+        EXPECT_GE(call.state.scissor[0], SCREEN.x / 2) << "the city is clipped to the right block";
+    }
     EXPECT_EQ(ColorAt(left), colors::GREEN);
     EXPECT_EQ(ColorAt(right), colors::RED);
     EXPECT_LT(hidden.triangles, open.triangles) << "the left block is not drawn behind the wall";
     EXPECT_GE(hidden.triangles, 4) << "the right block and the wall are";
+}
+
+TEST_F(RenderTest, TheSkyIsDrawnOnlyInTheBandsOfThePictureThatTheSolidsLeaveOpen) {
+    // A wall that hides the lower half of the picture, its top on the camera's level.
+    AddSquare({0, -30, 0}, colors::GREEN, 60);
+    const Color sky = Color::FromBytes(90, 160, 255);
+    // Directions from the eye, ahead and round about.
+    const auto directions = std::make_shared<Mesh>(*Square(8, 8));
+    for (Vertex& vertex : directions->vertices) vertex.position.z = 1;
+    Node::Create("sky")->Add<MeshRenderer>(directions, Material{.tint = sky, .shading = Shading::Sky});
+    DrawRecord record;
+    Renderer::recording = &record;
+    Renderer::Capture({Vec2(0), Vec2(1)});
+    Renderer::recording = nullptr;
+
+    int skyCalls = 0;
+    for (const DrawRecord::Call& call : record.drawn) {
+        if (record.programs[call.program].fragmentSource.find("#define SKY 1") == std::string::npos) continue;
+        ++skyCalls;
+        EXPECT_TRUE(call.state.scissorTest);
+        EXPECT_GE(call.state.scissor[1], SCREEN.y / 2 - 2) << "nothing of it is sent below the wall's top";
+    }
+    EXPECT_GE(skyCalls, 1);
+    EXPECT_EQ(ColorAt({0, 4, 0}), sky);
+    EXPECT_EQ(ColorAt({-10, 6, 0}), sky);
+    EXPECT_EQ(ColorAt({0, -4, 0}), colors::GREEN);
 }
 
 TEST_F(RenderTest, AFrameWrittenDownHoldsItsCallsAndAPlainRenderersAndReadsBackWhole) {

@@ -215,5 +215,45 @@ TEST(ListenerHangUps, ManyAtOnceAreClosedAFewATurnEachAfterWhatItSaidWhileThoseW
     }
 }
 
+TEST(ListenerBacklog, PeersThatStopReadingAreHungUpOnOnceAllThatWaitsForThemPassesTheBound) {
+    base::Clock clock;
+    clock.Simulate(base::DateTime({.year = 2030, .month = 3, .day = 4}));
+    Recorder recorder;
+    // Each of the idle peers stays well under its own limit; together they pass this.
+    Listener listener({.clock = &clock, .mostUnsentBytes = 8 * 1024 * 1024}, recorder);
+    const Url url = *ParseSocketUrl(fmt::format("ws://127.0.0.1:{}", listener.Address().port));
+    std::vector<std::unique_ptr<Socket>> sockets;
+    // Opened one at a time, so that the reader is connection 1.
+    for (int each = 0; each < 3; ++each) {
+        sockets.push_back(std::make_unique<Socket>(url));
+        for (int turns = 0; turns < 2000 && recorder.opened <= each; ++turns) {
+            listener.Serve(std::chrono::milliseconds(1));
+            for (auto& socket : sockets) socket->Poll();
+        }
+    }
+    ASSERT_EQ(recorder.opened, 3);
+    Socket& reader = *sockets[0];
+
+    constexpr int MESSAGES = 24;
+    const std::string megabyte(1024 * 1024, 'x');
+    int heard = 0;
+    for (int message = 0; message < MESSAGES; ++message) {
+        for (ConnectionId id = 1; id <= 3; ++id) listener.Send(id, megabyte);
+        // The reader reads each before the next is sent.
+        for (int turns = 0; turns < 5000 && heard <= message; ++turns) {
+            listener.Serve();
+            for (int polls = 0; polls < 100; ++polls) heard += static_cast<int>(reader.Poll().size());
+        }
+    }
+    for (int turns = 0; turns < 5000 && recorder.closed < 2; ++turns) {
+        listener.Serve(std::chrono::milliseconds(1));
+        heard += static_cast<int>(reader.Poll().size());
+    }
+    EXPECT_EQ(heard, MESSAGES) << "the peer that reads has everything";
+    EXPECT_EQ(reader.GetState(), Socket::State::Open);
+    std::ranges::sort(recorder.told);
+    EXPECT_EQ(recorder.told, (std::vector<std::string>{"2 closed", "3 closed"}));
+}
+
 }  // namespace
 }  // namespace wire

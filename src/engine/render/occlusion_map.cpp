@@ -18,6 +18,35 @@ bool IsDrawn(Vec4 clip) {
     return clip.w > 0 && clip.z >= -clip.w;
 }
 
+/// How far off the picture, in its own widths, a solid is followed.
+constexpr float GUARD = 4;
+/// The sides that a point in clip space must lie on, as planes that it must not lie below: the near plane
+/// first, as the others mean nothing behind the eye.
+constexpr Vec4 CLIPPING_PLANES[] = {
+    {0, 0, 1, 1}, {1, 0, 0, GUARD}, {-1, 0, 0, GUARD}, {0, 1, 0, GUARD}, {0, -1, 0, GUARD},
+};
+/// A triangle cut by each of those gains at most one corner.
+constexpr int MOST_CORNERS = 3 + std::size(CLIPPING_PLANES);
+
+struct Corners {
+    std::array<Vec4, MOST_CORNERS> at;
+    int count = 0;
+};
+
+Corners Clipped(const Corners& corners, Vec4 plane) {
+    Corners kept;
+    for (int k = 0; k < corners.count; ++k) {
+        const Vec4 from = corners.at[k], to = corners.at[(k + 1) % corners.count];
+        const float atFrom = glm::dot(plane, from), atTo = glm::dot(plane, to);
+        // Only rounding would make a cut triangle turn back on itself; what is left then counts for nothing.
+        if (kept.count + 2 > MOST_CORNERS) return {};
+        if (atFrom >= 0) kept.at[kept.count++] = from;
+        if ((atFrom >= 0) != (atTo >= 0))
+            kept.at[kept.count++] = from + (to - from) * (atFrom / (atFrom - atTo));
+    }
+    return kept;
+}
+
 }  // namespace
 
 Vec3 OcclusionMap::Place(Vec3 position, const Rows& rows) {
@@ -29,7 +58,7 @@ void OcclusionMap::Begin(const Mat4& toClip, int height, float aspect) {
     viewProjection = toClip;
     size = {std::max(1, static_cast<int>(std::round(static_cast<float>(height) * aspect))),
             std::max(1, height)};
-    depths.assign(static_cast<size_t>(size.x) * size.y, OPEN);
+    depths.assign(static_cast<size_t>(size.x + 2) * (size.y + 2), OPEN);
     farthest.clear();
 }
 
@@ -39,27 +68,34 @@ void OcclusionMap::Add(const Mesh& mesh, const Rows& rows, bool cullsBack, bool 
     for (const Vertex& vertex : mesh.vertices)
         clips.push_back(viewProjection * Vec4(Place(vertex.position, rows), 1));
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        std::array<Vec3, 3> corners;
-        bool isWhole = true;
-        for (int k = 0; k < 3; ++k) {
-            const Vec4 clip = clips[mesh.indices[i + k]];
-            isWhole = isWhole && IsDrawn(clip);
-            corners[k] = Vec3(clip) / clip.w;
+        Corners corners{.count = 3};
+        for (int k = 0; k < 3; ++k) corners.at[k] = clips[mesh.indices[i + k]];
+        // Cut at the near plane, so that what lies in front of the eye counts, and a little way off the
+        // picture's sides, so that what is left stays within the reach of a float's precision.
+        for (const Vec4& plane : CLIPPING_PLANES) {
+            corners = Clipped(corners, plane);
+            if (corners.count < 3) break;
         }
-        if (!isWhole) continue;
+        if (corners.count < 3) continue;
+        std::array<Vec3, MOST_CORNERS> ndc;
+        float twiceArea = 0;
+        for (int k = 0; k < corners.count; ++k) ndc[k] = Vec3(corners.at[k]) / corners.at[k].w;
+        for (int k = 0; k < corners.count; ++k) {
+            const Vec3 a = ndc[k], b = ndc[(k + 1) % corners.count];
+            twiceArea += a.x * b.y - a.y * b.x;
+        }
         // Front faces wind clockwise on the screen, or the other way in a mirror.
-        const Vec2 a(corners[1] - corners[0]), b(corners[2] - corners[0]);
-        const bool isFront = (a.x * b.y - a.y * b.x < 0) != isMirrored;
+        const bool isFront = (twiceArea < 0) != isMirrored;
         if (cullsBack && !isFront) continue;
-        Fill(corners);
+        for (int k = 2; k < corners.count; ++k) Fill({ndc[0], ndc[k - 1], ndc[k]});
     }
 }
 
 void OcclusionMap::Fill(const std::array<Vec3, 3>& ndc) {
     std::array<Vec3, 3> at;
     for (int k = 0; k < 3; ++k) {
-        at[k] = {(ndc[k].x * 0.5f + 0.5f) * static_cast<float>(size.x),
-                 (ndc[k].y * 0.5f + 0.5f) * static_cast<float>(size.y), ndc[k].z * 0.5f + 0.5f};
+        at[k] = {(ndc[k].x * 0.5f + 0.5f) * static_cast<float>(size.x) + 1,
+                 (ndc[k].y * 0.5f + 0.5f) * static_cast<float>(size.y) + 1, ndc[k].z * 0.5f + 0.5f};
     }
     const auto edge = [](Vec3 from, Vec3 to, Vec2 point) {
         return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
@@ -72,7 +108,7 @@ void OcclusionMap::Fill(const std::array<Vec3, 3>& ndc) {
     const glm::ivec2 low =
         glm::max(glm::ivec2(glm::floor(glm::min(Vec2(at[0]), glm::min(Vec2(at[1]), Vec2(at[2]))))), 0);
     const glm::ivec2 high =
-        glm::min(glm::ivec2(glm::ceil(glm::max(Vec2(at[0]), glm::max(Vec2(at[1]), Vec2(at[2]))))), size - 1);
+        glm::min(glm::ivec2(glm::ceil(glm::max(Vec2(at[0]), glm::max(Vec2(at[1]), Vec2(at[2]))))), size + 1);
     for (int y = low.y; y <= high.y; ++y) {
         for (int x = low.x; x <= high.x; ++x) {
             const Vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
@@ -80,50 +116,104 @@ void OcclusionMap::Fill(const std::array<Vec3, 3>& ndc) {
                         w2 = edge(at[0], at[1], centre);
             if (w0 < 0 || w1 < 0 || w2 < 0) continue;
             const float depth = (w0 * at[0].z + w1 * at[1].z + w2 * at[2].z) / whole;
-            float& held = depths[static_cast<size_t>(y) * size.x + x];
+            float& held = depths[static_cast<size_t>(y) * (size.x + 2) + x];
             held = std::min(held, depth);
         }
     }
 }
 
 void OcclusionMap::Finish() {
-    farthest.assign(depths.size(), OPEN);
+    // The depths reach a cell past each side of the picture, so that a cell at its edge has neighbours all
+    // round.
+    farthest.assign(static_cast<size_t>(size.x) * size.y, OPEN);
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
             float deepest = 0;
-            for (int dy = std::max(0, y - 1); dy <= std::min(size.y - 1, y + 1); ++dy) {
-                for (int dx = std::max(0, x - 1); dx <= std::min(size.x - 1, x + 1); ++dx)
-                    deepest = std::max(deepest, depths[static_cast<size_t>(dy) * size.x + dx]);
+            for (int dy = y; dy <= y + 2; ++dy) {
+                for (int dx = x; dx <= x + 2; ++dx)
+                    deepest = std::max(deepest, depths[static_cast<size_t>(dy) * (size.x + 2) + dx]);
             }
             farthest[static_cast<size_t>(y) * size.x + x] = deepest;
         }
     }
 }
 
-bool OcclusionMap::Hides(const Bounds& box, const Rows& rows, bool atInfinity) const {
-    if (farthest.empty()) return false;
-    Vec2 low(1e30f), high(-1e30f);
-    float nearest = 1;
+std::optional<OcclusionMap::Cover> OcclusionMap::CellsOf(const Bounds& box, const Rows& rows,
+                                                         bool atInfinity) const {
+    std::array<Vec4, 8> corners;
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
                          corner & 4 ? box.max.z : box.min.z);
-        const Vec4 clip = atInfinity ? viewProjection * Vec4(Turn(point, rows), 0)
+        corners[corner] = atInfinity ? viewProjection * Vec4(Turn(point, rows), 0)
                                      : viewProjection * Vec4(Place(point, rows), 1);
-        if (!IsDrawn(clip)) return false;
+    }
+    Vec2 low(1e30f), high(-1e30f);
+    float nearest = 1;
+    const auto hold = [&](Vec4 clip) {
         const Vec3 ndc = Vec3(clip) / clip.w;
         low = glm::min(low, Vec2(ndc));
         high = glm::max(high, Vec2(ndc));
         if (!atInfinity) nearest = std::min(nearest, ndc.z * 0.5f + 0.5f);
+    };
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 clip = corners[corner];
+        if (IsDrawn(clip)) {
+            hold(clip);
+            continue;
+        }
+        // Directions behind the eye reach every way across the picture.
+        if (atInfinity) return Cover{{0, 0}, size - 1, 0};
+        // The part in front of the near plane ends where the box's edges cross it.
+        for (int axis : {1, 2, 4}) {
+            const Vec4 other = corners[corner ^ axis];
+            if (!IsDrawn(other)) continue;
+            const float at = clip.z + clip.w, to = other.z + other.w;
+            hold(clip + (other - clip) * (at / (at - to)));
+        }
     }
+    if (low.x > high.x) return std::nullopt;
     const Vec2 scale(size);
-    const glm::ivec2 first = glm::max(glm::ivec2(glm::floor((low * 0.5f + 0.5f) * scale)), 0);
-    const glm::ivec2 last = glm::min(glm::ivec2(glm::floor((high * 0.5f + 0.5f) * scale)), size - 1);
-    for (int y = first.y; y <= last.y; ++y) {
-        for (int x = first.x; x <= last.x; ++x) {
-            if (farthest[static_cast<size_t>(y) * size.x + x] >= nearest) return false;
+    const glm::ivec2 first =
+        glm::max(glm::ivec2(glm::floor((glm::max(low, -2.0f) * 0.5f + 0.5f) * scale)), 0);
+    const glm::ivec2 last =
+        glm::min(glm::ivec2(glm::floor((glm::min(high, 2.0f) * 0.5f + 0.5f) * scale)), size - 1);
+    if (first.x > last.x || first.y > last.y) return std::nullopt;
+    return Cover{first, last, nearest};
+}
+
+bool OcclusionMap::Hides(const Bounds& box, const Rows& rows, bool atInfinity) const {
+    if (farthest.empty()) return false;
+    const std::optional<Cover> cells = CellsOf(box, rows, atInfinity);
+    if (!cells) return true;
+    for (int y = cells->first.y; y <= cells->last.y; ++y) {
+        for (int x = cells->first.x; x <= cells->last.x; ++x) {
+            if (farthest[static_cast<size_t>(y) * size.x + x] >= cells->nearest) return false;
         }
     }
     return true;
+}
+
+bool OcclusionMap::Open(const Bounds& box, const Rows& rows, std::vector<glm::ivec2>& columns) const {
+    const std::optional<Cover> cells = CellsOf(box, rows, false);
+    if (!cells) return false;
+    bool isOpen = false;
+    for (int x = cells->first.x; x <= cells->last.x; ++x) {
+        for (int y = cells->first.y; y <= cells->last.y; ++y) {
+            if (!farthest.empty() && farthest[static_cast<size_t>(y) * size.x + x] < cells->nearest) continue;
+            columns[x] = {std::min(columns[x].x, y), std::max(columns[x].y, y)};
+            isOpen = true;
+        }
+    }
+    return isOpen;
+}
+
+void OcclusionMap::OpenToInfinity(std::vector<glm::ivec2>& columns) const {
+    for (int x = 0; x < size.x; ++x) {
+        for (int y = 0; y < size.y; ++y) {
+            if (!farthest.empty() && farthest[static_cast<size_t>(y) * size.x + x] < 1) continue;
+            columns[x] = {std::min(columns[x].x, y), std::max(columns[x].y, y)};
+        }
+    }
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/math.h"
@@ -29,15 +30,34 @@ public:
     /// sky's do, and is hidden wherever the solids cover it at all.
     bool Hides(const Bounds& box, const Rows& rows, bool atInfinity = false) const;
 
+    /// For each column of cells, the lowest and highest row in which some of the box may show past the
+    /// solids: a column's range widens to hold them, and one where none shows is left as it was. Gives
+    /// whether any shows. A range that holds nothing has its low above its high.
+    bool Open(const Bounds& box, const Rows& rows, std::vector<glm::ivec2>& columns) const;
+    /// Likewise for the cells that nothing covers, where what lies at infinity shows: the sky.
+    void OpenToInfinity(std::vector<glm::ivec2>& columns) const;
+    /// Columns by rows.
+    glm::ivec2 Size() const { return size; }
+
     /// A point of the mesh, in the world.
     static Vec3 Place(Vec3 position, const Rows& rows);
 
 private:
+    /// The cells that the box may cover, from the first to the last, and its nearest depth; none when it lies
+    /// off the picture.
+    struct Cover {
+        glm::ivec2 first, last;
+        float nearest;
+    };
+
     void Fill(const std::array<Vec3, 3>& corners);
+    std::optional<Cover> CellsOf(const Bounds& box, const Rows& rows, bool atInfinity) const;
 
     Mat4 viewProjection{1};
     glm::ivec2 size{0};
-    /// The nearest solid's depth at each cell's centre, as the depth buffer holds it: 1 where there is none.
+    /// The nearest solid's depth at each cell's centre, as the depth buffer holds it, or more than any where
+    /// there is none.
+    /// It has a frame of a cell's width round the picture.
     std::vector<float> depths;
     /// The farthest of those over each cell and its neighbours: at an edge, a cell is partly open.
     std::vector<float> farthest;

@@ -5,6 +5,7 @@
 #include <GLES2/gl2ext.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
@@ -34,6 +35,9 @@ constexpr size_t FEWEST_PIECED_TRIANGLES = 200;
 /// A solid must be this big a share of the picture's height to be worth drawing into the occlusion map.
 constexpr float SMALLEST_OCCLUDER = 0.15f;
 constexpr int OCCLUSION_MAP_HEIGHT = 180;
+/// What one more call costs the rasteriser, as a share of the occlusion map's cells that it could leave out
+/// instead: wide scenery is cut into bands of the picture only where that leaves out more.
+constexpr float CELLS_A_CALL = 0.05f;
 /// The stencil's bits: the ground's topmost solid layer at each pixel, and whether a shadow has darkened it.
 constexpr GLuint GROUND_BITS = 0x0F;
 constexpr GLuint SHADOW_BIT = 0x80;
@@ -82,6 +86,9 @@ void Painter3D::BeginFrame() {
 
 void Painter3D::Draw(const Camera& camera, FrameStats& stats) {
     LookThrough(camera);
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    glGetIntegerv(GL_SCISSOR_BOX, scissor.data());
+    isScissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
     for (const MeshRenderer* renderer : Roster<MeshRenderer>::Members()) {
         if (renderer->mesh && Sees(camera, *renderer)) Gather(*renderer);
     }
@@ -112,7 +119,7 @@ void Painter3D::Draw(const Camera& camera, FrameStats& stats) {
     for (const Item& item : items) {
         SetDepthAndBlending(item);
         stats.triangles += item.renderer ? DrawMesh(item) : DrawSketch(item.sketch);
-        ++stats.drawCalls;
+        stats.drawCalls += std::max<int>(1, static_cast<int>(item.strips.size()));
     }
     if (isRecorded) NoteNaiveFrame(std::move(gathered));
 
@@ -164,22 +171,111 @@ void Painter3D::LeaveOutHidden() {
                       item.pose->isMirrored);
     }
     occlusion.Finish();
+    const int width = occlusion.Size().x;
+    const glm::ivec2 none(std::numeric_limits<int>::max(), std::numeric_limits<int>::min());
+    std::vector<glm::ivec2> columns, pieceColumns, ownColumns;
     for (Item& item : items) {
         if (!item.isPieced) continue;
         const bool atInfinity = item.stage == Stage::Sky;
         const OcclusionMap::Rows rows = rowsOf(*item.pose);
         const std::vector<GpuMesh::Piece>& pieces = meshes.Of(item.renderer->mesh).Pieces();
+        columns.assign(width, none);
+        pieceColumns.clear();
         for (int i = 0; i < std::ssize(pieces); ++i) {
             const Bounds& box = pieces[i].box;
             // The sky's box holds directions from the eye.
             const Vec3 centre = atInfinity ? view.eye + OcclusionMap::Place(box.Center(), rows) -
                                                  OcclusionMap::Place(Vec3(0), rows)
                                            : OcclusionMap::Place(box.Center(), rows);
-            const bool isInView = CanSee(centre, glm::length(box.Size()) * item.pose->scale / 2);
-            if (isInView && !occlusion.Hides(box, rows, atInfinity)) item.pieces.push_back(i);
+            if (!CanSee(centre, glm::length(box.Size()) * item.pose->scale / 2)) continue;
+            if (atInfinity) {
+                if (!occlusion.Hides(box, rows, true)) item.pieces.push_back(i);
+                continue;
+            }
+            ownColumns.assign(width, none);
+            if (!occlusion.Open(box, rows, ownColumns)) continue;
+            item.pieces.push_back(i);
+            glm::ivec2 span(width, -1);
+            for (int x = 0; x < width; ++x) {
+                if (ownColumns[x].x > ownColumns[x].y) continue;
+                span = {std::min(span.x, x), x};
+                columns[x] = {std::min(columns[x].x, ownColumns[x].x),
+                              std::max(columns[x].y, ownColumns[x].y)};
+            }
+            pieceColumns.push_back(span);
+        }
+        if (item.pieces.empty()) continue;
+        // The sky shows wherever nothing covers it, so each of its pieces may show in any band.
+        if (atInfinity) {
+            occlusion.OpenToInfinity(columns);
+            pieceColumns.assign(item.pieces.size(), {0, width - 1});
+        }
+        CutIntoStrips(item, columns, pieceColumns);
+    }
+    std::erase_if(items, [](const Item& item) { return item.isPieced && item.strips.empty(); });
+}
+
+void Painter3D::CutIntoStrips(Item& item, const std::vector<glm::ivec2>& columns,
+                              const std::vector<glm::ivec2>& pieceColumns) {
+    // The fewest cells that the bands from column 0 up to each column can hold, a call counting for
+    // `CELLS_A_CALL` of the map, and where the last of those bands begins.
+    const int width = static_cast<int>(columns.size());
+    const float call = CELLS_A_CALL * static_cast<float>(width * occlusion.Size().y);
+    std::vector<float> fewest(width + 1, 0);
+    std::vector<int> start(width + 1, 0);
+    for (int end = 1; end <= width; ++end) {
+        fewest[end] = std::numeric_limits<float>::max();
+        glm::ivec2 rows(std::numeric_limits<int>::max(), std::numeric_limits<int>::min());
+        for (int first = end - 1; first >= 0; --first) {
+            rows = {std::min(rows.x, columns[first].x), std::max(rows.y, columns[first].y)};
+            const float cells =
+                rows.x > rows.y ? 0 : static_cast<float>((end - first) * (rows.y - rows.x + 1)) + call;
+            if (fewest[first] + cells < fewest[end]) {
+                fewest[end] = fewest[first] + cells;
+                start[end] = first;
+            }
         }
     }
-    std::erase_if(items, [](const Item& item) { return item.isPieced && item.pieces.empty(); });
+    std::vector<glm::ivec2> bands;
+    for (int end = width; end > 0; end = start[end]) bands.emplace_back(start[end], end);
+    std::ranges::reverse(bands);
+    const auto rowsOf = [&](int first, int end) {
+        glm::ivec2 rows(std::numeric_limits<int>::max(), std::numeric_limits<int>::min());
+        for (int x = std::max(first, 0); x < std::min(end, width); ++x)
+            rows = {std::min(rows.x, columns[x].x), std::max(rows.y, columns[x].y)};
+        return rows;
+    };
+    const auto isDrawn = [&](size_t band) {
+        if (band >= bands.size()) return false;
+        const glm::ivec2 rows = rowsOf(bands[band].x, bands[band].y);
+        return rows.x <= rows.y;
+    };
+    // Bands side by side meet without a gap or an overlap, so that each pixel is drawn once, its pieces in
+    // the order that they have without bands. A pixel on a band's edge may reach into the next column, whose
+    // rows and pieces then count too; and a band with none beside it reaches a pixel further.
+    const Vec2 cell = Vec2(viewport[2], viewport[3]) / Vec2(occlusion.Size());
+    const auto pixelAt = [&](int column, int row) {
+        return glm::ivec2(viewport[0], viewport[1]) + glm::ivec2(glm::round(Vec2(column, row) * cell));
+    };
+    for (size_t band = 0; band < bands.size(); ++band) {
+        if (!isDrawn(band)) continue;
+        const int first = bands[band].x, end = bands[band].y;
+        const glm::ivec2 rows = rowsOf(first - 1, end + 1);
+        glm::ivec2 low = pixelAt(first, rows.x) - glm::ivec2(band == 0 || !isDrawn(band - 1) ? 1 : 0, 1);
+        glm::ivec2 high = pixelAt(end, rows.y + 1) + glm::ivec2(isDrawn(band + 1) ? 0 : 1, 1);
+        if (isScissored) {
+            low = glm::max(low, glm::ivec2(scissor[0], scissor[1]));
+            high = glm::min(high, glm::ivec2(scissor[0] + scissor[2], scissor[1] + scissor[3]));
+        }
+        if (low.x >= high.x || low.y >= high.y) continue;
+        Strip strip{.box = {low.x, low.y, high.x - low.x, high.y - low.y}};
+        for (size_t i = 0; i < item.pieces.size(); ++i) {
+            if (pieceColumns[i].x <= end && pieceColumns[i].y >= first - 1)
+                strip.pieces.push_back(item.pieces[i]);
+        }
+        if (!strip.pieces.empty()) item.strips.push_back(std::move(strip));
+    }
+    if (item.strips.empty()) item.pieces.clear();
 }
 
 void Painter3D::LeaveOutCovered() {
@@ -370,14 +466,22 @@ int Painter3D::DrawMesh(const Item& item) {
     SetEnabled(GL_CULL_FACE, !material.doubleSided);
     glFrontFace(item.pose->isMirrored ? GL_CCW : GL_CW);
     GpuMesh& mesh = meshes.Of(item.renderer->mesh);
-    if (!item.pieces.empty()) {
-        if (recording.record) {
-            recording.record->indexLists.push_back(mesh.IndicesOf(item.pieces));
-            Note(VertexListOf(*item.renderer->mesh),
-                 static_cast<int>(recording.record->indexLists.size()) - 1,
-                 isShadow ? nullptr : material.texture.get(), MinFilter());
+    if (!item.strips.empty()) {
+        int triangles = 0;
+        glEnable(GL_SCISSOR_TEST);
+        for (const Strip& strip : item.strips) {
+            glScissor(strip.box[0], strip.box[1], strip.box[2], strip.box[3]);
+            if (recording.record) {
+                recording.record->indexLists.push_back(mesh.IndicesOf(strip.pieces));
+                Note(VertexListOf(*item.renderer->mesh),
+                     static_cast<int>(recording.record->indexLists.size()) - 1,
+                     isShadow ? nullptr : material.texture.get(), MinFilter());
+            }
+            triangles += mesh.DrawPieces(strip.pieces);
         }
-        return mesh.DrawPieces(item.pieces);
+        glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+        SetEnabled(GL_SCISSOR_TEST, isScissored);
+        return triangles;
     }
     if (!item.covers.empty()) {
         const std::array<Vec4, 3> rows{item.pose->rows[0], item.pose->rows[1], item.pose->rows[2]};
@@ -461,6 +565,7 @@ void Painter3D::NoteNaiveFrame(std::vector<Item> gathered) {
     for (Item& item : gathered) {
         item.pieces.clear();
         item.covers.clear();
+        item.strips.clear();
         const Blend blend = item.renderer ? item.renderer->material.blend : item.sketch.blend;
         SetPlainDepthAndBlending(item.stage, blend);
         item.renderer ? DrawMesh(item) : DrawSketch(item.sketch);

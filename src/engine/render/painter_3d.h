@@ -39,6 +39,12 @@ private:
         bool isMirrored = false;
     };
 
+    /// A band of the picture, in the pixels of GL's scissor box, and the pieces that may show in it.
+    struct Strip {
+        std::array<int, 4> box;
+        std::vector<int> pieces;
+    };
+
     struct Item {
         Stage stage;
         float rank;
@@ -54,6 +60,8 @@ private:
         std::vector<int> pieces;
         /// For a solid layer of the ground: those above it, whose cover it is not drawn under.
         std::vector<PlacedMesh> covers;
+        /// Where the pieces show past the solids in front, each drawn by its own call, clipped to it.
+        std::vector<Strip> strips;
     };
 
     void LookThrough(const Camera& camera);
@@ -61,8 +69,13 @@ private:
     const Pose& PoseOf(const MeshRenderer& renderer, const GpuMesh& mesh);
     void Gather(const MeshRenderer& renderer);
     void Gather(const Sketcher& sketcher);
-    /// Leaves out each piece of the wide scenery that the solids in front of it hide.
+    /// Leaves out each piece of the wide scenery that the solids in front of it hide, and clips what is left
+    /// to where it shows.
     void LeaveOutHidden();
+    /// The bands of the picture that hold the pieces of `item`, open in these rows of each column of the
+    /// occlusion map, with the pieces' own columns, first and last.
+    void CutIntoStrips(Item& item, const std::vector<glm::ivec2>& columns,
+                       const std::vector<glm::ivec2>& pieceColumns);
     /// Leaves out the parts of each solid layer of the ground that the solid layers above it cover.
     void LeaveOutCovered();
 
@@ -113,6 +126,9 @@ private:
     Recording recording;
     Color background;
     OcclusionMap occlusion;
+    /// The camera's own, as GL held it before the frame.
+    std::array<int, 4> viewport{}, scissor{};
+    bool isScissored = false;
 };
 
 }  // namespace engine

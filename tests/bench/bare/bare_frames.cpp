@@ -284,9 +284,16 @@ public:
             }
             const size_t triangles = call.indices < 0 ? vertexCounts[call.vertices] / 3
                                                       : record.indexLists[call.indices].size() / 3;
-            std::printf("%3zu %8.2f ms %6zu triangles %5.3f rasterised %5.3f shaded %s%s%s\n", i,
+            const int* box = call.state.scissor;
+            const std::string clipped = call.state.scissorTest && !call.isFlat
+                                            ? " in " + std::to_string(box[2]) + " x " +
+                                                  std::to_string(box[3]) + " from " + std::to_string(box[0]) +
+                                                  ", " + std::to_string(box[1])
+                                            : "";
+            std::printf("%3zu %8.2f ms %6zu triangles %5.3f rasterised %5.3f shaded %s%s%s%s\n", i,
                         milliseconds[i], triangles, shares[0][i], shares[1][i], defines.c_str(),
-                        call.state.depthFunc == GL_ALWAYS ? "ALWAYS" : "", call.isFlat ? "FLAT" : "");
+                        call.state.depthFunc == GL_ALWAYS ? "ALWAYS" : "", call.isFlat ? "FLAT" : "",
+                        clipped.c_str());
         }
     }
 
