@@ -161,6 +161,18 @@ TEST_F(RenderTest, PixelsWrittenToATextureShowInTheNextFrame) {
     EXPECT_FALSE(Texture::Decode("not a picture"));
 }
 
+TEST(Pictures, OneThatClaimsTooManyPixelsIsNotDecoded) {
+    // Decoded, it would take 64 MB. A file of a few kilobytes can claim as much as that, or a thousand times
+    // more.
+    const Bitmap wide{8192, 2049, std::vector<uint8_t>(size_t{8192} * 2049 * 4)};
+    ASSERT_GT(int64_t{wide.width} * wide.height, MOST_DECODED_PIXELS);
+    EXPECT_FALSE(Texture::Decode(EncodePng(wide)));
+    const TexturePtr largest =
+        Texture::Decode(EncodePng({4096, 4096, std::vector<uint8_t>(size_t{4096} * 4096 * 4)}));
+    ASSERT_TRUE(largest);
+    EXPECT_EQ(largest->Width(), 4096);
+}
+
 TEST_F(RenderTest, APictureKeptInOneChannelLooksAsItWouldInFour) {
     const Ref<MeshRenderer> square = AddSquare({0, 0, 0}, colors::WHITE);
     square->material.texture = Texture::FromBitmap({1, 1, {255, 255, 255, 255}});
