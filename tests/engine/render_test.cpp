@@ -58,6 +58,14 @@ protected:
     }
     static Path ModelFile() { return AssetsFolder() / (ModelPath() + ".model"); }
 
+    /// A body with one bone, 5 along it, and a red square of skin that hangs from the bone.
+    static void WriteSkinnedModel() {
+        const Model model{
+            {{"body"}, {"bone", 0, {5, 0, 0}}},
+            {{0, Square(4), {.name = "skin", .tint = colors::RED, .shading = Shading::Unlit}, "", {1}}}};
+        ASSERT_TRUE(WriteFile(ModelFile(), model.Serialize()));
+    }
+
     Ref<Camera> camera = Node::Create("camera", {0, 0, -20})->Add<Camera>();
 };
 
@@ -233,10 +241,7 @@ TEST_F(RenderTest, APictureHiddenForAWhileGivesBackItsMemoryAndShowsTheSameWhenI
 }
 
 TEST_F(RenderTest, AStoredSkinFollowsItsBoneFromTheRestPose) {
-    const Model model{
-        {{"body"}, {"bone", 0, {5, 0, 0}}},
-        {{0, Square(4), {.name = "skin", .tint = colors::RED, .shading = Shading::Unlit}, "", {1}}}};
-    ASSERT_TRUE(WriteFile(ModelFile(), model.Serialize()));
+    WriteSkinnedModel();
     const Ref<Node> figure = Instantiate(ModelPath());
     EXPECT_EQ(ColorAt({0, 0, 0}), colors::RED);
 
@@ -248,10 +253,7 @@ TEST_F(RenderTest, AStoredSkinFollowsItsBoneFromTheRestPose) {
 }
 
 TEST_F(RenderTest, AMirroredFigureKeepsTheFrontOfItsSkin) {
-    const Model model{
-        {{"body"}, {"bone", 0, {5, 0, 0}}},
-        {{0, Square(4), {.name = "skin", .tint = colors::RED, .shading = Shading::Unlit}, "", {1}}}};
-    ASSERT_TRUE(WriteFile(ModelFile(), model.Serialize()));
+    WriteSkinnedModel();
     const Ref<Node> figure = Instantiate(ModelPath());
     figure->SetLocalScale({-1, 1, 1});
     figure->Find("bone")->SetLocalPosition({15, 0, 0});

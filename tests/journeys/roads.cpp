@@ -29,6 +29,17 @@ void ReachHomePage(Game& game) {
         "the home page");
 }
 
+void StartFromTitle(Game& game) {
+    game.WaitForScene(OFFLINE_TITLE, 90);
+    game.Tap("title/start");
+    game.WaitForScene(OFFLINE_HOME);
+}
+
+void TapOn(Game& game, std::string_view text) {
+    game.TapOver(text);
+    game.Run(0.5f);
+}
+
 void TapThroughKitBag(Game& game, std::string_view until) {
     game.RunUntil(
         [&] {
@@ -72,6 +83,15 @@ Veteran::Veteran(std::string id, const Path& profile, const Server& server, int 
     : Game(profile, server.GameOptions({"--seed", std::to_string(seed)})), userId(std::move(id)) {
     Tap("body/online", 30);
     ReachHomePage(*this);
+}
+
+TwoInningsGuest::TwoInningsGuest(const Path& profile, const Server& server)
+    : TwoInningsGuest(MakeGuestWithOnlineSave(profile, server), profile, server) {}
+
+TwoInningsGuest::TwoInningsGuest(std::string /*userId*/, const Path& profile, const Server& server)
+    : Game(profile, server.GameOptions({"--scene", "TwoInningsMatch"})) {
+    Tap("body/online", 30);
+    WaitForScene("TwoInningsMatch");
 }
 
 int CoinsOf(Game& game) {
