@@ -69,6 +69,10 @@ bool Hub::IsBanned(const std::string& deviceIdOrUid) {
     return known->second;
 }
 
+bool Hub::IsBanned(const Session& session) {
+    return IsBanned(session.uid) || IsBanned(session.deviceId);
+}
+
 void Hub::Admit(Session& session) {
     if (!session.IsSignedIn()) return;
     byUid.emplace(session.uid, &session);

@@ -103,6 +103,8 @@ public:
 
     /// Only the operator bans, so what is found holds until the operator next writes.
     bool IsBanned(const std::string& deviceIdOrUid);
+    /// Its user or its device: a ban of the device holds for every sign-in on it, however it was resumed.
+    bool IsBanned(const Session& session);
     /// After a session has been given its user, and before it loses them. They raise the two events.
     void Admit(Session& session);
     void Dismiss(Session& session);

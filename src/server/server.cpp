@@ -160,7 +160,7 @@ void Server::Take(wire::ConnectionId id, const std::string& message, const wire:
         }
         return;
     }
-    if (isWrite && caller.IsSignedIn() && !hub.IsBanned(caller.uid)) {
+    if (isWrite && caller.IsSignedIn() && !hub.IsBanned(caller)) {
         const WriteQueue::Number job = hub.writes.QueueWrite(caller, message);
         Hold(id, std::nullopt, job);
         if (answer.id == 0) return;
@@ -239,7 +239,7 @@ base::Json Server::Handle(Session& caller, const wire::Frame& request) {
     Require(found != hub.requests.end(), "no such function");
     if (found->second.access == Access::User) {
         Require(caller.IsSignedIn(), "not signed in");
-        Require(!hub.IsBanned(caller.uid), "banned");
+        Require(!hub.IsBanned(caller), "banned");
     }
     return found->second.handle(caller, request.body);
 }
@@ -282,7 +282,7 @@ wire::HttpResponse Server::HandleForm(const wire::HttpRequest& request) {
     const std::optional<User> user =
         Users(hub).WithSessionProved(from.bearer, from.deviceId, from.deviceSecret);
     if (!user) return WebError(wire::HTTP_UNAUTHORIZED, "not signed in on this device");
-    Require(!hub.IsBanned(user->uid), "banned");
+    Require(!hub.IsBanned(user->uid) && !hub.IsBanned(from.deviceId), "banned");
     const std::optional<wire::Form> form = wire::DecodeForm(request.body);
     if (!form) return WebError(wire::HTTP_BAD_REQUEST, "malformed form");
 

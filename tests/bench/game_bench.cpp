@@ -195,10 +195,7 @@ void MeasureFrames() {
     const TempFolder folder;
     const Path profile = folder / "player";
     const Server server = Server::Inside(profile);
-    MakeGuestWithOnlineSave(profile, server);
-    Game innings(profile, server.GameOptions({"--scene", "TwoInningsMatch"}));
-    innings.Tap("body/online", 30);
-    innings.WaitForScene("TwoInningsMatch");
+    TwoInningsGuest innings(profile, server);
     innings.Tap("content/play");
     Frames twoInnings;
     twoInnings.yardstick.emplace();

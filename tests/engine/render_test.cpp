@@ -58,6 +58,14 @@ protected:
     }
     static Path ModelFile() { return AssetsFolder() / (ModelPath() + ".model"); }
 
+    /// A body with one bone, 5 along it, and a red square of skin that hangs from the bone.
+    static void WriteSkinnedModel() {
+        const Model model{
+            {{"body"}, {"bone", 0, {5, 0, 0}}},
+            {{0, Square(4), {.name = "skin", .tint = colors::RED, .shading = Shading::Unlit}, "", {1}}}};
+        ASSERT_TRUE(WriteFile(ModelFile(), model.Serialize()));
+    }
+
     Ref<Camera> camera = Node::Create("camera", {0, 0, -20})->Add<Camera>();
 };
 
@@ -161,6 +169,18 @@ TEST_F(RenderTest, PixelsWrittenToATextureShowInTheNextFrame) {
     EXPECT_FALSE(Texture::Decode("not a picture"));
 }
 
+TEST(Pictures, OneThatClaimsTooManyPixelsIsNotDecoded) {
+    // Decoded, it would take 64 MB. A file of a few kilobytes can claim as much as that, or a thousand times
+    // more.
+    const Bitmap wide{8192, 2049, std::vector<uint8_t>(size_t{8192} * 2049 * 4)};
+    ASSERT_GT(int64_t{wide.width} * wide.height, MOST_DECODED_PIXELS);
+    EXPECT_FALSE(Texture::Decode(EncodePng(wide)));
+    const TexturePtr largest =
+        Texture::Decode(EncodePng({4096, 4096, std::vector<uint8_t>(size_t{4096} * 4096 * 4)}));
+    ASSERT_TRUE(largest);
+    EXPECT_EQ(largest->Width(), 4096);
+}
+
 TEST_F(RenderTest, APictureKeptInOneChannelLooksAsItWouldInFour) {
     const Ref<MeshRenderer> square = AddSquare({0, 0, 0}, colors::WHITE);
     square->material.texture = Texture::FromBitmap({1, 1, {255, 255, 255, 255}});
@@ -221,10 +241,7 @@ TEST_F(RenderTest, APictureHiddenForAWhileGivesBackItsMemoryAndShowsTheSameWhenI
 }
 
 TEST_F(RenderTest, AStoredSkinFollowsItsBoneFromTheRestPose) {
-    const Model model{
-        {{"body"}, {"bone", 0, {5, 0, 0}}},
-        {{0, Square(4), {.name = "skin", .tint = colors::RED, .shading = Shading::Unlit}, "", {1}}}};
-    ASSERT_TRUE(WriteFile(ModelFile(), model.Serialize()));
+    WriteSkinnedModel();
     const Ref<Node> figure = Instantiate(ModelPath());
     EXPECT_EQ(ColorAt({0, 0, 0}), colors::RED);
 
@@ -236,10 +253,7 @@ TEST_F(RenderTest, AStoredSkinFollowsItsBoneFromTheRestPose) {
 }
 
 TEST_F(RenderTest, AMirroredFigureKeepsTheFrontOfItsSkin) {
-    const Model model{
-        {{"body"}, {"bone", 0, {5, 0, 0}}},
-        {{0, Square(4), {.name = "skin", .tint = colors::RED, .shading = Shading::Unlit}, "", {1}}}};
-    ASSERT_TRUE(WriteFile(ModelFile(), model.Serialize()));
+    WriteSkinnedModel();
     const Ref<Node> figure = Instantiate(ModelPath());
     figure->SetLocalScale({-1, 1, 1});
     figure->Find("bone")->SetLocalPosition({15, 0, 0});

@@ -14,10 +14,7 @@ TEST(FieldPanel, TheBowlerOpensItStepsThroughTheSettingsPlacesByHandAndCloses) {
     const TempFolder folder;
     const Path profile = folder / "player";
     const Server server = Server::Inside(profile);
-    MakeGuestWithOnlineSave(profile, server);
-    Game game(profile, server.GameOptions({"--scene", "TwoInningsMatch"}));
-    game.Tap("body/online", 30);
-    game.WaitForScene("TwoInningsMatch");
+    TwoInningsGuest game(profile, server);
     game.Tap("content/play");
 
     // He bowls when he wins the toss; else every ball of the first innings is left, and the second begins

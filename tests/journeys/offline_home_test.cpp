@@ -9,9 +9,6 @@
 namespace journeys {
 namespace {
 
-constexpr std::string_view TITLE = "SceneTitle";
-constexpr std::string_view HOME = "SceneHome";
-
 class OfflineHome : public testing::Test {
 protected:
     /// A player who has played the live game, started again on the offline title, at its home.
@@ -19,18 +16,10 @@ protected:
         {
             Veteran(folder / "player", server).Quit();
         }
-        game.emplace(folder / "player", server.GameOptions({"--scene", std::string(TITLE)}));
-        game->WaitForScene(TITLE, 90);
-        game->Tap("title/start");
-        game->WaitForScene(HOME);
+        game.emplace(folder / "player", server.GameOptions({"--scene", std::string(OFFLINE_TITLE)}));
+        StartFromTitle(*game);
         game->Run(1);
         return *game;
-    }
-
-    /// A tap on whatever shows this text: a cell's name lies on its button.
-    static void TapOn(Game& game, std::string_view text) {
-        game.TapOver(text);
-        game.Run(0.5f);
     }
 
     const base::TempFolder folder;
@@ -118,10 +107,8 @@ TEST_F(OfflineHome, TheModesLeadToTheMatchSetUpAndTheCupsSellOnce) {
 
     // Bought for good: a new start refills the wallet but keeps the cup.
     home.Quit();
-    game.emplace(folder / "player", server.GameOptions({"--scene", std::string(TITLE)}));
-    game->WaitForScene(TITLE, 90);
-    game->Tap("title/start");
-    game->WaitForScene(HOME);
+    game.emplace(folder / "player", server.GameOptions({"--scene", std::string(OFFLINE_TITLE)}));
+    StartFromTitle(*game);
     game->Tap("PanelHome/tournaments");
     game->Run(0.5f);
     EXPECT_TRUE(game->Shows("UNLOCKED"));

@@ -8,8 +8,6 @@
 namespace journeys {
 namespace {
 
-constexpr std::string_view TITLE = "SceneTitle";
-constexpr std::string_view HOME = "SceneHome";
 constexpr std::string_view QUICK_MATCH = "SceneTeamSel_QuickMatch";
 constexpr std::string_view STADIUMS = "SceneStadiumSelection";
 constexpr std::string_view SQUAD = "SceneSquadManagement";
@@ -19,9 +17,7 @@ class OfflineRoad : public testing::Test {
 protected:
     /// From the offline title to the quick match, through the home's modes.
     static void ReachQuickMatch(Game& game) {
-        game.WaitForScene(TITLE, 90);
-        game.Tap("title/start");
-        game.WaitForScene(HOME);
+        StartFromTitle(game);
         game.Run(1);
         game.PressBack();
         game.Run(0.5f);
@@ -29,12 +25,6 @@ protected:
         TapOn(game, "ODI Series");
         game.WaitForScene(QUICK_MATCH, 20);
         game.Run(1);
-    }
-
-    /// A tap on whatever shows this text: a cell's name lies on its button.
-    static void TapOn(Game& game, std::string_view text) {
-        game.TapOver(text);
-        game.Run(0.5f);
     }
 
     /// Swipes the stadium list leftwards until that stadium is on screen, and taps it.
@@ -61,7 +51,7 @@ TEST_F(OfflineRoad, AVeteranSetsUpALeagueMatchAndPlaysIt) {
     {
         Veteran(folder / "player", server).Quit();
     }
-    Game game(folder / "player", server.GameOptions({"--scene", std::string(TITLE)}));
+    Game game(folder / "player", server.GameOptions({"--scene", std::string(OFFLINE_TITLE)}));
     ReachQuickMatch(game);
     EXPECT_EQ(game.TextOf("playerSide/name"), "PAKISTAN");
     EXPECT_EQ(game.TextOf("playerSide/rank/value"), "84");
@@ -108,7 +98,7 @@ TEST_F(OfflineRoad, AVeteranSetsUpALeagueMatchAndPlaysIt) {
 }
 
 TEST_F(OfflineRoad, ANewPlayerWithoutCardsFieldsTheChosenSquads) {
-    Game game(folder / "new", server.GameOptions({"--scene", std::string(TITLE)}));
+    Game game(folder / "new", server.GameOptions({"--scene", std::string(OFFLINE_TITLE)}));
     game.Tap("login/guest", 60);
     ReachQuickMatch(game);
     game.Tap("teams/next");
@@ -152,10 +142,8 @@ TEST_F(OfflineRoad, TheMultiplayerScreenTakesTheLeagueFeeInCoinsOnlyWhileTheWall
         game.Quit();
     }
     {
-        Game game(folder / "new", server.GameOptions({"--scene", std::string(TITLE)}));
-        game.WaitForScene(TITLE, 90);
-        game.Tap("title/start");
-        game.WaitForScene(HOME);
+        Game game(folder / "new", server.GameOptions({"--scene", std::string(OFFLINE_TITLE)}));
+        StartFromTitle(game);
         game.Quit();
     }
     Game game(folder / "new", server.GameOptions({"--scene", std::string(MULTIPLAYER)}));

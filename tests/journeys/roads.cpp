@@ -29,6 +29,17 @@ void ReachHomePage(Game& game) {
         "the home page");
 }
 
+void StartFromTitle(Game& game) {
+    game.WaitForScene(OFFLINE_TITLE, 90);
+    game.Tap("title/start");
+    game.WaitForScene(OFFLINE_HOME);
+}
+
+void TapOn(Game& game, std::string_view text) {
+    game.TapOver(text);
+    game.Run(0.5f);
+}
+
 void TapThroughKitBag(Game& game, std::string_view until) {
     game.RunUntil(
         [&] {
@@ -74,6 +85,15 @@ Veteran::Veteran(std::string id, const Path& profile, const Server& server, int 
     ReachHomePage(*this);
 }
 
+TwoInningsGuest::TwoInningsGuest(const Path& profile, const Server& server)
+    : TwoInningsGuest(MakeGuestWithOnlineSave(profile, server), profile, server) {}
+
+TwoInningsGuest::TwoInningsGuest(std::string /*userId*/, const Path& profile, const Server& server)
+    : Game(profile, server.GameOptions({"--scene", "TwoInningsMatch"})) {
+    Tap("body/online", 30);
+    WaitForScene("TwoInningsMatch");
+}
+
 int CoinsOf(Game& game) {
     game.Run(TOTAL_COUNTING);
     return ParseInt(ReplaceAll(game.TextOf("topPanel/coins/amount"), ",", "")).value();
@@ -101,6 +121,13 @@ void OpenRooms(Game& game, const std::string& kind) {
         game.Do("type " + kind);
         game.Tap("joinRoom/enter");
     }
+}
+
+void PlayInShownRoom(Game& game) {
+    game.Tap("room/play");
+    game.Run(1);
+    if (game.CanTap("message/close")) game.Tap("message/close");
+    game.WaitForScene(MATCH, 90);
 }
 
 std::string HostPrivateRoom(Game& host) {

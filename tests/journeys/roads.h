@@ -8,9 +8,15 @@ namespace journeys {
 constexpr std::string_view MENU = "SceneMainMenu";
 constexpr std::string_view MATCHMAKING = "SceneTeamSel_MP_ScoreMode";
 constexpr std::string_view MATCH = "GameScene";
+constexpr std::string_view OFFLINE_TITLE = "SceneTitle";
+constexpr std::string_view OFFLINE_HOME = "SceneHome";
 
 /// Backs out of whatever greets the player on the way in.
 void ReachHomePage(Game& game);
+/// From the offline title, through its start, to the offline home.
+void StartFromTitle(Game& game);
+/// A tap on whatever shows this text: a cell's name lies on its button.
+void TapOn(Game& game, std::string_view text);
 
 /// Takes every card out of the bag that is being opened, until that widget takes a tap.
 void TapThroughKitBag(Game& game, std::string_view until);
@@ -27,6 +33,15 @@ struct Career {
 
 /// Leaves a profile whose next start offers that online save. Gives the user's id.
 std::string MakeGuestWithOnlineSave(const Path& profile, const Server& server, const Career& career = {});
+
+/// Such a guest with his first squad, at the door of the two-innings match: the developer's scene.
+class TwoInningsGuest : public Game {
+public:
+    TwoInningsGuest(const Path& profile, const Server& server);
+
+private:
+    TwoInningsGuest(std::string userId, const Path& profile, const Server& server);
+};
 
 /// A game at the home page of such a guest.
 class Veteran : public Game {
@@ -48,6 +63,8 @@ int CoinsOf(Game& game);
 void OpenModes(Game& game);
 /// From the home page to the row of stadiums. `kind` is "public", "create", or a private room's id to join.
 void OpenRooms(Game& game, const std::string& kind);
+/// Plays in the room on show, past a word about his eleven if one comes, and waits for the match.
+void PlayInShownRoom(Game& game);
 /// Leaves the host waiting, and gives the room's id.
 std::string HostPrivateRoom(Game& host);
 /// From the home page and back to it.

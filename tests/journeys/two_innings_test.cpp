@@ -14,13 +14,7 @@ using namespace base;
 class TwoInnings : public testing::Test {
 protected:
     /// At the door, with the guest's first squad.
-    std::unique_ptr<Game> Launch() {
-        MakeGuestWithOnlineSave(profile, server);
-        auto game = std::make_unique<Game>(profile, server.GameOptions({"--scene", "TwoInningsMatch"}));
-        game->Tap("body/online", 30);
-        game->WaitForScene("TwoInningsMatch");
-        return game;
-    }
+    std::unique_ptr<Game> Launch() { return std::make_unique<TwoInningsGuest>(profile, server); }
 
     const TempFolder folder;
     const Path profile = folder / "player";

@@ -100,6 +100,30 @@ TEST_F(Auth, BansStopCallsButLetTheGameReadItsWayToThePanel) {
     EXPECT_TRUE(Succeeds(user.Backend().Write("tournaments/test", 1)));
 }
 
+TEST_F(Auth, ABannedDeviceIsRefusedLikeABannedUserOnEveryRoute) {
+    std::string claimedBy;
+    server->GetHub().OnForm("claim", [&](const std::string& uid, const wire::Form&) { claimedBy = uid; });
+    Device& player = NewGuest();
+    const std::string save = "users3/" + player.Uid();
+    ASSERT_TRUE(Succeeds(player.Backend().Write(save, Json{{"coins", 5}})));
+    Admin({"ban", player.Backend().DeviceId()});
+    const auto isRefused = [&](const char* when) {
+        services::Backend& backend = player.Backend();
+        EXPECT_TRUE(Succeeds(backend.Read("bannedDevices/" + backend.DeviceId()))) << when;
+        EXPECT_FALSE(Succeeds(backend.Write(save, Json{{"coins", 999}}))) << when;
+        EXPECT_FALSE(Succeeds(backend.Write("tournaments/test", 1))) << when;
+        EXPECT_FALSE(Succeeds(backend.Call("inboxsystem-fetchInboxData", {{"userId", player.Uid()}})))
+            << when;
+        EXPECT_FALSE(Succeeds(backend.PostForm("claim", {}))) << when;
+    };
+    isRefused("while it stays connected");
+    // The game resumes its sign-in as it greets the server.
+    Launch(player);
+    isRefused("once it has come back");
+    EXPECT_EQ(claimedBy, "");
+    EXPECT_EQ(Result(player.Backend().Read(save)), (Json{{"coins", 5}}));
+}
+
 TEST_F(Auth, AnAccountBelongsToWhoeverHoldsItsPassword) {
     Device& first = NewSocialUser("Asha");
     Device& second = NewDevice();

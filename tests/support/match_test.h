@@ -104,6 +104,15 @@ protected:
     bool AwaitRelease() { return AwaitState(game::BallState::BallDelivered); }
     bool AwaitNextBall() { return AwaitState(game::BallState::Ready); }
 
+    /// A super over in which the computer has the bat, loaded and played on until the player is asked for
+    /// his first delivery.
+    void BowlFirstInASuperOver() {
+        Load({.format = game::GameData::SUPER_OVER});
+        ASSERT_TRUE(RunUntil([&] { return CanTap("batsman0"); }));
+        Match().PlayerChooseTeam(game::TeamRole::Bowling, game::MatchInnings::First, false);
+        ASSERT_TRUE(AwaitNextBall());
+    }
+
     float BeforeBounce() const { return scene.bowlingController->Pitch().z - scene.ball->Position().z; }
     engine::Key WithTheLine() const {
         return scene.bowlingController->Pitch().x < 1 ? engine::Key::Right : engine::Key::Left;

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <unordered_set>
 
 #include "base/log.h"
@@ -38,6 +39,49 @@ Bitmap ReadBitmap(const Path& file) {
     if (std::optional<Bitmap> decoded = DecodeBitmap(ReadFile(file).value_or(""))) return std::move(*decoded);
     ReportFault(fmt::format("cannot read the picture {}", file.string()));
     return {1, 1, std::vector<uint8_t>(CHANNELS)};
+}
+
+uint32_t BigEndianAt(std::string_view bytes, size_t at, size_t length) {
+    uint32_t value = 0;
+    for (size_t each = 0; each < length; ++each) value = value << 8 | static_cast<uint8_t>(bytes[at + each]);
+    return value;
+}
+
+/// The width and height that a PNG or JPEG says it has, read before anything is decoded.
+std::optional<std::pair<uint32_t, uint32_t>> ClaimedSize(std::string_view bytes) {
+    constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n", IMAGE_HEAD = "IHDR";
+    constexpr size_t PNG_SIZE_AT = 16;
+    if (bytes.starts_with(PNG_SIGNATURE)) {
+        if (bytes.size() < PNG_SIZE_AT + 8 || bytes.substr(12, 4) != IMAGE_HEAD) return std::nullopt;
+        return std::pair(BigEndianAt(bytes, PNG_SIZE_AT, 4), BigEndianAt(bytes, PNG_SIZE_AT + 4, 4));
+    }
+    // A JPEG's segments, up to the frame that gives its size.
+    constexpr unsigned char MARKER = 0xFF, START = 0xD8, SCAN = 0xDA, END = 0xD9;
+    if (bytes.size() < 2 || static_cast<uint8_t>(bytes[0]) != MARKER ||
+        static_cast<uint8_t>(bytes[1]) != START)
+        return std::nullopt;
+    for (size_t at = 2; at + 4 <= bytes.size();) {
+        if (static_cast<uint8_t>(bytes[at]) != MARKER) return std::nullopt;
+        const uint8_t marker = static_cast<uint8_t>(bytes[at + 1]);
+        if (marker == MARKER) {
+            ++at;
+            continue;
+        }
+        if (marker == SCAN || marker == END) return std::nullopt;
+        // Markers without a length: restarts, and the one for temporary use.
+        if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+            at += 2;
+            continue;
+        }
+        const bool isFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrame) {
+            if (at + 9 > bytes.size()) return std::nullopt;
+            return std::pair(BigEndianAt(bytes, at + 7, 2), BigEndianAt(bytes, at + 5, 2));
+        }
+        at += 2 + BigEndianAt(bytes, at + 2, 2);
+    }
+    return std::nullopt;
 }
 
 /// A bitmap of the PNG's size with no pixels, read from the file's first bytes.
@@ -110,6 +154,8 @@ TexturePtr Texture::TryLoad(std::string_view path) {
 }
 
 TexturePtr Texture::Decode(std::string_view bytes) {
+    const auto size = ClaimedSize(bytes);
+    if (!size || int64_t{size->first} * size->second > MOST_DECODED_PIXELS) return nullptr;
     std::optional<Bitmap> bitmap = DecodeBitmap(bytes);
     return bitmap ? FromBitmap(std::move(*bitmap)) : nullptr;
 }

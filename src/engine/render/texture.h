@@ -20,13 +20,17 @@ struct Bitmap {
     std::vector<uint8_t> pixels;
 };
 
+/// Four times what any picture that the game fetches or shares needs.
+constexpr int64_t MOST_DECODED_PIXELS = int64_t{4096} * 4096;
+
 class Texture {
 public:
     /// Shared by path, and decoded only when needed. Missing is a fault, and gives null.
     static TexturePtr Load(std::string_view path);
     /// Missing is just null.
     static TexturePtr TryLoad(std::string_view path);
-    /// From the bytes of a PNG or JPEG; null when they are neither.
+    /// From the bytes of a PNG or JPEG; null when they are neither, or when their head claims more than
+    /// MOST_DECODED_PIXELS: a few bytes from outside could otherwise ask for gigabytes.
     static TexturePtr Decode(std::string_view bytes);
     static TexturePtr FromBitmap(Bitmap bitmap);
     /// Painted when it is first drawn or its pixels are asked for, and of no size until then.

@@ -110,6 +110,18 @@ Plan PlanAnchored(const Widget& parent, Room room) {
     return plan;
 }
 
+/// Whether it can be squeezed along the axis: a text, or, in a row, a row that hugs a text, such as a number
+/// beside its icon, which then squeezes its text in turn. Columns keep their length: a roll of lines may be
+/// meant to run on past its parent.
+bool GivesWay(const Widget& widget, int axis) {
+    const Placement& place = widget.placement;
+    if (place.size[axis].unit == Unit::Fixed) return false;
+    if (widget.text) return true;
+    if (axis != 0 || place.flow != Flow::Row || place.size[axis].unit != Unit::Content || widget.scroll)
+        return false;
+    return std::ranges::any_of(CellsOf(widget), [](const Cell& cell) { return GivesWay(*cell.widget, 0); });
+}
+
 /// Sizes the cells of a row or column: first those that know their length, then the shares of what is left.
 /// When there is too little room, texts give way.
 void ShareOutLine(std::vector<Cell>& cells, Room room, int axis, float gaps) {
@@ -117,9 +129,7 @@ void ShareOutLine(std::vector<Cell>& cells, Room room, int axis, float gaps) {
         const Length length = cell.widget->placement.size[axis];
         return length.unit == Unit::Share && room.firm[axis] ? length.value : 0;
     };
-    const auto givesWay = [&](const Cell& cell) {
-        return cell.widget->text && cell.widget->placement.size[axis].unit != Unit::Fixed;
-    };
+    const auto givesWay = [&](const Cell& cell) { return GivesWay(*cell.widget, axis); };
 
     float spare = room.size[axis] - gaps, shares = 0, textLength = 0;
     for (Cell& cell : cells) {

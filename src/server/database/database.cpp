@@ -6,6 +6,7 @@
 #include "base/strings.h"
 #include "server/auth/users.h"
 #include "server/database/access_rules.h"
+#include "server/database/tree.h"
 #include "server/modules.h"
 
 namespace server {
@@ -14,13 +15,6 @@ namespace {
 using base::Json;
 
 constexpr size_t MAX_LISTENERS = 1000;
-
-std::string PathOf(const Json& request) {
-    std::string path = base::TextMember(request, "path");
-    if (path.starts_with('/')) path.erase(0, 1);
-    if (path.ends_with('/')) path.pop_back();
-    return path;
-}
 
 class Database final : public Module {
 public:
@@ -67,7 +61,7 @@ private:
     }
 
     Json Read(Session& caller, const Json& request) {
-        const std::string path = PathOf(request);
+        const std::string path = RequestedPath(request);
         // A path built from an id that was not found.
         if (base::Contains(path, "//")) return {};
         Require(IsReadable(caller, path), "permission denied");
@@ -80,7 +74,7 @@ private:
     }
 
     Json Listen(Session& caller, const Json& request) {
-        const std::string path = PathOf(request);
+        const std::string path = RequestedPath(request);
         Require(IsReadable(caller, path), "permission denied");
         Require(ListenersOf(caller).size() < MAX_LISTENERS, "too many listeners");
         const ListenerId id{caller.id, base::IntMember(request, "listener")};

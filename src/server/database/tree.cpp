@@ -53,6 +53,13 @@ std::string BranchOf(std::span<const std::string> keys) {
 
 }  // namespace
 
+std::string RequestedPath(const Json& request) {
+    std::string path = base::TextMember(request, "path");
+    if (path.starts_with('/')) path.erase(0, 1);
+    if (path.ends_with('/')) path.pop_back();
+    return path;
+}
+
 std::optional<Keys> SplitPath(std::string_view path) {
     if (path.size() > MAX_PATH_LENGTH) return std::nullopt;
     Keys keys = base::Split(path, "/");

@@ -18,6 +18,8 @@ using Keys = std::vector<std::string>;
 
 /// The steps of "a/b/c". None unless each is a plain key and there are not too many.
 std::optional<Keys> SplitPath(std::string_view path);
+/// The path that a client's read or write names, without a slash at either end. SplitPath still judges it.
+std::string RequestedPath(const base::Json& request);
 
 class Tree {
 public:

@@ -32,13 +32,6 @@ constexpr size_t MAX_DOCUMENT_BYTES = 256 * 1024;
 constexpr std::string_view SAVES = "users3/";
 constexpr const char* ONLINE_RECORD = "/onlineData";
 
-std::string PathOf(const Json& request) {
-    std::string path = base::TextMember(request, "path");
-    if (path.starts_with('/')) path.erase(0, 1);
-    if (path.ends_with('/')) path.pop_back();
-    return path;
-}
-
 /// A whole save, found in the message as it came without building it: most of what a write cost was
 /// reading the save into values and writing it out again. Anything out of the ordinary is left to the slow
 /// way, which reads the message whole and decides as before.
@@ -95,7 +88,7 @@ void WriteAsAsked(Tree& tree, Sql& sql, const Session& caller, const Json& reque
         writer.uid = former->uid;
         writer.userSocialId = former->socialId;
     }
-    const std::string path = PathOf(request);
+    const std::string path = RequestedPath(request);
     const std::optional<Keys> keys = SplitPath(path);
     const Json& value = base::Member(request, "value");
     Require(keys && MayWrite(tree, writer, *keys, value), "permission denied");

@@ -133,6 +133,38 @@ TEST_F(LayoutTest, TextWrapsThenShrinksToItsBox) {
     EXPECT_EQ(OnScreen("b")->textSize, 0);
 }
 
+TEST_F(LayoutTest, NumbersBesideTheirIconsShrinkToShareARowThatIsTooNarrow) {
+    // A strip of amounts, as a player card shows his trophies, strength and stake.
+    const auto strip = [](int width) {
+        return Build(fmt::format(R"(<Row id="strip" w="{}" gap="8">
+              <Amount id="trophies" icon="UI/Currency/trophy">6810</Amount><Spacer h="0"/>
+              <Amount id="strength" icon="UI/Currency/strength">154/165</Amount><Spacer h="0"/>
+              <Amount id="stake">6000</Amount></Row>)",
+                                 width));
+    };
+    const Ref<Node> wide = strip(1200);
+    wide->Find<Widget>("strip")->LayOut();
+    const float natural = wide->Find<Widget>("strength")->Size().x;
+    EXPECT_FLOAT_EQ(OnScreen("strength/amount")->textSize, 48);
+
+    const Ref<Node> narrow = strip(480);
+    narrow->Find<Widget>("strip")->LayOut();
+    const Area row = narrow->Find<Widget>("strip")->CanvasArea();
+    float right = row.min.x;
+    for (const char* amount : {"trophies", "strength", "stake"}) {
+        const std::string number = std::string(amount) + "/amount";
+        EXPECT_LT(OnScreen(number)->textSize, 48) << amount;
+        EXPECT_GE(OnScreen(number)->textSize, 24) << amount;
+        const Area icon = narrow->Find(amount)->Find<Widget>("icon")->CanvasArea();
+        const Area text = narrow->Find(amount)->Find<Widget>("amount")->CanvasArea();
+        EXPECT_FLOAT_EQ(icon.Size().x, 64) << "the icon of " << amount << " keeps its size";
+        EXPECT_GE(icon.min.x, right) << amount << " keeps clear of the one before it";
+        right = text.max.x;
+    }
+    EXPECT_LE(right, row.max.x + 1);
+    EXPECT_LT(narrow->Find<Widget>("strength")->Size().x, natural);
+}
+
 TEST_F(LayoutTest, ColourTagsApplyUnlessTheTextIsLiteral) {
     const TextBlock block = SetText("a<COLOR=#FF000080>b[color=gold]c[/color]d</color>e", {}, {500, 50});
     ASSERT_EQ(block.glyphs.size(), 5u);

@@ -20,6 +20,7 @@
 
 namespace game {
 
+class CardBankManager;
 class StartUpChain;
 
 /// All that a reset clears and a save document fills.
@@ -188,6 +189,9 @@ public:
     /// Takes the copies; the caller takes the coins.
     void UpgradePlayerCard(UserPlayerCard* card);
 
+    /// The first run's cards, eleven players of `country` with the first bat, helmet and shirt, and then the
+    /// eleven, room and equipment made from them.
+    void GrantFirstSquad(CardBankManager& bank, const std::string& country);
     /// The first run's eleven, room and equipment, from the cards just granted.
     void SetUpInitialItems();
     void StartingElevenEditingStart();

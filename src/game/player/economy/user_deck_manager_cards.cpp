@@ -68,6 +68,14 @@ void UserDeckManager::UpgradePlayerCard(UserPlayerCard* card) {
     SaveData();
 }
 
+void UserDeckManager::GrantFirstSquad(CardBankManager& bank, const std::string& country) {
+    for (PlayerCard* card : bank.PickStartingEleven(country)) AddPlayerCardToDeck(card, 1);
+    AddBatCardToDeck(bank.initialBatCard, 1);
+    AddHelmetCardToDeck(bank.initialHelmetCard, 1);
+    AddJerseyCardToDeck(bank.initialJerseyCard, 1);
+    SetUpInitialItems();
+}
+
 void UserDeckManager::SetUpInitialItems() {
     UpdateUserProfile();
     for (int place = 0; place < ELEVEN; ++place) MyStartingXi[place] = &MyPlayerCards.at(place);

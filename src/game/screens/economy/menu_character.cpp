@@ -7,6 +7,7 @@
 #include "engine/ui/pointer_router.h"
 #include "game/match/play/figures/figure.h"
 #include "game/player/economy/user_deck_manager.h"
+#include "game/screens/shell/window_stage.h"
 
 namespace game {
 namespace {
@@ -36,11 +37,7 @@ void MenuCharacter::OnBind() {
 void MenuCharacter::OnCreate() {
     stage = Node::Create("MenuCharacter");
     figure = Figure::Create(stage, Figure::Outfit::Batsman);
-    camera = stage->AddChild("Camera")->Add<Camera>();
-    camera->clear = Camera::Clear::DepthOnly;
-    camera->depth = node->GetInParent<Canvas>()->order + 1;
-    camera->layerMask = 1u << STAGE_LAYER;
-    camera->fieldOfView = FIELD_OF_VIEW;
+    camera = AddWindowCamera(*stage, *node, STAGE_LAYER, FIELD_OF_VIEW);
 }
 
 void MenuCharacter::OnEnable() {
@@ -82,9 +79,9 @@ void MenuCharacter::OnLateUpdate() {
     camera->node->SetLocalPosition({0, view.height, -view.distance});
     figure->node->SetLocalRotation(Euler(0, FACING + turn, 0));
 
-    const Rect pixels = window->ScreenRect();
-    camera->viewport = {pixels.min / Application::screenSize, pixels.max / Application::screenSize};
-    camera->SetEnabled(PointerRouter::HitTest(Canvas::FromPixel(pixels.Center())) == window.Get());
+    FitToWindow(*camera, *window);
+    camera->SetEnabled(PointerRouter::HitTest(Canvas::FromPixel(window->ScreenRect().Center())) ==
+                       window.Get());
 }
 
 }  // namespace game

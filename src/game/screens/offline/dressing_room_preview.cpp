@@ -7,6 +7,7 @@
 #include "engine/ui/pointer_router.h"
 #include "game/match/play/figures/figure.h"
 #include "game/records/data/look_tables.h"
+#include "game/screens/shell/window_stage.h"
 
 namespace game {
 namespace {
@@ -59,11 +60,7 @@ void DressingRoomPreview::Build() {
     bowler = Figure::Create(stage, Figure::Outfit::Fielder, "Bowler");
     for (const Ref<Figure>& figure : {batsman, bowler}) figure->node->SetLocalRotation(Euler(0, FACING, 0));
     bowler->node->SetActive(false);
-    camera = stage->AddChild("Camera")->Add<Camera>();
-    camera->clear = Camera::Clear::DepthOnly;
-    camera->depth = node->GetInParent<Canvas>()->order + 1;
-    camera->layerMask = 1u << STAGE_LAYER;
-    camera->fieldOfView = FIELD_OF_VIEW;
+    camera = AddWindowCamera(*stage, *node, STAGE_LAYER, FIELD_OF_VIEW);
     camera->node->SetLocalPosition({0, CAMERA_HEIGHT, -CAMERA_DISTANCE});
     stage->SetLayerRecursively(STAGE_LAYER);
     // The player may be chosen while the room is still hidden; its camera would draw him over the squad.
@@ -113,8 +110,7 @@ void DressingRoomPreview::Letter(std::string_view name, int number) {
 
 void DressingRoomPreview::OnLateUpdate() {
     if (!camera) return;
-    const Rect pixels = window->ScreenRect();
-    camera->viewport = {pixels.min / Application::screenSize, pixels.max / Application::screenSize};
+    FitToWindow(*camera, *window);
     // Drawn after the whole layout, he would stand in front of a pop-up that opens over the room.
     camera->SetEnabled(IsOnTop(*window));
 }

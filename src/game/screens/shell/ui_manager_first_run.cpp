@@ -60,13 +60,7 @@ void UiManager::Ftue_ProfilePlayerComplete() {
     pages->ftue_playerProfilePanel->SetActive(false);
 
     UserDeckManager& deck = Deck();
-    CardBankManager& bank = Bank();
-    for (PlayerCard* card : bank.PickStartingEleven(TeamCodeForFlag(deck.FlagId)))
-        deck.AddPlayerCardToDeck(card, 1);
-    deck.AddBatCardToDeck(bank.initialBatCard, 1);
-    deck.AddHelmetCardToDeck(bank.initialHelmetCard, 1);
-    deck.AddJerseyCardToDeck(bank.initialJerseyCard, 1);
-    deck.SetUpInitialItems();
+    deck.GrantFirstSquad(Bank(), TeamCodeForFlag(deck.FlagId));
     deck.DataUpdatesForUi();
 
     // The key promises a save, so the two are written together.

@@ -1,6 +1,6 @@
-// The batting side as the players, the strike and the stumps see it: where the pair stand and run, what they
-// tell the side of each ball, and the state of the run in progress. `BattingController` holds the side from
-// the folder above; the others reach it through `MatchScene::battingSide`.
+// The batting side as the players, the strike, the stumps and the other sides see it: where the pair stand
+// and run, what they tell the side of each ball, and the state of the run and the chase. `BattingController`
+// holds the side; the others reach it through `MatchScene::battingSide`.
 #pragma once
 
 #include <string>
@@ -25,7 +25,10 @@ public:
     bool isNickAllowed = true;
 
     virtual const Team& BattingTeam() const = 0;
+    virtual const std::string& GetTeamName() const = 0;
     virtual Ref<Batsman> GetStriker() const = 0;
+    virtual Ref<Batsman> GetNonStriker() const = 0;
+    virtual int GetBatsmanRuns(int id) const = 0;
     virtual void SetStriker(Ref<Batsman> batsman) = 0;
     virtual void SetNonStriker(Ref<Batsman> batsman) = 0;
     virtual bool IsFirstBall() const = 0;
@@ -63,6 +66,12 @@ public:
     virtual Vec3 BallImpactPoint() const = 0;
     virtual PlayType GetPlayType(float swipeAngle, bool isLoft, bool isLeftHandBatsman) const = 0;
 
+    // The chase.
+
+    virtual bool IsChasing() const = 0;
+    virtual float GetCurrentRunRate() const = 0;
+    virtual int GetBallsRemaning() const = 0;
+
     // Running between the wickets.
 
     virtual void Run() = 0;
@@ -70,6 +79,7 @@ public:
     virtual bool CanCancelRun() const = 0;
     virtual void BatsmanReachedCrease() = 0;
     virtual bool IsRunMade() const = 0;
+    virtual bool AreBatsmenRunning() const = 0;
     virtual int GetRunningBtwWicketsRuns() const = 0;
     virtual bool BatsmanInsideCrease(StumpLocation end) const = 0;
     virtual float BatsmanCreaseEnterTime(StumpLocation end) const = 0;

@@ -4,8 +4,8 @@
 #include "game/match/play/officials/score_controller.h"
 #include "game/match/play/players/ai_batsman.h"
 #include "game/match/play/players/batsman.h"
-#include "game/match/play/sides/batting_controller.h"
-#include "game/match/play/sides/bowling_controller.h"
+#include "game/match/play/players/batting_side.h"
+#include "game/match/play/players/bowling_attack.h"
 
 #include "base/log.h"
 
@@ -45,15 +45,15 @@ void AIBattingController::NewBatsmanSelected(Batsman& newBatsman) {
 
 void AIBattingController::BatsmanOut(int id) {
     const auto* share = ShareOf(id);
-    if (!share || share->totalRuns - scene.battingController->GetBatsmanRuns(id) <= CONTIGENCY_RUNS) return;
+    if (!share || share->totalRuns - scene.battingSide->GetBatsmanRuns(id) <= CONTIGENCY_RUNS) return;
     UpdatePredictionResults();
     applyPredictionResults = true;
 }
 
 void AIBattingController::SetScoresToBatsmen() {
     if (!hasPair) return;
-    GiveShare(*scene.battingController->GetStriker());
-    GiveShare(*scene.battingController->GetNonStriker());
+    GiveShare(*scene.battingSide->GetStriker());
+    GiveShare(*scene.battingSide->GetNonStriker());
 }
 
 const AutoScore::PredictionResult::Runs* AIBattingController::ShareOf(int id) const {
@@ -79,16 +79,16 @@ int AIBattingController::GetCurrentBatsmanQuotaRuns(int id) const {
 }
 
 bool AIBattingController::IsBouncer() const {
-    return scene.bowlingController->IsBouncerBall();
+    return scene.bowlingAttack->IsBouncerBall();
 }
 
 BowlingDifficultyType AIBattingController::GetBowlingType() const {
-    return scene.bowlingController->GetIntent();
+    return scene.bowlingAttack->GetIntent();
 }
 
 void AIBattingController::PlayShot(float shotAngle, bool isLoft, bool isLHBatsman) {
-    const PlayType playType = scene.battingController->GetPlayType(shotAngle, isLoft, isLHBatsman);
-    scene.battingController->GetStriker()->PlayShot(playType, shotAngle);
+    const PlayType playType = scene.battingSide->GetPlayType(shotAngle, isLoft, isLHBatsman);
+    scene.battingSide->GetStriker()->PlayShot(playType, shotAngle);
     base::LogInfo("PlayType={}", static_cast<int>(playType));
 }
 
@@ -97,7 +97,7 @@ bool AIBattingController::AreWicketsDue() const {
 }
 
 ChaseState AIBattingController::GetChaseState() const {
-    const BattingController& side = *scene.battingController;
+    const BattingSide& side = *scene.battingSide;
     const float oversRemaining = static_cast<float>(side.GetBallsRemaning()) / BALLS_PER_OVER;
     return {.currentRunRate = side.GetCurrentRunRate(),
             .requiredRunRate = (AITargetScore - scene.scoreController->RunsTaken()) / oversRemaining,
@@ -118,7 +118,7 @@ int AIBattingController::GetInfluencedRuns(int runs) const {
                                 .runsNeeded = AITargetScore - score.RunsTaken(),
                                 .isAheadOfRate = chase.currentRunRate > chase.requiredRunRate,
                                 .mustTakeRisks = risk <= score.TargetRunRate(),
-                                .intent = scene.bowlingController->GetIntent()});
+                                .intent = scene.bowlingAttack->GetIntent()});
 }
 
 }  // namespace game

@@ -89,7 +89,7 @@ public:
 
     const Team& BattingTeam() const override { return battingTeam; }
     const Team& GetTeam() const { return battingTeam; }
-    const std::string& GetTeamName() const { return battingTeam.id; }
+    const std::string& GetTeamName() const override { return battingTeam.id; }
     const std::string& GetCountryName() const { return battingTeam.country; }
     const std::string& GetFlag() const { return battingTeam.flag; }
     const std::vector<Player>& GetBatsmenList() const { return battingTeam.players; }
@@ -99,7 +99,7 @@ public:
     // The pair.
 
     Ref<Batsman> GetStriker() const override;
-    Ref<Batsman> GetNonStriker() const { return PartnerOf(GetStriker()); }
+    Ref<Batsman> GetNonStriker() const override { return PartnerOf(GetStriker()); }
     Ref<Batsman> GetBatsman(int index) const { return index == 1 ? parts.batsman1 : parts.batsman2; }
     void SetStriker(Ref<Batsman> batsman) override;
     void SetNonStriker(Ref<Batsman> batsman) override;
@@ -115,10 +115,10 @@ public:
     void PlayStrikerIdleAnim();
     void ImproveStrikerConfidence() override;
     float GetCurBatsmanConfidence() const;
-    int GetBatsmanRuns(int id) const;
+    int GetBatsmanRuns(int id) const override;
     bool IsCurrentBatsmanQuotaOver(int id, int runs) const override;
     bool IsFirstBall() const override;
-    bool IsChasing() const;
+    bool IsChasing() const override;
     /// What a well-timed shot is worth, and a guess at what any other one is.
     static int getTargetScore(ActionTime actionTime);
     bool IsOverComplete() const override { return isOverComplete; }
@@ -168,8 +168,8 @@ public:
     int GetBouncersCount() const override;
     Vec3 GetPitchTargetPos() const override;
     BallPath* GetCurrentBallPath() const;
-    float GetCurrentRunRate() const;
-    int GetBallsRemaning() const;
+    float GetCurrentRunRate() const override;
+    int GetBallsRemaning() const override;
 
     // Shot input.
 
@@ -216,7 +216,7 @@ public:
     void BallMissedByFielder();
     void BallThrownToStump() override;
     void BallReachedGaurd() { BallThrownToStump(); }
-    bool AreBatsmenRunning() const;
+    bool AreBatsmenRunning() const override;
     /// From a run, back to standing easy.
     void PlayIdleForBatsmen();
     bool canDive() const;

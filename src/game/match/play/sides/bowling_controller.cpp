@@ -18,8 +18,8 @@
 #include "game/match/play/officials/match.h"
 #include "game/match/play/officials/score_controller.h"
 #include "game/match/play/players/batsman.h"
+#include "game/match/play/players/batting_side.h"
 #include "game/match/play/players/bowler.h"
-#include "game/match/play/sides/batting_controller.h"
 #include "game/player/data/xml_game_players.h"
 #include "game/records/data/game_data.h"
 
@@ -89,7 +89,7 @@ void BowlingController::SelectBowler() {
     selector.InitializeBowlerSelectionScreen(
         score.GetTeam(bowlingTeam.id), score.BowlerId(), !IsAIBowling(),
         IfAlive([this](const Player& profile) { BowlerSelected(profile); }), false);
-    selector.InitializeBowlerSelectionScreenKVRLive(score.GetTeam(scene.battingController->GetTeamName()));
+    selector.InitializeBowlerSelectionScreenKVRLive(score.GetTeam(scene.battingSide->GetTeamName()));
     selector.Show(true);
 }
 
@@ -134,8 +134,8 @@ void BowlingController::Ready() {
 }
 
 void BowlingController::TakeSideForStriker() {
-    BowlingSideChanged(scene.battingController->GetStriker()->IsLeftHand() ? BowlingSide::Right
-                                                                           : BowlingSide::Left);
+    BowlingSideChanged(scene.battingSide->GetStriker()->IsLeftHand() ? BowlingSide::Right
+                                                                     : BowlingSide::Left);
 }
 
 void BowlingController::BowlingSideChanged(BowlingSide side) {

@@ -6,8 +6,8 @@
 #include "game/match/play/officials/match.h"
 #include "game/match/play/officials/score_controller.h"
 #include "game/match/play/players/batsman.h"
+#include "game/match/play/players/batting_side.h"
 #include "game/match/play/players/bowler.h"
-#include "game/match/play/sides/batting_controller.h"
 #include "game/match/play/sides/bowling_controller.h"
 #include "game/match/play/sides/fielder_controller.h"
 #include "game/player/economy/user_deck_manager.h"
@@ -45,7 +45,7 @@ Routine BowlingController::AutoBowl() {
     if (GameData::isGamePlay_FTUE && scene.scoreController->BallsComplete() < SLOW_LESSON_BALLS) {
         lastBowling->pace.speed = LESSON_SPEED;
     }
-    Aim(spot.PitchFor(scene.battingController->GetStriker()->IsLeftHand()), delivery.direction);
+    Aim(spot.PitchFor(scene.battingSide->GetStriker()->IsLeftHand()), delivery.direction);
     LogInfo("{}, {}", spot.name, game::NameOf(delivery.direction));
 
     co_await Seconds(WAIT_AT_THE_MARK);

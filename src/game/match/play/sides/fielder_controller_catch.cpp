@@ -1,8 +1,8 @@
 // The fielding side hears from a fielder who has the ball, and hands it to the match.
 #include "game/match/play/core/ball.h"
 #include "game/match/play/officials/match.h"
+#include "game/match/play/players/batting_side.h"
 #include "game/match/play/players/fielder.h"
-#include "game/match/play/sides/batting_controller.h"
 #include "game/match/play/sides/fielder_controller.h"
 
 namespace game {
@@ -21,7 +21,7 @@ void FielderController::BeginNextBall() {
 }
 
 bool FielderController::IsBatsmanRunning() const {
-    return scene.battingController->AreBatsmenRunning();
+    return scene.battingSide->AreBatsmenRunning();
 }
 
 }  // namespace game

@@ -6,8 +6,8 @@
 #include "game/match/play/officials/match.h"
 #include "game/match/play/officials/score_controller.h"
 #include "game/match/play/players/batsman.h"
+#include "game/match/play/players/batting_side.h"
 #include "game/match/play/players/fielder.h"
-#include "game/match/play/sides/batting_controller.h"
 #include "game/match/play/sides/fielder_controller.h"
 
 namespace game {
@@ -56,7 +56,7 @@ void FielderController::SelectFieldingProfile(int index) {
     fieldPanel->Initialize(selectableFieldingProfiles, index,
                            static_cast<int>(selectableFieldingProfiles.size()));
     fieldingProfile = selectableFieldingProfiles[index];
-    Place(*fieldingProfile, scene.battingController->GetStriker()->IsLeftHand());
+    Place(*fieldingProfile, scene.battingSide->GetStriker()->IsLeftHand());
 }
 
 void FielderController::Place(const FieldingProfile& profile, bool isLeftHandStriker) {
@@ -86,7 +86,7 @@ void FielderController::SelectLastBallGapFieldProfile(std::span<const int> candi
     if (candidates.empty()) return;
     if (ballPlayCount < 1) return SelectFieldingProfile(Random().Pick(candidates));
     const float line =
-        scene.battingController->GetStriker()->IsLeftHand() ? 360 - lastBallShotAngle : lastBallShotAngle;
+        scene.battingSide->GetStriker()->IsLeftHand() ? 360 - lastBallShotAngle : lastBallShotAngle;
     SelectFieldingProfile(ProfileCovering(selectableFieldingProfiles, candidates, line, isLastBallLoftShot));
 }
 
@@ -95,7 +95,7 @@ bool FielderController::IsTimeToThinkAgain() const {
     const ScoreController& score = *scene.scoreController;
     return lastFieldingIndex == -1 || score.BallsCompletePerOver() == 0 ||
            score.RunsPerBall() >= BOUNDARY_RUNS ||
-           IsNearMilestone(score.GetBatsmanScore(scene.battingController->GetStriker()->Id()).runs);
+           IsNearMilestone(score.GetBatsmanScore(scene.battingSide->GetStriker()->Id()).runs);
 }
 
 bool FielderController::IsFielderInAngle(FieldPosition kind, float angle, float tolerance) const {

@@ -2,8 +2,8 @@
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
 #include "game/match/play/players/batsman.h"
+#include "game/match/play/players/batting_side.h"
 #include "game/match/play/players/fielder.h"
-#include "game/match/play/sides/batting_controller.h"
 #include "game/match/play/sides/fielder_controller.h"
 
 namespace game {
@@ -16,7 +16,7 @@ constexpr Color SNAP_DOT_COLOUR{1, 1, 1, 0.55f};
 }  // namespace
 
 void FielderController::RefillManualFieldingProfile() {
-    const bool isLeftHand = scene.battingController->GetStriker()->IsLeftHand();
+    const bool isLeftHand = scene.battingSide->GetStriker()->IsLeftHand();
     manualFieldingProfile.inFieldLocations.clear();
     manualFieldingProfile.outFieldLocations.clear();
     for (const Ref<Fielder>& fielder : NineFielders()) {
@@ -45,7 +45,7 @@ void FielderController::EnableFieldingMarkers(bool enable) {
             fiedlingPosMarkers.push_back(marker);
         }
     }
-    const bool isLeftHand = enable && scene.battingController->GetStriker()->IsLeftHand();
+    const bool isLeftHand = enable && scene.battingSide->GetStriker()->IsLeftHand();
     for (std::size_t i = 0; i < fiedlingPosMarkers.size(); ++i) {
         fiedlingPosMarkers[i]->SetPosition(
             WithY(PlaceFor(fieldingPositions[i], isLeftHand), SNAP_DOT_HEIGHT));

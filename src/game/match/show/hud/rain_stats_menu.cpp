@@ -9,6 +9,7 @@
 #include "engine/ui/layout.h"
 #include "game/match/play/core/misc_manager.h"
 #include "game/match/play/innings/match_manager.h"
+#include "game/match/show/hud/match_sheet.h"
 #include "game/player/platform/my_plugin_manager.h"
 #include "game/records/data/game_data.h"
 #include "game/records/scene_names.h"
@@ -34,10 +35,7 @@ Bitmap TarpaulinStrips() {
 }
 
 void FillTeam(Node& side, const std::string& name, const std::string& flag, const std::string& score) {
-    side.Find<Text>("name")->SetLiteral(name);
-    const Ref<Image> picture = side.Find<Image>("flag");
-    picture->SetPicture(flag);
-    picture->SetActive(!flag.empty());
+    ShowSide(side, name, flag);
     side.Find<Text>("score")->Set(score);
 }
 
@@ -120,9 +118,7 @@ double RainStatsMenu::GetRemainingTime() {
 }
 
 void RainStatsMenu::SetHeader(int totalOvers, const std::string& format, const std::string& difficulty) {
-    overs->Set(fmt::format("{} OVERS", totalOvers));
-    matchFormat->Set(ToUpper(format));
-    matchDifficulty->Set(ToUpper(difficulty));
+    ShowMatchTerms(*overs, *matchFormat, *matchDifficulty, totalOvers, format, difficulty);
 }
 
 void RainStatsMenu::SetTeam(const std::string& team1Name, const std::string& team1Flag,

@@ -10,6 +10,7 @@
 #include "game/match/play/scoring/preference_utility.h"
 #include "game/match/show/core/match_show.h"
 #include "game/match/show/hud/in_game_offer_handler.h"
+#include "game/match/show/hud/match_sheet.h"
 #include "game/match/show/hud/rate_us_script.h"
 #include "game/records/data/game_data.h"
 #include "game/records/scene_names.h"
@@ -144,21 +145,13 @@ void StatsMenu::SetInfo(const std::string& infoText, const std::string& MOMText,
 }
 
 void StatsMenu::SetHeader(int totalOvers, const std::string& format, const std::string& difficulty) {
-    overs->Set(fmt::format("{} OVERS", totalOvers));
-    matchFormat->Set(ToUpper(format));
-    matchDifficulty->Set(ToUpper(difficulty));
+    ShowMatchTerms(*overs, *matchFormat, *matchDifficulty, totalOvers, format, difficulty);
 }
 
 void StatsMenu::SetTeam(const std::string& team1Name, const std::string& team1Flag,
                         const std::string& team2Name, const std::string& team2Flag) {
-    const auto fill = [](Node& side, const std::string& name, const std::string& flag) {
-        side.Find<Text>("name")->SetLiteral(name);
-        const Ref<Image> picture = side.Find<Image>("flag");
-        picture->SetPicture(flag);
-        picture->SetActive(!flag.empty());
-    };
-    fill(*team1, team1Name, team1Flag);
-    fill(*team2, team2Name, team2Flag);
+    ShowSide(*team1, team1Name, team1Flag);
+    ShowSide(*team2, team2Name, team2Flag);
 }
 
 void StatsMenu::SetTeamScores(const std::string& team1Score, const std::string& team2Score) {

@@ -6,7 +6,6 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
 #include "game/match/play/batting/batting_controls.h"
-#include "game/match/play/bowling/ball_length_indicator.h"
 #include "game/match/play/bowling/bowling_direction_pointer.h"
 #include "game/match/play/bowling/bowling_option_selector.h"
 #include "game/match/play/bowling/bowling_speed_indicator.h"
@@ -30,6 +29,7 @@
 #include "game/match/show/audio/sound_manager.h"
 #include "game/match/show/cameras/bowler_focus_cam.h"
 #include "game/match/show/cameras/match_camera.h"
+#include "game/match/show/hud/pitch_marker.h"
 #include "game/match/show/hud/shot_indicator.h"
 #include "game/match/show/nets/net_practice_player_selector.h"
 #include "game/match/show/nets/net_practice_show_hand.h"
@@ -96,13 +96,6 @@ void BuildNet(Node& root) {
     NetWall(*net, frontLeft, backLeft);
     NetWall(*net, backLeft, backRight);
     NetWall(*net, backRight, frontRight);
-}
-
-Ref<PitchIndicator> AddPitchIndicator(Node& side, Node& hud) {
-    const Ref<Node> marker = side.AddChild("PitchIndicator");
-    marker->SetActive(false);
-    return marker->Add<PitchIndicator>(side.AddChild("Lengths")->Add<BallLengthIndicator>(),
-                                       hud.Find<Button>("pitchPad"), hud.Find("directions"));
 }
 
 void AddBattingSide(NetPracticeShow& scene, Node& hud) {

@@ -1,7 +1,6 @@
 // Builds the bowling side of the match scene: the bowler's eight styles, the pitch marker, the meters and the
 // selection screen.
 #include "engine/ui/layout.h"
-#include "game/match/play/bowling/ball_length_indicator.h"
 #include "game/match/play/bowling/bowling.h"
 #include "game/match/play/bowling/bowling_direction_pointer.h"
 #include "game/match/play/bowling/bowling_option_selector.h"
@@ -16,19 +15,9 @@
 #include "game/match/play/sides/fielder_controller.h"
 #include "game/match/show/hud/ball_speed_label.h"
 #include "game/match/show/hud/bowler_selector.h"
+#include "game/match/show/hud/pitch_marker.h"
 
 namespace game {
-namespace {
-
-Ref<PitchIndicator> AddPitchIndicator(Node& side, Node& hud) {
-    const Ref<Node> marker = side.AddChild("PitchIndicator");
-    marker->SetActive(false);
-    return marker->Add<PitchIndicator>(side.AddChild("Lengths")->Add<BallLengthIndicator>(),
-                                       hud.Find<Button>("pitchPad"), hud.Find("directions"));
-}
-
-}  // namespace
-
 void AddBowlingSide(MatchShow& scene) {
     const Ref<Node> side = scene.gameScene->AddChild("Bowling");
     const Ref<Node> hud = LoadLayout("match/bowling_hud");

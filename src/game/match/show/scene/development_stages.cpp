@@ -27,11 +27,7 @@ constexpr const char* STAGE_STADIUM = "6";
 /// run only: nothing is saved.
 void LendFirstSquad(UserDeckManager& deck, CardBankManager& bank) {
     if (deck.HasSquad()) return;
-    for (PlayerCard* card : bank.PickStartingEleven(STAGE_COUNTRY)) deck.AddPlayerCardToDeck(card, 1);
-    deck.AddBatCardToDeck(bank.initialBatCard, 1);
-    deck.AddHelmetCardToDeck(bank.initialHelmetCard, 1);
-    deck.AddJerseyCardToDeck(bank.initialJerseyCard, 1);
-    deck.SetUpInitialItems();
+    deck.GrantFirstSquad(bank, STAGE_COUNTRY);
     deck.StartingElevenEditingStart();
     deck.StartingElevenEditingComplete();
 }

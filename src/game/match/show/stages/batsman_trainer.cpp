@@ -34,9 +34,7 @@ Vec3 GrabPointOf(const Figure& batsman, std::string_view clip) {
 }  // namespace
 
 void BuildBattingTrainerScene() {
-    const Ref<Figure> batsman = Figure::Create(nullptr, Figure::Outfit::Batsman);
-    batsman->node->SetPose(world::STRIKER, {0, world::STRIKER_YAW, 0});
-    batsman->Dress({}, {});
+    const Ref<Figure> batsman = StandTrainee(Figure::Outfit::Batsman, world::STRIKER);
     BuildTrainerStage("trainers/batting", world::STRIKER)
         ->Add<BatsmanTrainer>(batsman, Node::Create("BallShooter")->Add<BallShooter>());
 }
@@ -96,7 +94,7 @@ Routine BatsmanTrainer::StartPrediction() {
 
 void BatsmanTrainer::SaveShotPredictions() {
     const bool isSaved = BatsmanShotAnimationsXML::SaveShotDetails({shotTimings});
-    Finish((isSaved ? "Saved " : "Could not save ") + BatsmanShotAnimationsXML::GetFilePath().string());
+    Finish(SaveReport(isSaved, BatsmanShotAnimationsXML::GetFilePath()));
 }
 
 void BatsmanTrainer::Shoot(const Shot& shot) {

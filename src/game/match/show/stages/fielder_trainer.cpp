@@ -1,7 +1,6 @@
 #include "game/match/show/stages/fielder_trainer.h"
 
 #include "engine/animation/animator.h"
-#include "game/match/play/core/world.h"
 #include "game/match/play/fielding/fielder_stunt_animations_xml.h"
 #include "game/match/play/figures/figure.h"
 #include "game/match/show/stages/trainer_stage.h"
@@ -33,9 +32,7 @@ constexpr std::string_view STUNTS[] = {
 }  // namespace
 
 void BuildFielderTrainerScene() {
-    const Ref<Figure> fielder = Figure::Create(nullptr, Figure::Outfit::Fielder);
-    fielder->node->SetPose(FIELDER_PLACE, {0, world::STRIKER_YAW, 0});
-    fielder->Dress({}, {});
+    const Ref<Figure> fielder = StandTrainee(Figure::Outfit::Fielder, FIELDER_PLACE);
     BuildTrainerStage("trainers/fielder", FIELDER_PLACE)->Add<FielderTrainer>(fielder);
 }
 
@@ -78,12 +75,7 @@ void FielderTrainer::AnimationClipFrame(std::string_view animationName) {
     if (done) return;
     AnimationInfo measured{std::string(animationName), Time::Now() - animationStartTime,
                            fielderAvatar->InverseTransformPoint(fielderHand->Position())};
-    const auto known = std::ranges::find(animationInfo, measured.animation, &AnimationInfo::animation);
-    if (known == animationInfo.end()) {
-        animationInfo.push_back(std::move(measured));
-    } else {
-        *known = std::move(measured);
-    }
+    KeepMeasurement(animationInfo, std::move(measured));
     if (++animationsPointer >= std::ssize(animationsList)) {
         done = true;
         return SaveShotPredictions();
@@ -98,8 +90,7 @@ void FielderTrainer::SaveShotPredictions() {
         table.animations.push_back({stunt.animation, stunt.animationTime, {at.x, at.y, at.z}});
     }
     const bool saved = FielderStuntAnimationsXML::SaveAnimationDetails(table);
-    status->SetLiteral((saved ? "Saved " : "Could not save ") +
-                       FielderStuntAnimationsXML::GetFilePath().string());
+    status->SetLiteral(SaveReport(saved, FielderStuntAnimationsXML::GetFilePath()));
 }
 
 }  // namespace game

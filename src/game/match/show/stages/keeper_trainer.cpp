@@ -8,7 +8,6 @@
 #include "game/match/play/core/ball.h"
 #include "game/match/play/core/ball_path.h"
 #include "game/match/play/core/catch_point.h"
-#include "game/match/play/core/world.h"
 #include "game/match/play/fielding/keeper_catch_animations_xml.h"
 #include "game/match/play/figures/figure.h"
 #include "game/match/play/players/new_keeper.h"
@@ -27,9 +26,7 @@ constexpr float PREDICTION_SQR_RANGE = 1000;
 }  // namespace
 
 void BuildKeeperTrainerScene() {
-    const Ref<Figure> keeper = Figure::Create(nullptr, Figure::Outfit::Keeper);
-    keeper->node->SetPose(KEEPER_PLACE, {0, world::STRIKER_YAW, 0});
-    keeper->Dress({}, {});
+    const Ref<Figure> keeper = StandTrainee(Figure::Outfit::Keeper, KEEPER_PLACE);
     AddCatchPoints(keeper->node->AddChild("catchPointHolder"));
     const Ref<Node> stage = BuildTrainerStage("trainers/keeper", KEEPER_PLACE);
     const Ref<KeeperTrainer> trainer =
@@ -92,19 +89,10 @@ Routine KeeperTrainer::MeasureTakes() {
         keeper->animator->Play(take.animation, 0);
         animationStartTime = Time::Now();
         co_await CatchFrame(take.animation);
-        Keep({take.animation, Time::Now() - animationStartTime, *caughtAt,
-              std::string(LengthText(take.ballLength))});
+        KeepMeasurement(animationInfo, AnimationInfo{take.animation, Time::Now() - animationStartTime,
+                                                     *caughtAt, std::string(LengthText(take.ballLength))});
     }
     SaveShotPredictions();
-}
-
-void KeeperTrainer::Keep(AnimationInfo measured) {
-    const auto known = std::ranges::find(animationInfo, measured.animation, &AnimationInfo::animation);
-    if (known == animationInfo.end()) {
-        animationInfo.push_back(std::move(measured));
-    } else {
-        *known = std::move(measured);
-    }
 }
 
 void KeeperTrainer::SaveShotPredictions() {
@@ -114,8 +102,7 @@ void KeeperTrainer::SaveShotPredictions() {
         table.animations.push_back({take.animation, take.animationTime, {at.x, at.y, at.z}, take.ballLength});
     }
     const bool saved = KeeperCatchAnimationsXML::SaveAnimationDetails(table);
-    status->SetLiteral((saved ? "Saved " : "Could not save ") +
-                       KeeperCatchAnimationsXML::GetFilePath().string());
+    status->SetLiteral(SaveReport(saved, KeeperCatchAnimationsXML::GetFilePath()));
 }
 
 Routine KeeperTrainer::TakeBall() {

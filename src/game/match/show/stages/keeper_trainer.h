@@ -48,8 +48,6 @@ private:
     Routine TesterTakesBall();
     /// The catch frame of that take. A take cut short by a new trial must not answer for the next one.
     Wait CatchFrame(std::string take);
-    /// A take measured again replaces its first measurement, in its place.
-    void Keep(AnimationInfo measured);
 
     Bound<Text> status{"status"};
     Ref<Figure> keeper;

@@ -4,6 +4,7 @@
 #include "engine/ui/layout.h"
 #include "game/match/play/bowling/delivery_rules.h"
 #include "game/match/play/core/ball.h"
+#include "game/match/play/core/world.h"
 #include "game/match/show/ambience/ground.h"
 #include "game/records/data/game_data.h"
 
@@ -47,6 +48,17 @@ Ref<Node> BuildTrainerStage(std::string_view layout, Vec3 subject) {
     camera->LookAt(subject + WAIST);
     camera->Add<Camera>();
     return LoadLayout(layout);
+}
+
+Ref<Figure> StandTrainee(Figure::Outfit outfit, Vec3 place) {
+    const Ref<Figure> trainee = Figure::Create(nullptr, outfit);
+    trainee->node->SetPose(place, {0, world::STRIKER_YAW, 0});
+    trainee->Dress({}, {});
+    return trainee;
+}
+
+std::string SaveReport(bool saved, const base::Path& file) {
+    return (saved ? "Saved " : "Could not save ") + file.string();
 }
 
 }  // namespace game

@@ -25,10 +25,7 @@ protected:
 
     /// The computer has the bat, the player is asked for his first delivery, and opens the panel.
     void OpenThePanel() {
-        Load({.format = GameData::SUPER_OVER});
-        ASSERT_TRUE(RunUntil([&] { return CanTap("batsman0"); }));
-        Match().PlayerChooseTeam(TeamRole::Bowling, MatchInnings::First, false);
-        ASSERT_TRUE(AwaitNextBall());
+        BowlFirstInASuperOver();
         RunFor(2);
         ASSERT_TRUE(CanTap("option1"));
         Tap("openSelectorButton");
@@ -76,10 +73,7 @@ protected:
 };
 
 TEST_F(FieldPanel, OpenedAsSoonAsItMayBeItKeepsItsViewFromAbove) {
-    Load({.format = GameData::SUPER_OVER});
-    ASSERT_TRUE(RunUntil([&] { return CanTap("batsman0"); }));
-    Match().PlayerChooseTeam(TeamRole::Bowling, MatchInnings::First, false);
-    ASSERT_TRUE(AwaitNextBall());
+    BowlFirstInASuperOver();
     // Before the match's own late cut to the bowler's view.
     ASSERT_TRUE(RunUntil([&] { return CanTap("openSelectorButton"); }, 3));
     Tap("openSelectorButton");

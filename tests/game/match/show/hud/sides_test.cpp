@@ -55,10 +55,7 @@ protected:
 
     /// The computer has the bat, and the player is asked for his first delivery.
     void TakeTheBall() {
-        Load({.format = GameData::SUPER_OVER});
-        ASSERT_TRUE(RunUntil([&] { return CanTap("batsman0"); }));
-        Match().PlayerChooseTeam(TeamRole::Bowling, MatchInnings::First, false);
-        ASSERT_TRUE(AwaitNextBall());
+        BowlFirstInASuperOver();
         RunFor(2);
     }
 };

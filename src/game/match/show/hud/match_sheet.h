@@ -1,0 +1,17 @@
+// What the end of a match and the rain break both head their page with: the match's terms and the two sides.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/widgets.h"
+#include "game/records/fwd.h"
+
+namespace game {
+
+/// The match as it was set up: "2 OVERS", its format and its difficulty, in capitals.
+void ShowMatchTerms(Text& overs, Text& format, Text& difficulty, int totalOvers,
+                    const std::string& formatName, const std::string& difficultyName);
+/// A side's name and flag, under `side`; a side with no flag shows no picture.
+void ShowSide(Node& side, const std::string& name, const std::string& flag);
+
+}  // namespace game
