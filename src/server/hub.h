@@ -35,6 +35,9 @@ struct Settings {
     /// Of the thread's time by the clock, how much it may be at work before new saves are answered "busy"
     /// (the game sends its save again). None: saves are never refused.
     std::optional<double> mostBusyShare;
+    /// A connection that has not said hello by then is closed (Hub::SteadySeconds); the game greets as soon
+    /// as it is connected.
+    double secondsToGreet = 30;
 };
 
 enum class Access {

@@ -52,6 +52,7 @@ bool Server::Serve(std::chrono::milliseconds patience) {
     busySeconds *= std::exp(-(now - std::exchange(lastFaded, now)) / BUSY_SHARE_SECONDS);
     closingBefore = listener.ClosingSeconds();
     ResumeReading();
+    CloseThoseWhoNeverGreeted();
     listener.Serve(held.empty() ? patience : std::min(patience, PATIENCE_WITH_THE_DISK));
     NoteWork();
     TakeWrites();
@@ -90,6 +91,20 @@ void Server::ResumeReading() {
     }
 }
 
+void Server::CloseThoseWhoNeverGreeted() {
+    const double now = hub.SteadySeconds();
+    for (; !greeting.empty() && now - greeting.front().first >= hub.settings.secondsToGreet;
+         greeting.pop_front()) {
+        const wire::ConnectionId id = greeting.front().second;
+        // One that has gone since is no longer listed.
+        if (const auto session = hub.sessions.find(id);
+            session != hub.sessions.end() && session->second.deviceId.empty()) {
+            base::LogWarning("Closing connection {}: it never said hello", id);
+            listener.Close(id);
+        }
+    }
+}
+
 double Server::TurnsWork() const {
     // When many players leave together, the listener closes their connections at a pace of its own that
     // leaves room for the rest; refusing saves would not make that go faster, and would only hold their
@@ -105,6 +120,7 @@ bool Server::IsBusy() const {
 void Server::OnOpened(wire::ConnectionId id) {
     NoteWork();
     hub.sessions[id].id = id;
+    greeting.emplace_back(hub.SteadySeconds(), id);
 }
 
 void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
@@ -123,6 +139,11 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
         base::LogWarning("Closing connection {}: {}", id,
                          request ? "too many messages" : "malformed message");
         return listener.Close(id);
+    }
+    // A ping reads nothing that a save writes, so neither it nor its answer waits for one.
+    if (request->op == wire::op::PING) {
+        if (request->id != 0) pings.push_back({id, wire::Frame{.id = request->id}});
+        return;
     }
     if (const auto waiting = deferred.find(id); waiting != deferred.end()) {
         return waiting->second.push_back(message);
@@ -304,6 +325,8 @@ bool Server::SendOutbox() {
         listener.Send(to, wire::Encode(frame));
         hasSent = true;
     };
+    for (const auto& [to, answer] : pings) send(to, answer);
+    pings.clear();
     // Swapped rather than taken, so that neither list grows afresh each turn.
     sending.clear();
     sending.swap(hub.outbox);

@@ -79,11 +79,14 @@ private:
     double TurnsWork() const;
     bool IsBusy() const;
     void ResumeReading();
+    void CloseThoseWhoNeverGreeted();
 
     Hub hub;
     std::vector<std::unique_ptr<Module>> modules;
     /// The answers to this turn's syncs, which go out after all else.
     decltype(Hub::outbox) syncs;
+    /// The answers to this turn's pings, which no write holds back.
+    std::vector<std::pair<wire::ConnectionId, wire::Frame>> pings;
     /// The outbox while it is being sent.
     decltype(Hub::outbox) sending;
     DiskSync disk{hub.sql};
@@ -111,6 +114,9 @@ private:
     std::unordered_map<wire::ConnectionId, double> paused;
     std::deque<std::pair<double, wire::ConnectionId>> pausedInOrder;
     Refusals refusals;
+    /// The connections in the order they opened, and when (Hub::SteadySeconds), until their time to greet
+    /// is over.
+    std::deque<std::pair<double, wire::ConnectionId>> greeting;
     wire::Listener listener;
 };
 

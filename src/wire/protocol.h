@@ -41,6 +41,9 @@ std::string RecordText(const T& value) {
 namespace op {
 /// Answered after everything that was sent before it, in either direction.
 constexpr std::string_view SYNC = "sync";
+/// Answered in the turn that it comes, ahead of answers that still wait for the disk: the time there and
+/// back, and nothing else.
+constexpr std::string_view PING = "ping";
 /// {path} -> the value, or null.
 constexpr std::string_view READ = "db.read";
 /// {path, value, as}. `as` is another sign-in of the caller's, to act as that user for this one write.

@@ -1,6 +1,7 @@
 #include "base/crypto.h"
 #include "base/strings.h"
 #include "services/online/identity.h"
+#include "support/bare_client.h"
 #include "support/test_server.h"
 #include "wire/socket.h"
 
@@ -197,6 +198,43 @@ TEST_F(Auth, AFormPostKnowsItsUserAndReportsARefusal) {
 
     EXPECT_EQ(Result(player.Backend().Fetch(wire::COUNTRY_PATH)), R"({"countryCode":"IN"})");
     EXPECT_FALSE(Succeeds(player.Backend().Fetch("file:///etc/passwd")));
+}
+
+TEST_F(Auth, AConnectionThatNeverSaysHelloIsClosedOnceItsTimeToGreetIsOver) {
+    const auto serve = [this] { server->Serve(); };
+    support::BareClient greeted(address, "greeted", serve);
+    wire::Socket silent(address);
+    // Greeted but refused: the time to greet is no longer than for one that said nothing.
+    wire::Socket refused(address);
+    refused.Send(
+        wire::Encode({1, std::string(wire::Hello::OP), base::ToJson(wire::Hello{"bad id!", "short"})}));
+    const auto turns = [&](int count) {
+        for (int turn = 0; turn < count; ++turn) {
+            serve();
+            for (wire::Socket* socket : {&silent, &refused}) socket->Poll();
+            greeted.Receive();
+        }
+    };
+    const auto isOpen = [](const wire::Socket& socket) {
+        return socket.GetState() == wire::Socket::State::Open;
+    };
+    for (int turn = 0; turn < 1000 && !(isOpen(silent) && isOpen(refused)); ++turn) turns(1);
+    ASSERT_TRUE(isOpen(silent) && isOpen(refused));
+    turns(20);
+
+    const double toGreet = server->GetHub().settings.secondsToGreet;
+    clock.Advance(toGreet - 1);
+    wire::Socket late(address);
+    for (int turn = 0; turn < 1000 && !isOpen(late); ++turn) turns(1), late.Poll();
+    turns(20);
+    EXPECT_TRUE(isOpen(silent) && isOpen(refused));
+
+    clock.Advance(1);
+    for (int turn = 0; turn < 1000 && (isOpen(silent) || isOpen(refused)); ++turn) turns(1), late.Poll();
+    EXPECT_FALSE(isOpen(silent));
+    EXPECT_FALSE(isOpen(refused));
+    EXPECT_TRUE(isOpen(late));
+    EXPECT_TRUE(greeted.Ask(wire::op::SYNC).has_value());
 }
 
 TEST_F(Auth, HostileInputCostsItsSenderTheConnectionAndNobodyElseAnything) {

@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <future>
 
 #include "server/database/sql.h"
 #include "server/database/tree.h"
@@ -349,6 +350,46 @@ TEST_F(Database, SavesSentTogetherAreAnsweredInOrderOnceStoredAndWhatFollowsSees
     EXPECT_TRUE(std::ranges::is_sorted(answers, {}, &wire::Frame::id));
     EXPECT_EQ(std::ranges::find(answers, refused, &wire::Frame::id)->error, "permission denied");
     EXPECT_EQ(answers.back().body, 20);
+}
+
+TEST_F(Database, APingIsAnsweredWhileASaveWaitsForTheDiskAndWhatReadsStillWaitsBehindIt) {
+    support::BareClient player(server->Address(), "saver", [this] { server->Serve(); });
+    const std::string path = "users3/" + player.uid;
+    server::Sql onDisk(data / "cricket.db");
+    server::Tree stored(onDisk);
+    // The write queue's thread is held in a job of its own, so the save's group cannot reach the disk.
+    struct Gate {
+        std::promise<void> opening;
+        std::shared_future<void> opened = opening.get_future().share();
+        bool isOpen = false;
+        void Open() { std::exchange(isOpen, true) ? void() : opening.set_value(); }
+        ~Gate() { Open(); }
+    } gate;
+    server->GetHub().writes.QueueWork([opened = gate.opened](server::Tree&, server::Sql&) { opened.wait(); });
+
+    const int64_t save = player.Send(wire::op::WRITE, {{"path", path}, {"value", Document(player.uid, 7)}});
+    const int64_t pingFirst = player.Send(wire::op::PING, {});
+    const int64_t read = player.Send(wire::op::READ, {{"path", path + "/privateData/coins"}});
+    const int64_t pingAfterARead = player.Send(wire::op::PING, {});
+    const int64_t sync = player.Send(wire::op::SYNC, {});
+    std::vector<int64_t> answered;
+    const auto receive = [&] {
+        for (const wire::Frame& answer : player.Receive()) {
+            if (answer.id < save) continue;
+            answered.push_back(answer.id);
+            if (answer.id == save) {
+                EXPECT_EQ(answer.error, "");
+                EXPECT_EQ(base::IntMember(stored.Get(path + "/privateData"), "coins"), 7);
+            }
+            if (answer.id == read) EXPECT_EQ(answer.body, 7);
+        }
+    };
+    for (int turn = 0; turn < 200; ++turn) receive();
+    EXPECT_EQ(answered, (std::vector{pingFirst, pingAfterARead}));
+
+    gate.Open();
+    for (int turn = 0; turn < 1000 && std::ranges::find(answered, sync) == answered.end(); ++turn) receive();
+    EXPECT_EQ(answered, (std::vector{pingFirst, pingAfterARead, save, read, sync}));
 }
 
 // A save is checked from its text as it came; a claim of another's id must not slip past in a form that

@@ -415,7 +415,7 @@ private:
     const Form powerUp = EventForm(POWER_UP_EVENT, POWER_UP_MARK);
     const Form firstSave{SaveText(FIRST_SAVE)};
     const Form save{SaveText(SAVE)};
-    const std::string ping = wire::Encode({PING, std::string(wire::op::SYNC)});
+    const std::string ping = wire::Encode({PING, std::string(wire::op::PING)});
     const std::string leave = Encode(relay::Leave{.disconnect = true});
 
     Sockets sockets;

@@ -111,7 +111,7 @@ void RelayClient::Update() {
 void RelayClient::MeasurePing() {
     const double sent = clock.SteadySeconds();
     nextPing = sent + SECONDS_BETWEEN_PINGS;
-    link.Request(wire::op::SYNC).Then(this, [this, sent](const base::Task<base::Json>&) {
+    link.Request(wire::op::PING).Then(this, [this, sent](const base::Task<base::Json>&) {
         pingMilliseconds =
             static_cast<int>(base::TimeSpan::FromSeconds(clock.SteadySeconds() - sent).milliseconds);
     });
