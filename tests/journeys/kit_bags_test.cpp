@@ -37,10 +37,7 @@ void WinInMumbai(Game& game) {
     OpenRooms(game, "public");
     game.Tap("roomCarousel/next");
     game.Run(1);
-    game.Tap("room/play");
-    game.Run(1);
-    if (game.CanTap("message/close")) game.Tap("message/close");
-    game.WaitForScene(MATCH, 90);
+    PlayInShownRoom(game);
     Batter batter(game);
     PlayToResult({&batter});
     game.Run(5);

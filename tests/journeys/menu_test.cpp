@@ -31,10 +31,7 @@ TEST_F(Menu, AMatchKilledHalfwayIsLostOnceOnTheNextEntry) {
         Veteran game(profile, server, career);
         ASSERT_EQ(TrophiesOf(game), 40);
         OpenRooms(game, "public");
-        game.Tap("room/play");
-        game.Run(1);
-        if (game.CanTap("message/close")) game.Tap("message/close");
-        game.WaitForScene(MATCH, 90);
+        PlayInShownRoom(game);
         game.Run(5);
         game.Kill();
     }

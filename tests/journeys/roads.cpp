@@ -123,6 +123,13 @@ void OpenRooms(Game& game, const std::string& kind) {
     }
 }
 
+void PlayInShownRoom(Game& game) {
+    game.Tap("room/play");
+    game.Run(1);
+    if (game.CanTap("message/close")) game.Tap("message/close");
+    game.WaitForScene(MATCH, 90);
+}
+
 std::string HostPrivateRoom(Game& host) {
     OpenRooms(host, "create");
     host.Tap("room/play");

@@ -63,6 +63,8 @@ int CoinsOf(Game& game);
 void OpenModes(Game& game);
 /// From the home page to the row of stadiums. `kind` is "public", "create", or a private room's id to join.
 void OpenRooms(Game& game, const std::string& kind);
+/// Plays in the room on show, past a word about his eleven if one comes, and waits for the match.
+void PlayInShownRoom(Game& game);
 /// Leaves the host waiting, and gives the room's id.
 std::string HostPrivateRoom(Game& host);
 /// From the home page and back to it.

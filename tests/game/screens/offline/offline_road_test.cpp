@@ -65,6 +65,14 @@ protected:
         RunFor(1);
     }
 
+    /// Chooses the first stadium and goes on to the squad.
+    void TakeFirstStadiumToTheSquad() {
+        Stadiums().OnStadiumSelected("1");
+        RunFor(SETTLING_TIME);
+        Tap("page/next");
+        RunFor(2.5f);
+    }
+
     static SelectStadiumManager& Stadiums() { return *engine::FindOfType<SelectStadiumManager>(); }
     static SquadManager& Squad() { return *engine::FindOfType<SquadManager>(); }
 };
@@ -194,10 +202,7 @@ TEST_F(OfflineRoad, TheStadiumsBackKeyLeadsToTheFormatsOwnSetUpOrNowhere) {
 
 TEST_F(OfflineRoad, SquadEditsLastAndTheRulesGuardPlay) {
     ChooseQuickMatch(0, 0, 0);
-    Stadiums().OnStadiumSelected("1");
-    RunFor(SETTLING_TIME);
-    Tap("page/next");
-    RunFor(2.5f);
+    TakeFirstStadiumToTheSquad();
     ASSERT_EQ(engine::Scenes::CurrentName(), scenes::SQUAD_MANAGEMENT);
     ASSERT_EQ(Squad().PlayerSquad().size(), 13u);
     EXPECT_THAT(TextOf("playerSquad/eleven/row/name"), testing::HasSubstr(" (C)"));
@@ -250,10 +255,7 @@ TEST_F(OfflineRoad, PlayStartsTheDuelOnTheOlderRoadsTerms) {
     Preferences::SetInt(S_PREFS_TOTAL_COINS_ENTRYFEE, 300);
     Preferences::SetInt(S_PREFS_TOTAL_COINS_WINVALUE, 600);
     ChooseQuickMatch(0, 6, 1);
-    Stadiums().OnStadiumSelected("1");
-    RunFor(SETTLING_TIME);
-    Tap("page/next");
-    RunFor(2.5f);
+    TakeFirstStadiumToTheSquad();
     Tap("squad/play");
     ASSERT_TRUE(RunUntil([] { return std::ranges::count(engine::Scenes::LoadedNames(), scenes::GAME) > 0; }));
     RunFor(1);

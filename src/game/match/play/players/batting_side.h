@@ -18,6 +18,7 @@ class Batsman;
 
 class BattingSide {
 public:
+    /// What the pair do when their side has won: this dance is one side's own.
     static constexpr int BATTING_TEAM_COMMON_CELEBRATION = 1;
     static constexpr int BATTING_TEAM_NAGIN_CELEBRATION = 2;
 

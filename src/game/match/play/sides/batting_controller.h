@@ -58,8 +58,6 @@ public:
         static Places Find(Node& side);
     };
 
-    /// What the pair do when their side has won: this dance is one side's own.
-
     /// The last button pressed, -1 for left and 1 for right: the chase camera swings out to that side.
     static inline int touchDirection = 0;
 
