@@ -52,6 +52,15 @@ protected:
         return Color::FromBytes(bytes.at(0), bytes.at(1), bytes.at(2));
     }
 
+    /// The draw calls of one frame, beside those that a plain renderer would have made.
+    static DrawRecord RecordFrame(FrameStats* stats = nullptr) {
+        DrawRecord record;
+        Renderer::recording = &record;
+        Renderer::Capture({Vec2(0), Vec2(1)}, stats);
+        Renderer::recording = nullptr;
+        return record;
+    }
+
     /// A name of this test's own, since models are shared by path and tests run side by side.
     static std::string ModelPath() {
         return fmt::format("test_{}", testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -414,10 +423,7 @@ TEST_F(RenderTest, WideSceneryIsDrawnOnlyWhereTheSolidsInFrontLeaveItOpen) {
     Renderer::Capture({Vec2(0), Vec2(1)}, &open);
     wall->node->SetPosition({-30, 0, 20});
     FrameStats hidden;
-    DrawRecord record;
-    Renderer::recording = &record;
-    Renderer::Capture({Vec2(0), Vec2(1)}, &hidden);
-    Renderer::recording = nullptr;
+    const DrawRecord record = RecordFrame(&hidden);
     for (const DrawRecord::Call& call : record.drawn) {
         if (record.indexLists.at(call.indices).size() == 6) continue;
         EXPECT_TRUE(call.state.scissorTest);
@@ -437,10 +443,7 @@ TEST_F(RenderTest, TheSkyIsDrawnOnlyInTheBandsOfThePictureThatTheSolidsLeaveOpen
     const auto directions = std::make_shared<Mesh>(*Square(8, 8));
     for (Vertex& vertex : directions->vertices) vertex.position.z = 1;
     Node::Create("sky")->Add<MeshRenderer>(directions, Material{.tint = sky, .shading = Shading::Sky});
-    DrawRecord record;
-    Renderer::recording = &record;
-    Renderer::Capture({Vec2(0), Vec2(1)});
-    Renderer::recording = nullptr;
+    const DrawRecord record = RecordFrame();
 
     int skyCalls = 0;
     for (const DrawRecord::Call& call : record.drawn) {
@@ -458,10 +461,7 @@ TEST_F(RenderTest, TheSkyIsDrawnOnlyInTheBandsOfThePictureThatTheSolidsLeaveOpen
 TEST_F(RenderTest, AFrameWrittenDownHoldsItsCallsAndAPlainRenderersAndReadsBackWhole) {
     AddSquare({0, 0, 0}, colors::RED);
     AddSquare({5, 0, 10}, colors::GREEN);
-    DrawRecord record;
-    Renderer::recording = &record;
-    Renderer::Capture({Vec2(0), Vec2(1)});
-    Renderer::recording = nullptr;
+    const DrawRecord record = RecordFrame();
     ASSERT_EQ(record.drawn.size(), 2u);
     EXPECT_EQ(record.naive.size(), 2u);
     EXPECT_TRUE(record.drawn[0].state.clearsFirst);

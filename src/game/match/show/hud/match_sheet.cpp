@@ -4,11 +4,11 @@
 
 namespace game {
 
-void ShowMatchTerms(Text& overs, Text& format, Text& difficulty, int totalOvers,
-                    const std::string& formatName, const std::string& difficultyName) {
-    overs.Set(fmt::format("{} OVERS", totalOvers));
-    format.Set(ToUpper(formatName));
-    difficulty.Set(ToUpper(difficultyName));
+void MatchHeading::ShowTerms(int totalOvers, const std::string& formatName,
+                             const std::string& difficultyName) const {
+    overs->Set(fmt::format("{} OVERS", totalOvers));
+    format->Set(ToUpper(formatName));
+    difficulty->Set(ToUpper(difficultyName));
 }
 
 void ShowSide(Node& side, const std::string& name, const std::string& flag) {

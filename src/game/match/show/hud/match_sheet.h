@@ -8,9 +8,18 @@
 
 namespace game {
 
-/// The match as it was set up: "2 OVERS", its format and its difficulty, in capitals.
-void ShowMatchTerms(Text& overs, Text& format, Text& difficulty, int totalOvers,
-                    const std::string& formatName, const std::string& difficultyName);
+/// The head of the page, bound by the screen that holds it.
+struct MatchHeading {
+    Bound<Text> overs{"overs"};
+    Bound<Text> format{"matchFormat"};
+    Bound<Text> difficulty{"matchDifficulty"};
+    Bound<Node> team1{"team1"};
+    Bound<Node> team2{"team2"};
+
+    /// The match as it was set up: "2 OVERS", its format and its difficulty, in capitals.
+    void ShowTerms(int totalOvers, const std::string& formatName, const std::string& difficultyName) const;
+};
+
 /// A side's name and flag, under `side`; a side with no flag shows no picture.
 void ShowSide(Node& side, const std::string& name, const std::string& flag);
 

@@ -9,7 +9,6 @@
 #include "engine/ui/layout.h"
 #include "game/match/play/core/misc_manager.h"
 #include "game/match/play/innings/match_manager.h"
-#include "game/match/show/hud/match_sheet.h"
 #include "game/player/platform/my_plugin_manager.h"
 #include "game/records/data/game_data.h"
 #include "game/records/scene_names.h"
@@ -118,14 +117,14 @@ double RainStatsMenu::GetRemainingTime() {
 }
 
 void RainStatsMenu::SetHeader(int totalOvers, const std::string& format, const std::string& difficulty) {
-    ShowMatchTerms(*overs, *matchFormat, *matchDifficulty, totalOvers, format, difficulty);
+    heading.ShowTerms(totalOvers, format, difficulty);
 }
 
 void RainStatsMenu::SetTeam(const std::string& team1Name, const std::string& team1Flag,
                             const std::string& team1Score, const std::string& team2Name,
                             const std::string& team2Flag, const std::string& team2Score) {
-    FillTeam(*team1, team1Name, team1Flag, team1Score);
-    FillTeam(*team2, team2Name, team2Flag, team2Score);
+    FillTeam(*heading.team1, team1Name, team1Flag, team1Score);
+    FillTeam(*heading.team2, team2Name, team2Flag, team2Score);
     if (!BreakStart())
         Preferences::SetString(PREFS_LAST_SAVED_RAIN_TIME, base::WallClock().LocalNow().ToString());
     isTimerOver = false;

@@ -6,6 +6,7 @@
 
 #include "engine/ui/widgets.h"
 #include "game/match/show/core/match_show.h"
+#include "game/match/show/hud/match_sheet.h"
 
 namespace game {
 
@@ -62,11 +63,7 @@ private:
     void SkipRainCallBack(const std::string& placement);
 
     const MatchShow& scene = CurrentShow();
-    Bound<Text> overs{"overs"};
-    Bound<Text> matchFormat{"matchFormat"};
-    Bound<Text> matchDifficulty{"matchDifficulty"};
-    Bound<Node> team1{"team1"};
-    Bound<Node> team2{"team2"};
+    MatchHeading heading;
     Bound<Node> butttonRemainingTime{"remainingTime"};
     Bound<Text> txtRemainingTime{"remainingTime/label"};
     bool isTimerOver = false;

@@ -10,7 +10,6 @@
 #include "game/match/play/scoring/preference_utility.h"
 #include "game/match/show/core/match_show.h"
 #include "game/match/show/hud/in_game_offer_handler.h"
-#include "game/match/show/hud/match_sheet.h"
 #include "game/match/show/hud/rate_us_script.h"
 #include "game/records/data/game_data.h"
 #include "game/records/scene_names.h"
@@ -145,18 +144,18 @@ void StatsMenu::SetInfo(const std::string& infoText, const std::string& MOMText,
 }
 
 void StatsMenu::SetHeader(int totalOvers, const std::string& format, const std::string& difficulty) {
-    ShowMatchTerms(*overs, *matchFormat, *matchDifficulty, totalOvers, format, difficulty);
+    heading.ShowTerms(totalOvers, format, difficulty);
 }
 
 void StatsMenu::SetTeam(const std::string& team1Name, const std::string& team1Flag,
                         const std::string& team2Name, const std::string& team2Flag) {
-    ShowSide(*team1, team1Name, team1Flag);
-    ShowSide(*team2, team2Name, team2Flag);
+    ShowSide(*heading.team1, team1Name, team1Flag);
+    ShowSide(*heading.team2, team2Name, team2Flag);
 }
 
 void StatsMenu::SetTeamScores(const std::string& team1Score, const std::string& team2Score) {
-    team1->Find<Text>("score")->Set(team1Score);
-    team2->Find<Text>("score")->Set(team2Score);
+    heading.team1->Find<Text>("score")->Set(team1Score);
+    heading.team2->Find<Text>("score")->Set(team2Score);
 }
 
 void StatsMenu::Show(bool show) {

@@ -5,6 +5,7 @@
 #include "engine/ui/widgets.h"
 #include "game/match/play/officials/match_screens.h"
 #include "game/match/play/scoring/match_ending.h"
+#include "game/match/show/hud/match_sheet.h"
 #include "game/records/fwd.h"
 
 namespace game {
@@ -76,11 +77,7 @@ private:
     // Named apart from the top bar's totals, which also read "coins".
     Bound<Text> txtCoinsEarned{"earnedCoins/amount"};
     Bound<Text> txtXPEarned{"earnedXp/amount"};
-    Bound<Text> overs{"overs"};
-    Bound<Text> matchFormat{"matchFormat"};
-    Bound<Text> matchDifficulty{"matchDifficulty"};
-    Bound<Node> team1{"team1"};
-    Bound<Node> team2{"team2"};
+    MatchHeading heading;
     Bound<Node> PanelTournamentResult{"PanelTournamentResult"};
     Bound<Node> PanelQMResult{"PanelQMResult"};
     Bound<Node> RestartButton{"restart"};

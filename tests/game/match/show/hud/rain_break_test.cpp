@@ -47,6 +47,11 @@ TEST_F(RainBreak, AnOverThatEndsInTheRainStopsPlayUntilTheWaitIsOverAndTheTarget
     EXPECT_EQ(Book().BallsComplete(), 3 * BALLS_PER_OVER) << "the break comes at the end of the rain over";
     EXPECT_FALSE(scene.battingController->IsActiveSelf()) << "the ground is cleared";
     EXPECT_EQ(TextOf("rainStats/remainingTime/label"), "WAIT FOR 10:00s");
+    // Headed, as the result is, by the match as it was set up, then the side batting and the side bowling.
+    EXPECT_EQ(TextOf("rainStats/overs"), "20 OVERS");
+    EXPECT_EQ(TextOf("rainStats/matchFormat"), "ASIAN CUP");
+    EXPECT_EQ(TextOf("rainStats/team1/name"), "AUSTRALIA");
+    EXPECT_EQ(TextOf("rainStats/team2/name"), "INDIA");
     // 475 s into the break, the frames since it began included.
     base::WallClock().Advance(475 - RainStatsMenu::GetRemainingTime() - 0.05);
     RunFor(0.05f);

@@ -27,6 +27,13 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return CanTap("nets/selector/panel/body/content/ok"); }));
         RunFor(1);
     }
+    /// The user bowls, and is offered his deliveries.
+    void OpenToBowl() {
+        Open();
+        Tap("bowlingToggle");
+        Tap("nets/selector/panel/body/content/ok");
+        ASSERT_TRUE(RunUntil([&] { return CanTap("variations/option0"); }));
+    }
     NetPracticeBatsman& Batsman() const { return *nets.battingController->Striker(); }
 };
 
@@ -53,10 +60,7 @@ TEST_F(NetPractice, UnplayedBallsFollowEachOtherTwoSecondsAfterTheDetector) {
 }
 
 TEST_F(NetPractice, TheComputerBatsOnlyTheBallsTheUserBowlsAndThePickerGoesWhenTheRoleChanges) {
-    Open();
-    Tap("bowlingToggle");
-    Tap("nets/selector/panel/body/content/ok");
-    ASSERT_TRUE(RunUntil([&] { return CanTap("variations/option0"); }));
+    OpenToBowl();
     const BowlingOptionSelector& picker = *nets.bowlingController->parts.bowlingOptionSelector;
     EXPECT_EQ(picker.BowlingOptions().size(),
               nets.bowlingController->GetLastBowling()->GetBowlingOptions().size());
@@ -227,10 +231,7 @@ namespace game {
 namespace {
 
 TEST_F(NetPractice, TheMeterHeldForOnePointSixSecondsBowlsALegalBallAtEightNinthsOfThePace) {
-    Open();
-    Tap("bowlingToggle");
-    Tap("nets/selector/panel/body/content/ok");
-    ASSERT_TRUE(RunUntil([&] { return CanTap("variations/option0"); }));
+    OpenToBowl();
     NetPracticeBowlingController& bowling = *nets.bowlingController;
     Tap("variations/option0");
     bowling.ManualBowlingPitchAndDirectionSelected({0, 0.1f, 60}, PitchDirection::Straight);

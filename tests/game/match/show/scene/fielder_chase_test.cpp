@@ -144,6 +144,13 @@ protected:
         ball.node->SetParent(scene.gameScene);
         return path;
     }
+
+    /// Along the path, from a spot in the field halfway to him, clear of the batsman.
+    void SendFromMidway(const Fielder& fielder, BallPath& path) {
+        scene.ball->FollowBallPath(path, PlayerType::Batsman,
+                                   Lerp(world::STRIKER, fielder.node->Position(), 0.5f) + Vec3(0, 1, 0),
+                                   true);
+    }
 };
 
 TEST_F(PathRoutines, OnADotPathAManAtItsEndWaitsForTheBallToComeClose) {
@@ -152,9 +159,7 @@ TEST_F(PathRoutines, OnADotPathAManAtItsEndWaitsForTheBallToComeClose) {
     Fielder& fielder = *Side().NineFielders().front();
     Ball& ball = *scene.ball;
     BallPath path = ToFielder(fielder, BallPath::BallpathType::Dot, Vec3(0.5f, 0, 0));
-    // From a spot in the field, clear of the batsman.
-    ball.FollowBallPath(path, PlayerType::Batsman,
-                        Lerp(world::STRIKER, fielder.node->Position(), 0.5f) + Vec3(0, 1, 0), true);
+    SendFromMidway(fielder, path);
     const float thrown = Time::Now();
     fielder.StartPickUp(ball, path, nullptr);
     RunFor(0.3f);
@@ -170,8 +175,7 @@ TEST_F(PathRoutines, ACatchPathRunsAtSeventyWhateverTheDistance) {
     Fielder& fielder = *Side().NineFielders().front();
     Ball& ball = *scene.ball;
     BallPath path = ToFielder(fielder, BallPath::BallpathType::Catch, Vec3(60, 0, 0));
-    ball.FollowBallPath(path, PlayerType::Batsman,
-                        Lerp(world::STRIKER, fielder.node->Position(), 0.5f) + Vec3(0, 1, 0), true);
+    SendFromMidway(fielder, path);
     fielder.StartPickUp(ball, path, nullptr);
     RunFor(0.2f);
     EXPECT_EQ(fielder.Speed(), 70);
