@@ -4,7 +4,8 @@
 #   - No include climbs with "..": a header is named from its layer's root, so the library walls see it.
 #   - The bands of the game stand in one order, from the bottom, and a file may include its own band and those
 #     below it, never one above. The match is two sub-bands, play below show, and inside each of them the folders
-#     stand in an order of their own, checked in the same way; so do the folders of the player's band and of the screens.
+#     stand in an order of their own, checked in the same way; so do the three sides inside play, and the folders of
+#     the player's band and of the screens.
 # Inside one folder of an order, and in the folders below it, any direction goes.
 set -u
 src=${1:-src}
@@ -17,6 +18,7 @@ orders=(
     "game/screens:shell setup economy backend platform online social store home offline menu"
     "game/match:play show"
     "game/match/play:core figures scoring batting fielding bowling duel officials players crease sides controls innings nets"
+    "game/match/play/sides:fielding bowling batting"
     "game/match/show:core audio marks cameras hud ambience cutscenes replays views duel nets stages scene"
 )
 

@@ -11,8 +11,8 @@ failed=0
 reset() {
     rm -rf "$tree/src"
     for folder in engine game/records game/player/economy game/player/backend game/match/play/core \
-        game/match/play/batting game/match/play/innings game/match/play/nets game/match/show/cameras \
-        game/match/show/hud game/live game/screens/shell game/screens/menu; do
+        game/match/play/batting game/match/play/sides/fielding game/match/play/innings game/match/play/nets \
+        game/match/show/cameras game/match/show/hud game/live game/screens/shell game/screens/menu; do
         mkdir -p "$tree/src/$folder"
     done
     echo '#include "game/match/play/core/ball.h"' >"$tree/src/game/match/play/batting/batsman.cpp"
@@ -45,9 +45,13 @@ cases=(
     "refuse|game/screens/shell/ui_manager.cpp|#include \"game/screens/menu/menu.h\"|climbing the screens' order"
     "refuse|game/match/play/innings/match.cpp|#include \"game/match/show/cameras/chase.h\"|play including show"
     "refuse|game/match/play/core/ball.cpp|#include \"game/match/play/batting/batsman.h\"|climbing play's order"
-    "pass|game/match/play/innings/match_manager.cpp|#include \"game/match/play/sides/fielder.h\"|the match manager over its sides"
-    "refuse|game/match/play/sides/batting_controller.cpp|#include \"game/match/play/innings/match_manager.h\"|a side calling up into the match manager"
-    "refuse|game/match/play/players/batsman.cpp|#include \"game/match/play/sides/batting_controller.h\"|a player calling up into his side"
+    "pass|game/match/play/innings/match_manager.cpp|#include \"game/match/play/sides/fielding/fielder.h\"|the match manager over its sides"
+    "pass|game/match/play/sides/batting/batting.cpp|#include \"game/match/play/sides/fielding/fielder.h\"|the batting side over the fielding side"
+    "refuse|game/match/play/sides/bowling/bowling.cpp|#include \"game/match/play/sides/batting/batting.h\"|the bowling side calling up into the batting side"
+    "refuse|game/match/play/sides/fielding/fielder.cpp|#include \"game/match/play/sides/bowling/bowling.h\"|the fielding side calling up into the bowling side"
+    "refuse|game/match/play/sides/field.h|#include \"game/records/fwd.h\"|a file outside the sides' folders|game/match/play/sides/field.h:1"
+    "refuse|game/match/play/sides/batting/batting_controller.cpp|#include \"game/match/play/innings/match_manager.h\"|a side calling up into the match manager"
+    "refuse|game/match/play/players/batsman.cpp|#include \"game/match/play/sides/batting/batting_controller.h\"|a player calling up into his side"
     "pass|game/match/play/nets/bowler.cpp|#include \"game/match/play/innings/match.h\"|the nets sharing the match's parts"
     "refuse|game/match/play/innings/match.cpp|#include \"game/match/play/nets/bowler.h\"|the match reaching into the nets"
     "refuse|game/match/show/cameras/chase.cpp|#include \"game/match/show/hud/hud.h\"|climbing show's order"

@@ -64,6 +64,18 @@ std::vector<std::string> OpenFirstBag(Game& game) {
     return drops;
 }
 
+/// The free bag's countdown, in seconds.
+int FreeBagWait(Game& game) {
+    const std::string text = game.TextOf("freeBag/time");
+    int seconds = 0;
+    for (const std::string& part : Split(text, ":")) {
+        const int value = ParseInt(part.substr(0, part.size() - 1)).value_or(-1);
+        seconds = seconds * 60 + value;
+    }
+    EXPECT_TRUE(text.ends_with("s") && seconds >= 0) << text;
+    return seconds;
+}
+
 Json SavedGame(const Path& profile, Game& game) {
     const std::string userId = game.TextOf("home/userId");
     return ParseJson(Server::Inside(profile).Admin({"get", "users3/" + userId})).value();
@@ -79,6 +91,9 @@ TEST(FirstRun, ANewcomerGetsASquadWinsTheLessonAndKeepsItAll) {
     game.Tap("login/guest");
     game.WaitForText("Players are Warming Up", 5);
     game.WaitForScene(MENU);
+    // Whatever the first run then does, the free bag opens when this clock first said it would.
+    const double freeBagDue = game.Time() + FreeBagWait(game);
+    EXPECT_NEAR(freeBagDue - game.Time(), 2 * 3600, 2);
 
     const std::vector<std::string> drops = OpenFirstBag(game);
     ASSERT_EQ(drops.size(), 7u) << JsonText(Json(drops));
@@ -125,6 +140,7 @@ TEST(FirstRun, ANewcomerGetsASquadWinsTheLessonAndKeepsItAll) {
     game.WaitForScene(MENU);
     game.Run(6);
     game.Screenshot("tutorial_bag");
+    EXPECT_NEAR(game.Time() + FreeBagWait(game), freeBagDue, 2);
     for (int slot = 0; slot < 4; ++slot)
         EXPECT_TRUE(game.Find(fmt::format("kitBagSlots/slot{}/empty/Text", slot)))
             << "the first win gives no bag";

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "bake/data/content.h"
 #include "base/random.h"
@@ -39,14 +40,19 @@ void AppendPlayer(pugi::xml_node players, const PlayerCard& card, int battingOrd
     for (const char* statistic : STATISTICS) AppendText(player, statistic, "0");
 }
 
-/// A nation takes its own players first.
+/// A nation takes its own players first. A shirt number is worn by a card wherever it plays, so a squad
+/// passes over a card whose number it already has.
 void AppendSquad(pugi::xml_node players, std::vector<PlayerCard> pool, const std::string& teamId,
                  base::RandomSource& random) {
     random.Shuffle(pool);
     std::ranges::stable_partition(pool, [&](const PlayerCard& card) { return card.country == teamId; });
+    std::set<std::string> shirts;
     for (int order = 1; const PlayerCardType role : SQUAD) {
-        const auto card = std::ranges::find(pool, role, RoleOf);
+        const auto card = std::ranges::find_if(pool, [&](const PlayerCard& each) {
+            return RoleOf(each) == role && !shirts.contains(each.jerseynum);
+        });
         if (card == pool.end()) throw std::runtime_error("too few player cards to fill a squad");
+        shirts.insert(card->jerseynum);
         AppendPlayer(players, *card, order++);
         pool.erase(card);
     }

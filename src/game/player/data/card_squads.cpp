@@ -256,10 +256,16 @@ void KeepOutOfTheOtherSide(std::vector<Player>& eleven, const std::vector<Player
         if (std::ranges::count(other, player.id, &Player::id) == 0) continue;
         const auto card = std::ranges::find(catalogue, std::to_string(player.id), &Card::id);
         if (card == catalogue.end()) continue;
+        // Nor may the stand-in wear a shirt number that one of his new team-mates has on his back.
+        const auto clashes = [&](const PlayerCard& each) {
+            const int shirt = ParseInt(each.jerseynum).value_or(0);
+            return std::ranges::any_of(
+                eleven, [&](const Player& mate) { return mate.id != player.id && mate.jerseyNum == shirt; });
+        };
         const auto free = [&](bool sameGrade) {
             return std::ranges::find_if(catalogue, [&](const PlayerCard& each) {
                 return RoleOf(each) == RoleOf(*card) && (!sameGrade || each.card_grade == card->card_grade) &&
-                       !fields(eleven, each) && !fields(other, each);
+                       !fields(eleven, each) && !fields(other, each) && !clashes(each);
             });
         };
         auto standIn = free(true);

@@ -88,7 +88,11 @@ void UiManager::InitialStart() {
 }
 
 void UiManager::StartNewUser() {
+    // The free bag's clock started a moment ago on this same home page, which goes on counting it down: the
+    // reset must not leave it to be started again, later, when the first match brings the player back.
+    const std::string freeBagTime = Deck().freeKitBagOpeningTimeString;
     Deck().ResetAllMyData(/*keepStarterItems=*/true);
+    Deck().freeKitBagOpeningTimeString = freeBagTime;
     WipePreferences(Deck().isAppleUser);
     ResetUiState();
     userProfilePicManager->ResetPic();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "base/strings.h"
 
 #include "game/player/data/card_squads.h"
@@ -67,6 +69,17 @@ TEST_F(Teams, ASquadOfTheDocumentHasTheLooksAndSkillsOfTheCardsItWasDealtFrom) {
                       std::tuple(dealt.bat_Fast, dealt.bat_Spin, dealt.bow_Fast, dealt.bow_Spin, 1))
                 << player.name;
             EXPECT_GT(player.bat_Fast + player.bat_Medium + player.bat_Slow, 0) << player.name;
+        }
+    }
+}
+
+TEST_F(Teams, NoTwoOfADealtSquadWearOneNumber) {
+    for (const auto& [type, count] : TeamsInTeamType) {
+        for (const Team& team : database->GetTeamsFromTeamType(type)) {
+            std::set<int> shirts;
+            const std::vector<Player> squad = database->LoadTeamSquadFromTeamType(type, team.id);
+            for (const Player& player : squad) shirts.insert(player.jerseyNum);
+            EXPECT_EQ(shirts.size(), squad.size()) << type << " " << team.id;
         }
     }
 }
@@ -192,6 +205,9 @@ TEST_F(Teams, NamedAsTwoNationsAManPlaysForOneSideOnly) {
                     std::tuple(his[place].levelNo, his[place].battingOrder, his[place].isCaptain),
                     std::tuple(listed[place].levelNo, listed[place].battingOrder, listed[place].isCaptain));
             }
+            std::set<int> shirts;
+            for (const Player& player : his) shirts.insert(player.jerseyNum);
+            EXPECT_EQ(shirts.size(), his.size()) << "two of team " << iAITeamID << " wear one number";
         }
     }
     iAITeamID = 0;

@@ -28,6 +28,9 @@ protected:
     static void ExpectPlayable(const std::vector<const PlayerCard*>& eleven) {
         ASSERT_THAT(eleven, testing::Not(testing::Contains(nullptr)));
         EXPECT_EQ(std::set(eleven.begin(), eleven.end()).size(), ELEVEN);
+        std::set<std::string> shirts;
+        for (const PlayerCard* card : eleven) shirts.insert(card->jerseynum);
+        EXPECT_EQ(shirts.size(), ELEVEN) << "two of an eleven wear one number";
         EXPECT_EQ(std::ranges::count(eleven, "Yes", &PlayerCard::wicketkeeper), 1);
         EXPECT_GE(
             std::ranges::count_if(eleven, [](auto* card) { return card->bowlingskill >= SPECIALIST_SKILL; }),

@@ -1,7 +1,7 @@
 #include "game/match/play/controls/joystick_controller.h"
 
 #include "game/match/play/batting/swipe_controller.h"
-#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/batting/batting_controller.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/layout.h"
 #include "game/match/play/controls/visual_joystick_controller.h"
-#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/batting/batting_controller.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "game/match/play/core/show_parts.h"
 #include "game/match/play/crease/stump_controller.h"
 #include "game/match/play/players/fielder.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/sides/fielding/fielder_controller.h"
 #include "game/records/data/utility.h"
 
 namespace game {

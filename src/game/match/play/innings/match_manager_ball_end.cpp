@@ -9,9 +9,9 @@
 #include "game/match/play/core/stump.h"
 #include "game/match/play/crease/stump_controller.h"
 #include "game/match/play/officials/score_controller.h"
-#include "game/match/play/sides/batting_controller.h"
-#include "game/match/play/sides/bowling_controller.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/sides/batting/batting_controller.h"
+#include "game/match/play/sides/bowling/bowling_controller.h"
+#include "game/match/play/sides/fielding/fielder_controller.h"
 #include "game/player/platform/my_plugin_manager.h"
 #include "game/records/data/utility.h"
 

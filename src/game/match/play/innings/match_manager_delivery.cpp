@@ -13,9 +13,9 @@
 #include "game/match/play/officials/score_controller.h"
 #include "game/match/play/players/batsman.h"
 #include "game/match/play/players/bowler.h"
-#include "game/match/play/sides/batting_controller.h"
-#include "game/match/play/sides/bowling_controller.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/sides/batting/batting_controller.h"
+#include "game/match/play/sides/bowling/bowling_controller.h"
+#include "game/match/play/sides/fielding/fielder_controller.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/utility.h"
 

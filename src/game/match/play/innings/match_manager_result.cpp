@@ -9,8 +9,8 @@
 #include "game/match/play/innings/match_stage.h"
 #include "game/match/play/officials/match_screens.h"
 #include "game/match/play/officials/score_controller.h"
-#include "game/match/play/sides/batting_controller.h"
-#include "game/match/play/sides/bowling_controller.h"
+#include "game/match/play/sides/batting/batting_controller.h"
+#include "game/match/play/sides/bowling/bowling_controller.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/utility.h"
 

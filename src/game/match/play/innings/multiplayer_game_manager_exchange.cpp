@@ -9,7 +9,7 @@
 #include "game/match/play/officials/match.h"
 #include "game/match/play/officials/score_controller.h"
 #include "game/match/play/players/batsman.h"
-#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/batting/batting_controller.h"
 #include "game/player/data/xml_game_players.h"
 #include "game/player/economy/user_deck_manager.h"
 #include "game/player/online/lobby/match_preferences.h"

@@ -37,6 +37,11 @@ bool WantsAnEdge(BowlingDifficultyType intent) {
 
 }  // namespace
 
+/// The batsman holds his mind as a `BatsmanMind`; the sides want all of it.
+Ref<AIBatsman> Batsman::AI() const {
+    return dynamic_cast<AIBatsman*>(mind.Get());
+}
+
 bool AIBatsman::IsOnStrike() const {
     return enableAutoPlay && batsman->IsStriker();
 }

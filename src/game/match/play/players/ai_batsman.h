@@ -2,10 +2,10 @@
 // waits for the perfect moment, and runs what the shot is worth.
 #pragma once
 
-#include "engine/scene/component.h"
 #include "game/match/play/batting/ai_batting_rules.h"
 #include "game/match/play/core/match_scene.h"
 #include "game/match/play/fielding/gap_search.h"
+#include "game/match/play/players/batsman_mind.h"
 #include "game/match/play/scoring/auto_score.h"
 
 namespace game {
@@ -13,14 +13,14 @@ namespace game {
 class Batsman;
 class Fielder;
 
-class AIBatsman final : public Component {
+class AIBatsman final : public BatsmanMind {
 public:
     /// The middle stump, for the tests of a ball's line.
     static constexpr Vec3 MidStumpPosition{0, 5.5f, 100.75f};
 
     explicit AIBatsman(Ref<Batsman> batsman) : batsman(batsman) {}
 
-    bool IsAutoPlay() const { return enableAutoPlay; }
+    bool IsAutoPlay() const override { return enableAutoPlay; }
     void SetAutoPlay(bool enable) { enableAutoPlay = enable; }
     /// His share is used up and wickets are still due: only now can he be caught.
     bool QuotaExpired() const { return quotaExpired; }
@@ -36,7 +36,7 @@ public:
     StrikeResult GetStrikeResult() const { return strikeResult; }
     void SetPredictedRuns(AutoScore::PredictionResult::Runs share);
 
-    void Reset();
+    void Reset() override;
     void BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length, bool freeHit);
 
     /// The results that each number of runs may be shown by, and those that end his innings.

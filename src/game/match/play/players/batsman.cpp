@@ -11,7 +11,7 @@
 #include "game/match/play/core/world.h"
 #include "game/match/play/figures/figure.h"
 #include "game/match/play/officials/match.h"
-#include "game/match/play/players/ai_batsman.h"
+#include "game/match/play/players/batsman_mind.h"
 #include "game/match/play/players/batting_side.h"
 #include "game/records/data/game_data.h"
 
@@ -34,7 +34,7 @@ Batsman::Batsman(Destination end)
 void Batsman::OnBind() {
     figure = node->Require<Figure>();
     animator = figure->animator;
-    aiBatsman = node->Require<AIBatsman>();
+    mind = node->Require<BatsmanMind>();
     animator->onEvent.Add(this, [this](const AnimationEvent& event) {
         // A replayed shot must never strike the ball again.
         if (event.name == "AnimationClipFrame" && !ShownFacts::anyReplayPlaying)
@@ -127,7 +127,7 @@ void Batsman::Reset() {
     currentState = State::Idle;
     movementDirection = SwipeTouch::End;
     batsmanPowerAgainstBowler = 0;
-    aiBatsman->Reset();
+    mind->Reset();
     if (scene.battingSide->IsFirstBall()) animator->Play(clips.standIdleAnimationStr);
 }
 
@@ -136,19 +136,19 @@ std::string Batsman::ChooseStance() const {
     const std::vector<std::string>& stances = clips.strikerIdleStancesAnimationStr;
     if (Preferences::GetInt(GameData::PREFS_MATCH_FORMAT) != GameData::MY_CAREER_MATCH)
         return stances[std::clamp<int>(profile.battingOrder - 1, 0, std::ssize(stances) - 1)];
-    return aiBatsman->IsAutoPlay() || !animator->HasClip(animStanceStr) ? stances.front() : animStanceStr;
+    return mind->IsAutoPlay() || !animator->HasClip(animStanceStr) ? stances.front() : animStanceStr;
 }
 
 void Batsman::Ready() {
     clips.walkToIdleAnimationStr = clips.strikerIdleAnimationStr = ChooseStance();
-    MAX_MOVEMENT_SQR_RANGE = aiBatsman->IsAutoPlay() ? COMPUTER_MOVEMENT_SQR_RANGE : USER_MOVEMENT_SQR_RANGE;
+    MAX_MOVEMENT_SQR_RANGE = mind->IsAutoPlay() ? COMPUTER_MOVEMENT_SQR_RANGE : USER_MOVEMENT_SQR_RANGE;
     DecideOnFakeShadow();
     currentState = State::Idle;
     movementDirection = SwipeTouch::End;
     movementDelay = 0;
     thisBall = {};
     destinationReached = true;
-    aiBatsman->Reset();
+    mind->Reset();
 
     isNonStriker = destination == Destination::NonStrikerPoint;
     StandAt(destination);

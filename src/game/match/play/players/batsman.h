@@ -14,6 +14,7 @@
 namespace game {
 
 class AIBatsman;
+class BatsmanMind;
 class BodyHitDetector;
 class Figure;
 
@@ -137,7 +138,8 @@ public:
     Vec3 GetBallThrowTarget() const override { return node->Position(); }
 
     int Id() const { return profile.id; }
-    Ref<AIBatsman> AI() const { return aiBatsman; }
+    /// The computer's mind on him, for the sides; defined beside the mind itself.
+    Ref<AIBatsman> AI() const;
     State CurrentState() const { return currentState; }
     bool IsNonStriker() const { return isNonStriker; }
     bool IsStriker() const { return !isNonStriker; }
@@ -323,7 +325,7 @@ private:
     const MatchScene& scene = CurrentMatch();
     Ref<Figure> figure;
     Ref<Animator> animator;
-    Ref<AIBatsman> aiBatsman;
+    Ref<BatsmanMind> mind;
     Ref<SpriteRenderer> ring;
     std::vector<Ref<BodyHitDetector>> bodyHitDetectors;
 

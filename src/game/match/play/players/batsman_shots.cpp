@@ -6,8 +6,8 @@
 #include "game/match/play/core/shot_outcome.h"
 #include "game/match/play/core/timing_bar.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/players/ai_batsman.h"
 #include "game/match/play/players/batsman.h"
+#include "game/match/play/players/batsman_mind.h"
 #include "game/match/play/players/batting_side.h"
 #include "game/match/play/players/bowling_attack.h"
 #include "game/player/economy/user_deck_manager.h"
@@ -125,7 +125,7 @@ void Batsman::BattingAnimationTrigger(const std::string& animationName) {
     if (isNonStriker || !thisBall.ballPlayed) return;
     animator->speed = 1;
     const Ball& ball = *scene.ball;
-    const float range = aiBatsman->IsAutoPlay() ? aiGrabRange : GRAB_SQR_RANGE;
+    const float range = mind->IsAutoPlay() ? aiGrabRange : GRAB_SQR_RANGE;
     if (!ball.IsHolded() && IsWithinRange(figure->BatHitPoint(), ball.Position(), range)) {
         scene.battingSide->Strike(*this, selectedShot.hitPosition, selectedShot.actionTime,
                                   selectedShot.playType, selectedShot.shotAngle, animationName);

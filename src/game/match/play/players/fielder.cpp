@@ -38,15 +38,16 @@ void Fielder::OnBind() {
     figure = node->Require<Figure>();
     animator = figure->animator;
     if (ThrowCloseUp::make) fielderBodyCamera = ThrowCloseUp::make(node);
-    node->Add<FielderAnimator>()->Attach(*this, *animator);
+    const Ref<FielderAnimator> clips = node->Add<FielderAnimator>();
+    clips->Attach(*animator);
     head = figure->Head()->Add<Head>();
     ballThrowTarget = node->AddChild("ballThrowTarget", THROW_TARGET);
     AddStunts();
     AddTakePoints();
     LoadStuntAnimationsXML();
-    diveClipFrame.Add(this, &Fielder::DiveAnimationClipFrameCallback);
-    clipFrameReached.Add(this, &Fielder::FielderAnimationFrameReachCallback);
-    throwClipFrame.Add(this, &Fielder::FielderThrowAnimationFrameReachCallback);
+    clips->diveClipFrame.Add(this, &Fielder::DiveAnimationClipFrameCallback);
+    clips->clipFrameReached.Add(this, &Fielder::FielderAnimationFrameReachCallback);
+    clips->throwClipFrame.Add(this, &Fielder::FielderThrowAnimationFrameReachCallback);
 }
 
 Ref<Node> Fielder::SceneMark(std::string_view name) const {

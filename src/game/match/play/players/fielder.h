@@ -254,12 +254,6 @@ public:
     /// Seconds from the start of the catch or pick-up clip last played until the ball is his.
     float AnimationWaitTime() const { return animationWaitTime; }
 
-    /// The events of his clips, for whatever plays them: a dive's pick-up, any other frame, a throw's
-    /// release.
-    Event<std::string_view> diveClipFrame;
-    Event<std::string_view> clipFrameReached;
-    Event<std::string_view> throwClipFrame;
-
     // The chase of a hit ball, by himself. Nothing in the match runs it; where it is used, `PursueTarget`
     // runs every frame on every fielder.
 

@@ -5,7 +5,6 @@
 #include <array>
 
 #include "engine/animation/animator.h"
-#include "game/match/play/players/fielder.h"
 
 namespace game {
 namespace {
@@ -25,8 +24,7 @@ FielderAnimator::Route FielderAnimator::RouteOf(std::string_view event, std::str
     return Route::None;
 }
 
-void FielderAnimator::Attach(Fielder& owner, Animator& animator) {
-    fielder = &owner;
+void FielderAnimator::Attach(Animator& animator) {
     animator.onEvent.Add(this, [this, &animator](const AnimationEvent& event) {
         // A replayed catch or throw is only shown: it must not take a second wicket.
         if (ShownFacts::anyReplayPlaying) return;
@@ -47,16 +45,16 @@ void FielderAnimator::AnimationClipFrame(std::string_view name) {
     if (RouteOf("AnimationClipFrame", name) == Route::Dive) {
         DiveAnimationClipFrame(name);
     } else {
-        fielder->clipFrameReached(name);
+        clipFrameReached(name);
     }
 }
 
 void FielderAnimator::DiveAnimationClipFrame(std::string_view name) {
-    fielder->diveClipFrame(name);
+    diveClipFrame(name);
 }
 
 void FielderAnimator::ThrowAnimationClipFrame(std::string_view name) {
-    fielder->throwClipFrame(name);
+    throwClipFrame(name);
 }
 
 }  // namespace game

@@ -1,14 +1,13 @@
-// Hands the events of a fielder's clips to the fielder.
+// Turns the events of a fielder's clips into the three that the fielder listens to.
 #pragma once
 
 #include <string_view>
 
+#include "base/event.h"
 #include "engine/scene/component.h"
 #include "game/records/fwd.h"
 
 namespace game {
-
-class Fielder;
 
 class FielderAnimator final : public Component {
 public:
@@ -18,7 +17,7 @@ public:
     static Route RouteOf(std::string_view event, std::string_view clip);
 
     /// Listens to the fielder's animator from now on.
-    void Attach(Fielder& fielder, Animator& animator);
+    void Attach(Animator& animator);
 
     void AnimationClipFrame(std::string_view name);
     void DiveAnimationClipFrame(std::string_view name);
@@ -26,8 +25,11 @@ public:
     /// Nothing: a wicket is judged elsewhere.
     void CheckForWicket() {}
 
-private:
-    Ref<Fielder> fielder;
+    /// The events of his clips, for whatever plays them: a dive's pick-up, any other frame, a throw's
+    /// release.
+    Event<std::string_view> diveClipFrame;
+    Event<std::string_view> clipFrameReached;
+    Event<std::string_view> throwClipFrame;
 };
 
 }  // namespace game

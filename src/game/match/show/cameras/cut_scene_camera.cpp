@@ -5,8 +5,8 @@
 #include "game/match/play/figures/figure.h"
 #include "game/match/play/players/batsman.h"
 #include "game/match/play/players/fielder.h"
-#include "game/match/play/sides/batting_controller.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/sides/batting/batting_controller.h"
+#include "game/match/play/sides/fielding/fielder_controller.h"
 #include "game/match/show/cameras/camera_move.h"
 #include "game/match/show/core/staging_table.h"
 

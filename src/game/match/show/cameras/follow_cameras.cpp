@@ -3,7 +3,7 @@
 #include "engine/render/camera.h"
 #include "game/match/play/core/ball.h"
 #include "game/match/play/innings/multiplayer_game_manager.h"
-#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/batting/batting_controller.h"
 #include "game/match/show/cameras/bowler_camera.h"
 #include "game/match/show/cameras/camera_manager.h"
 #include "game/match/show/marks/six_distance_meter.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
 #include "game/match/play/core/ball.h"
-#include "game/match/play/sides/bowling_controller.h"
+#include "game/match/play/sides/bowling/bowling_controller.h"
 #include "game/match/show/cameras/camera_manager.h"
 #include "game/match/show/cameras/cut_scene_camera.h"
 #include "game/match/show/cutscenes/fielding_poses.h"

@@ -7,7 +7,7 @@
 #include "game/match/play/innings/match_manager.h"
 #include "game/match/play/officials/score_controller.h"
 #include "game/match/play/players/batsman.h"
-#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/batting/batting_controller.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/match/play/innings/match_manager.h"
 #include "game/match/play/players/bowler.h"
 #include "game/match/play/players/fielder.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/sides/fielding/fielder_controller.h"
 #include "game/match/show/core/staging_table.h"
 #include "game/records/data/utility.h"
 

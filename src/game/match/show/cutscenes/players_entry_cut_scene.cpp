@@ -5,7 +5,7 @@
 #include "engine/ui/layout.h"
 #include "game/match/play/core/ball.h"
 #include "game/match/play/innings/match_manager.h"
-#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/batting/batting_controller.h"
 #include "game/match/show/audio/commentry_manager.h"
 #include "game/match/show/cameras/camera_manager.h"
 #include "game/match/show/cameras/cut_scene_camera.h"

@@ -4,7 +4,7 @@
 #include "engine/scene/tween.h"
 #include "engine/ui/layout.h"
 #include "game/match/play/scoring/score.h"
-#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/batting/batting_controller.h"
 #include "game/match/show/audio/commentry_manager.h"
 #include "game/match/show/hud/match_up.h"
 #include "game/player/online/lobby/match_preferences.h"

@@ -5,8 +5,8 @@
 #include "engine/ui/layout.h"
 #include "game/match/play/innings/match_manager.h"
 #include "game/match/play/players/batsman.h"
-#include "game/match/play/sides/batting_controller.h"
-#include "game/match/play/sides/bowling_controller.h"
+#include "game/match/play/sides/batting/batting_controller.h"
+#include "game/match/play/sides/bowling/bowling_controller.h"
 #include "game/match/show/audio/sound_manager.h"
 #include "game/records/data/game_data.h"
 

@@ -7,7 +7,7 @@
 #include "game/match/play/core/match_scene.h"
 #include "game/match/play/duel/deal_rules.h"
 #include "game/match/play/duel/duel_protocol.h"
-#include "game/match/play/sides/bowling_controller.h"
+#include "game/match/play/sides/bowling/bowling_controller.h"
 #include "game/match/show/core/match_show.h"
 #include "game/match/show/duel/result_offers.h"
 #include "game/match/show/hud/match_up.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/layout.h"
 #include "game/match/play/core/misc_manager.h"
 #include "game/match/play/innings/match_manager.h"
-#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/batting/batting_controller.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/match/play/core/ball.h"
 #include "game/match/play/innings/match_manager.h"
 #include "game/match/play/players/batsman.h"
-#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/batting/batting_controller.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/utility.h"
 

@@ -7,7 +7,7 @@
 #include "game/match/play/figures/figure.h"
 #include "game/match/play/players/fielder.h"
 #include "game/match/play/players/new_keeper.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/sides/fielding/fielder_controller.h"
 #include "game/match/show/cameras/fielder_body_camera.h"
 #include "game/match/show/hud/fielder_marker.h"
 #include "game/match/show/hud/fielding_profile_selector.h"

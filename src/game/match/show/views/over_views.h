@@ -9,7 +9,7 @@
 #include "engine/scene/component.h"
 #include "game/match/play/core/ball_path.h"
 #include "game/match/play/crease/strike_controller.h"
-#include "game/match/play/sides/bowling_controller.h"
+#include "game/match/play/sides/bowling/bowling_controller.h"
 #include "game/match/show/cameras/virtual_camera.h"
 #include "game/match/show/core/match_show.h"
 #include "game/records/fwd.h"

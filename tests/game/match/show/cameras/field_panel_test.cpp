@@ -5,7 +5,7 @@
 #include "engine/render/camera.h"
 #include "game/match/play/bowling/bowling_option_selector.h"
 #include "game/match/play/players/fielder.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/sides/fielding/fielder_controller.h"
 #include "game/match/show/cameras/bowler_camera.h"
 #include "game/match/show/cameras/camera_manager.h"
 #include "game/match/show/cameras/fielding_profile_camera.h"

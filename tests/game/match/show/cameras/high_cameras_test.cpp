@@ -2,7 +2,7 @@
 #include "engine/render/camera.h"
 #include "game/match/play/core/ball.h"
 #include "game/match/play/crease/stump_controller.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/sides/fielding/fielder_controller.h"
 #include "game/match/show/cameras/camera_manager.h"
 #include "game/match/show/cameras/fielder_camera_controller.h"
 #include "game/match/show/cameras/radar_cameras.h"

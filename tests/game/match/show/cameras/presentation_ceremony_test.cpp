@@ -7,7 +7,7 @@
 #include "game/match/play/fielding/fielding_zones.h"
 #include "game/match/play/figures/figure.h"
 #include "game/match/play/players/fielder.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/sides/fielding/fielder_controller.h"
 #include "game/match/show/cameras/camera_manager.h"
 #include "game/match/show/cameras/camera_move.h"
 #include "game/match/show/cutscenes/presentation_ceremony_cut_scene.h"

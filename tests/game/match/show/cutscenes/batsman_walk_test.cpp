@@ -2,7 +2,7 @@
 #include "engine/scene/time.h"
 #include "game/match/play/crease/stump_controller.h"
 #include "game/match/play/players/fielder.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/sides/fielding/fielder_controller.h"
 #include "game/match/show/cutscenes/batsman_enter_cut_scene.h"
 #include "game/match/show/cutscenes/players_entry_cut_scene.h"
 #include "support/match_test.h"

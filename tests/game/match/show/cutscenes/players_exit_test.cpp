@@ -1,7 +1,7 @@
 #include "engine/host/preferences.h"
 #include "engine/scene/time.h"
 #include "game/match/play/crease/stump_controller.h"
-#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/batting/batting_controller.h"
 #include "game/match/show/cutscenes/players_exit_cut_scene.h"
 #include "support/match_test.h"
 

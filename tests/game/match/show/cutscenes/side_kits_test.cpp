@@ -4,7 +4,7 @@
 #include "engine/render/texture.h"
 #include "game/match/play/figures/figure.h"
 #include "game/match/play/players/fielder.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/sides/fielding/fielder_controller.h"
 #include "game/match/show/cutscenes/dugout_manager.h"
 #include "support/match_test.h"
 

@@ -6,7 +6,7 @@
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
 #include "game/match/play/figures/figure.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/sides/fielding/fielder_controller.h"
 #include "game/match/show/cameras/camera_manager.h"
 #include "game/match/show/cutscenes/new_toss_scene.h"
 #include "game/match/show/cutscenes/toss_scene.h"

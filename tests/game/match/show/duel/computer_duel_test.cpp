@@ -2,6 +2,7 @@
 #include "engine/host/settings.h"
 #include "game/match/play/duel/opponent_profile.h"
 #include "game/match/play/innings/multiplayer_game_manager.h"
+#include "game/match/show/duel/duel_intro.h"
 #include "game/match/show/duel/result_page.h"
 #include "game/player/online/lobby/match_preferences.h"
 #include "game/player/platform/my_plugin_manager.h"
@@ -95,6 +96,24 @@ TEST_F(ComputerDuel, EachCardNamesTheCountryOfTheFlagBesideIt) {
         {"AU", "AUS"}, {"PK", "PAK"}, {"UK", "ENG"}, {"JM", "WI"}, {"FR", "FR"}, {"??", "AUS"}, {"", "AUS"},
     };
     for (const auto& [flag, label] : LABELS) EXPECT_EQ(TeamLabelForFlag(flag, "AUS"), label) << flag;
+}
+
+// A name as long as "T. DIJKHOVEN" shrinks rather than stand on two lines beside its neighbours.
+TEST_F(ComputerDuel, EachNameOfTheLineUpsTakesOneLine) {
+    BeVeteran(20);
+    Enter();
+    int names = 0;
+    for (const char* side : {"player/top5", "opponent/top5"}) {
+        for (const Ref<Node>& tile : FindOfType<DuelIntro>()->node->Find(side)->Children()) {
+            engine::Widget* name = engine::Widget::Of(tile->Find("name").Get());
+            if (!tile->IsActive() || name->text->Value().empty()) continue;
+            const engine::TextBlock& block =
+                name->text->SetIn(name->extent - name->placement.padding.Total());
+            EXPECT_EQ(block.lines, 1) << name->text->Value();
+            ++names;
+        }
+    }
+    EXPECT_EQ(names, 10);
 }
 
 TEST_F(ComputerDuel, TwentySecondsAwayLoseTheMatchFromTheThirdOn) {

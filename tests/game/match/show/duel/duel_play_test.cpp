@@ -8,7 +8,7 @@
 #include "game/match/play/innings/multiplayer_game_manager.h"
 #include "game/match/play/officials/ai_scoring.h"
 #include "game/match/play/players/fielder.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/sides/fielding/fielder_controller.h"
 #include "game/match/show/ambience/character_animation.h"
 #include "game/match/show/ambience/uv_scrolling_dynamic_adboard.h"
 #include "game/match/show/audio/commentry_manager.h"

@@ -1,7 +1,7 @@
 #include <functional>
 
 #include "game/match/play/scoring/preference_utility.h"
-#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/batting/batting_controller.h"
 #include "game/match/show/hud/game_scene_store_manager.h"
 #include "support/match_test.h"
 

@@ -20,7 +20,7 @@
 #include "game/match/play/players/bowler.h"
 #include "game/match/play/players/fielder.h"
 #include "game/match/play/players/new_keeper.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/sides/fielding/fielder_controller.h"
 #include "game/match/show/cameras/fielder_body_camera.h"
 #include "game/match/show/hud/bowler_selector.h"
 #include "game/match/show/hud/fielding_profile_selector.h"

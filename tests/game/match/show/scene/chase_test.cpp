@@ -13,8 +13,8 @@
 #include "game/match/play/players/batsman.h"
 #include "game/match/play/players/fielder.h"
 #include "game/match/play/players/fielder_animator.h"
-#include "game/match/play/sides/batting_controller.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/sides/batting/batting_controller.h"
+#include "game/match/play/sides/fielding/fielder_controller.h"
 #include "game/records/data/game_data.h"
 #include "support/match_test.h"
 

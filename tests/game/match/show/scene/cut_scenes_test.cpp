@@ -5,7 +5,7 @@
 #include "game/match/play/crease/stump_controller.h"
 #include "game/match/play/figures/figure.h"
 #include "game/match/play/players/fielder.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/sides/fielding/fielder_controller.h"
 #include "game/records/data/game_data.h"
 #include "support/match_test.h"
 

@@ -2,7 +2,7 @@
 
 #include <set>
 #include "game/match/play/players/fielder.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/sides/fielding/fielder_controller.h"
 #include "support/match_test.h"
 
 namespace {

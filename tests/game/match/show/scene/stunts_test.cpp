@@ -2,8 +2,8 @@
 #include "engine/animation/animator.h"
 #include "game/match/play/core/ball_path.h"
 #include "game/match/play/players/fielder.h"
-#include "game/match/play/sides/bowling_controller.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/sides/bowling/bowling_controller.h"
+#include "game/match/play/sides/fielding/fielder_controller.h"
 #include "support/match_test.h"
 
 namespace game {

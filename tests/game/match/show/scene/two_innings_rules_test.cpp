@@ -1,8 +1,8 @@
 #include "game/match/play/core/ball_path.h"
 #include "game/match/play/crease/stump_controller.h"
 #include "game/match/play/players/fielder.h"
-#include "game/match/play/sides/batting_controller.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/sides/batting/batting_controller.h"
+#include "game/match/play/sides/fielding/fielder_controller.h"
 #include "support/match_test.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "game/match/play/core/ball.h"
 #include "game/match/play/officials/score_controller.h"
 #include "game/match/play/players/batsman.h"
-#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/batting/batting_controller.h"
 #include "game/match/show/cutscenes/intermediat_cut_scene.h"
 #include "game/match/show/cutscenes/show_off_cut_scenes.h"
 #include "game/match/show/replays/replay_controller.h"

@@ -1,4 +1,4 @@
-#include "game/match/play/sides/bowling_controller.h"
+#include "game/match/play/sides/bowling/bowling_controller.h"
 #include "game/match/play/bowling/before_ball_comment.h"
 #include "game/match/play/bowling/bowling_side_controller.h"
 #include "game/match/play/bowling/speed_gun.h"

@@ -8,7 +8,7 @@
 #include "game/match/play/players/batsman.h"
 #include "game/match/play/players/batting_side.h"
 #include "game/match/play/players/fielder.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/sides/fielding/fielder_controller.h"
 
 namespace game {
 namespace {

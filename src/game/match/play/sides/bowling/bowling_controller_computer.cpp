@@ -8,8 +8,8 @@
 #include "game/match/play/players/batsman.h"
 #include "game/match/play/players/batting_side.h"
 #include "game/match/play/players/bowler.h"
-#include "game/match/play/sides/bowling_controller.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/sides/bowling/bowling_controller.h"
+#include "game/match/play/sides/fielding/fielder_controller.h"
 #include "game/player/economy/user_deck_manager.h"
 #include "game/records/data/game_data.h"
 

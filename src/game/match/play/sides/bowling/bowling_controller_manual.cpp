@@ -6,7 +6,7 @@
 #include "game/match/play/bowling/pitch_indicator.h"
 #include "game/match/play/core/show_parts.h"
 #include "game/match/play/officials/match.h"
-#include "game/match/play/sides/bowling_controller.h"
+#include "game/match/play/sides/bowling/bowling_controller.h"
 #include "game/records/data/utility.h"
 
 namespace game {

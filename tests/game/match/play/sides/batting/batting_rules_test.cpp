@@ -11,7 +11,7 @@
 #include "game/match/play/batting/stick_input.h"
 #include "game/match/play/core/bowling_types.h"
 #include "game/match/play/players/batsman.h"
-#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/batting/batting_controller.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/match_formats.h"
 

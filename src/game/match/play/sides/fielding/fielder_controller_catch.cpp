@@ -3,7 +3,7 @@
 #include "game/match/play/officials/match.h"
 #include "game/match/play/players/batting_side.h"
 #include "game/match/play/players/fielder.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/sides/fielding/fielder_controller.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/sides/fielding/fielder_controller.h"
 
 #include "game/match/play/batting/shot_table.h"
 #include "game/match/play/bowling/bowling.h"

@@ -1,4 +1,4 @@
-#include "game/match/play/sides/ai_batting_controller.h"
+#include "game/match/play/sides/batting/ai_batting_controller.h"
 
 #include "game/match/play/officials/match.h"
 #include "game/match/play/officials/score_controller.h"

@@ -5,8 +5,8 @@
 #include "game/match/play/players/ai_batsman.h"
 #include "game/match/play/players/batsman.h"
 #include "game/match/play/players/fielder.h"
-#include "game/match/play/sides/ai_batting_controller.h"
-#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/batting/ai_batting_controller.h"
+#include "game/match/play/sides/batting/batting_controller.h"
 
 namespace game {
 namespace {

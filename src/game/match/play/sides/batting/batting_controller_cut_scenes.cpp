@@ -1,6 +1,6 @@
 // What the two batsmen do in each cut scene: each hook hands the scene to the batsman it concerns.
 #include "game/match/play/players/batsman.h"
-#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/batting/batting_controller.h"
 
 namespace game {
 namespace {

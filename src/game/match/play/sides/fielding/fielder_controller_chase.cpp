@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/match/play/core/ball.h"
 #include "game/match/play/players/fielder.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/sides/fielding/fielder_controller.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/match/play/sides/batting_controller.h"
+#include "game/match/play/sides/batting/batting_controller.h"
 #include "game/match/play/batting/batting_screens.h"
 
 #include "base/random.h"
@@ -14,9 +14,9 @@
 #include "game/match/play/officials/score_controller.h"
 #include "game/match/play/players/ai_batsman.h"
 #include "game/match/play/players/batsman.h"
-#include "game/match/play/sides/ai_batting_controller.h"
-#include "game/match/play/sides/bowling_controller.h"
-#include "game/match/play/sides/fielder_controller.h"
+#include "game/match/play/sides/batting/ai_batting_controller.h"
+#include "game/match/play/sides/bowling/bowling_controller.h"
+#include "game/match/play/sides/fielding/fielder_controller.h"
 #include "game/player/data/xml_game_players.h"
 #include "game/records/data/game_data.h"
 
