@@ -1,4 +1,5 @@
 #include <GLES3/gl3.h>
+#include <SDL2/SDL_image.h>
 
 #include "engine/host/application.h"
 #include "engine/render/camera.h"
@@ -188,6 +189,31 @@ TEST(Pictures, OneThatClaimsTooManyPixelsIsNotDecoded) {
         Texture::Decode(EncodePng({4096, 4096, std::vector<uint8_t>(size_t{4096} * 4096 * 4)}));
     ASSERT_TRUE(largest);
     EXPECT_EQ(largest->Width(), 4096);
+}
+
+/// A JPEG of one plain colour, which stays small however many pixels it claims.
+std::string EncodeJpeg(int width, int height) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+    if (!surface) throw std::runtime_error(SDL_GetError());
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, 40, 120, 200));
+    std::string jpeg(size_t{1} << 20, '\0');
+    SDL_RWops* stream = SDL_RWFromMem(jpeg.data(), static_cast<int>(jpeg.size()));
+    const bool isSaved = IMG_SaveJPG_RW(surface.get(), stream, 0, 90) == 0;
+    jpeg.resize(static_cast<size_t>(SDL_RWtell(stream)));
+    SDL_RWclose(stream);
+    if (!isSaved) throw std::runtime_error(IMG_GetError());
+    return jpeg;
+}
+
+TEST(Pictures, AJpegIsMeasuredFromItsHeadAsAPngIs) {
+    const std::string wide = EncodeJpeg(8192, 2049);
+    ASSERT_LT(wide.size(), size_t{1} << 20) << "a few hundred kilobytes that would decode to 64 MB";
+    EXPECT_FALSE(Texture::Decode(wide));
+    const TexturePtr small = Texture::Decode(EncodeJpeg(640, 360));
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->Width(), 640);
+    EXPECT_EQ(small->Height(), 360);
 }
 
 TEST_F(RenderTest, APictureKeptInOneChannelLooksAsItWouldInFour) {
