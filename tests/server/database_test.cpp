@@ -384,11 +384,14 @@ TEST_F(Database, APingIsAnsweredWhileASaveWaitsForTheDiskAndWhatReadsStillWaitsB
             if (answer.id == read) EXPECT_EQ(answer.body, 7);
         }
     };
-    for (int turn = 0; turn < 200; ++turn) receive();
+    const auto hasAnswered = [&](int64_t id) { return std::ranges::find(answered, id) != answered.end(); };
+    // The pings may be a little while on the way; the save cannot come, however long this waits.
+    for (int turn = 0; (turn < 200 || !hasAnswered(pingAfterARead)) && !player.IsClosed(); ++turn) receive();
     EXPECT_EQ(answered, (std::vector{pingFirst, pingAfterARead}));
 
+    // The disk takes what time it takes: wait for the last answer, not for a number of turns.
     gate.Open();
-    for (int turn = 0; turn < 1000 && std::ranges::find(answered, sync) == answered.end(); ++turn) receive();
+    while (!hasAnswered(sync) && !player.IsClosed()) receive();
     EXPECT_EQ(answered, (std::vector{pingFirst, pingAfterARead, save, read, sync}));
 }
 
