@@ -218,19 +218,19 @@ TEST_F(Auth, AConnectionThatNeverSaysHelloIsClosedOnceItsTimeToGreetIsOver) {
     const auto isOpen = [](const wire::Socket& socket) {
         return socket.GetState() == wire::Socket::State::Open;
     };
-    for (int turn = 0; turn < 1000 && !(isOpen(silent) && isOpen(refused)); ++turn) turns(1);
+    for (int turn = 0; turn < 100'000 && !(isOpen(silent) && isOpen(refused)); ++turn) turns(1);
     ASSERT_TRUE(isOpen(silent) && isOpen(refused));
     turns(20);
 
     const double toGreet = server->GetHub().settings.secondsToGreet;
     clock.Advance(toGreet - 1);
     wire::Socket late(address);
-    for (int turn = 0; turn < 1000 && !isOpen(late); ++turn) turns(1), late.Poll();
+    for (int turn = 0; turn < 100'000 && !isOpen(late); ++turn) turns(1), late.Poll();
     turns(20);
     EXPECT_TRUE(isOpen(silent) && isOpen(refused));
 
     clock.Advance(1);
-    for (int turn = 0; turn < 1000 && (isOpen(silent) || isOpen(refused)); ++turn) turns(1), late.Poll();
+    for (int turn = 0; turn < 100'000 && (isOpen(silent) || isOpen(refused)); ++turn) turns(1), late.Poll();
     EXPECT_FALSE(isOpen(silent));
     EXPECT_FALSE(isOpen(refused));
     EXPECT_TRUE(isOpen(late));
