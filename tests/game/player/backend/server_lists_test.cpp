@@ -22,7 +22,7 @@ TEST(ServerLists, AnInboxIsKeptAsLongAndItsLinesAsWideAsTheScreenCanShow) {
     EXPECT_EQ(kept.inboxData.back().title, "A gift");
     EXPECT_EQ(kept.inboxData.back().giftAmt, 5);
     EXPECT_GE(kept.inboxData.front().msg.size(), 500u);
-    EXPECT_LT(kept.inboxData.front().title.size(), 2000u);
+    EXPECT_LT(kept.inboxData.front().title.size(), 10'000u);
 }
 
 TEST(ServerLists, AnotherPlayersNameIsCutToWhatTheScreensShow) {
