@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "server/relay/room_filter.h"
 #include "support/bare_client.h"
 #include "support/test_server.h"
@@ -120,8 +122,10 @@ TEST_F(RelayRooms, WordsGoAheadOfAChangeThatWaitsForTheDiskButNotOfTheRoomTheyFo
     std::string heard;
     const std::map<relay::Notice::Kind, std::string> names = {
         {RoomCreated, "created"}, {RoomJoined, "joined"}, {PlayerEntered, "entered"}};
-    const auto hear = [&](support::BareClient& player, std::string_view until, int mostTurns = 1000) {
-        for (int turn = 0; turn < mostTurns && !(heard.ends_with(until) && !until.empty()); ++turn) {
+    // What waits for the disk takes what time it takes, so only what does not is given a number of turns.
+    const auto hear = [&](support::BareClient& player, std::string_view until, int mostTurns = INT_MAX) {
+        for (int turn = 0;
+             turn < mostTurns && !(heard.ends_with(until) && !until.empty()) && !player.IsClosed(); ++turn) {
             for (const wire::Frame& frame : player.Receive()) {
                 if (frame.id == saves[&player]) heard += frame.error.empty() ? "saved " : frame.error + " ";
                 if (frame.op == wire::op::CHANGED) heard += "changed ";
@@ -158,7 +162,7 @@ TEST_F(RelayRooms, WordsGoAheadOfAChangeThatWaitsForTheDiskButNotOfTheRoomTheyFo
     first.Open();
     EXPECT_EQ(hear(sender, "saved "), "saved ");
     say("hello");
-    EXPECT_EQ(hear(receiver, "hello "), "hello ");
+    EXPECT_EQ(hear(receiver, "hello ", 1000), "hello ");
 
     // A room joined while the save waits is told of after it, and what is said there waits behind that.
     receiver.Send(relay::Leave::OP, base::ToJson(relay::Leave{}));
