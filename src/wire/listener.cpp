@@ -109,6 +109,8 @@ struct Listener::Port {
         /// While its body is awaited (Clock::SteadySeconds).
         std::optional<double> bodyDue;
         bool isAnswered = false;
+        /// The library has told of the body's end.
+        bool isBodyComplete = false;
         /// After its answer the connection is hung up on, as what more it sends cannot be told apart.
         bool isLast = false;
     };
@@ -133,7 +135,7 @@ struct Listener::Port {
                 return true;
             case LWS_CALLBACK_HTTP: BeginWebCall(connection, static_cast<const char*>(data)); return true;
             case LWS_CALLBACK_HTTP_BODY: return AppendBody(connection, static_cast<const char*>(data), size);
-            case LWS_CALLBACK_HTTP_BODY_COMPLETION: AnswerWebCall(connection); return true;
+            case LWS_CALLBACK_HTTP_BODY_COMPLETION: return CompleteBody(connection);
             case LWS_CALLBACK_HTTP_WRITEABLE: return WriteResponse(connection);
             case LWS_CALLBACK_WSI_DESTROY:
                 // Most of a close's cost lies between the two: the library's walk through its table of
@@ -258,6 +260,15 @@ struct Listener::Port {
         if (progress == ChunkedBody::Progress::Malformed)
             Refuse(connection, HTTP_BAD_REQUEST, "malformed chunks");
         if (progress == ChunkedBody::Progress::Whole) AnswerWebCall(connection);
+        return true;
+    }
+
+    /// False hangs up. The library tells of a body's end once, but for a request that came close behind
+    /// another on the same connection it tells of it again and again, without end, and never lets the answer
+    /// be written: such a connection is hung up on.
+    bool CompleteBody(lws* connection) {
+        if (std::exchange(webCalls[connection].isBodyComplete, true)) return false;
+        AnswerWebCall(connection);
         return true;
     }
 
