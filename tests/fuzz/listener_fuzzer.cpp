@@ -3,7 +3,7 @@
 // and must hand its handler only what the limits allow.
 #include "base/clock.h"
 #include "fuzz/fuzzer.h"
-#include "fuzz/raw_peer.h"
+#include "support/raw_peer.h"
 #include "wire/listener.h"
 
 namespace fuzz {
@@ -39,7 +39,7 @@ struct Rig {
     }
 
     void Play(std::string_view input) {
-        RawPeer peer = RawPeer::Dial(listener.Address().port);
+        support::RawPeer peer = support::RawPeer::Dial(listener.Address().port);
         peer.Send(input);
         // Half the inputs leave while the server reads them.
         if (!input.empty() && input.back() % 2 == 0) peer.StopSending();

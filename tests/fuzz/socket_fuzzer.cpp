@@ -5,7 +5,7 @@
 
 #include "base/crypto.h"
 #include "fuzz/fuzzer.h"
-#include "fuzz/raw_peer.h"
+#include "support/raw_peer.h"
 #include "wire/http.h"
 #include "wire/socket.h"
 
@@ -33,7 +33,7 @@ std::string Accepting(std::string_view request) {
     SHA1(reinterpret_cast<const unsigned char*>(salted.data()), salted.size(),
          reinterpret_cast<unsigned char*>(digest.data()));
     return "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-           "Sec-WebSocket-Protocol: cricket\r\nSec-WebSocket-Accept: " +
+           "Sec-WebSocket-Accept: " +
            base::Base64Encode(digest) + "\r\n\r\n";
 }
 
@@ -45,7 +45,7 @@ struct Rig {
         if (kind == Kind::WebAnswer) return Fetch(url, input);
 
         wire::Socket socket(url);
-        std::optional<RawPeer> peer;
+        std::optional<support::RawPeer> peer;
         bool hasAnswered = false;
         for (int turn = 0, quiet = 0; turn < MOST_TURNS && quiet < QUIET_TURNS; ++turn) {
             for (const std::string& message : socket.Poll())
@@ -66,7 +66,7 @@ struct Rig {
 
     void Fetch(const wire::Url& url, std::string_view answer) {
         wire::HttpFetch fetch(url, wire::Form{{"name", "value"}}, {.bearer = "token"}, MAX_ANSWER_BYTES);
-        std::optional<RawPeer> peer;
+        std::optional<support::RawPeer> peer;
         bool hasAnswered = false;
         for (int turn = 0, quiet = 0; turn < MOST_TURNS && quiet < QUIET_TURNS; ++turn) {
             if (const auto& response = fetch.Poll()) {
@@ -86,7 +86,7 @@ struct Rig {
         }
     }
 
-    RawServer server;
+    support::RawServer server;
 };
 
 }  // namespace
