@@ -15,7 +15,7 @@
 #include <string_view>
 #include <utility>
 
-namespace fuzz {
+namespace support {
 
 class RawPeer {
 public:
@@ -111,4 +111,4 @@ private:
     int descriptor;
 };
 
-}  // namespace fuzz
+}  // namespace support
