@@ -191,6 +191,51 @@ TEST_F(RelayRooms, TheConnectionIsLostInTheBackgroundAndWithTheServer) {
     EXPECT_EQ(Heard(host), "lost ");
 }
 
+// A banned player only reads. One who kept a seat from before the ban, and goes on sending as if nothing
+// had happened, is heard by nobody, however the operator banned them.
+TEST_F(RelayRooms, ASeatTakenBeforeABanIsLostAtOnce) {
+    Device& host = NewPlayer("host");
+    const std::function<std::vector<std::string>(const std::string&)> bans[] = {
+        [](const std::string& uid) { return std::vector<std::string>{"ban", uid}; },
+        [](const std::string&) { return std::vector<std::string>{"ban", "cheat-2"}; },
+        [](const std::string& uid) {
+            return std::vector<std::string>{"set", "bannedDevices/" + uid, R"("yes")"};
+        },
+    };
+    int turn = 0;
+    for (const auto& ban : bans) {
+        const std::string name = fmt::format("cheat-{}", ++turn), room = fmt::format("duel-{}", turn);
+        support::BareClient cheat(server->Address(), name, [this] { Step(1); });
+        cheat.Call(wire::relay::Connect::OP, base::ToJson(wire::relay::Connect{0, "1", name}));
+        host.Relay().JoinOrCreateRoom(room);
+        Step();
+        cheat.Call(wire::relay::JoinOrCreate::OP, base::ToJson(wire::relay::JoinOrCreate{room}));
+        EXPECT_EQ(Heard(host), "created joined:host entered: ") << name;
+
+        Admin(ban(cheat.uid));
+        Step();
+        const auto said = [](const wire::Frame& frame) {
+            const auto notice = base::FromJson<wire::relay::Notice>(frame.body);
+            return frame.op == wire::relay::Notice::OP && notice &&
+                   notice->kind == wire::relay::Notice::Kind::ConnectionLost;
+        };
+        EXPECT_TRUE(std::ranges::any_of(cheat.Receive(), said)) << name;
+        EXPECT_EQ(Heard(host), "left: ") << name;
+
+        cheat.SendText(R"({"op":"relay.event","body":{"code":1,"content":{"text":"plain"}}})");
+        const wire::relay::Event whole{1, "whole"};
+        EXPECT_NE(cheat.Ask(wire::relay::Event::OP, base::ToJson(whole))->error, "") << name;
+        EXPECT_NE(
+            cheat.Ask(wire::relay::Connect::OP, base::ToJson(wire::relay::Connect{0, "1", name}))->error, "")
+            << name;
+        EXPECT_EQ(Heard(host), "") << name;
+        // The game still reads its way to the panel that tells the player so.
+        const std::string path = "bannedDevices/" + (turn == 2 ? name : cheat.uid);
+        EXPECT_EQ(cheat.Call(wire::op::READ, {{"path", path}}), "yes") << name;
+        host.Relay().LeaveRoom();
+    }
+}
+
 TEST_F(RelayRooms, NeedsASignInAndRespectsGuards) {
     Device& stranger = NewDevice();
     stranger.Relay().Connect("1");

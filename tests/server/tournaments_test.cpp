@@ -121,14 +121,16 @@ TEST_F(KnockoutRules, OnlyTheFirstSoundReportOfAStartedMatchCounts) {
     EXPECT_THROW(cup.Report(0, {"a", "a", "9/0", "1/0"}, now), Refusal) << "not started";
     cup.Enter(0, Side::B, "b");
     const server::MatchReport unsound[] = {
-        {"c", "c", "9/0", "1/0"},    {"c", "a", "9/0", "1/0"}, {"a", "b", "9/0", "1/0"},
-        {"a", "botX", "9/0", "1/0"}, {"a", "a", "<b>", "1/0"}, {"a", "a", "9/0", "1/"},
+        {"c", "c", "9/0", "1/0"},    {"c", "a", "9/0", "1/0"},   {"a", "b", "9/0", "1/0"},
+        {"a", "botX", "9/0", "1/0"}, {"a", "a", "<b>", "1/0"},   {"a", "a", "9/0", "1/"},
+        {"a", "a", "9/-1", "1/0"},   {"a", "a", "--9/0", "1/0"}, {"a", "a", "-/0", "1/0"},
     };
     for (const server::MatchReport& report : unsound) EXPECT_THROW(cup.Report(0, report, now), Refusal);
 
-    cup.Report(0, {"b", "b", "8/0", "14/1"}, now);
+    // Every wicket costs runs, so a total can fall below nothing.
+    cup.Report(0, {"b", "b", "-1/1", "3/0"}, now);
     EXPECT_THROW(cup.Report(0, {"a", "a", "9/0", "1/0"}, now), Refusal);
-    EXPECT_EQ(Result(0), "B 14/1 8/0");
+    EXPECT_EQ(Result(0), "B 3/0 -1/1");
 
     cup.Enter(1, Side::A, "c");
     cup.Report(1, {"c", Match(1).playerB, WALK_OVER, WALK_OVER}, now);
@@ -272,9 +274,10 @@ TEST_F(TournamentServer, PlayersAreCalledMeetAloneInTheirRoomAndReportOnce) {
     EXPECT_FALSE(joins(eve));
     EXPECT_TRUE(joins(bob));
 
+    // A short match in which each lost more to wickets than he scored.
     const auto win = [&](Device& device) {
         return wire::Form{
-            {"roomId", room}, {"userId", device.Uid()}, {"userScore", "20/0"}, {"opponentScore", "3/1"}};
+            {"roomId", room}, {"userId", device.Uid()}, {"userScore", "-2/1"}, {"opponentScore", "-7/2"}};
     };
     EXPECT_EQ(Result(bob.Backend().Call(MATCH_OVER_CALL, win(bob)))["msg"], SUCCESS);
     EXPECT_FALSE(Succeeds(ann.Backend().PostForm(MATCH_OVER, win(ann))));
