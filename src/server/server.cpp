@@ -333,7 +333,7 @@ bool Server::SendOutbox() {
     mayBeReady.clear();
     for (auto& [to, frame, isPassedOn, answersJob] : sending) {
         const auto writer = held.find(to);
-        if (writer == held.end() || (isPassedOn && !writer->second.HoldsANotice())) {
+        if (writer == held.end() || (isPassedOn && !writer->second.HoldsWhatWordsFollow())) {
             send(to, frame);
         } else {
             writer->second.frames.push_back(

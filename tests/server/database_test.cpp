@@ -1,7 +1,6 @@
 #include <sys/resource.h>
 
 #include <csignal>
-#include <future>
 
 #include "server/database/sql.h"
 #include "server/database/tree.h"
@@ -357,15 +356,7 @@ TEST_F(Database, APingIsAnsweredWhileASaveWaitsForTheDiskAndWhatReadsStillWaitsB
     const std::string path = "users3/" + player.uid;
     server::Sql onDisk(data / "cricket.db");
     server::Tree stored(onDisk);
-    // The write queue's thread is held in a job of its own, so the save's group cannot reach the disk.
-    struct Gate {
-        std::promise<void> opening;
-        std::shared_future<void> opened = opening.get_future().share();
-        bool isOpen = false;
-        void Open() { std::exchange(isOpen, true) ? void() : opening.set_value(); }
-        ~Gate() { Open(); }
-    } gate;
-    server->GetHub().writes.QueueWork([opened = gate.opened](server::Tree&, server::Sql&) { opened.wait(); });
+    support::WriteQueueGate gate(*server);
 
     const int64_t save = player.Send(wire::op::WRITE, {{"path", path}, {"value", Document(player.uid, 7)}});
     const int64_t pingFirst = player.Send(wire::op::PING, {});

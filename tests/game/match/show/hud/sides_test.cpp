@@ -23,6 +23,7 @@
 #include "game/match/play/sides/fielding/fielder_controller.h"
 #include "game/match/show/cameras/fielder_body_camera.h"
 #include "game/match/show/hud/bowler_selector.h"
+#include "game/match/show/hud/confidence_meter_ui.h"
 #include "game/match/show/hud/fielding_profile_selector.h"
 #include "game/match/show/hud/score_panel.h"
 #include "game/match/show/hud/shot_indicator.h"
@@ -164,6 +165,20 @@ TEST_F(ThreeSides, ASixCostsConfidenceAndAFourReplacesTheRuns) {
     meter.SetBowler(Attack().GetBowler());
     const float bowlerConfidence = Attack().GetBowler()->GetProfile().bowlingSkill / 100 * 40;
     EXPECT_NEAR(meter.CalculateBallReachTime(2), 2 * (2 - (63 - bowlerConfidence) / 100), 1e-4);
+}
+
+TEST_F(ThreeSides, TheConfidencePanelNamesEveryStrikerAtAReadableSize) {
+    Load({.overs = 1});
+    ASSERT_TRUE(AwaitNextBall());
+    const Ref<ConfidenceMeterUI> panel = FindOfType<ConfidenceMeterUI>();
+    ASSERT_TRUE(panel);
+    for (const PlayerCard& card : Bank().myPlayerCardPack.playerCards) {
+        panel->SetBatsmanConfidence(card.name, 1, 10, 20);
+        RunFrame();
+        const auto name = OnScreen("confidence/batsman/name");
+        ASSERT_TRUE(name);
+        EXPECT_GE(name->textSize, 24) << card.name;
+    }
 }
 
 TEST_F(ThreeSides, TheTimingBarShowsOneTimingAtATime) {
