@@ -274,10 +274,9 @@ TEST_F(TournamentServer, PlayersAreCalledMeetAloneInTheirRoomAndReportOnce) {
     EXPECT_FALSE(joins(eve));
     EXPECT_TRUE(joins(bob));
 
-    // A short match in which each lost more to wickets than he scored.
     const auto win = [&](Device& device) {
         return wire::Form{
-            {"roomId", room}, {"userId", device.Uid()}, {"userScore", "-2/1"}, {"opponentScore", "-7/2"}};
+            {"roomId", room}, {"userId", device.Uid()}, {"userScore", "20/0"}, {"opponentScore", "3/1"}};
     };
     EXPECT_EQ(Result(bob.Backend().Call(MATCH_OVER_CALL, win(bob)))["msg"], SUCCESS);
     EXPECT_FALSE(Succeeds(ann.Backend().PostForm(MATCH_OVER, win(ann))));
@@ -296,6 +295,34 @@ TEST_F(TournamentServer, PlayersAreCalledMeetAloneInTheirRoomAndReportOnce) {
     EXPECT_TRUE(claims(bob));
     StartServer();
     EXPECT_FALSE(claims(bob));
+}
+
+// In a short match each side can lose more to wickets than it scores.
+TEST_F(TournamentServer, AWinWithRunsBelowNothingIsTakenByFormAndByCall) {
+    const std::string id = Create("rookie");
+    Device &ann = NewGuest(), &bob = NewGuest(), &cat = NewGuest(), &dev = NewGuest();
+    for (Device* player : {&ann, &bob, &cat, &dev}) Register(*player, id);
+    Pass(LEAD);
+    const auto enter = [&](Device& device, const char* match, const char* side) {
+        return Succeeds(device.Backend().Call(
+            SET_READY, {{"tournamentId", id}, {"matchName", match}, {"playerSide", side}}));
+    };
+    ASSERT_TRUE(enter(ann, "R0", "A") && enter(bob, "R0", "B") && enter(cat, "R1", "A") &&
+                enter(dev, "R1", "B"));
+    const auto win = [&](Device& device, const char* match) {
+        return wire::Form{{"roomId", id + "-" + match},
+                          {"userId", device.Uid()},
+                          {"userScore", "-2/1"},
+                          {"opponentScore", "-7/2"}};
+    };
+    EXPECT_TRUE(Succeeds(bob.Backend().PostForm(MATCH_OVER, win(bob, "R0"))));
+    EXPECT_EQ(Result(dev.Backend().Call(MATCH_OVER_CALL, win(dev, "R1")))["msg"], SUCCESS);
+    const Json round = Stored(FixturesPath(id))["Round1"];
+    for (const char* match : {"R0", "R1"}) {
+        EXPECT_EQ(round[match]["winner"], "B");
+        EXPECT_EQ(round[match]["playerAscore"], "-7/2");
+        EXPECT_EQ(round[match]["playerBscore"], "-2/1");
+    }
 }
 
 TEST_F(TournamentServer, AFormCountsOnlyFromTheDeviceThatItsSignInWasOpenedOn) {
