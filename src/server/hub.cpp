@@ -9,7 +9,6 @@ namespace {
 constexpr const char* DATABASE_FILE = "cricket.db";
 constexpr const char* CLOCK_OFFSET = "clock.offset";
 constexpr const char* OPERATORS_MARK = "operator.commands";
-constexpr size_t MOST_KNOWN_BANS = 100'000;
 constexpr double SECONDS_AFTER_FAILED_TICK = 5;
 /// Asking the database whether the operator has written costs more than most turns' work, so it is asked
 /// this often at most.
@@ -61,15 +60,11 @@ void Hub::Remember(const std::string& name, const std::string& value) {
     sql.Run("REPLACE INTO memory VALUES (?, ?)", {name, value});
 }
 
-bool Hub::IsBanned(const std::string& deviceIdOrUid) {
-    // Every device that ever says hello is asked about, so what is known is forgotten now and then.
-    if (banned.size() >= MOST_KNOWN_BANS) banned.clear();
-    const auto [known, isNew] = banned.try_emplace(deviceIdOrUid);
-    if (isNew) known->second = server::IsBanned(tree, deviceIdOrUid);
-    return known->second;
+bool Hub::IsBanned(const std::string& deviceIdOrUid) const {
+    return banned.contains(deviceIdOrUid);
 }
 
-bool Hub::IsBanned(const Session& session) {
+bool Hub::IsBanned(const Session& session) const {
     return IsBanned(session.uid) || IsBanned(session.deviceId);
 }
 
@@ -140,9 +135,13 @@ void Hub::NoteTheOperator() {
 }
 
 void Hub::Reload() {
-    banned.clear();
+    std::unordered_set<std::string> bans = BansIn(tree);
+    const bool isAdded =
+        std::ranges::any_of(bans, [&](const std::string& id) { return !banned.contains(id); });
+    banned = std::move(bans);
     clockOffset = {base::ParseInt64(Recall(CLOCK_OFFSET)).value_or(0)};
     reloaded();
+    if (isAdded) bansAdded();
 }
 
 void RequireCaller(const Session& caller, const base::Json& payload, std::string_view member) {

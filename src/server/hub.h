@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/clock.h"
@@ -104,10 +105,10 @@ public:
     std::string Recall(const std::string& name);
     void Remember(const std::string& name, const std::string& value);
 
-    /// Only the operator bans, so what is found holds until the operator next writes.
-    bool IsBanned(const std::string& deviceIdOrUid);
+    /// Only the operator bans, so the bans read at the start hold until the operator next writes.
+    bool IsBanned(const std::string& deviceIdOrUid) const;
     /// Its user or its device: a ban of the device holds for every sign-in on it, however it was resumed.
-    bool IsBanned(const Session& session);
+    bool IsBanned(const Session& session) const;
     /// After a session has been given its user, and before it loses them. They raise the two events.
     void Admit(Session& session);
     void Dismiss(Session& session);
@@ -158,6 +159,9 @@ public:
     base::Event<> started;
     /// At the start, and whenever the operator has written: drop whatever is cached.
     base::Event<> reloaded;
+    /// When the operator has banned someone new, who may be connected: what such a player holds that lets
+    /// them write or speak to others, beyond their reading, must go now.
+    base::Event<> bansAdded;
     /// Many times a second, so keep it cheap.
     base::Event<> ticked;
     /// After each request and tick, when its writes are whole. The caller hears nothing until they are on
@@ -181,7 +185,7 @@ private:
     double ticksResumeAt = 0;
     double nextLookForTheOperator = 0;
     std::string operatorsMark;
-    std::unordered_map<std::string, bool> banned;
+    std::unordered_set<std::string> banned;
 };
 
 class Module : public base::Tracked {

@@ -39,7 +39,7 @@ public:
 
 private:
     /// What is kept from a connection until its last write is on disk. Another player's words go ahead of
-    /// the answers, but never ahead of a notice, which may be what they follow on from.
+    /// the answers and of the changes that its listeners hear, but never ahead of another notice.
     struct Held {
         struct Frame {
             DiskSync::Ticket ticket = 0;
@@ -48,8 +48,13 @@ private:
             WriteQueue::Number answersJob = 0;
         };
 
-        bool HoldsANotice() const {
-            return std::ranges::any_of(frames, [](const Frame& held) { return !held.frame.op.empty(); });
+        /// Whether another player's words must wait behind what is held: a notice may be what they follow
+        /// on from, as a room's joining is. A change in the database never is, and it waits only for the
+        /// receiver's own writes.
+        bool HoldsWhatWordsFollow() const {
+            return std::ranges::any_of(frames, [](const Frame& held) {
+                return !held.frame.op.empty() && held.frame.op != wire::op::CHANGED;
+            });
         }
 
         DiskSync::Ticket ticket = 0;

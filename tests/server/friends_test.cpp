@@ -119,10 +119,17 @@ TEST_F(Friends, TheInviteeHearsOfTheEndOfTheInvitationOnShowAndNoOther) {
     EXPECT_TRUE(Cancel(cleo, ben) && Cancel(cleo, ben));
     EXPECT_EQ(Heard(ben), Pushes());
 
+    // A banned player may neither answer nor enter the duel's room, whichever side the ban falls on.
+    const auto banFor = [&](const std::string& id) {
+        return [&, id] {
+            Admin({"ban", id});
+            Step();
+            Admin({"unban", id});
+        };
+    };
     const std::function<void()> endings[] = {
-        [&] { Cancel(asha, ben); },
-        [&] { Step(3 * 66, 1 / 3.0); },
-        [&] { asha.Backend().SignOut(); },
+        [&] { Cancel(asha, ben); },       [&] { Step(3 * 66, 1 / 3.0); },    banFor(asha.Uid()),
+        banFor(ben.Backend().DeviceId()), [&] { asha.Backend().SignOut(); },
     };
     for (const auto& end : endings) {
         Invite(asha, ben);

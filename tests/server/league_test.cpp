@@ -1,3 +1,4 @@
+#include "server/database/sql.h"
 #include "server/league/league_rules.h"
 #include "support/test_server.h"
 
@@ -56,19 +57,43 @@ TEST_F(League, ScoresAddUpAndRankTheTable) {
 }
 
 TEST_F(League, AGainSentAgainUnderItsIdCountsOnce) {
-    Device& player = NewGuest();
-    const auto push = [&](int score, const char* id) {
-        const Json answer = Call(player, wire::ADD_SCORE_CALL, {{"userScore", score}, {"gainId", id}});
+    Device& player = NewSocialUser("Asha");
+    // The same account's game on another device, which owes gains of its own.
+    Device& other = LogIn(NewDevice(), "Asha", false);
+    Result(other.Backend().SignInWithSocialToken(other.Social().CurrentToken()->token));
+    ASSERT_EQ(other.Uid(), player.Uid());
+    const auto push = [&](Device& from, int score, const char* id) {
+        const Json answer = Result(from.Backend().Call(
+            wire::ADD_SCORE_CALL, {{"userId", player.Uid()}, {"userScore", score}, {"gainId", id}}));
         return base::FromJson<wire::LeagueAnswer>(answer)
             .value()
             .currTableStatus.value()
             .userList.at(0)
             .score;
     };
-    EXPECT_EQ(push(100, "g1"), "100");
-    EXPECT_EQ(push(100, "g1"), "100");
-    EXPECT_EQ(push(50, "g2"), "150");
-    EXPECT_EQ(Push(player, 5).currTableStatus.value().userList.at(0).score, "155");
+    EXPECT_EQ(push(player, 100, "g1"), "100");
+    EXPECT_EQ(push(player, 100, "g1"), "100");
+    EXPECT_EQ(push(player, 50, "g2"), "150");
+    // Sent again after another gain, or from another connection of the account, it still counts once.
+    EXPECT_EQ(push(other, 30, "h1"), "180");
+    EXPECT_EQ(push(player, 100, "g1"), "180");
+    EXPECT_EQ(push(other, 50, "g2"), "180");
+    EXPECT_EQ(Push(player, 5).currTableStatus.value().userList.at(0).score, "185");
+}
+
+TEST_F(League, TheLastGainThatAnOlderDatabaseKeptStillCountsOnce) {
+    Device& player = NewGuest();
+    Push(player, 100);
+    server.reset();
+    {
+        server::Sql onDisk(data / "cricket.db");
+        onDisk.Run("CREATE TABLE league_gains (uid TEXT PRIMARY KEY, gain_id TEXT NOT NULL)");
+        onDisk.Run("INSERT INTO league_gains VALUES (?, 'g1')", {player.Uid()});
+    }
+    StartServer();
+    Step(5, 1);
+    const Json answer = Call(player, wire::ADD_SCORE_CALL, {{"userScore", 100}, {"gainId", "g1"}});
+    EXPECT_EQ(base::FromJson<wire::LeagueAnswer>(answer)->userData->score, 100);
 }
 
 TEST_F(League, APromotionIsToldOnceHoweverLongThePlayerStaysAway) {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "server/relay/room_filter.h"
 #include "support/bare_client.h"
 #include "support/test_server.h"
@@ -104,6 +106,77 @@ TEST_F(RelayRooms, AnEventPassesOnTheSameWhetherReadFromItsTextOrWhole) {
     EXPECT_EQ(passed, std::size(cases) - 2);
 }
 
+// A player whose own save is still on its way to the disk hears a room-mate at once, past the change that a
+// listener of its is owed; but never ahead of the relay's own word of the room that the words come from.
+TEST_F(RelayRooms, WordsGoAheadOfAChangeThatWaitsForTheDiskButNotOfTheRoomTheyFollow) {
+    namespace relay = wire::relay;
+    using enum relay::Notice::Kind;
+    support::BareClient sender(server->Address(), "sender", [this] { server->Serve(); });
+    support::BareClient receiver(server->Address(), "receiver", [this] { server->Serve(); });
+    for (support::BareClient* player : {&sender, &receiver}) {
+        player->Call(relay::Connect::OP, base::ToJson(relay::Connect{0, "1", "name"}));
+        player->Call(relay::JoinOrCreate::OP, base::ToJson(relay::JoinOrCreate{"duel"}));
+    }
+    receiver.Call(wire::op::LISTEN, {{"path", "users3/" + sender.uid + "/onlineData"}, {"listener", 1}});
+    std::map<const support::BareClient*, int64_t> saves;
+    std::string heard;
+    const std::map<relay::Notice::Kind, std::string> names = {
+        {RoomCreated, "created"}, {RoomJoined, "joined"}, {PlayerEntered, "entered"}};
+    // What waits for the disk takes what time it takes, so only what does not is given a number of turns.
+    const auto hear = [&](support::BareClient& player, std::string_view until, int mostTurns = INT_MAX) {
+        for (int turn = 0;
+             turn < mostTurns && !(heard.ends_with(until) && !until.empty()) && !player.IsClosed(); ++turn) {
+            for (const wire::Frame& frame : player.Receive()) {
+                if (frame.id == saves[&player]) heard += frame.error.empty() ? "saved " : frame.error + " ";
+                if (frame.op == wire::op::CHANGED) heard += "changed ";
+                if (frame.op != relay::Notice::OP) continue;
+                const relay::Notice notice = base::FromJson<relay::Notice>(frame.body).value();
+                if (notice.kind == Event) heard += notice.event->content.text.value_or("") + " ";
+                if (names.contains(notice.kind)) heard += names.at(notice.kind) + " ";
+            }
+        }
+        return std::exchange(heard, {});
+    };
+    const auto save = [&](support::BareClient& player) {
+        const base::Json document = {{"onlineData", {{"myUserSaveId", player.uid}, {"isOnline", true}}},
+                                     {"privateData", {{"coins", 1}}}};
+        saves[&player] =
+            player.Send(wire::op::WRITE, {{"path", "users3/" + player.uid}, {"value", document}});
+        player.Call(wire::op::PING);
+    };
+    const auto say = [&](std::string_view text) {
+        sender.Send(relay::Event::OP, base::ToJson(relay::Event{.code = 1, .content = std::string(text)}));
+        sender.Call(wire::op::PING);
+    };
+    hear(sender, "entered ");
+    hear(receiver, "changed ");
+
+    // The sender's save is stored in a group of its own, and the receiver's waits in the next.
+    server::WriteQueue& writes = server->GetHub().writes;
+    support::WriteQueueGate first(*server);
+    save(sender);
+    for (size_t job = 1; job < server::WriteQueue::MOST_JOBS_A_GROUP; ++job)
+        writes.QueueWork([](server::Tree&, server::Sql&) {});
+    support::WriteQueueGate second(*server);
+    save(receiver);
+    first.Open();
+    EXPECT_EQ(hear(sender, "saved "), "saved ");
+    say("hello");
+    EXPECT_EQ(hear(receiver, "hello ", 1000), "hello ");
+
+    // A room joined while the save waits is told of after it, and what is said there waits behind that.
+    receiver.Send(relay::Leave::OP, base::ToJson(relay::Leave{}));
+    receiver.Send(relay::JoinOrCreate::OP, base::ToJson(relay::JoinOrCreate{"next"}));
+    receiver.Call(wire::op::PING);
+    sender.Send(relay::Leave::OP, base::ToJson(relay::Leave{}));
+    sender.Send(relay::JoinOrCreate::OP, base::ToJson(relay::JoinOrCreate{"next"}));
+    say("there");
+    EXPECT_EQ(hear(receiver, "there ", 200), "");
+
+    second.Open();
+    EXPECT_EQ(hear(receiver, "there "), "saved changed created joined entered there ");
+}
+
 TEST(RoomFilter, UnderstandsOneSentenceOnly) {
     const server::RoomFilter filter = server::RoomFilter::Parse(NEAR_120).value();
     EXPECT_TRUE(filter.Admits(RoomOf(110, -2)));
@@ -189,6 +262,51 @@ TEST_F(RelayRooms, TheConnectionIsLostInTheBackgroundAndWithTheServer) {
 
     server.reset();
     EXPECT_EQ(Heard(host), "lost ");
+}
+
+// A banned player only reads. One who kept a seat from before the ban, and goes on sending as if nothing
+// had happened, is heard by nobody, however the operator banned them.
+TEST_F(RelayRooms, ASeatTakenBeforeABanIsLostAtOnce) {
+    Device& host = NewPlayer("host");
+    const std::function<std::vector<std::string>(const std::string&)> bans[] = {
+        [](const std::string& uid) { return std::vector<std::string>{"ban", uid}; },
+        [](const std::string&) { return std::vector<std::string>{"ban", "cheat-2"}; },
+        [](const std::string& uid) {
+            return std::vector<std::string>{"set", "bannedDevices/" + uid, R"("yes")"};
+        },
+    };
+    int turn = 0;
+    for (const auto& ban : bans) {
+        const std::string name = fmt::format("cheat-{}", ++turn), room = fmt::format("duel-{}", turn);
+        support::BareClient cheat(server->Address(), name, [this] { Step(1); });
+        cheat.Call(wire::relay::Connect::OP, base::ToJson(wire::relay::Connect{0, "1", name}));
+        host.Relay().JoinOrCreateRoom(room);
+        Step();
+        cheat.Call(wire::relay::JoinOrCreate::OP, base::ToJson(wire::relay::JoinOrCreate{room}));
+        EXPECT_EQ(Heard(host), "created joined:host entered: ") << name;
+
+        Admin(ban(cheat.uid));
+        Step();
+        const auto said = [](const wire::Frame& frame) {
+            const auto notice = base::FromJson<wire::relay::Notice>(frame.body);
+            return frame.op == wire::relay::Notice::OP && notice &&
+                   notice->kind == wire::relay::Notice::Kind::ConnectionLost;
+        };
+        EXPECT_TRUE(std::ranges::any_of(cheat.Receive(), said)) << name;
+        EXPECT_EQ(Heard(host), "left: ") << name;
+
+        cheat.SendText(R"({"op":"relay.event","body":{"code":1,"content":{"text":"plain"}}})");
+        const wire::relay::Event whole{1, "whole"};
+        EXPECT_NE(cheat.Ask(wire::relay::Event::OP, base::ToJson(whole))->error, "") << name;
+        EXPECT_NE(
+            cheat.Ask(wire::relay::Connect::OP, base::ToJson(wire::relay::Connect{0, "1", name}))->error, "")
+            << name;
+        EXPECT_EQ(Heard(host), "") << name;
+        // The game still reads its way to the panel that tells the player so.
+        const std::string path = "bannedDevices/" + (turn == 2 ? name : cheat.uid);
+        EXPECT_EQ(cheat.Call(wire::op::READ, {{"path", path}}), "yes") << name;
+        host.Relay().LeaveRoom();
+    }
 }
 
 TEST_F(RelayRooms, NeedsASignInAndRespectsGuards) {

@@ -121,14 +121,16 @@ TEST_F(KnockoutRules, OnlyTheFirstSoundReportOfAStartedMatchCounts) {
     EXPECT_THROW(cup.Report(0, {"a", "a", "9/0", "1/0"}, now), Refusal) << "not started";
     cup.Enter(0, Side::B, "b");
     const server::MatchReport unsound[] = {
-        {"c", "c", "9/0", "1/0"},    {"c", "a", "9/0", "1/0"}, {"a", "b", "9/0", "1/0"},
-        {"a", "botX", "9/0", "1/0"}, {"a", "a", "<b>", "1/0"}, {"a", "a", "9/0", "1/"},
+        {"c", "c", "9/0", "1/0"},    {"c", "a", "9/0", "1/0"},   {"a", "b", "9/0", "1/0"},
+        {"a", "botX", "9/0", "1/0"}, {"a", "a", "<b>", "1/0"},   {"a", "a", "9/0", "1/"},
+        {"a", "a", "9/-1", "1/0"},   {"a", "a", "--9/0", "1/0"}, {"a", "a", "-/0", "1/0"},
     };
     for (const server::MatchReport& report : unsound) EXPECT_THROW(cup.Report(0, report, now), Refusal);
 
-    cup.Report(0, {"b", "b", "8/0", "14/1"}, now);
+    // Every wicket costs runs, so a total can fall below nothing.
+    cup.Report(0, {"b", "b", "-1/1", "3/0"}, now);
     EXPECT_THROW(cup.Report(0, {"a", "a", "9/0", "1/0"}, now), Refusal);
-    EXPECT_EQ(Result(0), "B 14/1 8/0");
+    EXPECT_EQ(Result(0), "B 3/0 -1/1");
 
     cup.Enter(1, Side::A, "c");
     cup.Report(1, {"c", Match(1).playerB, WALK_OVER, WALK_OVER}, now);
@@ -293,6 +295,34 @@ TEST_F(TournamentServer, PlayersAreCalledMeetAloneInTheirRoomAndReportOnce) {
     EXPECT_TRUE(claims(bob));
     StartServer();
     EXPECT_FALSE(claims(bob));
+}
+
+// In a short match each side can lose more to wickets than it scores.
+TEST_F(TournamentServer, AWinWithRunsBelowNothingIsTakenByFormAndByCall) {
+    const std::string id = Create("rookie");
+    Device &ann = NewGuest(), &bob = NewGuest(), &cat = NewGuest(), &dev = NewGuest();
+    for (Device* player : {&ann, &bob, &cat, &dev}) Register(*player, id);
+    Pass(LEAD);
+    const auto enter = [&](Device& device, const char* match, const char* side) {
+        return Succeeds(device.Backend().Call(
+            SET_READY, {{"tournamentId", id}, {"matchName", match}, {"playerSide", side}}));
+    };
+    ASSERT_TRUE(enter(ann, "R0", "A") && enter(bob, "R0", "B") && enter(cat, "R1", "A") &&
+                enter(dev, "R1", "B"));
+    const auto win = [&](Device& device, const char* match) {
+        return wire::Form{{"roomId", id + "-" + match},
+                          {"userId", device.Uid()},
+                          {"userScore", "-2/1"},
+                          {"opponentScore", "-7/2"}};
+    };
+    EXPECT_TRUE(Succeeds(bob.Backend().PostForm(MATCH_OVER, win(bob, "R0"))));
+    EXPECT_EQ(Result(dev.Backend().Call(MATCH_OVER_CALL, win(dev, "R1")))["msg"], SUCCESS);
+    const Json round = Stored(FixturesPath(id))["Round1"];
+    for (const char* match : {"R0", "R1"}) {
+        EXPECT_EQ(round[match]["winner"], "B");
+        EXPECT_EQ(round[match]["playerAscore"], "-7/2");
+        EXPECT_EQ(round[match]["playerBscore"], "-2/1");
+    }
 }
 
 TEST_F(TournamentServer, AFormCountsOnlyFromTheDeviceThatItsSignInWasOpenedOn) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <list>
 
 #include "server/admin/admin.h"
@@ -24,6 +25,22 @@ struct Device : base::Tracked {
 
     base::TempFolder profile;
     std::unique_ptr<services::Services> services;
+};
+
+/// Holds the server's write queue in a job of its own until opened, so that no save can reach the disk.
+class WriteQueueGate {
+public:
+    explicit WriteQueueGate(server::Server& server) {
+        server.GetHub().writes.QueueWork([opened = opened](server::Tree&, server::Sql&) { opened.wait(); });
+    }
+    ~WriteQueueGate() { Open(); }
+
+    void Open() { std::exchange(isOpen, true) ? void() : opening.set_value(); }
+
+private:
+    std::promise<void> opening;
+    std::shared_future<void> opened = opening.get_future().share();
+    bool isOpen = false;
 };
 
 class ServerTest : public ::testing::Test {

@@ -41,8 +41,8 @@ constexpr double LONGEST_DRAINING = 60;
 /// Answers come in order, so a request's id need only say what kind it is.
 enum RequestId { OTHER = 1, SIGN_IN, FIRST_SAVE, SAVE, PING, READ_BACK };
 
-/// In a relayed text, what follows is the microsecond at which it was due, and then after NUMBER_MARK the
-/// sender's count of what it had relayed before.
+/// In a relayed text, what follows is the microsecond at which it was due, then after NUMBER_MARK the
+/// sender's count of what it had relayed before, and after another the microsecond at which it was sent.
 constexpr std::string_view BALL_MARK = "ball@";
 constexpr std::string_view POWER_UP_MARK = "power@";
 constexpr char NUMBER_MARK = '~';
@@ -115,7 +115,8 @@ private:
         /// A host, for an opponent. A server that has fallen far behind may not have found one by the next
         /// ball.
         bool isSearching = false;
-        std::deque<double> pingsDue, savesDue;
+        /// When each was due, and how late it was sent (ms).
+        std::deque<std::pair<double, double>> pingsDue, savesDue;
         /// Of the saves not yet answered, and of the last one acknowledged.
         std::deque<std::string> stampsSent;
         std::string stampKept;
@@ -304,8 +305,9 @@ private:
     void SendBall(size_t player, double due) {
         const std::string stamp = std::to_string(std::llround(due * 1e6));
         for (const Form* event : {&ball, &powerUp}) {
-            sockets.Send(player,
-                         event->With(fmt::format("{}{}{}", stamp, NUMBER_MARK, players[player].said.Send())));
+            sockets.Send(
+                player, event->With(fmt::format("{}{}{}{}{}", stamp, NUMBER_MARK, players[player].said.Send(),
+                                                NUMBER_MARK, std::llround(Now() * 1e6))));
             ++outcome.relayed.sent;
         }
     }
@@ -313,7 +315,7 @@ private:
     void Ping(size_t player, double due) {
         if (players[player].hasLeft) return;
         tasks.push({due + PING_PERIOD, &Crowd::Ping, player});
-        players[player].pingsDue.push_back(due);
+        players[player].pingsDue.emplace_back(due, (Now() - due) * 1e3);
         sockets.Send(player, ping);
         ++outcome.pings.sent;
     }
@@ -321,7 +323,7 @@ private:
     void Save(size_t player, double due) {
         tasks.push({due + 1.0 / plan.savesPerSecond, &Crowd::Save, random() % players.size()});
         if (players[player].hasLeft) return;
-        players[player].savesDue.push_back(due);
+        players[player].savesDue.emplace_back(due, (Now() - due) * 1e3);
         SendSave(save, player, due);
         ++outcome.saves.sent;
     }
@@ -388,14 +390,17 @@ private:
         const size_t found = message.find(mark);
         if (found == message.npos) return false;
         const char* const end = message.data() + message.size();
-        int64_t microseconds = 0;
+        int64_t microseconds = 0, sentAt = 0;
         uint64_t number = 0;
         const char* cursor = std::from_chars(message.data() + found + mark.size(), end, microseconds).ptr;
-        if (cursor == end || *cursor != NUMBER_MARK ||
-            std::from_chars(cursor + 1, end, number).ec != std::errc()) {
+        if (cursor == end || *cursor != NUMBER_MARK)
             throw std::runtime_error("a relayed message came back changed");
-        }
-        const double delay = Now() * 1e3 - static_cast<double>(microseconds) / 1e3;
+        cursor = std::from_chars(cursor + 1, end, number).ptr;
+        if (cursor == end || *cursor != NUMBER_MARK ||
+            std::from_chars(cursor + 1, end, sentAt).ec != std::errc())
+            throw std::runtime_error("a relayed message came back changed");
+        const double late = static_cast<double>(sentAt - microseconds) / 1e3;
+        const Delay delay{Now() * 1e3 - static_cast<double>(microseconds) / 1e3, late + ReadersLag()};
         outcome.relayed.arrived.push_back(delay);
         const double due = static_cast<double>(microseconds) / 1e6;
         if (leaveAt && due >= *leaveAt && due < *leaveAt + LEAVE_SECONDS)
@@ -404,9 +409,17 @@ private:
         return true;
     }
 
-    void TimeAnswer(std::deque<double>& dues, Delays& delays) {
-        delays.arrived.push_back((Now() - dues.front()) * 1e3);
+    void TimeAnswer(std::deque<std::pair<double, double>>& dues, Delays& delays) {
+        const auto [due, late] = dues.front();
+        delays.arrived.push_back({(Now() - due) * 1e3, late + ReadersLag()});
         dues.pop_front();
+    }
+
+    /// Since what is being read reached this end of its socket, in milliseconds.
+    double ReadersLag() const {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                         sockets.ArrivedAt())
+            .count();
     }
 
     const Plan plan;

@@ -22,9 +22,17 @@ struct Plan {
     std::function<void()> gathered = [] {};
 };
 
-/// Those that arrived, in milliseconds, and how many were sent.
+/// A message's delay, in milliseconds, and how much of it was the generator's own: its lateness in
+/// sending, and the time between the kernel's having the answer and the generator's reading it. The rest
+/// is the server's and the kernel's on the way.
+struct Delay {
+    double ms = 0;
+    double ownMs = 0;
+};
+
+/// Those that arrived, and how many were sent.
 struct Delays {
-    std::vector<double> arrived;
+    std::vector<Delay> arrived;
     size_t sent = 0;
     /// Answered "busy", as a server past what it can carry answers a save.
     size_t refused = 0;

@@ -23,19 +23,45 @@ constexpr double MOST_SECONDS = 600;
 /// many sockets.
 constexpr int DUELS_A_PROCESS = 2500;
 
+double Tenths(double ms) {
+    return std::round(ms * 10) / 10;
+}
+
+/// The share's percentile of what `part` takes of each delay.
+double Within(const std::vector<load::Delay>& delays, double share, double (*part)(const load::Delay&)) {
+    if (delays.empty()) return 0;
+    std::vector<double> parts(delays.size());
+    std::ranges::transform(delays, parts.begin(), part);
+    const auto at = parts.begin() + std::llround(share * static_cast<double>(parts.size() - 1));
+    std::ranges::nth_element(parts, at);
+    return Tenths(*at);
+}
+
+double Whole(const load::Delay& delay) {
+    return delay.ms;
+}
+double Own(const load::Delay& delay) {
+    return delay.ownMs;
+}
+double OnTheWay(const load::Delay& delay) {
+    return delay.ms - delay.ownMs;
+}
+
 base::Json Summary(load::Delays delays, double seconds) {
-    std::ranges::sort(delays.arrived);
-    const auto within = [&](double share) {
-        if (delays.arrived.empty()) return 0.0;
-        return std::round(delays.arrived[std::llround(share * (delays.arrived.size() - 1))] * 10) / 10;
-    };
+    const auto within = [&](double share) { return Within(delays.arrived, share, Whole); };
+    const auto worst = std::ranges::max_element(delays.arrived, {}, &load::Delay::ms);
     return {{"perSecond", std::llround(delays.arrived.size() / seconds)},
             {"lost", delays.sent - delays.arrived.size() - delays.refused - delays.afterTheOpponentLeft},
             {"refused", delays.refused},
             {"afterTheOpponentLeft", delays.afterTheOpponentLeft},
             {"medianMs", within(0.5)},
             {"p99Ms", within(0.99)},
-            {"worstMs", within(1)}};
+            {"worstMs", within(1)},
+            // Whether the generator kept up: its own part of the delays, apart from the server's and the
+            // kernel's between its sending and the answer's reaching its socket.
+            {"ownP99Ms", Within(delays.arrived, 0.99, Own)},
+            {"onTheWayP99Ms", Within(delays.arrived, 0.99, OnTheWay)},
+            {"worstOwnMs", worst == delays.arrived.end() ? 0 : Tenths(worst->ownMs)}};
 }
 
 // A crowd in another process hands its outcome over a pipe, as lines of numbers.
@@ -43,7 +69,7 @@ base::Json Summary(load::Delays delays, double seconds) {
 void WriteDelays(FILE* out, const load::Delays& delays) {
     fmt::print(out, "{} {} {} {}\n", delays.sent, delays.refused, delays.afterTheOpponentLeft,
                delays.arrived.size());
-    for (double delay : delays.arrived) fmt::print(out, "{}\n", delay);
+    for (const load::Delay& delay : delays.arrived) fmt::print(out, "{} {}\n", delay.ms, delay.ownMs);
 }
 
 void WriteOutcome(FILE* out, const load::Outcome& outcome) {
@@ -72,8 +98,10 @@ void AddDelays(FILE* in, load::Delays& delays) {
     delays.sent += ReadNumber<size_t>(in);
     delays.refused += ReadNumber<size_t>(in);
     delays.afterTheOpponentLeft += ReadNumber<size_t>(in);
-    for (size_t count = ReadNumber<size_t>(in); count > 0; --count)
-        delays.arrived.push_back(ReadNumber<double>(in));
+    for (size_t count = ReadNumber<size_t>(in); count > 0; --count) {
+        const double ms = ReadNumber<double>(in);
+        delays.arrived.push_back({ms, ReadNumber<double>(in)});
+    }
 }
 
 void AddOutcome(FILE* in, load::Outcome& sum) {

@@ -3,8 +3,13 @@
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <ctime>
+
+#include <algorithm>
+#include <cstring>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -80,6 +85,7 @@ size_t Sockets::Open() {
     const int yes = 1;
     setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     setsockopt(descriptor, SOL_SOCKET, SO_SNDTIMEO, &LONGEST_WRITE, sizeof LONGEST_WRITE);
+    setsockopt(descriptor, SOL_SOCKET, SO_TIMESTAMPNS, &yes, sizeof yes);
 
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
     Checked(connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), "connect");
@@ -115,14 +121,30 @@ void Sockets::SendFrame(Connection& connection, int opcode, std::string_view pay
 void Sockets::Poll(std::chrono::milliseconds patience, Receiver receive) {
     epoll_event ready[256];
     const int count = epoll_wait(poller, ready, std::size(ready), static_cast<int>(patience.count()));
+    timespec system = {};
+    clock_gettime(CLOCK_REALTIME, &system);
+    steadyLessSystem = std::chrono::steady_clock::now().time_since_epoch() -
+                       std::chrono::seconds(system.tv_sec) - std::chrono::nanoseconds(system.tv_nsec);
     for (int index = 0; index < count; ++index) Read(ready[index].data.u64, receive);
 }
 
 void Sockets::Read(size_t socket, Receiver receive) {
     Connection& connection = connections[socket];
     char chunk[64 * 1024];
-    const int size = Checked(recv(connection.descriptor, chunk, sizeof chunk, 0), "receive");
+    iovec into{chunk, sizeof chunk};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(timespec))];
+    msghdr header{
+        .msg_iov = &into, .msg_iovlen = 1, .msg_control = control, .msg_controllen = sizeof control};
+    const int size = Checked(recvmsg(connection.descriptor, &header, 0), "receive");
     if (size == 0) throw std::runtime_error("the server closed a connection");
+    arrivedAt = std::chrono::steady_clock::now();
+    for (cmsghdr* part = CMSG_FIRSTHDR(&header); part; part = CMSG_NXTHDR(&header, part)) {
+        if (part->cmsg_level != SOL_SOCKET || part->cmsg_type != SCM_TIMESTAMPNS) continue;
+        timespec stamp = {};
+        std::memcpy(&stamp, CMSG_DATA(part), sizeof stamp);
+        const auto system = std::chrono::seconds(stamp.tv_sec) + std::chrono::nanoseconds(stamp.tv_nsec);
+        arrivedAt = std::min(arrivedAt, std::chrono::steady_clock::time_point(system + steadyLessSystem));
+    }
     connection.incoming.append(chunk, size);
 
     std::string_view unread = connection.incoming;

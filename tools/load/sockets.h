@@ -25,6 +25,10 @@ public:
     /// Hangs up at once, as a player who loses his network does. Nothing more is sent or heard on it.
     void Close(size_t socket);
     void Poll(std::chrono::milliseconds patience, Receiver receive);
+    /// When what was last handed to the receiver reached this machine's end of its socket, by the steady
+    /// clock: the time between that and now is the reader's own. Taken from the kernel, and for the latest
+    /// of the packets read together, so it errs towards the reader.
+    std::chrono::steady_clock::time_point ArrivedAt() const { return arrivedAt; }
 
 private:
     struct Connection {
@@ -39,6 +43,9 @@ private:
 
     int port;
     int poller;
+    /// The steady clock less the system's, for reading the kernel's stamps.
+    std::chrono::nanoseconds steadyLessSystem{};
+    std::chrono::steady_clock::time_point arrivedAt;
     std::vector<Connection> connections;
 };
 

@@ -183,6 +183,16 @@ bool IsBanned(Tree& tree, const std::string& deviceIdOrUid) {
     return base::IsPlainKey(deviceIdOrUid) && tree.Get("bannedDevices/" + deviceIdOrUid) == "yes";
 }
 
+std::unordered_set<std::string> BansIn(Tree& tree) {
+    std::unordered_set<std::string> bans;
+    const Json all = tree.Get("bannedDevices");
+    if (!all.is_object()) return bans;
+    for (const auto& [id, value] : all.items()) {
+        if (base::IsPlainKey(id) && value == "yes") bans.insert(id);
+    }
+    return bans;
+}
+
 bool MayWrite(Tree& tree, const Session& caller, const Keys& path, const Json& value) {
     return std::ranges::any_of(WRITES,
                                [&](const Rule& rule) { return Allows(rule, tree, caller, path, value); });

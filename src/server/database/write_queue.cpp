@@ -20,8 +20,7 @@ namespace {
 
 using base::Json;
 
-/// A group is what has queued meanwhile, up to this much, so that a write waits for few others.
-constexpr size_t MOST_JOBS_A_GROUP = 256;
+/// A group is also no more than this much.
 constexpr size_t MOST_BYTES_A_GROUP = 8 * 1024 * 1024;
 /// About two seconds of saves at the most that one core takes.
 constexpr size_t MOST_QUEUED_BYTES = 64 * 1024 * 1024;

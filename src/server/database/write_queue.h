@@ -30,6 +30,8 @@ class WriteQueue {
 public:
     /// Counts the jobs from 1, in the order they were queued, which is the order they are done in.
     using Number = int64_t;
+    /// A group is what has queued meanwhile, up to this many, so that a write waits for few others.
+    static constexpr size_t MOST_JOBS_A_GROUP = 256;
     /// Runs on the queue's thread, inside its transaction.
     using Work = std::function<void(Tree& tree, Sql& sql)>;
 

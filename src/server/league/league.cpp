@@ -16,6 +16,9 @@ constexpr const char* SEASON_END = "league.seasonEnd";
 constexpr const char* FILLERS_CATALOGUE = "league.fillersCatalogue";
 constexpr size_t LONGEST_NICKNAME = 24;
 constexpr size_t LONGEST_GAIN_ID = 64;
+/// A game sends its owed gains one at a time, and two devices of one account each have their own: a gain
+/// sent again is among the latest few that the player's games numbered, never far back.
+constexpr int64_t GAINS_REMEMBERED = 100;
 constexpr int64_t HIGHEST_SCORE = std::numeric_limits<int>::max();
 constexpr int FILLER_TOP_LEVEL = 6;
 
@@ -38,9 +41,18 @@ public:
             "table_id INTEGER DEFAULT 0, score INTEGER DEFAULT 0, scored_at INTEGER DEFAULT 0, "
             "previous_league INTEGER DEFAULT 0, previous_rank INTEGER DEFAULT 0, news TEXT DEFAULT '')");
         hub.sql.Run("CREATE INDEX IF NOT EXISTS league_tables ON league (league, table_id)");
-        // The last gain that each player's game numbered, so that a gain sent again after a lost answer
-        // counts once.
-        hub.sql.Run("CREATE TABLE IF NOT EXISTS league_gains (uid TEXT PRIMARY KEY, gain_id TEXT NOT NULL)");
+        // The latest gains that each player's games numbered, so that a gain sent again after a lost answer,
+        // or after another of the player's gains, counts once.
+        hub.sql.Run(
+            "CREATE TABLE IF NOT EXISTS league_gains_taken "
+            "(uid TEXT NOT NULL, gain_id TEXT NOT NULL, PRIMARY KEY (uid, gain_id))");
+        // Databases from before kept only each player's last gain.
+        if (hub.sql.First("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'league_gains'")) {
+            hub.sql.Transaction([&] {
+                hub.sql.Run("INSERT OR IGNORE INTO league_gains_taken SELECT uid, gain_id FROM league_gains");
+                hub.sql.Run("DROP TABLE league_gains");
+            });
+        }
 
         hub.OnRequest(wire::GET_SCORE_CALL, Access::User, std::bind_front(&League::GetScore, this));
         hub.OnRequest(wire::ADD_SCORE_CALL, Access::User, std::bind_front(&League::AddScore, this));
@@ -74,11 +86,7 @@ private:
         hub.sql.Transaction([&] {
             hub.sql.Run("INSERT OR IGNORE INTO league (uid) VALUES (?)", {uid});
             Seat(uid);
-            if (!gainId.empty()) {
-                const auto last = hub.sql.First("SELECT gain_id FROM league_gains WHERE uid = ?", {uid});
-                if (last && last->Text(0) == gainId) gain = 0;
-                hub.sql.Run("REPLACE INTO league_gains VALUES (?, ?)", {uid, gainId});
-            }
+            if (!gainId.empty() && !TakeGainId(uid, gainId)) gain = 0;
             if (gain > 0) {
                 hub.sql.Run("UPDATE league SET score = min(score + ?, ?), scored_at = ? WHERE uid = ?",
                             {gain, HIGHEST_SCORE, hub.Now().UnixMilliseconds(), uid});
@@ -87,6 +95,18 @@ private:
             hub.sql.Run("UPDATE league SET news = '' WHERE uid = ? AND news != ''", {uid});
         });
         return base::ToJson(answer);
+    }
+
+    /// False for a gain that has counted already.
+    bool TakeGainId(const std::string& uid, const std::string& gainId) {
+        if (hub.sql.First("SELECT 1 FROM league_gains_taken WHERE uid = ? AND gain_id = ?", {uid, gainId}))
+            return false;
+        hub.sql.Run("INSERT INTO league_gains_taken VALUES (?, ?)", {uid, gainId});
+        hub.sql.Run(
+            "DELETE FROM league_gains_taken WHERE uid = ? AND rowid NOT IN "
+            "(SELECT rowid FROM league_gains_taken WHERE uid = ? ORDER BY rowid DESC LIMIT ?)",
+            {uid, uid, GAINS_REMEMBERED});
+        return true;
     }
 
     std::optional<Member> Find(const std::string& uid) {

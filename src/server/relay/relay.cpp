@@ -92,9 +92,14 @@ public:
         hub.OnRequest(Access::Anyone, this, &Relay::PassEvent);
         hub.OnRequestText(relay::Event::OP, std::bind_front(&Relay::PassEventText, this));
         hub.OnRequest(Access::Anyone, this, &Relay::PassCall);
-        hub.signingOut.Add(this, [this](Session& session) {
-            if (seats.contains(session.id)) Tell(SeatOf(session), {.kind = Kind::ConnectionLost});
-            Unseat(session);
+        hub.signingOut.Add(this, &Relay::Drop);
+        // A banned player may only read, so a seat taken before the ban is lost at once, as at a sign-out.
+        hub.bansAdded.Add(this, [this, &hub] {
+            std::vector<Session*> banned;
+            for (const auto& [id, seat] : seats) {
+                if (Session& session = hub.sessions.at(id); hub.IsBanned(session)) banned.push_back(&session);
+            }
+            for (Session* session : banned) Drop(*session);
         });
     }
 
@@ -206,6 +211,11 @@ private:
         const Seat& seat = SeatOf(caller);
         TellOthers(seat, {.kind = Kind::RemoteCall,
                           .call = relay::RemoteCall{call.name, call.arguments, seat.player.id}});
+    }
+
+    void Drop(const Session& session) {
+        if (seats.contains(session.id)) Tell(SeatOf(session), {.kind = Kind::ConnectionLost});
+        Unseat(session);
     }
 
     Seat& SeatOf(const Session& session) {

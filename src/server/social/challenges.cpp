@@ -27,6 +27,12 @@ public:
         hub.signingOut.Add(this, [this](Session& gone) {
             WithdrawIf([&](const Invitation& each) { return each.challenger.id == gone.id; });
         });
+        // A banned player may neither answer nor enter the duel's room, so nobody is left waiting on one.
+        hub.bansAdded.Add(this, [this, &hub] {
+            WithdrawIf([&](const Invitation& each) {
+                return hub.IsBanned(each.challenger) || hub.IsBanned(each.invitee);
+            });
+        });
         hub.ticked.Add(this, [this, &hub] {
             WithdrawIf([&](const Invitation& each) { return each.expires <= hub.Now(); });
         });

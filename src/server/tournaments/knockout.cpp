@@ -13,14 +13,19 @@ using namespace wire::tournament;
 constexpr int LEAST_WINNING_RATE = 12, MOST_WINNING_RATE = 25;
 constexpr int WIDEST_MARGIN_AN_OVER = 8;
 
+bool IsCount(std::string_view digits) {
+    constexpr size_t MOST_DIGITS = 3;
+    return !digits.empty() && digits.size() <= MOST_DIGITS &&
+           digits.find_first_not_of("0123456789") == std::string::npos;
+}
+
+/// Runs and wickets. A wicket costs runs, so the runs of a poor innings are below nothing.
 bool IsScore(const std::string& text) {
-    const auto isCount = [](const std::string& digits) {
-        constexpr size_t MOST_DIGITS = 3;
-        return !digits.empty() && digits.size() <= MOST_DIGITS &&
-               digits.find_first_not_of("0123456789") == std::string::npos;
-    };
     const std::vector<std::string> parts = base::Split(text, "/");
-    return text == DISCONNECTED || (parts.size() == 2 && std::ranges::all_of(parts, isCount));
+    if (text == DISCONNECTED) return true;
+    if (parts.size() != 2) return false;
+    const std::string_view runs = parts[0];
+    return IsCount(runs.starts_with('-') ? runs.substr(1) : runs) && IsCount(parts[1]);
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include "services/online/account_stand_ins.h"
 
+#include "base/bounds.h"
+
 namespace services {
 namespace {
 
 using base::Task;
+
+/// The server lists at most a couple of hundred.
+constexpr size_t MOST_FRIENDS = 500;
 
 /// A task that ends as `source` does, with its value passed through `convert`.
 template <class T, class Convert, class Result = std::invoke_result_t<Convert, const T&>>
@@ -47,6 +52,7 @@ Task<std::vector<std::string>> AccountStandIns::Friends() {
         std::vector<std::string> ids;
         for (const base::Json& entry : base::Member(answer, "data"))
             ids.push_back(base::TextMember(entry, "id"));
+        base::KeepFirst(ids, MOST_FRIENDS, "friends");
         return ids;
     });
 }

@@ -10,6 +10,31 @@ namespace {
 /// A server past what it can carry is given this long before a save it refused goes again.
 constexpr double SECONDS_BEFORE_RESENDING = 5;
 
+// A push carries a handful of ids and a line of news. The game shows one of each kind that came before it
+// was listening, and knows about a dozen kinds.
+constexpr size_t MOST_PUSH_MEMBERS = 16;
+constexpr size_t LONGEST_PUSH_TEXT = 1024;
+constexpr size_t MOST_UNHEARD_PUSHES = 16;
+
+/// None for a push that no honest server sends.
+std::optional<PushMessage> PushIn(const Json& body) {
+    if (!body.is_object()) return std::nullopt;
+    if (body.size() > MOST_PUSH_MEMBERS) {
+        base::LogWarning("Dropped a push of {} members", body.size());
+        return std::nullopt;
+    }
+    PushMessage message;
+    for (const auto& entry : body.items()) {
+        std::string text = base::TextMember(body, entry.key());
+        if (entry.key().size() > LONGEST_PUSH_TEXT || text.size() > LONGEST_PUSH_TEXT) {
+            base::LogWarning("Dropped a push with a member of {} bytes", entry.key().size() + text.size());
+            return std::nullopt;
+        }
+        message[entry.key()] = std::move(text);
+    }
+    return message;
+}
+
 }  // namespace
 
 BackendClient::BackendClient(ServerLink& link, Identity& identity, const base::Clock& clock)
@@ -136,13 +161,11 @@ void BackendClient::StopListening(ListenerId listener) {
 }
 
 void BackendClient::OnNotice(const wire::Frame& notice) {
-    if (notice.op == wire::op::PUSH && notice.body.is_object()) {
-        PushMessage message;
-        for (const auto& entry : notice.body.items()) {
-            message[entry.key()] = base::TextMember(notice.body, entry.key());
-        }
-        if (!pushReceived.HasListeners()) unheardPushes[base::TextMember(notice.body, "msgType")] = message;
-        pushReceived(message);
+    if (notice.op == wire::op::PUSH) {
+        const std::optional<PushMessage> message = PushIn(notice.body);
+        if (!message) return;
+        if (!pushReceived.HasListeners()) KeepUnheard(*message);
+        pushReceived(*message);
     } else if (notice.op == wire::op::CHANGED) {
         const auto found = listeners.find(static_cast<ListenerId>(base::IntMember(notice.body, "listener")));
         if (found == listeners.end()) return;
@@ -151,6 +174,15 @@ void BackendClient::OnNotice(const wire::Frame& notice) {
         const ValueCallback changed = found->second.changed;
         changed(base::Member(notice.body, "value"));
     }
+}
+
+void BackendClient::KeepUnheard(const PushMessage& message) {
+    const auto type = message.find("msgType");
+    const std::string kind = type == message.end() ? "" : type->second;
+    if (unheardPushes.size() >= MOST_UNHEARD_PUSHES && !unheardPushes.contains(kind)) {
+        return base::LogWarning("Dropped an unheard push: {} kinds wait already", unheardPushes.size());
+    }
+    unheardPushes[kind] = message;
 }
 
 Task<Json> BackendClient::Call(std::string_view name, Json payload) {

@@ -56,6 +56,8 @@ private:
     void Attach(ListenerId id, const std::string& path);
     void SendSave();
     void OnNotice(const wire::Frame& notice);
+    /// The latest of each kind, for whoever listens first.
+    void KeepUnheard(const PushMessage& message);
 
     ServerLink& link;
     Identity& identity;

@@ -1,11 +1,18 @@
 #include "services/online/relay_client.h"
 
+#include "base/log.h"
+
 namespace services {
 namespace {
 
 namespace relay = wire::relay;
 
 constexpr double SECONDS_BETWEEN_PINGS = 1;
+/// A room seats two. A duel sends about fifteen notices a second, and a scene load holds them a few seconds.
+constexpr size_t MOST_PLAYERS = 8;
+constexpr size_t MOST_HELD_NOTICES = 4096;
+/// The game describes a player in a couple of dozen properties.
+constexpr size_t MOST_PROPERTIES = 64;
 
 }  // namespace
 
@@ -14,7 +21,20 @@ RelayClient::RelayClient(ServerLink& link, const base::Clock& clock) : link(link
     link.noticed.Add(this, [this](const wire::Frame& frame) {
         if (frame.op != Notice::OP) return;
         auto notice = base::FromJson<Notice>(frame.body);
-        if (notice && notice->stay == stay) notices.push_back(std::move(*notice));
+        if (!notice || notice->stay != stay) return;
+        if (notices.size() >= MOST_HELD_NOTICES) {
+            if (!std::exchange(isDroppingNotices, true))
+                base::LogWarning("Dropping what the relay sends: {} notices wait already", notices.size());
+            return;
+        }
+        if (notice->players.size() > MOST_PLAYERS) {
+            return base::LogWarning("Dropped a relay notice of {} players", notice->players.size());
+        }
+        for (const RelayPlayer& player : notice->players) {
+            if (player.properties.size() > MOST_PROPERTIES)
+                return base::LogWarning("Dropped a relay notice of {} properties", player.properties.size());
+        }
+        notices.push_back(std::move(*notice));
     });
 }
 
@@ -48,6 +68,7 @@ void RelayClient::LeaveRoom() {
 void RelayClient::StartNewStay() {
     ++stay;
     notices.clear();
+    isDroppingNotices = false;
     roomName.clear();
     players.clear();
     local.id = 0;
@@ -101,6 +122,7 @@ void RelayClient::CheckBackgroundTimeout() {
 void RelayClient::Update() {
     if (IsConnected() && clock.SteadySeconds() >= nextPing) MeasurePing();
     // One at a time: a listener may leave the room or start a scene load.
+    if (!holding) isDroppingNotices = false;
     while (!holding && !notices.empty()) {
         const Notice notice = std::move(notices.front());
         notices.pop_front();
@@ -148,13 +170,17 @@ void RelayClient::Deliver(const Notice& notice) {
 
 void RelayClient::DeliverPlayerNews(Notice::Kind kind, const RelayPlayer& player) {
     if (kind == Notice::Kind::PlayerEntered) {
+        if (players.size() >= MOST_PLAYERS) return base::LogWarning("Ignored a player past a full room");
         players.push_back(player);
         playerEntered(player);
     } else if (kind == Notice::Kind::PlayerLeft) {
         std::erase_if(players, [&](const RelayPlayer& present) { return present.id == player.id; });
         playerLeft(player);
     } else if (RelayPlayer* known = FindPlayer(player.id)) {
-        relay::Merge(known->properties, player.properties);
+        RelayProperties merged = known->properties;
+        relay::Merge(merged, player.properties);
+        if (merged.size() > MOST_PROPERTIES) return base::LogWarning("Ignored properties past the most kept");
+        known->properties = std::move(merged);
     }
 }
 

@@ -65,6 +65,8 @@ private:
 
     std::deque<Notice> notices;
     bool holding = false;
+    /// Past the most notices that are kept while held; logged once.
+    bool isDroppingNotices = false;
 
     int pingMilliseconds = 0;
     double nextPing = 0;

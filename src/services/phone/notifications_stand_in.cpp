@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "base/clock.h"
+#include "base/log.h"
 
 namespace services {
 
 void NotificationsStandIn::Schedule(Notification notification) {
     const int id = notification.id ? *notification.id : nextId++;
+    if (pending.size() >= MOST_PENDING && !pending.contains(id)) {
+        return base::LogWarning("Dropped a notification: {} are pending already", pending.size());
+    }
     pending[id] = std::move(notification);
 }
 

@@ -18,6 +18,10 @@ public:
     std::optional<Notification> TakeDue();
 
 private:
+    /// As a phone keeps: the game's own reminders are a handful, and news from friends is shown one at a
+    /// time.
+    static constexpr size_t MOST_PENDING = 64;
+
     std::map<int, Notification> pending;
     int nextId = 1;
 };

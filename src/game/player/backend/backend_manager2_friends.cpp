@@ -88,7 +88,8 @@ Routine BackendManager2::GetAllFacebookDataForFbUserId(bool isStartUp) {
     for (const auto& [socialId, read] : records) {
         note(co_await read, Loading_28, "ERROR :Facebook friends Online data ERROR+",
              Loading_FBOnlineFriendsDataError);
-        std::optional<CurrentOnlineData> record = RecordOf<CurrentOnlineData>(read);
+        std::optional<CurrentOnlineData> record =
+            read.Succeeded() && read.Result().is_object() ? OnlineDataOf(read.Result()) : std::nullopt;
         if (!record) continue;
         if (isStartUp && SinceLastSave(*record, WallClock().UtcNow()) > DOUBT_AFTER) record->isOnline = false;
         social.facebookFriendDataDict[socialId].onlineData = *record;
@@ -107,7 +108,7 @@ void BackendManager2::MakeFriendOffline(const std::string& friendUserId) {
 }
 
 void BackendManager2::OnValueChanged(const Json& onlineData) {
-    const std::optional<CurrentOnlineData> record = FromJson<CurrentOnlineData>(onlineData);
+    const std::optional<CurrentOnlineData> record = OnlineDataOf(onlineData);
     if (!record) return;
     if (record->isOnline && SinceLastSave(*record, WallClock().UtcNow()) > REPORT_AFTER) {
         MakeFriendOffline(record->myUserSaveId);

@@ -1,11 +1,13 @@
 #include "game/player/backend/friends.h"
 
+#include "base/bounds.h"
 #include "base/strings.h"
 #include "engine/host/preferences.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/facebook_controller.h"
 #include "game/player/economy/user_deck_manager.h"
 #include "game/records/data/game_data.h"
+#include "game/records/data/remote_limits.h"
 #include "services/backend.h"
 
 namespace game {
@@ -28,6 +30,12 @@ FriendData& FriendWithId(const std::string& friendId, bool isGameFriend) {
 
 std::string OwnFriendId(bool isGameFriend) {
     return isGameFriend ? BackendManager2::GetUserID() : FacebookController::Instance->myFbId;
+}
+
+std::optional<CurrentOnlineData> OnlineDataOf(const Json& record) {
+    std::optional<CurrentOnlineData> data = FromJson<CurrentOnlineData>(record);
+    if (data) base::KeepShort(data->nickName, LONGEST_SHOWN_NAME, "friend's name");
+    return data;
 }
 
 Task<UserPublicData> FetchPublicData(const std::string& userId, const std::string& folder) {

@@ -34,6 +34,10 @@ FriendData& FriendWithId(const std::string& friendId, bool isGameFriend);
 /// The id by which that kind of friend knows the user.
 std::string OwnFriendId(bool isGameFriend);
 
+/// Another player's record as the server sends it, with a name no longer than the screens show. None when
+/// it is no such record.
+std::optional<CurrentOnlineData> OnlineDataOf(const Json& record);
+
 constexpr const char* PLAYERS_FOLDER = "users3";
 
 /// The public record in the document `userId` below `folder`. Never fails: it is then an empty one.

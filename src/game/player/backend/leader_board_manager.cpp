@@ -59,7 +59,7 @@ void SetOwedGains(const std::vector<OwedGain>& owed) {
 }
 
 std::optional<wire::LeagueAnswer> AnswerOf(const Task<Json>& call) {
-    if (call.Succeeded()) return FromJson<wire::LeagueAnswer>(call.Result());
+    if (call.Succeeded()) return LeagueAnswerFrom(call.Result());
     LogInfo("FAILED! {}", call.Error());
     return std::nullopt;
 }

@@ -40,7 +40,7 @@ Routine LeaderBoardManager::GetNewLiveUserData() {
                                                                 {"flagId", UserDeckManager::Instance->FlagId},
                                                                 {"push", true}});
         if (!call.Succeeded()) co_return LogInfo("FAILED! {}", call.Error());
-        answer = FromJson<wire::LiveUserAnswer>(call.Result()).value_or(answer);
+        answer = LiveUserAnswerFrom(call.Result()).value_or(answer);
     }
     if (!answer.liveUserData) co_return;
 

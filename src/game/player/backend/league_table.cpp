@@ -2,8 +2,11 @@
 
 #include <set>
 
+#include "base/bounds.h"
+#include "base/json.h"
 #include "base/random.h"
 #include "base/strings.h"
+#include "game/records/data/remote_limits.h"
 
 namespace game {
 namespace {
@@ -27,7 +30,41 @@ std::vector<int> ScoreBands(int lowest, int count) {
     return bands;
 }
 
+/// A score is a number, sent as text.
+constexpr size_t LONGEST_SCORE = 12;
+constexpr size_t LONGEST_FLAG = 8;
+
 }  // namespace
+
+std::optional<wire::LeagueAnswer> LeagueAnswerFrom(const Json& json) {
+    std::optional<wire::LeagueAnswer> answer = FromJson<wire::LeagueAnswer>(json);
+    if (!answer) return std::nullopt;
+    if (answer->currTableStatus) {
+        std::vector<wire::UserList>& rows = answer->currTableStatus->userList;
+        base::KeepFirst(rows, game::MOST_TABLE_ROWS, "rows of a league table");
+        for (wire::UserList& row : rows) {
+            base::KeepShort(row.nickname, LONGEST_SHOWN_NAME, "name in a league table");
+            base::KeepShort(row.score, LONGEST_SCORE, "score in a league table");
+            base::KeepShort(row.flagId, LONGEST_FLAG, "flag in a league table");
+        }
+    }
+    if (answer->leagueGameData) {
+        wire::LeagueGameData& season = *answer->leagueGameData;
+        base::KeepFirst(season.promotions, wire::LEAGUE_NAMES.size(), "leagues' promotions");
+        base::KeepFirst(season.prizes, wire::LEAGUE_NAMES.size(), "leagues' prizes");
+        base::KeepFirst(season.maxPlayers, wire::LEAGUE_NAMES.size(), "leagues' sizes");
+    }
+    return answer;
+}
+
+std::optional<wire::LiveUserAnswer> LiveUserAnswerFrom(const Json& json) {
+    std::optional<wire::LiveUserAnswer> answer = FromJson<wire::LiveUserAnswer>(json);
+    if (answer && answer->liveUserData) {
+        base::KeepShort(answer->liveUserData->nickname, LONGEST_SHOWN_NAME, "live player's name");
+        base::KeepShort(answer->liveUserData->flagId, LONGEST_FLAG, "live player's flag");
+    }
+    return answer;
+}
 
 int GetLeagueIndex(std::string_view name) {
     if (name == "promoted") return -1;

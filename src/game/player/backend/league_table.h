@@ -1,15 +1,24 @@
 // The plain rules behind the league's screen: league names, placings, and the rows that pad a short table.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/date_time.h"
+#include "base/json_fwd.h"
 #include "wire/league.h"
 
 namespace game {
 
 using wire::LiveUserData;
+
+/// An answer of the league's service as the game keeps it, its lists and names no longer than the screen
+/// can use. None when it is malformed.
+std::optional<wire::LeagueAnswer> LeagueAnswerFrom(const base::Json& answer);
+
+/// The real player whose face a computer opponent may wear, with a name that fits where it is shown.
+std::optional<wire::LiveUserAnswer> LiveUserAnswerFrom(const base::Json& answer);
 
 /// 0 for a name that is no league's; -1 for "promoted" and -2 for "relegated".
 int GetLeagueIndex(std::string_view name);

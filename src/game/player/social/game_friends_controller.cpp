@@ -1,8 +1,10 @@
 #include "game/player/social/game_friends_controller.h"
 
+#include "base/bounds.h"
 #include "base/strings.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/friends.h"
+#include "game/records/data/remote_limits.h"
 #include "services/backend.h"
 #include "wire/friends.h"
 
@@ -16,12 +18,13 @@ std::string PresencePath(const std::string& userId) {
     return "users3/" + userId + "/onlineData";
 }
 
-std::vector<std::string> IdsIn(const Json& list) {
+std::vector<std::string> IdsIn(const Json& list, std::string_view what) {
     std::vector<std::string> ids;
     if (!list.is_object()) return ids;
     for (const auto& entry : list.items()) {
         if (IsPlainKey(entry.key())) ids.push_back(entry.key());
     }
+    base::KeepFirst(ids, MOST_FRIENDS, what);
     return ids;
 }
 
@@ -47,8 +50,8 @@ void GameFriendsController::Follow(const std::string& path, std::function<void(c
 }
 
 void GameFriendsController::OnListsChanged(const Json& node) {
-    gameFriendsUserIds = IdsIn(Member(node, "friendList"));
-    friendRequestUserIds = IdsIn(Member(node, "friendRequests"));
+    gameFriendsUserIds = IdsIn(Member(node, "friendList"), "game friends");
+    friendRequestUserIds = IdsIn(Member(node, "friendRequests"), "friend requests");
     for (const std::string& id : gameFriendsUserIds) {
         Follow(PresencePath(id), [this, id](const Json& record) { Store(gameFriendsDataDict, id, record); });
     }
@@ -65,7 +68,7 @@ Routine GameFriendsController::ReadRequester(std::string userId) {
 
 void GameFriendsController::Store(OrderedMap<std::string, FriendData>& records, const std::string& userId,
                                   const Json& onlineData) {
-    const std::optional<CurrentOnlineData> record = FromJson<CurrentOnlineData>(onlineData);
+    const std::optional<CurrentOnlineData> record = OnlineDataOf(onlineData);
     if (!onlineData.is_object() || !record) return;
     records[userId].onlineData = *record;
     changed();

@@ -31,9 +31,11 @@ Json Request() {
 }
 
 std::optional<ResultData> ResultOf(const Task<Json>& call) {
-    if (call.Succeeded()) return FromJson<ResultData>(call.Result());
-    LogWarning("FAILED! {}", call.Error());
-    return std::nullopt;
+    if (!call.Succeeded()) {
+        LogWarning("FAILED! {}", call.Error());
+        return std::nullopt;
+    }
+    return InboxFrom(call.Result());
 }
 
 }  // namespace

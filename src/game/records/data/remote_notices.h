@@ -2,9 +2,11 @@
 // Field names are the JSON keys.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/json_fwd.h"
 #include "base/record.h"
 
 namespace game {
@@ -43,5 +45,9 @@ struct ResultData {
     std::vector<InboxData> inboxData;
     RECORD(ResultData, status, inboxData)
 };
+
+/// The inbox as the game keeps it: no more messages, nor longer lines, than the screen can show. None when
+/// the answer is malformed.
+std::optional<ResultData> InboxFrom(const base::Json& answer);
 
 }  // namespace game

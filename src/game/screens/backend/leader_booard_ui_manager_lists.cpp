@@ -7,6 +7,7 @@
 #include "engine/ui/widgets.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/facebook_controller.h"
+#include "game/player/backend/friends.h"
 #include "game/player/backend/leader_board_manager.h"
 #include "game/player/backend/profile_pic_loading_manager.h"
 #include "game/player/economy/user_deck_manager.h"
@@ -134,7 +135,7 @@ Routine LeaderBooardUiManager::GetPlayerData(std::string userId, std::string nam
     if (!IsPlainKey(userId) || !UiManager::Find()->IsInternetAvailable()) co_return;
     const auto read = co_await services::TheBackend().Read("/users3/" + userId + "/onlineData/");
     if (!read.Succeeded()) co_return LogInfo("could not get data {}", read.Error());
-    if (std::optional<CurrentOnlineData> player = FromJson<CurrentOnlineData>(read.Result())) {
+    if (std::optional<CurrentOnlineData> player = OnlineDataOf(read.Result())) {
         player->nickName = name;
         playerChosen(*player);
     }

@@ -78,6 +78,16 @@ TEST(TournamentRules, ARecordIsTakenOnlyIfItCanBeShownAndPlayed) {
         EXPECT_FALSE(ParseTournament(record, 6)) << flaw;
     }
     EXPECT_FALSE(ParseTournament("text", 6));
+
+    // What a broken server could make of the rest is kept to what a card can show.
+    Json swollen = sound;
+    swollen.update({{"name", std::string(1'000'000, 'W')},
+                    {"registeredPlayerIds", std::vector<std::string>(100'000, "p1")}});
+    const Tournament kept = ParseTournament(swollen, 6).value();
+    EXPECT_GE(kept.name.size(), 40u);
+    EXPECT_LT(kept.name.size(), 1000u);
+    EXPECT_GE(kept.registeredPlayerIds.size(), 8u);
+    EXPECT_LT(kept.registeredPlayerIds.size(), 1000u);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/json.h"
+
 #include "base/random.h"
 
 namespace game {
@@ -45,6 +47,33 @@ TEST(LeagueTable, AFillerDrawnTwiceAppearsAsAGuest) {
     EXPECT_EQ(rows[0].nickname, wire::LeagueFillers()[7].name);
     EXPECT_EQ(rows[1].nickname, "GUEST_54321");
     EXPECT_EQ(rows[1].profilePicId, 3);
+}
+
+// A broken or hostile server could send a table of any length, with names of any size.
+TEST(LeagueTable, AnAnswerIsKeptNoLargerThanTheScreenCanShow) {
+    std::vector<base::Json> rows(100'000, {{"userId", "u1"}, {"nickname", "Asha"}, {"score", "1200"}});
+    rows[0]["nickname"] = std::string(1'000'000, 'W');
+    const base::Json answer = {
+        {"status", "success"},
+        {"currTableStatus", {{"name", "rookie"}, {"userList", rows}}},
+        {"leagueGameData", {{"maxPlayers", std::vector(100'000, 50)}, {"promotions", std::vector(20, 15)}}},
+    };
+    const wire::LeagueAnswer kept = LeagueAnswerFrom(answer).value();
+    const std::vector<wire::UserList>& table = kept.currTableStatus->userList;
+    EXPECT_GE(table.size(), 50u);
+    EXPECT_LT(table.size(), 100'000u);
+    EXPECT_EQ(table.back().nickname, "Asha");
+    EXPECT_GE(table.front().nickname.size(), 16u);
+    EXPECT_LT(table.front().nickname.size(), 100u);
+    EXPECT_EQ(kept.leagueGameData->maxPlayers.size(), wire::LEAGUE_NAMES.size());
+    EXPECT_EQ(kept.leagueGameData->promotions.size(), wire::LEAGUE_NAMES.size());
+
+    const base::Json live = {{"status", "success"},
+                             {"liveUserData", {{"nickname", std::string(1'000'000, 'W')}, {"userId", "u2"}}}};
+    const wire::LiveUserData face = LiveUserAnswerFrom(live)->liveUserData.value();
+    EXPECT_EQ(face.userId, "u2");
+    EXPECT_GE(face.nickname.size(), 16u);
+    EXPECT_LT(face.nickname.size(), 100u);
 }
 
 }  // namespace

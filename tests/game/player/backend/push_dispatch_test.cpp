@@ -2,6 +2,7 @@
 
 #include "game/player/backend/facebook_controller.h"
 #include "services/backend.h"
+#include "services/phone/phone.h"
 #include "support/menu_test.h"
 
 namespace game {
@@ -45,6 +46,18 @@ TEST_F(PushDispatch, OnlyAFriendsInvitationToARealRoomOpensTheBanner) {
     EXPECT_TRUE(Shows("challengeBanner") && Deck().isBusy);
     Push({{"msgType", "invite-cancel"}});
     EXPECT_FALSE(Shows("challengeBanner") || Deck().isBusy);
+}
+
+// News comes as a push without a kind, and is shown a few seconds at a time: a flood of it waits in a
+// table of its own size.
+TEST_F(PushDispatch, NewsThatFloodsInWaitsNoLongerThanAPhoneKeeps) {
+    for (int line = 0; line < 1000; ++line) {
+        services::TheBackend().pushReceived(
+            {{"title", "Fancy a match?"}, {"body", fmt::format("Ben {}", line)}});
+    }
+    RunFor(1);
+    EXPECT_GE(services::ThePhone().notifications.Pending().size(), 8u);
+    EXPECT_LT(services::ThePhone().notifications.Pending().size(), 1000u);
 }
 
 }  // namespace

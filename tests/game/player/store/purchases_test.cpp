@@ -47,6 +47,19 @@ TEST_F(Purchases, EveryProductHasAPriceAndEveryOldPriceIsDearer) {
     }
 }
 
+TEST_F(Purchases, EveryDiscountOnAnOfferIsTheOneItsTwoPricesShow) {
+    int discounted = 0;
+    for (const Ref<Node>& tile : Tile(StoreSection::Combos, 0)->Parent()->Children()) {
+        if (!tile->Find("discount")->IsActiveSelf()) continue;
+        ++discounted;
+        const double price = std::stod(tile->Find<Text>("buy/label")->Value());
+        const double oldPrice = std::stod(tile->Find<Text>("oldPrice/label")->Value());
+        const int percent = std::stoi(tile->Find<Text>("discount/label")->Value());
+        EXPECT_NEAR(100 * (1 - price / oldPrice), percent, 1) << tile->Find<Text>("title")->Value();
+    }
+    EXPECT_EQ(discounted, 2) << "the two card packs";
+}
+
 TEST_F(Purchases, CashIsGrantedOnceAndSurvivesARestart) {
     const int before = Deck().Cash;
     Touch("topPanel/cash");

@@ -111,6 +111,24 @@ TEST_F(MainMenuTest, EveryTextFieldOfTheMenuKeepsWholeCharactersAtItsLimit) {
     }
 }
 
+// The widest name that a player can type reads whole in the home page's pill, from the narrowest screen to
+// the widest, and the pill keeps clear of the top bar.
+TEST_F(MainMenuTest, TheWidestNameReadsWholeInTheProfilePill) {
+    const std::string widest = "WWWWWWWWWWWWWWWW";
+    Deck().NickName = widest;
+    for (const Vec2 window : {Vec2(1440, 1080), Vec2(1920, 1080), Vec2(2400, 1080)}) {
+        Application::FitScreenTo(window);
+        ReenterMenu();
+        CloseGreetings();
+        const auto name = OnScreen("home/profile/nickname");
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->text, widest);
+        EXPECT_GE(name->textSize, 24) << window.x;
+        const auto edges = [](std::string_view id) { return Menu().node->Find<Widget>(id)->ScreenRect(); };
+        EXPECT_LT(edges("home/profile").max.x, edges("topPanel/trophies").min.x) << window.x;
+    }
+}
+
 TEST_F(MainMenuTest, TheBackKeyClosesOneLayerAPress) {
     OpenRoomTypes();
     Tap("private");

@@ -60,6 +60,22 @@ TEST_F(TournamentScreen, ARefusedRegistrationGivesBackWhateverWasPaid) {
     EXPECT_EQ(Deck().TournamentsPlayedInLeague[0], 0);
 }
 
+// A broken server could list any number; a day of them is a few hundred.
+TEST_F(TournamentScreen, TheListKeepsAsManyAsAnHonestServerCouldList) {
+    const Json record = ParseJson(Admin({"get", tournament::RecordPath(Create("rookie"))})).value();
+    Json list = Json::object();
+    for (int each = 0; each < 2000; ++each) {
+        const std::string id = fmt::format("T{}", 100'000 + each);
+        (list[id] = record)["tournamentId"] = id;
+    }
+    Admin({"set", tournament::LIST_PATH, JsonText(list)});
+    Open();
+    int listed = 0;
+    for (const auto& [id, each] : list.items()) listed += Lists(id);
+    EXPECT_GE(listed, 200);
+    EXPECT_LT(listed, 2000);
+}
+
 TEST_F(TournamentScreen, ASecondTournamentAtTheSameTimeIsQueriedFirst) {
     const std::string first = Create("rookie"), second = Create("bronze");
     Open();

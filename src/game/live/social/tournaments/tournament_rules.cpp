@@ -1,5 +1,6 @@
 #include "game/live/social/tournaments/tournament_rules.h"
 
+#include "base/bounds.h"
 #include "base/json.h"
 #include "base/strings.h"
 
@@ -34,6 +35,10 @@ CalendarDate LocalDate(int unixSeconds) {
     return DateTime::FromUnixSeconds(unixSeconds).ToLocalTime().Calendar();
 }
 
+/// A knock-out seats eight.
+constexpr size_t MOST_REGISTERED = 64;
+constexpr size_t LONGEST_TOURNAMENT_NAME = 80;
+
 }  // namespace
 
 std::optional<Tournament> ParseTournament(Json json, size_t roomCount) {
@@ -48,7 +53,10 @@ std::optional<Tournament> ParseTournament(Json json, size_t roomCount) {
         isBelow(record->leagueIndex, LEAGUES) && record->entryFeeType >= EntryFeeType::Cash &&
         record->entryFeeType <= EntryFeeType::EntryCode &&
         std::ranges::all_of(record->stadiumInfo, [&](int room) { return isBelow(room, roomCount); });
-    return isUsable ? record : std::nullopt;
+    if (!isUsable) return std::nullopt;
+    base::KeepShort(record->name, LONGEST_TOURNAMENT_NAME, "tournament's name");
+    base::KeepFirst(record->registeredPlayerIds, MOST_REGISTERED, "players registered for a tournament");
+    return record;
 }
 
 bool MayRegister(const Tournament& record, SquadStanding squad) {

@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "engine/host/preferences.h"
 #include "game/player/social/tournament_ticket_sync_manager.h"
+#include "game/records/data/remote_limits.h"
 #include "game/screens/shell/back_key.h"
 #include "game/screens/social/tournaments/single_tournament_list_ui_manager.h"
 #include "game/screens/social/tournaments/tournament_context.h"
@@ -102,6 +103,11 @@ Routine TournamentsDataManager::Load(std::string fixturesToOpen) {
 }
 
 const Tournament* TournamentsDataManager::Keep(const std::string& key, const Json& json) {
+    if (currentTournamentDict.size() >= MOST_TOURNAMENTS && !currentTournamentDict.contains(key)) {
+        if (!std::exchange(isListFull, true))
+            LogWarning("Passing over tournaments: {} are listed already", currentTournamentDict.size());
+        return nullptr;
+    }
     const std::optional<Tournament> record = ParseTournament(json, Bank().allRoomsData.roomInfos.size());
     if (record && record->tournamentId == key) return &(currentTournamentDict[key] = *record);
     LogWarning("the record of tournament {} cannot be used", key);

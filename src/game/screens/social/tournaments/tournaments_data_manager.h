@@ -92,6 +92,8 @@ private:
     Bound<TournamentInfoManager> tournamentInfoPanel{"/tournamentPopUps/howTo"};
 
     OrderedMap<std::string, Tournament> currentTournamentDict;
+    /// That the list is as long as it may be, and another was passed over: said once in the log.
+    bool isListFull = false;
     std::vector<Ref<SingleTournamentListUiManager>> tournamentListUiItems;
     Ref<SingleTournamentListUiManager> _tournamentSingleRef;
     std::optional<int> listener;

@@ -1,6 +1,7 @@
 #include "game/screens/social/tournaments/tourney_fixtures_manager.h"
 
 #include "base/strings.h"
+#include "game/player/backend/friends.h"
 #include "game/player/backend/user_save_load_manager.h"
 #include "game/screens/shell/menu_pop_ups.h"
 #include "game/screens/social/facebook_friend_detail_page_manager.h"
@@ -117,7 +118,7 @@ Routine TourneyFixturesManager::GetOtherUsersData() {
     for (const auto& [id, read] : reads) {
         co_await read;
         if (read.Succeeded()) {
-            players[id] = FromJson<CurrentOnlineData>(read.Result()).value_or(CurrentOnlineData());
+            players[id] = OnlineDataOf(read.Result()).value_or(CurrentOnlineData());
         } else {
             LogWarning("could not get data: {}", read.Error());
         }

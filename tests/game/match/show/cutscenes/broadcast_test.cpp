@@ -354,24 +354,34 @@ TEST_F(Broadcast, EveryShotAndPoseHasItsContentAndTheSideComesBack) {
     EXPECT_TRUE(LoadLayout("match/dressing_room_squad_item")->GetInChildren<DressingRoomSquadItem>());
 }
 
-TEST_F(Broadcast, TheWordsOfATournamentWinCoverNoScreenInTheStands) {
-    Load({});
-    GameData::matchMode = GameData::KVRLive_MatchMode::TournamentPlayer;
-    for (int id = 0; id < 3; ++id) {
-        bool isDone = false;
-        scene.winningCelebration->OnShowWinning(id, [&] { isDone = true; });
-        while (!isDone) {
-            RunFor(0.25f);
-            const auto words = OnScreen("nextRound");
-            if (!words) continue;
-            for (const char* name : SCREENS_IN_THE_STANDS) {
-                const auto [covered, isInFront] = ScreenInTheStands(name);
-                const bool apart = words->rect.max.x <= covered.min.x || covered.max.x <= words->rect.min.x ||
-                                   words->rect.max.y <= covered.min.y || covered.max.y <= words->rect.min.y;
-                EXPECT_TRUE(!isInFront || apart) << words->text << " over " << name;
+TEST_F(Broadcast, TheWordsOfATournamentWinCoverNoScreenInTheStandsAndKeepOffTheScreensEdge) {
+    constexpr float SCREEN_MARGIN = 48;
+    const Vec2 window = Application::screenSize;
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2400, 1080)}) {
+        Application::FitScreenTo(size);
+        Load({});
+        GameData::matchMode = GameData::KVRLive_MatchMode::TournamentPlayer;
+        const float unitsPerPixel = Canvas::Extent().y / size.y;
+        for (int id = 0; id < 3; ++id) {
+            bool isDone = false;
+            scene.winningCelebration->OnShowWinning(id, [&] { isDone = true; });
+            while (!isDone) {
+                RunFor(0.25f);
+                const auto words = OnScreen("nextRound");
+                if (!words) continue;
+                EXPECT_GE(words->rect.min.y * unitsPerPixel, SCREEN_MARGIN)
+                    << words->text << " at " << size.x;
+                for (const char* name : SCREENS_IN_THE_STANDS) {
+                    const auto [covered, isInFront] = ScreenInTheStands(name);
+                    const bool apart =
+                        words->rect.max.x <= covered.min.x || covered.max.x <= words->rect.min.x ||
+                        words->rect.max.y <= covered.min.y || covered.max.y <= words->rect.min.y;
+                    EXPECT_TRUE(!isInFront || apart) << words->text << " over " << name << " at " << size.x;
+                }
             }
         }
     }
+    Application::FitScreenTo(window);
 }
 
 TEST_F(Broadcast, WhatTheDuelShowsOverTheBatsmansViewLeavesTheScreensInTheStandsClear) {
