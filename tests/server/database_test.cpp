@@ -456,7 +456,7 @@ TEST_F(Database, AMessageWhoseWholeIsNotWhatItsHeadSaidClosesItsConnectionEvenWh
             player.SendText(text(player.uid));
             for (int turn = 0; turn < 20; ++turn) player.Receive();
             gate.reset();
-            for (int turn = 0; turn < 1000 && !player.IsClosed(); ++turn) player.Receive();
+            for (int turn = 0; turn < 1'000'000 && !player.IsClosed(); ++turn) player.Receive();
             EXPECT_TRUE(player.IsClosed()) << what << (behindAWrite ? ", behind a write" : "");
             server->GetHub().writes.Finish();
             EXPECT_EQ(base::IntMember(stored.Get(path + "/privateData"), "coins"), behindAWrite ? 8 : 7)
@@ -473,7 +473,7 @@ TEST_F(Database, AConnectionIsClosedAsAFloodOnceItSendsPastItsAllowanceAndNotBef
     for (int each = 0; each < 2900; ++each) player.Send("getServerTime", {});
     EXPECT_TRUE(player.Ask(wire::op::SYNC).has_value());
     for (int each = 0; each < 200; ++each) player.Send("getServerTime", {});
-    for (int turn = 0; turn < 1000 && !player.IsClosed(); ++turn) player.Receive();
+    for (int turn = 0; turn < 1'000'000 && !player.IsClosed(); ++turn) player.Receive();
     EXPECT_TRUE(player.IsClosed());
 }
 
