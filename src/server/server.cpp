@@ -25,6 +25,11 @@ double CostOf(const wire::Frame& request, size_t bytes) {
     return (request.op == wire::op::SYNC ? SYNC_COST : 1) + static_cast<double>(bytes) / BYTES_PER_MESSAGE;
 }
 
+/// The whole of a message, when it says what its head said: the head alone decided which way it went.
+std::optional<wire::Frame> ReadWhole(std::string_view message, const std::optional<wire::Frame>& head) {
+    return head ? wire::DecodeWhole(message, *head) : wire::Decode(message);
+}
+
 wire::HttpResponse WebError(int status, std::string_view why) {
     return {status, base::JsonText({{"error", why}})};
 }
@@ -134,7 +139,7 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
     const auto byText =
         request && request->id == 0 ? hub.textRequests.find(request->op) : hub.textRequests.end();
     const bool isByText = byText != hub.textRequests.end();
-    if (!isWrite && !isByText) request = wire::Decode(message);
+    if (!isWrite && !isByText) request = ReadWhole(message, request);
     Session& caller = hub.sessions.At(id);
     if (!request || !caller.allowance.Take(hub.SteadySeconds(), CostOf(*request, message.size()))) {
         base::LogWarning("Closing connection {}: {}", id,
@@ -150,7 +155,7 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
         return waiting->second.push_back(message);
     }
     if (isByText && byText->second(caller, message)) return;
-    if (isByText) request = wire::Decode(message);
+    if (isByText) request = ReadWhole(message, request);
     if (!request) {
         base::LogWarning("Closing connection {}: malformed message", id);
         return listener.Close(id);
@@ -247,11 +252,17 @@ void Server::TakeWrites() {
                 std::ranges::move(messages, std::back_inserter(again->second));
                 break;
             }
-            // Read and paid for when it came.
+            // Paid for when it came, but not always read whole: what the relay takes by its text waits here
+            // unread when it comes behind a write.
             std::optional<wire::Frame> request = wire::DecodeHead(messages.front());
             const bool isWrite = request && request->op == wire::op::WRITE;
-            if (!isWrite) request = wire::Decode(messages.front());
-            Take(id, messages.front(), request.value(), isWrite);
+            if (!isWrite) request = ReadWhole(messages.front(), request);
+            if (!request) {
+                base::LogWarning("Closing connection {}: malformed message", id);
+                listener.Close(id);
+                break;
+            }
+            Take(id, messages.front(), *request, isWrite);
         }
     }
 }

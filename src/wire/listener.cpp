@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -20,6 +19,7 @@
 
 #include "base/log.h"
 #include "base/strings.h"
+#include "wire/chunked_body.h"
 #include "wire/transport.h"
 
 namespace wire {
@@ -40,9 +40,6 @@ constexpr int SECONDS_TO_HANG_UP = 5;
 /// A form's body must be whole this long after its head, or it is answered 408 and hung up on: a sender
 /// that trickles cannot hold a connection.
 constexpr double SECONDS_FOR_A_BODY = 5;
-/// The longest line of chunk framing: a size, and whatever extension or trailer comes with it.
-constexpr size_t LONGEST_CHUNK_LINE = 256;
-constexpr size_t MOST_CHUNK_SIZE_DIGITS = 8;
 /// Hang-ups are gathered this many at a time.
 constexpr int HANG_UPS_READ_AT_ONCE = 256;
 /// The pace at which connections whose peers hung up together are closed. Each costs about as much as
@@ -65,63 +62,6 @@ std::string CustomHeader(lws* connection, const char* name) {
     value.resize(std::max(copied, 0));
     return value;
 }
-
-/// Reads a body sent in chunks, and gives back the bytes without their framing.
-class ChunkedBody {
-public:
-    enum class Progress { Reading, Whole, Malformed };
-
-    /// Appends what `data` carries to `body`.
-    Progress Read(std::string_view data, std::string& body) {
-        for (size_t at = 0; at < data.size() && progress == Progress::Reading;) {
-            if (state == State::Data) {
-                const size_t taken = std::min(remaining, data.size() - at);
-                body.append(data.substr(at, taken));
-                at += taken;
-                remaining -= taken;
-                if (remaining == 0) state = State::DataEnd;
-                continue;
-            }
-            line += data[at++];
-            if (line.size() > LONGEST_CHUNK_LINE) progress = Progress::Malformed;
-            if (line.ends_with("\r\n")) EndLine(line.substr(0, line.size() - 2));
-        }
-        return progress;
-    }
-
-private:
-    enum class State { Size, Data, DataEnd, Trailer };
-
-    void EndLine(std::string_view text) {
-        switch (state) {
-            case State::Size: {
-                const std::string_view digits = text.substr(0, text.find(';'));
-                const auto parsed =
-                    std::from_chars(digits.data(), digits.data() + digits.size(), remaining, 16);
-                if (digits.empty() || digits.size() > MOST_CHUNK_SIZE_DIGITS ||
-                    parsed.ptr != digits.data() + digits.size()) {
-                    progress = Progress::Malformed;
-                }
-                state = remaining == 0 ? State::Trailer : State::Data;
-                break;
-            }
-            case State::DataEnd:
-                if (!text.empty()) progress = Progress::Malformed;
-                state = State::Size;
-                break;
-            case State::Trailer:
-                if (text.empty()) progress = Progress::Whole;
-                break;
-            case State::Data: break;
-        }
-        line.clear();
-    }
-
-    State state = State::Size;
-    Progress progress = Progress::Reading;
-    size_t remaining = 0;
-    std::string line;
-};
 
 rlimit DescriptorLimit() {
     rlimit limit = {};
@@ -191,6 +131,8 @@ struct Listener::Port {
         /// While its body is awaited (Clock::SteadySeconds).
         std::optional<double> bodyDue;
         bool isAnswered = false;
+        /// The library has told of the body's end.
+        bool isBodyComplete = false;
         /// After its answer the connection is hung up on, as what more it sends cannot be told apart.
         bool isLast = false;
     };
@@ -215,7 +157,7 @@ struct Listener::Port {
                 return true;
             case LWS_CALLBACK_HTTP: BeginWebCall(connection, static_cast<const char*>(data)); return true;
             case LWS_CALLBACK_HTTP_BODY: return AppendBody(connection, static_cast<const char*>(data), size);
-            case LWS_CALLBACK_HTTP_BODY_COMPLETION: AnswerWebCall(connection); return true;
+            case LWS_CALLBACK_HTTP_BODY_COMPLETION: return CompleteBody(connection);
             case LWS_CALLBACK_HTTP_WRITEABLE: return WriteResponse(connection);
             case LWS_CALLBACK_WSI_DESTROY:
                 // Most of a close's cost lies between the two: the library's walk through its table of
@@ -250,11 +192,14 @@ struct Listener::Port {
         for (int count = HANG_UPS_READ_AT_ONCE; count == HANG_UPS_READ_AT_ONCE;) {
             count = epoll_wait(hangUps, events, HANG_UPS_READ_AT_ONCE, 0);
             for (int each = 0; each < count; ++each) {
-                Peer* const peer = peers.Find(events[each].data.u64);
+                // Copied out: the kernel packs its events, so a reference to the id inside one would be
+                // misaligned.
+                const ConnectionId id = events[each].data.u64;
+                Peer* const peer = peers.Find(id);
                 if (!peer || !peer->connection || peer->isHeldBack) continue;
                 peer->isHeldBack = true;
                 lws_rx_flow_control(peer->connection, 0);
-                hangingUp.push_back(peer->id);
+                hangingUp.push_back(id);
             }
         }
         const double now = options.clock->SteadySeconds();
@@ -338,6 +283,15 @@ struct Listener::Port {
         if (progress == ChunkedBody::Progress::Malformed)
             Refuse(connection, HTTP_BAD_REQUEST, "malformed chunks");
         if (progress == ChunkedBody::Progress::Whole) AnswerWebCall(connection);
+        return true;
+    }
+
+    /// False hangs up. The library tells of a body's end once, but for a request that came close behind
+    /// another on the same connection it tells of it again and again, without end, and never lets the answer
+    /// be written: such a connection is hung up on.
+    bool CompleteBody(lws* connection) {
+        if (std::exchange(webCalls[connection].isBodyComplete, true)) return false;
+        AnswerWebCall(connection);
         return true;
     }
 

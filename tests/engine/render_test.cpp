@@ -191,6 +191,18 @@ TEST(Pictures, OneThatClaimsTooManyPixelsIsNotDecoded) {
     EXPECT_EQ(largest->Width(), 4096);
 }
 
+TEST(Pictures, OneWhoseClaimedSidesMultiplyPastSixtyFourBitsIsNotDecoded) {
+    // Each side a little over two and four billion: their product does not fit a signed 64-bit number.
+    std::string png = EncodePng({1, 1, {255, 0, 0, 255}});
+    const auto put = [&](size_t at, uint32_t value) {
+        for (int shift = 24; at < png.size() && shift >= 0; shift -= 8)
+            png[at++] = char(value >> shift & 0xFF);
+    };
+    put(16, 2'309'836'387);
+    put(20, 4'286'940'549);
+    EXPECT_FALSE(Texture::Decode(png));
+}
+
 /// A JPEG of one plain colour, which stays small however many pixels it claims.
 std::string EncodeJpeg(int width, int height) {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(

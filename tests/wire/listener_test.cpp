@@ -148,6 +148,23 @@ TEST_F(ListenerTest, ABodyThatStallsIsAnswered408AndHungUpOn) {
     EXPECT_EQ(Answer(trickle.received).first, "HTTP/1.1 408 Request Timeout");
 }
 
+// A client may send its next request before it has the answer to the last. For a form that comes so, the
+// socket library tells of the end of its body again and again inside one turn, which would never end.
+TEST_F(ListenerTest, AFormSentCloseBehindAnotherRequestIsHungUpOnAndTheServerTurnsOn) {
+    // Without the mend, a single Serve never returns: the alarm ends the test instead of the test's time-out.
+    alarm(120);
+    const std::string first = "GET /country HTTP/1.1\r\nHost: here\r\n\r\n";
+    for (const std::string& second :
+         {Post("Content-Length: 9\r\n", "name=asha"), Post("Content-Length: 13\r\n", ""),
+          first + Post("Content-Length: 3\r\n", "a=b")}) {
+        RawClient client(listener.Address().port);
+        client.Send(first + second);
+        ServeUntilClosed(client);
+        EXPECT_EQ(Answer(client.received).first, "HTTP/1.1 200 OK") << "the first is answered";
+    }
+    alarm(0);
+}
+
 /// Writes down what it is told, in order.
 class Recorder final : public Listener::Handler {
 public:
