@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -167,7 +168,10 @@ TEST_F(ListenerTest, AFormSentCloseBehindAnotherRequestIsHungUpOnAndTheServerTur
 /// Writes down what it is told, in order.
 class Recorder final : public Listener::Handler {
 public:
-    void OnOpened(ConnectionId) override { ++opened; }
+    void OnOpened(ConnectionId id) override {
+        ids.push_back(id);
+        ++opened;
+    }
     void OnMessage(ConnectionId id, const std::string& message) override {
         told.push_back(fmt::format("{} said {}", id, message));
     }
@@ -178,6 +182,7 @@ public:
     HttpResponse OnHttp(const HttpRequest&) noexcept override { return {HTTP_NOT_FOUND, ""}; }
 
     int opened = 0, closed = 0;
+    std::vector<ConnectionId> ids;
     std::vector<std::string> told;
 };
 
@@ -232,6 +237,38 @@ TEST(ListenerHangUps, ManyAtOnceAreClosedAFewATurnEachAfterWhatItSaidWhileThoseW
     }
 }
 
+// A connection's place is given again once it has gone, but never its id: what was meant for the one
+// before reaches nobody.
+TEST(ListenerIds, AnIdIsNeverGivenTwiceThoughItsPlaceIs) {
+    base::Clock clock;
+    clock.Simulate(base::DateTime({.year = 2030, .month = 3, .day = 4}));
+    Recorder recorder;
+    Listener listener({.clock = &clock}, recorder);
+    const Url url = *ParseSocketUrl(fmt::format("ws://127.0.0.1:{}", listener.Address().port));
+    std::vector<std::string> heard;
+    std::unique_ptr<Socket> socket;
+    for (int generation = 0; generation < 3; ++generation) {
+        // The one before hangs up as this one comes.
+        socket = std::make_unique<Socket>(url);
+        for (int turns = 0; turns < 2000 && (recorder.opened <= generation || recorder.closed < generation);
+             ++turns) {
+            listener.Serve(std::chrono::milliseconds(1));
+            socket->Poll();
+        }
+        ASSERT_EQ(recorder.opened, generation + 1);
+        ASSERT_EQ(recorder.closed, generation);
+        for (const ConnectionId id : recorder.ids) listener.Send(id, fmt::format("to {}", id));
+        for (int turns = 0; turns < 2000 && heard.size() <= size_t(generation); ++turns) {
+            listener.Serve(std::chrono::milliseconds(1));
+            std::ranges::move(socket->Poll(), std::back_inserter(heard));
+        }
+    }
+    std::vector<std::string> expected;
+    for (const ConnectionId id : recorder.ids) expected.push_back(fmt::format("to {}", id));
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(std::set(recorder.ids.begin(), recorder.ids.end()).size(), 3);
+}
+
 TEST(ListenerBacklog, PeersThatStopReadingAreHungUpOnOnceAllThatWaitsForThemPassesTheBound) {
     base::Clock clock;
     clock.Simulate(base::DateTime({.year = 2030, .month = 3, .day = 4}));
@@ -240,7 +277,7 @@ TEST(ListenerBacklog, PeersThatStopReadingAreHungUpOnOnceAllThatWaitsForThemPass
     Listener listener({.clock = &clock, .mostUnsentBytes = 8 * 1024 * 1024}, recorder);
     const Url url = *ParseSocketUrl(fmt::format("ws://127.0.0.1:{}", listener.Address().port));
     std::vector<std::unique_ptr<Socket>> sockets;
-    // Opened one at a time, so that the reader is connection 1.
+    // Opened one at a time, so that the reader is the first.
     for (int each = 0; each < 3; ++each) {
         sockets.push_back(std::make_unique<Socket>(url));
         for (int turns = 0; turns < 2000 && recorder.opened <= each; ++turns) {
@@ -255,7 +292,7 @@ TEST(ListenerBacklog, PeersThatStopReadingAreHungUpOnOnceAllThatWaitsForThemPass
     const std::string megabyte(1024 * 1024, 'x');
     int heard = 0;
     for (int message = 0; message < MESSAGES; ++message) {
-        for (ConnectionId id = 1; id <= 3; ++id) listener.Send(id, megabyte);
+        for (const ConnectionId id : recorder.ids) listener.Send(id, megabyte);
         // The reader reads each before the next is sent.
         for (int turns = 0; turns < 5000 && heard <= message; ++turns) {
             listener.Serve();
@@ -269,7 +306,10 @@ TEST(ListenerBacklog, PeersThatStopReadingAreHungUpOnOnceAllThatWaitsForThemPass
     EXPECT_EQ(heard, MESSAGES) << "the peer that reads has everything";
     EXPECT_EQ(reader.GetState(), Socket::State::Open);
     std::ranges::sort(recorder.told);
-    EXPECT_EQ(recorder.told, (std::vector<std::string>{"2 closed", "3 closed"}));
+    std::vector<std::string> expected = {fmt::format("{} closed", recorder.ids[1]),
+                                         fmt::format("{} closed", recorder.ids[2])};
+    std::ranges::sort(expected);
+    EXPECT_EQ(recorder.told, expected);
 }
 
 }  // namespace

@@ -38,9 +38,9 @@ public:
         // A banned player may only read, so a seat taken before the ban is lost at once, as at a sign-out.
         hub.bansAdded.Add(this, [this, &hub] {
             std::vector<Session*> banned;
-            for (const auto& [id, seat] : seats) {
-                if (Session& session = hub.sessions.at(id); hub.IsBanned(session)) banned.push_back(&session);
-            }
+            seats.ForEach([&](wire::ConnectionId id, const Seat&) {
+                if (Session& session = hub.sessions.At(id); hub.IsBanned(session)) banned.push_back(&session);
+            });
             for (Session* session : banned) Drop(*session);
         });
     }
@@ -74,7 +74,7 @@ private:
         RequireSmall(request);
         Unseat(caller);
         const relay::Player player{0, request.name, caller.uid, request.properties};
-        Tell(seats[caller.id] = {caller.id, request.stay, request.version, player},
+        Tell(seats.Emplace(caller.id, Seat{caller.id, request.stay, request.version, player}),
              {.kind = Kind::Connected});
     }
 
@@ -140,11 +140,11 @@ private:
 
     /// The ball and its power-up, many times a second in every duel.
     bool PassEventText(Session& caller, std::string_view message) {
-        const auto seat = seats.find(caller.id);
-        std::optional<relay::Event> event = seat != seats.end() ? PlainEvent(message) : std::nullopt;
+        const Seat* const seat = seats.Find(caller.id);
+        std::optional<relay::Event> event = seat ? PlainEvent(message) : std::nullopt;
         if (!event) return false;
-        event->sender = seat->second.player.id;
-        TellOthers(seat->second, {.kind = Kind::Event, .event = std::move(event)});
+        event->sender = seat->player.id;
+        TellOthers(*seat, {.kind = Kind::Event, .event = std::move(event)});
         return true;
     }
 
@@ -156,13 +156,13 @@ private:
     }
 
     void Drop(const Session& session) {
-        if (seats.contains(session.id)) Tell(SeatOf(session), {.kind = Kind::ConnectionLost});
+        if (seats.Contains(session.id)) Tell(SeatOf(session), {.kind = Kind::ConnectionLost});
         Unseat(session);
     }
 
     Seat& SeatOf(const Session& session) {
-        Require(seats.contains(session.id), "not connected to the relay");
-        return seats.at(session.id);
+        Require(seats.Contains(session.id), "not connected to the relay");
+        return seats.At(session.id);
     }
 
     Seat& RoomlessSeatOf(const Session& session) {
@@ -203,8 +203,8 @@ private:
     }
 
     void Unseat(const Session& session) {
-        if (seats.contains(session.id)) LeaveRoom(seats.at(session.id));
-        seats.erase(session.id);
+        if (seats.Contains(session.id)) LeaveRoom(seats.At(session.id));
+        seats.Erase(session.id);
     }
 
     void Tell(const Seat& seat, relay::Notice notice) {
@@ -222,7 +222,7 @@ private:
         }
     }
 
-    std::unordered_map<wire::ConnectionId, Seat> seats;
+    wire::ConnectionTable<Seat> seats;
     /// By version and name.
     std::map<std::pair<std::string, std::string>, Room> rooms;
     /// The public rooms with a free seat, in the order that random joins try them.
