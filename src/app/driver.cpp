@@ -111,7 +111,7 @@ private:
             {"type", &Driver::Type},         {"shot", &Driver::Shoot},
             {"ball", &Driver::LocateBall},   {"app", &Driver::MinimiseOrRestore},
             {"skip", &Driver::Skip},         {"quit", &Driver::Quit},
-            {"draws", &Driver::RecordDraws},
+            {"draws", &Driver::RecordDraws}, {"frame", &Driver::PlayDrawnFrame},
         };
         for (const auto& [name, command] : COMMANDS) {
             if (name == wanted) return command;
@@ -140,6 +140,13 @@ private:
     void Run(std::string_view argument) {
         const float seconds = CheckedSeconds(ParseFloat(argument));
         for (int64_t frames = std::llround(seconds / FRAME_TIME); frames > 0; --frames) Frame();
+    }
+
+    /// One frame played and drawn, as the window draws each: what a still camera keeps of the world comes
+    /// from such frames.
+    void PlayDrawnFrame(std::string_view) {
+        Frame();
+        Renderer::DrawFrame();
     }
 
     void ListWidgets(std::string_view) {
@@ -258,6 +265,7 @@ private:
         if (!WriteFile(file, EncodePng(picture))) throw BadCommand(fmt::format("cannot write {}", file));
         extras = {{"drawCalls", stats.drawCalls},
                   {"triangles", stats.triangles},
+                  {"keptWorldReused", stats.keptWorldReused},
                   {"frameMs", std::round(taken.count() * 10) / 10},
                   {"frameProcessorMs", std::round(processorTaken * 10) / 10}};
     }

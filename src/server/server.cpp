@@ -25,6 +25,11 @@ double CostOf(const wire::Frame& request, size_t bytes) {
     return (request.op == wire::op::SYNC ? SYNC_COST : 1) + static_cast<double>(bytes) / BYTES_PER_MESSAGE;
 }
 
+/// The whole of a message, when it says what its head said: the head alone decided which way it went.
+std::optional<wire::Frame> ReadWhole(std::string_view message, const std::optional<wire::Frame>& head) {
+    return head ? wire::DecodeWhole(message, *head) : wire::Decode(message);
+}
+
 wire::HttpResponse WebError(int status, std::string_view why) {
     return {status, base::JsonText({{"error", why}})};
 }
@@ -44,7 +49,9 @@ Server::Server(Settings settings, const wire::ListenOptions& listen)
 }
 
 Server::~Server() {
-    while (!hub.sessions.empty()) OnClosed(hub.sessions.begin()->first);
+    std::vector<wire::ConnectionId> open;
+    hub.sessions.ForEach([&](wire::ConnectionId id, const Session&) { open.push_back(id); });
+    for (const wire::ConnectionId id : open) OnClosed(id);
 }
 
 bool Server::Serve(std::chrono::milliseconds patience) {
@@ -97,8 +104,7 @@ void Server::CloseThoseWhoNeverGreeted() {
          greeting.pop_front()) {
         const wire::ConnectionId id = greeting.front().second;
         // One that has gone since is no longer listed.
-        if (const auto session = hub.sessions.find(id);
-            session != hub.sessions.end() && session->second.deviceId.empty()) {
+        if (const Session* session = hub.sessions.Find(id); session && session->deviceId.empty()) {
             base::LogWarning("Closing connection {}: it never said hello", id);
             listener.Close(id);
         }
@@ -119,7 +125,7 @@ bool Server::IsBusy() const {
 
 void Server::OnOpened(wire::ConnectionId id) {
     NoteWork();
-    hub.sessions[id].id = id;
+    hub.sessions.Emplace(id).id = id;
     greeting.emplace_back(hub.SteadySeconds(), id);
 }
 
@@ -133,8 +139,8 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
     const auto byText =
         request && request->id == 0 ? hub.textRequests.find(request->op) : hub.textRequests.end();
     const bool isByText = byText != hub.textRequests.end();
-    if (!isWrite && !isByText) request = wire::Decode(message);
-    Session& caller = hub.sessions.at(id);
+    if (!isWrite && !isByText) request = ReadWhole(message, request);
+    Session& caller = hub.sessions.At(id);
     if (!request || !caller.allowance.Take(hub.SteadySeconds(), CostOf(*request, message.size()))) {
         base::LogWarning("Closing connection {}: {}", id,
                          request ? "too many messages" : "malformed message");
@@ -149,7 +155,7 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
         return waiting->second.push_back(message);
     }
     if (isByText && byText->second(caller, message)) return;
-    if (isByText) request = wire::Decode(message);
+    if (isByText) request = ReadWhole(message, request);
     if (!request) {
         base::LogWarning("Closing connection {}: malformed message", id);
         return listener.Close(id);
@@ -164,7 +170,7 @@ void Server::Take(wire::ConnectionId id, const std::string& message, const wire:
         if (answer.id != 0) syncs.push_back({id, std::move(answer)});
         return;
     }
-    Session& caller = hub.sessions.at(id);
+    Session& caller = hub.sessions.At(id);
     // Past what the thread can carry, a save is refused rather than queued, so that the relay keeps up and
     // whatever was taken is answered.
     // What that connection sends next waits with its sender until the thread has room: TCP pushes back, and
@@ -246,11 +252,17 @@ void Server::TakeWrites() {
                 std::ranges::move(messages, std::back_inserter(again->second));
                 break;
             }
-            // Read and paid for when it came.
+            // Paid for when it came, but not always read whole: what the relay takes by its text waits here
+            // unread when it comes behind a write.
             std::optional<wire::Frame> request = wire::DecodeHead(messages.front());
             const bool isWrite = request && request->op == wire::op::WRITE;
-            if (!isWrite) request = wire::Decode(messages.front());
-            Take(id, messages.front(), request.value(), isWrite);
+            if (!isWrite) request = ReadWhole(messages.front(), request);
+            if (!request) {
+                base::LogWarning("Closing connection {}: malformed message", id);
+                listener.Close(id);
+                break;
+            }
+            Take(id, messages.front(), *request, isWrite);
         }
     }
 }
@@ -266,10 +278,10 @@ base::Json Server::Handle(Session& caller, const wire::Frame& request) {
 }
 
 void Server::OnClosed(wire::ConnectionId id) {
-    Session& session = hub.sessions.at(id);
+    Session& session = hub.sessions.At(id);
     hub.Dismiss(session);
     hub.disconnected(session);
-    hub.sessions.erase(id);
+    hub.sessions.Erase(id);
     paused.erase(id);
     deferred.erase(id);
 }

@@ -23,8 +23,13 @@ struct HttpFetch::Exchange {
                 return true;
             case LWS_CALLBACK_RECEIVE_CLIENT_HTTP: return Read(connection);
             case LWS_CALLBACK_RECEIVE_CLIENT_HTTP_READ:
+                // The size is the library's reading of the sender's chunk framing, which a long run of digits
+                // turns into nonsense: past the limit, not a byte of it is touched.
+                if (size > maxBytes - received.body.size()) {
+                    Fail("the answer is too large");
+                    return false;
+                }
                 received.body.append(static_cast<const char*>(data), size);
-                if (received.body.size() > maxBytes) Fail("the answer is too large");
                 return !result;
             case LWS_CALLBACK_COMPLETED_CLIENT_HTTP:
                 if (!result) result = std::move(received);

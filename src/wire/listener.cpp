@@ -7,10 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,6 +19,7 @@
 
 #include "base/log.h"
 #include "base/strings.h"
+#include "wire/chunked_body.h"
 #include "wire/transport.h"
 
 namespace wire {
@@ -39,9 +40,6 @@ constexpr int SECONDS_TO_HANG_UP = 5;
 /// A form's body must be whole this long after its head, or it is answered 408 and hung up on: a sender
 /// that trickles cannot hold a connection.
 constexpr double SECONDS_FOR_A_BODY = 5;
-/// The longest line of chunk framing: a size, and whatever extension or trailer comes with it.
-constexpr size_t LONGEST_CHUNK_LINE = 256;
-constexpr size_t MOST_CHUNK_SIZE_DIGITS = 8;
 /// Hang-ups are gathered this many at a time.
 constexpr int HANG_UPS_READ_AT_ONCE = 256;
 /// The pace at which connections whose peers hung up together are closed. Each costs about as much as
@@ -64,63 +62,6 @@ std::string CustomHeader(lws* connection, const char* name) {
     value.resize(std::max(copied, 0));
     return value;
 }
-
-/// Reads a body sent in chunks, and gives back the bytes without their framing.
-class ChunkedBody {
-public:
-    enum class Progress { Reading, Whole, Malformed };
-
-    /// Appends what `data` carries to `body`.
-    Progress Read(std::string_view data, std::string& body) {
-        for (size_t at = 0; at < data.size() && progress == Progress::Reading;) {
-            if (state == State::Data) {
-                const size_t taken = std::min(remaining, data.size() - at);
-                body.append(data.substr(at, taken));
-                at += taken;
-                remaining -= taken;
-                if (remaining == 0) state = State::DataEnd;
-                continue;
-            }
-            line += data[at++];
-            if (line.size() > LONGEST_CHUNK_LINE) progress = Progress::Malformed;
-            if (line.ends_with("\r\n")) EndLine(line.substr(0, line.size() - 2));
-        }
-        return progress;
-    }
-
-private:
-    enum class State { Size, Data, DataEnd, Trailer };
-
-    void EndLine(std::string_view text) {
-        switch (state) {
-            case State::Size: {
-                const std::string_view digits = text.substr(0, text.find(';'));
-                const auto parsed =
-                    std::from_chars(digits.data(), digits.data() + digits.size(), remaining, 16);
-                if (digits.empty() || digits.size() > MOST_CHUNK_SIZE_DIGITS ||
-                    parsed.ptr != digits.data() + digits.size()) {
-                    progress = Progress::Malformed;
-                }
-                state = remaining == 0 ? State::Trailer : State::Data;
-                break;
-            }
-            case State::DataEnd:
-                if (!text.empty()) progress = Progress::Malformed;
-                state = State::Size;
-                break;
-            case State::Trailer:
-                if (text.empty()) progress = Progress::Whole;
-                break;
-            case State::Data: break;
-        }
-        line.clear();
-    }
-
-    State state = State::Size;
-    Progress progress = Progress::Reading;
-    size_t remaining = 0;
-    std::string line;
-};
 
 rlimit DescriptorLimit() {
     rlimit limit = {};
@@ -151,6 +92,27 @@ struct Listener::Port {
         bool isHeldBack = false;
     };
 
+    /// Gives each connection a place that none of those open has, and an id that no connection has had.
+    class Ids {
+    public:
+        ConnectionId Next() {
+            size_t slot = places;
+            if (unused.empty()) {
+                ++places;
+            } else {
+                slot = unused.back();
+                unused.pop_back();
+            }
+            return ++opened << CONNECTION_SLOT_BITS | slot;
+        }
+        void Free(ConnectionId id) { unused.push_back(SlotOf(id)); }
+
+    private:
+        std::vector<size_t> unused;
+        size_t places = 0;
+        uint64_t opened = 0;
+    };
+
     /// Handlers may throw and may send, so they run after the library has returned.
     struct Happening {
         enum { Opened, Message, Closed } kind;
@@ -169,6 +131,8 @@ struct Listener::Port {
         /// While its body is awaited (Clock::SteadySeconds).
         std::optional<double> bodyDue;
         bool isAnswered = false;
+        /// The library has told of the body's end.
+        bool isBodyComplete = false;
         /// After its answer the connection is hung up on, as what more it sends cannot be told apart.
         bool isLast = false;
     };
@@ -193,7 +157,7 @@ struct Listener::Port {
                 return true;
             case LWS_CALLBACK_HTTP: BeginWebCall(connection, static_cast<const char*>(data)); return true;
             case LWS_CALLBACK_HTTP_BODY: return AppendBody(connection, static_cast<const char*>(data), size);
-            case LWS_CALLBACK_HTTP_BODY_COMPLETION: AnswerWebCall(connection); return true;
+            case LWS_CALLBACK_HTTP_BODY_COMPLETION: return CompleteBody(connection);
             case LWS_CALLBACK_HTTP_WRITEABLE: return WriteResponse(connection);
             case LWS_CALLBACK_WSI_DESTROY:
                 // Most of a close's cost lies between the two: the library's walk through its table of
@@ -207,9 +171,10 @@ struct Listener::Port {
     }
 
     void Open(lws* connection) {
-        const ConnectionId id = ++lastId;
+        const ConnectionId id = ids.Next();
+        Peer& peer = peers.Emplace(id, Peer{id, connection});
         // Found again without a search, which with many connections costs a miss of the cache or two.
-        lws_set_opaque_user_data(connection, &peers.emplace(id, Peer{id, connection}).first->second);
+        lws_set_opaque_user_data(connection, &peer);
         transport::WatchForDeadPeer(connection);
         // Edge-triggered, and for the hang-up alone: what it sends is the library's to read. The kernel
         // forgets the entry when the connection's descriptor is closed.
@@ -227,11 +192,14 @@ struct Listener::Port {
         for (int count = HANG_UPS_READ_AT_ONCE; count == HANG_UPS_READ_AT_ONCE;) {
             count = epoll_wait(hangUps, events, HANG_UPS_READ_AT_ONCE, 0);
             for (int each = 0; each < count; ++each) {
-                const auto found = peers.find(events[each].data.u64);
-                if (found == peers.end() || !found->second.connection || found->second.isHeldBack) continue;
-                found->second.isHeldBack = true;
-                lws_rx_flow_control(found->second.connection, 0);
-                hangingUp.push_back(found->first);
+                // Copied out: the kernel packs its events, so a reference to the id inside one would be
+                // misaligned.
+                const ConnectionId id = events[each].data.u64;
+                Peer* const peer = peers.Find(id);
+                if (!peer || !peer->connection || peer->isHeldBack) continue;
+                peer->isHeldBack = true;
+                lws_rx_flow_control(peer->connection, 0);
+                hangingUp.push_back(id);
             }
         }
         const double now = options.clock->SteadySeconds();
@@ -240,10 +208,10 @@ struct Listener::Port {
         hangUpsDue = std::min(hangUpsDue + elapsed * HANG_UPS_A_SECOND, double(HANG_UPS_AT_ONCE));
         if (elapsed == 0) hangUpsDue = std::max(hangUpsDue, 1.0);
         for (; hangUpsDue >= 1 && !hangingUp.empty(); hangingUp.pop_front()) {
-            const auto found = peers.find(hangingUp.front());
-            if (found == peers.end() || !found->second.connection) continue;
-            found->second.isHeldBack = false;
-            if (!found->second.isPaused) lws_rx_flow_control(found->second.connection, 1);
+            Peer* const peer = peers.Find(hangingUp.front());
+            if (!peer || !peer->connection) continue;
+            peer->isHeldBack = false;
+            if (!peer->isPaused) lws_rx_flow_control(peer->connection, 1);
             --hangUpsDue;
         }
     }
@@ -318,6 +286,15 @@ struct Listener::Port {
         return true;
     }
 
+    /// False hangs up. The library tells of a body's end once, but for a request that came close behind
+    /// another on the same connection it tells of it again and again, without end, and never lets the answer
+    /// be written: such a connection is hung up on.
+    bool CompleteBody(lws* connection) {
+        if (std::exchange(webCalls[connection].isBodyComplete, true)) return false;
+        AnswerWebCall(connection);
+        return true;
+    }
+
     void AnswerWebCall(lws* connection) {
         WebCall& call = webCalls[connection];
         if (std::exchange(call.isAnswered, true)) return;
@@ -371,9 +348,9 @@ struct Listener::Port {
         size_t total = 0;
         std::vector<std::pair<size_t, ConnectionId>> slowest;
         std::erase_if(slow, [&](ConnectionId id) {
-            const auto found = peers.find(id);
-            if (found == peers.end() || !found->second.connection || found->second.closing) return true;
-            const size_t unsent = found->second.stream.Unsent(found->second.connection);
+            const Peer* const peer = peers.Find(id);
+            if (!peer || !peer->connection || peer->closing) return true;
+            const size_t unsent = peer->stream.Unsent(peer->connection);
             total += unsent;
             if (unsent > 0) slowest.emplace_back(unsent, id);
             return unsent == 0;
@@ -382,7 +359,7 @@ struct Listener::Port {
         std::ranges::sort(slowest, std::greater{});
         for (const auto& [unsent, id] : slowest) {
             if (total <= options.mostUnsentBytes) break;
-            Peer& peer = peers.at(id);
+            Peer& peer = *peers.Find(id);
             base::LogWarning("Hanging up on connection {}: {} bytes wait for it", id, unsent);
             peer.closing = true;
             lws_set_timeout(peer.connection, PENDING_TIMEOUT_USER_OK, LWS_TO_KILL_ASYNC);
@@ -403,7 +380,8 @@ struct Listener::Port {
                     break;
                 case Happening::Closed: {
                     const double began = options.clock->SteadySeconds();
-                    peers.erase(happening.id);
+                    peers.Erase(happening.id);
+                    ids.Free(happening.id);
                     handler.OnClosed(happening.id);
                     closingSeconds += options.clock->SteadySeconds() - began;
                     break;
@@ -422,8 +400,8 @@ struct Listener::Port {
     Handler& handler;
     Url address;
     ListenOptions options;
-    ConnectionId lastId = 0;
-    std::unordered_map<ConnectionId, Peer> peers;
+    Ids ids;
+    ConnectionTable<Peer> peers;
     std::unordered_map<lws*, WebCall> webCalls;
     /// Some web call's body is still to come.
     bool waitingForBodies = false;
@@ -513,18 +491,17 @@ void Listener::Serve(std::chrono::milliseconds patience) {
 }
 
 void Listener::Send(ConnectionId id, std::string_view message) {
-    const auto found = port->peers.find(id);
-    if (found == port->peers.end() || !found->second.connection || found->second.closing) return;
-    Port::Peer& peer = found->second;
-    peer.stream.Queue(message);
-    if (!std::exchange(peer.hasQueued, true)) port->unflushed.push_back(id);
+    Port::Peer* const peer = port->peers.Find(id);
+    if (!peer || !peer->connection || peer->closing) return;
+    peer->stream.Queue(message);
+    if (!std::exchange(peer->hasQueued, true)) port->unflushed.push_back(id);
 }
 
 void Listener::Flush() {
     for (const ConnectionId id : std::exchange(port->unflushed, {})) {
-        const auto found = port->peers.find(id);
-        if (found == port->peers.end()) continue;
-        Port::Peer& peer = found->second;
+        Port::Peer* const found = port->peers.Find(id);
+        if (!found) continue;
+        Port::Peer& peer = *found;
         peer.hasQueued = false;
         if (!peer.connection || peer.closing) continue;
         // At once: to be told that it may write would take another poll of every connection.
@@ -538,11 +515,10 @@ void Listener::Flush() {
 }
 
 void Listener::Pause(ConnectionId id, bool isPaused) {
-    const auto found = port->peers.find(id);
-    if (found == port->peers.end() || !found->second.connection) return;
-    Port::Peer& peer = found->second;
-    peer.isPaused = isPaused;
-    if (!peer.isHeldBack) lws_rx_flow_control(peer.connection, isPaused ? 0 : 1);
+    Port::Peer* const peer = port->peers.Find(id);
+    if (!peer || !peer->connection) return;
+    peer->isPaused = isPaused;
+    if (!peer->isHeldBack) lws_rx_flow_control(peer->connection, isPaused ? 0 : 1);
 }
 
 double Listener::WaitEnded() const {
@@ -554,9 +530,9 @@ double Listener::ClosingSeconds() const {
 }
 
 void Listener::Close(ConnectionId id) {
-    const auto found = port->peers.find(id);
-    if (found == port->peers.end() || std::exchange(found->second.closing, true)) return;
-    if (lws* connection = found->second.connection) {
+    Port::Peer* const peer = port->peers.Find(id);
+    if (!peer || std::exchange(peer->closing, true)) return;
+    if (lws* connection = peer->connection) {
         lws_callback_on_writable(connection);
         lws_set_timeout(connection, PENDING_TIMEOUT_USER_OK, SECONDS_TO_HANG_UP);
     }

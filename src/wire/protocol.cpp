@@ -117,6 +117,12 @@ std::optional<Frame> DecodeHead(std::string_view text) {
     return Frame{.id = base::IntMember(*head, "id"), .op = base::TextMember(*head, "op")};
 }
 
+std::optional<Frame> DecodeWhole(std::string_view text, const Frame& head) {
+    std::optional<Frame> whole = Decode(text);
+    if (!whole || whole->id != head.id || whole->op != head.op) return std::nullopt;
+    return whole;
+}
+
 std::string PushTokenFor(std::string_view deviceSecret) {
     return base::ToHex(base::HmacSha256(deviceSecret, "push"));
 }

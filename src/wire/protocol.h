@@ -28,6 +28,10 @@ std::optional<Frame> Decode(std::string_view text);
 /// The id and the op of a frame laid out as Encode lays it out, without reading its body; nullopt for other
 /// text.
 std::optional<Frame> DecodeHead(std::string_view text);
+/// The whole of a frame whose head was read first, or nullopt when it says another id or op than its head
+/// did, as a sender may by naming them again after the body: what was decided by the head must hold for the
+/// whole.
+std::optional<Frame> DecodeWhole(std::string_view text, const Frame& head);
 
 /// The text that base::ToJsonText gives, written straight out instead of by way of a Json.
 std::string WriteRecordText(base::record::WriteDocument write);

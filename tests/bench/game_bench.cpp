@@ -80,9 +80,15 @@ class Frames {
 public:
     /// Gives the seconds that drawing took.
     double Draw(Game& game, const Path& picture = {}) {
+        if (followsPlayedFrames) {
+            constexpr float ONE_FRAME = 1 / 70.0f;
+            for (int i = 0; i < 2; ++i) game.Do("frame");
+            game.Run(ONE_FRAME);
+        }
         const Json frame =
             game.Do(fmt::format("shot {}", (picture.empty() ? folder / "frame.png" : picture).string()));
         milliseconds.push_back(frame.at("frameMs"));
+        keptWorldReused += frame.at("keptWorldReused").get<bool>() ? 1 : 0;
         processorMilliseconds.push_back(frame.at("frameProcessorMs"));
         drawCalls = std::max<double>(drawCalls, frame.at("drawCalls"));
         triangles = std::max<double>(triangles, frame.at("triangles"));
@@ -105,11 +111,15 @@ public:
         Report(named("most processor time"), processorMilliseconds.back(), "ms");
         Report(named("most draw calls"), drawCalls, "", Target{Target::AtMost, mostDrawCalls});
         Report(named("most triangles"), triangles, "", mostTriangles);
+        Report(named("started from the world kept"), keptWorldReused, "");
         if (yardstick) yardstick->Report(kind);
     }
 
     /// Set, each frame is also measured against the bare program.
     std::optional<Yardstick> yardstick;
+    /// Set, each frame measured follows two frames played and drawn, and one more played, as a player's
+    /// would: what a still camera may keep of the world comes from those.
+    bool followsPlayedFrames = false;
 
     int Count() const { return static_cast<int>(milliseconds.size()); }
 
@@ -119,6 +129,7 @@ private:
     std::vector<double> processorMilliseconds;
     double drawCalls = 0;
     double triangles = 0;
+    int keptWorldReused = 0;
 };
 
 /// A shot also draws again and saves a picture. A second one tells how long that takes, to leave it out.
@@ -180,6 +191,7 @@ void MeasureFrames() {
     loner.SearchUntil(MATCH);
     Frames match;
     match.yardstick.emplace();
+    match.followsPlayedFrames = true;
     const Path kept = ProgramFolder() / "screenshots" / WindowSize() / "frames";
     std::filesystem::create_directories(kept);
     for (Batter batter(game); !batter.HasResult();) {
@@ -199,6 +211,7 @@ void MeasureFrames() {
     innings.Tap("content/play");
     Frames twoInnings;
     twoInnings.yardstick.emplace();
+    twoInnings.followsPlayedFrames = true;
     while (twoInnings.Count() < TWO_INNINGS_FRAMES) {
         for (const double next = innings.Time() + SECONDS_BETWEEN_MATCH_FRAMES; innings.Time() < next;) {
             PlayTwoInningsTurn(innings);

@@ -191,6 +191,18 @@ TEST(Pictures, OneThatClaimsTooManyPixelsIsNotDecoded) {
     EXPECT_EQ(largest->Width(), 4096);
 }
 
+TEST(Pictures, OneWhoseClaimedSidesMultiplyPastSixtyFourBitsIsNotDecoded) {
+    // Each side a little over two and four billion: their product does not fit a signed 64-bit number.
+    std::string png = EncodePng({1, 1, {255, 0, 0, 255}});
+    const auto put = [&](size_t at, uint32_t value) {
+        for (int shift = 24; at < png.size() && shift >= 0; shift -= 8)
+            png[at++] = char(value >> shift & 0xFF);
+    };
+    put(16, 2'309'836'387);
+    put(20, 4'286'940'549);
+    EXPECT_FALSE(Texture::Decode(png));
+}
+
 /// A JPEG of one plain colour, which stays small however many pixels it claims.
 std::string EncodeJpeg(int width, int height) {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
@@ -459,6 +471,13 @@ TEST_F(RenderTest, WideSceneryIsDrawnOnlyWhereTheSolidsInFrontLeaveItOpen) {
     EXPECT_EQ(ColorAt(right), colors::RED);
     EXPECT_LT(hidden.triangles, open.triangles) << "the left block is not drawn behind the wall";
     EXPECT_GE(hidden.triangles, 4) << "the right block and the wall are";
+
+    // The map of the solids in front is kept from one frame of play for the next while the camera holds
+    // still, and no longer.
+    EXPECT_EQ(Renderer::DrawFrame().triangles, hidden.triangles);
+    camera->node->SetPosition({0, 40, -20});
+    EXPECT_GT(Renderer::DrawFrame().triangles, hidden.triangles) << "the left block is seen over the wall";
+    EXPECT_EQ(ColorAt(left), colors::RED);
 }
 
 TEST_F(RenderTest, TheSkyIsDrawnOnlyInTheBandsOfThePictureThatTheSolidsLeaveOpen) {
@@ -505,6 +524,99 @@ TEST_F(RenderTest, AFrameWrittenDownHoldsItsCallsAndAPlainRenderersAndReadsBackW
     DrawRecord astray = record;
     astray.indexLists[0].push_back(1000);
     EXPECT_FALSE(DrawRecord::Parse(astray.Serialize())) << "an index past the vertices";
+}
+
+/// A camera held still over a ground, a wall, a picture and the sky, with a square that moves before every
+/// frame and casts its shadow.
+class KeptWorldTest : public RenderTest {
+protected:
+    KeptWorldTest() {
+        camera->clear = Camera::Clear::Sky;
+        camera->node->SetPose({0, 12, -30}, {20, 0, 0});
+        sun->node->SetRotation(Euler(45, 90, 0));
+        ground->node->SetRotation(Euler(90, 0, 0));
+        ground->material.groundLayer = 1;
+        picture->material.texture = Texture::Decode(EncodePng({1, 1, {255, 0, 0, 255}}));
+        mover->castsShadow = true;
+    }
+
+    /// Moves the square to and fro, plays a frame and draws it.
+    FrameStats Play() {
+        Step();
+        return Renderer::DrawFrame();
+    }
+
+    void Step() {
+        isAway = !isAway;
+        mover->node->SetPosition({isAway ? -9 : -10, 5, 4});
+    }
+
+    static Bitmap Look(FrameStats* stats = nullptr) { return Renderer::Capture({Vec2(0), SCREEN}, stats); }
+
+    static Bitmap LookWithoutKeeping() {
+        Renderer::keepsStillWorld = false;
+        Bitmap bitmap = Look();
+        Renderer::keepsStillWorld = true;
+        return bitmap;
+    }
+
+    const Ref<Light> sun = Node::Create("sun")->Add<Light>();
+    const Ref<MeshRenderer> ground = AddSquare({0, 0, 0}, colors::GREEN, 200);
+    const Ref<MeshRenderer> wall = AddSquare({-6, 4, 10}, colors::BLUE, 8);
+    const Ref<MeshRenderer> picture = AddSquare({6, 4, 10}, colors::WHITE, 6);
+    const Ref<MeshRenderer> mover = AddSquare({-10, 5, 4}, colors::YELLOW, 8);
+    bool isAway = false;
+};
+
+TEST_F(KeptWorldTest, AStillCameraDrawsOnlyWhatMovesOverTheWorldItKeptAndThePictureIsTheSame) {
+    // Seen once, then kept, then drawn from what was kept.
+    EXPECT_FALSE(Play().keptWorldReused);
+    EXPECT_FALSE(Play().keptWorldReused);
+    const FrameStats reused = Play();
+    EXPECT_TRUE(reused.keptWorldReused);
+    Step();
+    FrameStats looked;
+    const Bitmap picture = Look(&looked);
+    EXPECT_TRUE(looked.keptWorldReused);
+    EXPECT_EQ(picture.pixels, LookWithoutKeeping().pixels);
+    EXPECT_EQ(looked.drawCalls, 2) << "the square and its shadow";
+}
+
+TEST_F(KeptWorldTest, AnyChangeToTheCameraTheLightOrTheWorldDrawsItAllAgain) {
+    const std::pair<std::string_view, std::function<void()>> CHANGES[] = {
+        {"the camera turns", [&] { camera->node->SetRotation(Euler(21, 0, 0)); }},
+        {"the camera widens", [&] { camera->fieldOfView += 1; }},
+        {"the sun moves", [&] { sun->node->SetRotation(Euler(50, 90, 0)); }},
+        {"the sky's colour changes", [&] { sun->lighting.horizon = colors::WHITE; }},
+        {"the wall moves", [&] { wall->node->SetPosition({-5, 4, 10}); }},
+        {"the wall's colour changes", [&] { wall->material.tint = colors::RED; }},
+        {"the wall goes", [&] { wall->SetActive(false); }},
+        {"the wall comes back", [&] { wall->SetActive(true); }},
+        {"the picture is painted over",
+         [&] { picture->material.texture->EditPixels().pixels = {0, 0, 255, 255}; }},
+        {"the picture is another",
+         [&] { picture->material.texture = Texture::Decode(EncodePng({1, 1, {0, 255, 0, 255}})); }},
+        {"the ground moves", [&] { ground->node->SetPosition({0, 0, 1}); }},
+    };
+    for (const auto& [change, make] : CHANGES) {
+        for (int i = 0; i < 3; ++i) Play();
+        ASSERT_TRUE(Play().keptWorldReused) << "before " << change;
+        make();
+        FrameStats looked;
+        const Bitmap picture = Look(&looked);
+        EXPECT_FALSE(looked.keptWorldReused) << change;
+        EXPECT_EQ(picture.pixels, LookWithoutKeeping().pixels) << change;
+        EXPECT_FALSE(Play().keptWorldReused) << change;
+    }
+}
+
+TEST_F(KeptWorldTest, ALookAtTheFrameStartsOnlyFromWhatAPlayedFrameKept) {
+    Play();
+    FrameStats first, second;
+    Look(&first);
+    Look(&second);
+    EXPECT_FALSE(first.keptWorldReused);
+    EXPECT_FALSE(second.keptWorldReused) << "the first look kept the world, but counts as no frame played";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// What the fuzzers share. Each defines Try; their inputs are JSON, and are mostly changed as JSON.
+// What the fuzzers share. Each defines Try. Those whose inputs are JSON link the mutator that changes them
+// mostly as JSON; the rest take plain bytes.
 #pragma once
 
 #include <string_view>

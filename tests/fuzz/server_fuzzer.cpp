@@ -1,6 +1,6 @@
 // What clients send to the server. An input is a list of steps by two players, who are friends:
 //   {"by": 0, "op": "db.read", "body": {...}}    {"by": 1, "form": "NAME", "body": {...}}    {"wait":
-//   SECONDS}
+//   SECONDS}    {"by": 0, "text": "A WHOLE MESSAGE"}
 // $UID0, $TOKEN0 and the like stand for their ids and push tokens. Any other input is sent as it is.
 #include "base/strings.h"
 #include "fuzz/fuzzer.h"
@@ -73,6 +73,8 @@ private:
         WallClock().Skip(
             TimeSpan::FromSeconds(std::clamp<int64_t>(IntMember(step, "wait"), 0, LONGEST_WAIT)));
         if (Member(step, "form").is_string()) return Post(player.uid, step["form"], Member(step, "body"));
+        // A message as it stands, as a client of its own may send it: the server reads some by their text.
+        if (Member(step, "text").is_string()) return player.SendText(step["text"].get<std::string>());
         const std::optional<wire::Frame> answer =
             player.Ask(TextMember(step, "op", wire::op::SYNC), Member(step, "body"));
         Expect(!answer || answer->error != "internal error", "an answer or a refusal");

@@ -69,6 +69,16 @@ TEST_F(BrokenServer, ARoomHoldsAFewPlayersAndAHeldRelayAFewSecondsOfNotices) {
     Tell(player, {.kind = relay::Notice::Kind::RoomJoined, .stay = stay, .room = "crowd", .players = crowd});
     EXPECT_LE(relay.Players().size(), 8u);
 
+    // Nor does a player gather properties without end, a few at a time or all at once.
+    const int other = relay.Players().back().id;
+    for (int batch = 0; batch < 100; ++batch) {
+        relay::Player changes{.id = other};
+        for (int key = 0; key < 50; ++key) changes.properties[fmt::format("p{}_{}", batch, key)] = key;
+        Tell(player, {.kind = relay::Notice::Kind::PropertiesChanged, .stay = stay, .players = {changes}});
+    }
+    EXPECT_GE(relay.Players().back().properties.size(), 50u);
+    EXPECT_LT(relay.Players().back().properties.size(), 5000u);
+
     int events = 0;
     relay.eventReceived.Add(&player, [&](const services::RelayEvent&) { ++events; });
     relay.HoldMessages();

@@ -288,8 +288,8 @@ TEST_F(Database, ClosingThoseWhoLeftTogetherIsNoReasonToRefuseASave) {
 
     leaving.clear();
     EXPECT_EQ(save(1), "");
-    for (int turn = 0; turn < 1000 && server->GetHub().sessions.size() > 1; ++turn) server->Serve();
-    ASSERT_EQ(server->GetHub().sessions.size(), 1);
+    for (int turn = 0; turn < 1000 && server->GetHub().sessions.Size() > 1; ++turn) server->Serve();
+    ASSERT_EQ(server->GetHub().sessions.Size(), 1);
     EXPECT_EQ(save(2), "");
     EXPECT_EQ(server->SavesRefused().busyThread, 0);
 
@@ -417,13 +417,63 @@ TEST_F(Database, ASaveClaimingAnothersIdInAnyFormIsRefusedAndAMalformedOneCloses
     while (!player.IsClosed()) player.Receive();
 }
 
+// A message is sent on its way by its head alone: a write to the write queue, the relay's words to be read
+// from their text. One that comes behind a write waits there unread. Whichever way it went, one whose whole
+// cannot be read, or reads as another op than its head, closes its connection and changes nothing.
+TEST_F(Database, AMessageWhoseWholeIsNotWhatItsHeadSaidClosesItsConnectionEvenWhenItWaitedBehindAWrite) {
+    const auto saveAs = [](const std::string& uid, std::string_view head) {
+        const std::string body = base::JsonText({{"path", "users3/" + uid}, {"value", Document(uid, 99)}});
+        return fmt::format(R"({{{},"body":{},"op":"db.write"}})", head, body);
+    };
+    const std::pair<std::string, std::function<std::string(const std::string&)>> cases[] = {
+        {"unreadable", [](const std::string&) { return R"({"op":"relay.event","body":{"code":1,}})"; }},
+        {"a read that says it writes",
+         [&](const std::string& uid) { return saveAs(uid, R"("id":9,"op":"db.read")"); }},
+        {"an event that says it writes",
+         [&](const std::string& uid) { return saveAs(uid, R"("op":"relay.event")"); }},
+    };
+    server::Sql onDisk(data / "cricket.db");
+    server::Tree stored(onDisk);
+    for (const bool behindAWrite : {false, true}) {
+        for (const auto& [what, text] : cases) {
+            support::BareClient player(server->Address(), "sender", [this] { server->Serve(); });
+            const std::string path = "users3/" + player.uid;
+            ASSERT_EQ(
+                player.Ask(wire::op::WRITE, {{"path", path}, {"value", Document(player.uid, 7)}})->error, "");
+            struct Gate {
+                std::promise<void> opening;
+                std::shared_future<void> opened = opening.get_future().share();
+                ~Gate() { opening.set_value(); }
+            };
+            std::optional<Gate> gate;
+            if (behindAWrite) {
+                gate.emplace();
+                server->GetHub().writes.QueueWork(
+                    [opened = gate->opened](server::Tree&, server::Sql&) { opened.wait(); });
+                player.Send(wire::op::WRITE, {{"path", path}, {"value", Document(player.uid, 8)}});
+                player.Send(wire::op::READ, {{"path", path + "/privateData/coins"}});
+            }
+            player.SendText(text(player.uid));
+            for (int turn = 0; turn < 20; ++turn) player.Receive();
+            gate.reset();
+            for (int turn = 0; turn < 1'000'000 && !player.IsClosed(); ++turn) player.Receive();
+            EXPECT_TRUE(player.IsClosed()) << what << (behindAWrite ? ", behind a write" : "");
+            server->GetHub().writes.Finish();
+            EXPECT_EQ(base::IntMember(stored.Get(path + "/privateData"), "coins"), behindAWrite ? 8 : 7)
+                << what << (behindAWrite ? ", behind a write" : "");
+        }
+    }
+    support::BareClient after(server->Address(), "after", [this] { server->Serve(); });
+    EXPECT_TRUE(after.Ask(wire::op::SYNC).has_value()) << "the server goes on";
+}
+
 TEST_F(Database, AConnectionIsClosedAsAFloodOnceItSendsPastItsAllowanceAndNotBefore) {
     // The clock stands still, so nothing of the allowance comes back meanwhile.
     support::BareClient player(server->Address(), "flooder", [this] { server->Serve(); });
     for (int each = 0; each < 2900; ++each) player.Send("getServerTime", {});
     EXPECT_TRUE(player.Ask(wire::op::SYNC).has_value());
     for (int each = 0; each < 200; ++each) player.Send("getServerTime", {});
-    for (int turn = 0; turn < 1000 && !player.IsClosed(); ++turn) player.Receive();
+    for (int turn = 0; turn < 1'000'000 && !player.IsClosed(); ++turn) player.Receive();
     EXPECT_TRUE(player.IsClosed());
 }
 

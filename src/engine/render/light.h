@@ -17,6 +17,8 @@ struct Lighting {
     Color horizon = Color::FromHex(0xBFE0F8);
     float hazeStart = 500;
     float hazeEnd = 6000;
+
+    bool operator==(const Lighting&) const = default;
 };
 
 class Light final : public Component {

@@ -81,10 +81,12 @@ Painter3D::Painter3D() {
 }
 
 void Painter3D::BeginFrame() {
+    // The meshes that the map was drawn from are not held past a frame that had no use for it.
+    if (!std::exchange(isOcclusionUsed, false)) occlusionSource = {};
     meshes.FreeAbandoned();
 }
 
-void Painter3D::Draw(const Camera& camera, FrameStats& stats) {
+void Painter3D::Draw(const Camera& camera, FrameStats& stats, const Target& target, bool isPlayed) {
     LookThrough(camera);
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     glGetIntegerv(GL_SCISSOR_BOX, scissor.data());
@@ -98,16 +100,33 @@ void Painter3D::Draw(const Camera& camera, FrameStats& stats) {
     const bool isRecorded = recording.record != nullptr;
     std::vector<Item> gathered;
     if (isRecorded) gathered = items;
-    LeaveOutHidden();
-    LeaveOutCovered();
     std::ranges::stable_sort(items, {}, [](const Item& item) { return std::pair(item.stage, item.rank); });
-
     background = camera.clear == Camera::Clear::Sky     ? lighting.horizon
                  : camera.clear == Camera::Clear::Color ? camera.background.WithAlpha(1)
                                                         : colors::CLEAR;
-    glDepthMask(GL_TRUE);
-    glClearColor(background.r, background.g, background.b, background.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    using Choice = StillWorldRule::Choice;
+    const Choice choice = ChooseKeptWorld(camera, target, isPlayed);
+    if (choice == Choice::Reuse) {
+        // What was kept needs no pieces, but its solids still hide what moves behind them.
+        for (Item& item : items) item.isPieced = item.isPieced && !item.isKept;
+    }
+    LeaveOutHidden(choice == Choice::Keep, isPlayed);
+    LeaveOutCovered();
+    if (choice == Choice::Reuse) std::erase_if(items, &Item::isKept);
+    // The world that does not move comes first; what moves is drawn over it in the usual order. The
+    // solids hide one another by depth alone, and the sky is drawn only where none lies, so the picture is
+    // the same.
+    if (choice == Choice::Keep) std::ranges::stable_partition(items, &Item::isKept);
+
+    if (choice == Choice::Reuse) {
+        keptWorld.Restore(target.color, target.depth, target.min, target.max);
+        stats.keptWorldReused = true;
+    } else {
+        glDepthMask(GL_TRUE);
+        glClearColor(background.r, background.g, background.b, background.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
     glEnable(GL_DEPTH_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glPolygonOffset(-1, -4);
@@ -116,11 +135,17 @@ void Painter3D::Draw(const Camera& camera, FrameStats& stats) {
         recording.calls = &recording.record->drawn;
         recording.isCameraFirst = true;
     }
+    const auto keep = [&] {
+        keptWorld.Keep(target.color, target.depth, target.size, target.samples, target.min, target.max);
+    };
+    bool isWorldDrawn = choice != Choice::Keep;
     for (const Item& item : items) {
+        if (!isWorldDrawn && !item.isKept) isWorldDrawn = (keep(), true);
         SetDepthAndBlending(item);
         stats.triangles += item.renderer ? DrawMesh(item) : DrawSketch(item.sketch);
         stats.drawCalls += std::max<int>(1, static_cast<int>(item.strips.size()));
     }
+    if (!isWorldDrawn) keep();
     if (isRecorded) NoteNaiveFrame(std::move(gathered));
 
     for (GLenum capability : {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL})
@@ -130,6 +155,52 @@ void Painter3D::Draw(const Camera& camera, FrameStats& stats) {
     glBindVertexArray(0);
     items.clear();
     poses.clear();
+}
+
+StillWorldRule::Choice Painter3D::ChooseKeptWorld(const Camera& camera, const Target& target, bool isPlayed) {
+    const KeptView still{.camera = &camera,
+                         .viewProjection = viewProjection,
+                         .eye = view.eye,
+                         .lighting = lighting,
+                         .toSun = toSun,
+                         .background = background,
+                         .viewport = viewport,
+                         .scissor = scissor,
+                         .isScissored = isScissored,
+                         .targetSize = target.size,
+                         .samples = target.samples};
+    std::vector<StillWorldRule::Candidate> candidates;
+    std::vector<Item*> candidateItems;
+    bool isGroundKeepable = true;
+    for (Item& item : items) {
+        const bool isRigid = item.renderer && !item.renderer->skin;
+        if (!isRigid || item.stage > Stage::Sky) {
+            isGroundKeepable = isGroundKeepable && item.stage != Stage::Ground;
+            continue;
+        }
+        const std::vector<Vec4>& rows = item.pose->rows;
+        candidates.push_back({.look = KeptLook::Of(*item.renderer, {rows[0], rows[1], rows[2]}),
+                              .isGround = item.stage == Stage::Ground,
+                              .isOccluder = item.isOccluder});
+        candidateItems.push_back(&item);
+    }
+    if (!canCopy) canCopy = KeptWorld::CanCopy();
+    StillWorldRule::Decision decision;
+    if (Renderer::keepsStillWorld && isGroundKeepable)
+        decision = stillWorld.Decide(still, candidates, isPlayed, *canCopy);
+    if (decision.choice != StillWorldRule::Choice::DrawAll) {
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            candidateItems[i]->isKept = decision.inWorld[i];
+            candidateItems[i]->hidesForWorld = decision.hidesForWorld[i];
+        }
+    }
+    stillWorld.Kept(still, candidates, decision, isPlayed);
+    if (isPlayed) stillWorld.Saw(still, candidates);
+    return decision.choice;
+}
+
+void Painter3D::EndPlayedFrame(const std::vector<const Camera*>& drawn) {
+    if (stillWorld.ForgetAllBut(drawn)) keptWorld.Release();
 }
 
 void Painter3D::LookThrough(const Camera& camera) {
@@ -158,19 +229,32 @@ void Painter3D::LookThrough(const Camera& camera) {
     if (!Renderer::shadows || toSun.y < LOWEST_SHADOW_SUN) lighting.shadowStrength = 0;
 }
 
-void Painter3D::LeaveOutHidden() {
+void Painter3D::LeaveOutHidden(bool byStillOccluders, bool isPlayed) {
     if (std::ranges::none_of(items, &Item::isPieced)) return;
     const Vec2 picture = Vec2(pixelHeight * aspect, pixelHeight);
-    occlusion.Begin(viewProjection, OCCLUSION_MAP_HEIGHT, picture.x / picture.y);
     const auto rowsOf = [](const Pose& pose) {
         return OcclusionMap::Rows{pose.rows[0], pose.rows[1], pose.rows[2]};
     };
+    // A camera that holds still over solids that hold still sees the same map again. As with the kept world,
+    // only a frame of play leaves a map for the next: a look at the frame pays for its own.
+    OcclusionSource source{.viewProjection = viewProjection, .aspect = picture.x / picture.y};
     for (const Item& item : items) {
-        if (!item.isOccluder) continue;
-        occlusion.Add(*item.renderer->mesh, rowsOf(*item.pose), !item.renderer->material.doubleSided,
-                      item.pose->isMirrored);
+        if (!item.isOccluder || (byStillOccluders && !item.hidesForWorld)) continue;
+        source.occluders.push_back({.mesh = item.renderer->mesh,
+                                    .rows = rowsOf(*item.pose),
+                                    .cullsBack = !item.renderer->material.doubleSided,
+                                    .isMirrored = item.pose->isMirrored});
     }
-    occlusion.Finish();
+    isOcclusionUsed = true;
+    if (source != occlusionSource || !(isPlayed || isOcclusionByPlayedFrame)) {
+        occlusion.Begin(viewProjection, OCCLUSION_MAP_HEIGHT, source.aspect);
+        for (const OcclusionSource::Occluder& occluder : source.occluders)
+            occlusion.Add(*occluder.mesh, occluder.rows, occluder.cullsBack, occluder.isMirrored);
+        occlusion.Finish();
+        occlusionSource = std::move(source);
+        isOcclusionByPlayedFrame = isPlayed;
+    }
+    isOcclusionByPlayedFrame = isOcclusionByPlayedFrame || isPlayed;
     const int width = occlusion.Size().x;
     const glm::ivec2 none(std::numeric_limits<int>::max(), std::numeric_limits<int>::min());
     std::vector<glm::ivec2> columns, pieceColumns, ownColumns;

@@ -10,6 +10,7 @@
 
 #include "engine/render/draw_record.h"
 #include "engine/render/gpu_mesh.h"
+#include "engine/render/kept_world.h"
 #include "engine/render/light.h"
 #include "engine/render/occlusion_map.h"
 #include "engine/render/renderer.h"
@@ -22,8 +23,20 @@ class Painter3D {
 public:
     Painter3D();
 
+    /// The multisampled storage that a camera draws into, and its pixels there.
+    struct Target {
+        unsigned color = 0;
+        unsigned depth = 0;
+        glm::ivec2 size{0};
+        int samples = 0;
+        glm::ivec2 min{0}, max{0};
+    };
+
     void BeginFrame();
-    void Draw(const Camera& camera, FrameStats& stats);
+    /// A played frame is one that the player sees in turn (see `StillWorldRule`).
+    void Draw(const Camera& camera, FrameStats& stats, const Target& target, bool isPlayed);
+    /// After a played frame, with the cameras that it drew: what the others kept is let go.
+    void EndPlayedFrame(const std::vector<const Camera*>& drawn);
     /// Writes down each call of the frames that follow, and what a plain renderer would draw in their place,
     /// until it is given null.
     void RecordInto(DrawRecord* record);
@@ -57,6 +70,10 @@ private:
         bool isOccluder = false;
         /// Drawn by the pieces that nothing hides, which `pieces` lists once the frame knows them.
         bool isPieced = false;
+        /// Part of the still world that the camera keeps, drawn before everything else.
+        bool isKept = false;
+        /// An occluder that has not moved, and so may cut what the world keeps.
+        bool hidesForWorld = false;
         std::vector<int> pieces;
         /// For a solid layer of the ground: those above it, whose cover it is not drawn under.
         std::vector<PlacedMesh> covers;
@@ -65,13 +82,15 @@ private:
     };
 
     void LookThrough(const Camera& camera);
+    /// Marks the items that belong to the world that this still camera keeps, and gives what to do with it.
+    StillWorldRule::Choice ChooseKeptWorld(const Camera& camera, const Target& target, bool isPlayed);
     bool CanSee(Vec3 centre, float radius) const;
     const Pose& PoseOf(const MeshRenderer& renderer, const GpuMesh& mesh);
     void Gather(const MeshRenderer& renderer);
     void Gather(const Sketcher& sketcher);
     /// Leaves out each piece of the wide scenery that the solids in front of it hide, and clips what is left
-    /// to where it shows.
-    void LeaveOutHidden();
+    /// to where it shows. A world to be kept is cut only by the occluders that hold still.
+    void LeaveOutHidden(bool byStillOccluders, bool isPlayed);
     /// The bands of the picture that hold the pieces of `item`, open in these rows of each column of the
     /// occlusion map, with the pieces' own columns, first and last.
     void CutIntoStrips(Item& item, const std::vector<glm::ivec2>& columns,
@@ -125,7 +144,32 @@ private:
     std::unordered_map<const void*, Pose> poses;
     Recording recording;
     Color background;
+    /// What the occlusion map was drawn from.
+    struct OcclusionSource {
+        struct Occluder {
+            /// Held, so that no other mesh can come to lie at the same address.
+            MeshPtr mesh;
+            OcclusionMap::Rows rows;
+            bool cullsBack;
+            bool isMirrored;
+
+            bool operator==(const Occluder&) const = default;
+        };
+        Mat4 viewProjection{1};
+        float aspect = 1;
+        std::vector<Occluder> occluders;
+
+        bool operator==(const OcclusionSource&) const = default;
+    };
+
     OcclusionMap occlusion;
+    OcclusionSource occlusionSource;
+    bool isOcclusionUsed = false;
+    bool isOcclusionByPlayedFrame = false;
+    StillWorldRule stillWorld;
+    KeptWorld keptWorld;
+    /// Whether GL can copy the kept world, once there is a context to ask.
+    std::optional<bool> canCopy;
     /// The camera's own, as GL held it before the frame.
     std::array<int, 4> viewport{}, scissor{};
     bool isScissored = false;

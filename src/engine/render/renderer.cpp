@@ -99,7 +99,7 @@ bool FillsTheScreen(const Camera* camera) {
 class Compositor {
 public:
     /// Leaves the finished frame bound.
-    FrameStats Compose() {
+    FrameStats Compose(bool isPlayed) {
         const glm::ivec2 size = glm::max(Application::screenSize, 1.0f);
         const int samples = SAMPLES_BY_QUALITY[static_cast<int>(Renderer::quality)];
         if (!targets || targets->size != size || targets->samples != samples) targets.emplace(size, samples);
@@ -127,10 +127,11 @@ public:
         for (const Camera* camera : cameras) {
             if (camera->depth > nextOrder) DrawCanvases(nextOrder, camera->depth - 1);
             nextOrder = camera->depth;
-            DrawCamera(*camera);
+            DrawCamera(*camera, isPlayed);
         }
         DrawCanvases(nextOrder, INT_MAX);
         painter3d.RecordInto(nullptr);
+        if (isPlayed) painter3d.EndPlayedFrame({cameras.begin(), cameras.end()});
 
         // A page hidden for a while keeps its pictures, but not their memory.
         // The allocator would keep what they held, among what is still in use.
@@ -162,7 +163,7 @@ private:
         stats.triangles += static_cast<int>(list.VertexCount() / 3);
     }
 
-    void DrawCamera(const Camera& camera) {
+    void DrawCamera(const Camera& camera, bool isPlayed) {
         const Rect pixels = camera.PixelRect();
         const glm::ivec2 min = glm::max(glm::ivec2(pixels.min), 0);
         const glm::ivec2 max = glm::min(glm::ivec2(pixels.max), targets->size);
@@ -173,7 +174,14 @@ private:
         glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
         glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
         if (max - min != targets->size) glEnable(GL_SCISSOR_TEST);
-        painter3d.Draw(camera, stats);
+        painter3d.Draw(camera, stats,
+                       {.color = targets->sceneColor,
+                        .depth = targets->sceneDepth,
+                        .size = targets->size,
+                        .samples = targets->samples,
+                        .min = min,
+                        .max = max},
+                       isPlayed);
         glDisable(GL_SCISSOR_TEST);
 
         if (camera.clear != Camera::Clear::DepthOnly) {
@@ -243,14 +251,15 @@ void OpenOffscreenWindow() {
 }  // namespace
 
 FrameStats Renderer::DrawFrame() {
-    const FrameStats stats = TheCompositor().Compose();
+    if (!Window::IsOpen()) OpenOffscreenWindow();
+    const FrameStats stats = TheCompositor().Compose(true);
     TheCompositor().ShowInWindow();
     return stats;
 }
 
 Bitmap Renderer::Capture(Rect pixels, FrameStats* stats) {
     if (!Window::IsOpen()) OpenOffscreenWindow();
-    const FrameStats drawn = TheCompositor().Compose();
+    const FrameStats drawn = TheCompositor().Compose(false);
     if (stats) *stats = drawn;
 
     const glm::ivec2 min = glm::clamp(glm::round(pixels.min), Vec2(0), Application::screenSize);

@@ -155,7 +155,8 @@ TexturePtr Texture::TryLoad(std::string_view path) {
 
 TexturePtr Texture::Decode(std::string_view bytes) {
     const auto size = ClaimedSize(bytes);
-    if (!size || int64_t{size->first} * size->second > MOST_DECODED_PIXELS) return nullptr;
+    // Each side may claim four billion, so the product is reckoned in unsigned 64 bits, where it fits.
+    if (!size || uint64_t{size->first} * size->second > uint64_t{MOST_DECODED_PIXELS}) return nullptr;
     std::optional<Bitmap> bitmap = DecodeBitmap(bytes);
     return bitmap ? FromBitmap(std::move(*bitmap)) : nullptr;
 }

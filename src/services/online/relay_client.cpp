@@ -11,6 +11,8 @@ constexpr double SECONDS_BETWEEN_PINGS = 1;
 /// A room seats two. A duel sends about fifteen notices a second, and a scene load holds them a few seconds.
 constexpr size_t MOST_PLAYERS = 8;
 constexpr size_t MOST_HELD_NOTICES = 4096;
+/// The game describes a player in a couple of dozen properties.
+constexpr size_t MOST_PROPERTIES = 64;
 
 }  // namespace
 
@@ -27,6 +29,10 @@ RelayClient::RelayClient(ServerLink& link, const base::Clock& clock) : link(link
         }
         if (notice->players.size() > MOST_PLAYERS) {
             return base::LogWarning("Dropped a relay notice of {} players", notice->players.size());
+        }
+        for (const RelayPlayer& player : notice->players) {
+            if (player.properties.size() > MOST_PROPERTIES)
+                return base::LogWarning("Dropped a relay notice of {} properties", player.properties.size());
         }
         notices.push_back(std::move(*notice));
     });
@@ -192,7 +198,10 @@ void RelayClient::DeliverPlayerNews(Notice::Kind kind, const RelayPlayer& player
         std::erase_if(players, [&](const RelayPlayer& present) { return present.id == player.id; });
         playerLeft(player);
     } else if (RelayPlayer* known = FindPlayer(player.id)) {
-        relay::Merge(known->properties, player.properties);
+        RelayProperties merged = known->properties;
+        relay::Merge(merged, player.properties);
+        if (merged.size() > MOST_PROPERTIES) return base::LogWarning("Ignored properties past the most kept");
+        known->properties = std::move(merged);
     }
 }
 

@@ -98,22 +98,32 @@ TEST_F(ComputerDuel, EachCardNamesTheCountryOfTheFlagBesideIt) {
     for (const auto& [flag, label] : LABELS) EXPECT_EQ(TeamLabelForFlag(flag, "AUS"), label) << flag;
 }
 
-// A name as long as "T. DIJKHOVEN" shrinks rather than stand on two lines beside its neighbours.
-TEST_F(ComputerDuel, EachNameOfTheLineUpsTakesOneLine) {
+// A name as long as "T. DIJKHOVEN" shrinks rather than stand on two lines beside its neighbours, and the
+// longest of all the cards' names still reads at the smallest size that text may take.
+TEST_F(ComputerDuel, EachNameOfTheLineUpsTakesOneLineAtAReadableSize) {
     BeVeteran(20);
     Enter();
+    const auto setIn = [](engine::Widget& name) -> const engine::TextBlock& {
+        return name.text->SetIn(name.extent - name.placement.padding.Total());
+    };
     int names = 0;
     for (const char* side : {"player/top5", "opponent/top5"}) {
         for (const Ref<Node>& tile : FindOfType<DuelIntro>()->node->Find(side)->Children()) {
             engine::Widget* name = engine::Widget::Of(tile->Find("name").Get());
             if (!tile->IsActive() || name->text->Value().empty()) continue;
-            const engine::TextBlock& block =
-                name->text->SetIn(name->extent - name->placement.padding.Total());
-            EXPECT_EQ(block.lines, 1) << name->text->Value();
+            EXPECT_EQ(setIn(*name).lines, 1) << name->text->Value();
             ++names;
         }
     }
     EXPECT_EQ(names, 10);
+
+    engine::Widget& name = *engine::Widget::Of(FindOfType<DuelIntro>()->node->Find("player/top5/name").Get());
+    for (const PlayerCard& card : Bank().myPlayerCardPack.playerCards) {
+        name.text->Set(card.name);
+        const engine::TextBlock& block = setIn(name);
+        EXPECT_EQ(block.lines, 1) << card.name;
+        EXPECT_GE(block.fontSize, 24) << card.name;
+    }
 }
 
 TEST_F(ComputerDuel, TwentySecondsAwayLoseTheMatchFromTheThirdOn) {

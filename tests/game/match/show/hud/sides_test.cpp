@@ -22,6 +22,7 @@
 #include "game/match/play/players/new_keeper.h"
 #include "game/match/play/sides/fielding/fielder_controller.h"
 #include "game/match/show/cameras/fielder_body_camera.h"
+#include "game/match/show/hud/ball_information_panel.h"
 #include "game/match/show/hud/bowler_selector.h"
 #include "game/match/show/hud/confidence_meter_ui.h"
 #include "game/match/show/hud/fielding_profile_selector.h"
@@ -206,6 +207,28 @@ TEST_F(ThreeSides, TheTimingBarStandsClearOfTheScoreStrip) {
     const Area bar = scene.shotIndicator->node->Find<Widget>("panel")->CanvasArea();
     const Area strip = scorePanel->node->Find<Widget>("strip")->CanvasArea();
     EXPECT_FALSE(bar.Overlaps(strip)) << "the timing bar covers the score and the batsmen at the crease";
+}
+
+TEST_F(ThreeSides, TheScoreStripNamesEveryBatsmanAtAReadableSizeLateInABigInnings) {
+    Load({.format = GameData::ASIA_CUP, .overs = 50, .teamType = "ODI"});
+    HoldUpPlay();
+    const Ref<ScorePanel> scorePanel = FindOfType<ScorePanel>();
+    ASSERT_TRUE(scorePanel);
+    scorePanel->Show(true);
+    scorePanel->node->Find<Text>("runsWickets")->Set("388-9");
+    scorePanel->node->Find<Text>("oversBalls")->Set("49.5");
+    const Ref<BallInformationPanel> thisOver = FindOfType<BallInformationPanel>();
+    for (const PlayerCard& card : Bank().myPlayerCardPack.playerCards) {
+        scorePanel->SetBatsman(0, {.name = card.name, .runs = 188, .balls = 149}, true);
+        scorePanel->SetBatsman(1, {.name = card.name, .runs = 100, .balls = 88}, false);
+        thisOver->SetBowlerInfo(card.name + " to " + card.name);
+        RunFor(0.5f);
+        for (const char* row : {"batsman1/name", "batsman2/name", "thisOver/bowlerInfo"}) {
+            const auto name = OnScreen(row);
+            ASSERT_TRUE(name) << row;
+            EXPECT_GE(name->textSize, 24) << name->text;
+        }
+    }
 }
 
 TEST_F(ThreeSides, OnANarrowScreenTheDirectionButtonsStandOnTheScoreStrip) {
