@@ -133,8 +133,6 @@ struct Listener::Port {
         bool isAnswered = false;
         /// The library has told of the body's end.
         bool isBodyComplete = false;
-        /// After its answer the connection is hung up on, as what more it sends cannot be told apart.
-        bool isLast = false;
     };
 
     explicit Port(Handler& handler) : handler(handler) {}
@@ -255,7 +253,6 @@ struct Listener::Port {
         const std::string coding = base::ToLower(Header(connection, WSI_TOKEN_HTTP_TRANSFER_ENCODING));
         if (request.isPost && !coding.empty()) {
             // Only chunks can be read: any other coding leaves the body's end unknown.
-            call.isLast = true;
             if (coding != "chunked")
                 return Refuse(connection, HTTP_LENGTH_REQUIRED, "send the form's length");
             call.chunks.emplace();
@@ -308,7 +305,6 @@ struct Listener::Port {
         WebCall& call = webCalls[connection];
         if (std::exchange(call.isAnswered, true)) return;
         call.bodyDue.reset();
-        call.isLast = true;
         call.response = HttpResponse{status, fmt::format(R"({{"error":"{}"}})", why)};
         lws_callback_on_writable(connection);
     }
@@ -326,20 +322,27 @@ struct Listener::Port {
         }
     }
 
+    /// False hangs up, as it always does once the answer is written: a connection carries one request. The
+    /// library's reading of a request sent behind another before its answer loops without end or reads
+    /// memory that it has freed, so nothing more that a sender says is read.
     bool WriteResponse(lws* connection) {
         WebCall& call = webCalls[connection];
         const std::optional<HttpResponse> response = std::exchange(call.response, {});
         if (!response) return true;
-        const bool isLast = call.isLast;
         unsigned char head[LWS_PRE + MAX_RESPONSE_HEAD_BYTES];
         unsigned char* const start = head + LWS_PRE;
         unsigned char* cursor = start;
         std::string body = transport::WithHeadroom(response->body);
-        return lws_add_http_common_headers(connection, response->status, response->contentType.c_str(),
-                                           response->body.size(), &cursor, std::end(head)) == 0 &&
-               lws_finalize_write_http_header(connection, start, &cursor, std::end(head)) == 0 &&
-               transport::Write(connection, body, LWS_WRITE_HTTP_FINAL) && !isLast &&
-               lws_http_transaction_completed(connection) == 0;
+        constexpr std::string_view CLOSE = "close";
+        const auto* closeToken = reinterpret_cast<const unsigned char*>(CLOSE.data());
+        const bool isHeadReady =
+            lws_add_http_common_headers(connection, response->status, response->contentType.c_str(),
+                                        response->body.size(), &cursor, std::end(head)) == 0 &&
+            lws_add_http_header_by_token(connection, WSI_TOKEN_CONNECTION, closeToken, int(CLOSE.size()),
+                                         &cursor, std::end(head)) == 0 &&
+            lws_finalize_write_http_header(connection, start, &cursor, std::end(head)) == 0;
+        if (isHeadReady) transport::Write(connection, body, LWS_WRITE_HTTP_FINAL);
+        return false;
     }
 
     /// Past the bound on what waits for all connections together, the peers with the most waiting are

@@ -148,19 +148,28 @@ TEST_F(ListenerTest, ABodyThatStallsIsAnswered408AndHungUpOn) {
     EXPECT_EQ(Answer(trickle.received).first, "HTTP/1.1 408 Request Timeout");
 }
 
-// A client may send its next request before it has the answer to the last. For a form that comes so, the
-// socket library tells of the end of its body again and again inside one turn, which would never end.
-TEST_F(ListenerTest, AFormSentCloseBehindAnotherRequestIsHungUpOnAndTheServerTurnsOn) {
-    // Without the mend, a single Serve never returns: the alarm ends the test instead of the test's time-out.
+// A client may send its next request before it has the answer to the last. The socket library's reading of
+// such a request told of the end of its body again and again inside one turn, which never ended, or read a
+// buffer that it had freed. A connection carries one request: the first is answered, and what follows it is
+// never read.
+TEST_F(ListenerTest, ARequestSentCloseBehindAnotherIsNeverReadAndTheServerTurnsOn) {
+    // Without the mend, a single Serve may never return: the alarm ends the test instead of its time-out.
     alarm(120);
     const std::string first = "GET /country HTTP/1.1\r\nHost: here\r\n\r\n";
-    for (const std::string& second :
-         {Post("Content-Length: 9\r\n", "name=asha"), Post("Content-Length: 13\r\n", ""),
-          first + Post("Content-Length: 3\r\n", "a=b")}) {
+    const std::string followers[] = {
+        Post("Content-Length: 9\r\n", "name=asha"),
+        Post("Content-Length: 13\r\n", ""),
+        first + Post("Content-Length: 3\r\n", "a=b"),
+        // Found by the fuzzer: the library read this one's body from memory that it had freed.
+        "POST /\nContent-Length:0QQQQQQQ\x01Ke" + std::string(19, '\xff') + "\t\n\n%",
+    };
+    for (const std::string& second : followers) {
+        const int callsBefore = echo.calls;
         RawClient client(listener.Address().port);
         client.Send(first + second);
         ServeUntilClosed(client);
         EXPECT_EQ(Answer(client.received).first, "HTTP/1.1 200 OK") << "the first is answered";
+        EXPECT_EQ(echo.calls - callsBefore, 1) << "and nothing after it is read";
     }
     alarm(0);
 }
