@@ -139,7 +139,7 @@ public:
     /// Apart from the game's, which an embedded server must not disturb.
     base::RandomSource random;
 
-    std::unordered_map<wire::ConnectionId, Session> sessions;
+    wire::ConnectionTable<Session> sessions;
     std::map<std::string, Request, std::less<>> requests;
     std::map<std::string, TextHandler, std::less<>> textRequests;
     std::map<std::string, FormHandler> forms;

@@ -49,7 +49,9 @@ Server::Server(Settings settings, const wire::ListenOptions& listen)
 }
 
 Server::~Server() {
-    while (!hub.sessions.empty()) OnClosed(hub.sessions.begin()->first);
+    std::vector<wire::ConnectionId> open;
+    hub.sessions.ForEach([&](wire::ConnectionId id, const Session&) { open.push_back(id); });
+    for (const wire::ConnectionId id : open) OnClosed(id);
 }
 
 bool Server::Serve(std::chrono::milliseconds patience) {
@@ -102,8 +104,7 @@ void Server::CloseThoseWhoNeverGreeted() {
          greeting.pop_front()) {
         const wire::ConnectionId id = greeting.front().second;
         // One that has gone since is no longer listed.
-        if (const auto session = hub.sessions.find(id);
-            session != hub.sessions.end() && session->second.deviceId.empty()) {
+        if (const Session* session = hub.sessions.Find(id); session && session->deviceId.empty()) {
             base::LogWarning("Closing connection {}: it never said hello", id);
             listener.Close(id);
         }
@@ -124,7 +125,7 @@ bool Server::IsBusy() const {
 
 void Server::OnOpened(wire::ConnectionId id) {
     NoteWork();
-    hub.sessions[id].id = id;
+    hub.sessions.Emplace(id).id = id;
     greeting.emplace_back(hub.SteadySeconds(), id);
 }
 
@@ -139,7 +140,7 @@ void Server::OnMessage(wire::ConnectionId id, const std::string& message) {
         request && request->id == 0 ? hub.textRequests.find(request->op) : hub.textRequests.end();
     const bool isByText = byText != hub.textRequests.end();
     if (!isWrite && !isByText) request = ReadWhole(message, request);
-    Session& caller = hub.sessions.at(id);
+    Session& caller = hub.sessions.At(id);
     if (!request || !caller.allowance.Take(hub.SteadySeconds(), CostOf(*request, message.size()))) {
         base::LogWarning("Closing connection {}: {}", id,
                          request ? "too many messages" : "malformed message");
@@ -169,7 +170,7 @@ void Server::Take(wire::ConnectionId id, const std::string& message, const wire:
         if (answer.id != 0) syncs.push_back({id, std::move(answer)});
         return;
     }
-    Session& caller = hub.sessions.at(id);
+    Session& caller = hub.sessions.At(id);
     // Past what the thread can carry, a save is refused rather than queued, so that the relay keeps up and
     // whatever was taken is answered.
     // What that connection sends next waits with its sender until the thread has room: TCP pushes back, and
@@ -277,10 +278,10 @@ base::Json Server::Handle(Session& caller, const wire::Frame& request) {
 }
 
 void Server::OnClosed(wire::ConnectionId id) {
-    Session& session = hub.sessions.at(id);
+    Session& session = hub.sessions.At(id);
     hub.Dismiss(session);
     hub.disconnected(session);
-    hub.sessions.erase(id);
+    hub.sessions.Erase(id);
     paused.erase(id);
     deferred.erase(id);
 }

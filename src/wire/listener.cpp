@@ -10,6 +10,7 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
@@ -91,6 +92,27 @@ struct Listener::Port {
         bool isHeldBack = false;
     };
 
+    /// Gives each connection a place that none of those open has, and an id that no connection has had.
+    class Ids {
+    public:
+        ConnectionId Next() {
+            size_t slot = places;
+            if (unused.empty()) {
+                ++places;
+            } else {
+                slot = unused.back();
+                unused.pop_back();
+            }
+            return ++opened << CONNECTION_SLOT_BITS | slot;
+        }
+        void Free(ConnectionId id) { unused.push_back(SlotOf(id)); }
+
+    private:
+        std::vector<size_t> unused;
+        size_t places = 0;
+        uint64_t opened = 0;
+    };
+
     /// Handlers may throw and may send, so they run after the library has returned.
     struct Happening {
         enum { Opened, Message, Closed } kind;
@@ -111,8 +133,6 @@ struct Listener::Port {
         bool isAnswered = false;
         /// The library has told of the body's end.
         bool isBodyComplete = false;
-        /// After its answer the connection is hung up on, as what more it sends cannot be told apart.
-        bool isLast = false;
     };
 
     explicit Port(Handler& handler) : handler(handler) {}
@@ -149,9 +169,10 @@ struct Listener::Port {
     }
 
     void Open(lws* connection) {
-        const ConnectionId id = ++lastId;
+        const ConnectionId id = ids.Next();
+        Peer& peer = peers.Emplace(id, Peer{id, connection});
         // Found again without a search, which with many connections costs a miss of the cache or two.
-        lws_set_opaque_user_data(connection, &peers.emplace(id, Peer{id, connection}).first->second);
+        lws_set_opaque_user_data(connection, &peer);
         transport::WatchForDeadPeer(connection);
         // Edge-triggered, and for the hang-up alone: what it sends is the library's to read. The kernel
         // forgets the entry when the connection's descriptor is closed.
@@ -172,11 +193,11 @@ struct Listener::Port {
                 // Copied out: the kernel packs its events, so a reference to the id inside one would be
                 // misaligned.
                 const ConnectionId id = events[each].data.u64;
-                const auto found = peers.find(id);
-                if (found == peers.end() || !found->second.connection || found->second.isHeldBack) continue;
-                found->second.isHeldBack = true;
-                lws_rx_flow_control(found->second.connection, 0);
-                hangingUp.push_back(found->first);
+                Peer* const peer = peers.Find(id);
+                if (!peer || !peer->connection || peer->isHeldBack) continue;
+                peer->isHeldBack = true;
+                lws_rx_flow_control(peer->connection, 0);
+                hangingUp.push_back(id);
             }
         }
         const double now = options.clock->SteadySeconds();
@@ -185,10 +206,10 @@ struct Listener::Port {
         hangUpsDue = std::min(hangUpsDue + elapsed * HANG_UPS_A_SECOND, double(HANG_UPS_AT_ONCE));
         if (elapsed == 0) hangUpsDue = std::max(hangUpsDue, 1.0);
         for (; hangUpsDue >= 1 && !hangingUp.empty(); hangingUp.pop_front()) {
-            const auto found = peers.find(hangingUp.front());
-            if (found == peers.end() || !found->second.connection) continue;
-            found->second.isHeldBack = false;
-            if (!found->second.isPaused) lws_rx_flow_control(found->second.connection, 1);
+            Peer* const peer = peers.Find(hangingUp.front());
+            if (!peer || !peer->connection) continue;
+            peer->isHeldBack = false;
+            if (!peer->isPaused) lws_rx_flow_control(peer->connection, 1);
             --hangUpsDue;
         }
     }
@@ -232,7 +253,6 @@ struct Listener::Port {
         const std::string coding = base::ToLower(Header(connection, WSI_TOKEN_HTTP_TRANSFER_ENCODING));
         if (request.isPost && !coding.empty()) {
             // Only chunks can be read: any other coding leaves the body's end unknown.
-            call.isLast = true;
             if (coding != "chunked")
                 return Refuse(connection, HTTP_LENGTH_REQUIRED, "send the form's length");
             call.chunks.emplace();
@@ -285,7 +305,6 @@ struct Listener::Port {
         WebCall& call = webCalls[connection];
         if (std::exchange(call.isAnswered, true)) return;
         call.bodyDue.reset();
-        call.isLast = true;
         call.response = HttpResponse{status, fmt::format(R"({{"error":"{}"}})", why)};
         lws_callback_on_writable(connection);
     }
@@ -303,20 +322,27 @@ struct Listener::Port {
         }
     }
 
+    /// False hangs up, as it always does once the answer is written: a connection carries one request. The
+    /// library's reading of a request sent behind another before its answer loops without end or reads
+    /// memory that it has freed, so nothing more that a sender says is read.
     bool WriteResponse(lws* connection) {
         WebCall& call = webCalls[connection];
         const std::optional<HttpResponse> response = std::exchange(call.response, {});
         if (!response) return true;
-        const bool isLast = call.isLast;
         unsigned char head[LWS_PRE + MAX_RESPONSE_HEAD_BYTES];
         unsigned char* const start = head + LWS_PRE;
         unsigned char* cursor = start;
         std::string body = transport::WithHeadroom(response->body);
-        return lws_add_http_common_headers(connection, response->status, response->contentType.c_str(),
-                                           response->body.size(), &cursor, std::end(head)) == 0 &&
-               lws_finalize_write_http_header(connection, start, &cursor, std::end(head)) == 0 &&
-               transport::Write(connection, body, LWS_WRITE_HTTP_FINAL) && !isLast &&
-               lws_http_transaction_completed(connection) == 0;
+        constexpr std::string_view CLOSE = "close";
+        const auto* closeToken = reinterpret_cast<const unsigned char*>(CLOSE.data());
+        const bool isHeadReady =
+            lws_add_http_common_headers(connection, response->status, response->contentType.c_str(),
+                                        response->body.size(), &cursor, std::end(head)) == 0 &&
+            lws_add_http_header_by_token(connection, WSI_TOKEN_CONNECTION, closeToken, int(CLOSE.size()),
+                                         &cursor, std::end(head)) == 0 &&
+            lws_finalize_write_http_header(connection, start, &cursor, std::end(head)) == 0;
+        if (isHeadReady) transport::Write(connection, body, LWS_WRITE_HTTP_FINAL);
+        return false;
     }
 
     /// Past the bound on what waits for all connections together, the peers with the most waiting are
@@ -325,9 +351,9 @@ struct Listener::Port {
         size_t total = 0;
         std::vector<std::pair<size_t, ConnectionId>> slowest;
         std::erase_if(slow, [&](ConnectionId id) {
-            const auto found = peers.find(id);
-            if (found == peers.end() || !found->second.connection || found->second.closing) return true;
-            const size_t unsent = found->second.stream.Unsent(found->second.connection);
+            const Peer* const peer = peers.Find(id);
+            if (!peer || !peer->connection || peer->closing) return true;
+            const size_t unsent = peer->stream.Unsent(peer->connection);
             total += unsent;
             if (unsent > 0) slowest.emplace_back(unsent, id);
             return unsent == 0;
@@ -336,7 +362,7 @@ struct Listener::Port {
         std::ranges::sort(slowest, std::greater{});
         for (const auto& [unsent, id] : slowest) {
             if (total <= options.mostUnsentBytes) break;
-            Peer& peer = peers.at(id);
+            Peer& peer = *peers.Find(id);
             base::LogWarning("Hanging up on connection {}: {} bytes wait for it", id, unsent);
             peer.closing = true;
             lws_set_timeout(peer.connection, PENDING_TIMEOUT_USER_OK, LWS_TO_KILL_ASYNC);
@@ -357,7 +383,8 @@ struct Listener::Port {
                     break;
                 case Happening::Closed: {
                     const double began = options.clock->SteadySeconds();
-                    peers.erase(happening.id);
+                    peers.Erase(happening.id);
+                    ids.Free(happening.id);
                     handler.OnClosed(happening.id);
                     closingSeconds += options.clock->SteadySeconds() - began;
                     break;
@@ -376,8 +403,8 @@ struct Listener::Port {
     Handler& handler;
     Url address;
     ListenOptions options;
-    ConnectionId lastId = 0;
-    std::unordered_map<ConnectionId, Peer> peers;
+    Ids ids;
+    ConnectionTable<Peer> peers;
     std::unordered_map<lws*, WebCall> webCalls;
     /// Some web call's body is still to come.
     bool waitingForBodies = false;
@@ -467,18 +494,17 @@ void Listener::Serve(std::chrono::milliseconds patience) {
 }
 
 void Listener::Send(ConnectionId id, std::string_view message) {
-    const auto found = port->peers.find(id);
-    if (found == port->peers.end() || !found->second.connection || found->second.closing) return;
-    Port::Peer& peer = found->second;
-    peer.stream.Queue(message);
-    if (!std::exchange(peer.hasQueued, true)) port->unflushed.push_back(id);
+    Port::Peer* const peer = port->peers.Find(id);
+    if (!peer || !peer->connection || peer->closing) return;
+    peer->stream.Queue(message);
+    if (!std::exchange(peer->hasQueued, true)) port->unflushed.push_back(id);
 }
 
 void Listener::Flush() {
     for (const ConnectionId id : std::exchange(port->unflushed, {})) {
-        const auto found = port->peers.find(id);
-        if (found == port->peers.end()) continue;
-        Port::Peer& peer = found->second;
+        Port::Peer* const found = port->peers.Find(id);
+        if (!found) continue;
+        Port::Peer& peer = *found;
         peer.hasQueued = false;
         if (!peer.connection || peer.closing) continue;
         // At once: to be told that it may write would take another poll of every connection.
@@ -492,11 +518,10 @@ void Listener::Flush() {
 }
 
 void Listener::Pause(ConnectionId id, bool isPaused) {
-    const auto found = port->peers.find(id);
-    if (found == port->peers.end() || !found->second.connection) return;
-    Port::Peer& peer = found->second;
-    peer.isPaused = isPaused;
-    if (!peer.isHeldBack) lws_rx_flow_control(peer.connection, isPaused ? 0 : 1);
+    Port::Peer* const peer = port->peers.Find(id);
+    if (!peer || !peer->connection) return;
+    peer->isPaused = isPaused;
+    if (!peer->isHeldBack) lws_rx_flow_control(peer->connection, isPaused ? 0 : 1);
 }
 
 double Listener::WaitEnded() const {
@@ -508,9 +533,9 @@ double Listener::ClosingSeconds() const {
 }
 
 void Listener::Close(ConnectionId id) {
-    const auto found = port->peers.find(id);
-    if (found == port->peers.end() || std::exchange(found->second.closing, true)) return;
-    if (lws* connection = found->second.connection) {
+    Port::Peer* const peer = port->peers.Find(id);
+    if (!peer || std::exchange(peer->closing, true)) return;
+    if (lws* connection = peer->connection) {
         lws_callback_on_writable(connection);
         lws_set_timeout(connection, PENDING_TIMEOUT_USER_OK, SECONDS_TO_HANG_UP);
     }

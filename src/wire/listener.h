@@ -8,11 +8,10 @@
 #include <string>
 
 #include "base/clock.h"
+#include "wire/connection_table.h"
 #include "wire/http.h"
 
 namespace wire {
-
-using ConnectionId = uint64_t;
 
 /// When many peers hang up at once, the most of them that are closed together; the rest follow at a
 /// steady pace, and at least one each Serve.

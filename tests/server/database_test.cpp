@@ -288,8 +288,8 @@ TEST_F(Database, ClosingThoseWhoLeftTogetherIsNoReasonToRefuseASave) {
 
     leaving.clear();
     EXPECT_EQ(save(1), "");
-    for (int turn = 0; turn < 1000 && server->GetHub().sessions.size() > 1; ++turn) server->Serve();
-    ASSERT_EQ(server->GetHub().sessions.size(), 1);
+    for (int turn = 0; turn < 1000 && server->GetHub().sessions.Size() > 1; ++turn) server->Serve();
+    ASSERT_EQ(server->GetHub().sessions.Size(), 1);
     EXPECT_EQ(save(2), "");
     EXPECT_EQ(server->SavesRefused().busyThread, 0);
 

@@ -264,6 +264,30 @@ TEST_F(RelayRooms, TheConnectionIsLostInTheBackgroundAndWithTheServer) {
     EXPECT_EQ(Heard(host), "lost ");
 }
 
+// The duel's signal reads the round trip: a server that stops answering, or that is gone, must read as ever
+// slower, never as fast as it last answered.
+TEST_F(RelayRooms, TheRoundTripGrowsWhileTheServerOwesAnAnswer) {
+    Device& player = NewPlayer("player");
+    const auto waitSeconds = [&](double seconds) { Step(static_cast<int>(seconds * 50), 0.02); };
+    waitSeconds(2);
+    EXPECT_GT(player.Relay().Ping(), 0);
+    EXPECT_LT(player.Relay().Ping(), 200);
+
+    std::unique_ptr<server::Server> stalled = std::move(server);
+    waitSeconds(3);
+    EXPECT_GE(player.Relay().Ping(), 1500) << "a ping has waited at least two seconds";
+    server = std::move(stalled);
+    waitSeconds(2);
+    EXPECT_LT(player.Relay().Ping(), 200) << "the next answer is news again";
+
+    server.reset();
+    waitSeconds(3);
+    EXPECT_FALSE(player.Relay().IsConnected());
+    EXPECT_GE(player.Relay().Ping(), 2000);
+    player.Relay().Connect("1");
+    EXPECT_EQ(player.Relay().Ping(), 0) << "a new connection has no round trip yet";
+}
+
 // A banned player only reads. One who kept a seat from before the ban, and goes on sending as if nothing
 // had happened, is heard by nobody, however the operator banned them.
 TEST_F(RelayRooms, ASeatTakenBeforeABanIsLostAtOnce) {

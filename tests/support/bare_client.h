@@ -19,7 +19,9 @@ public:
         Call(wire::Hello::OP, base::ToJson(wire::Hello{name, SecretOf(name)}));
         const std::string token = base::TextMember(Call("createToken", {{"text", name}}), "token");
         const wire::SignIn signIn{wire::SignInKind::CustomToken, token};
-        uid = base::TextMember(Call(wire::SignIn::OP, base::ToJson(signIn)), "uid");
+        const base::Json user = Call(wire::SignIn::OP, base::ToJson(signIn));
+        uid = base::TextMember(user, "uid");
+        session = base::TextMember(user, "session");
     }
 
     static std::string SecretOf(const std::string& name) {
@@ -59,6 +61,8 @@ public:
     bool IsClosed() const { return socket.GetState() == wire::Socket::State::Closed; }
 
     std::string uid;
+    /// The bearer of its form posts.
+    std::string session;
 
 private:
     void Poll() {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -147,19 +148,28 @@ TEST_F(ListenerTest, ABodyThatStallsIsAnswered408AndHungUpOn) {
     EXPECT_EQ(Answer(trickle.received).first, "HTTP/1.1 408 Request Timeout");
 }
 
-// A client may send its next request before it has the answer to the last. For a form that comes so, the
-// socket library tells of the end of its body again and again inside one turn, which would never end.
-TEST_F(ListenerTest, AFormSentCloseBehindAnotherRequestIsHungUpOnAndTheServerTurnsOn) {
-    // Without the mend, a single Serve never returns: the alarm ends the test instead of the test's time-out.
+// A client may send its next request before it has the answer to the last. The socket library's reading of
+// such a request told of the end of its body again and again inside one turn, which never ended, or read a
+// buffer that it had freed. A connection carries one request: the first is answered, and what follows it is
+// never read.
+TEST_F(ListenerTest, ARequestSentCloseBehindAnotherIsNeverReadAndTheServerTurnsOn) {
+    // Without the mend, a single Serve may never return: the alarm ends the test instead of its time-out.
     alarm(120);
     const std::string first = "GET /country HTTP/1.1\r\nHost: here\r\n\r\n";
-    for (const std::string& second :
-         {Post("Content-Length: 9\r\n", "name=asha"), Post("Content-Length: 13\r\n", ""),
-          first + Post("Content-Length: 3\r\n", "a=b")}) {
+    const std::string followers[] = {
+        Post("Content-Length: 9\r\n", "name=asha"),
+        Post("Content-Length: 13\r\n", ""),
+        first + Post("Content-Length: 3\r\n", "a=b"),
+        // Found by the fuzzer: the library read this one's body from memory that it had freed.
+        "POST /\nContent-Length:0QQQQQQQ\x01Ke" + std::string(19, '\xff') + "\t\n\n%",
+    };
+    for (const std::string& second : followers) {
+        const int callsBefore = echo.calls;
         RawClient client(listener.Address().port);
         client.Send(first + second);
         ServeUntilClosed(client);
         EXPECT_EQ(Answer(client.received).first, "HTTP/1.1 200 OK") << "the first is answered";
+        EXPECT_EQ(echo.calls - callsBefore, 1) << "and nothing after it is read";
     }
     alarm(0);
 }
@@ -167,7 +177,10 @@ TEST_F(ListenerTest, AFormSentCloseBehindAnotherRequestIsHungUpOnAndTheServerTur
 /// Writes down what it is told, in order.
 class Recorder final : public Listener::Handler {
 public:
-    void OnOpened(ConnectionId) override { ++opened; }
+    void OnOpened(ConnectionId id) override {
+        ids.push_back(id);
+        ++opened;
+    }
     void OnMessage(ConnectionId id, const std::string& message) override {
         told.push_back(fmt::format("{} said {}", id, message));
     }
@@ -178,6 +191,7 @@ public:
     HttpResponse OnHttp(const HttpRequest&) noexcept override { return {HTTP_NOT_FOUND, ""}; }
 
     int opened = 0, closed = 0;
+    std::vector<ConnectionId> ids;
     std::vector<std::string> told;
 };
 
@@ -232,6 +246,38 @@ TEST(ListenerHangUps, ManyAtOnceAreClosedAFewATurnEachAfterWhatItSaidWhileThoseW
     }
 }
 
+// A connection's place is given again once it has gone, but never its id: what was meant for the one
+// before reaches nobody.
+TEST(ListenerIds, AnIdIsNeverGivenTwiceThoughItsPlaceIs) {
+    base::Clock clock;
+    clock.Simulate(base::DateTime({.year = 2030, .month = 3, .day = 4}));
+    Recorder recorder;
+    Listener listener({.clock = &clock}, recorder);
+    const Url url = *ParseSocketUrl(fmt::format("ws://127.0.0.1:{}", listener.Address().port));
+    std::vector<std::string> heard;
+    std::unique_ptr<Socket> socket;
+    for (int generation = 0; generation < 3; ++generation) {
+        // The one before hangs up as this one comes.
+        socket = std::make_unique<Socket>(url);
+        for (int turns = 0; turns < 2000 && (recorder.opened <= generation || recorder.closed < generation);
+             ++turns) {
+            listener.Serve(std::chrono::milliseconds(1));
+            socket->Poll();
+        }
+        ASSERT_EQ(recorder.opened, generation + 1);
+        ASSERT_EQ(recorder.closed, generation);
+        for (const ConnectionId id : recorder.ids) listener.Send(id, fmt::format("to {}", id));
+        for (int turns = 0; turns < 2000 && heard.size() <= size_t(generation); ++turns) {
+            listener.Serve(std::chrono::milliseconds(1));
+            std::ranges::move(socket->Poll(), std::back_inserter(heard));
+        }
+    }
+    std::vector<std::string> expected;
+    for (const ConnectionId id : recorder.ids) expected.push_back(fmt::format("to {}", id));
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(std::set(recorder.ids.begin(), recorder.ids.end()).size(), 3);
+}
+
 TEST(ListenerBacklog, PeersThatStopReadingAreHungUpOnOnceAllThatWaitsForThemPassesTheBound) {
     base::Clock clock;
     clock.Simulate(base::DateTime({.year = 2030, .month = 3, .day = 4}));
@@ -240,7 +286,7 @@ TEST(ListenerBacklog, PeersThatStopReadingAreHungUpOnOnceAllThatWaitsForThemPass
     Listener listener({.clock = &clock, .mostUnsentBytes = 8 * 1024 * 1024}, recorder);
     const Url url = *ParseSocketUrl(fmt::format("ws://127.0.0.1:{}", listener.Address().port));
     std::vector<std::unique_ptr<Socket>> sockets;
-    // Opened one at a time, so that the reader is connection 1.
+    // Opened one at a time, so that the reader is the first.
     for (int each = 0; each < 3; ++each) {
         sockets.push_back(std::make_unique<Socket>(url));
         for (int turns = 0; turns < 2000 && recorder.opened <= each; ++turns) {
@@ -255,7 +301,7 @@ TEST(ListenerBacklog, PeersThatStopReadingAreHungUpOnOnceAllThatWaitsForThemPass
     const std::string megabyte(1024 * 1024, 'x');
     int heard = 0;
     for (int message = 0; message < MESSAGES; ++message) {
-        for (ConnectionId id = 1; id <= 3; ++id) listener.Send(id, megabyte);
+        for (const ConnectionId id : recorder.ids) listener.Send(id, megabyte);
         // The reader reads each before the next is sent.
         for (int turns = 0; turns < 5000 && heard <= message; ++turns) {
             listener.Serve();
@@ -269,7 +315,10 @@ TEST(ListenerBacklog, PeersThatStopReadingAreHungUpOnOnceAllThatWaitsForThemPass
     EXPECT_EQ(heard, MESSAGES) << "the peer that reads has everything";
     EXPECT_EQ(reader.GetState(), Socket::State::Open);
     std::ranges::sort(recorder.told);
-    EXPECT_EQ(recorder.told, (std::vector<std::string>{"2 closed", "3 closed"}));
+    std::vector<std::string> expected = {fmt::format("{} closed", recorder.ids[1]),
+                                         fmt::format("{} closed", recorder.ids[2])};
+    std::ranges::sort(expected);
+    EXPECT_EQ(recorder.told, expected);
 }
 
 }  // namespace

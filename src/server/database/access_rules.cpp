@@ -2,13 +2,12 @@
 
 #include "base/json.h"
 #include "base/strings.h"
+#include "server/database/plain_save.h"
 
 namespace server {
 namespace {
 
 using base::Json;
-
-constexpr size_t MAX_DOCUMENT_BYTES = 256 * 1024;
 
 struct Attempt {
     Tree& tree;

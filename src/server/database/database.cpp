@@ -120,7 +120,7 @@ private:
             for (const auto& [id, listener] : listeners) woken.insert(id);
         }
         for (const ListenerId& id : woken)
-            hub.sessions.at(id.connection).IsSignedIn() ? SendIfChanged(id) : Drop(id);
+            hub.sessions.At(id.connection).IsSignedIn() ? SendIfChanged(id) : Drop(id);
         hub.tree.ForgetWritten();
     }
 

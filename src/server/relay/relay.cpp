@@ -3,6 +3,7 @@
 
 #include "server/auth/users.h"
 #include "server/modules.h"
+#include "server/relay/plain_event.h"
 #include "server/relay/room_filter.h"
 
 namespace server {
@@ -13,69 +14,10 @@ using Kind = relay::Notice::Kind;
 
 constexpr size_t PLAYERS_PER_ROOM = 2;
 constexpr size_t LONGEST_NAME = 128;
-/// Room for a squad of eleven whole card records.
-constexpr size_t MAX_PAYLOAD_BYTES = 96 * 1024;
 
 template <class Payload>
 void RequireSmall(const Payload& payload) {
     Require(base::ToJsonText(payload).size() <= MAX_PAYLOAD_BYTES, "too large");
-}
-
-bool IsPlainText(std::string_view token) {
-    return token.size() >= 2 && token.front() == '"' && token.back() == '"' &&
-           std::ranges::all_of(token.substr(1, token.size() - 2),
-                               [](unsigned char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
-}
-
-template <class Number>
-std::optional<Number> WholeNumber(std::string_view token) {
-    Number number{};
-    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), number);
-    const bool hasLeadingZero = token.size() > 1 && token[token.front() == '-' ? 1 : 0] == '0';
-    if (error != std::errc() || end != token.data() + token.size() || hasLeadingZero) return std::nullopt;
-    return number;
-}
-
-/// An event in the plain form that the game sends, read from its text without building it. Anything else
-/// is read whole, and judged as before.
-std::optional<relay::Event> PlainEvent(std::string_view message) {
-    int bodies = 0, contents = 0, senders = 0;
-    bool isPlain = true;
-    std::string_view code, number, text;
-    const auto take = [&](std::span<const std::string_view> keys, std::string_view token) {
-        if (keys[0] != "body") return;
-        if (keys.size() == 1) {
-            ++bodies;
-            return;
-        }
-        const auto slotOf = [&]() -> std::string_view* {
-            if (keys.size() == 2) return keys[1] == "code" ? &code : nullptr;
-            return keys[2] == "number" ? &number : keys[2] == "text" ? &text : nullptr;
-        };
-        std::string_view* const member = slotOf();
-        if (keys.size() == 2 && keys[1] == "content") {
-            ++contents;
-            isPlain = isPlain && token.starts_with('{');
-        } else if (keys.size() == 2 && keys[1] == "sender") {
-            ++senders;
-            isPlain = isPlain && WholeNumber<int>(token);
-        } else {
-            // Twice over, the whole reading would take the last.
-            isPlain = isPlain && member && member->empty();
-            if (member) *member = token;
-        }
-    };
-    const bool isJson = base::ScanJson(message, 3, take);
-    const std::optional<unsigned> codeNumber = WholeNumber<unsigned>(code);
-    if (!isJson || !isPlain || bodies != 1 || contents != 1 || senders > 1 || !codeNumber ||
-        *codeNumber > UINT8_MAX || (!number.empty() && !WholeNumber<int>(number)) ||
-        (!text.empty() && (!IsPlainText(text) || text.size() > MAX_PAYLOAD_BYTES))) {
-        return std::nullopt;
-    }
-    relay::Event event{.code = static_cast<uint8_t>(*codeNumber)};
-    if (!number.empty()) event.content.number = WholeNumber<int>(number);
-    if (!text.empty()) event.content.text = std::string(text.substr(1, text.size() - 2));
-    return event;
 }
 
 class Relay final : public Module {
@@ -96,9 +38,9 @@ public:
         // A banned player may only read, so a seat taken before the ban is lost at once, as at a sign-out.
         hub.bansAdded.Add(this, [this, &hub] {
             std::vector<Session*> banned;
-            for (const auto& [id, seat] : seats) {
-                if (Session& session = hub.sessions.at(id); hub.IsBanned(session)) banned.push_back(&session);
-            }
+            seats.ForEach([&](wire::ConnectionId id, const Seat&) {
+                if (Session& session = hub.sessions.At(id); hub.IsBanned(session)) banned.push_back(&session);
+            });
             for (Session* session : banned) Drop(*session);
         });
     }
@@ -132,7 +74,7 @@ private:
         RequireSmall(request);
         Unseat(caller);
         const relay::Player player{0, request.name, caller.uid, request.properties};
-        Tell(seats[caller.id] = {caller.id, request.stay, request.version, player},
+        Tell(seats.Emplace(caller.id, Seat{caller.id, request.stay, request.version, player}),
              {.kind = Kind::Connected});
     }
 
@@ -198,11 +140,11 @@ private:
 
     /// The ball and its power-up, many times a second in every duel.
     bool PassEventText(Session& caller, std::string_view message) {
-        const auto seat = seats.find(caller.id);
-        std::optional<relay::Event> event = seat != seats.end() ? PlainEvent(message) : std::nullopt;
+        const Seat* const seat = seats.Find(caller.id);
+        std::optional<relay::Event> event = seat ? PlainEvent(message) : std::nullopt;
         if (!event) return false;
-        event->sender = seat->second.player.id;
-        TellOthers(seat->second, {.kind = Kind::Event, .event = std::move(event)});
+        event->sender = seat->player.id;
+        TellOthers(*seat, {.kind = Kind::Event, .event = std::move(event)});
         return true;
     }
 
@@ -214,13 +156,13 @@ private:
     }
 
     void Drop(const Session& session) {
-        if (seats.contains(session.id)) Tell(SeatOf(session), {.kind = Kind::ConnectionLost});
+        if (seats.Contains(session.id)) Tell(SeatOf(session), {.kind = Kind::ConnectionLost});
         Unseat(session);
     }
 
     Seat& SeatOf(const Session& session) {
-        Require(seats.contains(session.id), "not connected to the relay");
-        return seats.at(session.id);
+        Require(seats.Contains(session.id), "not connected to the relay");
+        return seats.At(session.id);
     }
 
     Seat& RoomlessSeatOf(const Session& session) {
@@ -261,8 +203,8 @@ private:
     }
 
     void Unseat(const Session& session) {
-        if (seats.contains(session.id)) LeaveRoom(seats.at(session.id));
-        seats.erase(session.id);
+        if (seats.Contains(session.id)) LeaveRoom(seats.At(session.id));
+        seats.Erase(session.id);
     }
 
     void Tell(const Seat& seat, relay::Notice notice) {
@@ -280,7 +222,7 @@ private:
         }
     }
 
-    std::unordered_map<wire::ConnectionId, Seat> seats;
+    wire::ConnectionTable<Seat> seats;
     /// By version and name.
     std::map<std::pair<std::string, std::string>, Room> rooms;
     /// The public rooms with a free seat, in the order that random joins try them.

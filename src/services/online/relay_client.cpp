@@ -48,6 +48,9 @@ void RelayClient::Connect(const std::string& version) {
     StartNewStay();
     holding = false;
     state = State::Connecting;
+    pingMilliseconds = 0;
+    isPingOut = false;
+    unansweredSince.reset();
     link.Request(relay::Connect{stay, version, local.name, local.properties})
         .Then(this, [this, thisStay = stay](const base::Task<base::Json>& answer) {
             if (!answer.Succeeded() && stay == thisStay) Lose();
@@ -56,6 +59,7 @@ void RelayClient::Connect(const std::string& version) {
 
 void RelayClient::Disconnect() {
     StartNewStay();
+    if (!unansweredSince) unansweredSince = clock.SteadySeconds();
     if (std::exchange(state, State::Disconnected) != State::Disconnected) link.Tell(relay::Leave{stay, true});
 }
 
@@ -130,13 +134,30 @@ void RelayClient::Update() {
     }
 }
 
+// One ping at a time: while it is out, its wait is the round trip so far, so a server that stops answering
+// reads as ever slower rather than as fast as it last was.
 void RelayClient::MeasurePing() {
     const double sent = clock.SteadySeconds();
     nextPing = sent + SECONDS_BETWEEN_PINGS;
-    link.Request(wire::op::PING).Then(this, [this, sent](const base::Task<base::Json>&) {
-        pingMilliseconds =
-            static_cast<int>(base::TimeSpan::FromSeconds(clock.SteadySeconds() - sent).milliseconds);
+    if (isPingOut) return;
+    isPingOut = true;
+    if (!unansweredSince) unansweredSince = sent;
+    link.Request(wire::op::PING).Then(this, [this, sent](const base::Task<base::Json>& answer) {
+        isPingOut = false;
+        // An answer that comes after the connection went is no news of the one that follows.
+        if (!answer.Succeeded() || state != State::Connected) return;
+        pingMilliseconds = MillisecondsSince(sent);
+        unansweredSince.reset();
     });
+}
+
+int RelayClient::Ping() const {
+    return unansweredSince ? std::max(pingMilliseconds, MillisecondsSince(*unansweredSince))
+                           : pingMilliseconds;
+}
+
+int RelayClient::MillisecondsSince(double steadySeconds) const {
+    return static_cast<int>(base::TimeSpan::FromSeconds(clock.SteadySeconds() - steadySeconds).milliseconds);
 }
 
 void RelayClient::Deliver(const Notice& notice) {

@@ -35,7 +35,7 @@ public:
     void HoldMessages() override { holding = true; }
     void ReleaseMessages() override { holding = false; }
 
-    int Ping() const override { return pingMilliseconds; }
+    int Ping() const override;
     void SetBackgroundTimeout(float seconds) override { backgroundTimeout = seconds; }
 
     void SetInBackground(bool inBackground);
@@ -51,6 +51,7 @@ private:
     void StartNewStay();
     void Lose();
     void MeasurePing();
+    int MillisecondsSince(double steadySeconds) const;
     void Deliver(const Notice& notice);
     void DeliverPlayerNews(Notice::Kind kind, const RelayPlayer& player);
     RelayPlayer* FindPlayer(int id);
@@ -70,6 +71,9 @@ private:
 
     int pingMilliseconds = 0;
     double nextPing = 0;
+    bool isPingOut = false;
+    /// Since when the server has owed an answer: to a ping, or on a connection that has gone.
+    std::optional<double> unansweredSince;
     float backgroundTimeout = 10;
     std::optional<base::DateTime> inBackgroundSince;
 };

@@ -99,7 +99,9 @@ Routine BackendManager2::GetGameDataFromDb() {
     }
 
     Report(Loading_13);
-    const auto store = RecordOf<StoreCardData>(co_await TheBackend().Read("StoreData"));
+    const Task<Json> read = co_await TheBackend().Read("StoreData");
+    const auto store =
+        read.Succeeded() && read.Result().is_object() ? StoreDataFrom(read.Result()) : std::nullopt;
     if (!store) co_return Fail("ERROR : Download store data file", Loading_StoreDataDownloadError);
     SendLogToServer("DEBUG : store data download success");
     storeCardData = *store;

@@ -17,5 +17,7 @@ constexpr size_t MOST_FRIENDS = 500;
 /// A few templates each hour, each listed for a day once someone has entered it.
 constexpr size_t MOST_TOURNAMENTS = 300;
 constexpr size_t MOST_INBOX_MESSAGES = 200;
+/// Six stadiums are open to online play.
+constexpr size_t MOST_ROOMS = 32;
 
 }  // namespace game

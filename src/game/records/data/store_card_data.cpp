@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "base/bounds.h"
+#include "base/json.h"
 #include "base/strings.h"
+#include "game/records/data/remote_limits.h"
 
 namespace game {
 
@@ -21,6 +24,12 @@ SingleKitBagOffer SingleKitBagOffer::Parse(const std::string& kitId, const std::
 int StoreCardData::FranchiseLeagueFee() const {
     constexpr int DEFAULT_FEE = 15;
     return cashcountToPlayPLC > 0 ? cashcountToPlayPLC : DEFAULT_FEE;
+}
+
+std::optional<StoreCardData> StoreDataFrom(const base::Json& document) {
+    std::optional<StoreCardData> store = base::FromJson<StoreCardData>(document);
+    if (store) base::KeepFirst(store->allRoomsData.roomInfos, MOST_ROOMS, "rooms");
+    return store;
 }
 
 }  // namespace game

@@ -2,9 +2,11 @@
 // It is baked from assets/data. A list that the document lacks reads as empty.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/json_fwd.h"
 #include "base/record.h"
 #include "game/records/data/cards.h"
 #include "game/records/data/subscription.h"
@@ -209,5 +211,9 @@ struct StoreCardData {
            kitBagPrices, kitBagOffers, intersitialAdTriggerCount, cashcountToPlayPLC,
            storeNewComboOfferVersion, enableBotApi, accountPhoneNumber)
 };
+
+/// The configuration as the game keeps it: a room is a card on the screen and a place in the save, so no more
+/// rooms than either can take. None when the document is malformed.
+std::optional<StoreCardData> StoreDataFrom(const base::Json& document);
 
 }  // namespace game

@@ -88,6 +88,17 @@ TEST(TournamentRules, ARecordIsTakenOnlyIfItCanBeShownAndPlayed) {
     EXPECT_LT(kept.name.size(), 1000u);
     EXPECT_GE(kept.registeredPlayerIds.size(), 8u);
     EXPECT_LT(kept.registeredPlayerIds.size(), 1000u);
+
+    // Each player of a bracket is a read of his record.
+    const std::vector<std::string> crowd(100'000, "p1");
+    const tournament::Fixtures bracket =
+        FixturesFrom({{"usersRegistered", crowd}, {"aiRegistered", crowd}, {"CurrentRound", "Semis"}})
+            .value();
+    EXPECT_EQ(bracket.CurrentRound, "Semis");
+    for (const auto* players : {&bracket.usersRegistered, &bracket.aiRegistered}) {
+        EXPECT_GE(players->size(), 8u);
+        EXPECT_LT(players->size(), 1000u);
+    }
 }
 
 }  // namespace

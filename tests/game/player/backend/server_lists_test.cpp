@@ -5,6 +5,7 @@
 #include "game/player/backend/friends.h"
 #include "game/player/social/game_friends_controller.h"
 #include "game/records/data/remote_notices.h"
+#include "game/records/data/store_card_data.h"
 #include "server/admin/admin.h"
 #include "support/menu_test.h"
 
@@ -33,6 +34,16 @@ TEST(ServerLists, AnotherPlayersNameIsCutToWhatTheScreensShow) {
         EXPECT_GE(CountCharacters(kept), std::min<size_t>(CountCharacters(name), 16)) << kept;
         EXPECT_LE(CountCharacters(kept), 24u) << kept;
     }
+}
+
+// Each room is a card on the screen and an entry in the save, which the server takes only up to its size.
+TEST(ServerLists, TheStoreOpensNoMoreRoomsThanTheSaveCanHold) {
+    const Json room = {{"roomName", "Colombo"}, {"entryFee", 100}};
+    const StoreCardData kept =
+        StoreDataFrom({{"allRoomsData", {{"roomInfos", std::vector(100'000, room)}}}}).value();
+    EXPECT_GE(kept.allRoomsData.roomInfos.size(), 6u);
+    EXPECT_LT(kept.allRoomsData.roomInfos.size(), 100u);
+    EXPECT_EQ(kept.allRoomsData.roomInfos.back().entryFee, 100);
 }
 
 class ServerListsInTheGame : public support::MenuTest {};

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/widget.h"
+#include "game/player/economy/card_art.h"
 #include "game/records/data/save_file.h"
+#include "game/screens/economy/kit_bag_single_drop_ui_manager.h"
 #include "support/store_test.h"
 
 namespace game {
@@ -125,6 +128,28 @@ TEST_F(EconomyScreens, EveryDropIsGrantedOnceWhetherWatchedOrSkipped) {
     Relaunch();
     EXPECT_EQ(Deck().PlayerCardWithId(starId)->properties.currentCardsForNextLevel, 3);
     EXPECT_EQ(Deck().startingBatCard->batCard.id, batId) << "a better bat is taken up at once";
+}
+
+TEST_F(EconomyScreens, TheRowOfDropsNamesEveryCardAtAReadableSize) {
+    Menu().ShowResultsOfKitBagOpening({"VK01", {{.itemType = Item::Coins, .itemQuantity = 100}}});
+    RunFor(SETTLING_TIME);
+    ASSERT_TRUE(Shows("kitBagOpening/drops"));
+    const Ref<KitBagSingleDropUiManager> drop =
+        At("kitBagOpening/drops/drop0")->GetInChildren<KitBagSingleDropUiManager>();
+    std::vector<CardArt> arts;
+    for (const PlayerCard& card : Bank().myPlayerCardPack.playerCards) arts.push_back(ArtOf(card));
+    for (const BatCard& card : Bank().myBatCardPack.batCards) arts.push_back(ArtOf(card));
+    for (const HelmetCard& card : Bank().myHelmetCardPack.helmetCards) arts.push_back(ArtOf(card));
+    for (const JerseyCard& card : Bank().myJerseyCardPack.jerseyCards) arts.push_back(ArtOf(card));
+    Widget& name = *drop->node->Find<Widget>("face/name");
+    for (const CardArt& art : arts) {
+        drop->ShowDrop({.art = art, .quantity = 1});
+        RunFrame();
+        // Laying out what is on screen.
+        engine::UiSystem::Report();
+        const TextBlock& block = name.text->SetIn(name.extent - name.placement.padding.Total());
+        EXPECT_GE(block.fontSize, 24) << art.name;
+    }
 }
 
 TEST_F(EconomyScreens, QuittingDuringAnOpeningLosesNothingAndDoublesNothing) {

@@ -1,3 +1,5 @@
+#include "engine/host/application.h"
+#include "engine/ui/widget.h"
 #include "game/screens/backend/main_loader_ui_manager.h"
 #include "game/screens/economy/swapping_player_panel_manager.h"
 #include "game/screens/setup/composition.h"
@@ -90,6 +92,25 @@ TEST_F(ElevenTest, TheCaptaincyPassesToWhoeverReplacesTheCaptain) {
     UserPlayerCard* successor = SignNew(RoleOf(captain));
     SwapIn(successor, Deck().PlayerPosInStartingEleven(captain.id));
     EXPECT_EQ(Deck().userCaptainCard, successor);
+}
+
+TEST_F(ElevenTest, EveryCardsNameReadsOnTheSquadsTilesAtEitherEndOfTheScreensShapes) {
+    const Vec2 window = Application::screenSize;
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(2400, 1080)}) {
+        Application::FitScreenTo(size);
+        RunFor(SETTLING_TIME);
+        Tap("home/squad");
+        const Ref<Node> tile = Menu().node->Find("owned")->Children().at(1);
+        ASSERT_TRUE(tile->IsActive());
+        Widget& name = *tile->Find<Widget>("face/name");
+        for (const PlayerCard& card : Bank().myPlayerCardPack.playerCards) {
+            name.text->Set(card.name);
+            const TextBlock& block = name.text->SetIn(name.extent - name.placement.padding.Total());
+            EXPECT_GE(block.fontSize, 24) << card.name << " at " << size.x << "x" << size.y;
+        }
+        Tap("startingEleven/done");
+    }
+    Application::FitScreenTo(window);
 }
 
 TEST_F(ElevenTest, ANewBattingOrderOutlastsTheGame) {

@@ -59,6 +59,15 @@ std::optional<Tournament> ParseTournament(Json json, size_t roomCount) {
     return record;
 }
 
+std::optional<tournament::Fixtures> FixturesFrom(const Json& document) {
+    std::optional<tournament::Fixtures> fixtures = FromJson<tournament::Fixtures>(document);
+    if (!fixtures) return fixtures;
+    base::KeepFirst(fixtures->usersRegistered, MOST_REGISTERED, "players of a bracket");
+    base::KeepFirst(fixtures->aiRegistered, MOST_REGISTERED, "computer players of a bracket");
+    base::KeepFirst(fixtures->ticketCancelClaimed, MOST_REGISTERED, "claims of a cancelled bracket");
+    return fixtures;
+}
+
 bool MayRegister(const Tournament& record, SquadStanding squad) {
     return IsStrengthAdmitted(record, squad) && squad.topGrade == record.AllowedGrade();
 }

@@ -18,6 +18,9 @@ using tournament::Tournament;
 
 /// None for a record that could not be shown or played with that many rooms.
 std::optional<Tournament> ParseTournament(Json record, size_t roomCount);
+/// The bracket as the game keeps it: each player listed is a read of his record, so no more of them than a
+/// knock-out seats. None when the document is malformed.
+std::optional<tournament::Fixtures> FixturesFrom(const Json& document);
 
 struct SquadStanding {
     int strength = 0;

@@ -90,7 +90,7 @@ void TourneyFixturesManager::StopListening() {
 }
 
 bool TourneyFixturesManager::UpdateTourneyDatas(const Json& document) {
-    const std::optional<tournament::Fixtures> fixtures = FromJson<tournament::Fixtures>(document);
+    const std::optional<tournament::Fixtures> fixtures = FixturesFrom(document);
     if (!fixtures) return false;
     myTourneyFixturesData = *fixtures;
     Redraw();
