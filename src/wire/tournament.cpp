@@ -78,18 +78,25 @@ MatchData& Fixtures::Match(int match) {
         match);
 }
 
-bool IsOwedPrize(const Tournament& tournament, const Fixtures& fixtures, const Placing& placing,
+bool EarnedPrize(const Tournament& tournament, const Fixtures& fixtures, const Placing& placing,
                  std::string_view userId) {
     const MatchData& match = fixtures.Match(placing.match);
     const std::optional<Side> winner = match.Winner();
-    if (!winner || !tournament.PrizeFor(placing.rank) || (fixtures.*placing.claimed).has_value())
-        return false;
+    if (!winner || !tournament.PrizeFor(placing.rank)) return false;
     return match.Player(placing.rank == Rank::Winner ? *winner : Other(*winner)) == userId;
 }
 
+bool EarnedTicket(const Tournament& tournament, std::string_view userId) {
+    return tournament.status == status::CANCELLED && tournament.Lists(userId);
+}
+
+bool IsOwedPrize(const Tournament& tournament, const Fixtures& fixtures, const Placing& placing,
+                 std::string_view userId) {
+    return EarnedPrize(tournament, fixtures, placing, userId) && !(fixtures.*placing.claimed).has_value();
+}
+
 bool IsOwedTicket(const Tournament& tournament, const Fixtures& fixtures, std::string_view userId) {
-    return tournament.status == status::CANCELLED && tournament.Lists(userId) &&
-           !PlaceIn(fixtures.ticketCancelClaimed, userId);
+    return EarnedTicket(tournament, userId) && !PlaceIn(fixtures.ticketCancelClaimed, userId);
 }
 
 }  // namespace wire::tournament

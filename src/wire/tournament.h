@@ -197,6 +197,12 @@ inline constexpr Placing PLACINGS[] = {
      &Fixtures::prize3bClaimed},
 };
 
+/// Whether the prize or the ticket is this player's, claimed or not. A claim whose answer was lost is asked
+/// again, and is answered as the first was.
+bool EarnedPrize(const Tournament& tournament, const Fixtures& fixtures, const Placing& placing,
+                 std::string_view userId);
+bool EarnedTicket(const Tournament& tournament, std::string_view userId);
+/// Earned and not yet claimed.
 bool IsOwedPrize(const Tournament& tournament, const Fixtures& fixtures, const Placing& placing,
                  std::string_view userId);
 bool IsOwedTicket(const Tournament& tournament, const Fixtures& fixtures, std::string_view userId);

@@ -72,7 +72,8 @@ TEST_F(KnockoutRules, ALonePlayerIsDrawnWithBotsAndCanWinIt) {
     EXPECT_THROW(cup.ClaimPrize(PLACINGS[1], "ann"), Refusal);
     EXPECT_THROW(cup.ClaimPrize(PLACINGS[2], Match(4).playerB), Refusal) << "there is no third prize";
     cup.ClaimPrize(PLACINGS[0], "ann");
-    EXPECT_THROW(cup.ClaimPrize(PLACINGS[0], "ann"), Refusal);
+    EXPECT_NO_THROW(cup.ClaimPrize(PLACINGS[0], "ann")) << "asked again when the answer was lost";
+    EXPECT_THROW(cup.ClaimPrize(PLACINGS[0], Match(FINAL).playerB), Refusal);
     At(now + KEPT);
     EXPECT_FALSE(cup.IsForgotten());
     At(now + 100);
@@ -146,7 +147,9 @@ TEST_F(KnockoutRules, TooFewHumansCancelItAndEachGetsOneTicket) {
     EXPECT_FALSE(cup.IsForgotten()) << "however long the server was down";
     EXPECT_THROW(cup.ClaimTicket("bob"), Refusal);
     cup.ClaimTicket("ann");
-    EXPECT_THROW(cup.ClaimTicket("ann"), Refusal);
+    cup.ClaimTicket("ann");
+    EXPECT_EQ(cup.Fixtures().ticketCancelClaimed, Names{"ann"});
+    EXPECT_THROW(cup.ClaimTicket("bob"), Refusal);
 }
 
 TEST_F(KnockoutRules, TheNinthPlayerFindsItFull) {
@@ -294,7 +297,10 @@ TEST_F(TournamentServer, PlayersAreCalledMeetAloneInTheirRoomAndReportOnce) {
     EXPECT_FALSE(claims(ann));
     EXPECT_TRUE(claims(bob));
     StartServer();
-    EXPECT_FALSE(claims(bob));
+    EXPECT_TRUE(claims(bob)) << "answered again as the first time";
+    EXPECT_FALSE(claims(ann));
+    EXPECT_FALSE(Succeeds(
+        bob.Backend().PostForm(PLACINGS[3].claimForm, {{"userId", bob.Uid()}, {"tournamentId", id}})));
 }
 
 // In a short match each side can lose more to wickets than it scores.
@@ -356,13 +362,43 @@ TEST_F(TournamentServer, AFormCountsOnlyFromTheDeviceThatItsSignInWasOpenedOn) {
         }
     }
 
-    // The ticket is still his, and his own game claims it once.
-    const auto claims = [&] {
-        return Succeeds(
-            victim.Backend().PostForm(CLAIM_TICKET, {{"userId", victim.Uid()}, {"tournamentId", id}}));
+    // The ticket is still his, and his own game claims it.
+    EXPECT_TRUE(
+        Succeeds(victim.Backend().PostForm(CLAIM_TICKET, {{"userId", victim.Uid()}, {"tournamentId", id}})));
+    EXPECT_EQ(Stored(FixturesPath(id))["ticketCancelClaimed"], Json::array({victim.Uid()}));
+}
+
+// The server takes the claim and its answer never reaches the game, which asks again when it is back.
+TEST_F(TournamentServer, AClaimWhoseAnswerWasLostIsAnsweredAgainToItsClaimerAlone) {
+    const std::string id = Create("rookie");
+    Device &ann = NewGuest(), &bob = NewGuest();
+    Register(ann, id);
+    Admin({"cancel-tournament", id});
+    Step(10, 1);
+    const services::Identity annDevice(ann.profile.GetPath(), "embedded");
+    const auto url =
+        wire::ParseWebUrl(fmt::format("http://{}{}{}", address.Authority(), wire::FORMS_PATH, CLAIM_TICKET));
+    {
+        wire::HttpFetch unheard(
+            *url, wire::Form{{"userId", ann.Uid()}, {"tournamentId", id}},
+            {ann.Backend().CurrentUser()->session, annDevice.DeviceId(), annDevice.DeviceSecret()}, 1 << 16);
+        for (int turn = 0; turn < 100'000 && Stored(FixturesPath(id))["ticketCancelClaimed"].empty();
+             ++turn) {
+            unheard.Poll();
+            server->Serve();
+        }
+    }
+    ASSERT_EQ(Stored(FixturesPath(id))["ticketCancelClaimed"], Json::array({ann.Uid()}));
+    StartServer();
+
+    const auto claims = [&](Device& device, const std::string& tournament) {
+        return Succeeds(device.Backend().PostForm(CLAIM_TICKET,
+                                                  {{"userId", device.Uid()}, {"tournamentId", tournament}}));
     };
-    EXPECT_TRUE(claims());
-    EXPECT_FALSE(claims());
+    EXPECT_TRUE(claims(ann, id));
+    EXPECT_FALSE(claims(bob, id));
+    EXPECT_FALSE(claims(ann, Create("rookie"))) << "nor for another tournament";
+    EXPECT_EQ(Stored(FixturesPath(id))["ticketCancelClaimed"], Json::array({ann.Uid()}));
 }
 
 }  // namespace

@@ -193,14 +193,16 @@ void Knockout::Report(int match, const MatchReport& report, int now) {
     MoveOnIfDecided(now);
 }
 
+// Each place has one player, so a prize that is claimed already was claimed by the caller: the game asks
+// again when the answer was lost, and the game, not the server, makes sure it pays once.
 void Knockout::ClaimPrize(const Placing& placing, const std::string& uid) {
-    Require(IsOwedPrize(listing, fixtures, placing, uid), "no such prize is owed");
+    Require(EarnedPrize(listing, fixtures, placing, uid), "no such prize is owed");
     fixtures.*placing.claimed = true;
 }
 
 void Knockout::ClaimTicket(const std::string& uid) {
-    Require(IsOwedTicket(listing, fixtures, uid), "no ticket is owed");
-    fixtures.ticketCancelClaimed.push_back(uid);
+    Require(EarnedTicket(listing, uid), "no ticket is owed");
+    if (IsOwedTicket(listing, fixtures, uid)) fixtures.ticketCancelClaimed.push_back(uid);
 }
 
 std::vector<int> Knockout::MatchesIn(std::string_view status) const {

@@ -53,6 +53,7 @@ inline constexpr std::tuple PROGRESS{
     std::pair{&UserState::last8MatchesData, &UserPrivateData::last8MatchesData},
     std::pair{&UserState::firstInstallVersion, &UserPrivateData::firstInstallVersion},
     std::pair{&UserState::registeredTournamentStartTimes, &UserPrivateData::registeredTournamentStartTimes},
+    std::pair{&UserState::tournamentClaims, &UserPrivateData::tournamentClaims},
     std::pair{&UserState::isFtueComplete, &UserPrivateData::isFtueComplete},
     std::pair{&UserState::isFtue1_Complete, &UserPrivateData::isFtue1Complete},
     std::pair{&UserState::initialBatCardId, &UserPrivateData::initialBatCardId},

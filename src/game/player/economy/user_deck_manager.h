@@ -47,6 +47,7 @@ struct UserState {
     int TotalTournamentsWon = 0, TotalTournamentsPlayed = 0;
     std::vector<int> TournamentsPlayedInLeague, TournamentsWinInLeague;  ///< Three each.
     std::vector<int> registeredTournamentStartTimes;
+    std::vector<TournamentClaim> tournamentClaims;
     std::vector<FacebookFriendWins> facebookMatchWins;
     std::string last8MatchesData;
     int AchievementEventProgressValue = 0;

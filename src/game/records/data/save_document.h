@@ -121,6 +121,15 @@ struct UserPublicData {
            facebookMatchWins)
 };
 
+/// An online tournament's prize or ticket, from the sending of its claim. The server answers a claim again to
+/// its claimer, whose answer may have been lost, so it is the game that grants it once.
+struct TournamentClaim {
+    std::string tournamentId;
+    std::string form;  ///< The claim's.
+    bool isGranted = false;
+    RECORD(TournamentClaim, tournamentId, form, isGranted)
+};
+
 struct UserPrivateData {
     int coins = 0;
     int gems = 0;  ///< Cash.
@@ -162,6 +171,7 @@ struct UserPrivateData {
     std::string firstInstallVersion;
     std::string devicePlatform;
     std::vector<int> registeredTournamentStartTimes;
+    std::vector<TournamentClaim> tournamentClaims;
     int iCards1VideoCompletedCount = 0;
     int iCards2VideoCompletedCount = 0;
     Subscription mySubscription;
@@ -177,8 +187,9 @@ struct UserPrivateData {
            installDate_time_InMilliseconds, facebookFriendsRewardsClaimedCount, inappPurchaseData, deviceData,
            userDailyRewardData, userDailyVideoRewardData, objectivesData, userComboOfferData,
            userStadiumDatas, starterPackData, last8MatchesData, firstInstallVersion, devicePlatform,
-           registeredTournamentStartTimes, iCards1VideoCompletedCount, iCards2VideoCompletedCount,
-           mySubscription, isFirstTimeSubscriber, myIplTeam, userStoreBehaviour, storeNewOffersVersion)
+           registeredTournamentStartTimes, tournamentClaims, iCards1VideoCompletedCount,
+           iCards2VideoCompletedCount, mySubscription, isFirstTimeSubscriber, myIplTeam, userStoreBehaviour,
+           storeNewOffersVersion)
 };
 
 struct UserPlayerCardSaveDataV2 {

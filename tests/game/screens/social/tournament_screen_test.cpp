@@ -1,4 +1,5 @@
 #include "game/player/social/tournament_ticket_sync_manager.h"
+#include "game/screens/social/tournaments/tournament_context.h"
 #include "game/screens/social/tournaments/tournaments_data_manager.h"
 #include "server/admin/admin.h"
 #include "services/backend.h"
@@ -135,6 +136,47 @@ TEST_F(TournamentScreen, TheBannerGivesUpAfterTwoMinutes) {
     EXPECT_EQ(TextOf("roundBanner/code"), "T2");
     RunFor(2);
     EXPECT_FALSE(Shows("roundBanner"));
+}
+
+// The game is closed once it has sent its claim, and the server takes it; the answer is never heard.
+TEST_F(TournamentScreen, AClaimWhoseAnswerWasLostIsOfferedAgainAndGrantedOnce) {
+    const std::string id = Create("rookie");
+    Open();
+    Touch(id + "/register");
+    Admin({"cancel-tournament", id});
+    Menu().OpenTournmentDetails(id);
+    RunFor(2);
+    const int before = Deck().ticketData.bronzeTickets;
+    const auto claimed = [&] {
+        return FromJsonText<tournament::Fixtures>(Admin({"get", tournament::FixturesPath(id)}))
+            .value()
+            .ticketCancelClaimed;
+    };
+    TapAt(OnScreen("ticketBack/claim")->rect.Center());
+    session.reset();
+    ASSERT_EQ(claimed().size(), 1u);
+
+    Launch();
+    CloseGreetings();
+    Menu().OpenTournmentDetails(id);
+    RunFor(2);
+    Tap("ticketBack/claim");
+    EXPECT_TRUE(RunUntil([&] { return Deck().ticketData.bronzeTickets == before + 1; }));
+    EXPECT_FALSE(CanTap("ticketBack/claim"));
+
+    // Another yes to the same claim grants nothing, on this run or the next.
+    int grants = 0;
+    tournament_screens::Claim(
+        tournament::CLAIM_TICKET, id, [&] { ++grants; }, [](const Task<std::string>&) {});
+    RunFor(2);
+    ComeBackAfter(0.01);
+    CloseGreetings();
+    Menu().OpenTournmentDetails(id);
+    RunFor(2);
+    EXPECT_FALSE(CanTap("ticketBack/claim"));
+    EXPECT_EQ(grants, 0);
+    EXPECT_EQ(Deck().ticketData.bronzeTickets, before + 1);
+    EXPECT_EQ(claimed().size(), 1u);
 }
 
 /// The user has entered a match against a bot, and the game has not started it.

@@ -20,16 +20,19 @@ void TournamentCancelClaimManager::SetUp(const std::string& cancelledId, int lea
     ticketImage->SetPicture(TicketPicture(league));
 }
 
-// The server accepts a claim once, so the ticket is granted even if the player has left the page by then.
+// The ticket is granted even if the player has left the page by then.
 void TournamentCancelClaimManager::ClickClaim() {
     if (loadingPanel->IsActiveSelf()) return;
     loadingPanel->SetActive(true);
-    PostClaim(CLAIM_TICKET, tournamentId)
-        .Then(&Deck(), [panel = Ref(this), league = leagueIndex](const Task<std::string>& claim) {
-            if (panel) panel->loadingPanel->SetActive(false);
-            if (!claim.Succeeded()) return LogWarning("the ticket was not given back: {}", claim.Error());
+    Claim(
+        CLAIM_TICKET, tournamentId,
+        [league = leagueIndex] {
             LogInfo("ticket claim success!");
             GrantTicket(league);
+        },
+        [panel = Ref(this)](const Task<std::string>& claim) {
+            if (panel) panel->loadingPanel->SetActive(false);
+            if (!claim.Succeeded()) return LogWarning("the ticket was not given back: {}", claim.Error());
             if (panel) panel->SetActive(false);
         });
 }

@@ -4,6 +4,7 @@
 #include "game/player/economy/squad_figures.h"
 #include "game/player/social/tournament_ticket_sync_manager.h"
 #include "game/records/data/utility.h"
+#include "wire/http.h"
 
 namespace game::tournament_screens {
 
@@ -65,9 +66,74 @@ std::optional<std::string> RegistrationIn(const Task<Json>& call) {
     return answer;
 }
 
-Task<std::string> PostClaim(std::string_view form, const std::string& tournamentId) {
-    return TheBackend().PostForm(
-        form, {{"userId", UserId()}, {"tournamentId", tournamentId}, {"envType", ENVIRONMENT}});
+namespace {
+
+/// Tournaments are forgotten a day after they end, and their claims can go with them.
+constexpr size_t CLAIMS_KEPT = 64;
+
+TournamentClaim* FindClaim(std::string_view form, const std::string& tournamentId) {
+    std::vector<TournamentClaim>& claims = Deck().tournamentClaims;
+    const auto found = std::ranges::find_if(claims, [&](const TournamentClaim& claim) {
+        return claim.form == form && claim.tournamentId == tournamentId;
+    });
+    return found == claims.end() ? nullptr : &*found;
+}
+
+/// The oldest granted claim makes room first, so that an awaited one is kept as long as can be.
+void MakeRoomForClaim() {
+    std::vector<TournamentClaim>& claims = Deck().tournamentClaims;
+    if (claims.size() < CLAIMS_KEPT) return;
+    const auto granted = std::ranges::find_if(claims, &TournamentClaim::isGranted);
+    claims.erase(granted == claims.end() ? claims.begin() : granted);
+}
+
+bool IsRefusal(const Task<std::string>& claim) {
+    return !claim.Succeeded() && claim.Error() == fmt::format("HTTP {}", wire::HTTP_FORBIDDEN);
+}
+
+bool IsClaimAwaited(std::string_view form, const std::string& tournamentId) {
+    const TournamentClaim* claim = FindClaim(form, tournamentId);
+    return claim && !claim->isGranted;
+}
+
+}  // namespace
+
+bool OffersClaim(bool isOwed, bool isEarned, std::string_view form, const std::string& tournamentId) {
+    const TournamentClaim* claim = FindClaim(form, tournamentId);
+    return claim ? isEarned && !claim->isGranted : isOwed;
+}
+
+void Claim(std::string_view form, const std::string& tournamentId, std::function<void()> grant,
+           std::function<void(const Task<std::string>&)> answered) {
+    UserDeckManager& deck = Deck();
+    if (!FindClaim(form, tournamentId)) {
+        MakeRoomForClaim();
+        deck.tournamentClaims.push_back({tournamentId, std::string(form)});
+        deck.SaveData();
+    }
+    TheBackend()
+        .PostForm(form, {{"userId", UserId()}, {"tournamentId", tournamentId}, {"envType", ENVIRONMENT}})
+        .Then(&deck, [form = std::string(form), tournamentId, grant = std::move(grant),
+                      answered = std::move(answered)](const Task<std::string>& answer) {
+            // Unheard, it stays awaited for the screen to offer again.
+            if (IsClaimAwaited(form, tournamentId) && (answer.Succeeded() || IsRefusal(answer))) {
+                UserDeckManager& deck = Deck();
+                // The grant and the record of it go into one save.
+                const auto held = deck.HoldSaves();
+                if (answer.Succeeded()) {
+                    FindClaim(form, tournamentId)->isGranted = true;
+                    grant();
+                } else {
+                    std::erase_if(deck.tournamentClaims, [&](const TournamentClaim& claim) {
+                        return claim.form == form && claim.tournamentId == tournamentId;
+                    });
+                }
+                deck.SaveData();
+            } else if (answer.Succeeded()) {
+                LogInfo("the claim {} of {} was granted already", form, tournamentId);
+            }
+            answered(answer);
+        });
 }
 
 }  // namespace game::tournament_screens

@@ -43,6 +43,13 @@ Task<Json> CallRegistration(const std::string& tournamentId,
                             const std::optional<std::string>& entryCode = {});
 /// Logs what came of it, and gives the server's answer: none when the call failed.
 std::optional<std::string> RegistrationIn(const Task<Json>& call);
-Task<std::string> PostClaim(std::string_view form, const std::string& tournamentId);
+
+/// The save keeps each claim from its sending, and `grant` runs with the first yes to it: a claim whose
+/// answer was lost can be sent again, and a second yes grants nothing. A refusal forgets it.
+void Claim(std::string_view form, const std::string& tournamentId, std::function<void()> grant,
+           std::function<void(const Task<std::string>&)> answered);
+/// Whether a screen offers the claim: while the server owes it and it is not granted here, or while the
+/// server has taken it and its answer is awaited.
+bool OffersClaim(bool isOwed, bool isEarned, std::string_view form, const std::string& tournamentId);
 
 }  // namespace game::tournament_screens

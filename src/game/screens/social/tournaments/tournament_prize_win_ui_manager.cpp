@@ -72,16 +72,16 @@ void TournamentPrizeWinUiManager::CollectPressed() {
 
 void TournamentPrizeWinUiManager::ClaimWinnerPrize() {
     // The wallet outlives the page: an answer that comes after the page has gone still pays.
-    PostClaim(placing->claimForm, record.tournamentId)
-        .Then(&Deck(),
-              [popUp = Ref(this), record = record, rank = placing->rank](const Task<std::string>& claim) {
-                  if (popUp) {
-                      popUp->loadingPanel->SetActive(false);
-                      popUp->transition->CloseAndHide();
-                  }
-                  if (!claim.Succeeded()) return LogWarning("the prize was not collected: {}", claim.Error());
-                  Award(record, rank);
-              });
+    Claim(
+        placing->claimForm, record.tournamentId,
+        [record = record, rank = placing->rank] { Award(record, rank); },
+        [popUp = Ref(this)](const Task<std::string>& claim) {
+            if (popUp) {
+                popUp->loadingPanel->SetActive(false);
+                popUp->transition->CloseAndHide();
+            }
+            if (!claim.Succeeded()) LogWarning("the prize was not collected: {}", claim.Error());
+        });
 }
 
 }  // namespace game

@@ -170,16 +170,21 @@ void TourneyFixturesManager::UpdateMyMatchesUI() {
 }
 
 void TourneyFixturesManager::CheckForPrize() {
+    const std::string& id = myTourneyData.tournamentId;
     for (const Placing& placing : PLACINGS) {
-        if (IsOwedPrize(myTourneyData, myTourneyFixturesData, placing, UserId()))
+        if (OffersClaim(IsOwedPrize(myTourneyData, myTourneyFixturesData, placing, UserId()),
+                        EarnedPrize(myTourneyData, myTourneyFixturesData, placing, UserId()),
+                        placing.claimForm, id))
             tournamentsScreen->prizeWinPanel->SetUp(myTourneyData, placing);
     }
 }
 
 void TourneyFixturesManager::ShowGiveTicketBack() {
+    const std::string& id = myTourneyData.tournamentId;
     cancelledOverlay->SetActive(myTourneyData.status == status::CANCELLED);
-    ticketBackPanel->SetUp(myTourneyData.tournamentId, myTourneyData.leagueIndex);
-    ticketBackPanel->SetActive(IsOwedTicket(myTourneyData, myTourneyFixturesData, UserId()));
+    ticketBackPanel->SetUp(id, myTourneyData.leagueIndex);
+    ticketBackPanel->SetActive(OffersClaim(IsOwedTicket(myTourneyData, myTourneyFixturesData, UserId()),
+                                           EarnedTicket(myTourneyData, UserId()), CLAIM_TICKET, id));
 }
 
 void TourneyFixturesManager::OpenUserDetailsPanel(const std::string& userId) {
