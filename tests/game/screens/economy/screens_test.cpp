@@ -211,6 +211,23 @@ TEST_F(EconomyScreens, TheFreeBagComesEveryTwoHoursAndTheSixesBagAtThirty) {
     EXPECT_EQ(Says("sixesBag/sixes/label"), "0/30");
 }
 
+// Nothing else is saved meanwhile: the bag's clock must keep its start across the restarts.
+TEST_F(EconomyScreens, TheFreeBagsClockRunsOnAcrossRestarts) {
+    Relaunch(1);
+    EXPECT_FALSE(Shows("freeBag/open"));
+    Relaunch(1.01);
+    ASSERT_TRUE(Shows("freeBag/open"));
+    Touch("freeBag/open");
+    ASSERT_TRUE(RunUntil([&] {
+        Shows("details/decline") ? Touch("details/decline") : TapScreen(0.1f);
+        return !Menu().isInKitBagResults;
+    }));
+    Relaunch(1);
+    EXPECT_FALSE(Shows("freeBag/open"));
+    Relaunch(1.01);
+    EXPECT_TRUE(Shows("freeBag/open"));
+}
+
 TEST_F(EconomyScreens, AnUpgradeNeedsEveryCoinAndEveryCopy) {
     UserPlayerCard& card = **std::ranges::find(Deck().MyStartingXi, 1,
                                                [](auto* owned) { return owned->properties.currentLevel; });
