@@ -146,7 +146,10 @@ private:
     /// from such frames.
     void PlayDrawnFrame(std::string_view) {
         Frame();
-        Renderer::DrawFrame();
+        const double processorStart = ProcessorMilliseconds();
+        const FrameStats stats = Renderer::DrawFrame();
+        extras = {{"keptWorldReused", stats.keptWorldReused},
+                  {"frameProcessorMs", std::round((ProcessorMilliseconds() - processorStart) * 10) / 10}};
     }
 
     void ListWidgets(std::string_view) {

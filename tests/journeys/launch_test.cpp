@@ -94,6 +94,10 @@ TEST(Launch, TheDriverRefusesBadCommandsAndGoesOn) {
     EXPECT_TRUE(game.IsIn("SceneSplash1"));
     EXPECT_TRUE(game.Do("ball").at("position").is_null());
     EXPECT_GT(game.Screenshot("splash").at("drawCalls"), 0);
+    const double before = game.Time();
+    const Json played = game.Do("frame");
+    EXPECT_NEAR(played.at("time").get<double>() - before, 1 / 70.0, 0.002) << "one frame, played and drawn";
+    EXPECT_FALSE(played.at("keptWorldReused"));
 
     game.Do("app minimise");
     game.Run(10);

@@ -235,6 +235,8 @@ Shader MakeDepthOfFieldShader() {
         "    ivec2 here = ivec2(gl_FragCoord.xy);"
         "    float away = abs(Distance(texelFetch(depths, here, 0).r) - lens.z);"
         "    float radius = blur.x * clamp(away / lens.w, 0.0, 1.0);"
+        // Every tap would round to the pixel itself.
+        "    if (radius < 0.5) { result = texelFetch(picture, here, 0); return; }"
         "    vec4 sum = texelFetch(picture, here, 0);"
         "    for (int i = 0; i < 8; ++i) {"
         "        ivec2 at = clamp(here + ivec2(round(DISC[i] * radius)), ivec2(bounds.xy), ivec2(bounds.zw));"
