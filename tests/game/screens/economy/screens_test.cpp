@@ -4,6 +4,7 @@
 #include "game/player/economy/card_art.h"
 #include "game/records/data/save_file.h"
 #include "game/screens/economy/kit_bag_single_drop_ui_manager.h"
+#include "game/screens/store/store_panel_manager.h"
 #include "support/store_test.h"
 
 namespace game {
@@ -150,6 +151,33 @@ TEST_F(EconomyScreens, TheRowOfDropsNamesEveryCardAtAReadableSize) {
         const TextBlock& block = name.text->SetIn(name.extent - name.placement.padding.Total());
         EXPECT_GE(block.fontSize, 24) << art.name;
     }
+}
+
+TEST_F(EconomyScreens, ThePacksSealsKeepTheirDistanceFromThePacksTitles) {
+    constexpr float SPACING = 8;
+    int seals = 0;
+    Touch("home/store");
+    for (const auto& [section, sealId] : {std::pair(StoreSection::KitBags, "offer"),
+                                          {StoreSection::Cash, "tag"},
+                                          {StoreSection::Coins, "tag"}}) {
+        Touch(At("storePanel/tabs")->Child(static_cast<int>(section)));
+        for (const Ref<Node>& tile : At("storePanel/tiles")->Children()) {
+            Widget& seal = *tile->Find<Widget>(sealId);
+            if (!seal.node->IsActive()) continue;
+            ++seals;
+            engine::UiSystem::Report();
+            Widget& title = *tile->Find<Widget>("title");
+            const TextBlock& words = title.text->SetIn(title.extent);
+            const Vec2 wordsAt = (title.extent - words.size) * title.text->format.align;
+            const Area set = title.toCanvas.Bounds({wordsAt, wordsAt + words.size});
+            // The seal is round, whatever its turn.
+            const Vec2 centre = seal.CanvasArea().Centre();
+            const float radius = seal.extent.x / 2 * seal.toCanvas.Scale();
+            const float gap = glm::distance(centre, glm::clamp(centre, set.min, set.max)) - radius;
+            EXPECT_GE(gap, SPACING) << title.text->Value() << ": " << seal.node->Find<Text>("label")->Shown();
+        }
+    }
+    EXPECT_GE(seals, 4) << "the most popular and the best value of each shelf of money";
 }
 
 TEST_F(EconomyScreens, QuittingDuringAnOpeningLosesNothingAndDoublesNothing) {
