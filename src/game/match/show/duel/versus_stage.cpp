@@ -16,11 +16,11 @@ constexpr Vec3 OFF_THE_GROUND{0, 0, -9000};
 constexpr float FIELD_OF_VIEW = 20;
 constexpr Vec3 STANDING_CAMERA{0, 6.2f, -92};
 constexpr float STANDING_HALF_GAP = 13.2f;
-/// Where the figures stand, the view is 38.7 high (32.4 when standing). A bat raised at arm's length reaches
-/// 27.8 above the ground, and the camera's height puts the ground 23% of the way up the screen: the bat's
+/// Where the figures stand, the view is 39.2 high (32.4 when standing). A bat raised at arm's length reaches
+/// 28.2 above the ground, and the camera's height puts the ground 23% of the way up the screen: the bat's
 /// blade ends 56 units under the top edge, and the knees show above the result's panels.
-constexpr float CELEBRATING_SCALE = 38.7f / 32.44f;
-constexpr Vec3 CELEBRATING_CAMERA{0, 10.45f, STANDING_CAMERA.z* CELEBRATING_SCALE};
+constexpr float CELEBRATING_SCALE = 39.2f / 32.44f;
+constexpr Vec3 CELEBRATING_CAMERA{0, 10.58f, STANDING_CAMERA.z* CELEBRATING_SCALE};
 constexpr float INWARD_TURN = 12;
 
 constexpr float ENTRY_SCALE = 0.6f;

@@ -357,27 +357,31 @@ namespace {
 
 TEST_F(ComputerDuel, TheWinnersRaisedBatKeepsOffTheTopEdgeAtEveryWindowShape) {
     constexpr float SCREEN_MARGIN = 48;
-    BeVeteran(3);
-    Enter();
-    Finish(true);
-    const Ref<VersusStage> stage = FindOfType<VersusStage>();
-    ASSERT_TRUE(stage);
-    const Camera& camera = *stage->node->GetInChildren<Camera>();
-    const Figure& winner = *stage->node->Find("User")->GetInChildren<Figure>();
     const Vec2 window = Application::screenSize;
-    std::map<float, float> closest;
-    for (int step = 0; step < 120; ++step) {
-        RunFor(0.1f);
-        for (const Vec2 size : {Vec2(1280, 720), Vec2(1920, 1080), Vec2(1024, 768), Vec2(2400, 1080)}) {
-            Application::FitScreenTo(size);
-            const float unitsPerPixel = Canvas::Extent().y / Application::screenSize.y;
-            const float gap = (Application::screenSize.y - TopOf(winner, camera)) * unitsPerPixel;
-            const auto [place, isNew] = closest.try_emplace(size.x, gap);
-            place->second = std::min(place->second, gap);
+    for (const bool won : {true, false}) {
+        BeVeteran(3);
+        Enter();
+        Finish(won);
+        const Ref<VersusStage> stage = FindOfType<VersusStage>();
+        ASSERT_TRUE(stage);
+        const Camera& camera = *stage->node->GetInChildren<Camera>();
+        const Figure& winner = *stage->node->Find(won ? "User" : "Opponent")->GetInChildren<Figure>();
+        std::map<float, float> closest;
+        for (int step = 0; step < 120; ++step) {
+            RunFor(0.1f);
+            for (const Vec2 size : {Vec2(1280, 720), Vec2(1920, 1080), Vec2(1024, 768), Vec2(2400, 1080)}) {
+                Application::FitScreenTo(size);
+                const float unitsPerPixel = Canvas::Extent().y / Application::screenSize.y;
+                const float gap = (Application::screenSize.y - TopOf(winner, camera)) * unitsPerPixel;
+                const auto [place, isNew] = closest.try_emplace(size.x, gap);
+                place->second = std::min(place->second, gap);
+            }
+            Application::FitScreenTo(window);
         }
-        Application::FitScreenTo(window);
+        for (const auto& [width, gap] : closest)
+            EXPECT_GE(gap, SCREEN_MARGIN)
+                << (won ? "the user" : "the opponent") << " at " << width << " wide";
     }
-    for (const auto& [width, gap] : closest) EXPECT_GE(gap, SCREEN_MARGIN) << "at " << width << " wide";
 }
 
 TEST_F(ComputerDuel, TheBackKeyClosesWhatStandsOverTheResultAndThenGoesHome) {
