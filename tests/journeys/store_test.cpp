@@ -214,5 +214,41 @@ TEST_F(Store, EachGiftFromTheOperatorIsPaidOnce) {
     EXPECT_FALSE(again.Find("inbox/unread/label").has_value());
 }
 
+// A month away on the server's clock: the streak starts again, the deals are the new ones, and no screen on
+// the way counts a time down below nothing.
+TEST_F(Store, AMonthAwayFindsTheNewDealsAndNoTimeBelowNothing) {
+    const Path profile = folder / "player";
+    {
+        Veteran(profile, server).Quit();
+    }
+    server.Admin({"advance-clock", std::to_string(31 * 24 * 3600)});
+
+    Game game(profile, server.GameOptions());
+    const auto expectNoTimeBelowNothing = [&](std::string_view where) {
+        for (const SeenWidget& widget : game.Widgets()) {
+            EXPECT_FALSE(widget.text.find('-') != std::string::npos &&
+                         widget.text.find_first_of("0123456789") != std::string::npos &&
+                         widget.text.find_first_of("hms") != std::string::npos)
+                << where << ": " << widget.path << " says " << widget.text;
+        }
+    };
+    game.WaitForText("CONTINUOUS LOGIN - DAY 1");
+    game.Run(POP_IN);
+    game.Screenshot("month_away_calendar");
+    expectNoTimeBelowNothing("the calendar");
+    ReachHomePage(game);
+    game.Screenshot("month_away_home");
+    expectNoTimeBelowNothing("the home page");
+
+    game.Tap("home/store");
+    game.Run(1);
+    game.Screenshot("month_away_deals");
+    expectNoTimeBelowNothing("the deals");
+    const std::string left = game.TextOf("dealTimer/time");
+    EXPECT_FALSE(left.starts_with("0s")) << left;
+    EXPECT_TRUE(left.find('d') == std::string::npos || left.starts_with("1d:")) << left;
+    game.Quit();
+}
+
 }  // namespace
 }  // namespace journeys

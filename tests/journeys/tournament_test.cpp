@@ -330,6 +330,49 @@ TEST_F(HostedTournament, ACancelledOneGivesOneTicketBackOnce) {
     EXPECT_FALSE(game.Find("ticketBack/claim"));
 }
 
+// The game is closed once it has sent its claim: the server takes it, and the answer is never heard.
+TEST_F(HostedTournament, AClaimWhoseAnswerWasLostIsOfferedAgainAndGrantsOneTicket) {
+    const std::string id = Create("rookie");
+    MakeGuestWithOnlineSave(folder / "ann", *server);
+    // Only a first start asks where the save is.
+    bool isFirst = true;
+    const auto start = [&] {
+        auto game = std::make_unique<Game>(folder / "ann", server->GameOptions());
+        if (std::exchange(isFirst, false)) game->Tap("body/online", 30);
+        ReachHomePage(*game);
+        return game;
+    };
+    const auto openFixtures = [&](Game& game) {
+        OpenList(game);
+        game.Tap(id + "/open");
+        game.WaitForText("MY MATCHES");
+    };
+
+    std::unique_ptr<Game> game = start();
+    Register(*game, id);
+    server->Admin({"cancel-tournament", id});
+    game->WaitForText("CANCELLED");
+    game->Tap("ticketBack/claim");
+    game->Quit();
+
+    game = start();
+    openFixtures(*game);
+    game->Screenshot("tournament_claim_again");
+    game->Tap("ticketBack/claim");
+    game->Run(1);
+    game->PressBack();
+    game->Run(0.5f);
+    EXPECT_EQ(game->TextOf("leagues/bronze/tickets"), "1");
+    game->Quit();
+
+    game = start();
+    openFixtures(*game);
+    EXPECT_FALSE(game->Find("ticketBack/claim"));
+    game->PressBack();
+    game->Run(0.5f);
+    EXPECT_EQ(game->TextOf("leagues/bronze/tickets"), "1");
+}
+
 TEST_F(HostedTournament, TheScreenCanBeLeftWhenTheServerIsGone) {
     Veteran game(folder / "ann", *server);
     server->Kill();

@@ -1,6 +1,5 @@
 #include "game/live/store/card_deals.h"
 
-#include "base/clock.h"
 #include "base/strings.h"
 #include "game/player/economy/card_bank_manager.h"
 #include "game/player/economy/user_deck_manager.h"
@@ -85,7 +84,8 @@ std::string CardDealOldPriceProduct(int position) {
 }
 
 TimeSpan RunDealClock() {
-    const TimeSpan left = DateTime::Parse(Config().expiryTime).value_or(DateTime()) - WallClock().UtcNow();
+    // The server set the deals' end by its own clock, which the device's need not agree with.
+    const TimeSpan left = TimeUntil(Config().expiryTime);
     if (left > TimeSpan() && !Deck().isStoreClosed) return left;
     Deck().isStoreClosed = true;
     Deck().currentCashCardIndex.assign(DEAL_POSITIONS, 0);

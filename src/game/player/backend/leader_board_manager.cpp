@@ -58,6 +58,12 @@ void SetOwedGains(const std::vector<OwedGain>& owed) {
     Preferences::Save();
 }
 
+/// The server tells a season's news once. It is kept here until the screen has told it, so that a game
+/// closed on the news, or before it was shown, tells it at the next start and pays its prize then.
+std::string NewsKey() {
+    return "league_news_" + BackendManager2::GetUserID();
+}
+
 std::optional<wire::LeagueAnswer> AnswerOf(const Task<Json>& call) {
     if (call.Succeeded()) return LeagueAnswerFrom(call.Result());
     LogInfo("FAILED! {}", call.Error());
@@ -142,9 +148,23 @@ void LeaderBoardManager::TakePushAnswer(const wire::LeagueAnswer& answer) {
     TakeAnswer(answer, PUSHED_TABLE);
 }
 
+void LeaderBoardManager::ForgetNews() {
+    if (!Preferences::HasKey(NewsKey())) return;
+    Preferences::DeleteKey(NewsKey());
+    Preferences::Save();
+}
+
 void LeaderBoardManager::TakeAnswer(const wire::LeagueAnswer& answer, int defaultSize) {
-    if (answer.status == "promoted" || answer.status == "relegated") {
-        isPromoted = answer.status == "promoted";
+    const bool isNews = answer.status == "promoted" || answer.status == "relegated";
+    if (isNews) {
+        Preferences::SetString(NewsKey(), answer.status);
+        Preferences::Save();
+    } else if (answer.status == "new_user") {
+        ForgetNews();
+    }
+    const std::string news = Preferences::GetString(NewsKey());
+    if (news == "promoted" || news == "relegated") {
+        isPromoted = news == "promoted";
         isRelegated = !isPromoted;
         firstTimeUser = welcomeUser = false;
         showLeaderBoard = true;

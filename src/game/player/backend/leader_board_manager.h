@@ -43,6 +43,8 @@ public:
     bool firstTimeUser = false;
     bool welcomeUser = true;
     bool showLeaderBoard = false;
+    /// The season's news has been seen to, and its prize handed over: it is no longer told at each start.
+    void ForgetNews();
 
     // Live users (leader_board_manager_live_users.cpp)
 

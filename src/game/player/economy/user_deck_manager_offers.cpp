@@ -1,5 +1,4 @@
 // The subscription pass, the card-deal period and the kit-bag offers.
-#include "base/clock.h"
 #include "game/player/economy/kit_bag_bank.h"
 #include "game/player/economy/signed_in_account.h"
 #include "game/player/economy/user_deck_manager.h"
@@ -39,7 +38,7 @@ void UserDeckManager::SubscriptionPurchaseSucessFul(const Subscription& pass) {
 }
 
 void UserDeckManager::ResetNewOfferData() {
-    if (DateTime::Parse(storeCardData.expiryTime) <= WallClock().UtcNow()) {
+    if (DateTime::Parse(storeCardData.expiryTime) <= ServerDateTime()) {
         isStoreClosed = true;
         return;
     }

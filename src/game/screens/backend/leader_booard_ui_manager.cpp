@@ -213,12 +213,14 @@ void LeaderBooardUiManager::CloseResultPanel(Ref<Node> panel) {
 
 void LeaderBooardUiManager::CloseRelegatedPanel() {
     CloseResultPanel(panel_relegatedObj);
+    League().ForgetNews();
 }
 
 void LeaderBooardUiManager::ClosePromotedPanel() {
     CloseResultPanel(panel_promotedObj);
     const std::string prize = ToUpper(League().GetPromotedPrize());
     if (!prize.empty()) UiManager::Find()->OpenKitBagWithKitId(prize);
+    League().ForgetNews();
 }
 
 void LeaderBooardUiManager::SetLocalNotification() {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "game/live/store/card_deals.h"
 #include "game/player/economy/card_lists.h"
 #include "game/player/economy/kit_bag_times.h"
+#include "game/player/economy/signed_in_account.h"
 #include "game/records/data/save_file.h"
 #include "support/economy_test.h"
 
@@ -150,6 +152,38 @@ TEST_F(UserStateTest, ThePassEndsOnItsLastDayAndDealsRenewWithTheirPeriod) {
     WallClock().Skip(TimeSpan::FromDays(1));
     Deck().ResetNewOfferData();
     EXPECT_TRUE(Deck().isStoreClosed);
+}
+
+/// A server whose clock is some way off the device's, as after the operator moves it on.
+class ServerClockOff : public base::Tracked, public SignedInAccount {
+public:
+    explicit ServerClockOff(TimeSpan off) : off(off), before(signedInAccount) { signedInAccount = this; }
+    ~ServerClockOff() { signedInAccount = before; }
+
+    DateTime ServerNow() const override { return WallClock().UtcNow() + off; }
+    std::string UserId() const override { return "someone"; }
+
+private:
+    TimeSpan off;
+    Ref<SignedInAccount> before;
+};
+
+TEST_F(UserStateTest, TheDealsRunOnTheServersClock) {
+    GrantSquad();
+    for (const int daysOff : {-3, 3}) {
+        SCOPED_TRACE(daysOff);
+        const ServerClockOff server(TimeSpan::FromDays(daysOff));
+        Deck().isStoreClosed = false;
+        Deck().storeCardData.expiryTime = ServerDateTime().AddHours(10).ToString();
+        Deck().ResetNewOfferData();
+        EXPECT_FALSE(Deck().isStoreClosed);
+        EXPECT_NEAR(RunDealClock().TotalHours(), 10, 0.01);
+        EXPECT_FALSE(Deck().isStoreClosed);
+
+        Deck().storeCardData.expiryTime = ServerDateTime().AddSeconds(-1).ToString();
+        Deck().ResetNewOfferData();
+        EXPECT_TRUE(Deck().isStoreClosed);
+    }
 }
 
 TEST_F(UserStateTest, CardsReadyToUpgradeAreListedFirst) {

@@ -129,5 +129,29 @@ TEST_F(LeagueScreen, APromotionPaysItsKitBagOnce) {
     EXPECT_FALSE(Screen().IsOpen());
 }
 
+// The server tells the news once; the game is closed on it, before the prize is handed over.
+TEST_F(LeagueScreen, APromotionLeftUnseenToIsToldAgainAtTheNextStartAndPaidOnce) {
+    Admin({"end-season"});
+    RelaunchUntil("leagueOver/panel/body/ok");
+    RelaunchUntil("leagueOver/panel/body/ok");
+    Tap("leagueOver/panel/body/ok");
+    EXPECT_EQ(TextOf("promoted/panel/body/name"), "ROOKIE");
+    Launch();
+    ASSERT_TRUE(RunUntil([&] {
+        if (!CanTap("promoted/panel/body/ok")) Tap("leagueOver/panel/body/ok");
+        return CanTap("promoted/panel/body/ok");
+    }));
+
+    const int coins = Deck().Coins;
+    Tap("promoted/panel/body/ok");
+    EXPECT_TRUE(Menu().isInKitBagResults);
+    TapThroughKitBag();
+    EXPECT_GT(Deck().Coins, coins);
+
+    Launch();
+    EXPECT_FALSE(LeaderBoardManager::Instance->isPromoted);
+    EXPECT_FALSE(Screen().IsOpen());
+}
+
 }  // namespace
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/player/economy/card_art.h"
 #include "game/records/data/save_file.h"
 #include "game/screens/economy/kit_bag_single_drop_ui_manager.h"
+#include "game/screens/store/store_panel_manager.h"
 #include "support/store_test.h"
 
 namespace game {
@@ -152,6 +153,33 @@ TEST_F(EconomyScreens, TheRowOfDropsNamesEveryCardAtAReadableSize) {
     }
 }
 
+TEST_F(EconomyScreens, ThePacksSealsKeepTheirDistanceFromThePacksTitles) {
+    constexpr float SPACING = 8;
+    int seals = 0;
+    Touch("home/store");
+    for (const auto& [section, sealId] : {std::pair(StoreSection::KitBags, "offer"),
+                                          {StoreSection::Cash, "tag"},
+                                          {StoreSection::Coins, "tag"}}) {
+        Touch(At("storePanel/tabs")->Child(static_cast<int>(section)));
+        for (const Ref<Node>& tile : At("storePanel/tiles")->Children()) {
+            Widget& seal = *tile->Find<Widget>(sealId);
+            if (!seal.node->IsActive()) continue;
+            ++seals;
+            engine::UiSystem::Report();
+            Widget& title = *tile->Find<Widget>("title");
+            const TextBlock& words = title.text->SetIn(title.extent);
+            const Vec2 wordsAt = (title.extent - words.size) * title.text->format.align;
+            const Area set = title.toCanvas.Bounds({wordsAt, wordsAt + words.size});
+            // The seal is round, whatever its turn.
+            const Vec2 centre = seal.CanvasArea().Centre();
+            const float radius = seal.extent.x / 2 * seal.toCanvas.Scale();
+            const float gap = glm::distance(centre, glm::clamp(centre, set.min, set.max)) - radius;
+            EXPECT_GE(gap, SPACING) << title.text->Value() << ": " << seal.node->Find<Text>("label")->Shown();
+        }
+    }
+    EXPECT_GE(seals, 4) << "the most popular and the best value of each shelf of money";
+}
+
 TEST_F(EconomyScreens, QuittingDuringAnOpeningLosesNothingAndDoublesNothing) {
     const int coins = Deck().Coins;
     const std::string starId = Bank().GetCardByGrade(CardLevel::Legendary).front()->id;
@@ -181,6 +209,23 @@ TEST_F(EconomyScreens, TheFreeBagComesEveryTwoHoursAndTheSixesBagAtThirty) {
     Relaunch();
     EXPECT_FALSE(Shows("freeBag/open"));
     EXPECT_EQ(Says("sixesBag/sixes/label"), "0/30");
+}
+
+// Nothing else is saved meanwhile: the bag's clock must keep its start across the restarts.
+TEST_F(EconomyScreens, TheFreeBagsClockRunsOnAcrossRestarts) {
+    Relaunch(1);
+    EXPECT_FALSE(Shows("freeBag/open"));
+    Relaunch(1.01);
+    ASSERT_TRUE(Shows("freeBag/open"));
+    Touch("freeBag/open");
+    ASSERT_TRUE(RunUntil([&] {
+        Shows("details/decline") ? Touch("details/decline") : TapScreen(0.1f);
+        return !Menu().isInKitBagResults;
+    }));
+    Relaunch(1);
+    EXPECT_FALSE(Shows("freeBag/open"));
+    Relaunch(1.01);
+    EXPECT_TRUE(Shows("freeBag/open"));
 }
 
 TEST_F(EconomyScreens, AnUpgradeNeedsEveryCoinAndEveryCopy) {

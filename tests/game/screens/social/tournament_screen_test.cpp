@@ -179,6 +179,20 @@ TEST_F(TournamentScreen, AClaimWhoseAnswerWasLostIsOfferedAgainAndGrantedOnce) {
     EXPECT_EQ(claimed().size(), 1u);
 }
 
+// The operator has moved the server's clock on, and the device's has stayed behind.
+TEST_F(TournamentScreen, TheWaitForARoundIsCountedOnTheServersClock) {
+    const std::string id = Create("rookie");
+    Open();
+    Touch(id + "/register");
+    // The draw is made, and the first round opens in a quarter of a minute.
+    Admin({"advance-clock", std::to_string(LEAD - 15)});
+    ComeBackAfter(0);
+    CloseGreetings();
+    Menu().OpenTournmentDetails(id);
+    RunFor(2);
+    EXPECT_TRUE(TextOf("myRound1/starting").starts_with("starting in 0m ")) << TextOf("myRound1/starting");
+}
+
 /// The user has entered a match against a bot, and the game has not started it.
 class EnteredFixture : public TournamentScreen {
 protected:

@@ -95,7 +95,8 @@ void ResultPage::ShowSide(Node& side, const DuelInnings& innings, int trophies, 
 }
 
 void ResultPage::BringFiguresOn() {
-    const Ref<VersusStage> stage = VersusStage::Create(node->Require<Canvas>()->order - 1);
+    const Ref<VersusStage> stage =
+        VersusStage::Create(node->Require<Canvas>()->order - 1, VersusStage::Framing::Celebrating);
     stage->AddBackdrop();
     stage->Enter(VersusStage::Side::User)->animator->SetTrigger(result.won ? "Winner" : "Looser");
     stage->Enter(VersusStage::Side::Opponent)->animator->SetTrigger(result.won ? "Looser" : "Winner");

@@ -9,10 +9,12 @@ namespace game {
 class VersusStage final : public Component {
 public:
     enum class Side { User, Opponent };
+    /// Standing: the figures fill the screen from its top fifth to its bottom third. Celebrating: the camera
+    /// stands farther back and higher, so that a bat raised over the head stays clear of the top edge and the
+    /// feet sink a little below the bottom third. Either way they stand 440 units either side of the middle.
+    enum class Framing { Standing, Celebrating };
 
-    /// The figures stand 440 units either side of the middle, from the top fifth of the screen to its bottom
-    /// third.
-    static Ref<VersusStage> Create(int cameraDepth);
+    static Ref<VersusStage> Create(int cameraDepth, Framing framing = Framing::Standing);
 
     /// Hides whatever is behind the figures, or only dims it.
     void AddBackdrop(bool isSeeThrough = false);
@@ -24,6 +26,7 @@ private:
     void OnDestroy() override;
 
     Ref<Node> backdrop;
+    float halfGap = 0;
 };
 
 }  // namespace game

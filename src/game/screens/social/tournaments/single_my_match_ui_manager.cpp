@@ -1,6 +1,5 @@
 #include "game/screens/social/tournaments/single_my_match_ui_manager.h"
 
-#include "base/clock.h"
 #include "engine/host/preferences.h"
 #include "game/player/online/tournament_match.h"
 #include "game/records/data/game_data.h"
@@ -79,8 +78,8 @@ void SingleMyMatchUiManager::ShowStatus() {
 
 void SingleMyMatchUiManager::OnUpdate() {
     if (!showStartingTime) return;
-    startingTimeText->Set(
-        StartingText(DateTime::FromUnixSeconds(Record().WindowOf(Stage()).start) - WallClock().UtcNow()));
+    startingTimeText->Set(StartingText(DateTime::FromUnixSeconds(Record().WindowOf(Stage()).start) -
+                                       BackendManager2::getServerDateTime()));
 }
 
 void SingleMyMatchUiManager::StartIfBothEntered() {

@@ -1,9 +1,12 @@
 // From the Play button to the ways off the result page, against the computer.
 #include "engine/host/settings.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderers.h"
 #include "game/match/play/duel/opponent_profile.h"
 #include "game/match/play/innings/multiplayer_game_manager.h"
 #include "game/match/show/duel/duel_intro.h"
 #include "game/match/show/duel/result_page.h"
+#include "game/match/show/duel/versus_stage.h"
 #include "game/player/online/lobby/match_preferences.h"
 #include "game/player/platform/my_plugin_manager.h"
 #include "support/match_test.h"
@@ -57,6 +60,31 @@ protected:
         AwaitShown("purchase/" + answer);
         Tap("purchase/" + answer);
         RunFor(2);
+    }
+
+    /// The highest point of the figure's meshes as the camera shows it, in pixels from the bottom.
+    static float TopOf(const Figure& figure, const Camera& camera) {
+        float top = -INFINITY;
+        for (const Ref<MeshRenderer>& part : figure.node->GetAllInChildren<MeshRenderer>()) {
+            if (!part->node->IsActive()) continue;
+            const Mat4 world = part->node->WorldMatrix();
+            for (const Vertex& vertex : part->mesh->vertices) {
+                Vec3 point = world * Vec4(vertex.position, 1);
+                if (const Skin* skin = part->skin.get()) {
+                    Vec3 bent(0);
+                    for (int i = 0; i < 4; ++i) {
+                        if (vertex.weights[i] == 0) continue;
+                        const Mat4 bone = skin->bones[vertex.bones[i]]->WorldMatrix();
+                        const Vec3 moved =
+                            bone * skin->restToBone[vertex.bones[i]] * Vec4(vertex.position, 1);
+                        bent += moved * (vertex.weights[i] / 255.0f);
+                    }
+                    point = bent;
+                }
+                top = std::max(top, camera.WorldToScreen(point).y);
+            }
+        }
+        return top;
     }
 
     void StayAway(float seconds) {
@@ -326,6 +354,35 @@ TEST_F(ComputerDuel, ASixAndThenADoubledSixDoNotOutlastAHumansPatience) {
 
 namespace game {
 namespace {
+
+TEST_F(ComputerDuel, TheWinnersRaisedBatKeepsOffTheTopEdgeAtEveryWindowShape) {
+    constexpr float SCREEN_MARGIN = 48;
+    const Vec2 window = Application::screenSize;
+    for (const bool won : {true, false}) {
+        BeVeteran(3);
+        Enter();
+        Finish(won);
+        const Ref<VersusStage> stage = FindOfType<VersusStage>();
+        ASSERT_TRUE(stage);
+        const Camera& camera = *stage->node->GetInChildren<Camera>();
+        const Figure& winner = *stage->node->Find(won ? "User" : "Opponent")->GetInChildren<Figure>();
+        std::map<float, float> closest;
+        for (int step = 0; step < 120; ++step) {
+            RunFor(0.1f);
+            for (const Vec2 size : {Vec2(1280, 720), Vec2(1920, 1080), Vec2(1024, 768), Vec2(2400, 1080)}) {
+                Application::FitScreenTo(size);
+                const float unitsPerPixel = Canvas::Extent().y / Application::screenSize.y;
+                const float gap = (Application::screenSize.y - TopOf(winner, camera)) * unitsPerPixel;
+                const auto [place, isNew] = closest.try_emplace(size.x, gap);
+                place->second = std::min(place->second, gap);
+            }
+            Application::FitScreenTo(window);
+        }
+        for (const auto& [width, gap] : closest)
+            EXPECT_GE(gap, SCREEN_MARGIN)
+                << (won ? "the user" : "the opponent") << " at " << width << " wide";
+    }
+}
 
 TEST_F(ComputerDuel, TheBackKeyClosesWhatStandsOverTheResultAndThenGoesHome) {
     BeVeteran(3);

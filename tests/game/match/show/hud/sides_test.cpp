@@ -182,6 +182,34 @@ TEST_F(ThreeSides, TheConfidencePanelNamesEveryStrikerAtAReadableSize) {
     }
 }
 
+TEST_F(ThreeSides, TheBowlerSelectorKeepsOffTheScreensEdgesAndNamesEveryBowlerAtAReadableSize) {
+    constexpr float SCREEN_MARGIN = 48;
+    const Vec2 window = Application::screenSize;
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2400, 1080)}) {
+        Load({});
+        Application::FitScreenTo(size);
+        AwaitSelection();
+        RunFor(SETTLING_TIME);
+        engine::UiSystem::Report();
+        const Area sheet = scene.bowlerSelector->node->Find<Widget>("sheet")->CanvasArea();
+        const Vec2 screen = Canvas::Extent();
+        EXPECT_GE(std::min({sheet.min.x, sheet.min.y, screen.x - sheet.max.x, screen.y - sheet.max.y}),
+                  SCREEN_MARGIN)
+            << "at " << size.x << "x" << size.y;
+        for (const PlayerCard& card : Bank().myPlayerCardPack.playerCards) {
+            for (const char* name : {"bowler0/name", "matchUp/bowler/name", "matchUp/batsman1/name"})
+                scene.bowlerSelector->node->Find<Text>(name)->SetLiteral(card.name);
+            RunFrame();
+            for (const char* name : {"bowler0/name", "matchUp/bowler/name", "matchUp/batsman1/name"}) {
+                const auto seen = OnScreen(name);
+                ASSERT_TRUE(seen) << name;
+                EXPECT_GE(seen->textSize, 24) << card.name << " in " << name << " at " << size.x;
+            }
+        }
+    }
+    Application::FitScreenTo(window);
+}
+
 TEST_F(ThreeSides, TheTimingBarShowsOneTimingAtATime) {
     Load({});
     HoldUpPlay();
