@@ -97,8 +97,12 @@ TEST_F(Auth, BansStopCallsButLetTheGameReadItsWayToThePanel) {
     EXPECT_FALSE(Succeeds(user.Backend().Write("tournaments/test", 1)));
     EXPECT_TRUE(Succeeds(user.Backend().Read("StoreData")));
     EXPECT_EQ(Result(user.Backend().Read("bannedDevices/" + user.Uid())), "yes");
+    EXPECT_FALSE(Succeeds(user.Backend().Call("serverLog", {{"msg", "banned"}})));
     Admin({"unban", user.Uid()});
     EXPECT_TRUE(Succeeds(user.Backend().Write("tournaments/test", 1)));
+    EXPECT_TRUE(Succeeds(user.Backend().Call("serverLog", {{"msg", "unbanned"}})));
+    EXPECT_NE(Admin({"logs"}).find("unbanned"), std::string::npos);
+    EXPECT_EQ(Admin({"logs"}).find("\"banned\""), std::string::npos);
 }
 
 TEST_F(Auth, ABannedDeviceIsRefusedLikeABannedUserOnEveryRoute) {
@@ -116,6 +120,7 @@ TEST_F(Auth, ABannedDeviceIsRefusedLikeABannedUserOnEveryRoute) {
         EXPECT_FALSE(Succeeds(backend.Call("inboxsystem-fetchInboxData", {{"userId", player.Uid()}})))
             << when;
         EXPECT_FALSE(Succeeds(backend.PostForm("claim", {}))) << when;
+        EXPECT_FALSE(Succeeds(backend.Call("serverLog", {{"msg", when}}))) << when;
     };
     isRefused("while it stays connected");
     // The game resumes its sign-in as it greets the server.
@@ -123,6 +128,10 @@ TEST_F(Auth, ABannedDeviceIsRefusedLikeABannedUserOnEveryRoute) {
     isRefused("once it has come back");
     EXPECT_EQ(claimedBy, "");
     EXPECT_EQ(Result(player.Backend().Read(save)), (Json{{"coins", 5}}));
+    // The game signs out before it sends its log, and the device is still known then.
+    player.Backend().SignOut();
+    EXPECT_FALSE(Succeeds(player.Backend().Call("serverLog", {{"msg", "signed out"}})));
+    EXPECT_EQ(Admin({"logs"}), "");
 }
 
 TEST_F(Auth, AnAccountBelongsToWhoeverHoldsItsPassword) {

@@ -26,7 +26,8 @@ public:
         hub.OnRequest("getServerTime", Access::Anyone, [&hub](Session&, const Json&) -> Json {
             return {{"msg", hub.Now().UnixMilliseconds()}};
         });
-        // Open to all, because the game signs out before it offers to send its log.
+        // Open to the signed out, because the game signs out before it offers to send its log; but a banned
+        // user or device only reads.
         hub.OnRequest("serverLog", Access::Anyone, std::bind_front(&Support::KeepLog, this));
         hub.OnRequest("logFacebookDataUpdate", Access::User, std::bind_front(&Support::KeepMove, this));
         hub.OnCommand("logs",
@@ -36,7 +37,8 @@ public:
     }
 
 private:
-    Json KeepLog(Session&, const Json& payload) {
+    Json KeepLog(Session& caller, const Json& payload) {
+        Require(!hub.IsBanned(caller), "banned");
         Require(logs.Take(hub.SteadySeconds()), "too many logs");
         const std::string text = base::TextMember(payload, "msg");
         // What went wrong is at the end.

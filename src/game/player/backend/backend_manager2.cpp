@@ -9,6 +9,8 @@ using namespace chain;
 namespace {
 
 constexpr float START_UP_SECONDS = 30;
+/// The device's clock ahead of the frames by more than this: the computer slept, or the clock was set.
+constexpr double SLEEP_SECONDS = 10;
 /// A phone's keychain outlives the app, so a fresh installation there must sign out once.
 constexpr const char* HAS_SIGNED_OUT_ONCE = "MacFix";
 
@@ -33,7 +35,7 @@ void BackendManager2::OnStart() {
 
 void BackendManager2::OnApplicationPause(bool paused) {
     if (!paused && realTimeWhenHeard && services::TheDevice().IsNetworkReachable())
-        StartRoutine(GetServerTime(false));
+        reaskServerTime = StartRoutine(GetServerTime(false, true));
 }
 
 /// Meanwhile the server has marked the player offline, and a push about another device would have been lost.
@@ -72,15 +74,25 @@ void BackendManager2::InitializeBackend() {
     }
 }
 
-Routine BackendManager2::GetServerTime(bool isStart) {
+void BackendManager2::OnUpdate() {
+    if (!realTimeWhenHeard || reaskServerTime.IsRunning()) return;
+    const double deviceSeconds = (WallClock().UtcNow() - deviceTimeWhenHeard).TotalSeconds();
+    if (deviceSeconds - (Time::PreciseRealNow() - *realTimeWhenHeard) > SLEEP_SECONDS)
+        reaskServerTime = StartRoutine(GetServerTime(false, true));
+}
+
+Routine BackendManager2::GetServerTime(bool isStart, bool isReask) {
     const auto answer = co_await TheBackend().Call("getServerTime", {{"text", ""}, {"push", true}});
     if (answer.Succeeded() && Member(answer.Result(), "msg").is_number_integer()) {
         serverTimeWhenHeard = DateTime::FromUnixMilliseconds(IntMember(answer.Result(), "msg"));
+    } else if (isReask) {
+        serverTimeWhenHeard = ServerNow();
     } else {
         serverTimeWhenHeard = WallClock().UtcNow();
         Note("Get Server Time :" + answer.Error(), Loading_ReadDateTimeError);
     }
     realTimeWhenHeard = Time::PreciseRealNow();
+    deviceTimeWhenHeard = WallClock().UtcNow();
     if (isStart) StartRoutine(CheckForLatestVersion());
 }
 

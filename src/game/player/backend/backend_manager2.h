@@ -172,6 +172,9 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnApplicationPause(bool paused) override;
+    /// Asks the server's time again once the device's clock has gone on without the frames, as across a
+    /// sleep.
+    void OnUpdate() override;
 
     static void Report(E_EVENT_NAME event);
     /// Logs the line and reports the event.
@@ -182,7 +185,8 @@ private:
     void InitializeBackend();
     void StartRoutineForConnectionTimeOut(float seconds = LOGIN_SECONDS);
     Routine routineForLoginTimer(float seconds);
-    Routine GetServerTime(bool isStart);
+    /// A second ask that fails keeps the time worked out so far; a first one falls back on the device's.
+    Routine GetServerTime(bool isStart, bool isReask = false);
     void UserAuthIsPresentContinue();
     void LoadCompleteStartGame();
 
@@ -262,6 +266,9 @@ private:
     std::string _serverLogValues;
     DateTime serverTimeWhenHeard;
     std::optional<double> realTimeWhenHeard;
+    /// The device's clock at the same moment: only to see a sleep, never to tell the time.
+    DateTime deviceTimeWhenHeard;
+    RoutineHandle reaskServerTime;
 
     bool isInitCompleted = false;
     /// A login that was asked for before the chain had got far enough.

@@ -13,6 +13,8 @@ namespace {
 
 constexpr float RETRY_PERIOD = 10;
 constexpr size_t GRANT_ID_LENGTH = 24;
+/// As many as the save keeps claims.
+constexpr size_t CLAIMS_KEPT = 64;
 
 std::string OwedKey() {
     return "tickets_owed_" + MyPluginManager::UserId();
@@ -21,6 +23,16 @@ std::string OwedKey() {
 /// The owed tickets on their way to the server, under an id of their own.
 std::string PayingKey() {
     return "tickets_paying_" + MyPluginManager::UserId();
+}
+
+/// The claims whose tickets have been granted, latest last.
+std::string ClaimsKey() {
+    return "tickets_claims_" + MyPluginManager::UserId();
+}
+
+std::vector<std::string> GrantedClaims() {
+    return FromJsonText<std::vector<std::string>>(Preferences::GetString(ClaimsKey()))
+        .value_or(std::vector<std::string>());
 }
 
 std::string RecordPath() {
@@ -34,7 +46,6 @@ TournamentTicketData Owed(const std::string& key) {
 void ChangeOwed(const std::string& key, int bronze, int silver, int gold) {
     Preferences::SetString(key,
                            ToJsonText(Owed(key).NewTournamentDataWithAddedTickets(bronze, silver, gold)));
-    Preferences::Save();
 }
 
 }  // namespace
@@ -92,7 +103,29 @@ void TournamentTicketSyncManager::WriteNextChange() {
 
 void TournamentTicketSyncManager::GrantTickets(int bronze, int silver, int gold) {
     ChangeOwed(OwedKey(), bronze, silver, gold);
+    Preferences::Save();
     PayWhatIsOwed();
+}
+
+void TournamentTicketSyncManager::GrantTicketsFor(const std::string& claimId, int bronze, int silver,
+                                                  int gold) {
+    std::vector<std::string> claims = GrantedClaims();
+    if (std::ranges::find(claims, claimId) != claims.end()) {
+        LogInfo("the tickets of {} are granted already", claimId);
+        return;
+    }
+    claims.push_back(claimId);
+    if (claims.size() > CLAIMS_KEPT) claims.erase(claims.begin());
+    // The tickets and the claim's mark in one save: a game cut off after it owes them, and knows why.
+    ChangeOwed(OwedKey(), bronze, silver, gold);
+    Preferences::SetString(ClaimsKey(), ToJsonText(claims));
+    Preferences::Save();
+    PayWhatIsOwed();
+}
+
+bool TournamentTicketSyncManager::HasGranted(const std::string& claimId) {
+    const std::vector<std::string> claims = GrantedClaims();
+    return std::ranges::find(claims, claimId) != claims.end();
 }
 
 void TournamentTicketSyncManager::PayWhatIsOwed() {

@@ -30,6 +30,10 @@ public:
 
     /// For tickets that were paid for or earned: they stay owed, across restarts too, until they are written.
     void GrantTickets(int bronze, int silver, int gold);
+    /// The same for the tickets of a claim, under its id: they are owed once, however often it is answered.
+    void GrantTicketsFor(const std::string& claimId, int bronze, int silver, int gold);
+    /// Whether the tickets of that claim are owed here already, or paid.
+    static bool HasGranted(const std::string& claimId);
 
     /// The user's counts have changed.
     Event<> ticketsChanged;

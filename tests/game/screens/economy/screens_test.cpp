@@ -228,6 +228,14 @@ TEST_F(EconomyScreens, TheFreeBagsClockRunsOnAcrossRestarts) {
     EXPECT_TRUE(Shows("freeBag/open"));
 }
 
+// The computer slept with the game open: no frame ran, and the clock moved on.
+TEST_F(EconomyScreens, TheFreeBagIsReadyAfterTheComputerSleptThroughItsWait) {
+    EXPECT_FALSE(Shows("freeBag/open"));
+    WallClock().Skip(TimeSpan::FromHours(2.1));
+    RunFor(5);
+    EXPECT_TRUE(Shows("freeBag/open"));
+}
+
 TEST_F(EconomyScreens, AnUpgradeNeedsEveryCoinAndEveryCopy) {
     UserPlayerCard& card = **std::ranges::find(Deck().MyStartingXi, 1,
                                                [](auto* owned) { return owned->properties.currentLevel; });

@@ -179,6 +179,36 @@ TEST_F(TournamentScreen, AClaimWhoseAnswerWasLostIsOfferedAgainAndGrantedOnce) {
     EXPECT_EQ(claimed().size(), 1u);
 }
 
+// The answer came and the ticket went into the ticket ledger, but the game was cut off before the save
+// could mark the claim as granted.
+TEST_F(TournamentScreen, AClaimCutOffBetweenItsTicketAndItsMarkGrantsOneTicket) {
+    const std::string id = Create("rookie");
+    Open();
+    Touch(id + "/register");
+    Admin({"cancel-tournament", id});
+    Menu().OpenTournmentDetails(id);
+    RunFor(2);
+    const int before = Deck().ticketData.bronzeTickets;
+    TapAt(OnScreen("ticketBack/claim")->rect.Center());
+    ASSERT_EQ(Deck().tournamentClaims.size(), 1u);
+    ASSERT_FALSE(Deck().tournamentClaims[0].isGranted) << "the answer is still to come";
+    // Left held on purpose: the game is gone before the save that it holds back is written.
+    new UserDeckManager::HeldSaves(Deck());
+    ASSERT_TRUE(
+        RunUntil([&] { return std::ranges::any_of(Deck().tournamentClaims, &TournamentClaim::isGranted); }));
+    session.reset();
+
+    Launch();
+    CloseGreetings();
+    Menu().OpenTournmentDetails(id);
+    RunFor(2);
+    EXPECT_FALSE(CanTap("ticketBack/claim"));
+    if (CanTap("ticketBack/claim")) Tap("ticketBack/claim");
+    EXPECT_TRUE(RunUntil([&] { return Deck().ticketData.bronzeTickets > before; }, 30));
+    RunFor(12);
+    EXPECT_EQ(Deck().ticketData.bronzeTickets, before + 1);
+}
+
 // The operator has moved the server's clock on, and the device's has stayed behind.
 TEST_F(TournamentScreen, TheWaitForARoundIsCountedOnTheServersClock) {
     const std::string id = Create("rookie");

@@ -126,6 +126,64 @@ std::array<Ref<Node>, 3> LBWUI::Begins() const {
     return {pitch->Find("begin"), pointOfImpact->Find("begin"), ball->Find("begin")};
 }
 
+void LBWUI::Stack(const std::array<int, 3>& topToBottom) {
+    const std::array<Node*, 3> groups{pitch.Get(), pointOfImpact.Get(), ball.Get()};
+    for (int place = 0; place < 3; ++place) groups[topToBottom[place]]->SetSiblingIndex(place);
+    Widget::Of(pitch.Get())->LayOut();
+}
+
+int Crossings(const std::vector<std::array<Vec2, 3>>& lines) {
+    const auto side = [](Vec2 from, Vec2 to, Vec2 point) {
+        const Vec2 along = to - from, across = point - from;
+        return along.x * across.y - along.y * across.x;
+    };
+    const auto cross = [&](Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+        return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+    };
+    int crossings = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        for (size_t j = i + 1; j < lines.size(); ++j) {
+            for (int a = 0; a < 2; ++a) {
+                for (int b = 0; b < 2; ++b)
+                    crossings += cross(lines[i][a], lines[i][a + 1], lines[j][b], lines[j][b + 1]);
+            }
+        }
+    }
+    return crossings;
+}
+
+std::array<int, 3> UntangledStack(const std::array<int, 3>& current,
+                                  const std::array<std::optional<Vec2>, 3>& marks,
+                                  const std::array<Vec2, 3>& begins, float bend) {
+    std::vector<int> places;
+    std::vector<Vec2> starts;
+    for (int place = 0; place < 3; ++place) {
+        if (!marks[current[place]]) continue;
+        places.push_back(place);
+        starts.push_back(begins[current[place]]);
+    }
+    const auto crossingsOf = [&](const std::array<int, 3>& order) {
+        std::vector<std::array<Vec2, 3>> lines;
+        for (size_t k = 0; k < places.size(); ++k)
+            lines.push_back({starts[k], starts[k] + Vec2(bend, 0), *marks[order[places[k]]]});
+        return Crossings(lines);
+    };
+    std::array<int, 3> best = current;
+    int fewest = crossingsOf(current);
+    std::vector<int> marked;
+    for (const int place : places) marked.push_back(current[place]);
+    std::ranges::sort(marked);
+    do {
+        std::array<int, 3> order = current;
+        for (size_t k = 0; k < places.size(); ++k) order[places[k]] = marked[k];
+        if (const int crossings = crossingsOf(order); crossings < fewest) {
+            fewest = crossings;
+            best = order;
+        }
+    } while (fewest > 0 && std::ranges::next_permutation(marked).found);
+    return best;
+}
+
 // LineConnector
 
 LineConnector::LineConnector(Ref<LBWUI> labels, Ref<Node> lines, Ref<Node> dotsGroup)
@@ -154,8 +212,30 @@ void LineConnector::Point(Label label, Ref<Node> pointer) {
     pointers[label] = pointer;
 }
 
+std::vector<std::array<Vec2, 3>> LineConnector::Drawn() const {
+    std::vector<std::array<Vec2, 3>> shown;
+    for (Label label : {PITCH, POI, BALL}) {
+        if (lines[2 * label] && lines[2 * label]->node->IsActiveSelf()) shown.push_back(drawn[label]);
+    }
+    return shown;
+}
+
 void LineConnector::OnLateUpdate() {
     if (!labels || !linesGroup) return;
+    // The marks move with the camera, so the verdicts are stacked again whenever their lines would cross.
+    if (enabled && camera) {
+        const std::array<Ref<Node>, 3> begins = labels->Begins();
+        std::array<std::optional<Vec2>, 3> marks;
+        std::array<Vec2, 3> starts{};
+        for (Label label : {PITCH, POI, BALL}) {
+            if (!show[label] || !pointers[label]) continue;
+            marks[label] = Vec2(camera->WorldToScreen(pointers[label]->Position()));
+            starts[label] = Widget::Of(begins[label].Get())->ScreenRect().Center();
+        }
+        const float bend = LINE_BEND * PixelsPerUnit();
+        if (const std::array<int, 3> order = UntangledStack(stacked, marks, starts, bend); order != stacked)
+            labels->Stack(stacked = order);
+    }
     for (Label label : {PITCH, POI, BALL}) {
         const bool drawn = enabled && show[label] && pointers[label] && camera;
         dots[label]->SetActive(drawn);
@@ -168,19 +248,22 @@ void LineConnector::OnLateUpdate() {
 void LineConnector::Draw(Label label) {
     const Vec3 end = camera->WorldToScreen(pointers[label]->Position());
     const Rect from = Widget::Of(labels->Begins()[label].Get())->ScreenRect();
-    Widget& group = *Widget::Of(linesGroup.Get());
-    const float pixelsPerUnit = group.ScreenRect().Size().y / std::max(group.Size().y, 1e-3f);
     const Vec2 start = from.Center();
-    const Vec2 bend = start + Vec2(LINE_BEND * pixelsPerUnit, 0);
+    const Vec2 bend = start + Vec2(LINE_BEND * PixelsPerUnit(), 0);
     dots[label]->MoveToPixel(Vec2(end));
     Segment(*lines[2 * label], Vec2(end), bend);
     Segment(*lines[2 * label + 1], bend, start);
+    drawn[label] = {start, bend, Vec2(end)};
+}
+
+// Measured on the group, which never turns: a turned line's rectangle is its bounds.
+float LineConnector::PixelsPerUnit() const {
+    Widget& group = *Widget::Of(linesGroup.Get());
+    return group.ScreenRect().Size().y / std::max(group.Size().y, 1e-3f);
 }
 
 void LineConnector::Segment(Widget& line, Vec2 from, Vec2 to) const {
-    // Measured on the group, which never turns: a turned line's rectangle is its bounds.
-    Widget& group = *Widget::Of(linesGroup.Get());
-    const float pixelsPerUnit = group.ScreenRect().Size().y / std::max(group.Size().y, 1e-3f);
+    const float pixelsPerUnit = PixelsPerUnit();
     const Vec2 along = to - from;
     line.SetSize({glm::length(along) / pixelsPerUnit, LINE_THICKNESS});
     line.MoveToPixel((from + to) / 2.f);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "game/match/show/core/match_show.h"
@@ -56,6 +58,8 @@ public:
     void ShowBallInLine(const std::string& text) { Show(*ball, text); }
     /// Where each verdict's line starts, by pitch, impact and ball.
     std::array<Ref<Node>, 3> Begins() const;
+    /// Stacks the verdicts down the screen in this order, by pitch 0, impact 1 and ball 2.
+    void Stack(const std::array<int, 3>& topToBottom);
 
 private:
     void Show(Node& group, const std::string& text);
@@ -78,12 +82,15 @@ public:
     void SetBallPosition(Ref<Node> pointer) { Point(BALL, pointer); }
     void SetCamera(Ref<Camera> viewCamera) { camera = viewCamera; }
     bool IsShowing(Label label) const { return show[label]; }
+    /// Each shown verdict's line as last drawn, in window pixels: from the verdict, its bend, its mark.
+    std::vector<std::array<Vec2, 3>> Drawn() const;
 
 private:
     void OnLateUpdate() override;
     void Point(Label label, Ref<Node> pointer);
     void Draw(Label label);
     void Segment(Widget& line, Vec2 from, Vec2 to) const;
+    float PixelsPerUnit() const;
 
     Ref<LBWUI> labels;
     Ref<Camera> camera;
@@ -92,8 +99,21 @@ private:
     std::array<Ref<Widget>, 3> dots;
     std::array<bool, 3> show{};
     std::array<Ref<Node>, 3> pointers;
+    std::array<std::array<Vec2, 3>, 3> drawn{};
+    std::array<int, 3> stacked{PITCH, POI, BALL};
     bool enabled = false;
 };
+
+/// How many times the lines cross, each running from its start a bend's length to the right and then straight
+/// to its mark.
+int Crossings(const std::vector<std::array<Vec2, 3>>& lines);
+
+/// The verdicts top to bottom, by pitch 0, impact 1 and ball 2, so that the lines to their marks cross as few
+/// times as they can. `marks` and `begins` are in window pixels, by verdict; only the marked verdicts move,
+/// among the places that they hold, and the order stays as it is while its lines do not cross.
+std::array<int, 3> UntangledStack(const std::array<int, 3>& current,
+                                  const std::array<std::optional<Vec2>, 3>& marks,
+                                  const std::array<Vec2, 3>& begins, float bend);
 
 class LBWController final : public Component {
 public:

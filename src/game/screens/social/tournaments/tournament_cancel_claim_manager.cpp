@@ -26,9 +26,9 @@ void TournamentCancelClaimManager::ClickClaim() {
     loadingPanel->SetActive(true);
     Claim(
         CLAIM_TICKET, tournamentId,
-        [league = leagueIndex] {
+        [id = tournamentId, league = leagueIndex] {
             LogInfo("ticket claim success!");
-            GrantTicket(league);
+            GrantTicketFor(CLAIM_TICKET, id, league);
         },
         [panel = Ref(this)](const Task<std::string>& claim) {
             if (panel) panel->loadingPanel->SetActive(false);

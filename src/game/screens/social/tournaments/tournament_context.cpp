@@ -25,6 +25,19 @@ void GrantTicket(int league) {
     TournamentTicketSyncManager::Instance->GrantTickets(league == 0, league == 1, league == 2);
 }
 
+namespace {
+
+std::string ClaimId(std::string_view form, const std::string& tournamentId) {
+    return fmt::format("{}/{}", form, tournamentId);
+}
+
+}  // namespace
+
+void GrantTicketFor(std::string_view form, const std::string& tournamentId, int league) {
+    TournamentTicketSyncManager::Instance->GrantTicketsFor(ClaimId(form, tournamentId), league == 0,
+                                                           league == 1, league == 2);
+}
+
 const char* FeePicture(EntryFeeType type) {
     return std::array{"UI/Currency/cash",  "UI/Currency/coin", "UI/Tickets/bronze",
                       "UI/Tickets/silver", "UI/Tickets/gold",  "UI/Art/lock"}[static_cast<size_t>(type)];
@@ -99,6 +112,8 @@ bool IsClaimAwaited(std::string_view form, const std::string& tournamentId) {
 }  // namespace
 
 bool OffersClaim(bool isOwed, bool isEarned, std::string_view form, const std::string& tournamentId) {
+    // Its tickets are owed here already, if the game was cut off before the save could say so.
+    if (TournamentTicketSyncManager::HasGranted(ClaimId(form, tournamentId))) return false;
     const TournamentClaim* claim = FindClaim(form, tournamentId);
     return claim ? isEarned && !claim->isGranted : isOwed;
 }

@@ -31,6 +31,8 @@ const RoomInfo& RoomOf(const Tournament& record, int stage);
 
 int TicketsHeld(int league);
 void GrantTicket(int league);
+/// A ticket that a claim gives back, granted once for that claim.
+void GrantTicketFor(std::string_view form, const std::string& tournamentId, int league);
 const char* FeePicture(EntryFeeType type);
 const char* TicketPicture(int league);
 

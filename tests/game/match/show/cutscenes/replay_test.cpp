@@ -242,8 +242,29 @@ TEST_F(Replays, ABlowOnThePadsIsTrackedFromFourSidesWithItsVerdictsAndThenReplay
     std::vector<Seen> views;
     float atStumps = -1;
     bool pitchFirst = false;
+    // Each verdict's line runs to its own mark without crossing another's, in every view that draws them.
+    const Ref<LineConnector> lines = lbw->GetLBWCamera()->node->Get<LineConnector>();
+    const auto Crosses = [](Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+        const auto side = [](Vec2 p, Vec2 q, Vec2 r) {
+            const Vec2 u = q - p, v = r - p;
+            return u.x * v.y - u.y * v.x;
+        };
+        return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+    };
+    int framesWithTwoLines = 0;
+    int crossings = 0;
     ASSERT_TRUE(RunUntil(
         [&] {
+            const std::vector<std::array<Vec2, 3>> drawn = lines->Drawn();
+            if (drawn.size() >= 2) ++framesWithTwoLines;
+            for (size_t i = 0; i < drawn.size(); ++i) {
+                for (size_t j = i + 1; j < drawn.size(); ++j) {
+                    for (int a = 0; a < 2; ++a) {
+                        for (int b = 0; b < 2; ++b)
+                            crossings += Crosses(drawn[i][a], drawn[i][a + 1], drawn[j][b], drawn[j][b + 1]);
+                    }
+                }
+            }
             if (!pitchFirst && Shows("pitch")) pitchFirst = !Shows("ball");
             if (atStumps < 0 && Shows("ball")) atStumps = Time::Now();
             if (atStumps >= 0 && Time::Now() - atStumps >= 1 + 2 * views.size())
@@ -252,6 +273,9 @@ TEST_F(Replays, ABlowOnThePadsIsTrackedFromFourSidesWithItsVerdictsAndThenReplay
         },
         40));
     EXPECT_TRUE(pitchFirst);
+    EXPECT_GT(framesWithTwoLines, 0);
+    EXPECT_EQ(crossings, 0) << "leader lines crossed, over " << framesWithTwoLines
+                            << " frames with two or more";
     EXPECT_EQ(TextOf("ball/text"), lbw->BallInline() ? "YES" : "NO");
     // Each verdict's box is drawn in its own colour, not tinted over another.
     const auto Drawn = [](const char* verdict) {
@@ -280,6 +304,41 @@ TEST_F(Replays, ABlowOnThePadsIsTrackedFromFourSidesWithItsVerdictsAndThenReplay
     const Watched seen = WatchToNextBall();
     EXPECT_GE(seen.began, 0) << "the blow is replayed after its tracking";
     EXPECT_EQ(Book().Wickets(), 0);
+}
+
+TEST(LBWVerdicts, AreStackedSoThatTheirLinesDoNotCross) {
+    // Three verdicts down the left, 130 pixels apart, y up; lines bend 140 to the right.
+    const std::array<Vec2, 3> begins{Vec2(500, 600), Vec2(500, 470), Vec2(500, 340)};
+    using Marks = std::array<std::optional<Vec2>, 3>;
+    const struct {
+        const char* what;
+        std::array<int, 3> current;
+        Marks marks;
+        std::array<int, 3> expected;
+    } cases[] = {
+        {"marks in the verdicts' order",
+         {0, 1, 2},
+         {Vec2(1200, 500), Vec2(1200, 420), Vec2(1200, 380)},
+         {0, 1, 2}},
+        {"a pitch below the impact and the stumps, seen from the bowler",
+         {0, 1, 2},
+         {Vec2(1200, 380), Vec2(1210, 420), Vec2(1220, 500)},
+         {2, 1, 0}},
+        {"level marks, the far one first",
+         {0, 1, 2},
+         {Vec2(1830, 415), Vec2(2350, 409), std::nullopt},
+         {1, 0, 2}},
+        {"an unmarked verdict keeps its place",
+         {2, 0, 1},
+         {Vec2(1200, 380), Vec2(1200, 500), std::nullopt},
+         {2, 1, 0}},
+        {"nothing marked", {1, 2, 0}, {}, {1, 2, 0}},
+    };
+    for (const auto& each : cases) {
+        std::array<Vec2, 3> at{};
+        for (int place = 0; place < 3; ++place) at[each.current[place]] = begins[place];
+        EXPECT_EQ(UntangledStack(each.current, each.marks, at, 140), each.expected) << each.what;
+    }
 }
 
 TEST_F(Replays, TheOversEndShowsItsSixDeliveriesTracedAndThenItsBoundariesAsAWheel) {
