@@ -3,6 +3,8 @@
 // messages within its limit, or give up, and never hang.
 #include <openssl/sha.h>
 
+#include <functional>
+
 #include "base/crypto.h"
 #include "fuzz/fuzzer.h"
 #include "support/raw_peer.h"
@@ -37,6 +39,30 @@ std::string Accepting(std::string_view request) {
            base::Base64Encode(digest) + "\r\n\r\n";
 }
 
+/// The server's side, a turn at a time: it takes the connection, reads what came, and answers once, when the
+/// request's head is in. Counts the turns in a row that brought nothing.
+struct Answerer {
+    support::RawServer& server;
+    std::optional<support::RawPeer> peer;
+    bool hasAnswered = false;
+    int quiet = 0;
+
+    /// False once the client has hung up.
+    bool Turn(const std::function<std::string(const std::string& request)>& answer, bool stopsSending) {
+        if (!peer) server.Accept(WAIT_MILLISECONDS, peer);
+        if (!peer) return true;
+        peer->Wait(WAIT_MILLISECONDS);
+        const size_t before = peer->received.size();
+        if (!peer->Read()) return false;
+        quiet = peer->received.size() == before ? quiet + 1 : 0;
+        if (hasAnswered || peer->received.find("\r\n\r\n") == std::string::npos) return true;
+        hasAnswered = true;
+        peer->Send(answer(peer->received));
+        if (stopsSending) peer->StopSending();
+        return true;
+    }
+};
+
 struct Rig {
     void Play(std::string_view input) {
         const Kind kind = static_cast<Kind>(static_cast<unsigned char>(input[0]) % 3);
@@ -45,44 +71,27 @@ struct Rig {
         if (kind == Kind::WebAnswer) return Fetch(url, input);
 
         wire::Socket socket(url);
-        std::optional<support::RawPeer> peer;
-        bool hasAnswered = false;
-        for (int turn = 0, quiet = 0; turn < MOST_TURNS && quiet < QUIET_TURNS; ++turn) {
+        Answerer answerer{server};
+        const auto answer = [&](const std::string& request) {
+            return kind == Kind::Frames ? Accepting(request) + std::string(input) : std::string(input);
+        };
+        for (int turn = 0; turn < MOST_TURNS && answerer.quiet < QUIET_TURNS; ++turn) {
             for (const std::string& message : socket.Poll())
                 Expect(message.size() <= MAX_INCOMING_BYTES, "no message longer than the limit");
             if (socket.GetState() == wire::Socket::State::Closed) return;
-            if (!peer) server.Accept(WAIT_MILLISECONDS, peer);
-            if (!peer) continue;
-            peer->Wait(WAIT_MILLISECONDS);
-            const size_t before = peer->received.size();
-            if (!peer->Read()) return;
-            quiet = peer->received.size() == before ? quiet + 1 : 0;
-            if (hasAnswered || peer->received.find("\r\n\r\n") == std::string::npos) continue;
-            hasAnswered = true;
-            peer->Send(kind == Kind::Frames ? Accepting(peer->received) + std::string(input)
-                                            : std::string(input));
+            if (!answerer.Turn(answer, false)) return;
         }
     }
 
     void Fetch(const wire::Url& url, std::string_view answer) {
         wire::HttpFetch fetch(url, wire::Form{{"name", "value"}}, {.bearer = "token"}, MAX_ANSWER_BYTES);
-        std::optional<support::RawPeer> peer;
-        bool hasAnswered = false;
-        for (int turn = 0, quiet = 0; turn < MOST_TURNS && quiet < QUIET_TURNS; ++turn) {
+        Answerer answerer{server};
+        for (int turn = 0; turn < MOST_TURNS && answerer.quiet < QUIET_TURNS; ++turn) {
             if (const auto& response = fetch.Poll()) {
                 Expect(response->body.size() <= MAX_ANSWER_BYTES + 64 * 1024, "no answer far past the limit");
                 return;
             }
-            if (!peer) server.Accept(WAIT_MILLISECONDS, peer);
-            if (!peer) continue;
-            peer->Wait(WAIT_MILLISECONDS);
-            const size_t before = peer->received.size();
-            if (!peer->Read()) return;
-            quiet = peer->received.size() == before ? quiet + 1 : 0;
-            if (hasAnswered || peer->received.find("\r\n\r\n") == std::string::npos) continue;
-            hasAnswered = true;
-            peer->Send(answer);
-            peer->StopSending();
+            if (!answerer.Turn([&](const std::string&) { return std::string(answer); }, true)) return;
         }
     }
 

@@ -30,6 +30,19 @@ protected:
 
     static LeaderBooardUiManager& Screen() { return *FindOfType<LeaderBooardUiManager>(); }
 
+    /// From the promotion's panel: its kit bag pays, and the next start tells nothing more.
+    void ExpectThePromotionPaidOnce() {
+        const int coins = Deck().Coins;
+        Tap("promoted/panel/body/ok");
+        EXPECT_TRUE(Menu().isInKitBagResults);
+        TapThroughKitBag();
+        EXPECT_GT(Deck().Coins, coins);
+
+        Launch();
+        EXPECT_FALSE(LeaderBoardManager::Instance->isPromoted);
+        EXPECT_FALSE(Screen().IsOpen());
+    }
+
     /// The player's score in the table the server last sent.
     static std::string Score() {
         for (const wire::UserList& row : LeaderBoardManager::Instance->currTableStatus.userList) {
@@ -118,15 +131,7 @@ TEST_F(LeagueScreen, APromotionPaysItsKitBagOnce) {
     Tap("leagueOver/panel/body/ok");
     EXPECT_EQ(TextOf("promoted/panel/body/name"), "ROOKIE");
 
-    const int coins = Deck().Coins;
-    Tap("promoted/panel/body/ok");
-    EXPECT_TRUE(Menu().isInKitBagResults);
-    TapThroughKitBag();
-    EXPECT_GT(Deck().Coins, coins);
-
-    Launch();
-    EXPECT_FALSE(LeaderBoardManager::Instance->isPromoted);
-    EXPECT_FALSE(Screen().IsOpen());
+    ExpectThePromotionPaidOnce();
 }
 
 // The server tells the news once; the game is closed on it, before the prize is handed over.
@@ -142,15 +147,7 @@ TEST_F(LeagueScreen, APromotionLeftUnseenToIsToldAgainAtTheNextStartAndPaidOnce)
         return CanTap("promoted/panel/body/ok");
     }));
 
-    const int coins = Deck().Coins;
-    Tap("promoted/panel/body/ok");
-    EXPECT_TRUE(Menu().isInKitBagResults);
-    TapThroughKitBag();
-    EXPECT_GT(Deck().Coins, coins);
-
-    Launch();
-    EXPECT_FALSE(LeaderBoardManager::Instance->isPromoted);
-    EXPECT_FALSE(Screen().IsOpen());
+    ExpectThePromotionPaidOnce();
 }
 
 }  // namespace

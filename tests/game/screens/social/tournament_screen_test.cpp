@@ -33,6 +33,17 @@ protected:
         RunFor(1);
     }
 
+    /// A rookie cup that the player entered and the operator then cancelled, its details open on its ticket.
+    std::string CancelledAfterRegistering() {
+        const std::string id = Create("rookie");
+        Open();
+        Touch(id + "/register");
+        Admin({"cancel-tournament", id});
+        Menu().OpenTournmentDetails(id);
+        RunFor(2);
+        return id;
+    }
+
     static bool Lists(const std::string& id) { return bool(Menu().node->TryFind("listPage/" + id)); }
     static std::array<int, 3> Purse() { return {Deck().Coins, Deck().Cash, Deck().ticketData.bronzeTickets}; }
 };
@@ -140,12 +151,7 @@ TEST_F(TournamentScreen, TheBannerGivesUpAfterTwoMinutes) {
 
 // The game is closed once it has sent its claim, and the server takes it; the answer is never heard.
 TEST_F(TournamentScreen, AClaimWhoseAnswerWasLostIsOfferedAgainAndGrantedOnce) {
-    const std::string id = Create("rookie");
-    Open();
-    Touch(id + "/register");
-    Admin({"cancel-tournament", id});
-    Menu().OpenTournmentDetails(id);
-    RunFor(2);
+    const std::string id = CancelledAfterRegistering();
     const int before = Deck().ticketData.bronzeTickets;
     const auto claimed = [&] {
         return FromJsonText<tournament::Fixtures>(Admin({"get", tournament::FixturesPath(id)}))
@@ -182,12 +188,7 @@ TEST_F(TournamentScreen, AClaimWhoseAnswerWasLostIsOfferedAgainAndGrantedOnce) {
 // The answer came and the ticket went into the ticket ledger, but the game was cut off before the save
 // could mark the claim as granted.
 TEST_F(TournamentScreen, AClaimCutOffBetweenItsTicketAndItsMarkGrantsOneTicket) {
-    const std::string id = Create("rookie");
-    Open();
-    Touch(id + "/register");
-    Admin({"cancel-tournament", id});
-    Menu().OpenTournmentDetails(id);
-    RunFor(2);
+    const std::string id = CancelledAfterRegistering();
     const int before = Deck().ticketData.bronzeTickets;
     TapAt(OnScreen("ticketBack/claim")->rect.Center());
     ASSERT_EQ(Deck().tournamentClaims.size(), 1u);
