@@ -1,5 +1,7 @@
 #include "game/match/play/scoring/preference_utility.h"
+#include "game/match/play/scoring/revised_target.h"
 #include "game/match/show/audio/bgm_manager.h"
+#include "game/match/show/hud/pause_menu.h"
 #include "game/match/show/hud/session_screen.h"
 #include "game/match/show/hud/stats_menu.h"
 #include "game/screens/home/spin_wheel.h"
@@ -117,6 +119,51 @@ TEST_F(CareerMatch, TossesByItselfAndBowlsEveryBallOfBothInningsWithoutAStall) {
     // The longest wait is the card, the toss and the walk-out before the first ball.
     EXPECT_LT(longestWait, 60) << "a ball waited too long";
     EXPECT_EQ(Match().GetCurrentInnings(), MatchInnings::Second);
+}
+
+TEST_F(CareerMatch, ThePauseMenuOffersNoAutoPlay) {
+    ASSERT_TRUE(PlayConfirming(
+        [&] {
+            return Match().CurrentGameStatus() == GameStatus::GameStarted &&
+                   Match().CurrentState() == BallState::Ready && CanTap("hud/matchHud/pause");
+        },
+        120, true));
+    Tap("hud/matchHud/pause");
+    ASSERT_TRUE(OnScreen("pauseMenu/autoScore"));
+    EXPECT_FALSE(CanTap("pauseMenu/autoScore"));
+    EXPECT_TRUE(CanTap("pauseMenu/resume"));
+}
+
+TEST(AutoScoreOffer, IsWithheldByTheFormatACupOfFameSideAndRain) {
+    using namespace GameData;
+    const RainState dry;
+    RainState raining, cloudy, drizzling, cut;
+    raining.isRaining = true;
+    cloudy.isCloudy = true;
+    drizzling.isDrizzling = true;
+    cut.rainProbability = RainState::TARGET_REVISED;
+    const struct {
+        int format;
+        std::string first, second;
+        const RainState& rain;
+        bool offered;
+    } CASES[] = {
+        {QUICK_MATCH, "ODI", "ODI", dry, true},
+        {ASIA_CUP, "ODI", "ODI", drizzling, true},
+        {COF, "ODI", "ODI", dry, false},
+        {CHALLENGES, "ODI", "ODI", dry, false},
+        {MY_CAREER_MATCH, "ODI", "ODI", dry, false},
+        {MULTIPLAYER_SCORE, "ODI", "ODI", dry, false},
+        {QUICK_MATCH, "COF", "ODI", dry, false},
+        {QUICK_MATCH, "ODI", "COF", dry, false},
+        {QUICK_MATCH, "ODI", "ODI", raining, false},
+        {QUICK_MATCH, "ODI", "ODI", cloudy, false},
+        {QUICK_MATCH, "ODI", "ODI", cut, false},
+    };
+    for (const auto& each : CASES) {
+        EXPECT_EQ(MayAutoScore(each.format, each.first, each.second, each.rain), each.offered)
+            << "format " << each.format << ", " << each.first << " against " << each.second;
+    }
 }
 
 }  // namespace

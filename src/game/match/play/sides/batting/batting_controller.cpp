@@ -281,6 +281,10 @@ void BattingController::Reset() {
     for (const Ref<Batsman>& batsman : Pair()) batsman->Reset();
 }
 
+bool BattingController::IsStreetMatch() const {
+    return scene.match->IsStreetMatch();
+}
+
 void BattingController::Ready() {
     if (thisBall.restoreBatsmen || (mode == Mode::StrikerOnly && thisBall.isRunMade)) RestoreBatsmen();
     thisBall = {};
