@@ -49,6 +49,8 @@ public:
     void SetCommentaryBox(Ref<Node> box) { commentaryBox = box; }
 
 private:
+    /// The camera back on its dolly, at a shot's own field of view.
+    void Frame(float lift, float fov);
     void StandBefore(const Node& player, const Node& lookTarget, Vec3 offset, float fov);
 
     const MatchShow& scene = CurrentShow();
