@@ -106,6 +106,13 @@ TEST_F(MainMenuTest, EveryTextFieldOfTheMenuKeepsWholeCharactersAtItsLimit) {
             const std::string kept =
                 field->digitsOnly && !isDigit ? "" : times(character, field->characterLimit);
             EXPECT_EQ(field->Value(), kept) << field->node->FullName() << " given " << character;
+            // The same, a code point at a time.
+            field->SetValue("");
+            field->Focus();
+            for (const char32_t letter : DecodeUtf8(times(character, field->characterLimit + 5)))
+                Type(EncodeUtf8(std::u32string(1, letter)));
+            EXPECT_EQ(field->Value(), kept)
+                << field->node->FullName() << " given " << character << " a code point at a time";
         }
         field->SetValue("");
     }
