@@ -297,6 +297,29 @@ TEST_F(MainMenuTest, AMatchWhoseResultWasSavedIsNotLostAgainWhenThePreferencesMi
     EXPECT_FALSE(Deck().isGamePlayStarted);
 }
 
+TEST_F(MainMenuTest, AnOfflineMatchLeavesTheLiveRecordAlone) {
+    ReachHome();
+    // The last live match was in the first room, and left its marks on the way in.
+    Menu().PlayEnterInRoom(0, false);
+    ASSERT_TRUE(RunUntil([] { return bool(Deck().isGamePlayStarted); }));
+    Launch();
+    ReenterMenu();
+    const int matches = Deck().TotalMatches, wins = Deck().TotalWins;
+    const int roomMatches = Deck().userStadiumDatas.at(0).matchesPlayed;
+    ASSERT_FALSE(Deck().isInGame);
+
+    engine::Scenes::Load("TwoInningsMatch");
+    RunFor(1);
+    Tap("content/play");
+    ASSERT_TRUE(RunUntil(
+        [] { return std::ranges::count(engine::Scenes::LoadedNames(), game::scenes::GAME) > 0; }, 30));
+    EXPECT_FALSE(Deck().isGamePlayStarted) << "no live match under way";
+    ReenterMenu();
+    EXPECT_EQ(Deck().TotalMatches, matches);
+    EXPECT_EQ(Deck().TotalWins, wins);
+    EXPECT_EQ(Deck().userStadiumDatas.at(0).matchesPlayed, roomMatches);
+}
+
 TEST_F(MainMenuTest, OnlyItsOwnVideoPaysTheHomePagesCoins) {
     const int coins = Deck().Coins;
     MyPluginManager::OnRewardedAdsCompleteEvent("double_coins");
