@@ -286,6 +286,7 @@ bool BattingController::IsStreetMatch() const {
 }
 
 void BattingController::Ready() {
+    parts.aiBattingController->Ready();
     if (thisBall.restoreBatsmen || (mode == Mode::StrikerOnly && thisBall.isRunMade)) RestoreBatsmen();
     thisBall = {};
     // A blow on an earlier ball says nothing about where this one strikes him.
