@@ -53,8 +53,9 @@ TEST_F(OfflineRoad, AVeteranSetsUpALeagueMatchAndPlaysIt) {
     }
     Game game(folder / "player", server.GameOptions({"--scene", std::string(OFFLINE_TITLE)}));
     ReachQuickMatch(game);
-    EXPECT_EQ(game.TextOf("playerSide/name"), "PAKISTAN");
-    EXPECT_EQ(game.TextOf("playerSide/rank/value"), "84");
+    // The second team of the list, as the user's side names it first.
+    EXPECT_EQ(game.TextOf("playerSide/name"), "AUSTRALIA");
+    EXPECT_EQ(game.TextOf("playerSide/rank/value"), "90");
     EXPECT_EQ(game.TextOf("oppoSide/name"), "ENGLAND");
     EXPECT_EQ(game.TextOf("oppoSide/rank/value"), "88");
     game.Screenshot("offline_quick_match");

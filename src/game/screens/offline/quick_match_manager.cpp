@@ -64,7 +64,7 @@ void QuickMatchManager::SetUp() {
         side.ShowTeam(side.initialIndex);
     }
     // Only the opponent's list is moved to the team named first. The user's stays where its reload left it,
-    // so once the carousels are read the user plays the team that lies under the reading point there.
+    // which its layout makes the same team.
     opponent().JumpToInitialTeam();
     for (Side& side : sides) StartRoutine(offline::SnapCellsSoon(side.carousel));
 }
