@@ -70,12 +70,13 @@ void QuickMatchManager::SetUp() {
 }
 
 void QuickMatchManager::OnUpdate() {
+    // The saved match's question has no way out but its answers: the key leaves it waiting.
+    if (PanelSavedGamePopup->IsActive()) return;
     if (Input::WasKeyReleased(BACK_KEY)) {
         if (PanelMatchFeePopup->IsActive()) return CloseMatchFeePopup();
         if (PanelMatchSettings->IsActive()) return OnMatchSettingsBackButtonClicked();
         return OnPlayerSelectionBackButtonClicked();
     }
-    if (PanelSavedGamePopup->IsActive()) return;
     for (Side& side : sides) side.ReadLoopingCarousel();
     if (plugObj) NextButton->SetActive(IsDiffOpponents(curPlayerTeamId, curOppTeamId));
 }

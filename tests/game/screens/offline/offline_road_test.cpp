@@ -289,6 +289,11 @@ TEST_F(OfflineRoad, ASavedMatchOfTheFormatIsOfferedBeforeTheSetUp) {
     Open(scenes::TEAM_SEL_QUICK_MATCH);
     ASSERT_TRUE(CanTap("PanelSavedGamePopup/discard"));
     EXPECT_FALSE(CanTap("teams/next"));
+    // The question waits for its answer: the back key leaves neither it nor the screen.
+    PressBack();
+    RunFor(1);
+    EXPECT_EQ(engine::Scenes::CurrentName(), scenes::TEAM_SEL_QUICK_MATCH);
+    ASSERT_TRUE(CanTap("PanelSavedGamePopup/discard"));
     Tap("PanelSavedGamePopup/discard");
     RunFor(1);
     EXPECT_EQ(TextOf("playerSide/name"), "AUSTRALIA");
@@ -297,6 +302,9 @@ TEST_F(OfflineRoad, ASavedMatchOfTheFormatIsOfferedBeforeTheSetUp) {
     // A test series asks about the format stored before it, and goes on to that match.
     ASSERT_TRUE(MatchStateSaver().SaveMatchState(saved));
     Open(scenes::TEST_SERIES);
+    PressBack();
+    RunFor(1);
+    EXPECT_EQ(engine::Scenes::CurrentName(), scenes::TEST_SERIES);
     Tap("PanelSavedGamePopup/continue");
     EXPECT_TRUE(RunUntil([] { return std::ranges::count(engine::Scenes::LoadedNames(), scenes::GAME) > 0; }));
     EXPECT_EQ(Preferences::GetString(PREFS_LAST_SEL_OPPONENT_TEAM_TYPE), "PLC");
