@@ -116,6 +116,26 @@ TEST_F(OfflineRoad, ANewPlayerWithoutCardsFieldsTheChosenSquads) {
     EXPECT_EQ(game.Do("ui")["faults"], 0);
 }
 
+TEST_F(OfflineRoad, TheCustomisedPlayerStandsInHisSidesShirtLetteredInItsColours) {
+    Game game(folder / "shirt", server.GameOptions({"--scene", std::string(OFFLINE_TITLE)}));
+    game.Tap("login/guest", 60);
+    ReachQuickMatch(game);
+    game.Tap("teams/next");
+    game.Tap("settings/next");
+    game.WaitForScene(STADIUMS);
+    game.Run(1);
+    TapStadium(game, "BANGALORE");
+    game.Tap("page/next");
+    game.WaitForScene(SQUAD, 10);
+    game.Run(1);
+    game.Tap("playerSquad/eleven/row");
+    game.Tap("options/customise");
+    game.Run(1);
+    EXPECT_EQ(game.TextOf("customise/teamId"), "AUS");
+    game.Screenshot("offline_customise");
+    EXPECT_EQ(game.Do("ui")["faults"], 0);
+}
+
 /// An unfinished quick match in the profile, as the game keeps it: enciphered under the state files'
 /// password.
 void LeaveSavedQuickMatch(const Path& profile) {

@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/layout.h"
 #include "game/match/play/figures/figure.h"
+#include "game/match/play/figures/jersey_namer.h"
 #include "game/match/play/scoring/match_state_saver.h"
 #include "game/match/play/scoring/preference_utility.h"
 #include "game/player/data/my_xml_prefs.h"
@@ -226,6 +227,12 @@ TEST_F(OfflineRoad, SquadEditsLastAndTheRulesGuardPlay) {
     ASSERT_TRUE(room->ShowsBatsman());
     EXPECT_EQ(FindMaterials(*room->Shown()->node, "pads").at(0)->texture->Name(),
               GameData::CostumeFolder(opener.teamType) + opener.teamId + "/batkeeper_props");
+    // His shirt is lettered in his side's colours.
+    ASSERT_EQ(opener.teamId, "AUS");
+    const Material& lettering =
+        room->Shown()->node->GetInChildren<JerseyNamer>()->node->Require<MeshRenderer>()->material;
+    EXPECT_EQ(lettering.tint, GameData::JerseyTextColors.at("AUS"));
+    EXPECT_NE(lettering.tint, colors::WHITE);
 
     // The second batsman and reserve number 13 change places.
     const Player second = Squad().PlayerSquad()[1], reserve = Squad().PlayerSquad()[12];
