@@ -1,5 +1,6 @@
 #include "app/driver.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -79,7 +80,10 @@ public:
 
     Json Execute(std::string_view line) {
         const std::string_view name = line.substr(0, line.find(' '));
-        const std::string_view argument = Trim(line.substr(name.size()));
+        // One space parts the command from its argument. Text is typed exactly as it is given, spaces at
+        // either end too; the other arguments are words and numbers, which spaces around them do not change.
+        std::string_view argument = line.substr(std::min(name.size() + 1, line.size()));
+        if (name != "type") argument = Trim(argument);
         extras = Json::object();
         // Another game may have had its turn since the last command.
         session.Settle();
@@ -339,7 +343,9 @@ void PlayByDriver(const Options& options) {
     WallClock().Simulate(StartOfTime(options));
     Driver driver(options);
     for (std::string line; !Application::quitRequested && std::getline(std::cin, line);) {
-        if (!Trim(line).empty()) std::cout << JsonText(driver.Execute(Trim(line))) << std::endl;
+        const size_t command = line.find_first_not_of(" \t\r");
+        if (command != std::string::npos)
+            std::cout << JsonText(driver.Execute(std::string_view(line).substr(command))) << std::endl;
     }
 }
 

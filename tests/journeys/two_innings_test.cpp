@@ -233,6 +233,97 @@ TEST_F(TwoInnings, ANewGuestKeepsWhatTheMatchGaveThroughTheLiveGamesFirstRun) {
               1);
 }
 
+/// From the door to the result screen, batting as a player does.
+void PlayToResult(Game& game, std::string_view difficulty = "MEDIUM") {
+    TapOn(game, difficulty);
+    game.Tap("content/play");
+    Batter batter(game);
+    game.RunUntil(
+        [&] {
+            PlayTwoInningsTurn(game);
+            batter.Step(35);
+            return game.Find("statsMenu/info").has_value();
+        },
+        "the result screen", 900);
+    game.Run(3);
+}
+
+/// The points that the result screen shows as earned.
+int PointsShown(Game& game) {
+    const std::string points = game.TextOf("statsMenu/earnedXp/amount");
+    EXPECT_EQ(points.substr(0, 1), "+");
+    return ParseInt(points.substr(1)).value_or(-1);
+}
+
+Json StoredPreferences(const Path& profile) {
+    return ParseJson(ReadFile(profile / "preferences.json").value_or("{}")).value_or(Json());
+}
+
+TEST_F(TwoInnings, TheResultScreenKeepsItsPointsWhenTheGameEndsOnIt) {
+    const struct {
+        const char* how;
+        float seconds;
+        bool kill;
+    } endings[] = {{"killed after 10 s", 10, true}, {"killed after 60 s", 60, true}, {"quit", 2, false}};
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.how);
+        const TempFolder each;
+        const Path player = each / "player";
+        int points = -1;
+        {
+            TwoInningsGuest game(player, Server::Inside(player));
+            PlayToResult(game);
+            points = PointsShown(game);
+            ASSERT_GT(points, 0);
+            ASSERT_LT(points, 350) << "the top bar's first level";
+            game.Run(ending.seconds);
+            ending.kill ? game.Kill() : game.Quit();
+        }
+        EXPECT_EQ(StoredPreferences(player).value("S_PREFS_TOTAL_XPS", -1), points);
+        EXPECT_EQ(StoredPreferences(player).value("S_MATCHES_PLAYED", -1), 1);
+
+        // The offline home shows them, and they are not paid again.
+        Game again(player, Server::Inside(player).GameOptions({"--scene", std::string(OFFLINE_TITLE)}));
+        StartFromTitle(again);
+        again.Run(1);
+        EXPECT_EQ(again.TextOf("topBar/xpBar/label"), fmt::format("{}/350 XP", points));
+        again.Quit();
+        EXPECT_EQ(StoredPreferences(player).value("S_PREFS_TOTAL_XPS", -1), points);
+    }
+}
+
+TEST_F(TwoInnings, AnOfflineMatchLeavesTheLiveRecordAsItWas) {
+    int shown = -1;
+    std::string userId;
+    {
+        TwoInningsGuest game(profile, server, {.matches = 3});
+        userId = game.userId;
+        PlayToResult(game, "EASY");
+        shown = PointsShown(game);
+        EXPECT_TRUE(game.TextOf("statsMenu/info").starts_with("INDIA WON")) << game.TextOf("statsMenu/info");
+        if (game.CanTap("PanelGift/closedGift")) {
+            game.Tap("PanelGift/closedGift");
+            game.Run(3.5f);
+            game.Tap("PanelGift/close");
+        }
+        if (game.CanTap("inGameOffers/close")) game.Tap("inGameOffers/close");
+        game.Tap("statsMenu/home");
+        ReachHomePage(game);
+        game.Tap("home/profile");
+        game.Run(1);
+        game.Screenshot("two_innings_live_profile_after");
+        EXPECT_EQ(game.TextOf("profilePanel/matches/value"), "0/3") << "the live matches won of played";
+        game.Run(15);
+        game.Quit();
+    }
+    const Json record = ParseJson(server.Admin({"get", "users3/" + userId + "/publicData"})).value();
+    EXPECT_EQ(record.value("totalMatches", -1), 3);
+    EXPECT_EQ(record.value("totalWins", -1), 0);
+    EXPECT_EQ(StoredPreferences(profile).value("S_MATCHES_PLAYED", -1), 1) << "the offline record has it";
+    EXPECT_EQ(StoredPreferences(profile).value("S_MATCHES_WON", -1), 1) << "played, and won";
+    EXPECT_EQ(StoredPreferences(profile).value("S_PREFS_TOTAL_XPS", -1), shown) << "paid once";
+}
+
 /// Whatever a ball ends in, its replay ends a few seconds after the ball: it begins with the run-up, however
 /// long the player stood over his choice of delivery.
 TEST_F(TwoInnings, EveryReplayEndsSoonAfterTheBallItShows) {
