@@ -89,6 +89,51 @@ TEST_F(TwoInnings, TheCardThenTheTossThenTheSidesWalkOutBeforeTheFirstBall) {
     EXPECT_NEAR(cards[1].second * 1.1, 5.1 + 6, 0.3);
 }
 
+TEST_F(TwoInnings, TheCrowdPlaysAtTheSlidersVolumeAndFollowsItInTheMatch) {
+    const std::unique_ptr<Game> launched = Launch();
+    Game& game = *launched;
+    game.Tap("content/play");
+    game.RunUntil(
+        [&] {
+            PlayTwoInningsTurn(game);
+            game.Run(0.5f);
+            return game.CanTap("pause");
+        },
+        "the pause button", 120);
+    // The crowd's loop, as the speakers have it.
+    const auto crowd = [&] {
+        const Json heard = game.Do("sounds");
+        for (const Json& voice : heard["sounds"]) {
+            if (voice["clip"] == "sounds/match/crowd" && voice["loops"] == true)
+                return voice["gain"].get<double>();
+        }
+        game.Fail("the crowd is silent");
+    };
+    EXPECT_NEAR(crowd(), 0.4, 1e-6) << "as the settings have it before it is moved";
+
+    game.Tap("pause");
+    game.Tap("pauseMenu/settings");
+    game.Tap("audioTab");
+    const SeenWidget slider = game.Find("PanelSettingsPopup/crowd").value();
+    const auto tapAlong = [&](double share) {
+        game.Do(fmt::format("tap {} {}", slider.rect[0] + int(slider.rect[2] * share),
+                            slider.rect[1] + slider.rect[3] / 2));
+        game.Run(0.5f);
+    };
+    tapAlong(0.1);
+    const double low = crowd();
+    EXPECT_LT(low, 0.2);
+    tapAlong(0.9);
+    const double high = crowd();
+    EXPECT_GT(high, 0.8);
+    game.Screenshot("two_innings_crowd_volume");
+    game.Tap("PanelSettingsPopup/close");
+    game.Tap("resume");
+    game.Run(2);
+    EXPECT_NEAR(crowd(), high, 1e-6) << "the crowd keeps it as play goes on";
+    EXPECT_EQ(game.Do("ui")["faults"], 0);
+}
+
 TEST_F(TwoInnings, TheDoorLeadsThroughBothInningsAndTheBreakToTheResultAndHome) {
     const std::unique_ptr<Game> launched = Launch();
     Game& game = *launched;
