@@ -240,5 +240,49 @@ TEST_F(OfflineRoad, TheMultiplayerScreenTakesTheLeagueFeeInCoinsOnlyWhileTheWall
     EXPECT_EQ(game.Do("ui")["faults"], 0);
 }
 
+TEST_F(OfflineRoad, TheQuickMatchLeavesTheLiveRecordAsItWas) {
+    std::string userId;
+    {
+        Veteran veteran(folder / "player", server);
+        userId = veteran.userId;
+        veteran.Quit();
+    }
+    const auto liveRecord = [&] {
+        const Json record = base::ParseJson(server.Admin({"get", "users3/" + userId})).value();
+        return std::array{
+            record["publicData"].value("totalMatches", -1), record["publicData"].value("totalWins", -1),
+            record["onlineData"].value("trophies", -1), record["privateData"].value("coins", -1)};
+    };
+    const auto before = liveRecord();
+    {
+        Game game(folder / "player", server.GameOptions({"--scene", std::string(OFFLINE_TITLE)}));
+        ReachQuickMatch(game);
+        game.Tap("teams/next");
+        game.Tap("settings/next");
+        game.WaitForScene(STADIUMS);
+        game.Run(1);
+        TapStadium(game, "BANGALORE");
+        game.Tap("page/next");
+        game.WaitForScene(SQUAD, 10);
+        game.Run(1);
+        PlayToFirstBall(game);
+        Batter batter(game);
+        PlayToResult({&batter});
+        game.Run(5);
+        game.Screenshot("offline_quick_match_result");
+        EXPECT_FALSE(game.Find("result/player/bag")) << "no room's bag to win";
+        EXPECT_FALSE(game.Find("buttons/playAgain")) << "another match from here would be a live one";
+        game.Tap("buttons/home");
+        ReachHomePage(game);
+        game.Run(15);
+        game.Quit();
+    }
+    EXPECT_EQ(liveRecord(), before) << "matches, wins, trophies and coins";
+    const Json stored =
+        base::ParseJson(base::ReadFile(folder / "player" / "preferences.json").value_or("{}")).value();
+    EXPECT_EQ(stored.value("S_MATCHES_PLAYED", -1), 1) << "the offline record has it";
+    EXPECT_EQ(stored.value("S_MATCHES_WON", 0) + stored.value("S_MATCHES_LOST", 0), 1);
+}
+
 }  // namespace
 }  // namespace journeys

@@ -292,6 +292,37 @@ TEST_F(TwoInnings, TheResultScreenKeepsItsPointsWhenTheGameEndsOnIt) {
     }
 }
 
+// The challenge's stage sets a chase as a challenge does; its end pays what it shows as it shows it.
+TEST_F(TwoInnings, AChallengesEndKeepsItsPointsWhenTheGameIsKilledOnIt) {
+    MakeGuestWithOnlineSave(profile, server);
+    int points = -1;
+    {
+        Game game(profile, server.GameOptions({"--scene", "ChallengeStage"}));
+        game.Tap("body/online", 30);
+        Batter batter(game);
+        game.RunUntil(
+            [&] {
+                if (game.CanTap("beginChallenge/ok")) game.Tap("beginChallenge/ok");
+                PlayTwoInningsTurn(game);
+                batter.Step(35);
+                return game.Find("endChallenge/xps").has_value();
+            },
+            "the challenge's end", 900);
+        game.Run(3);
+        game.Screenshot("challenge_end");
+        points = ParseInt(ReplaceAll(game.TextOf("endChallenge/xps"), " ", "").substr(1)).value_or(-1);
+        game.Run(10);
+        game.Kill();
+    }
+    EXPECT_GE(points, 0);
+    EXPECT_EQ(StoredPreferences(profile).value("S_PREFS_TOTAL_XPS", -1), points);
+    Game again(profile, server.GameOptions({"--scene", std::string(OFFLINE_TITLE)}));
+    StartFromTitle(again);
+    again.Run(1);
+    EXPECT_EQ(again.TextOf("topBar/xpBar/label"), fmt::format("{}/350 XP", points));
+    again.Quit();
+}
+
 TEST_F(TwoInnings, AnOfflineMatchLeavesTheLiveRecordAsItWas) {
     int shown = -1;
     std::string userId;

@@ -110,6 +110,30 @@ TEST_F(ComputerDuel, SkippingTheLessonWinsItOnceEvenWithABallAboutToFreeze) {
     EXPECT_EQ(std::pair(Deck().TotalMatches, Deck().TotalWins), std::pair(1, 1));
 }
 
+TEST_F(ComputerDuel, TheOfflineRoadsQuickMatchCountsInTheOfflineRecordOnly) {
+    Load({.overs = 1, .live = false});
+    const auto live = [] {
+        return std::array{Deck().TotalMatches, Deck().TotalWins, Deck().Trophies, Deck().Coins,
+                          Deck().TotalRuns};
+    };
+    const auto before = live();
+    const int played = Preferences::GetInt("S_MATCHES_PLAYED"), won = Preferences::GetInt("S_MATCHES_WON");
+    EXPECT_FALSE(Deck().isGamePlayStarted) << "no live match under way, to be lost on the way home";
+    ASSERT_TRUE(AwaitRelease());
+    Finish(true);
+    EXPECT_EQ(live(), before);
+    EXPECT_EQ(Preferences::GetInt("S_MATCHES_PLAYED"), played + 1);
+    EXPECT_EQ(Preferences::GetInt("S_MATCHES_WON"), won + 1) << "played, and won";
+    EXPECT_FALSE(OnScreen("result/player/bag")) << "no room's bag to win";
+    for (const char* way : {"buttons/rematch", "buttons/playAgain"}) EXPECT_FALSE(OnScreen(way)) << way;
+
+    Tap("buttons/home");
+    ASSERT_TRUE(RunUntil([] { return bool(UiManager::Find()); }));
+    RunFor(1);
+    EXPECT_EQ(live(), before) << "nor is it a live match lost on the way home";
+    EXPECT_EQ(Preferences::GetInt("S_MATCHES_PLAYED"), played + 1);
+}
+
 TEST_F(ComputerDuel, EachCardNamesTheCountryOfTheFlagBesideIt) {
     BeVeteran(20);
     Deck().FlagId = "PK";
