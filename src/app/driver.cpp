@@ -9,6 +9,7 @@
 #include "base/clock.h"
 #include "base/json.h"
 #include "base/strings.h"
+#include "engine/audio/audio.h"
 #include "engine/host/application.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_record.h"
@@ -116,6 +117,7 @@ private:
             {"ball", &Driver::LocateBall},   {"app", &Driver::MinimiseOrRestore},
             {"skip", &Driver::Skip},         {"quit", &Driver::Quit},
             {"draws", &Driver::RecordDraws}, {"frame", &Driver::PlayDrawnFrame},
+            {"sounds", &Driver::ListSounds},
         };
         for (const auto& [name, command] : COMMANDS) {
             if (name == wanted) return command;
@@ -299,6 +301,15 @@ private:
             const Vec3 position = ball->node->Position();
             extras["position"] = {position.x, position.y, position.z};
         }
+    }
+
+    /// What the speakers would give out, with or without a sound device.
+    void ListSounds(std::string_view) {
+        Json sounds = Json::array();
+        for (const AudioMixer::Heard& voice : AudioMixer::Voices())
+            sounds.push_back({{"clip", voice.clip}, {"gain", voice.gain}, {"loops", voice.loops}});
+        extras["sounds"] = std::move(sounds);
+        extras["masterVolume"] = AudioMixer::volume;
     }
 
     /// What the window manager does to a window: shrinks it to the task bar, brings it back, or resizes it.

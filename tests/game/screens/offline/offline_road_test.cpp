@@ -237,6 +237,20 @@ TEST_F(OfflineRoad, SquadEditsLastAndTheRulesGuardPlay) {
     EXPECT_EQ(TextOf("message/text"), "Player Name should be minimum 5 Characters!");
     Tap("message/ok");
     engine::FindOfType<SquadManager>()->node->Find<InputField>("customise/name")->SetValue(kept.name);
+    // A keycap one is no shirt number, whether the keyboard sends it whole or a code point at a time.
+    const Ref<InputField> number =
+        engine::FindOfType<SquadManager>()->node->Find<InputField>("customise/shirtNumber");
+    const std::string held = number->Value();
+    for (const std::vector<std::string>& pieces :
+         {std::vector<std::string>{"1\uFE0F\u20E3"}, {"1", "\uFE0F", "\u20E3"}}) {
+        Tap("customise/shirtNumber");
+        for (const std::string& piece : pieces) Type(piece);
+        EXPECT_EQ(number->Value(), "") << pieces.size() << " pieces";
+        Tap("customise/save");
+        EXPECT_EQ(TextOf("message/text"), "Player Shirt Number is empty!") << pieces.size() << " pieces";
+        Tap("message/ok");
+    }
+    number->SetValue(held);
     Tap("customise/keeper");
     Tap("customise/save");
     Tap("squad/play");

@@ -77,6 +77,8 @@ void MultiplayerGameManager::ReportStart() const {
 
 void MultiplayerGameManager::OnUpdate() {
     if (!Input::WasKeyReleased(BACK_KEY) || MyPluginManager::instance->TakeBackKey()) return;
+    // The offers stand above the lost connection, and go first.
+    if (screens->ClosePopUpsOnBackKey()) return;
     obj_ConnectionLostPopUP->IsActive() ? OnConnectionLostOkClick() : screens->OnBackKey();
 }
 

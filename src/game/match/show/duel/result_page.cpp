@@ -175,7 +175,7 @@ void ResultPage::Leave() {
 }
 
 void ResultPage::OnBackKey() {
-    if (!IsActive() || offers->OnBackKey()) return;
+    if (!IsActive()) return;
     // Until its buttons have come on, and once a rematch is agreed, the page has no way off.
     for (const Node* home :
          {btn_HomeButton.Get(), btn_HomeButtonTournament.Get(), obj_HomeButtonFtue.Get()}) {

@@ -400,5 +400,40 @@ TEST_F(ComputerDuel, TheBackKeyClosesWhatStandsOverTheResultAndThenGoesHome) {
     EXPECT_FALSE(services::TheRelay().IsConnected());
 }
 
+TEST_F(ComputerDuel, TheWaitScreensOverLineReachesTheHud) {
+    BeVeteran(3);
+    Enter();
+    AwaitShown("duel/opponent/team");
+    scene.mpGameManager->SetOvers(13);
+    EXPECT_EQ(TextOf("overs/label"), "OVER 3 OF 3");
+    scene.mpGameManager->SetOvers(18);
+    EXPECT_EQ(TextOf("overs/label"), "FINAL OVER");
+}
+
+TEST_F(ComputerDuel, TheBackKeyClosesTheRatingThenTheCoinsThenTheLostConnection) {
+    BeVeteran(3);
+    Enter();
+    StayAway(21);
+    ASSERT_TRUE(CanTap("connectionLost/ok"));
+    ResultOffers& offers = *FindOfType<ResultOffers>();
+    offers.NotEnoughCoinsInRoomSelection(500);
+    offers.AskForRating();
+    RunFor(SETTLING_TIME);
+    ASSERT_TRUE(OnScreen("rating/star1"));
+    ASSERT_TRUE(OnScreen("coinStore/shortfall"));
+
+    const auto inTheMatch = [] { return std::ranges::count(Scenes::LoadedNames(), scenes::GAME) > 0; };
+    PressBack();
+    RunFor(SETTLING_TIME);
+    EXPECT_FALSE(OnScreen("rating/star1"));
+    EXPECT_TRUE(OnScreen("coinStore/shortfall") && OnScreen("connectionLost/ok") && inTheMatch());
+    PressBack();
+    RunFor(SETTLING_TIME);
+    EXPECT_FALSE(OnScreen("coinStore/shortfall"));
+    EXPECT_TRUE(OnScreen("connectionLost/ok") && inTheMatch());
+    PressBack();
+    ASSERT_TRUE(RunUntil([&] { return !inTheMatch(); }));
+}
+
 }  // namespace
 }  // namespace game

@@ -41,6 +41,8 @@ TEST_F(TwoInningsMatch, TheSideThatBatsSecondChasesTheFirstTotalAndTheResultScre
     EXPECT_EQ(Match().IsPlayerTeamBowling(), userBatsFirst);
     EXPECT_EQ(Book().TargetRuns(), firstTotal + 1);
 
+    const int coinsBefore = PreferenceUtility::GetCurrentCoins();
+    const int pointsBefore = Preferences::GetInt(GameData::S_PREFS_TOTAL_XPS);
     ASSERT_TRUE(PlayUntil([this] { return scene.statsMenu->node->IsActiveSelf(); }, 300))
         << "the chase never reached the result: " << Book().BallsComplete() << " balls, state "
         << static_cast<int>(Match().CurrentState()) << ", status "
@@ -59,11 +61,14 @@ TEST_F(TwoInningsMatch, TheSideThatBatsSecondChasesTheFirstTotalAndTheResultScre
     EXPECT_EQ(TextOf("statsMenu/matchDifficulty"), "MEDIUM");
     EXPECT_EQ(TextOf("statsMenu/team1/name"), second) << "the chasing side comes first";
 
-    const int coinsBefore = PreferenceUtility::GetCurrentCoins();
+    const int coinsAfter = PreferenceUtility::GetCurrentCoins();
+    const int pointsAfter = Preferences::GetInt(GameData::S_PREFS_TOTAL_XPS);
     const int earned = scene.statsMenu->CoinsEarned();
+    EXPECT_EQ(pointsAfter, pointsBefore + scene.statsMenu->XPsEarned()) << "paid as the screen shows them";
+    EXPECT_EQ(coinsAfter, coinsBefore + earned);
     RunFor(2);
-    EXPECT_EQ(TextOf("statsMenu/topBar/coins/amount"), std::to_string(coinsBefore + earned))
-        << "the top bar counts the match's coins in before they are paid";
+    EXPECT_EQ(TextOf("statsMenu/topBar/coins/amount"), std::to_string(coinsAfter))
+        << "the top bar counts the match's coins in";
     const bool lost = scene.statsMenu->CurrentResult() == StatsMenu::Result::Loose;
     ASSERT_EQ(CanTap("PanelGift/closedGift"), !lost) << "a gift after a win or a tie";
     if (!lost) {
@@ -76,10 +81,10 @@ TEST_F(TwoInningsMatch, TheSideThatBatsSecondChasesTheFirstTotalAndTheResultScre
     const int played = Preferences::GetInt("S_MATCHES_PLAYED");
     EXPECT_EQ(CanTap("inGameOffers/close"), (lost ? played - 1 : played) % 3 == 0);
     if (CanTap("inGameOffers/close")) Tap("inGameOffers/close");
-    const int giftCoins = PreferenceUtility::GetCurrentCoins() - coinsBefore;
+    const int giftCoins = PreferenceUtility::GetCurrentCoins() - coinsAfter;
     Tap("statsMenu/home");
-    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), coinsBefore + giftCoins + earned)
-        << "paid once, on leaving";
+    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), coinsAfter + giftCoins) << "leaving pays nothing again";
+    EXPECT_EQ(Preferences::GetInt(GameData::S_PREFS_TOTAL_XPS), pointsAfter);
 }
 
 TEST_F(TwoInningsMatch, TheWayToTheFixturesPutsTheMenuMusicBackOn) {
