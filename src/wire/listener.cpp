@@ -115,6 +115,8 @@ struct Listener::Port {
         bool isPaused = false;
         /// Its peer has hung up, and it waits in `hangingUp` to be read to its end and closed.
         bool isHeldBack = false;
+        /// A message that the handler passed over as it began: its first read, and its bytes so far.
+        std::optional<std::pair<std::string, size_t>> cut;
     };
 
     /// Gives each connection a place that none of those open has, and an id that no connection has had.
@@ -140,11 +142,13 @@ struct Listener::Port {
 
     /// Handlers may throw and may send, so they run after the library has returned.
     struct Happening {
-        enum { Opened, Message, Closed } kind;
+        enum { Opened, Message, Cut, Closed } kind;
         ConnectionId id;
         std::string message;
         /// Of a message: until its Closed is dispatched, which comes after all that it said.
         const Peer* from = nullptr;
+        /// Of a cut message, all that it was.
+        size_t bytes = 0;
     };
 
     struct WebCall {
@@ -254,9 +258,25 @@ struct Listener::Port {
 
     bool Receive(lws* connection, const void* data, size_t size) {
         Peer* peer = PeerOf(connection);
-        if (!peer || !peer->stream.Append(data, size)) return false;
-        if (auto message = peer->stream.TakeIfWhole(connection)) {
-            happenings.push_back({Happening::Message, peer->id, std::move(*message), peer});
+        if (!peer) return false;
+        const std::string_view piece(static_cast<const char*>(data), size);
+        const size_t rest = lws_remaining_packet_payload(connection);
+        const bool isLast = lws_is_final_fragment(connection) && rest == 0;
+        if (!peer->cut && !peer->stream.IsReading() && !isLast && !handler.TakesWhole(peer->id, piece))
+            peer->cut.emplace(piece, 0);
+        if (!peer->cut) {
+            if (!peer->stream.Append(data, size, rest)) return false;
+            if (auto message = peer->stream.TakeIfWhole(connection)) {
+                happenings.push_back({Happening::Message, peer->id, std::move(*message), peer});
+            }
+            return true;
+        }
+        auto& [start, bytes] = *peer->cut;
+        bytes += size;
+        if (bytes > MAX_MESSAGE_BYTES) return false;
+        if (isLast) {
+            happenings.push_back({Happening::Cut, peer->id, std::move(start), peer, bytes});
+            peer->cut.reset();
         }
         return true;
     }
@@ -465,6 +485,10 @@ struct Listener::Port {
                 case Happening::Opened: handler.OnOpened(happening.id); break;
                 case Happening::Message:
                     if (!happening.from->closing) handler.OnMessage(happening.id, happening.message);
+                    break;
+                case Happening::Cut:
+                    if (!happening.from->closing)
+                        handler.OnCutMessage(happening.id, happening.message, happening.bytes);
                     break;
                 case Happening::Closed: {
                     const double began = options.clock->SteadySeconds();

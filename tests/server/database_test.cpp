@@ -240,6 +240,20 @@ TEST_F(Database, AfterAnOutageTheClientSignsInListensAndSendsItsLatestSave) {
     EXPECT_EQ(coins, 3);
 }
 
+// The thread reads no more of a long save than its head before refusing it, and keeps nothing of it.
+TEST_F(Database, PastWhatTheThreadCanCarryALongSaveIsRefusedFromItsHead) {
+    server->SetMostBusyShare(0);
+    support::BareClient player(server->Address(), "saver", [this] { server->Serve(); });
+    Json padded = Document(player.uid, 2);
+    padded["publicData"]["padding"] = std::string(40'000, 'x');
+    const auto refused = player.Ask(wire::op::WRITE, {{"path", "users3/" + player.uid}, {"value", padded}});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->error, "busy");
+    EXPECT_EQ(server->SavesRefused().busyThread, 1);
+    EXPECT_TRUE(server->GetHub().tree.Get("users3/" + player.uid).is_null());
+    EXPECT_FALSE(player.IsClosed());
+}
+
 TEST_F(Database, PastWhatTheThreadCanCarryASaveIsRefusedAsBusyAndOtherWorkGoesOn) {
     // A server that counts itself busy whatever it does.
     server.reset();

@@ -312,6 +312,51 @@ TEST(ListenerHangUps, ManyAtOnceAreClosedAFewATurnEachAfterWhatItSaidWhileThoseW
     }
 }
 
+/// Passes over every long message that begins "skip", as a server past what it can store passes over saves.
+class Skipper final : public Listener::Handler {
+public:
+    void OnOpened(ConnectionId id) override { ids.push_back(id); }
+    void OnMessage(ConnectionId, const std::string& message) override {
+        told.push_back(fmt::format("whole {}", message.size()));
+    }
+    void OnClosed(ConnectionId) override {}
+    HttpResponse OnHttp(const HttpRequest&) noexcept override { return {HTTP_NOT_FOUND, ""}; }
+    bool TakesWhole(ConnectionId, std::string_view start) noexcept override {
+        return !start.starts_with("skip");
+    }
+    void OnCutMessage(ConnectionId, const std::string& start, size_t bytes) override {
+        told.push_back(fmt::format("cut {} of {}", start.substr(0, 4), bytes));
+        EXPECT_LT(start.size(), bytes) << "only its first read is kept";
+    }
+
+    std::vector<ConnectionId> ids;
+    std::vector<std::string> told;
+};
+
+TEST(ListenerCut, AMessageTheHandlerPassesOverIsReadToItsEndUnkeptAndWhatFollowsIsWhole) {
+    base::Clock clock;
+    clock.Simulate(base::DateTime({.year = 2030, .month = 3, .day = 4}));
+    Skipper skipper;
+    Listener listener({.clock = &clock}, skipper);
+    Socket socket(*ParseSocketUrl(fmt::format("ws://127.0.0.1:{}", listener.Address().port)));
+    for (int turns = 0; turns < 2000 && skipper.ids.empty(); ++turns) {
+        listener.Serve(std::chrono::milliseconds(1));
+        socket.Poll();
+    }
+    ASSERT_EQ(skipper.ids.size(), 1);
+    const std::string save = "skip" + std::string(16 * 1024, 'x');
+    for (const std::string& message :
+         {save, std::string("skip, but short"), "keep" + std::string(20'000, 'y'), save})
+        socket.Send(message);
+    for (int turns = 0; turns < 2000 && skipper.told.size() < 4; ++turns) {
+        listener.Serve(std::chrono::milliseconds(1));
+        socket.Poll();
+    }
+    const std::vector<std::string> expected = {fmt::format("cut skip of {}", save.size()), "whole 15",
+                                               "whole 20004", fmt::format("cut skip of {}", save.size())};
+    EXPECT_EQ(skipper.told, expected);
+}
+
 // A connection's place is given again once it has gone, but never its id: what was meant for the one
 // before reaches nobody.
 TEST(ListenerIds, AnIdIsNeverGivenTwiceThoughItsPlaceIs) {
