@@ -41,6 +41,8 @@ protected:
         bool takesTheBat = true;
         /// Of game::scenes::STADIUMS.
         int stadium = 0;
+        /// The stadium chosen to play it on, by id; empty keeps the stored choice.
+        std::string stadiumId;
     };
 
     /// Loads the match. Both elevens are then even, right-handed and of pace, and may be edited until play
@@ -63,6 +65,8 @@ protected:
             Preferences::SetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM, "AUS");
         }
         Preferences::SetString(GameData::MP_OPPO_CAPTAINID, Bank().myPlayerCardPack.playerCards.front().id);
+        if (!setup.stadiumId.empty())
+            Preferences::SetString(GameData::PREFS_SELECTED_STADIUM, setup.stadiumId);
 
         Scenes::Load(scenes::STADIUMS.at(setup.stadium));
         RunFor(0.1f);
