@@ -5,6 +5,7 @@
 #include "game/match/play/duel/opponent_profile.h"
 #include "game/match/play/innings/multiplayer_game_manager.h"
 #include "game/match/show/duel/duel_intro.h"
+#include "game/match/show/duel/duel_lesson.h"
 #include "game/match/show/duel/result_page.h"
 #include "game/match/show/duel/versus_stage.h"
 #include "game/player/online/lobby/match_preferences.h"
@@ -132,6 +133,21 @@ TEST_F(ComputerDuel, TheOfflineRoadsQuickMatchCountsInTheOfflineRecordOnly) {
     RunFor(1);
     EXPECT_EQ(live(), before) << "nor is it a live match lost on the way home";
     EXPECT_EQ(Preferences::GetInt("S_MATCHES_PLAYED"), played + 1);
+}
+
+// Skipping ends the first match at once as a win; so the skip goes with the lesson, and a player who taps
+// SKIP later, as he would over a replay, does not end a match whose balls are still to come.
+TEST_F(ComputerDuel, TheSkipLeavesWithTheLessonAndTheRestOfTheOverIsPlayed) {
+    Load({.overs = 1, .matchesPlayed = 0, .lesson = true});
+    ASSERT_TRUE(AwaitRelease());
+    EXPECT_TRUE(CanTap("lesson/skip"));
+    DuelLesson& lesson = *FindOfType<DuelLesson>();
+    lesson.ShowTimingIns(3);
+    Tap("lesson/box/ok");
+    EXPECT_FALSE(GameData::isGamePlay_FTUE) << "the lesson is over";
+    Tap("lesson/box/ok");
+    EXPECT_FALSE(OnScreen("lesson/skip")) << "nothing is left to skip";
+    EXPECT_FALSE(OnScreen("result/player/winner/label"));
 }
 
 TEST_F(ComputerDuel, EachCardNamesTheCountryOfTheFlagBesideIt) {

@@ -36,6 +36,7 @@ TEST_F(TwoInningsMatch, TheSideThatBatsSecondChasesTheFirstTotalAndTheResultScre
     EXPECT_EQ(TextOf("sessionScreen/sessionInfo"), "Innings Break");
     EXPECT_EQ(TextOf("sessionScreen/summary/teamInfo"), first + " - 1st Innings");
     EXPECT_EQ(TextOf("sessionScreen/timeCounter"), "5");
+    EXPECT_EQ(TextOf("sessionScreen/msgBegin"), "NEXT INNINGS IN");
     EXPECT_EQ(TextOf("sessionScreen/msgEnd"), "seconds..");
 
     ASSERT_TRUE(PlayUntil([this] { return Match().GetCurrentInnings() == MatchInnings::Second; }, 10));
@@ -45,6 +46,8 @@ TEST_F(TwoInningsMatch, TheSideThatBatsSecondChasesTheFirstTotalAndTheResultScre
 
     const int coinsBefore = PreferenceUtility::GetCurrentCoins();
     const int pointsBefore = Preferences::GetInt(GameData::S_PREFS_TOTAL_XPS);
+    ASSERT_TRUE(PlayUntil([this] { return BreakShown(); }, 300)) << "the chase never came to its break";
+    EXPECT_EQ(TextOf("sessionScreen/msgBegin"), "RESULT IN") << "after the last innings none follows";
     ASSERT_TRUE(PlayUntil([this] { return scene.statsMenu->node->IsActiveSelf(); }, 300))
         << "the chase never reached the result: " << Book().BallsComplete() << " balls, state "
         << static_cast<int>(Match().CurrentState()) << ", status "
