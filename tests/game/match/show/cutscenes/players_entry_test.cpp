@@ -16,7 +16,7 @@ protected:
 
     struct Walk {
         float firstCard = -1, secondCard = -1, bowlerChoice = -1;
-        std::string nonStriker, striker, firstStyle, secondStyle;
+        std::string nonStriker, striker, firstStyle, secondStyle, country;
     };
 
     /// Game seconds from the openers' OK to each card and to the bowler's choice, tapping once at
@@ -43,6 +43,7 @@ protected:
                         walk.secondCard = now, walk.striker = name;
                     }
                 }
+                if (OnScreen("playersEntry/country")) walk.country = TextOf("playersEntry/country");
                 if (OnScreen("playersEntry/battingStyle"))
                     (walk.secondCard < 0 ? walk.firstStyle : walk.secondStyle) =
                         TextOf("playersEntry/battingStyle");
@@ -129,6 +130,13 @@ TEST_F(VenueCard, TheCardNamesTheGroundThatIsPlayed) {
         EXPECT_EQ(TextOf("PanelMatchInfo/venue/value"), each.venue) << each.chosen;
         EXPECT_EQ(VenueOfThisMatch(), each.venue) << "as the grass spells it";
     }
+}
+
+TEST_F(PlayersEntry, AnOpenerFromAnotherCountryIsIntroducedUnderHisSidesFlagAndName) {
+    // As the players of a squad of cards are.
+    for (Player& batsman : Batsmen()) batsman.country = "BAN";
+    const Walk walk = WatchTheWalk();
+    EXPECT_EQ(walk.country, "INDIA");
 }
 
 }  // namespace
