@@ -41,7 +41,7 @@ void TopbarManager::OnApplicationPause(bool paused) {
 void TopbarManager::UpdateTopBar() {
     const MyXMLPrefs wallet;
     textTotCoins->Set(wallet.GetPrefsCoins());
-    textTotTokens->Set(wallet.GetPrefsTokens());
+    textTotTokens->Set(wallet.ShownTokens());
     UpdateEnergyBar();
     UpdateXPLevel();
 }

@@ -338,7 +338,10 @@ TEST_F(OfflineRoad, TheMultiplayerScreenComparesTokensAndEntersMatchmakingAsARoo
     EXPECT_FALSE(CanTap("overs/higher"));
     EXPECT_FALSE(CanTap("overs/lower"));
 
-    // Without a token file the balance reads -1: the tokens panel opens, and three presses lead home.
+    // Without a token file the balance is kept as -1, and shown as none: the tokens panel opens, and three
+    // presses lead home.
+    EXPECT_EQ(MyXMLPrefs().GetPrefsTokens(), -1);
+    EXPECT_EQ(TextOf("topBar/tokens/amount"), "0");
     Tap("teams/next");
     EXPECT_EQ(TextOf("fee/message"), "MATCH FEE = 1 TOKEN");
     Tap("fee/play");
