@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL_image.h>
+#include <malloc.h>
 
 #include <condition_variable>
 #include <fstream>
@@ -349,6 +350,8 @@ void Texture::Prepare(const std::vector<const Texture*>& textures) {
         texture.UploadPixels(Premultiplied(std::move(bitmap->pixels)));
     }
     threads.clear();
+    // What the threads read into came from heaps of their own, which the allocator would otherwise keep.
+    if (!unread.empty()) malloc_trim(0);
     for (const Texture* texture : wanted) texture->Handle();
 }
 
