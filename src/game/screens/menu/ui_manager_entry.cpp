@@ -62,6 +62,7 @@ void CloseLoader() {
 }  // namespace
 
 void UiManager::OnStart() {
+    GameData::isOnOlderRoad = false;
     CloseLoader();
     if (!Deck().startWithFtue) SetBasicNotifications();
     SetDefaultNotification();
