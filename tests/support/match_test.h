@@ -41,6 +41,8 @@ protected:
         bool takesTheBat = true;
         /// Of game::scenes::STADIUMS.
         int stadium = 0;
+        /// The duel entered from a live room; false plays it as the offline road's quick match does.
+        bool live = true;
         /// The stadium chosen to play it on, by id; empty keeps the stored choice.
         std::string stadiumId;
     };
@@ -51,6 +53,7 @@ protected:
         using namespace game;
         ReachHome();
         Deck().TotalMatches = setup.matchesPlayed;
+        Deck().isInGame = setup.live;
         GameData::isGamePlay_FTUE = setup.lesson;
         GameData::aI_DIFFICULTY = AI_DIFFICULTY::AI_Lose;
         Preferences::SetInt(GameData::PREFS_MATCH_FORMAT, setup.format);

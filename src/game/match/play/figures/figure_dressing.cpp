@@ -159,9 +159,24 @@ Kit Kit::OfUser() {
     return kit;
 }
 
+std::string WornJersey(const std::string& jersey) {
+    return GameData::KVRLIVE_HELMETCOLORCODE.contains(jersey) ? jersey : DEFAULT_JERSEY;
+}
+
+std::string JerseyApartFrom(const std::string& jersey, const std::string& other) {
+    if (WornJersey(jersey) != WornJersey(other)) return jersey;
+    for (const auto& [known, helmet] : GameData::KVRLIVE_HELMETCOLORCODE) {
+        if (known != WornJersey(other) && known != DEFAULT_JERSEY &&
+            Texture::TryLoad("LiveJerseys/" + known + "/" + GameData::COSTUME_R))
+            return known;
+    }
+    return jersey;
+}
+
 Kit Kit::OfOpponent() {
-    return {Preferences::GetString(GameData::MP_OPPO_JERSEY), Preferences::GetString(GameData::MP_OPPO_BAT),
-            Preferences::GetString(GameData::MP_OPPO_HELMET)};
+    // A peer's id, or none at all, may well be the user's own, or plain like his.
+    return {JerseyApartFrom(Preferences::GetString(GameData::MP_OPPO_JERSEY), OfUser().jersey),
+            Preferences::GetString(GameData::MP_OPPO_BAT), Preferences::GetString(GameData::MP_OPPO_HELMET)};
 }
 
 Kit Kit::OfTeam(bool isUserSide) {
@@ -207,7 +222,7 @@ void Figure::DressAsOpponent() {
 void Figure::Dress(const Kit& newKit, const Looks& looks) {
     // An opponent's ids come from another device, so only known ones may steer a path.
     kit = newKit;
-    if (!GameData::KVRLIVE_HELMETCOLORCODE.contains(kit.jersey)) kit.jersey = DEFAULT_JERSEY;
+    kit.jersey = WornJersey(kit.jersey);
     if (kit.team.find_first_of("/\\.") != std::string::npos) kit.team.clear();
 
     WearJersey();

@@ -188,7 +188,7 @@ public:
     static int GetMyPlayerBattingSkill();
     static int GetMyPlayerBowlingSkill();
     static bool IsDressingRoomCelebMatch();
-    bool IsStreetMatch() const;
+    bool IsStreetMatch() const override;
     bool IsNonProfMatch() const;
 
     /// "45/2 in 3.4 Overs"

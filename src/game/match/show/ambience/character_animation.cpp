@@ -7,6 +7,8 @@
 #include "engine/render/texture.h"
 #include "game/match/play/innings/match_manager.h"
 #include "game/match/play/innings/multiplayer_game_manager.h"
+#include "game/match/play/officials/score_controller.h"
+#include "game/match/play/scoring/score.h"
 #include "game/match/show/ambience/mascot.h"
 #include "game/match/show/ambience/stadium_manager.h"
 #include "game/match/show/ambience/uv_scrolling_dynamic_adboard.h"
@@ -57,6 +59,7 @@ CharacterAnimation::CharacterAnimation(Ground ground, int rotationIndex)
 
 void CharacterAnimation::OnBind() {
     BuildScreens();
+    BuildOldBoard();
     UpdateLEDBoard(false, 0);
 
     crowd = ground.scenery->Find<MeshRenderer>("People");
@@ -109,6 +112,29 @@ void CharacterAnimation::BuildScreens() {
     }
 }
 
+void CharacterAnimation::BuildOldBoard() {
+    // The three black cells of its picture, in the face's units.
+    constexpr float CELL_X = 17.8f;
+    constexpr float CELL_Y = -7.6f;
+    constexpr float FIGURE_HEIGHT = 9;
+    const Ref<Node> face = ground.scenery->Find("OldScoreBoardFace");
+    if (!face) return;
+    for (const float x : {-CELL_X, 0.0f, CELL_X})
+        oldBoardCells.push_back(AddLettering(*face, "0", {x, CELL_Y}, FIGURE_HEIGHT, colors::WHITE));
+}
+
+void CharacterAnimation::ShowInningsOnOldBoard(int runs, int wickets, int ballsBowled) {
+    if (oldBoardCells.size() != 3) return;
+    const int balls = std::max(ballsBowled, 0);
+    const std::string figures[] = {
+        std::to_string(std::max(runs, 0)), std::to_string(std::max(wickets, 0)),
+        balls % BALLS_PER_OVER == 0 ? std::to_string(balls / BALLS_PER_OVER)
+                                    : fmt::format("{}.{}", balls / BALLS_PER_OVER, balls % BALLS_PER_OVER)};
+    for (size_t cell = 0; cell < oldBoardCells.size(); ++cell) {
+        if (oldBoardCells[cell]->text != figures[cell]) oldBoardCells[cell]->text = figures[cell];
+    }
+}
+
 void CharacterAnimation::OnEnable() {
     MultiplayerGameManager::onLEDScoreUpdateCallBack.Add(this, &CharacterAnimation::UpdateScoreForTeams);
     UVScrollingDynamicAdboard::onHittingBoundaryCallBack.Add(this, &CharacterAnimation::OnBoundaryHit);
@@ -126,6 +152,10 @@ void CharacterAnimation::OnApplicationPause(bool paused) {
 }
 
 void CharacterAnimation::OnUpdate() {
+    if (const Ref<ScoreController> book = CurrentShow().scoreController) {
+        const Score& score = book->GetScore();
+        ShowInningsOnOldBoard(score.RunsTaken(), score.Wickets(), score.BallsComplete());
+    }
     if (!GameData::AudienceAnimationEnabled || (untilNextFrame -= Time::Delta()) > 0) return;
     untilNextFrame = CROWD_FRAME_TIME;
     const std::vector<TexturePtr>& sprites = isCelebrating ? celebrationSprites : normalSprites;

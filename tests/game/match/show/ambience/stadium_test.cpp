@@ -94,6 +94,22 @@ INSTANTIATE_TEST_SUITE_P(DuelAndOlderFormats, BigScreens,
                          testing::Values(GameData::QUICK_MATCH, GameData::MULTIPLAYER_SCORE, GameData::TEST,
                                          GameData::ODI_SERIES));
 
+TEST_F(StadiumTest, TheHandTurnedBoardKeepsUpWithTheInnings) {
+    BuildStadium(3);
+    const auto cells = [] {
+        std::vector<std::string> texts;
+        for (const Ref<WorldText>& cell : FindNamed("OldScoreBoardFace")->GetAllInChildren<WorldText>())
+            texts.push_back(cell->text);
+        return texts;
+    };
+    EXPECT_EQ(cells(), (std::vector<std::string>{"0", "0", "0"}));
+    const Ref<CharacterAnimation> stadium = FindOfType<CharacterAnimation>();
+    stadium->ShowInningsOnOldBoard(13, 1, 8);
+    EXPECT_EQ(cells(), (std::vector<std::string>{"13", "1", "1.2"}));
+    stadium->ShowInningsOnOldBoard(27, 2, 12);
+    EXPECT_EQ(cells(), (std::vector<std::string>{"27", "2", "2"}));
+}
+
 TEST_F(StadiumTest, EachOverTurnsTheGroundAndSwapsTheSun) {
     BuildStadium(0);
     const Ref<Light> firstSun = FindOfType<Light>();

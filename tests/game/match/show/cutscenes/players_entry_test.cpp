@@ -17,7 +17,7 @@ protected:
 
     struct Walk {
         float firstCard = -1, secondCard = -1, bowlerChoice = -1;
-        std::string nonStriker, striker, firstStyle, secondStyle;
+        std::string nonStriker, striker, firstStyle, secondStyle, country;
     };
 
     /// Game seconds from the openers' OK to each card and to the bowler's choice, tapping once at
@@ -44,6 +44,7 @@ protected:
                         walk.secondCard = now, walk.striker = name;
                     }
                 }
+                if (OnScreen("playersEntry/country")) walk.country = TextOf("playersEntry/country");
                 if (OnScreen("playersEntry/battingStyle"))
                     (walk.secondCard < 0 ? walk.firstStyle : walk.secondStyle) =
                         TextOf("playersEntry/battingStyle");
@@ -132,6 +133,13 @@ TEST_F(VenueCard, TheCardTheGrassAndTheBoardsNameTheStadiumChosenWhicheverGround
         ASSERT_EQ(board.size(), 1u);
         EXPECT_EQ(board[0]->text, each.venue) << "the welcome board of ground " << each.ground;
     }
+}
+
+TEST_F(PlayersEntry, AnOpenerFromAnotherCountryIsIntroducedUnderHisSidesFlagAndName) {
+    // As the players of a squad of cards are.
+    for (Player& batsman : Batsmen()) batsman.country = "BAN";
+    const Walk walk = WatchTheWalk();
+    EXPECT_EQ(walk.country, "INDIA");
 }
 
 }  // namespace
