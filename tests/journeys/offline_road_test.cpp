@@ -272,8 +272,9 @@ TEST_F(OfflineRoad, TheQuickMatchLeavesTheLiveRecordAsItWas) {
         game.Screenshot("offline_quick_match_result");
         EXPECT_FALSE(game.Find("result/player/bag")) << "no room's bag to win";
         EXPECT_FALSE(game.Find("buttons/playAgain")) << "another match from here would be a live one";
+        // Home is the older road's own.
         game.Tap("buttons/home");
-        ReachHomePage(game);
+        game.WaitForScene(OFFLINE_HOME, 60);
         game.Run(15);
         game.Quit();
     }
