@@ -57,7 +57,7 @@ Routine BackendManager2::PerformLoginWithAppleIdAndBackend(bool fromSettings) {
     Report(Loading_35);
 
     if (isMove) co_return co_await ContinueAppleFromSettings();
-    TriggerLoginEventOnce("TriggredAppleLogin", "Apple");
+    TriggerLoginEventOnce(GameData::TRIGGRED_APPLE_LOGIN, "Apple");
     CheckForUserData();
 }
 

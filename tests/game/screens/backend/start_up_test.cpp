@@ -121,6 +121,10 @@ protected:
         return BackendManager2::GetUserID();
     }
 
+    static int Reported(std::string_view name) {
+        return std::ranges::count(services::ThePhone().analytics.Latest(), name, &services::Report::name);
+    }
+
     static bool IsPlaying() {
         return Scenes::CurrentName() == scenes::MAIN_MENU && !MainLoaderUIManager::Instance->IsShown();
     }
@@ -268,6 +272,33 @@ TEST_F(StartUp, ASilentServerTimesOutAndTheNextLoginFindsEverything) {
     Time::SetScale(0);
     RunFor(10);
     EXPECT_NEAR((BackendManager2::getServerDateTime() - before).TotalSeconds(), 10, 1);
+}
+
+// Neither failure is shown at once: the loader waits, and the time-out's error path ends the attempt.
+TEST_F(StartUp, ABackendThatLacksWhatItNeedsStopsTheStartUpUntilTheTimeOut) {
+    WriteFile(profile / "settings.ini", "backend_dependencies = missing");
+    Launch();
+    EXPECT_EQ(Reported("Loading_BackendDependencyError"), 1);
+    EXPECT_EQ(Reported("Loading_1"), 0);
+    RunFor(25);
+    EXPECT_FALSE(OnScreen("timeOut/panel/body/message"));
+    EXPECT_FALSE(CanTap("login/guest"));
+    RunFor(4);
+    EXPECT_EQ(TextOf("timeOut/panel/body/message"), "Server timeout error, Try logging in again.");
+    TapAndWait("feedback");
+    EXPECT_TRUE(Contains(Admin({"logs"}), "ERROR :Backend dependency issue"));
+}
+
+TEST_F(StartUp, ASocialNetworkThatFailsToStartTakesTheErrorPath) {
+    WriteFile(profile / "settings.ini", "social_login_stand_in = fail_to_initialise");
+    Launch();
+    RunFor(2);
+    EXPECT_EQ(Reported("Loading_6"), 1);
+    EXPECT_EQ(Reported("Loading_7"), 0);
+    EXPECT_EQ(TextOf("timeOut/panel/body/message"), "Server timeout error, Try logging in again.");
+    EXPECT_EQ(Reported("Loading_TimeOutError"), 1);
+    TapAndWait("feedback");
+    EXPECT_TRUE(Contains(Admin({"logs"}), "ERROR :Facebook initilaise issue"));
 }
 
 TEST_F(StartUp, WithoutANetworkItWaitsForTheRetry) {
