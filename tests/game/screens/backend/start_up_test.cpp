@@ -156,6 +156,15 @@ TEST(Versions, AreComparedNumberByNumber) {
     EXPECT_EQ(IsOlderVersion("1.3.8", "soon"), std::nullopt);
 }
 
+TEST(AppleIds, AStoredOneGivesWayOnlyToAnotherThatIsNotEmpty) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"", "apple-1", true},         {"", "", true},         {"apple-1", "apple-2", true},
+        {"apple-1", "apple-1", false}, {"apple-1", "", false},
+    };
+    for (const auto& [stored, given, replaces] : cases)
+        EXPECT_EQ(ReplacesStoredAppleId(stored, given), replaces) << stored << " / " << given;
+}
+
 TEST(Invitations, NameTheirRoomWrappedOrNot) {
     EXPECT_EQ(RoomIdInLink(BackendManager2::GetDynamicLink("335926")), "335926");
     EXPECT_EQ(RoomIdInLink("joinroom=335926/"), "335926");
@@ -360,6 +369,34 @@ TEST_F(StartUp, NeitherGameIsTouchedUntilOneIsChosen) {
     Launch();
     EXPECT_EQ(StoredCoins(account), 900);
     EXPECT_EQ(StoredCoins(guest), 700);
+}
+
+// The link names the device that last signed the account in. One that names none is broken, and stops the
+// launch; one that is gone names some other device, and logs this one out.
+TEST_F(StartUp, ASocialLaunchWithABrokenLinkGoesNoFurtherAndWithNoneLogsOut) {
+    AccountFromOtherDevice();
+    const std::string link = "facebookLink3/" + FacebookController::GetAccessToekn();
+    Quit();
+    Admin({"set", link, "\"\""});
+    Launch(otherDevice);
+    RunFor(30);
+    EXPECT_FALSE(OnScreen("loggedOut/panel/body/message"));
+    EXPECT_FALSE(IsPlaying());
+    RunFor(20);
+    EXPECT_EQ(TextOf("timeOut/panel/body/message"), "Server timeout error, Try logging in again.");
+    TapAndWait("feedback");
+    EXPECT_TRUE(Contains(Admin({"logs"}), "ERROR :FB Login On Launch error with database link"));
+
+    while (CanTap("close")) Tap("close");
+    Tap("timeOut/panel/body/ok");
+    Tap("login/facebook");
+    LogIn("Asha", "signIn");
+    TapAndWait("body/online");
+    ASSERT_TRUE(IsPlaying());
+    Quit();
+    Admin({"set", link, "null"});
+    Launch(otherDevice);
+    EXPECT_EQ(TextOf("loggedOut/panel/body/message"), "You have been logged out from Facebook");
 }
 
 class AccountChoice : public StartUp,
