@@ -1,5 +1,6 @@
-// Each ground from the duel view with either end in front, from the air, and as it greets a six; and the
-// mascot. `gallery grounds dubai` draws just that ground.
+// Each ground from the duel view with either end in front, from the air, as it greets a six, and its
+// hand-turned board in the middle of an innings; and the mascot. `gallery grounds dubai` draws just that
+// ground.
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
 #include "gallery.h"
@@ -16,6 +17,7 @@ GALLERY_SHEET(grounds) {
     constexpr glm::ivec2 SIZE{1280, 720};
     constexpr world::View WHOLE_GROUND{{260, 170, 560}, {8, 205, 0}, 50};
     constexpr world::View FOLLOWING_A_SIX{{0, 46, 130}, {-10, 195, 0}, 30};
+    constexpr world::View OLD_BOARD{{-420, 45, 0}, {0, -90, 0}, 20};
     for (int room = 0; room < std::ssize(GROUND_NAMES); ++room) {
         const std::string name(GROUND_NAMES[room]);
         if (!studio.arguments.empty() && studio.arguments[0] != name) continue;
@@ -38,6 +40,9 @@ GALLERY_SHEET(grounds) {
         FindOfType<UVScrollingDynamicAdboard>()->SetValueFor6();
         studio.RunFor(2);
         shoot(FOLLOWING_A_SIX);
+        FindOfType<CharacterAnimation>()->ShowInningsOnOldBoard(13, 1, 8);
+        studio.RunFor(0.1f);
+        shoot(OLD_BOARD);
         studio.Save("ground_" + name, pictures, 2);
         studio.Clear();
     }

@@ -1,6 +1,10 @@
 // Bakes assets/data into data/, which the game reads, and seed/, from which a new server starts.
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <map>
+#include <optional>
+
 #include "bake/common/baker.h"
 #include "bake/common/svg.h"
 #include "bake/data/content.h"
@@ -60,13 +64,30 @@ void BakeXml(const Sources& sources, const PlayerCardPack& players, const std::f
     write("batting_conseq_kvr2_v170a", ShotConsequences(sources));
 }
 
+/// A national side's flag: a country's, by its code, or a drawing of ours; nothing for a side without one.
+std::optional<std::string> NationFlag(const Folders& folders, const std::map<std::string, std::string>& flags,
+                                      const std::string& team) {
+    constexpr const char* COUNTRY_FLAGS = "/usr/share/iso-flags-svg/country-4x3";
+    const auto flag = flags.find(team);
+    if (flag == flags.end()) return std::nullopt;
+    const std::filesystem::path drawing =
+        flag->second.starts_with("flags/") ? folders.source / "data" / (flag->second + ".svg")
+                                           : std::filesystem::path(COUNTRY_FLAGS) / (flag->second + ".svg");
+    if (!std::filesystem::exists(drawing))
+        throw std::runtime_error("no flag " + drawing.string() + " for " + team);
+    return ReadFile(drawing);
+}
+
 void BakeFlags(const Sources& sources, const Folders& folders) {
     constexpr int WIDTH = 128, HEIGHT = 96;
     const std::string drawing = ReadFile(folders.source / "data/team_flag.svg");
+    std::map<std::string, std::string> flags;
+    for (const Row& nation : sources.Table("nation_flags.txt")) flags[nation.at("id")] = nation.at("flag");
     std::vector<Job> jobs;
     for (const Row& team : sources.Table("teams.txt")) {
-        jobs.push_back([&, team] {
-            const std::string flag = RenderSvg(FillTemplate(drawing, team), WIDTH, HEIGHT);
+        const std::optional<std::string> nation = NationFlag(folders, flags, team.at("id"));
+        jobs.push_back([&, team, nation] {
+            const std::string flag = RenderSvg(nation ? *nation : FillTemplate(drawing, team), WIDTH, HEIGHT);
             for (const std::string& type : Words(team.at("types"))) {
                 WriteIfChanged(
                     folders.output / "sprites/teamtypes" / base::ToLower(type) / (team.at("id") + ".png"),

@@ -59,7 +59,14 @@ void RaiseHuts(Modeller& model, const GroundStyle& style) {
         pen.With(model.Draw(part, front)).At({0, size.y / 2 + 18, -6.5f}).Panel(size);
     };
     hut("CommentaryBox", "Boxes", 90, {64, 14});
-    hut("OldScoreBoard", "OldScoreBoard", 270, {60, 30});
+    constexpr float BOARD_ANGLE = 270;
+    constexpr vec2 BOARD{60, 30};
+    hut("OldScoreBoard", "OldScoreBoard", BOARD_ANGLE, BOARD);
+    // The match writes its figures on the face, which faces the place's -z like any lettering.
+    model.AddPart("OldScoreBoardFace",
+                  {.parent = "OldScoreBoard",
+                   .position = Polar(BOARD_ANGLE, {STANDS_RADIUS - 8 - 6.5f, BOARD.y / 2 + 18}),
+                   .rotation = {0, BOARD_ANGLE, 0}});
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // They have nothing to do with the online wallet, and nothing stops them going below zero.
 #pragma once
 
+#include <algorithm>
+
 #include "game/records/data/state_file.h"
 
 namespace game {
@@ -25,6 +27,8 @@ public:
 
     /// -1 when there is no token balance.
     int GetPrefsTokens() const;
+    /// What a wallet on screen shows: no balance is none, never a count below zero.
+    int ShownTokens() const { return std::max(GetPrefsTokens(), 0); }
     void SavePrefsTokens(int tokens) const;
     void AddTokens(int tokens) const;
     void DeductTokens(int tokens) const { AddTokens(-tokens); }

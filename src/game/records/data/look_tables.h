@@ -24,6 +24,8 @@ extern const StadiumTable intl_stadiums_night_skyboxdata;
 extern const StadiumTable intl_stadiums_afternoon_skyboxdata;
 extern const StadiumTable intl_stadiums_evening_skyboxdata;
 extern const StadiumTable intl_stadiums_dusk_skyboxdata;
+/// The stadium's name as a match prints it, in capitals and spelt right ("COLOMBO"); empty for an unknown id.
+std::string StadiumTitle(const std::string& stadiumId);
 
 using ColorTable = std::map<std::string, Color, std::less<>>;
 /// The name and number on a shirt, by team code: every team, and the twenty nations of the cards.

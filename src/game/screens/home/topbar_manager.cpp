@@ -40,8 +40,8 @@ void TopbarManager::OnApplicationPause(bool paused) {
 
 void TopbarManager::UpdateTopBar() {
     const MyXMLPrefs wallet;
-    textTotCoins->Set(wallet.GetPrefsCoins() + pendingCoins);
-    textTotTokens->Set(wallet.GetPrefsTokens());
+    textTotCoins->Set(wallet.GetPrefsCoins());
+    textTotTokens->Set(wallet.ShownTokens());
     UpdateEnergyBar();
     UpdateXPLevel();
 }
@@ -53,7 +53,7 @@ void TopbarManager::UpdateEnergyBar() {
 }
 
 void TopbarManager::UpdateXPLevel() {
-    SetXPSEarnedUI(Preferences::GetInt(GameData::S_PREFS_TOTAL_XPS) + pendingXps);
+    SetXPSEarnedUI(Preferences::GetInt(GameData::S_PREFS_TOTAL_XPS));
 }
 
 void TopbarManager::SetCoinsEarnedUI(int total) {
@@ -74,15 +74,13 @@ void TopbarManager::UpdateCountdownTimer(float seconds) {
 }
 
 void TopbarManager::UpdateTopBarUIWithAnim(int coinsEarned, int xpsEarned) {
-    // A gift opened over the screen refreshes the bar: the match's earnings must not vanish from it.
-    pendingCoins = coinsEarned;
-    pendingXps = xpsEarned;
     StartRoutine(CountEarnings(coinsEarned, xpsEarned));
 }
 
 Routine TopbarManager::CountEarnings(int coinsEarned, int xpsEarned) {
-    const int coins = MyXMLPrefs().GetPrefsCoins();
-    const int xps = Preferences::GetInt(GameData::S_PREFS_TOTAL_XPS);
+    // From the totals as they stood before the match paid in.
+    const int coins = MyXMLPrefs().GetPrefsCoins() - coinsEarned;
+    const int xps = Preferences::GetInt(GameData::S_PREFS_TOTAL_XPS) - xpsEarned;
     for (int step = 0; step <= coinsEarned && step < COUNTED_STEPS; ++step) {
         SetCoinsEarnedUI(coins + step);
         co_await NextFrame();

@@ -72,8 +72,9 @@ void StarterPackHandler::OnBind() {
         Plugins().PurchaseInAppItem(ProductIds::IAP_NEW_STARTER_PACK);
     });
     for (size_t i = 0; i < cards.size(); ++i) {
-        cards[i]->Find<Button>("open")->clicked.Add(
-            this, [i] { ShowCardDetails(CatalogueCard(Pack().offerCardIds.at(i))); });
+        cards[i]->Find<Button>("open")->clicked.Add(this, [i] {
+            if (PlayerCard* card = CatalogueCard(Pack().offerCardIds.at(i))) ShowCardDetails(card);
+        });
     }
 }
 
@@ -114,7 +115,13 @@ void StarterPackHandler::OnPurchaseSuccess(const std::string& productId) {
     Plugins().SendEventData(E_EVENT_NAME::StarterPack_Purchase_Success);
     Pack().isClaimed = Pack().isExpired = 1;
     for (const std::string& id : Pack().offerCardIds) {
-        Deck().AddPlayerCardToDeck(CatalogueCard(id), 1)->playerCard->captain = YesNo(false);
+        // A card taken out of the catalogue since the offer was made cannot be dealt; the others still are.
+        PlayerCard* card = CatalogueCard(id);
+        if (!card) {
+            LogError("the starter pack's card {} is no longer in the catalogue", id);
+            continue;
+        }
+        Deck().AddPlayerCardToDeck(card, 1)->playerCard->captain = YesNo(false);
     }
     Deck().SaveData();
 }

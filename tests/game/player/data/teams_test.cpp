@@ -4,6 +4,7 @@
 
 #include "base/strings.h"
 
+#include "engine/render/texture.h"
 #include "game/player/data/card_squads.h"
 #include "game/player/data/xml_game_players.h"
 #include "game/records/data/built_in_data.h"
@@ -46,6 +47,18 @@ TEST_F(Teams, EachFormatReadsItsOwnDocument) {
         EXPECT_EQ(database->GetTeamTypesList().at(0), first);
     }
     EXPECT_TRUE(FileExists(profile / "PLC_AFTER_AUCTION_TEAMS.xml"));
+}
+
+TEST_F(Teams, ANationalSidePlaysUnderItsCountrysFlagAndAFranchiseUnderItsBadge) {
+    const auto pixels = [](const std::string& picture) { return Texture::Load(picture)->Pixels().pixels; };
+    for (const auto& [team, country] :
+         {std::pair{"IND", "IN"}, std::pair{"AUS", "AU"}, std::pair{"PAK", "PK"}})
+        EXPECT_EQ(pixels(database->GetTeam("ODI", team).flag), pixels(std::string("UI/Flags/New/") + country))
+            << team;
+    // Neither has a country's flag; each has one of its own.
+    EXPECT_NE(pixels(database->GetTeam("ODI", "ENG").flag), pixels("UI/Flags/New/GB"));
+    EXPECT_NE(pixels(database->GetTeam("ODI", "WI").flag), pixels(database->GetTeam("ODI", "ENG").flag));
+    EXPECT_FALSE(database->GetTeam("PLC", "BEB").flag.empty());
 }
 
 TEST_F(Teams, ASquadOfTheDocumentHasTheLooksAndSkillsOfTheCardsItWasDealtFrom) {

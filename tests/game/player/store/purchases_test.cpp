@@ -266,6 +266,19 @@ TEST_F(Purchases, TheStarterPackIsSoldOnce) {
     EXPECT_FALSE(StarterPackHandler::CheckIsStarterPackAvailable());
 }
 
+TEST_F(Purchases, AStarterPackCardGoneFromTheCatalogueLeavesTheRestGranted) {
+    ASSERT_TRUE(StarterPackHandler::CheckIsStarterPackAvailable());
+    const size_t owned = Deck().MyPlayerCards.size();
+    Menu().popUps->starterPackHandler->ShowPack(true);
+    RunFor(SETTLING_TIME);
+    // Taken out of the catalogue between the offer and the purchase.
+    Deck().starterPackData.offerCardIds.at(1) = "no-such-card";
+    Purchase(At("starterPack/buy"));
+    Launch();
+    EXPECT_EQ(Deck().MyPlayerCards.size(), owned + 3);
+    EXPECT_FALSE(StarterPackHandler::CheckIsStarterPackAvailable()) << "bought, all the same";
+}
+
 TEST_F(Purchases, NoSaveHoldsAPurchaseWithoutWhatItBought) {
     ASSERT_TRUE(StarterPackHandler::CheckIsStarterPackAvailable());
     // As a game killed the moment the purchase completes would find its save: the booking and the goods

@@ -27,15 +27,21 @@ struct Kit {
 
     /// The user's starting cards; in league mode, his franchise's jersey.
     static Kit OfUser();
-    /// As matchmaking stored it.
+    /// As matchmaking stored it, unless that is the user's own kit: the two sides never wear one.
     static Kit OfOpponent();
     /// The user's or the opponent's side as the match set-up stored it, with the user's bat and helmet.
     static Kit OfTeam(bool isUserSide);
 };
 
+/// The jersey that a figure wears for that id: an id that is not known gets the plain one.
+std::string WornJersey(const std::string& jersey);
+/// `jersey`, or the first known one that differs from `other`'s when both would look the same.
+std::string JerseyApartFrom(const std::string& jersey, const std::string& other);
+
 /// A head, by the names that cards and team documents use.
 struct Looks {
     std::string skinTone;
+    /// Empty for the common short cut, black unless coloured; a name that no style has leaves the head bare.
     std::string hairStyle;
     std::string faceHair;
     std::string hairColour;

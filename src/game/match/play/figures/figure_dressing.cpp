@@ -27,6 +27,8 @@ constexpr float BLADE_PICTURE_WIDTH = 0.8f;
 
 constexpr const char* DEFAULT_JERSEY = "default";
 constexpr const char* DEFAULT_BAT = "ROOKIE";
+constexpr const char* DEFAULT_HAIR = "normal_hair";
+constexpr const char* DEFAULT_HAIR_COLOUR = "black";
 constexpr Color DEFAULT_HELMET_COLOR = Color::FromHex(0x1B2F6B);
 constexpr int FACE_COUNT = 4;
 constexpr int FLOODLIT_ROOM = 5;
@@ -157,9 +159,24 @@ Kit Kit::OfUser() {
     return kit;
 }
 
+std::string WornJersey(const std::string& jersey) {
+    return GameData::KVRLIVE_HELMETCOLORCODE.contains(jersey) ? jersey : DEFAULT_JERSEY;
+}
+
+std::string JerseyApartFrom(const std::string& jersey, const std::string& other) {
+    if (WornJersey(jersey) != WornJersey(other)) return jersey;
+    for (const auto& [known, helmet] : GameData::KVRLIVE_HELMETCOLORCODE) {
+        if (known != WornJersey(other) && known != DEFAULT_JERSEY &&
+            Texture::TryLoad("LiveJerseys/" + known + "/" + GameData::COSTUME_R))
+            return known;
+    }
+    return jersey;
+}
+
 Kit Kit::OfOpponent() {
-    return {Preferences::GetString(GameData::MP_OPPO_JERSEY), Preferences::GetString(GameData::MP_OPPO_BAT),
-            Preferences::GetString(GameData::MP_OPPO_HELMET)};
+    // A peer's id, or none at all, may well be the user's own, or plain like his.
+    return {JerseyApartFrom(Preferences::GetString(GameData::MP_OPPO_JERSEY), OfUser().jersey),
+            Preferences::GetString(GameData::MP_OPPO_BAT), Preferences::GetString(GameData::MP_OPPO_HELMET)};
 }
 
 Kit Kit::OfTeam(bool isUserSide) {
@@ -205,7 +222,7 @@ void Figure::DressAsOpponent() {
 void Figure::Dress(const Kit& newKit, const Looks& looks) {
     // An opponent's ids come from another device, so only known ones may steer a path.
     kit = newKit;
-    if (!GameData::KVRLIVE_HELMETCOLORCODE.contains(kit.jersey)) kit.jersey = DEFAULT_JERSEY;
+    kit.jersey = WornJersey(kit.jersey);
     if (kit.team.find_first_of("/\\.") != std::string::npos) kit.team.clear();
 
     WearJersey();
@@ -286,7 +303,13 @@ bool Figure::WearProps(std::string_view folder) {
     return props != nullptr;
 }
 
-void Figure::WearHead(const Looks& looks) {
+void Figure::WearHead(const Looks& chosen) {
+    // Nobody without looks of his own walks out bald.
+    Looks looks = chosen;
+    if (looks.hairStyle.empty()) {
+        looks.hairStyle = DEFAULT_HAIR;
+        if (looks.hairColour.empty()) looks.hairColour = DEFAULT_HAIR_COLOUR;
+    }
     const Ref<MeshRenderer> skin = Part("skin");
     skin->material.texture =
         PaintSkin(looks, KitColor(GameData::KVRLIVE_HELMETCOLORCODE, kit.jersey, DEFAULT_HELMET_COLOR));

@@ -37,8 +37,8 @@ void NetPracticeManager::OnCreate() {
     Time::SetScale(GameData::DEFAULT_TIME_SCALE);
     Preferences::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE, "ODI");
     Preferences::SetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM_TYPE, "ODI");
-    Preferences::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM, "IND");
-    Preferences::SetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM, "PAK");
+    Preferences::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM, BATTING_SIDE);
+    Preferences::SetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM, BOWLING_SIDE);
 }
 
 void NetPracticeManager::OnStart() {

@@ -21,6 +21,9 @@ public:
 
     /// The next ball begins so long after the last one ended.
     static constexpr float NEXT_BALL_DELAY = 2;
+    /// The nets' two sides, each in its own kit.
+    static constexpr const char* BATTING_SIDE = "IND";
+    static constexpr const char* BOWLING_SIDE = "PAK";
 
     void ChoosePlay(Play play);
     void SelectBatsman(const NetPracticeChoice::Batsman& profile);

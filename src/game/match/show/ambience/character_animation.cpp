@@ -7,7 +7,10 @@
 #include "engine/render/texture.h"
 #include "game/match/play/innings/match_manager.h"
 #include "game/match/play/innings/multiplayer_game_manager.h"
+#include "game/match/play/officials/score_controller.h"
+#include "game/match/play/scoring/score.h"
 #include "game/match/show/ambience/mascot.h"
+#include "game/match/show/ambience/stadium_manager.h"
 #include "game/match/show/ambience/uv_scrolling_dynamic_adboard.h"
 #include "game/match/show/cameras/match_camera.h"
 #include "game/match/show/hud/bowler_selector.h"
@@ -56,6 +59,7 @@ CharacterAnimation::CharacterAnimation(Ground ground, int rotationIndex)
 
 void CharacterAnimation::OnBind() {
     BuildScreens();
+    BuildOldBoard();
     UpdateLEDBoard(false, 0);
 
     crowd = ground.scenery->Find<MeshRenderer>("People");
@@ -74,12 +78,21 @@ void CharacterAnimation::BuildScreens() {
     const int overs = Preferences::GetInt(GameData::PREFS_MATCH_OVERS, GameData::QUICKMATCH_OVERS[1]);
     const int format = Preferences::GetInt(GameData::PREFS_MATCH_FORMAT, GameData::QUICK_MATCH);
     const bool duel = format == GameData::QUICK_MATCH || format == GameData::MULTIPLAYER_SCORE;
+    constexpr float VENUE_LINE = -12, VENUE_HEIGHT = 34, VENUE_WIDTH = 160;
+    /// Of a capital, as a share of its height.
+    constexpr float LETTER_WIDTH = 0.55f;
+    const std::string venue = VenueOfThisMatch();
+    const float width = LETTER_WIDTH * std::max<float>(1, float(venue.size()));
     ledPictures = {{4, Texture::Load("grounds/led_four")},
                    {6, Texture::Load("grounds/led_six")},
                    {WICKET_RUNS, Texture::Load("grounds/led_out")}};
     for (int end : {1, 2}) {
         Node& led = *ground.scenery->Find(fmt::format("LedBoard{}", end));
-        obj_LEDsprites.push_back(AddPicture(led, Texture::Load(ground.folder + "welcome")));
+        // The picture leaves a gap under its "WELCOME TO" for the venue, which every ground may stand for.
+        const Ref<SpriteRenderer> welcome = AddPicture(led, Texture::Load(ground.folder + "welcome"));
+        AddLettering(*welcome->node, venue, {0, VENUE_LINE}, std::min(VENUE_HEIGHT, VENUE_WIDTH / width),
+                     SCORE_GOLD);
+        obj_LEDsprites.push_back(welcome);
         obj_Scores.push_back(AddPicture(led, nullptr));
 
         // The board of two players' totals belongs to the duel; the older formats show the ground's holding
@@ -96,6 +109,29 @@ void CharacterAnimation::BuildScreens() {
             {AddLettering(board, "0/0", {-COLUMN, 0}, 42, colors::WHITE),
              AddLettering(board, "0/0", {COLUMN, 0}, 42, colors::WHITE),
              AddLettering(board, fmt::format("OVER 1 OF {}", overs), {0, -36}, 25, SCORE_GOLD)});
+    }
+}
+
+void CharacterAnimation::BuildOldBoard() {
+    // The three black cells of its picture, in the face's units.
+    constexpr float CELL_X = 17.8f;
+    constexpr float CELL_Y = -7.6f;
+    constexpr float FIGURE_HEIGHT = 9;
+    const Ref<Node> face = ground.scenery->Find("OldScoreBoardFace");
+    if (!face) return;
+    for (const float x : {-CELL_X, 0.0f, CELL_X})
+        oldBoardCells.push_back(AddLettering(*face, "0", {x, CELL_Y}, FIGURE_HEIGHT, colors::WHITE));
+}
+
+void CharacterAnimation::ShowInningsOnOldBoard(int runs, int wickets, int ballsBowled) {
+    if (oldBoardCells.size() != 3) return;
+    const int balls = std::max(ballsBowled, 0);
+    const std::string figures[] = {
+        std::to_string(std::max(runs, 0)), std::to_string(std::max(wickets, 0)),
+        balls % BALLS_PER_OVER == 0 ? std::to_string(balls / BALLS_PER_OVER)
+                                    : fmt::format("{}.{}", balls / BALLS_PER_OVER, balls % BALLS_PER_OVER)};
+    for (size_t cell = 0; cell < oldBoardCells.size(); ++cell) {
+        if (oldBoardCells[cell]->text != figures[cell]) oldBoardCells[cell]->text = figures[cell];
     }
 }
 
@@ -116,6 +152,10 @@ void CharacterAnimation::OnApplicationPause(bool paused) {
 }
 
 void CharacterAnimation::OnUpdate() {
+    if (const Ref<ScoreController> book = CurrentShow().scoreController) {
+        const Score& score = book->GetScore();
+        ShowInningsOnOldBoard(score.RunsTaken(), score.Wickets(), score.BallsComplete());
+    }
     if (!GameData::AudienceAnimationEnabled || (untilNextFrame -= Time::Delta()) > 0) return;
     untilNextFrame = CROWD_FRAME_TIME;
     const std::vector<TexturePtr>& sprites = isCelebrating ? celebrationSprites : normalSprites;

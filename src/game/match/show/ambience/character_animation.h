@@ -18,6 +18,8 @@ public:
 
     void UpdateScoreForTeams(const std::string& playerScore, const std::string& oppoScore,
                              const std::string& overs);
+    /// The hand-turned board's three cells: the innings in progress, as the score book has it.
+    void ShowInningsOnOldBoard(int runs, int wickets, int ballsBowled);
     void OnBoundaryHit(int runs);
     /// The picture for 4, 6 or -5 runs, or else the welcome.
     void UpdateLEDBoard(bool show, int runs);
@@ -50,6 +52,7 @@ private:
     void OnApplicationQuit() override { OnApplicationPause(true); }
 
     void BuildScreens();
+    void BuildOldBoard();
     Routine StopKingKongAnim();
     bool IsOddStadium() const { return rotationIndex % 2 == 1; }
 
@@ -57,6 +60,8 @@ private:
     int rotationIndex;
 
     std::vector<ScoreBoardTexts> scoreBoards;
+    /// Total, wickets and overs; none on a ground that keeps no such board.
+    std::vector<Ref<WorldText>> oldBoardCells;
     std::vector<Ref<SpriteRenderer>> obj_Scores;
     std::vector<Ref<SpriteRenderer>> obj_LEDsprites;
     std::vector<std::pair<int, TexturePtr>> ledPictures;

@@ -47,8 +47,12 @@ public:
     void FaceToFace(const Node& one, const Node& other);
     /// The commentary shots frame this box, which faces the field.
     void SetCommentaryBox(Ref<Node> box) { commentaryBox = box; }
+    /// Null before the between-ball scenes have built it. Whoever films it shows it.
+    Ref<Node> CommentaryBox() const { return commentaryBox; }
 
 private:
+    /// The camera back on its dolly, at a shot's own field of view.
+    void Frame(float lift, float fov);
     void StandBefore(const Node& player, const Node& lookTarget, Vec3 offset, float fov);
 
     const MatchShow& scene = CurrentShow();

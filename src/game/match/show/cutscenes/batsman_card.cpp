@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/match/play/innings/match_manager.h"
+#include "game/match/play/sides/batting/batting_controller.h"
+#include "game/match/show/core/match_show.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/team.h"
 
@@ -17,13 +19,19 @@ void BatsmanCard::Show(const Player& batsman, const std::string& style) {
     uiHolder->SetActive(true);
     uiHolderMYCPlayer->SetActive(false);
     batsmanName->SetLiteral(batsman.name);
-    country->SetLiteral(batsman.country);
+    country->SetLiteral(SideOf(batsman.country));
     battingStyle->SetLiteral(style);
 }
 
 void BatsmanCard::Hide() {
     uiHolder->SetActive(false);
     uiHolderMYCPlayer->SetActive(false);
+}
+
+std::string SideOf(const std::string& ownCountry) {
+    const Ref<BattingController> batting = CurrentShow().battingController;
+    const std::string side = batting ? batting->GetCountryName() : std::string();
+    return side.empty() ? ownCountry : side;
 }
 
 bool IsCareerFarewell(const MatchManager& match, const std::string& side, const std::string& careerSide,

@@ -28,6 +28,10 @@ struct BatsmanCard {
     void Hide();
 };
 
+/// The side a batsman walks out for, by the name its flag stands for: a card's player from another country
+/// bats for the side that picked him. His own country where the side has no name.
+std::string SideOf(const std::string& ownCountry);
+
 /// In a career match whose batsman has retired: true when one of `ids` is he, on his own side.
 bool IsCareerFarewell(const MatchManager& match, const std::string& side, const std::string& careerSide,
                       std::initializer_list<int> ids);

@@ -110,7 +110,7 @@ void BatsmanExitCutScene::ShowCaption(const std::string& flagPicture, const Scor
     flag->SetPicture(flagPicture);
     flag->SetActive(!flagPicture.empty());
     batsmanName->SetLiteral(line.name);
-    country->SetLiteral(line.country);
+    country->SetLiteral(SideOf(line.country));
     wicketBy->SetLiteral(line.wicketBy);
     runs->Set(line.runs);
     balls->Set(line.balls);

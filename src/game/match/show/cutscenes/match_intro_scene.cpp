@@ -2,8 +2,10 @@
 
 #include "base/random.h"
 #include "base/strings.h"
+#include "engine/animation/animator.h"
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"
+#include "game/match/play/figures/figure.h"
 #include "game/match/play/innings/match_manager.h"
 #include "game/match/show/ambience/stadium_manager.h"
 #include "game/match/show/audio/commentry_manager.h"
@@ -107,7 +109,7 @@ void MatchIntroScene::FillDetails() {
                                    Preferences::GetInt(PREFS_MATCH_DIFFICULTY, 1),
                                    Preferences::GetInt(PREFS_PITCH_TYPE, 1), matchTime);
 
-    // The ground that is played, which its boards and grass name too.
+    // The stadium chosen, which the boards and the grass name too, whichever ground is drawn.
     card.stadium = VenueOfThisMatch();
     const XMLGamePlayers& teams = scene.matchManager->GetGamePlayer();
     textMatchType->Set(card.matchType);
@@ -148,10 +150,21 @@ void MatchIntroScene::Show() {
 }
 
 Routine MatchIntroScene::StartCamAnim() {
+    CutSceneCamera& camera = scene.cameraManager->GetCutSceneCamera();
     scene.cameraManager->EnableCutSceneCamera();
     for (size_t clip = 0; clip < FLY_OVER.size(); ++clip) {
-        scene.cameraManager->GetCutSceneCamera().Play(FLY_OVER[clip]);
+        // The desk is empty until its voices sit down at it; without a desk the ground is filmed again.
+        const Ref<Node> desk =
+            FLY_OVER[clip] == CutSceneCamera::Shot::CommentaryFocusEnglish ? camera.CommentaryBox() : nullptr;
+        if (desk) {
+            desk->SetActive(true);
+            for (const Ref<Figure>& voice : desk->GetAllInChildren<Figure>())
+                voice->animator->Play("commentary_english_2");
+        }
+        const bool deskMissing = FLY_OVER[clip] == CutSceneCamera::Shot::CommentaryFocusEnglish && !desk;
+        camera.Play(deskMissing ? CutSceneCamera::Shot::GroundCompleteView : FLY_OVER[clip]);
         co_await Seconds(CLIP_TIMES[clip]);
+        if (desk) desk->SetActive(false);
         if (clip == 0) {
             PanelMatchInfo->node->SetActive(true);
             StartRoutine(FadeIn(PanelMatchInfo));

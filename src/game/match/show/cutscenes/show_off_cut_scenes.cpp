@@ -10,6 +10,7 @@
 #include "game/match/play/sides/fielding/fielder_controller.h"
 #include "game/match/show/cameras/camera_manager.h"
 #include "game/match/show/cameras/cut_scene_camera.h"
+#include "game/match/show/cutscenes/batsman_card.h"
 #include "game/match/show/cutscenes/dugout_manager.h"
 #include "game/match/show/cutscenes/fielding_poses.h"
 #include "game/records/data/game_data.h"
@@ -60,7 +61,7 @@ void BatsmanShowOffCutScene::FillCard(const Score::BatsmanScore& card, const std
     // No blank frame where a side has no flag.
     ui.Find("flag")->SetActive(!flag.empty());
     ui.Find<Text>("name")->SetLiteral(card.name);
-    ui.Find<Text>("country")->SetLiteral(card.country);
+    ui.Find<Text>("country")->SetLiteral(SideOf(card.country));
     ui.Find<Text>("wicketBy")->Set("");
     ui.Find<Text>("runs/value")->Set(card.runs);
     ui.Find<Text>("balls/value")->Set(card.balls);

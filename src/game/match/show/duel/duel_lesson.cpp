@@ -73,6 +73,8 @@ void DuelLesson::OnOkClick() {
     scene.soundManager->PlayButtonSound();
     if (showing == Panel::WrongDirection) {
         GameData::isGamePlay_FTUE = false;
+        // There is no lesson left to skip: the match's remaining balls are the player's to play out.
+        skipButton->SetActive(false);
         Show(Panel::Completed);
         return;
     }
@@ -86,6 +88,7 @@ void DuelLesson::OnOkClick() {
 
 void DuelLesson::OnSkipTutorialClicked() {
     GameData::isGamePlay_FTUE = false;
+    skipButton->SetActive(false);
     Time::SetScale(GameData::DEFAULT_TIME_SCALE);
     skipped();
 }

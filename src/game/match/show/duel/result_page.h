@@ -49,6 +49,8 @@ private:
     Ref<Rematch> rematch;
     Ref<ResultOffers> offers;
     DuelResult result;
+    /// Entered from a live room; the offline road's quick match has no pot, bag, rematch or live record.
+    bool live = true;
 };
 
 }  // namespace game

@@ -37,7 +37,7 @@ void ReviveBuzzer::ShowBuzzer(bool /*enable*/, CALLBACK answer) {
     btn_UseToken->SetActive(paysWithTokens);
     btn_WatchVideo->SetActive(!paysWithTokens);
     if (paysWithTokens) txt_TokenNeededForRevival->Set(tokenRevivalCount[iReviveCount]);
-    txt_TotalToken->Set(MyXMLPrefs().GetPrefsTokens());
+    txt_TotalToken->Set(MyXMLPrefs().ShownTokens());
     ShowBuzzer(true);
 }
 
@@ -94,7 +94,7 @@ void ReviveBuzzer::CheckForOffers() {
 }
 
 void ReviveBuzzer::RefreshUI() {
-    txt_TotalToken->Set(MyXMLPrefs().GetPrefsTokens());
+    txt_TotalToken->Set(MyXMLPrefs().ShownTokens());
     ShowPurchasePopUp(false);
 }
 

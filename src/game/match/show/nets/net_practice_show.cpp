@@ -124,7 +124,10 @@ void AddBowlingSide(NetPracticeShow& scene, Node& netsHud) {
     const Ref<Node> hud = LoadLayout("match/bowling_hud");
 
     const Ref<Figure> figure = Figure::Create(side, Figure::Outfit::Fielder, "Bowler");
-    figure->Dress(Kit::OfOpponent(), {});
+    // Whoever the last duel was against, the nets' bowler plays for the side they name.
+    Kit kit = Kit::OfUser();
+    kit.team = NetPracticeManager::BOWLING_SIDE;
+    figure->Dress(kit, {});
     figure->node->SetPose(BOWLER_WAITS, Vec3(0));
     const Ref<NetPracticeBowler> bowler = figure->node->Add<NetPracticeBowler>();
 

@@ -35,6 +35,11 @@ constexpr float CALLBACK_DELAY = 0.05f;
 constexpr float MIN_FOV = 20;
 constexpr float MAX_FOV = 40;
 
+/// Once the ball is lost among the crowd, the striker holding his finish, from in front and off his off side.
+constexpr Vec3 STRIKER_VIEW_OFFSET{-34, 16, -62};
+constexpr float STRIKER_AIM_HEIGHT = 10;
+constexpr float STRIKER_VIEW_FOV = 24;
+
 constexpr float DELIVERY_END = 2;
 constexpr float NO_BALL_END = 1;
 constexpr float EDGE_END = 0.7f;
@@ -156,6 +161,7 @@ void ReplayController::BeginPlaying(Curtain::EventType eventType, ReplayType typ
         replayCamera->FocusTarget({70, 12, 100}, {0, 5, 95}, 20);
     }
     followsBall = type == Boundry || type == Caught;
+    watchesStriker = false;
 
     replayer->ReplayStarted(eventType);
     isPlaying = ShownFacts::anyReplayPlaying = true;
@@ -175,10 +181,16 @@ void ReplayController::OnLateUpdate() {
     if (!isPlaying) return;
     matchCameras.Keep();
     for (ObjectRecorder& recorder : objectRecorders) recorder.FrameStep(Time::Delta());
-    // Past the rope the ball is lost among the crowd; the camera holds on the boundary it crossed.
+    // Past the rope the ball is lost among the crowd and the boards; the rest of the replay is the striker's.
     const Vec3 ball = scene.ball->Position();
-    if (followsBall && glm::length(Vec2(ball.x, ball.z)) < world::ROPE_RADIUS)
+    if (followsBall && !watchesStriker && glm::length(Vec2(ball.x, ball.z)) < world::ROPE_RADIUS) {
         replayCamera->FocusTarget(ball);
+    } else if (followsBall && !watchesStriker) {
+        watchesStriker = true;
+        const Vec3 striker = scene.battingController->GetStriker()->node->Position();
+        replayCamera->FocusTarget(striker + STRIKER_VIEW_OFFSET, striker + AXIS_UP * STRIKER_AIM_HEIGHT,
+                                  STRIKER_VIEW_FOV);
+    }
     replayer->FocusCamera();
 }
 

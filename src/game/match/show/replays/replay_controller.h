@@ -105,6 +105,8 @@ private:
     float strikerConfidence = 0;
     bool isPlaying = false;
     bool followsBall = false;
+    /// The ball has gone over the rope, and the camera has turned to the man who hit it.
+    bool watchesStriker = false;
     bool isBusy = false;
 
     float recordingTime = 0;

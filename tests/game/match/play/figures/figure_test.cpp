@@ -3,12 +3,14 @@
 #include <pugixml.hpp>
 
 #include "engine/animation/animator.h"
+#include "engine/host/preferences.h"
 #include "engine/host/resources.h"
 #include "engine/render/model.h"
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
 #include "game/match/play/core/world.h"
 #include "game/match/play/figures/jersey_namer.h"
+#include "game/records/data/game_data.h"
 #include "support/engine_test.h"
 
 using namespace game;
@@ -216,6 +218,31 @@ TEST_F(FigureTest, IdsThatAreNotKnownGetTheDefaultKit) {
     EXPECT_EQ(MaterialNamed("willow").texture->Name(), "NewBats/ROOKIE");
 }
 
+TEST_F(FigureTest, TheOpponentNeverTakesTheFieldInTheUsersKit) {
+    const struct {
+        std::string opponent, user;
+        bool keeps;
+    } CASES[] = {
+        {"MSC", "CTB", true},
+        {"CTB", "CTB", false},
+        // Neither known, so both would be plain.
+        {"", "", false},
+        {"../UI", "", false},
+        {"MI", "", true},
+    };
+    for (const auto& c : CASES) {
+        const std::string worn = JerseyApartFrom(c.opponent, c.user);
+        EXPECT_NE(WornJersey(worn), WornJersey(c.user)) << c.opponent << " against " << c.user;
+        if (c.keeps) EXPECT_EQ(worn, c.opponent);
+        // Whatever it is, there is a kit for it.
+        figure->Dress({worn}, {});
+        EXPECT_EQ(MaterialNamed("clothes").texture->Name(),
+                  "LiveJerseys/" + WornJersey(worn) + "/gencostume_rh");
+    }
+    Preferences::SetString(GameData::MP_OPPO_JERSEY, Kit::OfUser().jersey);
+    EXPECT_NE(WornJersey(Kit::OfOpponent().jersey), WornJersey(Kit::OfUser().jersey));
+}
+
 TEST_F(FigureTest, ASideOfTheTeamListsWearsItsOwnKitForItsTypeAndHand) {
     const struct {
         std::string type, team;
@@ -310,8 +337,13 @@ TEST_F(FigureTest, UnderACapOrAHatOnlyTheHairAtTheNapeShows) {
         return size_t(0);
     };
     const Looks spiky{.skinTone = "asian", .hairStyle = "spike_normal", .hairColour = "black"};
+    // A style that nobody has leaves the head bare.
     const Ref<Figure> bald = Figure::Create(nullptr, Figure::Outfit::Fielder);
-    bald->Dress({}, {});
+    bald->Dress({}, {.hairStyle = "shaven"});
+    // Whoever is dressed without looks of his own wears the common short cut.
+    const Ref<Figure> plain = Figure::Create(nullptr, Figure::Outfit::Fielder);
+    plain->Dress({}, {});
+    EXPECT_GT(vertices(plain), vertices(bald));
     const Ref<Figure> fielder = Figure::Create(nullptr, Figure::Outfit::Fielder);
     fielder->Dress({}, spiky);
     const std::shared_ptr<const Model> rack = Model::Load("figures/headwear");

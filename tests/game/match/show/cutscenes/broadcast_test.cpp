@@ -27,6 +27,7 @@
 #include "game/match/show/cutscenes/dressing_room_squad_item.h"
 #include "game/match/show/cutscenes/dugout_manager.h"
 #include "game/match/show/cutscenes/fielding_poses.h"
+#include "game/match/show/cutscenes/match_intro_scene.h"
 #include "game/match/show/cutscenes/winning_celebration.h"
 #include "game/match/show/hud/ball_speed_label.h"
 #include "game/player/platform/my_plugin_manager.h"
@@ -149,6 +150,26 @@ TEST_F(Broadcast, ANewcomersMatchOpensInOrderAndFlattersHisBowler) {
     ASSERT_TRUE(RunUntil([&] { return OnScreen("speedGun/speed").has_value(); }, 5));
     EXPECT_EQ(TextOf("speedGun/speed"),
               fmt::format("BALL SPEED: {:.2f} kmph", scene.bowlingController->GetLastBallSpeed()));
+}
+
+TEST_F(Broadcast, TheIntroductionsSecondShotFindsBothVoicesAtTheirDeskAndLeavesItEmptyAfter) {
+    Load({.format = GameData::ASIA_CUP, .teamType = "ODI"});
+    scene.matchIntroScene->Show();
+    RunFor(MatchIntroScene::CLIP_TIMES[0] + MatchIntroScene::CLIP_TIMES[1] / 2);
+    const Ref<Node> desk = Cameras().GetCutSceneCamera().CommentaryBox();
+    ASSERT_TRUE(desk);
+    EXPECT_TRUE(desk->IsActive()) << "the camera films an empty place at the rope";
+    const std::vector<Ref<Figure>> voices = desk->GetAllInChildren<Figure>();
+    EXPECT_EQ(voices.size(), 2u);
+    for (const Ref<Figure>& voice : voices) {
+        const Vec3 pixel = Camera::Main()->WorldToScreen(voice->node->Position() + AXIS_UP * 15.0f);
+        EXPECT_GT(pixel.z, 0);
+        EXPECT_TRUE(pixel.x > 0 && pixel.x < Application::screenSize.x && pixel.y > 0 &&
+                    pixel.y < Application::screenSize.y)
+            << "a voice stands out of the frame at " << pixel.x << ", " << pixel.y;
+    }
+    RunFor(MatchIntroScene::CLIP_TIMES[1]);
+    EXPECT_FALSE(desk->IsActive()) << "the desk stays at the end of the ground";
 }
 
 TEST_F(Broadcast, AFirstBallWicketIsHeardAndCelebrated) {
@@ -466,6 +487,9 @@ TEST_F(Broadcast, TheWinScreenLastsItsTimeAndSpeaksOnlyInATournament) {
     } CASES[] = {{0, Mode::RandomOpponent, 6.5f, ""},
                  {1, Mode::TournamentLocal, 7.5f, "YOU ARE QUALIFIED FOR FINALS !"},
                  {2, Mode::TournamentPlayer, 10, "YOU ARE A CHAMPION !"},
+                 // In a tournament an id of no stage leaves the line as the last one had it.
+                 {3, Mode::TournamentPlayer, 5, "YOU ARE A CHAMPION !"},
+                 {-1, Mode::TournamentLocal, 5, "YOU ARE A CHAMPION !"},
                  {3, Mode::RandomOpponent, 5, ""}};
     for (const auto& each : CASES) {
         GameData::matchMode = each.mode;

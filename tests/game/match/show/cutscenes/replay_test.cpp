@@ -1,10 +1,12 @@
 #include "engine/animation/animator.h"
+#include "engine/host/application.h"
 #include "engine/host/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "game/match/play/core/world.h"
 #include "game/match/play/crease/strike_controller.h"
 #include "game/match/play/crease/stump_controller.h"
 #include "game/match/play/figures/figure.h"
@@ -123,6 +125,39 @@ TEST_F(Replays, ASixIsShownAgainBehindTheCurtainAndEndsTwoSecondsAfterTheRope) {
     EXPECT_NEAR(seen.timeScales.back().first, replays->BallReachedBoundaryTime() / 2, 0.05f);
     EXPECT_FLOAT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
     EXPECT_TRUE(scene.gameUI.front()->IsActive()) << "the HUD is back for the next ball";
+}
+
+/// Where a point falls in the picture, in pixels, or nothing when it is out of the frame.
+std::optional<Vec2> InFrame(Vec3 point) {
+    const Vec3 pixel = Camera::Main()->WorldToScreen(point);
+    const bool inside = pixel.z > 0 && pixel.x > 0 && pixel.y > 0 && pixel.x < Application::screenSize.x &&
+                        pixel.y < Application::screenSize.y;
+    return inside ? std::optional(Vec2(pixel)) : std::nullopt;
+}
+
+TEST_F(Replays, ASixsReplayFollowsTheBallToTheRopeAndEndsOnTheManWhoHitIt) {
+    constexpr float HEAD = 17;
+    Stage();
+    ASSERT_TRUE(AwaitRelease());
+    ASSERT_TRUE(IsSix(Swing(WithTheLine(), PERFECT)));
+    ASSERT_TRUE(RunUntil([&] { return replays->IsReplayPlaying(); }));
+    int lostBall = 0;
+    std::optional<Vec2> feet, head;
+    ASSERT_TRUE(RunUntil([&] {
+        if (!replays->IsReplayPlaying()) return true;
+        const Vec3 ball = scene.ball->Position();
+        // The curtain's first second covers the picture.
+        if (!scene.curtain->IsClosed() && glm::length(Vec2(ball.x, ball.z)) < world::ROPE_RADIUS - 10 &&
+            scene.ball->Position().y > 0 && !InFrame(ball))
+            ++lostBall;
+        const Vec3 striker = Striker().node->Position();
+        feet = InFrame(striker);
+        head = InFrame(striker + AXIS_UP * HEAD);
+        return false;
+    }));
+    EXPECT_EQ(lostBall, 0) << "pictures of the flight without the ball";
+    ASSERT_TRUE(feet && head) << "the replay ends on the stands and the boards";
+    EXPECT_GT(glm::distance(*feet, *head), Application::screenSize.y / 4) << "the striker is a speck";
 }
 
 TEST_F(Replays, ABowledBallSlowsFurtherBeforeTheStumpsAndTheNextBatsmanComes) {

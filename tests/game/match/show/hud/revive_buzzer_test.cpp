@@ -61,6 +61,18 @@ TEST_F(ReviveBuzzerPlay, ARevivedBatsmanBatsOnAsIfTheBallThatGotHimOutHadNeverBe
     EXPECT_EQ(book.BallsComplete(), balls - 1);
 }
 
+TEST_F(ReviveBuzzerPlay, AWalletWithNoTokenBalanceShowsNoneAndKeepsItsMark) {
+    ASSERT_TRUE(LeaveEveryBall([this] { return Match().CurrentState() == BallState::Ready; }));
+    MyXMLPrefs().SavePrefsTokens(-1);
+    for (int revive = 0; revive < 3; ++revive) {
+        Buzzer().ShowBuzzer(true, [](bool) {});
+        RunFor(1);
+        if (revive < 2) Buzzer().OnWatchVideoSuccess();
+    }
+    EXPECT_EQ(TextOf("reviveBuzzer/totalTokens"), "0");
+    EXPECT_EQ(MyXMLPrefs().GetPrefsTokens(), -1);
+}
+
 TEST_F(ReviveBuzzerPlay, TwoVideosThenThreeTokenPricesThenNoMoreChances) {
     ASSERT_TRUE(LeaveEveryBall([this] { return Match().CurrentState() == BallState::Ready; }));
     MyXMLPrefs().SavePrefsTokens(15);

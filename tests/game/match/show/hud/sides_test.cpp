@@ -259,6 +259,30 @@ TEST_F(ThreeSides, TheScoreStripNamesEveryBatsmanAtAReadableSizeLateInABigInning
     }
 }
 
+TEST_F(ThreeSides, AChaseReadsAsItsTargetAndTwoLinesOfRunsAndBallsAtEveryShape) {
+    const Vec2 window = Application::screenSize;
+    Load({.format = GameData::ASIA_CUP, .overs = 50, .teamType = "ODI"});
+    HoldUpPlay();
+    const Ref<ScorePanel> scorePanel = FindOfType<ScorePanel>();
+    ASSERT_TRUE(scorePanel);
+    scorePanel->Show(true);
+    scorePanel->SetInnings(MatchInnings::Second);
+    scorePanel->node->Find<Text>("target")->Set("TARGET 388");
+    scorePanel->node->Find<Text>("runsNeeded")->Set("NEEDED 188 RUNS IN 120 BALLS");
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2560, 1440)}) {
+        Application::FitScreenTo(size);
+        RunFor(0.5f);
+        const auto needed = OnScreen("runsNeeded");
+        ASSERT_TRUE(needed);
+        EXPECT_GE(needed->textSize, 24) << size.x;
+        // A line is a little taller than its letters.
+        EXPECT_LT(needed->height, 3 * needed->textSize)
+            << "\"" << needed->text << "\" takes three lines or more at " << size.x << "x" << size.y;
+        EXPECT_FALSE(needed->spills) << size.x;
+    }
+    Application::FitScreenTo(window);
+}
+
 TEST_F(ThreeSides, OnANarrowScreenTheDirectionButtonsStandOnTheScoreStrip) {
     const Vec2 window = Application::screenSize;
     for (const Vec2 size : {Vec2(1024, 768), Vec2(1280, 720)}) {

@@ -5,6 +5,7 @@
 #include "game/match/play/bowling/bowling_option_selector.h"
 #include "game/match/play/bowling/bowling_strategy.h"
 #include "game/match/play/core/ball.h"
+#include "game/match/play/figures/figure.h"
 #include "game/match/play/nets/net_practice_ai_batsman.h"
 #include "game/match/play/nets/net_practice_batsman.h"
 #include "game/match/play/nets/net_practice_batting_controller.h"
@@ -47,6 +48,8 @@ TEST_F(NetPractice, TheFirstChoiceIsARightArmOffSpinnerFromTheLeftToARightHander
     EXPECT_FALSE(Batsman().IsLeftHand());
     EXPECT_GE(bowler.BallReleaseTime(), 1.0f);
     EXPECT_TRUE(bowler.IsReleasing()) << "the first ball starts at once";
+    // Whoever the last duel was against, the nets' bowler plays for the side they name.
+    EXPECT_EQ(bowler.node->Get<Figure>()->CurrentKit().team, NetPracticeManager::BOWLING_SIDE);
 }
 
 TEST_F(NetPractice, UnplayedBallsFollowEachOtherTwoSecondsAfterTheDetector) {
