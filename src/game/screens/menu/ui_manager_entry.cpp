@@ -66,6 +66,7 @@ void CloseLoader() {
 }  // namespace
 
 void UiManager::OnStart() {
+    GameData::isOnOlderRoad = false;
     CloseLoader();
     if (!Deck().startWithFtue) SetBasicNotifications();
     SetDefaultNotification();
