@@ -1,6 +1,9 @@
 #include "game/records/data/look_tables.h"
 
+#include <algorithm>
 #include <set>
+
+#include "base/strings.h"
 
 namespace game::GameData {
 namespace {
@@ -122,6 +125,13 @@ ColorTable WithClubTeams(ColorTable table) {
 }  // namespace
 
 const StadiumTable intl_stadiumsdata = ByStadium(&Stadium::name);
+
+std::string StadiumTitle(const std::string& tableName) {
+    constexpr std::pair<std::string_view, std::string_view> SPELT_AS[] = {{"columbo", "colombo"}};
+    const auto spelt =
+        std::ranges::find(SPELT_AS, tableName, &std::pair<std::string_view, std::string_view>::first);
+    return base::ToUpper(spelt == std::end(SPELT_AS) ? tableName : std::string(spelt->second));
+}
 const StadiumTable intl_stadiums_day_skyboxdata = ByStadium(&Stadium::daySky);
 const StadiumTable intl_stadiums_night_skyboxdata = ByStadium(&Stadium::nightSky);
 const StadiumTable intl_stadiums_afternoon_skyboxdata = ByStadium(&Stadium::otherSkies, "_afternoon");

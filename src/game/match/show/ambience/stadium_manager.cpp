@@ -15,14 +15,9 @@ constexpr std::string_view HUMBLE_GROUNDS[] = {"3", "12", "13"};
 constexpr float CROWD_DELAY = 0.6f;
 
 std::string StoredStadiumName() {
-    // The stadium table's names key its pictures and skies, one of them misspelt.
-    constexpr std::pair<std::string_view, std::string_view> SPELT_AS[] = {{"columbo", "colombo"}};
     const auto name =
         GameData::intl_stadiumsdata.Find(Preferences::GetString(GameData::PREFS_SELECTED_STADIUM, "1"));
-    if (!name) return {};
-    const auto spelt =
-        std::ranges::find(SPELT_AS, *name, &std::pair<std::string_view, std::string_view>::first);
-    return ToUpper(spelt == std::end(SPELT_AS) ? *name : std::string(spelt->second));
+    return name ? GameData::StadiumTitle(*name) : std::string();
 }
 
 }  // namespace
