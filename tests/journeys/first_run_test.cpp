@@ -77,7 +77,7 @@ int FreeBagWait(Game& game) {
 }
 
 Json SavedGame(const Path& profile, Game& game) {
-    const std::string userId = base::ReplaceAll(game.TextOf("home/userId"), "ID: ", "");
+    const std::string userId = UserIdOnHome(game);
     return ParseJson(Server::Inside(profile).Admin({"get", "users3/" + userId})).value();
 }
 
