@@ -284,6 +284,7 @@ TEST_F(MenuTour, OneOver) {
     if (game.CanTap("message/close")) game.Tap("message/close");
     game.WaitForScene(MATCHMAKING);
     tourist.Look("opponent", 8);
+    tourist.ExpectSidesInTheirOwnKits("player/card", "opponent/card");
     game.WaitForScene(MATCH);
     tourist.Look("introduction", 6);
     game.RunUntil([&] { return game.CanTap("bowlerSelector/ok"); }, "the bowlers");
@@ -500,6 +501,16 @@ TEST_F(Tour, FielderTrainer) {
     tourist.TapAndLook("measure", "measuring_again");
     game.PressBack();
     game.WaitForScene(MENU, 30);
+}
+
+/// The older road's duel against a live opponent, before the wallet holds any token.
+TEST_F(Tour, OlderMultiplayer) {
+    Game game(folder / "player", {"--scene", "SceneTeamSel_MultiplayerScore"});
+    Tourist tourist = Of(game);
+    game.Tap("login/guest", 30);
+    game.WaitForScene("SceneTeamSel_MultiplayerScore", 90);
+    tourist.Look("teams");
+    tourist.TapAndLook("teams/next", "fee");
 }
 
 /// The older road's squads: a player chosen for a swap or a change of dress, and his dressing room.
