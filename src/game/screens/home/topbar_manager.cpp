@@ -50,7 +50,7 @@ void TopbarManager::UpdateTopBar() {
 void TopbarManager::CountUpTo(bool tokens, int shownBefore) {
     UpdateTopBar();
     const Ref<Text> amount = tokens ? textTotTokens.Get() : textTotCoins.Get();
-    const int total = tokens ? MyXMLPrefs().ShownTokens() : MyXMLPrefs().GetPrefsCoins() + pendingCoins;
+    const int total = tokens ? MyXMLPrefs().ShownTokens() : MyXMLPrefs().GetPrefsCoins();
     amount->Set(shownBefore);
     TweenValue(amount->node, float(shownBefore), float(total),
                [amount](float shown) {
