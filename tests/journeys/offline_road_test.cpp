@@ -272,9 +272,8 @@ TEST_F(OfflineRoad, TheQuickMatchLeavesTheLiveRecordAsItWas) {
         game.Screenshot("offline_quick_match_result");
         EXPECT_FALSE(game.Find("result/player/bag")) << "no room's bag to win";
         EXPECT_FALSE(game.Find("buttons/playAgain")) << "another match from here would be a live one";
-        // Home is the older road's own.
         game.Tap("buttons/home");
-        game.WaitForScene(OFFLINE_HOME, 60);
+        game.WaitForScene(OFFLINE_HOME, 30);
         game.Run(15);
         game.Quit();
     }

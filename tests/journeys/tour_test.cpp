@@ -283,7 +283,17 @@ TEST_F(MenuTour, OneOver) {
     game.Run(1);
     if (game.CanTap("message/close")) game.Tap("message/close");
     game.WaitForScene(MATCHMAKING);
-    tourist.Look("opponent", 8);
+    // The opponent's card comes once he is found, and goes with the page as the match loads.
+    game.RunUntil(
+        [&] {
+            return std::ranges::any_of(game.Widgets(), [](const SeenWidget& widget) {
+                return base::Contains(widget.path, "opponent/card/");
+            });
+        },
+        "the opponent's card", 30);
+    game.Run(1);
+    tourist.ExpectSidesInTheirOwnKits("player/card", "opponent/card");
+    tourist.Look("opponent", 0);
     game.WaitForScene(MATCH);
     tourist.Look("introduction", 6);
     game.RunUntil([&] { return game.CanTap("bowlerSelector/ok"); }, "the bowlers");
@@ -500,6 +510,16 @@ TEST_F(Tour, FielderTrainer) {
     tourist.TapAndLook("measure", "measuring_again");
     game.PressBack();
     game.WaitForScene(MENU, 30);
+}
+
+/// The older road's duel against a live opponent, before the wallet holds any token.
+TEST_F(Tour, OlderMultiplayer) {
+    Game game(folder / "player", {"--scene", "SceneTeamSel_MultiplayerScore"});
+    Tourist tourist = Of(game);
+    game.Tap("login/guest", 30);
+    game.WaitForScene("SceneTeamSel_MultiplayerScore", 90);
+    tourist.Look("teams");
+    tourist.TapAndLook("teams/next", "fee");
 }
 
 /// The older road's squads: a player chosen for a swap or a change of dress, and his dressing room.

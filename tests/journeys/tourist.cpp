@@ -4,6 +4,7 @@
 
 #include "base/strings.h"
 #include "journeys/tour_checks.h"
+#include "journeys/tour_sides_and_counts.h"
 
 namespace journeys {
 namespace {
@@ -128,6 +129,7 @@ void Tourist::Look(std::string_view name, float settlingSeconds) {
         EXPECT_GE(widget.height, SMALLEST_TARGET) << widget.path << " is too small to tap, in " << name;
     }
     const std::vector<SeenWidget> widgets = game.Widgets();
+    ExpectNoCountBelowZero(widgets, name);
     ExpectCornerButtonsClear(widgets, window, name);
     ExpectCloseButtonsClear(widgets, name);
 }
