@@ -11,7 +11,7 @@ REGISTER_CONTROLLER(OfferPanelManager);
 void OfferPanelManager::OnBind() {
     const auto close = [this] { SetActive(false); };
     OnClick("close", close);
-    AnswerBackKey(BackLayer::ComboOffer, node, close);
+    AnswerBackKey("ComboOffer", node, close);
 }
 
 void OfferPanelManager::ShowDeals() {
