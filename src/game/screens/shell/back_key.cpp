@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/node.h"
+#include "engine/ui/ui_system.h"
 
 namespace game {
 namespace {
@@ -82,6 +83,20 @@ int PlaceOf(BackLayer layer) {
         throw std::invalid_argument(fmt::format("no back-key layer is named {}; add it to the order", layer));
     return static_cast<int>(found - std::begin(LAYERS));
 }
+
+/// A layer that stands for the pop-up itself, or for a part of it, knows best what a press there undoes; one
+/// for the page beneath does not, and the pop-up's own way out comes first.
+bool IsAnsweredHere(const Node& popUp) {
+    for (const auto& [layer, answer] : answers) {
+        if (!answer.shown || !answer.shown->IsActive()) continue;
+        for (const Node* up = answer.shown.Get(); up; up = up->Parent().Get()) {
+            if (up == &popUp) return true;
+        }
+    }
+    return false;
+}
+
+[[maybe_unused]] const bool ANSWERS_HOOKED = (engine::UiSystem::isBackKeyAnsweredFor = &IsAnsweredHere, true);
 
 }  // namespace
 
