@@ -11,6 +11,7 @@
 #include "sockets.h"
 #include "wire/protocol.h"
 #include "wire/relay_messages.h"
+#include "wire/save_hold.h"
 
 namespace load {
 namespace {
@@ -120,6 +121,9 @@ private:
         /// Of the saves not yet answered, and of the last one acknowledged.
         std::deque<std::string> stampsSent;
         std::string stampKept;
+        /// Since the server last answered a save "busy"; meanwhile the latest save made waits here.
+        wire::SaveHold hold;
+        bool hasHeldSave = false;
         /// What this player relayed to the other.
         RelayLedger said;
         /// On the host, the duel's count of matches, which names its room.
@@ -256,6 +260,7 @@ private:
             leaver.said.Leave();
             outcome.pings.sent -= leaver.pingsDue.size();
             outcome.saves.sent -= leaver.savesDue.size();
+            leaver.hasHeldSave = false;
             leaver.pingsDue.clear();
             leaver.savesDue.clear();
             leaver.stampsSent.clear();
@@ -323,9 +328,25 @@ private:
     void Save(size_t player, double due) {
         tasks.push({due + 1.0 / plan.savesPerSecond, &Crowd::Save, random() % players.size()});
         if (players[player].hasLeft) return;
+        ++outcome.saves.offered;
+        if (players[player].hold.Holds(Now())) {
+            players[player].hasHeldSave = true;
+            return;
+        }
+        SendTimedSave(player, due);
+    }
+
+    /// The save that went on the wire is timed from then: the hold was its player's own choice.
+    void SendTimedSave(size_t player, double due) {
         players[player].savesDue.emplace_back(due, (Now() - due) * 1e3);
         SendSave(save, player, due);
         ++outcome.saves.sent;
+    }
+
+    void EndHold(size_t player, double due) {
+        Player& saver = players[player];
+        if (saver.hasLeft || !saver.hold.RunsOut(Now()) || !std::exchange(saver.hasHeldSave, false)) return;
+        SendTimedSave(player, due);
     }
 
     /// No two are alike, so each wakes the listener.
@@ -366,6 +387,8 @@ private:
         const bool isSave = frame.id == SAVE || frame.id == FIRST_SAVE;
         if (isSave && frame.error == wire::BUSY) {
             OnSaveAnswered(player, false);
+            players[player].hold.Refused(Now());
+            tasks.push({*players[player].hold.Until(), &Crowd::EndHold, player});
             if (frame.id == SAVE) {
                 players[player].savesDue.pop_front();
                 ++outcome.saves.refused;

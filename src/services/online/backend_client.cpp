@@ -7,9 +7,6 @@ using base::Task;
 
 namespace {
 
-/// A server past what it can carry is given this long before a save it refused goes again.
-constexpr double SECONDS_BEFORE_RESENDING = 5;
-
 // A push carries a handful of ids and a line of news. The game shows one of each kind that came before it
 // was listening, and knows about a dozen kinds.
 constexpr size_t MOST_PUSH_MEMBERS = 16;
@@ -122,15 +119,13 @@ void BackendClient::Mirror(const std::string& path, Json value) {
 }
 
 void BackendClient::SendSave() {
-    resendAt.reset();
-    if (!unconfirmedSave || !link.IsUp()) return;
+    if (!unconfirmedSave || !link.IsUp() || hold.Holds(clock.SteadySeconds())) return;
     Write(unconfirmedSave->path, unconfirmedSave->value)
         .Then(this, [this, save = unconfirmedSave](const Task<>& written) {
             if (!written.Succeeded()) {
-                // A busy server took nothing. The save goes again a while later, unless a newer one or a new
-                // connection has carried it by then.
-                if (written.Error() == wire::BUSY && unconfirmedSave == save)
-                    resendAt = clock.SteadySeconds() + SECONDS_BEFORE_RESENDING;
+                // A busy server took nothing. The latest save goes once the hold is over, unless a newer
+                // one sent before the refusal came has been taken by then.
+                if (written.Error() == wire::BUSY) hold.Refused(clock.SteadySeconds());
                 return base::LogWarning("The save was not mirrored: {}", written.Error());
             }
             if (unconfirmedSave == save) unconfirmedSave.reset();
@@ -138,7 +133,7 @@ void BackendClient::SendSave() {
 }
 
 void BackendClient::Update() {
-    if (resendAt && clock.SteadySeconds() >= *resendAt) SendSave();
+    if (hold.RunsOut(clock.SteadySeconds())) SendSave();
 }
 
 Backend::ListenerId BackendClient::Listen(const base::Tracked* owner, const std::string& path,

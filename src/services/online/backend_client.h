@@ -7,6 +7,7 @@
 #include "services/backend.h"
 #include "services/online/identity.h"
 #include "services/online/server_link.h"
+#include "wire/save_hold.h"
 
 namespace services {
 
@@ -14,7 +15,7 @@ class BackendClient final : public Backend, public base::Tracked {
 public:
     BackendClient(ServerLink& link, Identity& identity, const base::Clock& clock);
 
-    /// Sends a save that a busy server refused again, once it has had a while to catch up.
+    /// Sends the latest save once the hold that a busy server's refusal began is over.
     void Update();
 
     const std::string& DeviceId() const override { return identity.DeviceId(); }
@@ -69,8 +70,9 @@ private:
     ListenerId lastListener = 0;
     std::map<ListenerId, Listener> listeners;
     std::shared_ptr<const Save> unconfirmedSave;
-    /// When the unconfirmed save goes again, after a busy server refused it (base::Clock::SteadySeconds).
-    std::optional<double> resendAt;
+    /// Begun by a busy server's refusal, on base::Clock::SteadySeconds: no save goes until it is over, on
+    /// this connection or the next, and then only the latest.
+    wire::SaveHold hold;
 };
 
 }  // namespace services
