@@ -1,24 +1,31 @@
-// How a sender of saves answers a server that has refused one as "busy": the game and the load generator both
-// follow this rule, so that what the generator offers a server past capacity is what players would send.
+// When a sender of saves may send the next: the game and the load generator both follow this rule, so that
+// what the generator offers a server past capacity is what players would send.
 #pragma once
 
 #include <optional>
 
 namespace wire {
 
-/// Told "busy", a sender sends no save for this long. It keeps only the latest that it made meanwhile, and
-/// sends that when the time is up. A refusal so costs the server one save of each sender every few seconds,
-/// however many saves that sender makes.
+/// Told "busy", a sender sends no save for this long.
 constexpr double BUSY_HOLD_SECONDS = 5;
 
-/// One sender's hold, on a steady clock in seconds.
+/// One sender's saves, on a steady clock in seconds. A save is a whole document, so one made while another
+/// is on its way, or while the sender is held, replaces whatever waits: only the latest goes, once the one
+/// before is answered and the hold is over. A server past capacity so has at most one save of each sender
+/// to refuse, and then none for a few seconds, however many saves the sender makes.
 class SaveHold {
 public:
-    /// Told "busy" at `now`: a later refusal holds it on from then.
-    void Refused(double now) { until = now + BUSY_HOLD_SECONDS; }
-    /// Whether a save made at `now` must wait.
+    /// Whether a save may go at `now`.
+    bool MaySend(double now) const { return !isOnItsWay && !Holds(now); }
+    void Sent() { isOnItsWay = true; }
+    /// Its answer came, or the connection that carried it is gone: `isBusy` when it was refused as "busy".
+    void Answered(bool isBusy, double now) {
+        isOnItsWay = false;
+        if (isBusy) until = now + BUSY_HOLD_SECONDS;
+    }
+    /// Whether saves made at `now` wait for a refusal's hold, whatever is on its way.
     bool Holds(double now) const { return until && now < *until; }
-    /// True once, the first time that it is asked after the hold has run out.
+    /// True once, the first time that it is asked after a hold has run out.
     bool RunsOut(double now) {
         if (!until || now < *until) return false;
         until.reset();
@@ -28,6 +35,7 @@ public:
     std::optional<double> Until() const { return until; }
 
 private:
+    bool isOnItsWay = false;
     std::optional<double> until;
 };
 

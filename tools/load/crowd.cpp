@@ -95,7 +95,7 @@ public:
         outcome = {.secondsToGather = Now()};
         plan.gathered();
         Begin();
-        const double end = Now() + plan.seconds;
+        const double end = measuringEnds = Now() + plan.seconds;
         while (Now() < end) {
             RunDueTasks();
             Poll();
@@ -121,7 +121,7 @@ private:
         /// Of the saves not yet answered, and of the last one acknowledged.
         std::deque<std::string> stampsSent;
         std::string stampKept;
-        /// Since the server last answered a save "busy"; meanwhile the latest save made waits here.
+        /// As the game holds its saves; meanwhile the latest save made waits here.
         wire::SaveHold hold;
         bool hasHeldSave = false;
         /// What this player relayed to the other.
@@ -191,6 +191,7 @@ private:
 
     void OnSignedIn(size_t player, const std::string& uid) {
         players[player].uid = uid;
+        players[player].hold.Sent();
         SendSave(firstSave, player, Now());
         if (players[OpponentOf(player)].uid.empty()) return;
 
@@ -329,24 +330,32 @@ private:
         tasks.push({due + 1.0 / plan.savesPerSecond, &Crowd::Save, random() % players.size()});
         if (players[player].hasLeft) return;
         ++outcome.saves.offered;
-        if (players[player].hold.Holds(Now())) {
+        if (!players[player].hold.MaySend(Now())) {
             players[player].hasHeldSave = true;
             return;
         }
         SendTimedSave(player, due);
     }
 
-    /// The save that went on the wire is timed from then: the hold was its player's own choice.
+    /// A save that waited is timed from when it went: the wait was its player's own.
     void SendTimedSave(size_t player, double due) {
         players[player].savesDue.emplace_back(due, (Now() - due) * 1e3);
+        players[player].hold.Sent();
         SendSave(save, player, due);
         ++outcome.saves.sent;
     }
 
-    void EndHold(size_t player, double due) {
+    void SendHeldSave(size_t player) {
         Player& saver = players[player];
-        if (saver.hasLeft || !saver.hold.RunsOut(Now()) || !std::exchange(saver.hasHeldSave, false)) return;
-        SendTimedSave(player, due);
+        // Once the measuring is over, a player makes no more saves.
+        if (saver.hasLeft || !saver.hasHeldSave || !saver.hold.MaySend(Now()) || Now() >= measuringEnds)
+            return;
+        saver.hasHeldSave = false;
+        SendTimedSave(player, Now());
+    }
+
+    void EndHold(size_t player, double) {
+        if (players[player].hold.RunsOut(Now())) SendHeldSave(player);
     }
 
     /// No two are alike, so each wakes the listener.
@@ -360,6 +369,9 @@ private:
         Player& saver = players[player];
         if (isKept) saver.stampKept = saver.stampsSent.front();
         saver.stampsSent.pop_front();
+        saver.hold.Answered(!isKept, Now());
+        if (!isKept) tasks.push({*saver.hold.Until(), &Crowd::EndHold, player});
+        SendHeldSave(player);
     }
 
     /// Whatever the server acknowledged must be what it holds.
@@ -387,8 +399,6 @@ private:
         const bool isSave = frame.id == SAVE || frame.id == FIRST_SAVE;
         if (isSave && frame.error == wire::BUSY) {
             OnSaveAnswered(player, false);
-            players[player].hold.Refused(Now());
-            tasks.push({*players[player].hold.Until(), &Crowd::EndHold, player});
             if (frame.id == SAVE) {
                 players[player].savesDue.pop_front();
                 ++outcome.saves.refused;
@@ -461,6 +471,7 @@ private:
     Outcome outcome;
     size_t readsLeft = 0;
     std::optional<double> leaveAt;
+    double measuringEnds = LONGEST_GATHERING;
 };
 
 }  // namespace

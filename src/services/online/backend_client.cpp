@@ -119,16 +119,17 @@ void BackendClient::Mirror(const std::string& path, Json value) {
 }
 
 void BackendClient::SendSave() {
-    if (!unconfirmedSave || !link.IsUp() || hold.Holds(clock.SteadySeconds())) return;
+    if (!unconfirmedSave || !link.IsUp() || !hold.MaySend(clock.SteadySeconds())) return;
+    hold.Sent();
     Write(unconfirmedSave->path, unconfirmedSave->value)
         .Then(this, [this, save = unconfirmedSave](const Task<>& written) {
-            if (!written.Succeeded()) {
-                // A busy server took nothing. The latest save goes once the hold is over, unless a newer
-                // one sent before the refusal came has been taken by then.
-                if (written.Error() == wire::BUSY) hold.Refused(clock.SteadySeconds());
-                return base::LogWarning("The save was not mirrored: {}", written.Error());
-            }
-            if (unconfirmedSave == save) unconfirmedSave.reset();
+            // A busy server took nothing, and is given a while before the latest save goes.
+            hold.Answered(!written.Succeeded() && written.Error() == wire::BUSY, clock.SteadySeconds());
+            if (written.Succeeded() && unconfirmedSave == save) unconfirmedSave.reset();
+            if (!written.Succeeded()) base::LogWarning("The save was not mirrored: {}", written.Error());
+            // One made meanwhile goes now, or once the hold is over; one that failed for another reason goes
+            // again with the next connection or the next save.
+            if (unconfirmedSave != save) SendSave();
         });
 }
 

@@ -70,8 +70,8 @@ private:
     ListenerId lastListener = 0;
     std::map<ListenerId, Listener> listeners;
     std::shared_ptr<const Save> unconfirmedSave;
-    /// Begun by a busy server's refusal, on base::Clock::SteadySeconds: no save goes until it is over, on
-    /// this connection or the next, and then only the latest.
+    /// One save on its way at a time, and none while a busy server's refusal holds them (on
+    /// base::Clock::SteadySeconds), on this connection or the next; then the latest goes.
     wire::SaveHold hold;
 };
 
