@@ -18,6 +18,9 @@ public:
     /// Sends the latest save once the hold that a busy server's refusal began is over.
     void Update();
 
+    /// As the "backend_dependencies" setting says.
+    base::Task<> CheckDependencies() override;
+
     const std::string& DeviceId() const override { return identity.DeviceId(); }
     const std::string& PushToken() const override { return pushToken; }
 
