@@ -53,7 +53,7 @@ void UiManager::OnBind() {
     BindRoomEntry();
     BindTournaments();
     BindStore();
-    AnswerBackKey(BackLayer::Home, node, [this] { popUps->quitPanel->SetActive(true); });
+    AnswerBackKey("Home", node, [this] { popUps->quitPanel->SetActive(true); });
 }
 
 void UiManager::OnCreate() {
@@ -93,7 +93,7 @@ void UiManager::OnApplicationPause(bool paused) {
 
 void UiManager::OnBackButtonClick() {
     if (Plugins().TakeBackKey()) return;
-    PressBackKey(Deck().isFtueComplete ? BackLayer::Home : BackLayer::Busy);
+    PressBackKey(Deck().isFtueComplete ? "Home" : "Busy");
 }
 
 void UiManager::ResetUiState() {
@@ -147,7 +147,8 @@ void UiManager::ConsiderUpgradeHint() {
 
 void UiManager::UpdateUserProfileTopPanel() {
     homePanels->Find<Text>("version")->Set(fmt::format("V {}  ", Application::version));
-    homePanels->Find<Text>("userId")->Set(BackendManager2::GetUserID());
+    // What support asks for, named as such: a bare string of letters reads as a fault.
+    homePanels->Find<Text>("userId")->Set("ID: " + BackendManager2::GetUserID());
     homePanels->Find<Text>("profile/nickname")->Set(Deck().NickName);
     homePanels->Find<Image>("profile/flag")->SetPicture(FlagPicture(Deck().FlagId));
 }
