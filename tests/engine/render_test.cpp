@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/renderers.h"
 #include "engine/render/simplify.h"
+#include "engine/ui/layout.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -154,6 +155,66 @@ TEST_F(RenderTest, ADeeperCameraLaysOverThePictureAllThatItDrawsAndNothingThatIt
     figure->node->SetLocalScale(Vec3(50));
     EXPECT_EQ(ColorAt({0, -2, 30}), colors::GREEN);
     EXPECT_EQ(ColorAt({0, 6, 0}), colors::RED);
+}
+
+TEST_F(RenderTest, ACameraIsDrawnOnlyWhereTheSolidShapesOverItLeaveItOpen) {
+    AddSquare({0, 0, 0}, colors::RED, 40);
+    const auto cameraCalls = [](bool isPlain = false) {
+        const DrawRecord record = RecordFrame();
+        std::vector<DrawRecord::Call> calls;
+        std::ranges::copy_if(isPlain ? record.naive : record.drawn, std::back_inserter(calls),
+                             [](const auto& call) { return !call.isFlat; });
+        return calls;
+    };
+    ASSERT_FALSE(cameraCalls().empty());
+
+    // Two leaning halves that meet in the middle, as the match's curtain does: neither covers the screen.
+    const Ref<Node> curtain = BuildLayout(R"(<Layout order="5">
+        <Box x="-500" size="1500 1200" skew="12" fill="#0000FF"/>
+        <Box x="500" size="1500 1200" skew="12" fill="#0000FF"/></Layout>)");
+    EXPECT_TRUE(cameraCalls().empty());
+    EXPECT_FALSE(cameraCalls(true).empty()) << "a plain renderer would still draw it";
+    EXPECT_EQ(ColorAt({0, 0, 0}), colors::BLUE);
+    curtain->Destroy();
+
+    const Ref<Node> tint =
+        BuildLayout(R"(<Layout order="5"><Box size="2400 1200" fill="blue/50"/></Layout>)");
+    EXPECT_FALSE(cameraCalls().empty()) << "seen through";
+    EXPECT_NE(ColorAt({0, 0, 0}), colors::BLUE);
+    tint->Destroy();
+
+    const Ref<Node> half = BuildLayout(R"(<Layout order="5">
+        <Box at="left" x="-100" size="1200 1200" fill="#0000FF"/></Layout>)");
+    const std::vector<DrawRecord::Call> calls = cameraCalls();
+    ASSERT_FALSE(calls.empty());
+    for (const DrawRecord::Call& call : calls) {
+        EXPECT_TRUE(call.state.scissorTest);
+        EXPECT_GE(call.state.scissor[0], SCREEN.x / 2 - 1) << "the left half is hidden";
+    }
+    EXPECT_EQ(ColorAt({-8, 0, 0}), colors::BLUE);
+    EXPECT_EQ(ColorAt({8, 0, 0}), colors::RED);
+    half->Destroy();
+    EXPECT_EQ(ColorAt({-8, 0, 0}), colors::RED) << "drawn whole again";
+}
+
+TEST_F(RenderTest, AFigureOverAPageThatTintsTheWorldStandsUntintedOverTheTintedWorld) {
+    AddSquare({0, 0, 0}, colors::WHITE, 40);
+    const Ref<MeshRenderer> figure = AddSquare({-6, 0, 0}, colors::GREEN);
+    figure->node->layer = 20;
+    camera->layerMask = 1;
+    const Ref<Camera> overlay = camera->node->Add<Camera>();
+    overlay->clear = Camera::Clear::DepthOnly;
+    overlay->layerMask = 1 << 20;
+    overlay->depth = 10;
+    BuildLayout(R"(<Layout order="5"><Box size="2400 1200" fill="black/50"/></Layout>)");
+    BuildLayout(R"(<Layout order="20"><Box x="-1000" size="200" fill="#0000FF"/></Layout>)");
+
+    const Color world = ColorAt({6, 0, 0});
+    EXPECT_NEAR(world.r, 0.5f, 0.01f);
+    EXPECT_EQ(world.r, world.b);
+    EXPECT_EQ(ColorAt({-6, 0, 0}), colors::GREEN);
+    const std::vector<uint8_t> page = Renderer::Capture({{2, 19}, {3, 20}}).pixels;
+    EXPECT_EQ(Color::FromBytes(page.at(0), page.at(1), page.at(2)), colors::BLUE) << "the page over both";
 }
 
 TEST_F(RenderTest, ADepthOfFieldSoftensOnlyWhatLiesAwayFromItsFocus) {

@@ -177,6 +177,23 @@ Painter3D::Box Painter3D::Draw(const Camera& camera, FrameStats& stats, const Ta
     return drawn;
 }
 
+void Painter3D::NoteUndrawn(const Camera& camera) {
+    if (!recording.record) return;
+    LookThrough(camera);
+    for (const MeshRenderer* renderer : Roster<MeshRenderer>::Members()) {
+        if (renderer->mesh && Sees(camera, *renderer)) Gather(*renderer);
+    }
+    for (const Sketcher* sketcher : Roster<Sketcher>::Members()) {
+        if (Sees(camera, *sketcher)) Gather(*sketcher);
+    }
+    background = camera.clear == Camera::Clear::Sky     ? lighting.horizon
+                 : camera.clear == Camera::Clear::Color ? camera.background.WithAlpha(1)
+                                                        : colors::CLEAR;
+    NoteNaiveFrame(std::move(items));
+    items.clear();
+    poses.clear();
+}
+
 Painter3D::Box Painter3D::ReachOfItems(const Target& target) {
     const Box whole{target.min, target.max};
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());

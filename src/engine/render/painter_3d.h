@@ -44,6 +44,9 @@ public:
     /// drew: all of the camera's, but for a camera that clears only its depths and so draws over what lies
     /// below, which gives no more than what it sees may reach, and clears no more than that.
     Box Draw(const Camera& camera, FrameStats& stats, const Target& target, bool isPlayed);
+    /// For a camera that is not drawn, as nothing of it would show: writes down what a plain renderer would
+    /// have drawn of it, into the record of the frame if there is one, so that the yardstick stays the same.
+    void NoteUndrawn(const Camera& camera);
     /// After a played frame, with the cameras that it drew: what the others kept is let go.
     void EndPlayedFrame(const std::vector<const Camera*>& drawn);
     /// Writes down each call of the frames that follow, and what a plain renderer would draw in their place,

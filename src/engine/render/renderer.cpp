@@ -15,6 +15,8 @@
 #include "engine/render/texture.h"
 #include "engine/scene/roster.h"
 #include "engine/scene/time.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/screen_cover.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -124,14 +126,40 @@ public:
             glClear(GL_COLOR_BUFFER_BIT);
         }
 
+        // The canvases drawn before each camera, and after the last.
+        std::vector<std::optional<DrawList>> canvases;
         for (const Camera* camera : cameras) {
-            if (camera->depth > nextOrder) DrawCanvases(nextOrder, camera->depth - 1);
+            canvases.push_back(camera->depth > nextOrder
+                                   ? std::optional(UiSystem::Paint(nextOrder, camera->depth - 1))
+                                   : std::nullopt);
             nextOrder = camera->depth;
-            DrawCamera(*camera, isPlayed);
         }
-        DrawCanvases(nextOrder, INT_MAX);
+        canvases.push_back(UiSystem::Paint(nextOrder, INT_MAX));
+        // What each camera may show past the solid shapes of the canvases over it.
+        std::vector<ScreenCover::Box> open(cameras.size());
+        ScreenCover cover(size);
+        for (size_t i = cameras.size(); i-- > 0;) {
+            if (canvases[i + 1]) cover.Add(*canvases[i + 1]);
+            const Rect pixels = cameras[i]->PixelRect();
+            const ScreenCover::Box whole{glm::max(glm::ivec2(pixels.min), 0),
+                                         glm::min(glm::ivec2(pixels.max), size)};
+            open[i] = cover.IsEmpty() ? whole : cover.Open(whole);
+        }
+
+        std::vector<const Camera*> drawn;
+        for (size_t i = 0; i < cameras.size(); ++i) {
+            const Camera& camera = *cameras[i];
+            if (canvases[i]) DrawCanvases(*canvases[i]);
+            if (open[i].IsEmpty()) {
+                NoteUndrawn(camera);
+                continue;
+            }
+            drawn.push_back(&camera);
+            DrawCamera(camera, open[i], isPlayed);
+        }
+        DrawCanvases(*canvases.back());
         painter3d.RecordInto(nullptr);
-        if (isPlayed) painter3d.EndPlayedFrame({cameras.begin(), cameras.end()});
+        if (isPlayed) painter3d.EndPlayedFrame(drawn);
 
         // A page hidden for a while keeps its pictures, but not their memory.
         // The allocator would keep what they held, among what is still in use.
@@ -156,19 +184,27 @@ public:
     }
 
 private:
-    void DrawCanvases(int minOrder, int maxOrder) {
-        const DrawList list = UiSystem::Paint(minOrder, maxOrder);
+    void DrawCanvases(const DrawList& list) {
         glBindFramebuffer(GL_FRAMEBUFFER, targets->frame.buffer);
         stats.drawCalls += painter2d.Draw(list, targets->size.x, targets->size.y, Renderer::recording);
         stats.triangles += static_cast<int>(list.VertexCount() / 3);
     }
 
-    void DrawCamera(const Camera& camera, bool isPlayed) {
+    /// For a camera on the screen that the canvases over it hide.
+    void NoteUndrawn(const Camera& camera) {
         const Rect pixels = camera.PixelRect();
-        const glm::ivec2 min = glm::max(glm::ivec2(pixels.min), 0);
-        const glm::ivec2 max = glm::min(glm::ivec2(pixels.max), targets->size);
-        if (min.x >= max.x || min.y >= max.y) return;
+        const bool isOnScreen = glm::all(glm::lessThan(glm::max(glm::ivec2(pixels.min), 0),
+                                                       glm::min(glm::ivec2(pixels.max), targets->size)));
+        if (!Renderer::recording || !isOnScreen) return;
+        glBindFramebuffer(GL_FRAMEBUFFER, targets->scene);
+        glViewport(int(pixels.min.x), int(pixels.min.y), int(pixels.Size().x), int(pixels.Size().y));
+        painter3d.NoteUndrawn(camera);
+    }
 
+    /// Draws the camera within `open`, the part of its pixels that nothing solid covers.
+    void DrawCamera(const Camera& camera, const ScreenCover::Box& open, bool isPlayed) {
+        const Rect pixels = camera.PixelRect();
+        const glm::ivec2 min = open.min, max = open.max;
         glBindFramebuffer(GL_FRAMEBUFFER, targets->scene);
         const glm::ivec4 viewport(pixels.min, pixels.Size());
         glViewport(viewport.x, viewport.y, viewport.z, viewport.w);

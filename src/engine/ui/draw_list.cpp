@@ -133,6 +133,12 @@ void DrawList::AddShape(const Pen& pen, const Shape& shape, Portion portion) {
     if (portion.amount >= 1) DropItemsUnder(pen, shape);
     Item* item = NewItem(pen, covered, flat ? Brush::Flat : Brush::Shape);
     if (!item) return;
+    if (const Area solid = SolidPart(pen, shape); portion.amount >= 1 && !solid.Empty()) {
+        const std::vector<Vec2> corners = Corners(solid);
+        solids.push_back({{pen.transform(corners[0]), pen.transform(corners[1]), pen.transform(corners[2]),
+                           pen.transform(corners[3])},
+                          pen.clip});
+    }
 
     vertex.tuning = {vertex.tuning.x, shape.rim, shape.shine.value_or(0), shape.shine ? SHINE_STRENGTH : 0};
     vertex.edge = Premultiplied(shape.rimColor, pen);

@@ -2,6 +2,7 @@
 // An item that a panel hides is dropped, and the rest share batches wherever that cannot change the picture.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -76,6 +77,13 @@ struct Outline {
     Color color;
 };
 
+/// The part of a shape that nothing shows through, as its pen places it on the canvas.
+struct SolidQuad {
+    /// Round the quad, in order.
+    std::array<Vec2, 4> corners;
+    Area clip;
+};
+
 class DrawList {
 public:
     explicit DrawList(float pixelsPerUnit = 1) : pixelsPerUnit(pixelsPerUnit) {}
@@ -89,6 +97,8 @@ public:
     /// An item joins the earliest batch of its kind that nothing drawn since, and under it, comes after.
     std::vector<DrawBatch> Batches() const;
     size_t VertexCount() const;
+    /// Every shape drawn whole that lets nothing through, in the order drawn.
+    const std::vector<SolidQuad>& Solids() const { return solids; }
 
 private:
     struct Item : DrawBatch {
@@ -102,6 +112,7 @@ private:
 
     float pixelsPerUnit;
     std::vector<Item> items;
+    std::vector<SolidQuad> solids;
 };
 
 /// The part of a shape that nothing shows through; empty when there is none.

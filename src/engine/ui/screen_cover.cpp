@@ -1,0 +1,107 @@
+#include "engine/ui/screen_cover.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <ranges>
+
+#include "engine/ui/draw_list.h"
+
+namespace engine {
+namespace {
+
+/// Where a row of the screen at height `y` crosses a convex quad: its first and last x, or nothing.
+std::optional<Vec2> Section(const std::array<Vec2, 4>& corners, float y) {
+    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
+        if (y < std::min(a.y, b.y) || y > std::max(a.y, b.y)) continue;
+        const float x = a.y == b.y ? a.x : a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+        const float other = a.y == b.y ? b.x : x;
+        low = std::min({low, x, other});
+        high = std::max({high, x, other});
+    }
+    if (low > high) return std::nullopt;
+    return Vec2(low, high);
+}
+
+}  // namespace
+
+ScreenCover::ScreenCover(glm::ivec2 pixels) : pixels(pixels), rows(std::max(pixels.y, 0)) {}
+
+void ScreenCover::Add(const DrawList& list) {
+    const float scale = static_cast<float>(pixels.y) / CANVAS_HEIGHT;
+    const float height = static_cast<float>(pixels.y);
+    // The canvas runs down from its top; GL's rows run up from the bottom.
+    const auto place = [&](Vec2 point) { return Vec2(point.x * scale, height - point.y * scale); };
+    for (const SolidQuad& solid : list.Solids()) {
+        std::array<Vec2, 4> corners;
+        std::ranges::transform(solid.corners, corners.begin(), place);
+        const Vec2 a = place(solid.clip.min), b = place(solid.clip.max);
+        AddQuad(corners, glm::max(glm::min(a, b), Vec2(0)), glm::min(glm::max(a, b), Vec2(pixels)));
+    }
+}
+
+void ScreenCover::AddQuad(const std::array<Vec2, 4>& corners, Vec2 clipMin, Vec2 clipMax) {
+    float bottom = clipMin.y, top = clipMax.y;
+    float lowest = corners[0].y, highest = corners[0].y;
+    for (const Vec2 corner : corners) {
+        lowest = std::min(lowest, corner.y);
+        highest = std::max(highest, corner.y);
+    }
+    bottom = std::max(bottom, lowest);
+    top = std::min(top, highest);
+    for (int row = static_cast<int>(std::ceil(bottom)); row + 1 <= top && row < pixels.y; ++row) {
+        // Across a convex quad the left edge bulges out and the right one too, so the part of the row
+        // that it covers throughout lies between its crossings at the row's two edges.
+        const std::optional<Vec2> under = Section(corners, static_cast<float>(row));
+        const std::optional<Vec2> over = Section(corners, static_cast<float>(row + 1));
+        if (!under || !over) continue;
+        const float left = std::max({under->x, over->x, clipMin.x});
+        const float right = std::min({under->y, over->y, clipMax.x});
+        const glm::ivec2 run(static_cast<int>(std::ceil(left)), static_cast<int>(std::floor(right)));
+        if (run.x >= run.y) continue;
+        rows[row].push_back(run);
+        isMerged = false;
+        isEmpty = false;
+    }
+}
+
+ScreenCover::Box ScreenCover::Open(const Box& within) {
+    if (!isMerged) {
+        for (std::vector<glm::ivec2>& runs : rows) {
+            std::ranges::sort(runs, {}, [](glm::ivec2 run) { return run.x; });
+            std::vector<glm::ivec2> merged;
+            for (const glm::ivec2 run : runs) {
+                if (!merged.empty() && run.x <= merged.back().y)
+                    merged.back().y = std::max(merged.back().y, run.y);
+                else
+                    merged.push_back(run);
+            }
+            runs = std::move(merged);
+        }
+        isMerged = true;
+    }
+    Box open{glm::ivec2(std::numeric_limits<int>::max()), glm::ivec2(std::numeric_limits<int>::min())};
+    const int last = std::min(within.max.y, static_cast<int>(rows.size()));
+    for (int row = std::max(within.min.y, 0); row < within.max.y; ++row) {
+        int first = within.min.x, end = within.max.x;
+        if (row < last) {
+            const std::vector<glm::ivec2>& runs = rows[row];
+            // The first column that no run covers, and the one after the last.
+            for (const glm::ivec2 run : runs) {
+                if (run.x <= first && run.y > first) first = run.y;
+            }
+            for (const glm::ivec2 run : runs | std::views::reverse) {
+                if (run.x < end && run.y >= end) end = run.x;
+            }
+        }
+        if (first >= end) continue;
+        open.min = glm::min(open.min, glm::ivec2(first, row));
+        open.max = glm::max(open.max, glm::ivec2(end, row + 1));
+    }
+    return open.IsEmpty() ? Box{} : open;
+}
+
+}  // namespace engine
