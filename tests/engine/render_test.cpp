@@ -157,6 +157,41 @@ TEST_F(RenderTest, ADeeperCameraLaysOverThePictureAllThatItDrawsAndNothingThatIt
     EXPECT_EQ(ColorAt({0, 6, 0}), colors::RED);
 }
 
+TEST_F(RenderTest, FiguresFarApartAreLaidOverThePictureEachInABoxOfItsOwnAndEachPixelOnce) {
+    AddSquare({0, 0, 0}, colors::RED, 40);
+    camera->layerMask = 1;
+    const Ref<Camera> overlay = camera->node->Add<Camera>();
+    overlay->clear = Camera::Clear::DepthOnly;
+    overlay->layerMask = 1 << 20;
+    overlay->depth = 1;
+    // Two clear squares whose boxes overlap, and one far from both.
+    std::vector<Ref<MeshRenderer>> panes;
+    for (const float x : {-9.0f, -6.0f}) {
+        panes.push_back(AddSquare({x, 0, -1 - x / 10}, colors::GREEN.WithAlpha(0.5f)));
+        panes.back()->material.blend = Blend::Alpha;
+    }
+    // As the camera below draws them itself.
+    const Color once = ColorAt({-10, 0, 0}), twice = ColorAt({-7.5f, 0, 0});
+    ASSERT_NE(once, twice);
+    for (const Ref<MeshRenderer>& pane : panes) pane->node->layer = 20;
+    const Ref<MeshRenderer> apart = AddSquare({9, 0, 0}, colors::BLUE);
+    apart->node->layer = 20;
+
+    const auto near = [](Color a, Color b) {
+        return glm::distance(Vec3(a.r, a.g, a.b), Vec3(b.r, b.g, b.b)) < 0.02f;
+    };
+    EXPECT_TRUE(near(ColorAt({-10, 0, 0}), once));
+    EXPECT_TRUE(near(ColorAt({-7.5f, 0, 0}), twice)) << "laid over the picture once";
+    EXPECT_EQ(ColorAt({0, 0, 0}), colors::RED);
+    EXPECT_EQ(ColorAt({9, 0, 0}), colors::BLUE);
+
+    FrameStats both, one;
+    Renderer::Capture({Vec2(0), Vec2(1)}, &both);
+    apart->node->SetActive(false);
+    Renderer::Capture({Vec2(0), Vec2(1)}, &one);
+    EXPECT_EQ(both.drawCalls - one.drawCalls, 2) << "its own call and its own box";
+}
+
 TEST_F(RenderTest, ACameraIsDrawnOnlyWhereTheSolidShapesOverItLeaveItOpen) {
     AddSquare({0, 0, 0}, colors::RED, 40);
     const auto cameraCalls = [](bool isPlain = false) {

@@ -86,7 +86,8 @@ void Painter3D::BeginFrame() {
     meshes.FreeAbandoned();
 }
 
-Painter3D::Box Painter3D::Draw(const Camera& camera, FrameStats& stats, const Target& target, bool isPlayed) {
+std::vector<Painter3D::Box> Painter3D::Draw(const Camera& camera, FrameStats& stats, const Target& target,
+                                            bool isPlayed) {
     LookThrough(camera);
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     glGetIntegerv(GL_SCISSOR_BOX, scissor.data());
@@ -126,8 +127,8 @@ Painter3D::Box Painter3D::Draw(const Camera& camera, FrameStats& stats, const Ta
     // Over another camera's picture, nothing is cleared or laid over it but where this one draws: the
     // figures of a page stand on a small part of the screen.
     const bool isOver = camera.clear == Camera::Clear::DepthOnly;
-    const Box drawn = isOver ? ReachOfItems(target) : Box{target.min, target.max};
-    if (drawn.IsEmpty()) {
+    const std::vector<Box> drawn = isOver ? ReachOfItems(target) : std::vector{Box{target.min, target.max}};
+    if (drawn.empty()) {
         items.clear();
         poses.clear();
         return drawn;
@@ -138,11 +139,11 @@ Painter3D::Box Painter3D::Draw(const Camera& camera, FrameStats& stats, const Ta
     } else {
         glDepthMask(GL_TRUE);
         glClearColor(background.r, background.g, background.b, background.a);
-        if (isOver) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(drawn.min.x, drawn.min.y, drawn.max.x - drawn.min.x, drawn.max.y - drawn.min.y);
+        if (isOver) glEnable(GL_SCISSOR_TEST);
+        for (const Box& box : drawn) {
+            if (isOver) glScissor(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         }
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
         SetEnabled(GL_SCISSOR_TEST, isScissored);
     }
@@ -194,12 +195,19 @@ void Painter3D::NoteUndrawn(const Camera& camera) {
     poses.clear();
 }
 
-Painter3D::Box Painter3D::ReachOfItems(const Target& target) {
-    const Box whole{target.min, target.max};
-    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+std::vector<Painter3D::Box> Painter3D::ReachOfItems(const Target& target) {
+    // More boxes cost a clear, a resolve and a draw each.
+    constexpr size_t MOST_BOXES = 4;
+    const std::vector<Box> whole{{target.min, target.max}};
+    // From the picture's edges, -1 to 1, to pixels, with one more all round: a sample at a pixel's edge
+    // is still that pixel's.
+    const Vec2 origin(viewport[0], viewport[1]), size(viewport[2], viewport[3]);
+    const auto pixel = [&](Vec2 at) { return origin + (at * 0.5f + 0.5f) * size; };
+    std::vector<Box> boxes;
     for (const Item& item : items) {
         const std::optional<Bounds> reach = ReachOf(item);
         if (!reach) return whole;
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
         for (int corner = 0; corner < 8; ++corner) {
             Vec3 point(corner & 1 ? reach->max.x : reach->min.x, corner & 2 ? reach->max.y : reach->min.y,
                        corner & 4 ? reach->max.z : reach->min.z);
@@ -212,15 +220,39 @@ Painter3D::Box Painter3D::ReachOfItems(const Target& target) {
             low = glm::min(low, at);
             high = glm::max(high, at);
         }
+        const Box box{glm::clamp(glm::ivec2(glm::floor(pixel(low))) - 1, target.min, target.max),
+                      glm::clamp(glm::ivec2(glm::ceil(pixel(high))) + 1, target.min, target.max)};
+        if (!box.IsEmpty()) boxes.push_back(box);
     }
-    if (items.empty()) return {};
-    // From the picture's edges, -1 to 1, to pixels, with one more all round: a sample at a pixel's edge
-    // is still that pixel's.
-    const Vec2 origin(viewport[0], viewport[1]), size(viewport[2], viewport[3]);
-    const auto pixel = [&](Vec2 at) { return origin + (at * 0.5f + 0.5f) * size; };
-    const glm::ivec2 min = glm::ivec2(glm::floor(pixel(low))) - 1;
-    const glm::ivec2 max = glm::ivec2(glm::ceil(pixel(high))) + 1;
-    return {glm::clamp(min, target.min, target.max), glm::clamp(max, target.min, target.max)};
+    const auto joined = [](const Box& a, const Box& b) {
+        return Box{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+    };
+    const auto area = [](const Box& box) {
+        const glm::ivec2 sides = box.max - box.min;
+        return int64_t{sides.x} * sides.y;
+    };
+    // Boxes that overlap become one, as a pixel must be laid over the picture once; and then, while there
+    // are too many, the two whose joining adds the least.
+    for (bool isJoined = true; isJoined;) {
+        isJoined = false;
+        size_t first = 0, second = 0;
+        int64_t least = std::numeric_limits<int64_t>::max();
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const Box both = joined(boxes[i], boxes[j]);
+                const bool overlap = glm::all(glm::lessThan(glm::max(boxes[i].min, boxes[j].min),
+                                                            glm::min(boxes[i].max, boxes[j].max)));
+                const int64_t added = overlap ? -1 : area(both) - area(boxes[i]) - area(boxes[j]);
+                if (added < least) std::tie(least, first, second) = std::tuple(added, i, j);
+            }
+        }
+        if (least < 0 || (boxes.size() > MOST_BOXES && least != std::numeric_limits<int64_t>::max())) {
+            boxes[first] = joined(boxes[first], boxes[second]);
+            boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
+            isJoined = true;
+        }
+    }
+    return boxes;
 }
 
 std::optional<Bounds> Painter3D::ReachOf(const Item& item) {

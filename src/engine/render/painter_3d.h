@@ -41,9 +41,10 @@ public:
 
     void BeginFrame();
     /// A played frame is one that the player sees in turn (see `StillWorldRule`). Gives the pixels that it
-    /// drew: all of the camera's, but for a camera that clears only its depths and so draws over what lies
-    /// below, which gives no more than what it sees may reach, and clears no more than that.
-    Box Draw(const Camera& camera, FrameStats& stats, const Target& target, bool isPlayed);
+    /// drew, in boxes that do not overlap: all of the camera's, but for a camera that clears only its depths
+    /// and so draws over what lies below, which gives no more than what it sees may reach, and clears no
+    /// more than that.
+    std::vector<Box> Draw(const Camera& camera, FrameStats& stats, const Target& target, bool isPlayed);
     /// For a camera that is not drawn, as nothing of it would show: writes down what a plain renderer would
     /// have drawn of it, into the record of the frame if there is one, so that the yardstick stays the same.
     void NoteUndrawn(const Camera& camera);
@@ -97,8 +98,9 @@ private:
     /// Marks the items that belong to the world that this still camera keeps, and gives what to do with it.
     StillWorldRule::Choice ChooseKeptWorld(const Camera& camera, const Target& target, bool isPlayed);
     bool CanSee(Vec3 centre, float radius) const;
-    /// The pixels of the target that the items may reach.
-    Box ReachOfItems(const Target& target);
+    /// The pixels of the target that the items may reach, in a few boxes that do not overlap: two figures
+    /// apart leave the picture between them alone.
+    std::vector<Box> ReachOfItems(const Target& target);
     /// A box in the world that holds all that the item draws, or nothing for what may reach anywhere, such as
     /// the sky.
     std::optional<Bounds> ReachOf(const Item& item);
