@@ -116,6 +116,8 @@ TEST_F(OfflineRoad, TheQuickMatchShowsItsFirstTeamsAndStoresWhatWasChosen) {
     EXPECT_EQ(TextOf("playerSide/rank/value"), "87");
     Tap("teams/next");
     ASSERT_TRUE(CanTap("fee/coins"));
+    ASSERT_TRUE(OnScreen("fee/video").has_value());
+    EXPECT_FALSE(CanTap("fee/video")) << "a video that grants nothing is shown as out of use";
     Tap("fee/coins");
     EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), 99500);
     EXPECT_EQ(TextOf("overs/value"), "2");
@@ -378,9 +380,8 @@ TEST_F(OfflineRoad, TheMultiplayerScreensFeePopUpTakesTheLeagueFeeInCoinsOnlyFro
     EXPECT_EQ(TextOf("topBar/coins/amount"), "499");
     Tap("teams/next");
     EXPECT_FALSE(CanTap("fee/coins")) << "499 coins";
-    EXPECT_TRUE(CanTap("fee/video"));
-    Tap("fee/video");
-    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), 499) << "the video grants nothing";
+    ASSERT_TRUE(OnScreen("fee/video").has_value());
+    EXPECT_FALSE(CanTap("fee/video")) << "a video that grants nothing is shown as out of use";
     Tap("fee/close");
 
     MyXMLPrefs().AddCoins(1);
@@ -439,15 +440,20 @@ TEST_F(OfflineRoad, TheMultiplayerCarouselStartsWhereItLiesAndATeamTypeBringsIts
     EXPECT_EQ(TextOf("playerSide/name"), "AUSTRALIA") << "the type's first team, jumped to";
 }
 
-TEST_F(OfflineRoad, TheTokenPacksSellNothingAndAPurchaseRefreshesTheTopBar) {
+TEST_F(OfflineRoad, TheTokenPacksSellNothingShowThatTheyDoNotAndAPurchaseRefreshesTheTopBar) {
     Open(scenes::MULTIPLAYER_SCORE_SETUP);
     Tap("teams/next");
     Tap("fee/play");
-    const int tokens = MyXMLPrefs().GetPrefsTokens();
-    for (const char* pack : {"tokens/packs/buy", "tokens/video"}) Tap(pack);
-    RunFor(1);
-    EXPECT_EQ(MyXMLPrefs().GetPrefsTokens(), tokens);
-    EXPECT_TRUE(OnScreen("tokens/title").has_value());
+    // Nothing sells tokens or pays them for a video: every such button stands greyed out, and a line says
+    // why.
+    for (const char* dead :
+         {"tokens/packs/buy", "tokens/packs/buy[2]", "tokens/packs/buy[3]", "tokens/video"}) {
+        ASSERT_TRUE(OnScreen(dead).has_value()) << dead;
+        EXPECT_FALSE(CanTap(dead)) << dead << " looks as though it sold something";
+    }
+    EXPECT_EQ(TextOf("tokens/unsold"), "Tokens are not sold here, and no video pays them.");
+    EXPECT_TRUE(CanTap("tokens/offline"));
+    EXPECT_TRUE(CanTap("tokens/close"));
 
     MyXMLPrefs().AddTokens(5);
     EXPECT_NE(TextOf("topBar/tokens/amount"), std::to_string(MyXMLPrefs().GetPrefsTokens()));
