@@ -207,6 +207,42 @@ TEST_F(HomeTest, CreditsComeRoundAgain) {
     EXPECT_NEAR(nextWrap() - first, 1300 / 120.f, 0.05f);
 }
 
+TEST_F(HomeTest, TheCreditsOpenOnTheirFirstPageAndNeverRollIntoABlankOne) {
+    PressBack();
+    // Pixels to a layout unit, read off the title, which always shows whole.
+    const auto scale = [] {
+        const engine::WidgetReport title = *OnScreen("PanelCredits/title");
+        return title.rect.Size().y / title.height;
+    };
+    // The texts of the roll that show whole below the top bar, top first.
+    const auto shownWhole = [&] {
+        const float barFoot = OnScreen("PanelCredits/title")->rect.min.y;
+        std::vector<engine::WidgetReport> shown;
+        for (const engine::WidgetReport& widget : engine::UiSystem::Report()) {
+            if (widget.path.find("PanelCredits/content/roll/") != std::string::npos &&
+                widget.rect.max.y <= barFoot && widget.rect.Size().y >= 0.95f * widget.height * scale())
+                shown.push_back(widget);
+        }
+        return shown;
+    };
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2560, 1440)}) {
+        Application::FitScreenTo(size);
+        Tap("PanelHome/credits");
+        const std::vector<engine::WidgetReport> first = shownWhole();
+        ASSERT_FALSE(first.empty()) << size.x;
+        EXPECT_EQ(first.front().text, "Design, code, art and sound") << size.x;
+        // The logo above it shows whole too: its height lies between the heading and the bar.
+        EXPECT_GE(OnScreen("PanelCredits/title")->rect.min.y - first.front().rect.max.y, 360 * scale())
+            << "the logo starts under the top bar at " << size.x << "x" << size.y;
+        // A whole turn of the roll and a little more: some credit always shows.
+        for (float t = 0; t < 12; t += 0.25f) {
+            RunFor(0.25f);
+            EXPECT_FALSE(shownWhole().empty()) << "a blank page " << Time::Now() << " s in, at " << size.x;
+        }
+        PressBack();
+    }
+}
+
 TEST_F(HomeTest, SettingsStoreWhatIsChosen) {
     PressBack();
     Tap("PanelHome/settings");
