@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/host/application.h"
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
 #include "engine/ui/layout.h"
@@ -284,6 +285,37 @@ TEST_F(OfflineRoad, SquadEditsLastAndTheRulesGuardPlay) {
     RunFor(1);
     EXPECT_EQ(Squad().PlayerSquad()[1].id, reserve.id);
     EXPECT_FALSE(std::ranges::any_of(Squad().PlayerSquad(), &Player::isWicketKeeper));
+}
+
+TEST_F(OfflineRoad, TheCustomisePagesLabelsShowWholeBesideTheirChoicesBeforeAnyScroll) {
+    ChooseQuickMatch(0, 0, 0);
+    TakeFirstStadiumToTheSquad();
+    Squad().OnPlayerSelected(Squad().PlayerSquad()[0]);
+    Tap("options/customise");
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768)}) {
+        engine::Application::FitScreenTo(size);
+        RunFor(0.5f);
+        const auto title = OnScreen("customise/title");
+        ASSERT_TRUE(title);
+        const float scale = title->rect.Size().y / title->height;
+        for (const char* label : {"BATS", "BOWLS", "BOWLING"}) {
+            std::optional<engine::WidgetReport> found;
+            for (const engine::WidgetReport& widget : engine::UiSystem::Report())
+                if (widget.path.find("customise/content/Text") != std::string::npos && widget.text == label)
+                    found = widget;
+            ASSERT_TRUE(found) << label << " at " << size.x;
+            EXPECT_GE(found->rect.Size().y, 0.95f * found->height * scale)
+                << label << " is cut at " << size.x << "x" << size.y;
+        }
+        // The bowling label stands level with the first row of its kinds.
+        const auto fast = OnScreen("customise/fast");
+        ASSERT_TRUE(fast);
+        for (const engine::WidgetReport& widget : engine::UiSystem::Report())
+            if (widget.path.find("customise/content/Text") != std::string::npos && widget.text == "BOWLING")
+                EXPECT_TRUE(fast->rect.min.y < widget.rect.Center().y &&
+                            widget.rect.Center().y < fast->rect.max.y)
+                    << size.x;
+    }
 }
 
 TEST_F(OfflineRoad, PlayStartsTheDuelOnTheOlderRoadsTerms) {
