@@ -91,6 +91,30 @@ TEST_F(HomeTest, TheBackKeyLeavesEveryPageForHome) {
     EXPECT_EQ(Preferences::GetInt("PREFS_COMMENTARY_LANG"), 2);
 }
 
+TEST_F(HomeTest, TheCommentaryChooserSaysWhichVoiceSpeaksNow) {
+    PressBack();
+    struct Case {
+        int stored;  // 0: never chosen
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{0, "The commentators speak English now."}, Case{2, "The commentators speak Hindi now."},
+          Case{1, "The commentators speak English now."}}) {
+        if (c.stored)
+            Preferences::SetInt("PREFS_COMMENTARY_LANG", c.stored);
+        else
+            Preferences::DeleteKey("PREFS_COMMENTARY_LANG");
+        Tap("PanelHome/commentary");
+        EXPECT_EQ(TextOf("PanelCommentary/chosen"), c.shown) << c.stored;
+        Tap("PanelCommentary/close");
+    }
+    // A choice made is what the chooser names the next time.
+    Tap("PanelHome/commentary");
+    Tap("PanelCommentary/hindi");
+    Tap("PanelHome/commentary");
+    EXPECT_EQ(TextOf("PanelCommentary/chosen"), "The commentators speak Hindi now.");
+}
+
 TEST_F(HomeTest, StatisticsShowTheStoredCountersAndTheStrikeRate) {
     Preferences::SetInt("S_TOTAL_RUNS", 37);
     Preferences::SetInt("S_TOTAL_BALLS", 29);
