@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "game/match/play/core/ball_story.h"
 #include "game/records/fwd.h"
 
 namespace game {
@@ -101,6 +102,9 @@ struct MatchScene {
     Ref<BowlerChoice> bowlerChoice;
     Ref<TimingBar> timingBar;
     Ref<TutorialSwitch> tutorial;
+
+    /// What happened in each ball, told by the match manager to whoever follows it.
+    BallStory story;
 
     /// Makes this the match that `CurrentMatch` answers with, until the next one is built.
     void MakeCurrent() const;

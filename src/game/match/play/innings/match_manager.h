@@ -73,13 +73,10 @@ public:
     // One delivery: match_manager_delivery.cpp
 
     void Ready();
-    bool CanBatsmanPlayShot(PlayType playType, float swipeAngle) const override;
     void BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length) override;
     void BallDelivered(bool noball, Bowling& bowling) override;
     void BallPlayed(bool isLoft, float shotAngle, StrikeResult result, BallPath* path,
                     float pathAngle) override;
-    void BallMissedByBatsman();
-    void BallLeftByBatsman() override;
     void BallReached() override;
     void BallOutOfPitch() override;
 
@@ -170,7 +167,6 @@ public:
     bool IsMYCOpponentBatting() const { return isMyCareerOppoBatting; }
     static bool IsIndianUser();
     bool CanContinueChallenge() const { return true; }
-    bool IsPauseMenuActive() const;
     /// The over's sixth good ball has been bowled.
     bool IsOver() const;
 
@@ -202,9 +198,6 @@ public:
     int GetStrikerScore() const { return GetStrikerPlayerScoreInfo().runs; }
     bool IsDugoutEligible() const;
 
-    void SetStriker(int id) override;
-    void SetNonStriker(int id) override;
-    void BowlerSideChanged(BowlingSide side) override;
     void EnableBowlerCam();
     void SetWrongDirectionText(const std::string& text) override;
     void EnableCheerOnHittingBoundary(int runs, bool is2xActive) override;
@@ -214,11 +207,6 @@ public:
     /// The commentator finishes what he is saying in any case.
     void StopCommentary() {}
     void EnableTutorialForCareerMode();
-    // What the player does while bowling, for a tutorial that may be running.
-    void PlayerSelectedPitchAndDirection() override;
-    void PlayerSelectedBallToBowl() override;
-    void PlayerSelectedBowlingSpeed() override;
-    void BowlerStartedBowling() override;
     /// A match in progress is never stored, and has no settings to override.
     void SaveMatch() {}
     void OverrideParams() {}
@@ -259,7 +247,6 @@ private:
     void StartPlay();
     /// Outside the career and the live formats the tutorial switch is set up for the user's side each ball.
     void StartTutorial();
-    void RemarkOnShot(StrikeResult result, bool isLoft);
     void BallFaced(bool isShowFielderCam);
 
     bool HasBallEnded() const;

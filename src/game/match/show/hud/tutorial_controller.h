@@ -6,7 +6,7 @@
 #include "engine/ui/controls.h"
 #include "game/match/play/batting/batting_types.h"
 #include "game/match/play/core/match_types.h"
-#include "game/match/play/innings/tutorial_switch.h"
+#include "game/match/play/officials/tutorial_switch.h"
 #include "game/match/show/core/match_show.h"
 
 namespace game {

@@ -106,6 +106,7 @@ void BuildGameScene() {
     scene.timingBar = scene.shotIndicator;
     scene.tutorial = scene.tutorialController;
     AddDuel(scene);
+    ListenToTheBall(scene);
 }
 
 void AddDuel(MatchShow& scene) {

@@ -29,7 +29,7 @@
 
 namespace game {
 
-std::optional<ReplayChoice> ReplayFor(const BallStory& story) {
+std::optional<ReplayChoice> ReplayFor(const BallSeen& story) {
     using enum BallState;
     using Type = ReplayController::ReplayType;
     using Picture = Curtain::EventType;
