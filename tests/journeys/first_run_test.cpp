@@ -77,7 +77,7 @@ int FreeBagWait(Game& game) {
 }
 
 Json SavedGame(const Path& profile, Game& game) {
-    const std::string userId = game.TextOf("home/userId");
+    const std::string userId = UserIdOnHome(game);
     return ParseJson(Server::Inside(profile).Admin({"get", "users3/" + userId})).value();
 }
 

@@ -104,6 +104,9 @@ TEST_F(OfflineHome, TheModesLeadToTheMatchSetUpAndTheCupsSellOnce) {
     TapOn(home, "ODI Series");
     home.RunUntil([&] { return !home.IsIn("SceneLoadingTeams"); }, "the set-up scene", 10);
     EXPECT_TRUE(home.IsIn("SceneTeamSel_QuickMatch")) << "the series has no set-up screen of its own";
+    // The way back from the older road's screens leads to its own home, not to the live game's.
+    home.PressBack();
+    home.WaitForScene(OFFLINE_HOME, 20);
 
     // Bought for good: a new start refills the wallet but keeps the cup.
     home.Quit();
@@ -126,9 +129,11 @@ TEST_F(OfflineHome, TheFreeSpinPaysAndTheSettingsKeepTheirChoices) {
     EXPECT_GT(turned, 9.0);
     EXPECT_LT(turned, 11.6);
     home.Screenshot("offline_spin_won");
+    // The win counts up into the wallet for a second.
+    home.Run(1.2f);
     const std::string tokens = home.TextOf("topBar/tokens/amount");
     EXPECT_TRUE(tokens == "101" || tokens == "105") << tokens;
-    home.Run(3.2f);
+    home.Run(2);
     EXPECT_EQ(home.TextOf("PanelSpin/spinsLeft/value"), "2");
     EXPECT_FALSE(home.CanTap("PanelSpin/freeSpin"));
     home.PressBack();

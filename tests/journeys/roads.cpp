@@ -51,6 +51,10 @@ void TapThroughKitBag(Game& game, std::string_view until) {
         until);
 }
 
+std::string UserIdOnHome(Game& game) {
+    return base::ReplaceAll(game.TextOf("home/userId"), "ID: ", "");
+}
+
 std::string MakeGuestWithOnlineSave(const Path& profile, const Server& server, const Career& career) {
     Game game(profile, server.GameOptions());
     game.Tap("login/guest");
@@ -60,7 +64,7 @@ std::string MakeGuestWithOnlineSave(const Path& profile, const Server& server, c
             return FileExists(profile / "user_save.kvr");
         },
         "the first squad");
-    const std::string userId = game.TextOf("home/userId");
+    const std::string userId = UserIdOnHome(game);
     game.Quit();
 
     Json edits = {

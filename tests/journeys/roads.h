@@ -31,6 +31,8 @@ struct Career {
     std::string_view more = "{}";
 };
 
+/// The backend's id of the player, as the home names it.
+std::string UserIdOnHome(Game& game);
 /// Leaves a profile whose next start offers that online save. Gives the user's id.
 std::string MakeGuestWithOnlineSave(const Path& profile, const Server& server, const Career& career = {});
 

@@ -33,6 +33,10 @@ public:
     /// Lets him bat, at two pictures a second.
     void FilmUntil(Batter& batter, const std::function<bool()>& isOver);
 
+    /// Fails where the figures standing over the cards whose paths end so wear shirts of one colour: two
+    /// sides never take the field in one kit.
+    void ExpectSidesInTheirOwnKits(std::string_view playerCard, std::string_view opponentCard);
+
 private:
     Game& game;
     std::string tour;

@@ -30,7 +30,8 @@ class HomeUIManager final : public Component {
 public:
     static constexpr const char* WelcomMsg =
         "Welcome to the offline season!\n\nPick a mode, set up your match and take on the computer. "
-        "Your coins, tokens and level live on this device.";
+        "Your level and records stay on this device, and your coins and tokens are filled up again each "
+        "time you start.";
 
     HomeUIManager();
     ~HomeUIManager() override;

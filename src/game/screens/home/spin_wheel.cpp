@@ -327,10 +327,12 @@ void SpinWheelHandler::OnSpinComplete(int selectedItem) {
     AddTo(TOTAL_SPIN_COUNT, 1);
     const int amount = rewardsArray[selectedItem];
     const bool tokens = spin::PaysTokens(selectedItem);
+    const int shownBefore = tokens ? MyXMLPrefs().ShownTokens() : MyXMLPrefs().GetPrefsCoins();
     tokens ? MyXMLPrefs().AddTokens(amount) : PreferenceUtility::AddCoins(amount);
     if (SpinCount() == 1) StartCoroutineFunction();
     UpdateSpincount();
-    if (topbarManager) topbarManager->UpdateTopBar();
+    // The win counts into the wallet while it is on show.
+    if (topbarManager) topbarManager->CountUpTo(tokens, shownBefore);
     if (SpinCount() >= spinQuota) DisableButtonsAfterSpinQuotaOver();
     SetRewardsUI(tokens, amount);
 }

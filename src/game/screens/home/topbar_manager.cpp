@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/host/preferences.h"
+#include "engine/scene/tween.h"
 #include "engine/ui/layout.h"
 #include "game/player/data/my_xml_prefs.h"
 #include "game/records/data/game_data.h"
@@ -44,6 +45,18 @@ void TopbarManager::UpdateTopBar() {
     textTotTokens->Set(wallet.ShownTokens());
     UpdateEnergyBar();
     UpdateXPLevel();
+}
+
+void TopbarManager::CountUpTo(bool tokens, int shownBefore) {
+    UpdateTopBar();
+    const Ref<Text> amount = tokens ? textTotTokens.Get() : textTotCoins.Get();
+    const int total = tokens ? MyXMLPrefs().ShownTokens() : MyXMLPrefs().GetPrefsCoins();
+    amount->Set(shownBefore);
+    TweenValue(amount->node, float(shownBefore), float(total),
+               [amount](float shown) {
+                   if (amount) amount->Set(static_cast<int>(std::lround(shown)));
+               },
+               {.time = COUNT_UP_TIME, .realTime = true});
 }
 
 void TopbarManager::UpdateEnergyBar() {

@@ -28,8 +28,12 @@ public:
     static constexpr int ENERGY_BARS = 5;
     /// Steps of a count before it jumps to the end.
     static constexpr int COUNTED_STEPS = 51;
+    /// How long a won amount takes to count into the wallet.
+    static constexpr float COUNT_UP_TIME = 1;
 
     void UpdateTopBar();
+    /// Refreshes the bar, with the coins or the tokens counting up to the stored total from `shownBefore`.
+    void CountUpTo(bool tokens, int shownBefore);
     void UpdateEnergyBar();
     void UpdateXPLevel();
     /// Counts the earnings of a match into the totals, a step a frame. The result screens store what they

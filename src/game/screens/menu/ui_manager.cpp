@@ -147,7 +147,8 @@ void UiManager::ConsiderUpgradeHint() {
 
 void UiManager::UpdateUserProfileTopPanel() {
     homePanels->Find<Text>("version")->Set(fmt::format("V {}  ", Application::version));
-    homePanels->Find<Text>("userId")->Set(BackendManager2::GetUserID());
+    // What support asks for, named as such: a bare string of letters reads as a fault.
+    homePanels->Find<Text>("userId")->Set("ID: " + BackendManager2::GetUserID());
     homePanels->Find<Text>("profile/nickname")->Set(Deck().NickName);
     homePanels->Find<Image>("profile/flag")->SetPicture(FlagPicture(Deck().FlagId));
 }

@@ -74,6 +74,13 @@ TEST(OfflineSetup, AnUnlockTakesTheFirstEmptySlot) {
     EXPECT_EQ(RecordUnlock(none, "4"), "4;");
 }
 
+TEST(OfflineSetup, EveryStadiumIsNamedAsItIsSpelt) {
+    EXPECT_EQ(GameData::StadiumNameTitle("columbo"), "COLOMBO");
+    EXPECT_EQ(GameData::StadiumNameTitle("cape town"), "CAPE TOWN");
+    for (const auto& [id, name] : GameData::intl_stadiumsdata)
+        EXPECT_EQ(GameData::StadiumNameTitle(name).find("COLUMBO"), std::string::npos) << id;
+}
+
 TEST(OfflineSetup, EveryStadiumPlaysOnAGroundAndTheSquadsBackKeyFollowsTheFormat) {
     for (const auto& [id, name] : GameData::intl_stadiumsdata) EXPECT_GE(GroundOf(id), 0) << name;
     EXPECT_EQ(GroundOf("99"), -1);

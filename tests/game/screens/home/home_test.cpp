@@ -173,6 +173,9 @@ TEST_F(HomeTest, TheFreeSpinPaysTokensAndUsesThePeriod) {
     EXPECT_GT(turned, 9.2f - 0.05f);
     EXPECT_LT(turned, 11.3f + SETTLING_TIME);
     EXPECT_TRUE(MyXMLPrefs().GetPrefsTokens() == 101 || MyXMLPrefs().GetPrefsTokens() == 105);
+    // The win counts into the wallet while it is on show.
+    EXPECT_LT(std::stoi(TextOf("topBar/tokens/amount")), MyXMLPrefs().GetPrefsTokens());
+    RunFor(TopbarManager::COUNT_UP_TIME + 0.1f);
     EXPECT_EQ(TextOf("topBar/tokens/amount"), std::to_string(MyXMLPrefs().GetPrefsTokens()));
     PressBack();
     EXPECT_TRUE(Shows("PanelSpin")) << "the reward is on show for three seconds";

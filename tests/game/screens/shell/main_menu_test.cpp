@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "base/strings.h"
 #include "engine/host/application.h"
+#include "game/match/play/duel/opponent_profile.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/platform/my_plugin_manager.h"
 #include "game/player/platform/quality_settings_for_game.h"
@@ -199,6 +200,19 @@ TEST_F(MainMenuTest, ARoomChecksTheFeeAndWarnsAWeakTeam) {
     EXPECT_TRUE(IsMatchmaking());
     EXPECT_EQ(Preferences::GetInt(GameData::str_KVRLive_LastRoomPlayed), 3);
     EXPECT_EQ(Preferences::GetInt(GameData::S_PREFS_TOTAL_COINS_ENTRYFEE), fee);
+}
+
+TEST_F(MainMenuTest, TheVersusPageLabelsEachSideByItsOwnFlag) {
+    Deck().Coins = Bank().allRoomsData.roomInfos[0].entryFee;
+    Menu().PlayEnterInRoom(0, true);
+    RunFor(SETTLING_TIME);
+    if (CanTap("message/close")) Tap("message/close");
+    ASSERT_TRUE(IsMatchmaking());
+    ASSERT_TRUE(RunUntil([] { return OnScreen("opponent/card/name").has_value(); }, 20));
+    const std::string label = TeamLabelForFlag(Preferences::GetString(GameData::MP_OPPO_FLAG), "");
+    EXPECT_FALSE(label.empty());
+    EXPECT_EQ(TextOf("opponent/card/team"), label);
+    EXPECT_FALSE(TextOf("player/card/team").empty());
 }
 
 TEST_F(MainMenuTest, APrivateRoomIsForgottenWhenAPublicOneIsChosen) {

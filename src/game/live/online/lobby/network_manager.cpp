@@ -3,6 +3,7 @@
 #include "engine/host/preferences.h"
 #include "engine/ui/layout.h"
 #include "game/player/backend/backend_manager2.h"
+#include "game/player/data/shown_user_name.h"
 #include "game/player/economy/card_bank_manager.h"
 #include "game/player/economy/user_deck_manager.h"
 #include "game/player/online/lobby/match_preferences.h"
@@ -38,7 +39,7 @@ services::RelayProperties PublishedProfile() {
     const int room = deck.CurrentPlayRoomIndex;
     const auto& socialLogin = services::TheSocialLogin().CurrentToken();
     return {
-        {KVRLIVE_USERNAME, Preferences::GetString(GameData::S_CUR_USERNAME)},
+        {KVRLIVE_USERNAME, ShownUserName()},
         {KVRLIVE_COINS, Preferences::GetInt(GameData::S_PREFS_TOTAL_COINS)},
         {KVRLIVE_TROPHY, Preferences::GetInt(GameData::S_PREFS_TOTAL_TROPHY)},
         {KVRLIVE_BAT, deck.startingBatCard->batCard.bat_texture_id},
@@ -87,8 +88,7 @@ void NetworkManager::StartPrivateConnection(const std::string& roomId) {
 }
 
 void NetworkManager::Connect() {
-    TheRelay().SetPlayerName(
-        fmt::format("{}_{}", Preferences::GetString(GameData::S_CUR_USERNAME), Between(1, 9998)));
+    TheRelay().SetPlayerName(fmt::format("{}_{}", ShownUserName(), Between(1, 9998)));
     TheRelay().SetPlayerProperties(PublishedProfile());
     TheRelay().Connect(MP_VERSION);
 }

@@ -8,6 +8,7 @@
 #include "game/match/play/sides/batting/batting_controller.h"
 #include "game/match/play/sides/bowling/bowling_controller.h"
 #include "game/match/show/audio/sound_manager.h"
+#include "game/player/data/shown_user_name.h"
 #include "game/records/data/game_data.h"
 
 namespace game {
@@ -35,7 +36,7 @@ void DuelLesson::OnBind() {
 }
 
 void DuelLesson::ShowBasicInstruction() {
-    const std::string name = Preferences::GetString(GameData::S_CUR_USERNAME);
+    const std::string name = ShownUserName();
     // The name goes into a line that reads colour tags, and must not bring any of its own.
     const std::string plain = ReplaceAll(ReplaceAll(name, "<", "("), "[", "(");
     welcome->Set("Welcome <color=#81f50dff>" + plain + "</color>,\nFollow the Steps to learn the Controls.");

@@ -5,6 +5,7 @@
 #include "engine/ui/widgets.h"
 #include "game/match/play/duel/opponent_profile.h"
 #include "game/player/backend/profile_pic_loading_manager.h"
+#include "game/player/data/shown_user_name.h"
 #include "game/player/economy/user_deck_manager.h"
 #include "game/records/data/game_data.h"
 
@@ -15,7 +16,7 @@ REGISTER_CONTROLLER(DuellistTag);
 void DuellistTag::OnStart() {
     using namespace GameData;
     const bool isUser = node->tag != "opponent";
-    node->Find<Text>("name")->SetLiteral(isUser ? Preferences::GetString(S_CUR_USERNAME)
+    node->Find<Text>("name")->SetLiteral(isUser ? ShownUserName()
                                                 : Preferences::GetString(MP_OPPO_NAME, "GUEST_12354856"));
     const std::string flag =
         isUser ? UserDeckManager::Instance->FlagId : Preferences::GetString(MP_OPPO_FLAG);

@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
 #include "game/player/backend/backend_manager2.h"
+#include "game/player/data/shown_user_name.h"
 #include "game/player/economy/card_bank_manager.h"
 #include "game/player/economy/opponent_difficulty.h"
 #include "game/player/economy/user_deck_manager.h"
@@ -110,7 +111,7 @@ void MPScoreModeManager::OnApplicationQuit() {
 void MPScoreModeManager::SetPlayerTeam() {
     const UserDeckManager& deck = *UserDeckManager::Instance;
     const OpponentProfile user{
-        .name = Preferences::GetString(GameData::S_CUR_USERNAME),
+        .name = ShownUserName(),
         .flag = deck.FlagId,
         .trophies = deck.Trophies,
     };

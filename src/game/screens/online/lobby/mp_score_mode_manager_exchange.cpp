@@ -3,6 +3,7 @@
 #include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
 #include "game/live/online/opponent/computer_profile.h"
+#include "game/match/play/duel/opponent_profile.h"
 #include "game/match/show/audio/menu_audio_manager.h"
 #include "game/player/economy/card_bank_manager.h"
 #include "game/records/data/game_data.h"
@@ -35,7 +36,9 @@ ElevenSummary Summarise(const Lineup& lineup) {
 std::string TeamNameOf(const OpponentProfile& opponent) {
     const std::vector<Iplteam>& franchises = CardBankManager::Instance->allIplTeams;
     const auto team = std::ranges::find(franchises, opponent.jersey, &Iplteam::jerseyid);
-    return IsLeagueMode() && team != franchises.end() ? ToUpper(team->teamname) : "";
+    // Outside the league a side is labelled by its flag, as the match's score cards label it.
+    if (!IsLeagueMode()) return TeamLabelForFlag(opponent.flag, "");
+    return team != franchises.end() ? ToUpper(team->teamname) : "";
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+// The name the user goes by on screen and to the other side of a duel. The older title marks a guest with
+// "GUEST$" in place of a name, which is no name to show.
+#pragma once
+
+#include <string>
+
+namespace game {
+
+/// `stored` is the older layer's user name; `nickName` the live game's. A guest's mark, or none, gives the
+/// nickname, or "GUEST" without one.
+std::string ShownUserName(const std::string& stored, const std::string& nickName);
+/// From the stored preference and the user-state owner, when there is one.
+std::string ShownUserName();
+
+}  // namespace game
