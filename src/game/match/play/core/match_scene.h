@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/match/play/core/ball_story.h"
+#include "game/match/play/core/match_facts.h"
 #include "game/records/fwd.h"
 
 namespace game {
@@ -103,6 +104,8 @@ struct MatchScene {
     Ref<TimingBar> timingBar;
     Ref<TutorialSwitch> tutorial;
 
+    /// The match as it stands, which the match manager keeps and the show reads.
+    MatchFacts facts;
     /// What happened in each ball, told by the match manager to whoever follows it.
     BallStory story;
 

@@ -45,10 +45,6 @@ const Score& MatchManager::Book() const {
     return scene.scoreController->GetScore();
 }
 
-bool MatchManager::IsMultiplayerMode() const {
-    return matchFormat == GameData::MULTIPLAYER_SCORE || matchFormat == GameData::QUICK_MATCH;
-}
-
 Kit MatchManager::SideKit(TeamRole side) const {
     if (IsMultiplayerMode()) return side == TeamRole::Batting ? Kit::OfUser() : Kit::OfOpponent();
     return Kit::OfTeam(side == playerTeam);

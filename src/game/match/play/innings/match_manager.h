@@ -46,8 +46,9 @@ public:
 
     static constexpr const char* PP_TOTAL_WICKETS = "TOTAL_WICKETS";
 
-    /// Reads the match's settings, so that every other part can ask about them from the start.
-    MatchManager(Ref<XMLGamePlayers> gamePlayers, Ref<Node> hud);
+    /// Reads the match's settings, so that every other part can ask about them from the start. It keeps the
+    /// match's state in `facts`, where the show reads it.
+    MatchManager(Ref<XMLGamePlayers> gamePlayers, Ref<Node> hud, MatchFacts& facts);
 
     // The next ball waits while any of these is set.
     bool isCameraEffectsPlaying = false;
@@ -153,10 +154,10 @@ public:
     MatchInnings GetCurrentInnings() const override { return innings; }
     int GetCurrentMatchFormat() const override { return matchFormat; }
     int GetCurrentMatchOvers() const override { return totalOvers; }
-    bool IsMultiplayerMode() const override;
-    bool IsPlayerTeamBatting() const override { return playerTeam == TeamRole::Batting; }
-    bool IsPlayerTeamBowling() const { return playerTeam == TeamRole::Bowling; }
-    bool IsAITeamBatting() const override { return IsPlayerTeamBowling(); }
+    bool IsMultiplayerMode() const override { return facts.IsMultiplayerMode(); }
+    bool IsPlayerTeamBatting() const override { return facts.IsPlayerTeamBatting(); }
+    bool IsPlayerTeamBowling() const { return facts.IsPlayerTeamBowling(); }
+    bool IsAITeamBatting() const override { return facts.IsAITeamBatting(); }
     Kit SideKit(TeamRole side) const override;
     bool IsFreeHit() const override { return freeHit; }
     bool IsRaining() const override { return rain.isRaining; }
@@ -312,17 +313,18 @@ private:
     Ref<Text> txtGeneralInfo;
     Ref<Node> skipUI;
 
-    int matchFormat = 1;
-    int totalOvers = 1;
+    MatchFacts& facts;
+    int& matchFormat = facts.matchFormat;
+    int& totalOvers = facts.totalOvers;
     int totalWickets = MAX_WICKETS;
     MatchOvers matchOvers = MatchOvers::Overs_1;
     MatchDifficulty matchDifficulty = MatchDifficulty::Easy;
-    std::string playerTeamId;
-    std::string oppoTeamId;
+    std::string& playerTeamId = facts.playerTeamId;
+    std::string& oppoTeamId = facts.oppoTeamId;
 
-    GameStatus gameStatus = GameStatus::GameNotStarted;
-    MatchInnings innings = MatchInnings::First;
-    TeamRole playerTeam = TeamRole::Batting;
+    GameStatus& gameStatus = facts.gameStatus;
+    MatchInnings& innings = facts.innings;
+    TeamRole& playerTeam = facts.playerTeam;
     bool freeHit = false;
     /// 1 once a six of this over has had its cut scene.
     int sixCountForCamera = 0;
@@ -338,7 +340,7 @@ private:
     Routine ReviveRoutine();
 
     // This ball.
-    BallState state = BallState::Ready;
+    BallState& state = facts.state;
     std::vector<BallState> states;
     BallType ballType = BallType::None;
     bool extraBooked = false;

@@ -49,10 +49,11 @@ int BowlerKind(const Player& bowler) {
 
 }  // namespace
 
-MatchManager::MatchManager(Ref<XMLGamePlayers> gamePlayers, Ref<Node> hud)
+MatchManager::MatchManager(Ref<XMLGamePlayers> gamePlayers, Ref<Node> hud, MatchFacts& facts)
     : gamePlayers(gamePlayers),
       freeHitLabel(hud->Find("freeHit")),
-      textWrongDirection(hud->Find("wrongDirection")) {
+      textWrongDirection(hud->Find("wrongDirection")),
+      facts(facts) {
     LoadMatchSetting();
     // A duel cannot wait for one player.
     const Ref<Button> pause = hud->Find<Button>("pause");

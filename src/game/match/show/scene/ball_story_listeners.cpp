@@ -52,7 +52,7 @@ void ListenToShots(MatchShow& scene) {
         fielders->BallPlayed(shot.isLoft, shot.shotAngle, shot.result, shot.path, shot.pathAngle);
     });
     const Ref<CameraManager> cameras = scene.cameraManager;
-    const Ref<MatchManager> match = scene.matchManager;
+    const MatchFacts* match = &scene.facts;
     story.played.Add(cameras.Get(), [cameras, match](const ShotPlayed& shot) {
         const bool atOnce = match->IsPlayerTeamBowling() || cameras->IsFollowingFromTheWire();
         if (const auto delay = FollowDelay(shot, atOnce)) cameras->DelayEnableFielderCamera(*delay);
