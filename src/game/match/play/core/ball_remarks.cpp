@@ -13,21 +13,6 @@ constexpr float FOLLOW_LOFT_DELAY = 0.6f;
 
 }  // namespace
 
-std::optional<Comment> CommentOn(StrikeResult result) {
-    using enum StrikeResult;
-    switch (result) {
-        case bp_nick: return Comment::NickToKeeper;
-        case bp_close: return Comment::BatsmanMissedAndSafe;
-        case bp4_rolling: return Comment::Four;
-        case bp4_oneboune: return Comment::Four_OneBounce;
-        case bp4_twobounce: return Comment::Four_TwoBounce;
-        case bpCatch_outfield: return Comment::InTheAir;
-        case bp0_rolling:
-        case bp0_onebounce: return Comment::Batsman_NoRun;
-        default: return std::nullopt;
-    }
-}
-
 std::optional<Comment> CommentOn(BallResult outcome, int runs) {
     using enum BallResult;
     switch (outcome) {
@@ -69,21 +54,6 @@ void SoundTheShot(MatchSounds& sounds, const ShotPlayed& shot) {
     if (result == bpCatch_outfield) sounds.PlayWicketSound();
     if (IsPlayed(result) || result == bp_bowled)
         sounds.PlaySound(shot.isLoft ? SoundType::BatsmanLoft : SoundType::BatsmanStroke, true, false);
-}
-
-void RemarkOnShot(Commentary& commentary, const ShotPlayed& shot) {
-    using enum StrikeResult;
-    const StrikeResult result = shot.result;
-    if (const auto comment = CommentOn(result)) commentary.Play(*comment);
-    if (result == bp_unconnected || result == bp_nick || result == bp_close) commentary.OnMissTiming();
-    if (result == bp0_rolling || result == bp0_onebounce) commentary.OnHitZero();
-    switch (RunsOf(result)) {
-        case 1: commentary.OnHitOne(); break;
-        case 2: commentary.OnHitTwo(); break;
-        case 3: commentary.OnHitThree(); break;
-        case 4: commentary.OnHitFour(); break;
-        case 6: commentary.OnHitSix(false); break;
-    }
 }
 
 void RemarkOnBallEnd(Commentary& commentary, const BallEnd& end) {

@@ -1,5 +1,5 @@
-// What the commentators and the ground say about a ball: the named comment and the remark on its runs for a
-// shot, its sounds, and the comments on how it ended. The match tells the story; these choose the words.
+// What the ground and the commentators make of a ball: the sounds of a shot, the comments on how the ball
+// ended, and when the follow camera takes up the shot. The match tells the story; these choose the words.
 #pragma once
 
 #include <optional>
@@ -12,13 +12,10 @@ namespace game {
 class Commentary;
 class MatchSounds;
 
-/// The named comment on a shot, which goes with the remark on its runs.
-std::optional<Comment> CommentOn(StrikeResult result);
 /// On one outcome of a ball that brought `runs`. A miss is remarked on one time in ten, by a draw.
 std::optional<Comment> CommentOn(BallResult outcome, int runs);
 
 void SoundTheShot(MatchSounds& sounds, const ShotPlayed& shot);
-void RemarkOnShot(Commentary& commentary, const ShotPlayed& shot);
 /// Each outcome's comment is queued behind what is being said.
 void RemarkOnBallEnd(Commentary& commentary, const BallEnd& end);
 

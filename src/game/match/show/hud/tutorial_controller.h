@@ -52,8 +52,8 @@ public:
     void PlayerSelectedBallToBowl() override;
     void PlayerSelectedBowlingSpeed() override;
     void BowlerStartedBowling() override;
-    void BallDelivered(Ball& ball) override;
-    void BallPlayed() override;
+    void BallDelivered(Ball& ball);
+    void BallPlayed();
     /// A running tutorial holds back the shots that it is not teaching, and plays them itself.
     bool CanBatsmanPlayShot(PlayType playType, float swipeAngle) const override;
 

@@ -44,7 +44,7 @@ void ListenToShots(MatchShow& scene) {
     story.played.Add(sounds.Get(), [sounds](const ShotPlayed& shot) { SoundTheShot(*sounds, shot); });
     const Ref<CommentryManager> commentary = scene.commentryManager;
     story.played.Add(commentary.Get(),
-                     [commentary](const ShotPlayed& shot) { RemarkOnShot(*commentary, shot); });
+                     [commentary](const ShotPlayed& shot) { commentary->RemarkOnShot(shot); });
     const Ref<StumpController> stumps = scene.stumpController;
     story.played.Add(stumps.Get(), [stumps](const ShotPlayed&) { stumps->BallPlayed(); });
     const Ref<FielderController> fielders = scene.fielderController;
