@@ -6,6 +6,7 @@
 #include "server/database/tree.h"
 #include "support/bare_client.h"
 #include "support/test_server.h"
+#include "wire/save_hold.h"
 
 namespace {
 
@@ -347,6 +348,50 @@ TEST_F(Database, ASaveThatTheServerRefusedAsBusyGoesAgainWithoutANewOne) {
     Step(400);
     EXPECT_EQ(Result(player.Backend().Read("users3/" + uid + "/privateData/coins")), 4);
     // Before the device that serves it is gone.
+    server.reset();
+}
+
+TEST_F(Database, SavesMadeWhileOneIsOnItsWayWaitForItsAnswerAndThenTheLatestGoes) {
+    Device& player = NewGuest();
+    const std::string uid = player.Uid();
+    for (int coins = 1; coins <= 3; ++coins) player.Backend().Mirror("users3/" + uid, Document(uid, coins));
+    Step(10);
+    EXPECT_EQ(server->GetHub().tree.Get("users3/" + uid + "/privateData/coins"), 3);
+}
+
+TEST_F(Database, ToldBusyTheGameSendsNoSaveForFiveSecondsNorOnANewConnectionAndThenOnlyItsLatest) {
+    NewDevice();
+    Device& player = devices.emplace_back();
+    player.services = std::make_unique<services::Services>(
+        services::Services::Options{.profile = player.profile.GetPath(), .server = address, .clock = &clock});
+    const std::string uid = SignInAsGuest(player).Uid();
+    const std::string coins = "users3/" + uid + "/privateData/coins";
+    const double start = clock.SteadySeconds();
+    const auto stepUntil = [&](double seconds) {
+        while (clock.SteadySeconds() - start < seconds) Step(1, 0.05);
+    };
+
+    // The second waits for the first's answer, which begins the hold, so the server refuses one.
+    server->SetMostBusyShare(0);
+    player.Backend().Mirror("users3/" + uid, Document(uid, 1));
+    player.Backend().Mirror("users3/" + uid, Document(uid, 2));
+    stepUntil(0.5);
+    EXPECT_EQ(server->SavesRefused().busyThread, 1);
+    // A newer save waits out the hold too.
+    player.Backend().Mirror("users3/" + uid, Document(uid, 3));
+    stepUntil(1);
+    EXPECT_EQ(server->SavesRefused().busyThread, 1);
+
+    // Nor does a new connection carry it meanwhile, to a server that would take it.
+    server.reset();
+    player.Backend().Mirror("users3/" + uid, Document(uid, 4));
+    stepUntil(1.5);
+    StartServer();
+    stepUntil(wire::BUSY_HOLD_SECONDS - 0.2);
+    EXPECT_TRUE(server->GetHub().tree.Get(coins).is_null());
+    stepUntil(wire::BUSY_HOLD_SECONDS + 0.5);
+    EXPECT_EQ(server->GetHub().tree.Get(coins), 4);
+    EXPECT_EQ(server->SavesRefused().busyThread + server->SavesRefused().fullQueue, 0);
     server.reset();
 }
 

@@ -11,6 +11,7 @@
 #include "sockets.h"
 #include "wire/protocol.h"
 #include "wire/relay_messages.h"
+#include "wire/save_hold.h"
 
 namespace load {
 namespace {
@@ -94,7 +95,7 @@ public:
         outcome = {.secondsToGather = Now()};
         plan.gathered();
         Begin();
-        const double end = Now() + plan.seconds;
+        const double end = measuringEnds = Now() + plan.seconds;
         while (Now() < end) {
             RunDueTasks();
             Poll();
@@ -120,6 +121,9 @@ private:
         /// Of the saves not yet answered, and of the last one acknowledged.
         std::deque<std::string> stampsSent;
         std::string stampKept;
+        /// As the game holds its saves; meanwhile the latest save made waits here.
+        wire::SaveHold hold;
+        bool hasHeldSave = false;
         /// What this player relayed to the other.
         RelayLedger said;
         /// On the host, the duel's count of matches, which names its room.
@@ -187,6 +191,7 @@ private:
 
     void OnSignedIn(size_t player, const std::string& uid) {
         players[player].uid = uid;
+        players[player].hold.Sent();
         SendSave(firstSave, player, Now());
         if (players[OpponentOf(player)].uid.empty()) return;
 
@@ -256,6 +261,7 @@ private:
             leaver.said.Leave();
             outcome.pings.sent -= leaver.pingsDue.size();
             outcome.saves.sent -= leaver.savesDue.size();
+            leaver.hasHeldSave = false;
             leaver.pingsDue.clear();
             leaver.savesDue.clear();
             leaver.stampsSent.clear();
@@ -323,9 +329,33 @@ private:
     void Save(size_t player, double due) {
         tasks.push({due + 1.0 / plan.savesPerSecond, &Crowd::Save, random() % players.size()});
         if (players[player].hasLeft) return;
+        ++outcome.saves.offered;
+        if (!players[player].hold.MaySend(Now())) {
+            players[player].hasHeldSave = true;
+            return;
+        }
+        SendTimedSave(player, due);
+    }
+
+    /// A save that waited is timed from when it went: the wait was its player's own.
+    void SendTimedSave(size_t player, double due) {
         players[player].savesDue.emplace_back(due, (Now() - due) * 1e3);
+        players[player].hold.Sent();
         SendSave(save, player, due);
         ++outcome.saves.sent;
+    }
+
+    void SendHeldSave(size_t player) {
+        Player& saver = players[player];
+        // Once the measuring is over, a player makes no more saves.
+        if (saver.hasLeft || !saver.hasHeldSave || !saver.hold.MaySend(Now()) || Now() >= measuringEnds)
+            return;
+        saver.hasHeldSave = false;
+        SendTimedSave(player, Now());
+    }
+
+    void EndHold(size_t player, double) {
+        if (players[player].hold.RunsOut(Now())) SendHeldSave(player);
     }
 
     /// No two are alike, so each wakes the listener.
@@ -339,6 +369,9 @@ private:
         Player& saver = players[player];
         if (isKept) saver.stampKept = saver.stampsSent.front();
         saver.stampsSent.pop_front();
+        saver.hold.Answered(!isKept, Now());
+        if (!isKept) tasks.push({*saver.hold.Until(), &Crowd::EndHold, player});
+        SendHeldSave(player);
     }
 
     /// Whatever the server acknowledged must be what it holds.
@@ -438,6 +471,7 @@ private:
     Outcome outcome;
     size_t readsLeft = 0;
     std::optional<double> leaveAt;
+    double measuringEnds = LONGEST_GATHERING;
 };
 
 }  // namespace

@@ -33,6 +33,9 @@ struct Delay {
 /// Those that arrived, and how many were sent.
 struct Delays {
     std::vector<Delay> arrived;
+    /// Of saves, those that their players made; a player told "busy" holds its saves, as the game does, and
+    /// sends only the latest once the hold is over, so fewer are sent.
+    size_t offered = 0;
     size_t sent = 0;
     /// Answered "busy", as a server past what it can carry answers a save.
     size_t refused = 0;

@@ -64,11 +64,19 @@ base::Json Summary(load::Delays delays, double seconds) {
             {"worstOwnMs", worst == delays.arrived.end() ? 0 : Tenths(worst->ownMs)}};
 }
 
+/// What the players wanted to send, and what went on the wire: told "busy", a player holds its saves.
+base::Json SavesSummary(const load::Delays& saves, double seconds) {
+    base::Json summary = Summary(saves, seconds);
+    summary["offeredPerSecond"] = std::llround(static_cast<double>(saves.offered) / seconds);
+    summary["sentPerSecond"] = std::llround(static_cast<double>(saves.sent) / seconds);
+    return summary;
+}
+
 // A crowd in another process hands its outcome over a pipe, as lines of numbers.
 
 void WriteDelays(FILE* out, const load::Delays& delays) {
-    fmt::print(out, "{} {} {} {}\n", delays.sent, delays.refused, delays.afterTheOpponentLeft,
-               delays.arrived.size());
+    fmt::print(out, "{} {} {} {} {}\n", delays.offered, delays.sent, delays.refused,
+               delays.afterTheOpponentLeft, delays.arrived.size());
     for (const load::Delay& delay : delays.arrived) fmt::print(out, "{} {}\n", delay.ms, delay.ownMs);
 }
 
@@ -95,6 +103,7 @@ T ReadNumber(FILE* in) {
 }
 
 void AddDelays(FILE* in, load::Delays& delays) {
+    delays.offered += ReadNumber<size_t>(in);
     delays.sent += ReadNumber<size_t>(in);
     delays.refused += ReadNumber<size_t>(in);
     delays.afterTheOpponentLeft += ReadNumber<size_t>(in);
@@ -217,7 +226,7 @@ int main(int argc, char** argv) {
                              {"roomsOpened", outcome.roomsOpened},
                              {"relayed", Summary(outcome.relayed, plan.seconds)},
                              {"pings", Summary(outcome.pings, plan.seconds)},
-                             {"saves", Summary(outcome.saves, plan.seconds)},
+                             {"saves", SavesSummary(outcome.saves, plan.seconds)},
                              {"savesNotKept", outcome.savesNotKept}};
         if (plan.leaving > 0) {
             base::Json leave = Summary(outcome.throughTheLeave, 1);

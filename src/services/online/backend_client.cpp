@@ -9,9 +9,6 @@ using base::Task;
 
 namespace {
 
-/// A server past what it can carry is given this long before a save it refused goes again.
-constexpr double SECONDS_BEFORE_RESENDING = 5;
-
 // A push carries a handful of ids and a line of news. The game shows one of each kind that came before it
 // was listening, and knows about a dozen kinds.
 constexpr size_t MOST_PUSH_MEMBERS = 16;
@@ -132,23 +129,22 @@ void BackendClient::Mirror(const std::string& path, Json value) {
 }
 
 void BackendClient::SendSave() {
-    resendAt.reset();
-    if (!unconfirmedSave || !link.IsUp()) return;
+    if (!unconfirmedSave || !link.IsUp() || !hold.MaySend(clock.SteadySeconds())) return;
+    hold.Sent();
     Write(unconfirmedSave->path, unconfirmedSave->value)
         .Then(this, [this, save = unconfirmedSave](const Task<>& written) {
-            if (!written.Succeeded()) {
-                // A busy server took nothing. The save goes again a while later, unless a newer one or a new
-                // connection has carried it by then.
-                if (written.Error() == wire::BUSY && unconfirmedSave == save)
-                    resendAt = clock.SteadySeconds() + SECONDS_BEFORE_RESENDING;
-                return base::LogWarning("The save was not mirrored: {}", written.Error());
-            }
-            if (unconfirmedSave == save) unconfirmedSave.reset();
+            // A busy server took nothing, and is given a while before the latest save goes.
+            hold.Answered(!written.Succeeded() && written.Error() == wire::BUSY, clock.SteadySeconds());
+            if (written.Succeeded() && unconfirmedSave == save) unconfirmedSave.reset();
+            if (!written.Succeeded()) base::LogWarning("The save was not mirrored: {}", written.Error());
+            // One made meanwhile goes now, or once the hold is over; one that failed for another reason goes
+            // again with the next connection or the next save.
+            if (unconfirmedSave != save) SendSave();
         });
 }
 
 void BackendClient::Update() {
-    if (resendAt && clock.SteadySeconds() >= *resendAt) SendSave();
+    if (hold.RunsOut(clock.SteadySeconds())) SendSave();
 }
 
 Backend::ListenerId BackendClient::Listen(const base::Tracked* owner, const std::string& path,

@@ -7,6 +7,7 @@
 #include "services/backend.h"
 #include "services/online/identity.h"
 #include "services/online/server_link.h"
+#include "wire/save_hold.h"
 
 namespace services {
 
@@ -14,7 +15,7 @@ class BackendClient final : public Backend, public base::Tracked {
 public:
     BackendClient(ServerLink& link, Identity& identity, const base::Clock& clock);
 
-    /// Sends a save that a busy server refused again, once it has had a while to catch up.
+    /// Sends the latest save once the hold that a busy server's refusal began is over.
     void Update();
 
     /// As the "backend_dependencies" setting says.
@@ -72,8 +73,9 @@ private:
     ListenerId lastListener = 0;
     std::map<ListenerId, Listener> listeners;
     std::shared_ptr<const Save> unconfirmedSave;
-    /// When the unconfirmed save goes again, after a busy server refused it (base::Clock::SteadySeconds).
-    std::optional<double> resendAt;
+    /// One save on its way at a time, and none while a busy server's refusal holds them (on
+    /// base::Clock::SteadySeconds), on this connection or the next; then the latest goes.
+    wire::SaveHold hold;
 };
 
 }  // namespace services

@@ -47,17 +47,17 @@ void LeaderBooardUiManager::OnBind() {
         OnClick(button, &LeaderBooardUiManager::CloseLeaderBoardPanel);
     }
     OnClick("error/ok", &LeaderBooardUiManager::CloseErrorMessage);
-    AnswerBackKey(BackLayer::League, bg, [this] { CloseLeaderBoardPanel(); });
+    AnswerBackKey("League", bg, [this] { CloseLeaderBoardPanel(); });
 
     const auto closes = [this](BackLayer layer, Ref<Node> panel, const char* button,
                                std::function<void()> close) {
         panel->Find<Button>(button)->clicked.Add(this, close);
         AnswerBackKey(layer, panel, close);
     };
-    closes(BackLayer::LeaguePromoted, panel_promotedObj, "ok", [this] { ClosePromotedPanel(); });
-    closes(BackLayer::LeagueRelegated, panel_relegatedObj, "ok", [this] { CloseRelegatedPanel(); });
-    closes(BackLayer::LeagueOver, panel_LeagueEnd, "ok", [this] { CloseLeagueOverRankPanel(); });
-    closes(BackLayer::LeagueDivisions, panel_Divisions, "done", [this] { CloseAllDivisions(); });
+    closes("LeaguePromoted", panel_promotedObj, "ok", [this] { ClosePromotedPanel(); });
+    closes("LeagueRelegated", panel_relegatedObj, "ok", [this] { CloseRelegatedPanel(); });
+    closes("LeagueOver", panel_LeagueEnd, "ok", [this] { CloseLeagueOverRankPanel(); });
+    closes("LeagueDivisions", panel_Divisions, "done", [this] { CloseAllDivisions(); });
 }
 
 void LeaderBooardUiManager::OnStart() {

@@ -62,7 +62,7 @@ void MainLoaderUIManager::OnBind() {
 void MainLoaderUIManager::OnCreate() {
     if (!BecomeSingleton(Instance)) return;
     SignInView::Instance = this;
-    AnswerBackKey(BackLayer::Loader, mainCanvasObj, [this] { OnBackClick(); });
+    AnswerBackKey("Loader", mainCanvasObj, [this] { OnBackClick(); });
     ShowLoadingPage(true);
     StartRoutine(MoveDots());
 }

@@ -61,7 +61,7 @@ void KitBagDropPanelManager::OnBind() {
     OnClick("watchVideo", &KitBagDropPanelManager::WatchVideoForCoinReward);
     OnClick("collectAsVip", &KitBagDropPanelManager::CollectSubscriptionReward);
     OnClick("decline", [this] { CoinRewardAccepted(false); });
-    AnswerBackKey(BackLayer::Busy, node);
+    AnswerBackKey("Busy", node);
 }
 
 void KitBagDropPanelManager::OnEnable() {

@@ -33,7 +33,7 @@ void KitBagPopUpManager::OnBind() {
     OnClick("unlockParallel", &KitBagPopUpManager::WatchVideoParallelUnlockPressed);
     OnClick("close", &KitBagPopUpManager::ClosePopUp);
     OnClick("skip", &KitBagPopUpManager::skipDuringPlayButton);
-    AnswerBackKey(BackLayer::KitBagPopUp, node, [this] { ClosePopUp(); });
+    AnswerBackKey("KitBagPopUp", node, [this] { ClosePopUp(); });
 }
 
 void KitBagPopUpManager::WatchVideoPressed() {

@@ -11,7 +11,7 @@ class NoKitBagSlotsPanelManager final : public Component {
     void OnBind() override {
         OnClick("back", &NoKitBagSlotsPanelManager::GoBack);
         OnClick("play", &NoKitBagSlotsPanelManager::YesLetsPlay);
-        AnswerBackKey(BackLayer::NoKitBagSlots, node, [this] { YesLetsPlay(); });
+        AnswerBackKey("NoKitBagSlots", node, [this] { YesLetsPlay(); });
     }
 
     void GoBack() {

@@ -19,7 +19,7 @@ void PlayerCardsPanelUiManager::OnBind() {
     const auto hideGrades = [this] { setPlayerCardGradeDetailsPopupVisibility(false); };
     OnClick("aboutGrades", [this] { setPlayerCardGradeDetailsPopupVisibility(true); });
     OnClick("/cardGrades/close", hideGrades);
-    AnswerBackKey(BackLayer::CardGrades, obj_PlayerCardGradeDetails->node, hideGrades);
+    AnswerBackKey("CardGrades", obj_PlayerCardGradeDetails->node, hideGrades);
 }
 
 void PlayerCardsPanelUiManager::ForgetFilter() {

@@ -34,8 +34,8 @@ void SquadPage::OnBind() {
     OnClick("toEleven", [this] { Show(CardType::PlayerCard); });
     OnClick("back", &SquadPage::GoBack);
     const Ref<PlayerUpgradePopUpManager> popUp = node->Find<PlayerUpgradePopUpManager>("/playerPopUp");
-    AnswerBackKey(BackLayer::PlayerUpgrade, popUp->node, [popUp] { popUp->ClosePopUp(); });
-    AnswerBackKey(BackLayer::Cards, node, [this] { GoBack(); });
+    AnswerBackKey("PlayerUpgrade", popUp->node, [popUp] { popUp->ClosePopUp(); });
+    AnswerBackKey("Cards", node, [this] { GoBack(); });
 }
 
 void SquadPage::Show(CardType kind) {

@@ -26,7 +26,7 @@ void SwappingPlayerPanelManager::OnBind() {
     OnClick("swap", &SwappingPlayerPanelManager::SwapPlayer);
     OnClick("chooseAgain", &SwappingPlayerPanelManager::CloseSecondPlayerPanel);
     OnClick("close", &SwappingPlayerPanelManager::CloseSwapPanel);
-    AnswerBackKey(BackLayer::Swap, node,
+    AnswerBackKey("Swap", node,
                   [this] { secondPanelObject->IsActive() ? CloseSecondPlayerPanel() : CloseSwapPanel(); });
 }
 

@@ -32,8 +32,8 @@ class GuidedTours final : public Component {
         OnClick("/tourChoice/equipment", [this] { Begin(EquipmentTour()); });
         OnClick("spotlight", [this] { isWaiting = false; });
         OnClick("skip", &GuidedTours::End);
-        AnswerBackKey(BackLayer::Credits, choice, [this] { choice->SetActive(false); });
-        AnswerBackKey(BackLayer::Busy, node, [this] { End(); });
+        AnswerBackKey("Credits", choice, [this] { choice->SetActive(false); });
+        AnswerBackKey("Busy", node, [this] { End(); });
     }
 
     void OnLateUpdate() override {

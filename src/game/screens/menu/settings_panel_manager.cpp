@@ -36,8 +36,8 @@ void SettingsPanelManager::OnBind() {
     OnClick("credits", [this] { CreditsPageVisibility(true); });
     OnClick("creditsPage/close", [this] { CreditsPageVisibility(false); });
     OnClick("close", &SettingsPanelManager::ClosePanel);
-    AnswerBackKey(BackLayer::Credits, obj_CreditsPage, [this] { CreditsPageVisibility(false); });
-    AnswerBackKey(BackLayer::Settings, node, [this] { ClosePanel(); });
+    AnswerBackKey("Credits", obj_CreditsPage, [this] { CreditsPageVisibility(false); });
+    AnswerBackKey("Settings", node, [this] { ClosePanel(); });
 }
 
 void SettingsPanelManager::OnEnable() {

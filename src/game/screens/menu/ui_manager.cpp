@@ -53,7 +53,7 @@ void UiManager::OnBind() {
     BindRoomEntry();
     BindTournaments();
     BindStore();
-    AnswerBackKey(BackLayer::Home, node, [this] { popUps->quitPanel->SetActive(true); });
+    AnswerBackKey("Home", node, [this] { popUps->quitPanel->SetActive(true); });
 }
 
 void UiManager::OnCreate() {
@@ -93,7 +93,7 @@ void UiManager::OnApplicationPause(bool paused) {
 
 void UiManager::OnBackButtonClick() {
     if (Plugins().TakeBackKey()) return;
-    PressBackKey(Deck().isFtueComplete ? BackLayer::Home : BackLayer::Busy);
+    PressBackKey(Deck().isFtueComplete ? "Home" : "Busy");
 }
 
 void UiManager::ResetUiState() {

@@ -48,18 +48,18 @@ void UiManager::BindHomePanels() {
     OnClick("guestMessage/reconsider", &UiManager::ShowLoginMessage);
     OnClick("guestMessage/ok", &UiManager::CloseLoginMesssage);
     OnClick("loginMessage/close", &UiManager::CloseLoginMesssage);
-    AnswerBackKey(BackLayer::LoginMessage, popUps->panelLoginMessage, [this] { CloseLoginMesssage(); });
+    AnswerBackKey("LoginMessage", popUps->panelLoginMessage, [this] { CloseLoginMesssage(); });
 
     const struct {
         const char* id;
         const char* opener;
         BackLayer layer;
     } SIMPLE_POP_UPS[] = {
-        {"supportChat", "home/support", BackLayer::Support},
-        {"crossPromotion", nullptr, BackLayer::CrossPromotion},
-        {"records", "home/gameServices", BackLayer::CrossPromotion},
-        {"freeCoins", "home/watchVideo", BackLayer::DailyVideoReward},
-        {"invite", nullptr, BackLayer::Invite},
+        {"supportChat", "home/support", "Support"},
+        {"crossPromotion", nullptr, "CrossPromotion"},
+        {"records", "home/gameServices", "CrossPromotion"},
+        {"freeCoins", "home/watchVideo", "DailyVideoReward"},
+        {"invite", nullptr, "Invite"},
     };
     for (const auto& [id, opener, layer] : SIMPLE_POP_UPS) {
         const Ref<Node> popUp = node->Find(id);

@@ -40,14 +40,13 @@ void UiManager::BindRoomEntry() {
         shown->Find<Button>(button)->clicked.Add(this, leave);
         AnswerBackKey(layer, shown, leave);
     };
-    onLeave("back", BackLayer::Modes, pages->playModesPanel, [this] { BackPressedFromModesPanel(); });
-    onLeave("back", BackLayer::Rooms, pages->playRoomsPanel, [this] { BackPressedFromPlayPanel(); });
-    onLeave("back", BackLayer::LeagueMode, pages->iplPanel, [this] { CloseIPLMode(); });
-    onLeave("choice/close", BackLayer::RoomType, popUps->PanelRoomType,
-            [this] { ShowSelectRoomTypePopup(false); });
-    onLeave("close", BackLayer::CreateOrJoin, popUps->CreateOrJoinPopup,
+    onLeave("back", "Modes", pages->playModesPanel, [this] { BackPressedFromModesPanel(); });
+    onLeave("back", "Rooms", pages->playRoomsPanel, [this] { BackPressedFromPlayPanel(); });
+    onLeave("back", "LeagueMode", pages->iplPanel, [this] { CloseIPLMode(); });
+    onLeave("choice/close", "RoomType", popUps->PanelRoomType, [this] { ShowSelectRoomTypePopup(false); });
+    onLeave("close", "CreateOrJoin", popUps->CreateOrJoinPopup,
             [this] { popUps->CreateOrJoinPopup->SetActive(false); });
-    onLeave("close", BackLayer::JoinRoom, popUps->JoinRoomPoup, [this] { ShowJoinRoomPopup(false); });
+    onLeave("close", "JoinRoom", popUps->JoinRoomPoup, [this] { ShowJoinRoomPopup(false); });
 
     OnClick("home/play", &UiManager::PlayButtonPressed);
     OnClick("modes/online", [this] { ShowSelectRoomTypePopup(true); });

@@ -23,7 +23,7 @@ class TakeScreenshotInGame final : public Component {
         OnClick("/startingEleven/share", &TakeScreenshotInGame::OpenScreenShotPopUp);
         OnClick("send", &TakeScreenshotInGame::ShareScreenShot);
         OnClick("close", &TakeScreenshotInGame::ClosePopUp);
-        AnswerBackKey(BackLayer::Share, node, [this] { ClosePopUp(); });
+        AnswerBackKey("Share", node, [this] { ClosePopUp(); });
     }
 
     void OpenScreenShotPopUp() {

@@ -30,7 +30,7 @@ void PlayerProfilePanelManager::OnBind() {
     OnClick("flag", &PlayerProfilePanelManager::OpenFlagSelection);
     OnClick("copy", &PlayerProfilePanelManager::CopyToClipBoard);
     OnClick("close", &PlayerProfilePanelManager::ClosePanel);
-    AnswerBackKey(BackLayer::Profile, node, [this] { ClosePanel(); });
+    AnswerBackKey("Profile", node, [this] { ClosePanel(); });
 }
 
 void PlayerProfilePanelManager::OnCreate() {

@@ -35,8 +35,7 @@ void StartingXiUiManager::OnBind() {
     OnClick("done", [] { UiManager::Find()->CloseCardsPanel(); });
     OnClick("warning", [this] { ShowMinimumRequirementPopUp(true); });
     OnClick("/composition/ok", [this] { ShowMinimumRequirementPopUp(false); });
-    AnswerBackKey(BackLayer::Composition, minimumRequirementPopUp,
-                  [this] { ShowMinimumRequirementPopUp(false); });
+    AnswerBackKey("Composition", minimumRequirementPopUp, [this] { ShowMinimumRequirementPopUp(false); });
 }
 
 void StartingXiUiManager::OnDisable() {

@@ -45,7 +45,7 @@ void StartingXIUIManagerIPL::OnBind() {
     OnClick("previous", [this] { OnButtonClick(false); });
     OnClick("reorder", &StartingXIUIManagerIPL::ReOrderClicked);
     OnClick("done", &StartingXIUIManagerIPL::WatchAdToPlayIPL);
-    AnswerBackKey(BackLayer::LeagueModeReorder, reorder.hint);
+    AnswerBackKey("LeagueModeReorder", reorder.hint);
 }
 
 void StartingXIUIManagerIPL::OnEnable() {

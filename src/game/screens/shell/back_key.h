@@ -3,73 +3,21 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "game/records/fwd.h"
 
 namespace game {
 
-/// Topmost first.
-enum class BackLayer {
-    Loader,
-    Support,
-    LoginMessage,
-    Inbox,
-    PlayerDetail,
-    LeaguePromoted,
-    LeagueRelegated,
-    LeagueOver,
-    LeagueDivisions,
-    League,
-    /// Waits and reveals that the key cannot cut short. Until the first run is over, it stops here too.
-    Busy,
-    Message,
-    CrossPromotion,
-    Quit,
-    Subscription,
-    Share,
-    ModesSocial,
-    DailyReward,
-    DailyObjectives,
-    DailyVideoReward,
-    FriendsReward,
-    Invite,
-    Offers,
-    CardGrades,
-    LeagueModeReorder,
-    Composition,
-    ChallengeSent,
-    NoKitBagSlots,
-    NotEnough,
-    Credits,
-    Profile,
-    Settings,
-    KitBagPopUp,
-    StorePlayer,
-    StarterPack,
-    TournamentNoCards,
-    TournamentCardPurchase,
-    Store,
-    ComboOffer,
-    TournamentEntryCode,
-    Tournaments,
-    PlayerUpgrade,
-    Swap,
-    JoinRoom,
-    CreateOrJoin,
-    RoomType,
-    LeagueMode,
-    Modes,
-    FriendRooms,
-    Rooms,
-    Cards,
-    Home,
-};
+/// A layer by its name in the order of layers, which back_key.cpp holds, topmost first: adding a screen adds
+/// its name there alone. A name that is not in the order is a fault where it is answered or pressed.
+using BackLayer = std::string_view;
 
 /// While `shown` is active, a press that gets as far as this layer ends there and runs the action, if any.
 /// It holds for as long as the node lives; the action must not outlive what it uses.
 void AnswerBackKey(BackLayer layer, Ref<Node> shown, std::function<void()> action = {});
 
 /// Offers one press to the layers from the top down to `deepest`.
-void PressBackKey(BackLayer deepest = BackLayer::Home);
+void PressBackKey(BackLayer deepest = "Home");
 
 }  // namespace game

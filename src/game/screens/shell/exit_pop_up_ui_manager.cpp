@@ -12,7 +12,7 @@ class ExitPopUpUiManager final : public Component {
     void OnBind() override {
         OnClick("leave", &ExitPopUpUiManager::ExitYes);
         OnClick("stay", &ExitPopUpUiManager::ExitNo);
-        AnswerBackKey(BackLayer::Quit, node, [this] { ExitNo(); });
+        AnswerBackKey("Quit", node, [this] { ExitNo(); });
     }
 
     void ExitYes() { Application::Quit(); }

@@ -92,7 +92,7 @@ void UIMessagePopUp::OnBind() {
     OnClick("ok", &UIMessagePopUp::OnOKClick);
     OnClick("close", &UIMessagePopUp::OnCloseButtonClick);
     OnClick("special", &UIMessagePopUp::OnSpecialButtonClickOpenCardsShop);
-    AnswerBackKey(BackLayer::Message, node, [this] {
+    AnswerBackKey("Message", node, [this] {
         if (obj_CloseButton->IsActive()) OnCloseButtonClick();
     });
 }

@@ -55,7 +55,7 @@ Ref<FacebookFriendDetailPageManager> FacebookFriendDetailPageManager::Find() {
 
 void FacebookFriendDetailPageManager::OnBind() {
     OnClick("back", &FacebookFriendDetailPageManager::ClosePopUp);
-    AnswerBackKey(BackLayer::PlayerDetail, node, [this] { ClosePopUp(); });
+    AnswerBackKey("PlayerDetail", node, [this] { ClosePopUp(); });
     node->Find<LeaderBooardUiManager>("/leagueScreen")
         ->playerChosen.Add(this, &FacebookFriendDetailPageManager::OpenLeaderBoardPlayerDetails);
 }

@@ -54,7 +54,7 @@ void FacebookPopUpUiManager::OnBind() {
         BackFromFacebookPanel();
     };
     OnClick("friendLists/back", leave);
-    AnswerBackKey(BackLayer::Rooms, node, leave);
+    AnswerBackKey("Rooms", node, leave);
     OnClick("edit", &FacebookPopUpUiManager::EditGameFriendButton);
     OnClick("inviteFriends", &FacebookPopUpUiManager::OnInviteClick);
     OnClick("sendInvitation", [] { UiManager::Find()->InviteNow(); });

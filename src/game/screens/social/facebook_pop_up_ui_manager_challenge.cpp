@@ -22,9 +22,9 @@ constexpr float CANCELLED_VIEW_TIME = 2;
 
 void FacebookPopUpUiManager::BindChallenge() {
     OnClick("challengeRooms/back", &FacebookPopUpUiManager::BackFromFriendsRoomList);
-    AnswerBackKey(BackLayer::FriendRooms, roomChooser, [this] { BackFromFriendsRoomList(); });
+    AnswerBackKey("FriendRooms", roomChooser, [this] { BackFromFriendsRoomList(); });
     OnClick("/challengeWait/cancel", &FacebookPopUpUiManager::CancelChallengeSent);
-    AnswerBackKey(BackLayer::ChallengeSent, challengeSentWaitingPanel, [this] { CancelChallengeSent(); });
+    AnswerBackKey("ChallengeSent", challengeSentWaitingPanel, [this] { CancelChallengeSent(); });
 }
 
 void FacebookPopUpUiManager::InviteFriendForChallenge(const std::string& friendId, bool isGameFriend) {

@@ -37,7 +37,7 @@ void FacebookPopUpUiManager::BindRewards() {
     }
     OnClick("/friendsReward/claim", &FacebookPopUpUiManager::OnClaimButtonClick);
     OnClick("/friendsReward/close", &FacebookPopUpUiManager::CloseAutoClaim);
-    AnswerBackKey(BackLayer::FriendsReward, obj_AutoClaimFriendsReward, [this] { CloseAutoClaim(); });
+    AnswerBackKey("FriendsReward", obj_AutoClaimFriendsReward, [this] { CloseAutoClaim(); });
 }
 
 void FacebookPopUpUiManager::SetFriendsRewardsRegion() {

@@ -31,7 +31,7 @@ void ComboOffersManager::OnBind() {
     OnClick("combos", &ComboOffersManager::ShowComboPack);
     OnClick("starter", [] { UiManager::Find()->popUps->starterPackHandler->ShowPack(true); });
     OnClick("/comboPacks/close", &ComboOffersManager::CloseComboPack);
-    AnswerBackKey(BackLayer::ComboOffer, comboPopUp, [this] { CloseComboPack(); });
+    AnswerBackKey("ComboOffer", comboPopUp, [this] { CloseComboPack(); });
 }
 
 void ComboOffersManager::OnEnable() {

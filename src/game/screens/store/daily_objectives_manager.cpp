@@ -52,7 +52,7 @@ REGISTER_CONTROLLER(DailyObjectivesManager);
 
 void DailyObjectivesManager::OnBind() {
     OnClick("close", &DailyObjectivesManager::CloseObjectivePanel);
-    AnswerBackKey(BackLayer::DailyObjectives, node, [this] { CloseObjectivePanel(); });
+    AnswerBackKey("DailyObjectives", node, [this] { CloseObjectivePanel(); });
     for (int i = 0; i < std::ssize(OBJECTIVES); ++i) {
         const Objective& objective = OBJECTIVES[i];
         const Ref<Button> single = rows[i]->Find<Button>("claim");

@@ -52,7 +52,7 @@ void SingleDailyRewardHandler::SetUpDailyRewardData(const DailyRewardData& row, 
 void DailyRewardsHandler::OnBind() {
     OnClick("claim", &DailyRewardsHandler::OnClaimClick);
     OnClick("calendar/close", &DailyRewardsHandler::OnCloseClick);
-    AnswerBackKey(BackLayer::DailyReward, obj_DailyRewardPanel, [this] {
+    AnswerBackKey("DailyReward", obj_DailyRewardPanel, [this] {
         if (obj_ClaimButton->IsActiveSelf()) {
             OnClaimClick();
         } else if (obj_CloseButton->IsActiveSelf()) {
@@ -61,7 +61,7 @@ void DailyRewardsHandler::OnBind() {
     });
     const auto dismiss = [this] { obj_RewardWillBeReadyPopUp->SetActive(false); };
     OnClick("willBeReady/ok", dismiss);
-    AnswerBackKey(BackLayer::DailyReward, obj_RewardWillBeReadyPopUp, dismiss);
+    AnswerBackKey("DailyReward", obj_RewardWillBeReadyPopUp, dismiss);
 }
 
 bool DailyRewardsHandler::CheckForDailyReward() {

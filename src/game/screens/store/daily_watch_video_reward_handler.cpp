@@ -23,7 +23,7 @@ void DailyWatchVideoRewardHandler::OnBind() {
     OnClick("watch", [] { Plugins().ShowAdNetworkRewardedVideo(PLACEMENT); });
     OnClick("free", [this] { AddCoinsAfterVideoComplete(PLACEMENT); });
     OnClick("close", &DailyWatchVideoRewardHandler::Decline);
-    AnswerBackKey(BackLayer::DailyVideoReward, node, [this] { Decline(); });
+    AnswerBackKey("DailyVideoReward", node, [this] { Decline(); });
     MyPluginManager::OnRewardedAdsCompleteEvent.Add(
         this, &DailyWatchVideoRewardHandler::AddCoinsAfterVideoComplete);
 }

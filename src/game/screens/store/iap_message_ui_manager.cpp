@@ -51,7 +51,7 @@ REGISTER_CONTROLLER(IapMessageUiManager);
 void IapMessageUiManager::OnBind() {
     OnClick("close", &IapMessageUiManager::HideMessagePopup);
     OnClick("opened/action", &IapMessageUiManager::ClickedClaim);
-    AnswerBackKey(BackLayer::Inbox, node, [this] { HideMessagePopup(); });
+    AnswerBackKey("Inbox", node, [this] { HideMessagePopup(); });
     IapMessageManager::Instance->changed.Add(this, &IapMessageUiManager::SetUp);
     SetUp();
 }

@@ -25,7 +25,7 @@ std::string OfferValue(const CardDeal& deal) {
 void OfferPanelManager::OnBind() {
     const auto close = [this] { SetActive(false); };
     OnClick("close", close);
-    AnswerBackKey(BackLayer::ComboOffer, node, close);
+    AnswerBackKey("ComboOffer", node, close);
 }
 
 size_t OfferPanelManager::TakeMyIndex() {

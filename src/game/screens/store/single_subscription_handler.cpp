@@ -36,7 +36,7 @@ void SingleSubscriptionHandler::OnBind() {
     OnClick("watchVideo", &SingleSubscriptionHandler::WatchVideo);
     OnClick("playWithCash", &SingleSubscriptionHandler::PlayWithCash);
     OnClick("close", &SingleSubscriptionHandler::CloseSubscriptionPanel);
-    AnswerBackKey(BackLayer::Subscription, node, [this] { CloseSubscriptionPanel(); });
+    AnswerBackKey("Subscription", node, [this] { CloseSubscriptionPanel(); });
 }
 
 void SingleSubscriptionHandler::OnEnable() {

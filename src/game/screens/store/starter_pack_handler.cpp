@@ -66,7 +66,7 @@ TimeSpan StarterPackHandler::RunClock() {
 
 void StarterPackHandler::OnBind() {
     OnClick("close", &StarterPackHandler::CloseStarterPack);
-    AnswerBackKey(BackLayer::StarterPack, node, [this] { CloseStarterPack(); });
+    AnswerBackKey("StarterPack", node, [this] { CloseStarterPack(); });
     OnClick("buy", [] {
         Plugins().SendEventData(E_EVENT_NAME::StarterPack_Purchase_Click);
         Plugins().PurchaseInAppItem(ProductIds::IAP_NEW_STARTER_PACK);

@@ -36,7 +36,7 @@ REGISTER_CONTROLLER(StorePanelManager);
 
 void StorePanelManager::OnBind() {
     OnClick("back", CloseStore);
-    AnswerBackKey(BackLayer::Store, node, CloseStore);
+    AnswerBackKey("Store", node, CloseStore);
     OnClick("wallet/coins", [this] { Show(Section::Coins); });
     OnClick("wallet/cash", [this] { Show(Section::Cash); });
     tabs->selected.Add(this, [this](int tab) { Show(static_cast<Section>(tab)); });

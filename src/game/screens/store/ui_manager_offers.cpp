@@ -116,7 +116,7 @@ void UiManager::BindOffers() {
     league.finished.Add(this, &UiManager::CheckForSpecialOfferPopUp);
 
     OnClick("offers/close", &UiManager::OnCloseOffersPopUp);
-    AnswerBackKey(BackLayer::Offers, popUps->obj_OffersPanel->node, [this] { OnCloseOffersPopUp(); });
+    AnswerBackKey("Offers", popUps->obj_OffersPanel->node, [this] { OnCloseOffersPopUp(); });
 }
 
 void UiManager::RunDailyOffers() {

@@ -36,7 +36,7 @@ void UiManager::BindStore() {
 
     for (const char* name : SHORTAGE_PANELS) {
         OnClick(fmt::format("{}/close", name), &UiManager::CloseNotEnoughPanels);
-        AnswerBackKey(BackLayer::NotEnough, node->Find(name), [this] { CloseNotEnoughPanels(); });
+        AnswerBackKey("NotEnough", node->Find(name), [this] { CloseNotEnoughPanels(); });
     }
     OnClick("notEnoughCoins/visit", &UiManager::VisitCoinStore);
     OnClick("notEnoughCash/visit", &UiManager::VisitCashStore);
@@ -46,7 +46,7 @@ void UiManager::BindStore() {
         WatchVideoForCoins();
     });
 
-    AnswerBackKey(BackLayer::StorePlayer, popUps->storePlayerPopUpManager->node,
+    AnswerBackKey("StorePlayer", popUps->storePlayerPopUpManager->node,
                   [this] { popUps->storePlayerPopUpManager->ClosePopUp(); });
     popUps->storePlayerPopUpManager->buyWithMoneyPressed.Add(
         this, [](int tile) { InAppManager::Instance->BuyCard(tile); });

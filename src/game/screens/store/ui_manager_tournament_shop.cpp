@@ -14,8 +14,8 @@ using namespace store;
 
 void UiManager::BindTournamentShop() {
     for (const auto& [popUp, layer] :
-         {std::pair{Ref<Node>(pages->tournamentShop), BackLayer::TournamentNoCards},
-          std::pair{Ref<Node>(pages->tournamentCardShop), BackLayer::TournamentCardPurchase}}) {
+         {std::pair{Ref<Node>(pages->tournamentShop), "TournamentNoCards"},
+          std::pair{Ref<Node>(pages->tournamentCardShop), "TournamentCardPurchase"}}) {
         const auto close = [popUp] { popUp->SetActive(false); };
         popUp->Find<Button>("close")->clicked.Add(this, close);
         AnswerBackKey(layer, popUp, close);

@@ -44,7 +44,7 @@ void ModesPageOnlinePlayersHandler::OnBind() {
     for (const Ref<Transition>& popUp : {Ref(obj_FacebookPopUp.Get()), Ref(obj_ApplePWFPopUp.Get())}) {
         const auto close = [popUp] { popUp->CloseAndHide(); };
         popUp->OnClick("close", close);
-        AnswerBackKey(BackLayer::ModesSocial, popUp->node, close);
+        AnswerBackKey("ModesSocial", popUp->node, close);
     }
 }
 

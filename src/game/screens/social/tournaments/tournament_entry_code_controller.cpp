@@ -14,7 +14,7 @@ TournamentEntryCodeController::TournamentEntryCodeController() = default;
 void TournamentEntryCodeController::OnBind() {
     OnClick("enter", [this] { StartRoutine(EntryCodeEnterPressed()); });
     OnClick("close", &TournamentEntryCodeController::EntryCodeCancelled);
-    AnswerBackKey(BackLayer::TournamentEntryCode, node, [this] { EntryCodeCancelled(); });
+    AnswerBackKey("TournamentEntryCode", node, [this] { EntryCodeCancelled(); });
 }
 
 void TournamentEntryCodeController::OnEnable() {

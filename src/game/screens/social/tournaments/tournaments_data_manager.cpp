@@ -37,7 +37,7 @@ void TournamentsDataManager::OnBind() {
     OnClick("/tournamentPopUps/prizeList/close", &TournamentsDataManager::CloseSingleTournamentInfoPanel);
     OnClick("/tournamentPopUps/sameTime/close", &TournamentsDataManager::CloseDuplicateStartTimePopup);
     OnClick("/tournamentPopUps/sameTime/accept", &TournamentsDataManager::AcceptDuplicateStartTimePopup);
-    AnswerBackKey(BackLayer::Busy, registeringLoadingPanel);
+    AnswerBackKey("Busy", registeringLoadingPanel);
 }
 
 void TournamentsDataManager::OnEnable() {

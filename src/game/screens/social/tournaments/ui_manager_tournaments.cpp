@@ -23,7 +23,7 @@ void UiManager::BindTournaments() {
         if (!pages->tournamentsPanel->OnBackButtonClick()) CloseTournaments();
     };
     OnClick("tournaments/back", goBack);
-    AnswerBackKey(BackLayer::Tournaments, pages->tournamentsPanel->node, goBack);
+    AnswerBackKey("Tournaments", pages->tournamentsPanel->node, goBack);
 }
 
 void UiManager::OpenTournaments() {
