@@ -159,6 +159,10 @@ bool MatchManager::IsProperMatch() const {
     return matchFormat != MY_CAREER_MATCH && matchFormat != MULTIPLAYER_SCORE && matchFormat != CHALLENGES;
 }
 
+bool MatchManager::IsPauseMenuActive() const {
+    return scene.screens->IsPauseMenuShown();
+}
+
 void MatchManager::PlayCommentary(Comment comment) {
     scene.commentary->Queue(comment);
 }

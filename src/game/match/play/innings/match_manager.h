@@ -168,6 +168,7 @@ public:
     bool IsMYCOpponentBatting() const { return isMyCareerOppoBatting; }
     static bool IsIndianUser();
     bool CanContinueChallenge() const { return true; }
+    bool IsPauseMenuActive() const;
     /// The over's sixth good ball has been bowled.
     bool IsOver() const;
 
