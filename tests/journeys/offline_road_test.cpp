@@ -190,12 +190,14 @@ TEST_F(OfflineRoad, TheMultiplayerScreenTakesTheLeagueFeeInCoinsOnlyWhileTheWall
         game.Tap("teams/next");
         game.Tap("fee/play");
         game.Run(0.5f);
-        for (const char* button : {"tokens/packs/buy", "tokens/video", "tokens/offline", "tokens/close"}) {
+        for (const char* button : {"tokens/offline", "tokens/close"})
             EXPECT_TRUE(game.CanTap(button)) << button;
+        // The older packs sell nothing, and show it.
+        for (const char* button : {"tokens/packs/buy", "tokens/video"}) {
+            EXPECT_TRUE(game.Find(button)) << button;
+            EXPECT_FALSE(game.CanTap(button)) << button;
         }
         game.Screenshot("offline_multiplayer_tokens");
-        game.Tap("tokens/packs/buy");
-        EXPECT_TRUE(game.CanTap("tokens/close")) << "the older packs sell nothing";
         // The back key closes the tokens that stand over the fee first, and then the fee.
         game.PressBack();
         game.Run(0.5f);
@@ -223,9 +225,9 @@ TEST_F(OfflineRoad, TheMultiplayerScreenTakesTheLeagueFeeInCoinsOnlyWhileTheWall
     game.Screenshot("offline_multiplayer");
     game.Tap("teams/next");
     game.Run(0.5f);
-    for (const char* button : {"fee/play", "fee/video", "fee/coins", "fee/close"}) {
+    for (const char* button : {"fee/play", "fee/coins", "fee/close"})
         EXPECT_TRUE(game.CanTap(button)) << button;
-    }
+    EXPECT_FALSE(game.CanTap("fee/video")) << "the video grants nothing, and shows it";
     game.Screenshot("offline_multiplayer_fee");
 
     const int coins = base::ParseInt(game.TextOf("topBar/coins/amount")).value();

@@ -351,6 +351,10 @@ void HomeUIManager::ClearAllXMLS() {
     PanelClearXML->SetActive(false);
 }
 void HomeUIManager::OpenSelectCommentary() {
+    // The chooser says which voice speaks now; English until one is chosen, as the match reads it.
+    const bool hindi = Preferences::GetInt(PREFS_COMMENTARY_LANG, COMM_ENGLISH) == COMM_HINDI;
+    PanelCommentary->Find<Text>("chosen")->Set(hindi ? "The commentators speak Hindi now."
+                                                     : "The commentators speak English now.");
     PanelCommentary->SetActive(true);
 }
 void HomeUIManager::CloseSelectCommentary() {

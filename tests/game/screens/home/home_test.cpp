@@ -91,6 +91,30 @@ TEST_F(HomeTest, TheBackKeyLeavesEveryPageForHome) {
     EXPECT_EQ(Preferences::GetInt("PREFS_COMMENTARY_LANG"), 2);
 }
 
+TEST_F(HomeTest, TheCommentaryChooserSaysWhichVoiceSpeaksNow) {
+    PressBack();
+    struct Case {
+        int stored;  // 0: never chosen
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{0, "The commentators speak English now."}, Case{2, "The commentators speak Hindi now."},
+          Case{1, "The commentators speak English now."}}) {
+        if (c.stored)
+            Preferences::SetInt("PREFS_COMMENTARY_LANG", c.stored);
+        else
+            Preferences::DeleteKey("PREFS_COMMENTARY_LANG");
+        Tap("PanelHome/commentary");
+        EXPECT_EQ(TextOf("PanelCommentary/chosen"), c.shown) << c.stored;
+        Tap("PanelCommentary/close");
+    }
+    // A choice made is what the chooser names the next time.
+    Tap("PanelHome/commentary");
+    Tap("PanelCommentary/hindi");
+    Tap("PanelHome/commentary");
+    EXPECT_EQ(TextOf("PanelCommentary/chosen"), "The commentators speak Hindi now.");
+}
+
 TEST_F(HomeTest, StatisticsShowTheStoredCountersAndTheStrikeRate) {
     Preferences::SetInt("S_TOTAL_RUNS", 37);
     Preferences::SetInt("S_TOTAL_BALLS", 29);
@@ -205,6 +229,42 @@ TEST_F(HomeTest, CreditsComeRoundAgain) {
     };
     const float first = nextWrap();
     EXPECT_NEAR(nextWrap() - first, 1300 / 120.f, 0.05f);
+}
+
+TEST_F(HomeTest, TheCreditsOpenOnTheirFirstPageAndNeverRollIntoABlankOne) {
+    PressBack();
+    // Pixels to a layout unit, read off the title, which always shows whole.
+    const auto scale = [] {
+        const engine::WidgetReport title = *OnScreen("PanelCredits/title");
+        return title.rect.Size().y / title.height;
+    };
+    // The texts of the roll that show whole below the top bar, top first.
+    const auto shownWhole = [&] {
+        const float barFoot = OnScreen("PanelCredits/title")->rect.min.y;
+        std::vector<engine::WidgetReport> shown;
+        for (const engine::WidgetReport& widget : engine::UiSystem::Report()) {
+            if (widget.path.find("PanelCredits/content/roll/") != std::string::npos &&
+                widget.rect.max.y <= barFoot && widget.rect.Size().y >= 0.95f * widget.height * scale())
+                shown.push_back(widget);
+        }
+        return shown;
+    };
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2560, 1440)}) {
+        Application::FitScreenTo(size);
+        Tap("PanelHome/credits");
+        const std::vector<engine::WidgetReport> first = shownWhole();
+        ASSERT_FALSE(first.empty()) << size.x;
+        EXPECT_EQ(first.front().text, "Design, code, art and sound") << size.x;
+        // The logo above it shows whole too: its height lies between the heading and the bar.
+        EXPECT_GE(OnScreen("PanelCredits/title")->rect.min.y - first.front().rect.max.y, 360 * scale())
+            << "the logo starts under the top bar at " << size.x << "x" << size.y;
+        // A whole turn of the roll and a little more: some credit always shows.
+        for (float t = 0; t < 12; t += 0.25f) {
+            RunFor(0.25f);
+            EXPECT_FALSE(shownWhole().empty()) << "a blank page " << Time::Now() << " s in, at " << size.x;
+        }
+        PressBack();
+    }
 }
 
 TEST_F(HomeTest, SettingsStoreWhatIsChosen) {

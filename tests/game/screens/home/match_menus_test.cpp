@@ -234,12 +234,14 @@ TEST_F(MatchMenus, OnlyAVideoWatchedToTheEndPlaysTheAutoScoreForNothing) {
     EXPECT_FALSE(Match().IsAutoScoreQueued());
 }
 
-TEST_F(MatchMenus, TheOffersOpenUnaskedOnlyOnce) {
+TEST_F(MatchMenus, TheOffersOpenUnaskedOnlyOnceAndSayWhenTheyHoldNone) {
     Begin(5);
     const Ref<InGameOfferHandler> offers = LoadLayout("match/offers")->GetInChildren<InGameOfferHandler>();
     offers->ShowOffers();
     RunFor(SETTLING_TIME);
     EXPECT_FALSE(offers->node->Find("vipAccess")->IsActive());
+    EXPECT_EQ(TextOf("inGameOffers/none"), "NO OFFERS JUST NOW. CHECK BACK SOON!")
+        << "an empty panel says so";
     Tap("close");
     offers->ShowOffers();
     EXPECT_FALSE(offers->IsActive());

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/host/application.h"
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
 #include "engine/ui/layout.h"
@@ -116,6 +117,8 @@ TEST_F(OfflineRoad, TheQuickMatchShowsItsFirstTeamsAndStoresWhatWasChosen) {
     EXPECT_EQ(TextOf("playerSide/rank/value"), "87");
     Tap("teams/next");
     ASSERT_TRUE(CanTap("fee/coins"));
+    ASSERT_TRUE(OnScreen("fee/video").has_value());
+    EXPECT_FALSE(CanTap("fee/video")) << "a video that grants nothing is shown as out of use";
     Tap("fee/coins");
     EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), 99500);
     EXPECT_EQ(TextOf("overs/value"), "2");
@@ -284,6 +287,37 @@ TEST_F(OfflineRoad, SquadEditsLastAndTheRulesGuardPlay) {
     EXPECT_FALSE(std::ranges::any_of(Squad().PlayerSquad(), &Player::isWicketKeeper));
 }
 
+TEST_F(OfflineRoad, TheCustomisePagesLabelsShowWholeBesideTheirChoicesBeforeAnyScroll) {
+    ChooseQuickMatch(0, 0, 0);
+    TakeFirstStadiumToTheSquad();
+    Squad().OnPlayerSelected(Squad().PlayerSquad()[0]);
+    Tap("options/customise");
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768)}) {
+        engine::Application::FitScreenTo(size);
+        RunFor(0.5f);
+        const auto title = OnScreen("customise/title");
+        ASSERT_TRUE(title);
+        const float scale = title->rect.Size().y / title->height;
+        for (const char* label : {"BATS", "BOWLS", "BOWLING"}) {
+            std::optional<engine::WidgetReport> found;
+            for (const engine::WidgetReport& widget : engine::UiSystem::Report())
+                if (widget.path.find("customise/content/Text") != std::string::npos && widget.text == label)
+                    found = widget;
+            ASSERT_TRUE(found) << label << " at " << size.x;
+            EXPECT_GE(found->rect.Size().y, 0.95f * found->height * scale)
+                << label << " is cut at " << size.x << "x" << size.y;
+        }
+        // The bowling label stands level with the first row of its kinds.
+        const auto fast = OnScreen("customise/fast");
+        ASSERT_TRUE(fast);
+        for (const engine::WidgetReport& widget : engine::UiSystem::Report())
+            if (widget.path.find("customise/content/Text") != std::string::npos && widget.text == "BOWLING")
+                EXPECT_TRUE(fast->rect.min.y < widget.rect.Center().y &&
+                            widget.rect.Center().y < fast->rect.max.y)
+                    << size.x;
+    }
+}
+
 TEST_F(OfflineRoad, PlayStartsTheDuelOnTheOlderRoadsTerms) {
     Preferences::SetInt(S_PREFS_TOTAL_COINS_ENTRYFEE, 300);
     Preferences::SetInt(S_PREFS_TOTAL_COINS_WINVALUE, 600);
@@ -378,9 +412,8 @@ TEST_F(OfflineRoad, TheMultiplayerScreensFeePopUpTakesTheLeagueFeeInCoinsOnlyFro
     EXPECT_EQ(TextOf("topBar/coins/amount"), "499");
     Tap("teams/next");
     EXPECT_FALSE(CanTap("fee/coins")) << "499 coins";
-    EXPECT_TRUE(CanTap("fee/video"));
-    Tap("fee/video");
-    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), 499) << "the video grants nothing";
+    ASSERT_TRUE(OnScreen("fee/video").has_value());
+    EXPECT_FALSE(CanTap("fee/video")) << "a video that grants nothing is shown as out of use";
     Tap("fee/close");
 
     MyXMLPrefs().AddCoins(1);
@@ -439,15 +472,20 @@ TEST_F(OfflineRoad, TheMultiplayerCarouselStartsWhereItLiesAndATeamTypeBringsIts
     EXPECT_EQ(TextOf("playerSide/name"), "AUSTRALIA") << "the type's first team, jumped to";
 }
 
-TEST_F(OfflineRoad, TheTokenPacksSellNothingAndAPurchaseRefreshesTheTopBar) {
+TEST_F(OfflineRoad, TheTokenPacksSellNothingShowThatTheyDoNotAndAPurchaseRefreshesTheTopBar) {
     Open(scenes::MULTIPLAYER_SCORE_SETUP);
     Tap("teams/next");
     Tap("fee/play");
-    const int tokens = MyXMLPrefs().GetPrefsTokens();
-    for (const char* pack : {"tokens/packs/buy", "tokens/video"}) Tap(pack);
-    RunFor(1);
-    EXPECT_EQ(MyXMLPrefs().GetPrefsTokens(), tokens);
-    EXPECT_TRUE(OnScreen("tokens/title").has_value());
+    // Nothing sells tokens or pays them for a video: every such button stands greyed out, and a line says
+    // why.
+    for (const char* dead :
+         {"tokens/packs/buy", "tokens/packs/buy[2]", "tokens/packs/buy[3]", "tokens/video"}) {
+        ASSERT_TRUE(OnScreen(dead).has_value()) << dead;
+        EXPECT_FALSE(CanTap(dead)) << dead << " looks as though it sold something";
+    }
+    EXPECT_EQ(TextOf("tokens/unsold"), "Tokens are not sold here, and no video pays them.");
+    EXPECT_TRUE(CanTap("tokens/offline"));
+    EXPECT_TRUE(CanTap("tokens/close"));
 
     MyXMLPrefs().AddTokens(5);
     EXPECT_NE(TextOf("topBar/tokens/amount"), std::to_string(MyXMLPrefs().GetPrefsTokens()));
