@@ -230,6 +230,15 @@ TEST_F(RenderTest, ACameraIsDrawnOnlyWhereTheSolidShapesOverItLeaveItOpen) {
     EXPECT_EQ(ColorAt({8, 0, 0}), colors::RED);
     half->Destroy();
     EXPECT_EQ(ColorAt({-8, 0, 0}), colors::RED) << "drawn whole again";
+
+    // A panel in the middle: the camera is drawn all round it.
+    const Ref<Node> panel =
+        BuildLayout(R"(<Layout order="5"><Box size="1000 600" fill="#0000FF"/></Layout>)");
+    EXPECT_EQ(ColorAt({0, 0, 0}), colors::BLUE);
+    for (const Vec3 around : {Vec3(-12, 0, 0), Vec3(12, 0, 0), Vec3(0, 9, 0), Vec3(0, -9, 0)})
+        EXPECT_EQ(ColorAt(around), colors::RED);
+    panel->Destroy();
+    EXPECT_EQ(ColorAt({0, 0, 0}), colors::RED);
 }
 
 TEST_F(RenderTest, AFigureOverAPageThatTintsTheWorldStandsUntintedOverTheTintedWorld) {

@@ -147,6 +147,7 @@ std::vector<Painter3D::Box> Painter3D::Draw(const Camera& camera, FrameStats& st
         glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
         SetEnabled(GL_SCISSOR_TEST, isScissored);
     }
+    Hide(target);
     glEnable(GL_DEPTH_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glPolygonOffset(-1, -4);
@@ -331,8 +332,9 @@ StillWorldRule::Choice Painter3D::ChooseKeptWorld(const Camera& camera, const Ta
     }
     if (!canCopy) canCopy = KeptWorld::CanCopy();
     StillWorldRule::Decision decision;
+    // A world kept under the interface would lack what it hides.
     if (Renderer::keepsStillWorld && isGroundKeepable)
-        decision = stillWorld.Decide(still, candidates, isPlayed, *canCopy);
+        decision = stillWorld.Decide(still, candidates, isPlayed, *canCopy && target.hidden.empty());
     if (decision.choice != StillWorldRule::Choice::DrawAll) {
         for (size_t i = 0; i < candidates.size(); ++i) {
             candidateItems[i]->isKept = decision.inWorld[i];
@@ -621,6 +623,33 @@ void Painter3D::Gather(const Sketcher& sketcher) {
     items.push_back({.stage = isClear ? Stage::Clear : Stage::Solid,
                      .rank = isClear ? -distance : distance,
                      .sketch = std::move(sketch)});
+}
+
+void Painter3D::Hide(const Target& target) {
+    if (target.hidden.empty()) return;
+    if (!hidingShader) hidingShader.emplace(MakeHidingShader());
+    hidingShader->Use();
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    // Every bit set: no layer of the ground lies above it, and it is shaded already.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 0xff, 0xff);
+    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+    glStencilMask(0xff);
+    glEnable(GL_SCISSOR_TEST);
+    for (const auto& [min, max] : target.hidden) {
+        glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+    SetEnabled(GL_SCISSOR_TEST, isScissored);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
+    glStencilMask(~0u);
 }
 
 void Painter3D::SetDepthAndBlending(const Item& item) const {

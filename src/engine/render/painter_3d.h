@@ -30,6 +30,8 @@ public:
         glm::ivec2 size{0};
         int samples = 0;
         glm::ivec2 min{0}, max{0};
+        /// Boxes of those pixels that the interface hides wholly: nothing is drawn there.
+        std::vector<std::array<glm::ivec2, 2>> hidden;
     };
 
     /// Pixels of the target, from `min` up to but not including `max`.
@@ -117,6 +119,9 @@ private:
     /// Leaves out the parts of each solid layer of the ground that the solid layers above it cover.
     void LeaveOutCovered();
 
+    /// Leaves the hidden boxes of the target nearer than anything, so that what is drawn there is thrown
+    /// away before it is shaded.
+    void Hide(const Target& target);
     void SetDepthAndBlending(const Item& item) const;
     /// As a plain renderer would, with no more than the depth test to hide anything.
     static void SetPlainDepthAndBlending(Stage stage, Blend blend);
@@ -145,6 +150,8 @@ private:
     };
 
     Shaders shaders;
+    /// Made when first needed.
+    std::optional<Shader> hidingShader;
     GpuMeshes meshes;
     VertexBuffer sketchBuffer;
     GlObject repeating{GlObject::Kind::Sampler};

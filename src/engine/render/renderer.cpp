@@ -93,6 +93,15 @@ void Copy(GLuint from, GLuint to, glm::ivec2 min, glm::ivec2 max) {
                       GL_NEAREST);
 }
 
+/// A box for each draw of the interface's cover under a camera: more add a call each for less.
+constexpr size_t MOST_HIDDEN_BOXES = 8;
+
+std::vector<std::array<glm::ivec2, 2>> BoxesOf(const std::vector<ScreenCover::Box>& boxes) {
+    std::vector<std::array<glm::ivec2, 2>> pairs;
+    for (const ScreenCover::Box& box : boxes) pairs.push_back({box.min, box.max});
+    return pairs;
+}
+
 bool FillsTheScreen(const Camera* camera) {
     return camera->clear != Camera::Clear::DepthOnly && camera->viewport.min == Vec2(0) &&
            camera->viewport.max == Vec2(1);
@@ -137,6 +146,7 @@ public:
         canvases.push_back(UiSystem::Paint(nextOrder, INT_MAX));
         // What each camera may show past the solid shapes of the canvases over it.
         std::vector<ScreenCover::Box> open(cameras.size());
+        std::vector<std::vector<ScreenCover::Box>> hidden(cameras.size());
         ScreenCover cover(size);
         for (size_t i = cameras.size(); i-- > 0;) {
             if (canvases[i + 1]) cover.Add(*canvases[i + 1]);
@@ -144,6 +154,9 @@ public:
             const ScreenCover::Box whole{glm::max(glm::ivec2(pixels.min), 0),
                                          glm::min(glm::ivec2(pixels.max), size)};
             open[i] = cover.IsEmpty() ? whole : cover.Open(whole);
+            // Beside the drawing of the world in the few boxes open, its fragments under the interface are
+            // thrown away before they are shaded.
+            if (!cover.IsEmpty() && !open[i].IsEmpty()) hidden[i] = cover.Hidden(open[i], MOST_HIDDEN_BOXES);
         }
 
         std::vector<const Camera*> drawn;
@@ -155,7 +168,7 @@ public:
                 continue;
             }
             drawn.push_back(&camera);
-            DrawCamera(camera, open[i], isPlayed);
+            DrawCamera(camera, open[i], hidden[i], isPlayed);
         }
         DrawCanvases(*canvases.back());
         painter3d.RecordInto(nullptr);
@@ -202,7 +215,8 @@ private:
     }
 
     /// Draws the camera within `open`, the part of its pixels that nothing solid covers.
-    void DrawCamera(const Camera& camera, const ScreenCover::Box& open, bool isPlayed) {
+    void DrawCamera(const Camera& camera, const ScreenCover::Box& open,
+                    const std::vector<ScreenCover::Box>& hidden, bool isPlayed) {
         const Rect pixels = camera.PixelRect();
         const glm::ivec2 min = open.min, max = open.max;
         glBindFramebuffer(GL_FRAMEBUFFER, targets->scene);
@@ -216,7 +230,8 @@ private:
                                                                   .size = targets->size,
                                                                   .samples = targets->samples,
                                                                   .min = min,
-                                                                  .max = max},
+                                                                  .max = max,
+                                                                  .hidden = BoxesOf(hidden)},
                                                                  isPlayed);
         glDisable(GL_SCISSOR_TEST);
 

@@ -68,7 +68,7 @@ void ScreenCover::AddQuad(const std::array<Vec2, 4>& corners, Vec2 clipMin, Vec2
     }
 }
 
-ScreenCover::Box ScreenCover::Open(const Box& within) {
+void ScreenCover::Merge() {
     if (!isMerged) {
         for (std::vector<glm::ivec2>& runs : rows) {
             std::ranges::sort(runs, {}, [](glm::ivec2 run) { return run.x; });
@@ -83,6 +83,10 @@ ScreenCover::Box ScreenCover::Open(const Box& within) {
         }
         isMerged = true;
     }
+}
+
+ScreenCover::Box ScreenCover::Open(const Box& within) {
+    Merge();
     Box open{glm::ivec2(std::numeric_limits<int>::max()), glm::ivec2(std::numeric_limits<int>::min())};
     const int last = std::min(within.max.y, static_cast<int>(rows.size()));
     for (int row = std::max(within.min.y, 0); row < within.max.y; ++row) {
@@ -102,6 +106,35 @@ ScreenCover::Box ScreenCover::Open(const Box& within) {
         open.max = glm::max(open.max, glm::ivec2(end, row + 1));
     }
     return open.IsEmpty() ? Box{} : open;
+}
+
+std::vector<ScreenCover::Box> ScreenCover::Hidden(const Box& within, size_t most) {
+    Merge();
+    // Rows that hide the same runs make one band, and each run a box of it.
+    std::vector<Box> boxes;
+    std::vector<glm::ivec2> band;
+    int bandStart = within.min.y;
+    const int last = std::min(within.max.y, static_cast<int>(rows.size()));
+    for (int row = std::max(within.min.y, 0); row <= last; ++row) {
+        std::vector<glm::ivec2> runs;
+        if (row < last) {
+            for (const glm::ivec2 run : rows[row]) {
+                const glm::ivec2 clipped(std::max(run.x, within.min.x), std::min(run.y, within.max.x));
+                if (clipped.x < clipped.y) runs.push_back(clipped);
+            }
+        }
+        if (runs == band) continue;
+        for (const glm::ivec2 run : band) boxes.push_back({{run.x, bandStart}, {run.y, row}});
+        band = std::move(runs);
+        bandStart = row;
+    }
+    const auto area = [](const Box& box) {
+        const glm::ivec2 sides = box.max - box.min;
+        return int64_t{sides.x} * sides.y;
+    };
+    std::ranges::sort(boxes, std::greater{}, area);
+    if (boxes.size() > most) boxes.resize(most);
+    return boxes;
 }
 
 }  // namespace engine

@@ -27,9 +27,12 @@ public:
     void Add(const DrawList& list);
     /// The smallest box that holds every pixel of `within` that nothing covers; empty when it is all covered.
     Box Open(const Box& within);
+    /// Boxes of `within` that the cover hides wholly, at most `most` of them, the largest first.
+    std::vector<Box> Hidden(const Box& within, size_t most);
     bool IsEmpty() const { return isEmpty; }
 
 private:
+    void Merge();
     void AddQuad(const std::array<Vec2, 4>& corners, Vec2 clipMin, Vec2 clipMax);
 
     glm::ivec2 pixels;

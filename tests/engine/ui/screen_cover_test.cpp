@@ -68,5 +68,20 @@ TEST(ScreenCover, GivesOnlyWhatLiesWithinTheCamerasOwnPixels) {
     EXPECT_EQ(cover.Open({{50, 10}, {150, 50}}), (ScreenCover::Box{{95, 10}, {150, 50}}));
 }
 
+TEST(ScreenCover, GivesTheBoxesThatItHidesWhollyTheLargestFirst) {
+    DrawList list;
+    // Two panels one over the other, and a gap between; the lower one the taller.
+    list.AddShape({}, {.area = {{398, 98}, {1522, 402}}, .from = colors::BLUE});
+    list.AddShape({}, {.area = {{398, 498}, {1522, 1002}}, .from = colors::BLUE});
+    ScreenCover cover(PIXELS);
+    cover.Add(list);
+    const ScreenCover::Box screen{{0, 0}, PIXELS};
+    EXPECT_EQ(cover.Open(screen), screen);
+    using Boxes = std::vector<ScreenCover::Box>;
+    EXPECT_EQ(cover.Hidden(screen, 4), (Boxes{{{40, 8}, {152, 58}}, {{40, 68}, {152, 98}}}));
+    EXPECT_EQ(cover.Hidden(screen, 1), (Boxes{{{40, 8}, {152, 58}}}));
+    EXPECT_EQ(cover.Hidden({{0, 0}, {100, 20}}, 4), (Boxes{{{40, 8}, {100, 20}}}));
+}
+
 }  // namespace
 }  // namespace engine
