@@ -818,6 +818,21 @@ TEST_F(KeptWorldTest, AStillCameraDrawsOnlyWhatMovesOverTheWorldItKeptAndThePict
     EXPECT_EQ(looked.drawCalls, 2) << "the square and its shadow";
 }
 
+TEST_F(KeptWorldTest, AWorldKeptUnderAPanelIsUsedOnlyWhileThePanelHidesTheSame) {
+    const Ref<Node> panel =
+        BuildLayout(R"(<Layout order="5"><Box size="1000 600" fill="#0000FF"/></Layout>)");
+    Play();
+    Play();
+    EXPECT_TRUE(Play().keptWorldReused) << "kept under the panel";
+    Step();
+    EXPECT_EQ(Look().pixels, LookWithoutKeeping().pixels);
+
+    panel->Destroy();
+    EXPECT_FALSE(Play().keptWorldReused) << "what the panel hid was never kept";
+    Step();
+    EXPECT_EQ(Look().pixels, LookWithoutKeeping().pixels);
+}
+
 TEST_F(KeptWorldTest, AnyChangeToTheCameraTheLightOrTheWorldDrawsItAllAgain) {
     const std::pair<std::string_view, std::function<void()>> CHANGES[] = {
         {"the camera turns", [&] { camera->node->SetRotation(Euler(21, 0, 0)); }},

@@ -30,6 +30,8 @@ struct KeptView {
     bool isScissored = false;
     glm::ivec2 targetSize{0};
     int samples = 0;
+    /// What the interface hides of the picture, which is left out of it.
+    std::vector<std::array<glm::ivec2, 2>> hidden;
 
     bool operator==(const KeptView&) const = default;
 };

@@ -314,7 +314,8 @@ StillWorldRule::Choice Painter3D::ChooseKeptWorld(const Camera& camera, const Ta
                          .scissor = scissor,
                          .isScissored = isScissored,
                          .targetSize = target.size,
-                         .samples = target.samples};
+                         .samples = target.samples,
+                         .hidden = target.hidden};
     std::vector<StillWorldRule::Candidate> candidates;
     std::vector<Item*> candidateItems;
     bool isGroundKeepable = true;
@@ -332,9 +333,8 @@ StillWorldRule::Choice Painter3D::ChooseKeptWorld(const Camera& camera, const Ta
     }
     if (!canCopy) canCopy = KeptWorld::CanCopy();
     StillWorldRule::Decision decision;
-    // A world kept under the interface would lack what it hides.
     if (Renderer::keepsStillWorld && isGroundKeepable)
-        decision = stillWorld.Decide(still, candidates, isPlayed, *canCopy && target.hidden.empty());
+        decision = stillWorld.Decide(still, candidates, isPlayed, *canCopy);
     if (decision.choice != StillWorldRule::Choice::DrawAll) {
         for (size_t i = 0; i < candidates.size(); ++i) {
             candidateItems[i]->isKept = decision.inWorld[i];
