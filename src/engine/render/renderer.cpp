@@ -95,6 +95,8 @@ void Copy(GLuint from, GLuint to, glm::ivec2 min, glm::ivec2 max) {
 
 /// A box for each draw of the interface's cover under a camera: more add a call each for less.
 constexpr size_t MOST_HIDDEN_BOXES = 8;
+/// A hidden box smaller than this share of the camera's picture, in its inverse, is drawn over as usual.
+constexpr int64_t SMALLEST_HIDDEN_SHARE = 16;
 
 std::vector<std::array<glm::ivec2, 2>> BoxesOf(const std::vector<ScreenCover::Box>& boxes) {
     std::vector<std::array<glm::ivec2, 2>> pairs;
@@ -156,7 +158,16 @@ public:
             open[i] = cover.IsEmpty() ? whole : cover.Open(whole);
             // Beside the drawing of the world in the few boxes open, its fragments under the interface are
             // thrown away before they are shaded.
-            if (!cover.IsEmpty() && !open[i].IsEmpty()) hidden[i] = cover.Hidden(open[i], MOST_HIDDEN_BOXES);
+            if (!cover.IsEmpty() && !open[i].IsEmpty()) {
+                hidden[i] = cover.Hidden(open[i], MOST_HIDDEN_BOXES);
+                // Only a page's panels: the small shapes of a HUD change as it plays, and each change would
+                // make a still camera draw its world again.
+                const glm::ivec2 sides = open[i].max - open[i].min;
+                std::erase_if(hidden[i], [&](const ScreenCover::Box& box) {
+                    const glm::ivec2 size = box.max - box.min;
+                    return int64_t{size.x} * size.y * SMALLEST_HIDDEN_SHARE < int64_t{sides.x} * sides.y;
+                });
+            }
         }
 
         std::vector<const Camera*> drawn;
