@@ -87,7 +87,6 @@ public:
     void SetTeams(const Team&, const Team&) override {}
     void EnableAutoPlay(bool) override {}
     void ResetAutoPlay() override {}
-    void ShowScoreBoard(const Score::Team&, int, std::function<void()> onClosed) override { Later(onClosed); }
     void EnableBatKitButton(bool) override {}
     void ShowSixDistanceOfNextSix(bool) override {}
     void HideSixDistance() override {}
@@ -134,9 +133,7 @@ public:
     void OnHitOut() override {}
     void OnMatchStart() override {}
     void OnMatchEnd() override {}
-    void OnSelectBowler() override {}
     void OnLastBallOfInnings() override {}
-    void OnSuperOver() override {}
     void OnIntroBowler(int) override {}
     void OnStartOfTheMatch() override {}
 
@@ -146,7 +143,6 @@ public:
     void PlayWicketSound() override {}
     void PlayBowlerSelectorSound() override {}
     void PlayBatInputSound() override {}
-    void PlayButtonSound() override {}
 
     void EnableBowlerCamera() override {}
     void EnableFielderCamera() override {}
@@ -239,7 +235,6 @@ public:
     void SetVariableTimeFactorBasedOnBatsmanPower(float) override {}
 
     void Inititalize(TeamRole) override {}
-    void EnableTutorial(bool) override {}
     void StartPlay() override {}
     void PlayerSelectedPitchAndDirection() override {}
     void PlayerSelectedBallToBowl() override {}
