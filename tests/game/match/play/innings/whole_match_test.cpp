@@ -2,6 +2,7 @@
 // seeded game and simulated time, and the book must add up as the laws of the game say it does.
 #include <fmt/format.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "game/match/play/innings/match_builder.h"
 #include "game/match/play/innings/match_manager.h"
+#include "game/match/play/innings/multiplayer_game_manager.h"
 #include "game/match/play/officials/score_controller.h"
 #include "game/player/economy/user_deck_manager.h"
 #include "game/player/platform/my_plugin_manager.h"
@@ -193,13 +195,72 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TheChaseEndsWithItsLastWicket",
              {.overs = 5, .wickets = 1, .seed = 3},
              "INDIA 44/0 (30), AUSTRALIA 19/1 (13)"},
-        Case{"SuperOver",
+        Case{"TheSuperOverFormat",
              {.format = GameData::SUPER_OVER, .overs = 1, .wickets = 2, .seed = 5},
              "INDIA 12/0 (6), AUSTRALIA 13/0 (5)"},
         Case{"TestSeries",
              {.format = GameData::TEST, .overs = 2, .seed = 3},
              "INDIA 11/0 (12), AUSTRALIA 12/0 (10)"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+/// The duel against the computer: the user bats, the computer's innings is made up ball by ball beside his,
+/// and level scores after the overs are settled by a super over.
+struct DuelCase {
+    const char* name;
+    unsigned seed;
+    /// "USER 11/0 (6), COMPUTER 8/2 (6)", a wicket costing the computer five runs.
+    const char* replayed;
+};
+
+void PrintTo(const DuelCase& duel, std::ostream* out) {
+    *out << duel.name;
+}
+
+class Duels : public WholeMatch, public testing::WithParamInterface<DuelCase> {};
+
+TEST_P(Duels, TheDuelsBookIsTheUsersAndLevelScoresGoToASuperOver) {
+    constexpr int OVERS = 1;
+    Load({.format = GameData::QUICK_MATCH, .overs = OVERS, .seed = GetParam().seed});
+    const Ref<Node> listener = Node::Create("Listener");
+    std::optional<int> leadAfterTheOvers;
+    Scene().story.overEnded.Add(listener.Get(), [&] {
+        if (!leadAfterTheOvers) leadAfterTheOvers = Scene().mpGameManager->AbsoluteScoreDifference();
+    });
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Match().PlayerAutoPlay(true);
+            return show->Duel().result.has_value();
+        },
+        600))
+        << "the duel is stuck after " << Book().BallsComplete() << " balls";
+
+    const DuelScore& score = show->Duel().result->score;
+    EXPECT_EQ(score.player.runs, Book().RunsTaken());
+    EXPECT_EQ(score.player.wickets, Book().Wickets());
+    EXPECT_EQ(score.player.balls, Book().BallsComplete());
+    // The overs' end is told only when another over follows them.
+    if (leadAfterTheOvers) {
+        EXPECT_EQ(*leadAfterTheOvers, 0) << "only level scores go to a super over";
+        EXPECT_EQ(score.player.balls, (OVERS + 1) * BALLS_PER_OVER);
+    } else {
+        EXPECT_EQ(score.player.balls, OVERS * BALLS_PER_OVER);
+        EXPECT_NE(score.player.runs, score.opponent.runs) << "level scores go to a super over";
+    }
+    EXPECT_EQ(score.opponent.balls, score.player.balls);
+    EXPECT_EQ(show->Duel().result->won, score.player.runs > score.opponent.runs);
+    EXPECT_EQ(
+        fmt::format("USER {}/{} ({}), COMPUTER {}/{} ({})", score.player.runs, score.player.wickets,
+                    score.player.balls, score.opponent.runs, score.opponent.wickets, score.opponent.balls),
+        GetParam().replayed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeded, Duels,
+    testing::Values(DuelCase{"Won", 1, "USER 11/0 (6), COMPUTER 8/2 (6)"},
+                    DuelCase{"Lost", 12, "USER 17/0 (6), COMPUTER 27/0 (6)"},
+                    DuelCase{"LevelThenASuperOver", 42, "USER 23/0 (12), COMPUTER 33/0 (12)"},
+                    DuelCase{"LevelThenASuperOverWithWickets", 60, "USER 17/0 (12), COMPUTER 22/3 (12)"}),
+    [](const testing::TestParamInfo<DuelCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game
