@@ -1,5 +1,6 @@
 #include "game/player/data/card_squads.h"
 
+#include <functional>
 #include <set>
 
 #include "base/strings.h"
@@ -72,6 +73,53 @@ Lineup PublishedFranchiseLineup() {
     return LineupOf(StoredSquad<IplTeamFromOpponent>().players);
 }
 
+int ShirtOf(const PlayerCard& card) {
+    return ParseInt(card.jerseynum).value_or(0);
+}
+
+bool Fields(const std::vector<Player>& side, const PlayerCard& card) {
+    return std::ranges::count(side, ParseInt(card.id).value_or(0), &Player::id) > 0;
+}
+
+/// The first card of the catalogue of that one's role that `taken` leaves, of his grade and his kind of
+/// bowling where one is free, else of his grade; null when none is. A new player's first match is scripted
+/// for pace, so a seamer's place goes to a seamer.
+const PlayerCard* StandInFor(const PlayerCard& card, const std::function<bool(const PlayerCard&)>& taken) {
+    const std::vector<PlayerCard>& catalogue = Bank().myPlayerCardPack.playerCards;
+    enum Likeness { SameGradeAndBowling, SameGrade, SameRole };
+    for (const Likeness likeness : {SameGradeAndBowling, SameGrade, SameRole}) {
+        const auto standIn = std::ranges::find_if(catalogue, [&](const PlayerCard& each) {
+            return RoleOf(each) == RoleOf(card) &&
+                   (likeness == SameRole || each.card_grade == card.card_grade) &&
+                   (likeness != SameGradeAndBowling || each.bowlingtype == card.bowlingtype) && !taken(each);
+        });
+        if (standIn != catalogue.end()) return &*standIn;
+    }
+    return nullptr;
+}
+
+/// The computer's dealt teams were written without knowing whose cards the user would hold: each of his
+/// eleven that it deals gives his place and level to a stand-in, so that no man bowls against his own side.
+void KeepTheUsersCardsOut(Lineup& lineup) {
+    const std::vector<Player> users = LoadPlayerTeamData();
+    std::vector<const PlayerCard*> cards;
+    for (const auto& [name, level] : lineup) cards.push_back(Bank().OppoCardWithName(name));
+    for (size_t place = 0; place < lineup.size(); ++place) {
+        if (!cards[place] || !Fields(users, *cards[place])) continue;
+        const auto taken = [&](const PlayerCard& each) {
+            const auto wornBy = [&](const PlayerCard* mate) {
+                return mate && mate != cards[place] && ShirtOf(*mate) == ShirtOf(each);
+            };
+            return Fields(users, each) || std::ranges::count(cards, &each) > 0 ||
+                   std::ranges::any_of(cards, wornBy);
+        };
+        if (const PlayerCard* standIn = StandInFor(*cards[place], taken)) {
+            cards[place] = standIn;
+            lineup[place].PlayerName = standIn->name;
+        }
+    }
+}
+
 Lineup ComputerTeamLineup() {
     const std::vector<OppoTeam_KVRLive>& teams = BuiltIn::ComputerTeams().oppoteamdata;
     Lineup lineup;
@@ -79,6 +127,7 @@ Lineup ComputerTeamLineup() {
          teams.at(std::min<size_t>(std::max(iAITeamID, 0), teams.size() - 1)).Players()) {
         lineup.push_back(OppoFinalTeam_KVRLive::FromText(entry));
     }
+    KeepTheUsersCardsOut(lineup);
     return lineup;
 }
 
@@ -248,29 +297,20 @@ std::vector<Player> LoadOppoTeamData(const Lineup& lineup) {
 }
 
 void KeepOutOfTheOtherSide(std::vector<Player>& eleven, const std::vector<Player>& other) {
-    const auto fields = [](const std::vector<Player>& side, const PlayerCard& card) {
-        return std::ranges::count(side, ParseInt(card.id).value_or(0), &Player::id) > 0;
-    };
-    const std::vector<PlayerCard>& catalogue = Bank().myPlayerCardPack.playerCards;
     for (Player& player : eleven) {
         if (std::ranges::count(other, player.id, &Player::id) == 0) continue;
+        const std::vector<PlayerCard>& catalogue = Bank().myPlayerCardPack.playerCards;
         const auto card = std::ranges::find(catalogue, std::to_string(player.id), &Card::id);
         if (card == catalogue.end()) continue;
         // Nor may the stand-in wear a shirt number that one of his new team-mates has on his back.
-        const auto clashes = [&](const PlayerCard& each) {
-            const int shirt = ParseInt(each.jerseynum).value_or(0);
-            return std::ranges::any_of(
+        const auto taken = [&](const PlayerCard& each) {
+            const int shirt = ShirtOf(each);
+            const bool clashes = std::ranges::any_of(
                 eleven, [&](const Player& mate) { return mate.id != player.id && mate.jerseyNum == shirt; });
+            return Fields(eleven, each) || Fields(other, each) || clashes;
         };
-        const auto free = [&](bool sameGrade) {
-            return std::ranges::find_if(catalogue, [&](const PlayerCard& each) {
-                return RoleOf(each) == RoleOf(*card) && (!sameGrade || each.card_grade == card->card_grade) &&
-                       !fields(eleven, each) && !fields(other, each) && !clashes(each);
-            });
-        };
-        auto standIn = free(true);
-        if (standIn == catalogue.end()) standIn = free(false);
-        if (standIn == catalogue.end()) continue;
+        const PlayerCard* standIn = StandInFor(*card, taken);
+        if (!standIn) continue;
         Player replacement = PlayerFromCard(*standIn, player.levelNo, player.battingOrder, player.teamId);
         replacement.isCaptain = player.isCaptain;
         player = std::move(replacement);

@@ -27,9 +27,14 @@ protected:
     }
 
     static std::string Opener(const Lineup& lineup) { return lineup.at(0).PlayerName; }
-    static std::string ComputerOpener() {
-        return OppoFinalTeam_KVRLive::FromText(BuiltIn::ComputerTeams().oppoteamdata.at(iAITeamID).Player1)
-            .PlayerName;
+    /// The opener of the computer team that stands in, as it takes the field.
+    static std::string ComputerOpener() { return Opener(LoadAITeams()); }
+    /// A computer team as the built-in list deals it, before it gives up the user's cards.
+    static Lineup AsDealt(int team) {
+        Lineup lineup;
+        for (const std::string& entry : BuiltIn::ComputerTeams().oppoteamdata.at(size_t(team)).Players())
+            lineup.push_back(OppoFinalTeam_KVRLive::FromText(entry));
+        return lineup;
     }
 
     Ref<XMLGamePlayers> database = Node::Create("Teams")->Add<XMLGamePlayers>();
@@ -157,6 +162,40 @@ TEST_F(Teams, APeersSquadIsFieldedOnlyWhenItIsSound) {
     iAITeamID = 0;
 }
 
+TEST_F(Teams, AComputerTeamFieldsNoneOfTheUsersOwnEleven) {
+    std::set<std::string> mine;
+    for (const Player& player : LoadPlayerTeamData()) mine.insert(ToUpper(player.name));
+    ASSERT_EQ(mine.size(), size_t(ELEVEN));
+    const std::vector<OppoTeam_KVRLive>& teams = BuiltIn::ComputerTeams().oppoteamdata;
+    int dealtTheUsersCards = 0;
+    for (int team = 0; team < std::ssize(teams); ++team) {
+        for (const auto& [name, level] : AsDealt(team)) dealtTheUsersCards += mine.contains(ToUpper(name));
+        iAITeamID = team;
+        const Lineup lineup = LoadAITeams();
+        const Lineup dealt = AsDealt(team);
+        ASSERT_EQ(lineup.size(), dealt.size());
+        std::set<std::string> theirs;
+        for (size_t place = 0; place < lineup.size(); ++place) {
+            const auto& [name, level] = lineup[place];
+            theirs.insert(ToUpper(name));
+            EXPECT_FALSE(mine.contains(ToUpper(name)))
+                << name << " plays for both sides, computer team " << team;
+            const PlayerCard* standIn = Bank().OppoCardWithName(name);
+            const PlayerCard* was = Bank().OppoCardWithName(dealt[place].PlayerName);
+            ASSERT_TRUE(standIn && was) << name;
+            EXPECT_EQ(RoleOf(*standIn), RoleOf(*was)) << name << " in place of " << was->name;
+            EXPECT_EQ(level, dealt[place].PlayerLevel) << name;
+            // The first team serves a newcomer's first match, whose deliveries are scripted for pace.
+            if (team == 0) EXPECT_EQ(standIn->bowlingtype, was->bowlingtype) << name;
+        }
+        EXPECT_EQ(theirs.size(), lineup.size()) << "a man twice in computer team " << team;
+        EXPECT_EQ(LoadOppoTeamData(lineup).size(), lineup.size())
+            << "every stand-in is a card, team " << team;
+    }
+    iAITeamID = 0;
+    EXPECT_GT(dealtTheUsersCards, 0) << "no computer team holds one of the user's cards: nothing was tried";
+}
+
 TEST_F(Teams, ARematchCardTakesThePlaceOfTheWeakestOfItsKind) {
     const auto batsman = [](int id, int level) {
         return Player{.id = id, .battingSkill = 70, .levelNo = level};
@@ -190,23 +229,23 @@ TEST_F(Teams, ARematchCardTakesThePlaceOfTheWeakestOfItsKind) {
     EXPECT_EQ(database->GetOpponentTeamCaptain().levelNo, 12);
 }
 
-// A two-innings match on a profile with cards set them against a computer team that could hold one of them.
-TEST_F(Teams, NamedAsTwoNationsAManPlaysForOneSideOnly) {
+// A match on a profile with cards sets them against a computer team that could hold one of them.
+TEST_F(Teams, AgainstTheComputerAManPlaysForOneSideOnlyInEveryFormat) {
     const auto cardOf = [](const Player& player) {
         return Bank().PlayerCardWithId(std::to_string(player.id));
     };
     int sharing = 0;
-    for (const int format : {TEST, QUICK_MATCH}) {
+    for (const int format : {TEST, QUICK_MATCH, MULTIPLAYER_SCORE}) {
         Preferences::SetInt(PREFS_MATCH_FORMAT, format);
         for (iAITeamID = 0; iAITeamID < std::ssize(BuiltIn::ComputerTeams().oppoteamdata); ++iAITeamID) {
-            const std::vector<Player> listed = LoadOppoTeamData(LoadAITeams());
+            const std::vector<Player> listed = LoadOppoTeamData(AsDealt(iAITeamID));
             database->LoadAllPlayers();
             const std::vector<int> mine = Ids(database->GetMyCurrentTeamPlayers());
             const std::vector<Player>& his = database->GetMyOpponentTeamPlayers();
             ASSERT_EQ(his.size(), listed.size());
             for (size_t place = 0; place < his.size(); ++place) {
                 const bool shared = std::ranges::count(mine, listed[place].id) > 0;
-                if (format == QUICK_MATCH || !shared) {
+                if (!shared) {
                     EXPECT_EQ(his[place].id, listed[place].id) << "team " << iAITeamID << " place " << place;
                     continue;
                 }
