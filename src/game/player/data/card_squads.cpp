@@ -81,42 +81,58 @@ bool Fields(const std::vector<Player>& side, const PlayerCard& card) {
     return std::ranges::count(side, ParseInt(card.id).value_or(0), &Player::id) > 0;
 }
 
-/// The first card of the catalogue of that one's role that `taken` leaves, of his grade and his kind of
-/// bowling where one is free, else of his grade; null when none is. A new player's first match is scripted
-/// for pace, so a seamer's place goes to a seamer.
+/// The first card of the catalogue of that one's role that `taken` leaves: of his grade and his kind of
+/// bowling where one is free, else of his kind of bowling, else of his grade; null when none is. A new
+/// player's first match is scripted for pace, so a seamer's place goes to a seamer.
 const PlayerCard* StandInFor(const PlayerCard& card, const std::function<bool(const PlayerCard&)>& taken) {
     const std::vector<PlayerCard>& catalogue = Bank().myPlayerCardPack.playerCards;
-    enum Likeness { SameGradeAndBowling, SameGrade, SameRole };
-    for (const Likeness likeness : {SameGradeAndBowling, SameGrade, SameRole}) {
+    constexpr std::pair<bool, bool> GRADE_AND_BOWLING[] = {
+        {true, true}, {false, true}, {true, false}, {false, false}};
+    for (const auto [sameGrade, sameBowling] : GRADE_AND_BOWLING) {
         const auto standIn = std::ranges::find_if(catalogue, [&](const PlayerCard& each) {
-            return RoleOf(each) == RoleOf(card) &&
-                   (likeness == SameRole || each.card_grade == card.card_grade) &&
-                   (likeness != SameGradeAndBowling || each.bowlingtype == card.bowlingtype) && !taken(each);
+            return RoleOf(each) == RoleOf(card) && (!sameGrade || each.card_grade == card.card_grade) &&
+                   (!sameBowling || each.bowlingtype == card.bowlingtype) && !taken(each);
         });
         if (standIn != catalogue.end()) return &*standIn;
     }
     return nullptr;
 }
 
-/// The computer's dealt teams were written without knowing whose cards the user would hold: each of his
-/// eleven that it deals gives his place and level to a stand-in, so that no man bowls against his own side.
+/// The computer's dealt teams were written without knowing whose cards the user would hold: each card of
+/// his that one deals gives its place and level to a stand-in, so that nobody bowls at his own owner. A man
+/// he fields goes even when only another of his cards can stand in; one he holds in reserve stays when no
+/// other card is free.
 void KeepTheUsersCardsOut(Lineup& lineup) {
-    const std::vector<Player> users = LoadPlayerTeamData();
+    const std::vector<Player> fielded = LoadPlayerTeamData();
+    std::set<std::string> held;
+    if (UserDeckManager::Instance) {
+        for (const UserPlayerCard& owned : UserDeckManager::Instance->MyPlayerCards)
+            if (owned.playerCard) held.insert(owned.playerCard->id);
+    }
+    const auto holds = [&](const PlayerCard& card) {
+        return held.contains(card.id) || Fields(fielded, card);
+    };
+
     std::vector<const PlayerCard*> cards;
     for (const auto& [name, level] : lineup) cards.push_back(Bank().OppoCardWithName(name));
     for (size_t place = 0; place < lineup.size(); ++place) {
-        if (!cards[place] || !Fields(users, *cards[place])) continue;
-        const auto taken = [&](const PlayerCard& each) {
+        if (!cards[place] || !holds(*cards[place])) continue;
+        const auto takenBesides = [&](const PlayerCard& each) {
             const auto wornBy = [&](const PlayerCard* mate) {
                 return mate && mate != cards[place] && ShirtOf(*mate) == ShirtOf(each);
             };
-            return Fields(users, each) || std::ranges::count(cards, &each) > 0 ||
-                   std::ranges::any_of(cards, wornBy);
+            return std::ranges::count(cards, &each) > 0 || std::ranges::any_of(cards, wornBy);
         };
-        if (const PlayerCard* standIn = StandInFor(*cards[place], taken)) {
-            cards[place] = standIn;
-            lineup[place].PlayerName = standIn->name;
+        const PlayerCard* standIn = StandInFor(
+            *cards[place], [&](const PlayerCard& each) { return holds(each) || takenBesides(each); });
+        if (!standIn && Fields(fielded, *cards[place])) {
+            standIn = StandInFor(*cards[place], [&](const PlayerCard& each) {
+                return Fields(fielded, each) || takenBesides(each);
+            });
         }
+        if (!standIn) continue;
+        cards[place] = standIn;
+        lineup[place].PlayerName = standIn->name;
     }
 }
 

@@ -162,38 +162,60 @@ TEST_F(Teams, APeersSquadIsFieldedOnlyWhenItIsSound) {
     iAITeamID = 0;
 }
 
-TEST_F(Teams, AComputerTeamFieldsNoneOfTheUsersOwnEleven) {
-    std::set<std::string> mine;
-    for (const Player& player : LoadPlayerTeamData()) mine.insert(ToUpper(player.name));
-    ASSERT_EQ(mine.size(), size_t(ELEVEN));
+TEST_F(Teams, AComputerTeamDealsNoneOfTheUsersCardsAndNeverOneHeFields) {
+    const auto idsOf = [](const auto& cards, auto idOf) {
+        std::set<std::string> ids;
+        for (const auto& card : cards) ids.insert(idOf(card));
+        return ids;
+    };
+    const std::set<std::string> eleven =
+        idsOf(LoadPlayerTeamData(), [](const Player& player) { return std::to_string(player.id); });
+    ASSERT_EQ(eleven.size(), size_t(ELEVEN));
     const std::vector<OppoTeam_KVRLive>& teams = BuiltIn::ComputerTeams().oppoteamdata;
-    int dealtTheUsersCards = 0;
-    for (int team = 0; team < std::ssize(teams); ++team) {
-        for (const auto& [name, level] : AsDealt(team)) dealtTheUsersCards += mine.contains(ToUpper(name));
-        iAITeamID = team;
-        const Lineup lineup = LoadAITeams();
-        const Lineup dealt = AsDealt(team);
-        ASSERT_EQ(lineup.size(), dealt.size());
-        std::set<std::string> theirs;
-        for (size_t place = 0; place < lineup.size(); ++place) {
-            const auto& [name, level] = lineup[place];
-            theirs.insert(ToUpper(name));
-            EXPECT_FALSE(mine.contains(ToUpper(name)))
-                << name << " plays for both sides, computer team " << team;
-            const PlayerCard* standIn = Bank().OppoCardWithName(name);
-            const PlayerCard* was = Bank().OppoCardWithName(dealt[place].PlayerName);
-            ASSERT_TRUE(standIn && was) << name;
-            EXPECT_EQ(RoleOf(*standIn), RoleOf(*was)) << name << " in place of " << was->name;
-            EXPECT_EQ(level, dealt[place].PlayerLevel) << name;
-            // The first team serves a newcomer's first match, whose deliveries are scripted for pace.
-            if (team == 0) EXPECT_EQ(standIn->bowlingtype, was->bowlingtype) << name;
+    // The first team, which meets a newcomer, in reserve; then every card there is.
+    std::vector<PlayerCard*> reserves;
+    for (const auto& [name, level] : AsDealt(0)) reserves.push_back(Bank().OppoCardWithName(name));
+    for (const bool holdsEveryCard : {false, true}) {
+        if (holdsEveryCard) {
+            reserves.clear();
+            for (PlayerCard& card : Bank().myPlayerCardPack.playerCards) reserves.push_back(&card);
         }
-        EXPECT_EQ(theirs.size(), lineup.size()) << "a man twice in computer team " << team;
-        EXPECT_EQ(LoadOppoTeamData(lineup).size(), lineup.size())
-            << "every stand-in is a card, team " << team;
+        for (PlayerCard* card : reserves) {
+            if (!idsOf(Deck().MyPlayerCards, [](const auto& held) {
+                     return held.playerCard->id;
+                 }).contains(card->id))
+                Deck().AddPlayerCardToDeck(card, 1);
+        }
+        const std::set<std::string> held =
+            idsOf(Deck().MyPlayerCards, [](const UserPlayerCard& card) { return card.playerCard->id; });
+        // With every card held, a reserve is all that can stand in for a man of the eleven.
+        const std::set<std::string>& barred = holdsEveryCard ? eleven : held;
+        int dealtTheUsersCards = 0;
+        for (int team = 0; team < std::ssize(teams); ++team) {
+            iAITeamID = team;
+            const Lineup lineup = LoadAITeams();
+            const Lineup dealt = AsDealt(team);
+            ASSERT_EQ(lineup.size(), dealt.size());
+            std::set<std::string> theirs;
+            for (size_t place = 0; place < lineup.size(); ++place) {
+                const PlayerCard* standIn = Bank().OppoCardWithName(lineup[place].PlayerName);
+                const PlayerCard* was = Bank().OppoCardWithName(dealt[place].PlayerName);
+                ASSERT_TRUE(standIn && was) << lineup[place].PlayerName;
+                dealtTheUsersCards += barred.contains(was->id);
+                theirs.insert(standIn->id);
+                EXPECT_FALSE(barred.contains(standIn->id))
+                    << standIn->name << " is the user's and plays for computer team " << team;
+                EXPECT_EQ(RoleOf(*standIn), RoleOf(*was)) << standIn->name << " in place of " << was->name;
+                EXPECT_EQ(lineup[place].PlayerLevel, dealt[place].PlayerLevel) << standIn->name;
+                // The first team serves a newcomer's first match, whose deliveries are scripted for pace.
+                if (team == 0 && !holdsEveryCard) EXPECT_EQ(standIn->bowlingtype, was->bowlingtype);
+            }
+            EXPECT_EQ(theirs.size(), lineup.size()) << "a man twice in computer team " << team;
+        }
+        EXPECT_GT(dealtTheUsersCards, ELEVEN)
+            << "hardly any of the user's cards were dealt: little was tried";
     }
     iAITeamID = 0;
-    EXPECT_GT(dealtTheUsersCards, 0) << "no computer team holds one of the user's cards: nothing was tried";
 }
 
 TEST_F(Teams, ARematchCardTakesThePlaceOfTheWeakestOfItsKind) {
@@ -229,7 +251,7 @@ TEST_F(Teams, ARematchCardTakesThePlaceOfTheWeakestOfItsKind) {
     EXPECT_EQ(database->GetOpponentTeamCaptain().levelNo, 12);
 }
 
-// A match on a profile with cards sets them against a computer team that could hold one of them.
+// A match on a profile with cards sets them against a computer team that could deal one of them.
 TEST_F(Teams, AgainstTheComputerAManPlaysForOneSideOnlyInEveryFormat) {
     const auto cardOf = [](const Player& player) {
         return Bank().PlayerCardWithId(std::to_string(player.id));
@@ -240,7 +262,9 @@ TEST_F(Teams, AgainstTheComputerAManPlaysForOneSideOnlyInEveryFormat) {
         for (iAITeamID = 0; iAITeamID < std::ssize(BuiltIn::ComputerTeams().oppoteamdata); ++iAITeamID) {
             const std::vector<Player> listed = LoadOppoTeamData(AsDealt(iAITeamID));
             database->LoadAllPlayers();
-            const std::vector<int> mine = Ids(database->GetMyCurrentTeamPlayers());
+            std::vector<int> mine = Ids(database->GetMyCurrentTeamPlayers());
+            for (const UserPlayerCard& held : Deck().MyPlayerCards)
+                mine.push_back(ParseInt(held.playerCard->id).value_or(0));
             const std::vector<Player>& his = database->GetMyOpponentTeamPlayers();
             ASSERT_EQ(his.size(), listed.size());
             for (size_t place = 0; place < his.size(); ++place) {
