@@ -80,7 +80,8 @@ double MeasureASavesStep(int saves, std::string_view label) {
     const double within = load.at("relayed").at("p99Ms").get<double>();
     const std::string step = fmt::format("{} saves a second{}: ", saves, label);
     Report(step + "relayed, 99 % within", within, "ms");
-    // Told "busy", a player holds its saves, so fewer go on the wire than its players make.
+    // A player sends one save at a time, and none for a while after a "busy", so fewer go on the wire than
+    // its players make.
     Report(step + "saves sent", load.at("saves").at("sentPerSecond"), "a second");
     Report(step + "saves taken", load.at("saves").at("perSecond"), "a second");
     Report(step + "saves refused as busy", load.at("saves").at("refused"), "");

@@ -344,7 +344,8 @@ TEST_F(RenderTest, MipmapsDrawnLevelByLevelAreGlsOwnToTheBit) {
     base::RandomSource random(7);
     for (const glm::ivec2 size :
          {glm::ivec2(8, 8), glm::ivec2(16, 4), glm::ivec2(5, 3), glm::ivec2(7, 1), glm::ivec2(12, 64),
-          glm::ivec2(48, 256), glm::ivec2(96, 21), glm::ivec2(3, 3)}) {
+          glm::ivec2(48, 256), glm::ivec2(96, 21), glm::ivec2(3, 3), glm::ivec2(221, 96), glm::ivec2(342, 96),
+          glm::ivec2(113, 96), glm::ivec2(1024, 512)}) {
         for (const bool isWhite : {false, true}) {
             Bitmap bitmap{size.x, size.y, std::vector<uint8_t>(size_t(size.x) * size.y * 4)};
             for (size_t i = 0; i < bitmap.pixels.size(); i += 4) {

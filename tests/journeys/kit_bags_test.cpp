@@ -60,7 +60,8 @@ TEST(KitBags, AWonBagRunsOnTheServersClockAndOpensOnceItIsDone) {
         TapSettled(game, "message/ok");
         TapSettled(game, "kitBagPopUp/startTimer");
         game.Run(0.2f);
-        EXPECT_EQ(game.TextOf("kitBagPopUp/timer/time"), "2h:59m:59s");
+        // The bag's end is stored to the whole second, so a fifth of a second on may read one further.
+        EXPECT_THAT(game.TextOf("kitBagPopUp/timer/time"), testing::AnyOf("2h:59m:59s", "2h:59m:58s"));
         // Both bags wait alike, so the later slot is the one that Play turns to.
         EXPECT_TRUE(game.Find("slot1/running"));
 

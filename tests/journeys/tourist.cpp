@@ -190,7 +190,7 @@ void ExpectStillThere(const std::vector<SeenWidget>& widgets, const std::vector<
 }  // namespace
 
 void Tourist::LookAtEverySize(std::string_view name) {
-    // A few frames at each size, and no more: a carousel that turns meanwhile would lose its labels as well.
+    // A few frames at each size, and no more: what counts down or turns by itself would change meanwhile.
     constexpr float FRAMES_AT_EACH_SIZE = 0.05f;
     game.Run(1);
     const auto before = Labels(game.Widgets());
@@ -207,6 +207,8 @@ void Tourist::LookAtEverySize(std::string_view name) {
     Look(name, FRAMES_AT_EACH_SIZE);
     const auto after = Labels(game.Widgets());
     for (const auto& [path, words] : before) {
+        // A carousel may turn its page between the two looks, however few the frames.
+        if (base::Contains(path, "/carousel/")) continue;
         const auto found = after.find(path);
         EXPECT_TRUE(found != after.end() && found->second == words)
             << path << " (\"" << base::Join(words, " ") << "\") was lost on resizing the window, in " << name;

@@ -170,14 +170,13 @@ Routine BackendManager2::SendLogOutToOtherFbDevice(std::string token) {
 
 Routine BackendManager2::CheckIfFacebookIdIsLinked() {
     const auto link = co_await TheBackend().Read(LinkPath());
+    if (!link.Succeeded()) SendLogToServer("ERROR :on launch check if facebook id is linked error");
     Report(Loading_21);
-    if (!link.Succeeded()) {
-        SendLogToServer("ERROR :on launch check if facebook id is linked error");
-        co_return Fail("ERROR :FB Login On Launch error with database link");
-    }
-    // No device at all is another device; a device without a name is a broken record, and the time-out
-    // ends the attempt.
-    const std::string linkedDevice = link.Result().is_null() ? "empty" : TextOf(link);
+    // No device at all is another device. A link that cannot be read, or a device without a name, is broken:
+    // the launch goes no further, and the time-out ends the attempt.
+    const std::string linkedDevice = !link.Succeeded()         ? ""
+                                     : link.Result().is_null() ? "empty"
+                                                               : TextOf(link);
     if (linkedDevice.empty()) co_return SendLogToServer("ERROR :FB Login On Launch error with database link");
     if (linkedDevice != myDeviceId) {
         isLoggedOutDueToOtherFb = true;

@@ -48,6 +48,9 @@ void LeaderBooardUiManager::OnBind() {
     }
     OnClick("error/ok", &LeaderBooardUiManager::CloseErrorMessage);
     AnswerBackKey("League", bg, [this] { CloseLeaderBoardPanel(); });
+    // The welcome has one way on, to the table; a press that left the league from it would leave the
+    // newcomer to be welcomed again.
+    AnswerBackKey("LeagueWelcome", panel_welcome, [this] { CloseWelcomePanel(); });
 
     const auto closes = [this](BackLayer layer, Ref<Node> panel, const char* button,
                                std::function<void()> close) {

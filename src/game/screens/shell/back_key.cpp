@@ -23,6 +23,7 @@ constexpr std::string_view LAYERS[] = {
     "LeagueRelegated",
     "LeagueOver",
     "LeagueDivisions",
+    "LeagueWelcome",
     "League",
     // Waits and reveals that the key cannot cut short. Until the first run is over, it stops here too.
     "Busy",

@@ -89,6 +89,22 @@ TEST_F(LeagueScreen, ListsANewcomerOnceHisFirstGainIsTakenAndAfterTheNextLaunch)
     EXPECT_FALSE(Screen().node->Find("divisions")->IsActive());
 }
 
+TEST_F(LeagueScreen, TheBackKeyOnTheWelcomeLeadsOnToTheTableAsItsButtonDoes) {
+    Preferences::SetInt("ShowedLeaderBoard", 0);
+    Screen().CheckForPromotionAndRelegation();
+    RunFor(1);
+    ASSERT_TRUE(CanTap("welcome/ok"));
+    PressBack();
+    RunFor(1);
+    EXPECT_FALSE(Screen().node->Find("welcome")->IsActive());
+    EXPECT_TRUE(Screen().IsOpen()) << "the press closes the welcome, not the league beneath it";
+    EXPECT_EQ(TextOf("table/row/playerName"), Deck().NickName);
+    EXPECT_EQ(Preferences::GetInt("ShowedLeaderBoard"), 1) << "the welcome has been seen";
+    PressBack();
+    RunFor(1);
+    EXPECT_FALSE(Screen().IsOpen());
+}
+
 TEST_F(LeagueScreen, AGainTheServerRefusedIsSentAgainAndCountsOnce) {
     // A banned player can write nothing, as a full disk lets the server write nothing.
     Admin({"ban", BackendManager2::GetUserID()});

@@ -48,7 +48,7 @@ protected:
         online.reset();
     }
 
-    void Launch(const TempFolder& device) {
+    void Launch(const TempFolder& device, float settlingSeconds = 2) {
         Quit();
         const auto serve = [this] { return server && !servedByTest && server->Serve(); };
         online.emplace(services::Services::Options{device.GetPath(), address, serve});
@@ -61,7 +61,7 @@ protected:
             if (scene == scenes::MAIN_MENU) MainLoaderUIManager::Instance->CloseLoaderUi();
         });
         Scenes::Load(scenes::LOADER);
-        RunFor(2);
+        RunFor(settlingSeconds);
     }
 
     void Launch() { Launch(profile); }
@@ -397,6 +397,31 @@ TEST_F(StartUp, ASocialLaunchWithABrokenLinkGoesNoFurtherAndWithNoneLogsOut) {
     Admin({"set", link, "null"});
     Launch(otherDevice);
     EXPECT_EQ(TextOf("loggedOut/panel/body/message"), "You have been logged out from Facebook");
+}
+
+// A link that cannot be read at all is as broken: the launch waits there for the time-out too.
+TEST_F(StartUp, ASocialLaunchWhoseLinkCannotBeReadGoesNoFurther) {
+    AccountFromOtherDevice();
+    Quit();
+    Launch(otherDevice, 0);
+    // The link's read is on its way when the server goes.
+    ASSERT_TRUE(RunUntil([] { return Reported("Loading_10") > 0; }, 30));
+    server.reset();
+    RunFor(10);
+    EXPECT_GT(Reported("Loading_21"), 0) << "the read has failed";
+    EXPECT_FALSE(OnScreen("timeOut/panel/body/message")) << "no error page before the time-out";
+    EXPECT_FALSE(OnScreen("loggedOut/panel/body/message"));
+    EXPECT_FALSE(IsPlaying());
+    RunFor(40);
+    EXPECT_EQ(TextOf("timeOut/panel/body/message"), "Server timeout error, Try logging in again.");
+
+    StartServer();
+    TapAndWait("feedback");
+    RunFor(2);
+    const std::string logs = Admin({"logs"});
+    EXPECT_TRUE(Contains(logs, "ERROR :on launch check if facebook id is linked error"));
+    EXPECT_TRUE(Contains(logs, "ERROR :FB Login On Launch error with database link"));
+    EXPECT_TRUE(Contains(logs, "ERROR: LOADING TIME OUT ERROR"));
 }
 
 class AccountChoice : public StartUp,

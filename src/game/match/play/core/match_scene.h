@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "game/match/play/core/ball_story.h"
+#include "game/match/play/core/match_facts.h"
 #include "game/records/fwd.h"
 
 namespace game {
@@ -101,6 +103,11 @@ struct MatchScene {
     Ref<BowlerChoice> bowlerChoice;
     Ref<TimingBar> timingBar;
     Ref<TutorialSwitch> tutorial;
+
+    /// The match as it stands, which the match manager keeps and the show reads.
+    MatchFacts facts;
+    /// What happened in each ball, told by the match manager to whoever follows it.
+    BallStory story;
 
     /// Makes this the match that `CurrentMatch` answers with, until the next one is built.
     void MakeCurrent() const;

@@ -33,16 +33,9 @@ public:
     virtual void OnHitOut() = 0;
     virtual void OnMatchStart() = 0;
     virtual void OnMatchEnd() = 0;
-    virtual void OnMissTiming() = 0;
     virtual void OnSelectBowler() = 0;
     virtual void OnLastBallOfInnings() = 0;
     virtual void OnSuperOver() = 0;
-    virtual void OnHitZero() = 0;
-    virtual void OnHitOne() = 0;
-    virtual void OnHitTwo() = 0;
-    virtual void OnHitThree() = 0;
-    virtual void OnHitFour() = 0;
-    virtual void OnHitSix(bool isHelicopter) = 0;
     virtual void OnIntroBowler(int id) = 0;
     virtual void OnStartOfTheMatch() = 0;
 
@@ -71,11 +64,9 @@ public:
     virtual void EnableBowlerCamera() = 0;
     virtual void EnableFielderCamera() = 0;
     virtual void EnableCutSceneCamera() = 0;
-    virtual void DelayEnableFielderCamera(float delay) = 0;
     // These two only start their shot: switch to the cut-scene camera first.
     virtual void PlayCutSceneKVRLive() = 0;
     virtual void WicketCelebrationCutSceneKVRLive() = 0;
-    virtual void BallReachedBoundary() = 0;
 
     /// The cut-scene camera's wide view of the whole ground, and its look at the covers coming on.
     virtual void GroundCompleteView() = 0;
@@ -84,10 +75,6 @@ public:
     virtual void SetProCamProperties() = 0;
     virtual void PlayBowlingAnimation(BowlingType bowlingType, BowlingSide bowlingSide) = 0;
     virtual void FocusPitchTargetSelection() = 0;
-    /// The follow view, told that the stumps were struck; and whether it rides the wire above the ground,
-    /// which follows a struck ball at once.
-    virtual void BallHitStump(Vec3 hitPosition) = 0;
-    virtual bool IsFollowingFromTheWire() const = 0;
     /// The close look at an appeal: at broken stumps from the bowled view, or at the ball from the default
     /// one.
     virtual void LookAtBrokenWicket(Vec3 target, Vec3 stumps, float fov) = 0;

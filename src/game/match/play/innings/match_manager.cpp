@@ -1,7 +1,7 @@
 #include "game/match/play/innings/match_manager.h"
 #include "game/match/play/core/stadium_parts.h"
 #include "game/match/play/fielding/field_panel.h"
-#include "game/match/play/innings/tutorial_switch.h"
+#include "game/match/play/officials/tutorial_switch.h"
 
 #include "base/clock.h"
 #include "engine/host/application.h"
@@ -43,10 +43,6 @@ int FirstId(const std::vector<Score::BowlersInfo>& bowlers) {
 
 const Score& MatchManager::Book() const {
     return scene.scoreController->GetScore();
-}
-
-bool MatchManager::IsMultiplayerMode() const {
-    return matchFormat == GameData::MULTIPLAYER_SCORE || matchFormat == GameData::QUICK_MATCH;
 }
 
 Kit MatchManager::SideKit(TeamRole side) const {
@@ -133,18 +129,6 @@ bool MatchManager::IsDugoutEligible() const {
            !IsReachedHalfCentury(GetStrikerScore());
 }
 
-void MatchManager::SetStriker(int id) {
-    scene.scoreController->SetStriker(id);
-}
-
-void MatchManager::SetNonStriker(int id) {
-    scene.scoreController->SetNonStriker(id);
-}
-
-void MatchManager::BowlerSideChanged(BowlingSide side) {
-    scene.battingController->BowlerSideChanged(side);
-}
-
 void MatchManager::EnableBowlerCam() {
     // A field panel opened meanwhile keeps its view from above; closing it flies back to the bowler.
     if (scene.fielderController->fieldPanel->IsActive()) return;
@@ -183,28 +167,8 @@ void MatchManager::PlayCommentary(Comment comment) {
     scene.commentary->Queue(comment);
 }
 
-bool MatchManager::CanBatsmanPlayShot(PlayType playType, float swipeAngle) const {
-    return scene.tutorial->CanBatsmanPlayShot(playType, swipeAngle);
-}
-
 void MatchManager::EnableTutorialForCareerMode() {
     scene.tutorial->EnableTutorial(true);
-}
-
-void MatchManager::PlayerSelectedPitchAndDirection() {
-    scene.tutorial->PlayerSelectedPitchAndDirection();
-}
-
-void MatchManager::PlayerSelectedBallToBowl() {
-    scene.tutorial->PlayerSelectedBallToBowl();
-}
-
-void MatchManager::PlayerSelectedBowlingSpeed() {
-    scene.tutorial->PlayerSelectedBowlingSpeed();
-}
-
-void MatchManager::BowlerStartedBowling() {
-    scene.tutorial->BowlerStartedBowling();
 }
 
 bool MatchManager::IsIndianUser() {

@@ -46,8 +46,9 @@ public:
 
     static constexpr const char* PP_TOTAL_WICKETS = "TOTAL_WICKETS";
 
-    /// Reads the match's settings, so that every other part can ask about them from the start.
-    MatchManager(Ref<XMLGamePlayers> gamePlayers, Ref<Node> hud);
+    /// Reads the match's settings, so that every other part can ask about them from the start. It keeps the
+    /// match's state in `facts`, where the show reads it.
+    MatchManager(Ref<XMLGamePlayers> gamePlayers, Ref<Node> hud, MatchFacts& facts);
 
     // The next ball waits while any of these is set.
     bool isCameraEffectsPlaying = false;
@@ -73,13 +74,10 @@ public:
     // One delivery: match_manager_delivery.cpp
 
     void Ready();
-    bool CanBatsmanPlayShot(PlayType playType, float swipeAngle) const override;
     void BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length) override;
     void BallDelivered(bool noball, Bowling& bowling) override;
     void BallPlayed(bool isLoft, float shotAngle, StrikeResult result, BallPath* path,
                     float pathAngle) override;
-    void BallMissedByBatsman();
-    void BallLeftByBatsman() override;
     void BallReached() override;
     void BallOutOfPitch() override;
 
@@ -156,10 +154,10 @@ public:
     MatchInnings GetCurrentInnings() const override { return innings; }
     int GetCurrentMatchFormat() const override { return matchFormat; }
     int GetCurrentMatchOvers() const override { return totalOvers; }
-    bool IsMultiplayerMode() const override;
-    bool IsPlayerTeamBatting() const override { return playerTeam == TeamRole::Batting; }
-    bool IsPlayerTeamBowling() const { return playerTeam == TeamRole::Bowling; }
-    bool IsAITeamBatting() const override { return IsPlayerTeamBowling(); }
+    bool IsMultiplayerMode() const override { return facts.IsMultiplayerMode(); }
+    bool IsPlayerTeamBatting() const override { return facts.IsPlayerTeamBatting(); }
+    bool IsPlayerTeamBowling() const { return facts.IsPlayerTeamBowling(); }
+    bool IsAITeamBatting() const override { return facts.IsAITeamBatting(); }
     Kit SideKit(TeamRole side) const override;
     bool IsFreeHit() const override { return freeHit; }
     bool IsRaining() const override { return rain.isRaining; }
@@ -202,9 +200,6 @@ public:
     int GetStrikerScore() const { return GetStrikerPlayerScoreInfo().runs; }
     bool IsDugoutEligible() const;
 
-    void SetStriker(int id) override;
-    void SetNonStriker(int id) override;
-    void BowlerSideChanged(BowlingSide side) override;
     void EnableBowlerCam();
     void SetWrongDirectionText(const std::string& text) override;
     void EnableCheerOnHittingBoundary(int runs, bool is2xActive) override;
@@ -214,11 +209,6 @@ public:
     /// The commentator finishes what he is saying in any case.
     void StopCommentary() {}
     void EnableTutorialForCareerMode();
-    // What the player does while bowling, for a tutorial that may be running.
-    void PlayerSelectedPitchAndDirection() override;
-    void PlayerSelectedBallToBowl() override;
-    void PlayerSelectedBowlingSpeed() override;
-    void BowlerStartedBowling() override;
     /// A match in progress is never stored, and has no settings to override.
     void SaveMatch() {}
     void OverrideParams() {}
@@ -259,7 +249,6 @@ private:
     void StartPlay();
     /// Outside the career and the live formats the tutorial switch is set up for the user's side each ball.
     void StartTutorial();
-    void RemarkOnShot(StrikeResult result, bool isLoft);
     void BallFaced(bool isShowFielderCam);
 
     bool HasBallEnded() const;
@@ -325,17 +314,18 @@ private:
     Ref<Text> txtGeneralInfo;
     Ref<Node> skipUI;
 
-    int matchFormat = 1;
-    int totalOvers = 1;
+    MatchFacts& facts;
+    int& matchFormat = facts.matchFormat;
+    int& totalOvers = facts.totalOvers;
     int totalWickets = MAX_WICKETS;
     MatchOvers matchOvers = MatchOvers::Overs_1;
     MatchDifficulty matchDifficulty = MatchDifficulty::Easy;
-    std::string playerTeamId;
-    std::string oppoTeamId;
+    std::string& playerTeamId = facts.playerTeamId;
+    std::string& oppoTeamId = facts.oppoTeamId;
 
-    GameStatus gameStatus = GameStatus::GameNotStarted;
-    MatchInnings innings = MatchInnings::First;
-    TeamRole playerTeam = TeamRole::Batting;
+    GameStatus& gameStatus = facts.gameStatus;
+    MatchInnings& innings = facts.innings;
+    TeamRole& playerTeam = facts.playerTeam;
     bool freeHit = false;
     /// 1 once a six of this over has had its cut scene.
     int sixCountForCamera = 0;
@@ -351,7 +341,7 @@ private:
     Routine ReviveRoutine();
 
     // This ball.
-    BallState state = BallState::Ready;
+    BallState& state = facts.state;
     std::vector<BallState> states;
     BallType ballType = BallType::None;
     bool extraBooked = false;

@@ -23,39 +23,6 @@ constexpr float BOUNDARY_DELAY = 1;
 constexpr float HARMLESS_HIT_DELAY = 2;
 constexpr float BOWLED_DELAY = 3;
 
-std::optional<Comment> CommentOn(BallResult outcome, int runs) {
-    using enum BallResult;
-    switch (outcome) {
-        case None:
-            return runs == 1   ? Comment::Batsman_1Run
-                   : runs == 2 ? std::optional(Comment::Batsman_2Runs)
-                               : std::nullopt;
-        case RunsSecured: return Comment::BatsmanStrugglingToScore;
-        case BatsmanDefended: return Comment::BatsmanDefended;
-        case Wicket_BallCaught_Fielder: return Comment::CaughtByFielder;
-        case Wicket_BallCaught_Bowler: return Comment::CaughtByBowler;
-        case Wicket_BallCaught_Keeper:
-        case Attempt_BallCaught: return Comment::FieldingTeamAppeal;
-        case Wicket_Bowled: return Comment::Bowled;
-        case Wicket_StumpHit:
-        case Attempt_StumpHit: return Comment::DirectStumpHit;
-        case Byes_Boundary:
-        case Byes_Sixer:
-        case Byes: return Comment::Byes;
-        case BatsmanHurt_Body: return Comment::BatsmanHurtBody;
-        case BatsmanHurt_Head: return Comment::BatsmanHurtHead;
-        case Wide: return Comment::Wide;
-        case NoBall: return Comment::NoBall;
-        case HitPads: return Comment::HitPads;
-        case LBW: return Comment::LBWOut;
-        case BatsmanMissed:
-            return Utility::Probablity(0, 10) ? std::optional(Comment::BatsmanMissedAndSafe) : std::nullopt;
-        case Boundary:
-        case Sixer: break;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 bool MatchManager::HasBallEnded() const {
@@ -69,12 +36,11 @@ void MatchManager::SetBallResult(BALL_RESULT_CALLBACK callback, float callDelay,
     AnimateCrowd(true);
     // A later outcome of the same ball replaces the earlier one.
     ballResultCallback.Stop();
-    for (BallResult outcome : currentBallResults) {
-        if (const auto comment = CommentOn(outcome, Book().RunsPerBall())) scene.commentary->Queue(*comment);
-    }
     ballResultCallback = Utility::InvokeLater(this, std::move(callback), callDelay);
-    scene.bowlingController->SetBallComplete(Book().BallsComplete(), ballType);
-    scene.battingController->SetBallComplete(Book().RunsPerBall());
+    scene.story.ended({.outcomes = currentBallResults,
+                       .runs = Book().RunsPerBall(),
+                       .ballsComplete = Book().BallsComplete(),
+                       .type = ballType});
 }
 
 void MatchManager::EndBall(float delay, const std::vector<BallResult>& outcomes, std::function<void()> then) {
@@ -136,15 +102,9 @@ void MatchManager::BallReachedBoundary(Ball& ball) {
     const bool dead =
         state == BallState::StumpHit || state == BallState::Out || state == BallState::LBW_BodyHit;
     if (dead || gameStatus == GameStatus::GameEnded || batsmanJustCaughtOut) return;
-    scene.cameras->BallReachedBoundary();
-    scene.fielderController->StopAllCouroutinesOfActiveFielders();
-    scene.battingController->BallReachedBoundary(ball);
-
-    scene.sounds->PlaySound(SoundType::AudienceCheerup, true, false);
-
     const bool six = ball.GroundPitchCount() <= 0;
+    scene.story.boundaryReached(ball, six);
     ScoreController& book = *scene.scoreController;
-    six ? scene.confidenceMeter->BallReachedSixer() : scene.confidenceMeter->BallReachedBoundary();
     book.AddRuns(-scene.battingController->RunsTaken(), RunType::Secured);
     Enter(six ? BallState::Sixer : BallState::Boundary);
     ballJustReachedBoundary = !six;
@@ -171,12 +131,12 @@ void MatchManager::StumpHit(Stump& stump, Ball& ball) {
     const bool fromBowler = state == BallState::BallDelivered;
     const bool thrown = !fromBowler && state != BallState::BallPlayed;
     Enter(BallState::StumpHit);
-    scene.fielderController->CancelOverThrowCheck();
-    scene.cameras->BallHitStump(ball.Position());
     const bool spin = IsSpin(scene.bowlingController->GetBowlingType());
-    scene.stumpController->StumpHitType(stump, !fromBowler ? StumpHitType::CloseHit
-                                               : spin      ? StumpHitType::SlowBall
-                                                           : StumpHitType::FastBall);
+    scene.story.struck({.stump = stump,
+                        .where = ball.Position(),
+                        .how = !fromBowler ? StumpHitType::CloseHit
+                               : spin      ? StumpHitType::SlowBall
+                                           : StumpHitType::FastBall});
     if (gameStatus == GameStatus::GameEnded) return;
     scene.fielderController->StumpHit();
     scene.battingController->StumpHit();
@@ -230,13 +190,9 @@ void MatchManager::Wicket(int batsmanId, WicketType type) {
         scene.scoreController->AddRuns(-scene.battingController->RunsTaken(), RunType::Secured);
     }
     Enter(BallState::Out);
-    scene.fielderController->WicketCelebrate();
-    scene.fielderController->StopFielding();
-    scene.confidenceMeter->Wicket();
-    scene.scoreController->BatsmanOut(batsmanId, fieldersInvolved, type);
     lastDismissedId = batsmanId;
     lastDismissalWasRunOut = type == WicketType::RunOut;
-    scene.battingController->Wicket(batsmanId);
+    scene.story.wicketFallen({.batsmanId = batsmanId, .how = type, .fielders = fieldersInvolved});
 }
 
 }  // namespace game

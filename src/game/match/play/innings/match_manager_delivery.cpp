@@ -8,9 +8,9 @@
 #include "game/match/play/crease/stump_controller.h"
 #include "game/match/play/innings/match_manager.h"
 #include "game/match/play/innings/multiplayer_game_manager.h"
-#include "game/match/play/innings/tutorial_switch.h"
 #include "game/match/play/officials/match_screens.h"
 #include "game/match/play/officials/score_controller.h"
+#include "game/match/play/officials/tutorial_switch.h"
 #include "game/match/play/players/batsman.h"
 #include "game/match/play/players/bowler.h"
 #include "game/match/play/sides/batting/batting_controller.h"
@@ -25,25 +25,6 @@ namespace {
 using enum StrikeResult;
 
 constexpr float BOWLER_CAMERA_DELAY = 0.5f;
-/// The follow camera waits for the shot to be seen.
-constexpr float FOLLOW_AT_ONCE = 0.01f;
-constexpr float FOLLOW_STROKE_DELAY = 0.2f;
-constexpr float FOLLOW_LOFT_DELAY = 0.6f;
-
-/// The named comment on a shot, which goes with the remark on its runs.
-std::optional<Comment> CommentOn(StrikeResult result) {
-    switch (result) {
-        case bp_nick: return Comment::NickToKeeper;
-        case bp_close: return Comment::BatsmanMissedAndSafe;
-        case bp4_rolling: return Comment::Four;
-        case bp4_oneboune: return Comment::Four_OneBounce;
-        case bp4_twobounce: return Comment::Four_TwoBounce;
-        case bpCatch_outfield: return Comment::InTheAir;
-        case bp0_rolling:
-        case bp0_onebounce: return Comment::Batsman_NoRun;
-        default: return std::nullopt;
-    }
-}
 
 }  // namespace
 
@@ -138,54 +119,19 @@ void MatchManager::BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, B
 }
 
 void MatchManager::BallDelivered(bool noball, Bowling& bowling) {
-    scene.tutorial->BallDelivered(*scene.ball);
     ballType = noball ? BallType::NoBallFreeHit : BallType::GoodBall;
     freeHit |= noball;
     Enter(BallState::BallDelivered);
-    scene.scoreController->AddBalls(1);
-    scene.stumpController->BallDelivered();
-    scene.battingController->BallDelivered();
-    scene.fielderController->BallDelivered(bowling);
-    scene.mpGameManager->HidePowerUp();
+    scene.story.delivered({.noBall = noball, .bowling = bowling, .ball = *scene.ball});
 }
 
 void MatchManager::BallPlayed(bool isLoft, float shotAngle, StrikeResult result, BallPath* path,
                               float pathAngle) {
     Enter(BallState::BallPlayed);
-    scene.tutorial->BallPlayed();
-    RemarkOnShot(result, isLoft);
     if (result == bp0_defense) SetBallResult([] {}, 0, {BallResult::BatsmanDefended});
-    scene.stumpController->BallPlayed();
-    scene.fielderController->BallPlayed(isLoft, shotAngle, result, path, pathAngle);
-
-    if (result != bp_nick && result != bp_unconnected) {
-        const bool atOnce = IsPlayerTeamBowling() || scene.cameras->IsFollowingFromTheWire();
-        scene.cameras->DelayEnableFielderCamera(atOnce   ? FOLLOW_AT_ONCE
-                                                : isLoft ? FOLLOW_LOFT_DELAY
-                                                         : FOLLOW_STROKE_DELAY);
-    }
+    scene.story.played(
+        {.isLoft = isLoft, .shotAngle = shotAngle, .result = result, .path = path, .pathAngle = pathAngle});
     BallFaced(true);
-}
-
-void MatchManager::RemarkOnShot(StrikeResult result, bool isLoft) {
-    MatchSounds& sound = *scene.sounds;
-    if (RunsOf(result) > 0) sound.PlayFourSound();
-    if (IsSix(result)) sound.PlaySixSound();
-    if (result == bpCatch_outfield) sound.PlayWicketSound();
-    if (IsPlayed(result) || result == bp_bowled)
-        sound.PlaySound(isLoft ? SoundType::BatsmanLoft : SoundType::BatsmanStroke, true, false);
-
-    Commentary& commentary = *scene.commentary;
-    if (const auto comment = CommentOn(result)) commentary.Play(*comment);
-    if (result == bp_unconnected || result == bp_nick || result == bp_close) commentary.OnMissTiming();
-    if (result == bp0_rolling || result == bp0_onebounce) commentary.OnHitZero();
-    switch (RunsOf(result)) {
-        case 1: commentary.OnHitOne(); break;
-        case 2: commentary.OnHitTwo(); break;
-        case 3: commentary.OnHitThree(); break;
-        case 4: commentary.OnHitFour(); break;
-        case 6: commentary.OnHitSix(false); break;
-    }
 }
 
 void MatchManager::BallFaced(bool isShowFielderCam) {
@@ -202,17 +148,9 @@ void MatchManager::BallFaced(bool isShowFielderCam) {
         scene.cameras->EnableFielderCamera();
 }
 
-void MatchManager::BallMissedByBatsman() {
-    scene.confidenceMeter->BallMissed();
-}
-
-void MatchManager::BallLeftByBatsman() {
-    scene.commentary->Play(Comment::WellLeft);
-}
-
 void MatchManager::BallReached() {
     if (state == BallState::LBW_BodyHit) return;
-    if (ballType == BallType::GoodBall) BallMissedByBatsman();
+    if (ballType == BallType::GoodBall) scene.confidenceMeter->BallMissed();
     BallFaced(false);
 }
 

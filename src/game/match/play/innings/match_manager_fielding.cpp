@@ -51,8 +51,7 @@ bool MatchManager::IsWideBall(bool isLefthand) const {
 
 void MatchManager::BallCaughtByFielder(Fielder& fielder, Ball& ball) {
     if (HasBallEnded()) return;
-    scene.battingController->BallCaughtByFielder(fielder, ball);
-    scene.fielderController->CancelOverThrowCheck();
+    scene.story.fielded(fielder, ball);
     Enter(BallState::BallCaught);
     fieldersInvolved.push_back(fielder.GetProfile().id);
     ball.Thrower() == PlayerType::Batsman ? TakeShot(fielder, ball) : TakeDelivery(fielder, ball);

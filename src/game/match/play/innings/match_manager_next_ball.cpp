@@ -264,11 +264,8 @@ bool MatchManager::PlayQueuedAutoScore() {
 
 void MatchManager::EndOver() {
     SetMatchLighting();
-    scene.confidenceMeter->OverComplete();
     sixCountForCamera = 0;
-    scene.mpGameManager->ShowOppoAndPlayerCards(false);
-    scene.battingController->OverComplete();
-    scene.bowlingController->OverComplete();
+    scene.story.overEnded();
 }
 
 void MatchManager::GameOver(MatchResult result) {

@@ -3,7 +3,7 @@
 #include "game/match/play/core/ball.h"
 #include "game/match/play/core/stadium_parts.h"
 #include "game/match/play/innings/match_manager.h"
-#include "game/match/play/innings/tutorial_switch.h"
+#include "game/match/play/officials/tutorial_switch.h"
 
 #include <utility>
 
@@ -49,10 +49,11 @@ int BowlerKind(const Player& bowler) {
 
 }  // namespace
 
-MatchManager::MatchManager(Ref<XMLGamePlayers> gamePlayers, Ref<Node> hud)
+MatchManager::MatchManager(Ref<XMLGamePlayers> gamePlayers, Ref<Node> hud, MatchFacts& facts)
     : gamePlayers(gamePlayers),
       freeHitLabel(hud->Find("freeHit")),
-      textWrongDirection(hud->Find("wrongDirection")) {
+      textWrongDirection(hud->Find("wrongDirection")),
+      facts(facts) {
     LoadMatchSetting();
     // A duel cannot wait for one player.
     const Ref<Button> pause = hud->Find<Button>("pause");
@@ -197,8 +198,8 @@ void MatchManager::RestoreSavedElevens() {
 
 void MatchManager::BatsmenSelected(const Player& striker, const Player& nonStriker) {
     scene.scoreController->SetBatsmen(striker, nonStriker);
-    SetStriker(striker.id);
-    SetNonStriker(nonStriker.id);
+    scene.scoreController->SetStriker(striker.id);
+    scene.scoreController->SetNonStriker(nonStriker.id);
     scene.fielderController->AssignFaceToPlayers(*gamePlayers, playerTeam);
 
     if (GameData::isGamePlay_FTUE) {

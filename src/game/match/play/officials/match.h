@@ -50,8 +50,6 @@ public:
     /// -1 for nobody.
     virtual int GetTopWicketTakerId(const std::string& teamId) const = 0;
     virtual int GetTopEconomicalBowlerId(const std::string& teamId) const = 0;
-    /// Whether the batting side may play this shot now; only a running tutorial says no.
-    virtual bool CanBatsmanPlayShot(PlayType playType, float swipeAngle) const = 0;
     /// Both elevens of this match.
     virtual XMLGamePlayers& GetGamePlayer() const = 0;
     static std::string GetPlayerTeamType();
@@ -61,12 +59,9 @@ public:
 
     virtual void BatsmenSelected(const Player& striker, const Player& nonStriker) = 0;
     virtual void NewBatsmanSelected(const Player& newBatsman, const Player& otherBatsman) = 0;
-    virtual void SetStriker(int id) = 0;
-    virtual void SetNonStriker(int id) = 0;
     virtual void EnableVisualJoystick() = 0;
     virtual void BallPlayed(bool isLoft, float shotAngle, StrikeResult result, BallPath* path,
                             float pathAngle) = 0;
-    virtual void BallLeftByBatsman() = 0;
     virtual void BallBodyHit_KVRLive() = 0;
     virtual void AddRuns(int runs) = 0;
 
@@ -74,14 +69,9 @@ public:
     // bowling, for a tutorial that may be running.
 
     virtual void BowlerSelected(const Player& bowler, BowlingType bowlingType, bool hotUpdate) = 0;
-    virtual void BowlerSideChanged(BowlingSide side) = 0;
     /// `target` is the position of the delivery's catch point.
     virtual void BowlerDecidedBallPitchAndDirection(Vec3 pitch, Vec3 target, BallLength length) = 0;
     virtual void BallDelivered(bool noball, Bowling& bowling) = 0;
-    virtual void PlayerSelectedBallToBowl() = 0;
-    virtual void PlayerSelectedPitchAndDirection() = 0;
-    virtual void PlayerSelectedBowlingSpeed() = 0;
-    virtual void BowlerStartedBowling() = 0;
 
     // What the fielders, the stumps, the strike and the book tell it.
 

@@ -41,6 +41,8 @@ public:
 
     // Where the pair stand, and their two running tracks.
 
+    /// The bowler has changed sides of the wicket: the non-striker and the crease marks go across.
+    virtual void BowlerSideChanged(BowlingSide side) = 0;
     virtual Ref<Node> StrikerPlace() const = 0;
     virtual Ref<Node> NonStrikerPlace() const = 0;
     virtual Vec3 StrikerCreaseBegin() const = 0;

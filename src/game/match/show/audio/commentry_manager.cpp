@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "engine/audio/audio.h"
 #include "engine/host/resources.h"
+#include "game/match/play/core/ball_story.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/utility.h"
 #include "game/records/presentation/audio/sound_switch.h"
@@ -26,6 +27,22 @@ bool IsInFriendsRoom() {
     return Preferences::GetInt(PREFS_MATCH_FORMAT, QUICK_MATCH) == MULTIPLAYER_SCORE &&
            !friendsRoomName.empty() && matchMode != KVRLive_MatchMode::TournamentPlayer &&
            matchMode != KVRLive_MatchMode::TournamentLocal;
+}
+
+/// The named comment on a shot, which goes with the remark on its runs.
+std::optional<Comment> CommentOn(StrikeResult result) {
+    using enum StrikeResult;
+    switch (result) {
+        case bp_nick: return Comment::NickToKeeper;
+        case bp_close: return Comment::BatsmanMissedAndSafe;
+        case bp4_rolling: return Comment::Four;
+        case bp4_oneboune: return Comment::Four_OneBounce;
+        case bp4_twobounce: return Comment::Four_TwoBounce;
+        case bpCatch_outfield: return Comment::InTheAir;
+        case bp0_rolling:
+        case bp0_onebounce: return Comment::Batsman_NoRun;
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -130,6 +147,21 @@ void CommentryManager::OnOppoBowlingScoreHigh() {
 
 void CommentryManager::SpeedBack() {
     audioSource->pitch = 1;
+}
+
+void CommentryManager::RemarkOnShot(const ShotPlayed& shot) {
+    using enum StrikeResult;
+    const StrikeResult result = shot.result;
+    if (const auto comment = CommentOn(result)) Play(*comment);
+    if (result == bp_unconnected || result == bp_nick || result == bp_close) OnMissTiming();
+    if (result == bp0_rolling || result == bp0_onebounce) OnHitZero();
+    switch (RunsOf(result)) {
+        case 1: OnHitOne(); break;
+        case 2: OnHitTwo(); break;
+        case 3: OnHitThree(); break;
+        case 4: OnHitFour(); break;
+        case 6: OnHitSix(false); break;
+    }
 }
 
 }  // namespace game

@@ -11,6 +11,8 @@
 
 namespace game {
 
+struct ShotPlayed;
+
 class CommentryManager final : public Component, public Commentary {
 public:
     using Comment = game::Comment;
@@ -38,18 +40,20 @@ public:
     void OnMatchStart() override { CutIn("MatchStart"); }
     void OnMatchEnd() override { CutIn("MatchEnd"); }
     void OnHitOut() override { CutIn("Out"); }
-    void OnMissTiming() override { CutIn("MissTiming"); }
+    void OnMissTiming() { CutIn("MissTiming"); }
     void OnPlayerBowlingScoreHigh() { CutIn("PlayerBowlingScoreHigh"); }
     void OnSelectBowler() override { CutIn("SelectBowler"); }
     void OnLastBallOfInnings() override { CutIn("LastBall"); }
     void OnSuperOver() override { CutIn("SuperOver"); }
 
-    void OnHitZero() override { CutInAfter(1, "Zero"); }
-    void OnHitOne() override { CutInAfter(1, "Ones"); }
-    void OnHitTwo() override { CutInAfter(2, "Twos"); }
-    void OnHitThree() override { CutInAfter(2, "Threes"); }
-    void OnHitFour() override { CutInAfter(1, "Fours"); }
-    void OnHitSix(bool isHelicopter) override;
+    void OnHitZero() { CutInAfter(1, "Zero"); }
+    void OnHitOne() { CutInAfter(1, "Ones"); }
+    void OnHitTwo() { CutInAfter(2, "Twos"); }
+    void OnHitThree() { CutInAfter(2, "Threes"); }
+    void OnHitFour() { CutInAfter(1, "Fours"); }
+    void OnHitSix(bool isHelicopter);
+    /// The named comment on a shot, and the cut-in on its runs or on a miss.
+    void RemarkOnShot(const ShotPlayed& shot);
 
     void OnHatrickFour() { Say("HatrickFours"); }
     void OnHatrickSix() { Say("HatrickSixes"); }

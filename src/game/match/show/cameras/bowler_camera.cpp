@@ -61,7 +61,7 @@ constexpr float SHAKE_HEIGHT = 1.5f;
 
 bool IsBattingInProView(const MatchShow& scene) {
     using namespace GameData;
-    return !scene.matchManager->IsAITeamBatting() &&
+    return !scene.facts.IsAITeamBatting() &&
            Preferences::GetInt(PREFS_BATSMAN_CAM_ID, BATSMAN_PRO_CAM) == BATSMAN_PRO_CAM;
 }
 
@@ -76,7 +76,7 @@ Ref<BowlerCamera> BowlerCamera::Create(Ref<Node> parent) {
 void BowlerCamera::Enable(bool enable) {
     SetActive(enable);
     const bool isBehindBatsman = IsBattingInProView(scene);
-    const bool isOnBowler = scene.matchManager->IsAITeamBatting() &&
+    const bool isOnBowler = scene.facts.IsAITeamBatting() &&
                             Preferences::GetInt(GameData::PREFS_BOWLER_CAM_ID,
                                                 GameData::BOWLER_BROADCAST_CAM) == GameData::BOWLER_PRO_CAM;
     camType = isBehindBatsman ? CameraPos::BATSMAN_PRO_CAM

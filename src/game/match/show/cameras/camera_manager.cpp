@@ -126,7 +126,7 @@ void CameraManager::BallReachedBoundary() {
 }
 
 bool CameraManager::IsAITeamBatting() const {
-    return scene.matchManager->IsAITeamBatting();
+    return scene.facts.IsAITeamBatting();
 }
 
 void CameraManager::GroundCompleteView() {

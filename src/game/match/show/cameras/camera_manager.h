@@ -29,14 +29,14 @@ public:
     void EnableStumpsHitCamera(Vec3 target, float fov);
     void EnableBallDeliveryCamera();
 
-    void DelayEnableFielderCamera(float delay) override;
+    void DelayEnableFielderCamera(float delay);
     void CancelDelayEnableCameras();
 
     // These two only start their shot: switch to the cut-scene camera first.
     void PlayCutSceneKVRLive() override;
     void WicketCelebrationCutSceneKVRLive() override;
 
-    void BallReachedBoundary() override;
+    void BallReachedBoundary();
     bool IsAITeamBatting() const;
 
     void GroundCompleteView() override;
@@ -44,8 +44,8 @@ public:
     void SetProCamProperties() override;
     void PlayBowlingAnimation(BowlingType bowlingType, BowlingSide bowlingSide) override;
     void FocusPitchTargetSelection() override;
-    void BallHitStump(Vec3 hitPosition) override;
-    bool IsFollowingFromTheWire() const override;
+    void BallHitStump(Vec3 hitPosition);
+    bool IsFollowingFromTheWire() const;
     void LookAtBrokenWicket(Vec3 target, Vec3 stumps, float fov) override;
     void LookAtAppeal(Vec3 target, float fov) override;
 

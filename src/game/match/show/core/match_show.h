@@ -97,5 +97,7 @@ void AddBowlingSide(MatchShow& scene);
 void AddBattingSide(MatchShow& scene);
 void AddPresentation(MatchShow& scene);
 void AddDuel(MatchShow& scene);
+/// Last: everyone who follows a ball's story, in the order in which each moment must reach them.
+void ListenToTheBall(MatchShow& scene);
 
 }  // namespace game

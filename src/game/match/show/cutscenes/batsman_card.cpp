@@ -34,9 +34,9 @@ std::string SideOf(const std::string& ownCountry) {
     return side.empty() ? ownCountry : side;
 }
 
-bool IsCareerFarewell(const MatchManager& match, const std::string& side, const std::string& careerSide,
+bool IsCareerFarewell(const MatchFacts& match, const std::string& side, const std::string& careerSide,
                       std::initializer_list<int> ids) {
-    return match.GetCurrentMatchFormat() == GameData::MY_CAREER_MATCH && side == careerSide &&
+    return match.matchFormat == GameData::MY_CAREER_MATCH && side == careerSide &&
            MatchManager::IsMyCareerBatsmanRetired() &&
            std::ranges::find(ids, MatchManager::GetCareerBatsmanId()) != ids.end();
 }

@@ -10,7 +10,7 @@
 
 namespace game {
 
-class MatchManager;
+struct MatchFacts;
 struct Player;
 
 struct BatsmanCard {
@@ -33,7 +33,7 @@ struct BatsmanCard {
 std::string SideOf(const std::string& ownCountry);
 
 /// In a career match whose batsman has retired: true when one of `ids` is he, on his own side.
-bool IsCareerFarewell(const MatchManager& match, const std::string& side, const std::string& careerSide,
+bool IsCareerFarewell(const MatchFacts& match, const std::string& side, const std::string& careerSide,
                       std::initializer_list<int> ids);
 
 }  // namespace game

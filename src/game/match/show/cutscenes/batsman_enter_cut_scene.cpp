@@ -36,9 +36,9 @@ void BatsmanEnterCutScene::StartBatsmenEnterScene(const std::string& flagPicture
                                                   BATSMAN_ENTER_FINISH_CALLBACK callback) {
     routine.Stop();
     ParkBall(scene);
-    const MatchManager& match = *scene.matchManager;
+    const MatchFacts& match = scene.facts;
     if (match.IsMultiplayerMode()) return callback();
-    if (IsCareerFarewell(match, batsman.teamId, match.GetCareerBatsmanTeamId(), {batsman.id})) {
+    if (IsCareerFarewell(match, batsman.teamId, match.playerTeamId, {batsman.id})) {
         LogInfo("Retire Batsman Entry");
         routine = StartRoutine(GuardOfHonour(batsman, std::move(callback)));
     } else {
@@ -96,8 +96,7 @@ void BatsmanExitCutScene::StartBatsmenExitScene(const std::string& flagPicture,
                                                 BATSMAN_EXIT_FINISH_CALLBACK callback) {
     routine.Stop();
     ParkBall(scene);
-    const MatchManager& match = *scene.matchManager;
-    if (IsCareerFarewell(match, line.country, scene.battingController->GetCountryName(), {line.id})) {
+    if (IsCareerFarewell(scene.facts, line.country, scene.battingController->GetCountryName(), {line.id})) {
         LogInfo("Retire Exit");
         routine = StartRoutine(RetiredWalkOff(flagPicture, line, std::move(callback)));
     } else {

@@ -202,7 +202,7 @@ void IntermediatCutScene::StartScene(int value, SCENE_FINISH_CALLBACK callback) 
     if (which == CheerLeaders4 || which == CheerLeaders6) {
         const bool guarded = scene.matchManager->IsNonProfMatch() ||
                              Preferences::GetInt(GameData::PREFS_ENABLE_CHEERLEADERS, 1) == 0 ||
-                             scene.matchManager->IsMultiplayerMode();
+                             scene.facts.IsMultiplayerMode();
         if (guarded) {
             if (callback) callback();
             return;

@@ -87,7 +87,7 @@ void MatchIntroScene::OnStart() {
     PanelPitchInfo->node->SetActive(false);
     PanelPlayersList->node->SetActive(false);
     // The duel has no card.
-    if (scene.matchManager->IsMultiplayerMode()) return;
+    if (scene.facts.IsMultiplayerMode()) return;
     FillDetails();
 }
 

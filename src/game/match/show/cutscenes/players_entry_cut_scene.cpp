@@ -47,9 +47,8 @@ void PlayersEntryCutScene::StartBatsmenEntryScene(const Player& striker, const P
                                                   const std::string& flagSprite,
                                                   PLAYERS_ENTRY_FINISH_CALLBACK callback) {
     batsmenEntry.Stop();
-    const MatchManager& match = *scene.matchManager;
-    if (IsCareerFarewell(match, striker.teamId, match.GetCareerBatsmanTeamId(),
-                         {striker.id, nonStriker.id})) {
+    const MatchFacts& match = scene.facts;
+    if (IsCareerFarewell(match, striker.teamId, match.playerTeamId, {striker.id, nonStriker.id})) {
         LogInfo("Retire Batsman Entry");
         batsmenEntry = StartRoutine(FarewellEntry(striker, nonStriker, std::move(callback)));
     } else {

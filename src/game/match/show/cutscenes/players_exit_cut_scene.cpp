@@ -38,7 +38,7 @@ void PlayersExitCutScene::OnStart() {
 
 void PlayersExitCutScene::StartPlayersExitScene(PlayersExitType exitType, const std::string& resultText,
                                                 PLAYERS_EXIT_FINISH_CALLBACK callback) {
-    if (scene.matchManager->GetCurrentInnings() == MatchInnings::First &&
+    if (scene.facts.innings == MatchInnings::First &&
         Preferences::GetInt(GameData::PREFS_MATCH_FORMAT, GameData::QUICK_MATCH) == GameData::MY_CAREER_MATCH)
         return callback();
     ParkBall(scene);

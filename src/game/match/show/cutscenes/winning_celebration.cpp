@@ -120,7 +120,11 @@ Routine WinningCelebration::Celebrate(int id, CUP_CELEBRATION_COMPLETE callBack)
     // An id of no stage keeps the line it had, and only a tournament says anything at all.
     if (isKnown) txt_NextRound->Set(celebration.text);
     if (!IsTournament()) txt_NextRound->Set("");
-    dolly->Play(Clip(celebration.clip), node);
+    // Nor does it move the camera: it only waits.
+    if (isKnown)
+        dolly->Play(Clip(celebration.clip), node);
+    else
+        dolly->Stop();
 
     const Ref<Figure> figure = isKnown ? Figure::Create(node, celebration.outfit) : nullptr;
     if (figure) {

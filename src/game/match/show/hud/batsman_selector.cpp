@@ -81,7 +81,7 @@ void BatsmanSelector::AutoSelectBatsman() {
 }
 
 void BatsmanSelector::Show(bool enable) {
-    if (enable && scene.matchManager->IsMultiplayerMode()) return OnOK();
+    if (enable && scene.facts.IsMultiplayerMode()) return OnOK();
     SetActive(enable);
     if (!enable) return;
     for (int index = 0; index < std::ssize(items); ++index) {

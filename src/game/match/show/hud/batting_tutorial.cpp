@@ -62,7 +62,7 @@ Ref<Node> BattingTutorial::RunButton() const {
 }
 
 bool BattingTutorial::IsPauseMenuOpen() const {
-    return scene.matchManager->IsPauseMenuActive();
+    return scene.screens->IsPauseMenuShown();
 }
 
 void BattingTutorial::Pause(float seconds, std::function<void()> then, bool interruptible,

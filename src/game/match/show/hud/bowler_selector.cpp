@@ -92,7 +92,7 @@ void BowlerSelector::InitializeBowlerSelectionScreen(const Score::Team& team, in
 }
 
 void BowlerSelector::InitializeBowlerSelectionScreenKVRLive(const Score::Team& team) {
-    if (!scene.matchManager->IsMultiplayerMode()) return;
+    if (!scene.facts.IsMultiplayerMode()) return;
     if (!items_live.bowlers.empty()) ++ownOvers[items_live.Choice().id];
     items_live.bowlers = BowlersOf(team.team, [this](int id) { return ownOvers[id]; });
     items_live.chosen = IsFirstLessonOver() ? 0 : AutoSelectBowler_KVRLive(items_live.bowlers);
@@ -198,7 +198,7 @@ void BowlerSelector::OnOK() {
     }
 
     MultiplayerGameManager& duel = *scene.mpGameManager;
-    if (scene.matchManager->GetCurrentMatchFormat() == GameData::MULTIPLAYER_SCORE) {
+    if (scene.facts.matchFormat == GameData::MULTIPLAYER_SCORE) {
         duel.SelectedBowler(items_live.Choice());
     } else {
         if (UserDeckManager::Instance->TotalMatches > 0) duel.CheckInternet();

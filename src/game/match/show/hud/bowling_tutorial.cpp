@@ -28,7 +28,7 @@ std::string BowlingTutorial::Prompt() const {
 }
 
 bool BowlingTutorial::IsPauseMenuOpen() const {
-    return scene.matchManager->IsPauseMenuActive();
+    return scene.screens->IsPauseMenuShown();
 }
 
 void BowlingTutorial::Blip(const char* text) {

@@ -47,7 +47,7 @@ void FieldingProfileSelector::OnUpdate() {
 bool FieldingProfileSelector::IsBowlingScreenUp() const {
     const BowlingController* bowling = scene.bowlingController.Get();
     return bowling && bowling->parts.bowlingOptionSelector &&
-           bowling->parts.bowlingOptionSelector->IsActive() && scene.matchManager->IsAITeamBatting();
+           bowling->parts.bowlingOptionSelector->IsActive() && scene.facts.IsAITeamBatting();
 }
 
 const std::vector<Ref<Fielder>>& FieldingProfileSelector::Fielders() const {

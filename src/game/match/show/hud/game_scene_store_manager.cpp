@@ -47,7 +47,7 @@ void GameSceneStoreManager::OnStart() {
 }
 
 void GameSceneStoreManager::EnableBatKitButton(bool enable) {
-    const MatchManager& match = *scene.matchManager;
+    const MatchFacts& match = scene.facts;
     buttonKit->SetActive(enable && !match.IsAITeamBatting() && !match.IsMultiplayerMode() &&
                          StoredFormat() != GameData::MY_CAREER_MATCH);
     CheckTaskButtonVisibility();

@@ -71,26 +71,25 @@ void PauseMenu::Show(bool show) {
 void PauseMenu::Refresh() {
     using namespace GameData;
     const MatchManager& match = *scene.matchManager;
+    const MatchFacts& facts = scene.facts;
     const int level =
         std::clamp(Preferences::GetInt(PREFS_MATCH_DIFFICULTY, DIFF_EASY), DIFF_EASY, DIFF_HARD) - DIFF_EASY;
     txtDifficulty->Set(fmt::format("DIFFICULTY LEVEL: {}", DIFFICULTY_NAMES[level]));
     txtDifficulty->color = std::array{COLOR_GREEN, COLOR_ORANGE, COLOR_RED}[level];
-    saveAndExitButton->interactable = match.CurrentGameStatus() == GameStatus::GameStarted;
+    saveAndExitButton->interactable = facts.gameStatus == GameStatus::GameStarted;
     // Nor can the duel; a request already queued waits for its over to end.
-    EnableAutoScore(MayAutoScore(match.GetCurrentMatchFormat(), team1.teamType, team2.teamType, match.rain) &&
-                    !match.IsMultiplayerMode() && !match.IsAutoScoreQueued() &&
-                    match.CurrentGameStatus() == GameStatus::GameStarted);
+    EnableAutoScore(MayAutoScore(facts.matchFormat, team1.teamType, team2.teamType, match.rain) &&
+                    !facts.IsMultiplayerMode() && !match.IsAutoScoreQueued() &&
+                    facts.gameStatus == GameStatus::GameStarted);
     SetTeamScores();
-    for (const Side* side : {&team1, &team2})
-        side->cards->SetActive(match.GetCurrentMatchFormat() != CHALLENGES);
+    for (const Side* side : {&team1, &team2}) side->cards->SetActive(facts.matchFormat != CHALLENGES);
 }
 
 /// The side in the field has no score until it bats.
 void PauseMenu::SetTeamScores() {
     const MatchManager& match = *scene.matchManager;
     team1.score->Set(match.GetBattingTeamScoreText());
-    team2.score->Set(match.GetCurrentInnings() == MatchInnings::Second ? match.GetBowlingTeamScoreText()
-                                                                       : "0/0");
+    team2.score->Set(scene.facts.innings == MatchInnings::Second ? match.GetBowlingTeamScoreText() : "0/0");
 }
 
 void PauseMenu::OnAutoScore() {

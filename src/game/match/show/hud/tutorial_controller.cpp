@@ -52,9 +52,9 @@ void TutorialController::EnableTutorial(bool enable) {
     if (enable == enableTutorial) return;
     SwitchOff();
     Preferences::SetInt(GameData::PREFS_TUTORIALS, 0);
-    if (scene.matchManager->IsPlayerTeamBatting()) {
+    if (scene.facts.IsPlayerTeamBatting()) {
         Preferences::SetInt(GameData::PREFS_TUTORIALS_BATTING, 1);
-    } else if (scene.matchManager->IsPlayerTeamBowling()) {
+    } else if (scene.facts.IsPlayerTeamBowling()) {
         Preferences::SetInt(GameData::PREFS_TUTORIALS_BOWLING, 1);
     }
     // Before the first innings is set up there is no tutorial to tell.

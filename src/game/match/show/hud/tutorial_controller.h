@@ -6,7 +6,7 @@
 #include "engine/ui/controls.h"
 #include "game/match/play/batting/batting_types.h"
 #include "game/match/play/core/match_types.h"
-#include "game/match/play/innings/tutorial_switch.h"
+#include "game/match/play/officials/tutorial_switch.h"
 #include "game/match/show/core/match_show.h"
 
 namespace game {
@@ -52,8 +52,8 @@ public:
     void PlayerSelectedBallToBowl() override;
     void PlayerSelectedBowlingSpeed() override;
     void BowlerStartedBowling() override;
-    void BallDelivered(Ball& ball) override;
-    void BallPlayed() override;
+    void BallDelivered(Ball& ball);
+    void BallPlayed();
     /// A running tutorial holds back the shots that it is not teaching, and plays them itself.
     bool CanBatsmanPlayShot(PlayType playType, float swipeAngle) const override;
 

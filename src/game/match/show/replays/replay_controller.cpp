@@ -123,8 +123,7 @@ ReplayController::IReplayer& ReplayController::Kind(ReplayType type) const {
 void ReplayController::StartPlayBack(ReplayType type, Curtain::EventType eventType,
                                      REPLAY_PLAY_BACK_COMPLETE callback) {
     scene.matchManager->EnableGameUI(false);
-    if (Preferences::GetInt(GameData::PREFS_ACTION_REPLAY, 1) == 0 ||
-        scene.matchManager->IsMultiplayerMode()) {
+    if (Preferences::GetInt(GameData::PREFS_ACTION_REPLAY, 1) == 0 || scene.facts.IsMultiplayerMode()) {
         if (callback) callback();
         return;
     }

@@ -74,7 +74,7 @@ void BuildGameScene() {
     scene.gameUI.push_back(hud);
     // Before the match manager, so that the tables are loaded when it starts.
     match->Add<Initializer>(match->Add<BattingConseqenceParcer>());
-    scene.matchManager = match->Add<MatchManager>(match->Add<XMLGamePlayers>(), hud);
+    scene.matchManager = match->Add<MatchManager>(match->Add<XMLGamePlayers>(), hud, scene.facts);
     scene.match = scene.matchManager;
     scene.strikeController = match->AddChild("Strike")->Add<StrikeController>();
     scene.strikeController->txtTargetRun = hud->Find<Text>("targetRun");
@@ -106,6 +106,7 @@ void BuildGameScene() {
     scene.timingBar = scene.shotIndicator;
     scene.tutorial = scene.tutorialController;
     AddDuel(scene);
+    ListenToTheBall(scene);
 }
 
 void AddDuel(MatchShow& scene) {

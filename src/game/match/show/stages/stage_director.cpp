@@ -29,7 +29,7 @@
 
 namespace game {
 
-std::optional<ReplayChoice> ReplayFor(const BallStory& story) {
+std::optional<ReplayChoice> ReplayFor(const BallSeen& story) {
     using enum BallState;
     using Type = ReplayController::ReplayType;
     using Picture = Curtain::EventType;
@@ -73,7 +73,7 @@ void StageDirector::LoadChallengeScreens() {
 }
 
 void StageDirector::OnStart() {
-    if (scene.matchManager->IsMultiplayerMode()) return SetEnabled(false);
+    if (scene.facts.IsMultiplayerMode()) return SetEnabled(false);
     replays = ReplayController::Create(scene.gameScene);
     hawkEye = HawkEyeView::Create(scene.gameScene);
     lbw = LBWController::Create(scene.gameScene);
@@ -107,13 +107,12 @@ void StageDirector::OnUpdate() {
         };
     }
     // Before the first ball the match is in its ready state with no book open.
-    if (scene.matchManager->CurrentGameStatus() != GameStatus::GameStarted) return;
+    if (scene.facts.gameStatus != GameStatus::GameStarted) return;
     if (stage == Stage::Challenge) {
-        if (challenge == ChallengeStep::Waiting && scene.matchManager->IsPlayerTeamBatting())
-            BeginChallenge();
+        if (challenge == ChallengeStep::Waiting && scene.facts.IsPlayerTeamBatting()) BeginChallenge();
         if (challenge == ChallengeStep::Playing && IsChallengeOver()) EndChallenge();
     }
-    const BallState state = scene.matchManager->CurrentState();
+    const BallState state = scene.facts.state;
     if (state != lastState) Follow(state);
     // A replay begins with the run-up: however long the bowler stood at his mark, or the player took to
     // choose his delivery, is nothing to see again.
@@ -175,7 +174,7 @@ void StageDirector::BallEnded(std::function<void()> goOn) {
     while (scene.scoreController->HasBatsmanReachedRuns()) {
     }
     creditingMilestones = false;
-    const BallState now = scene.matchManager->CurrentState();
+    const BallState now = scene.facts.state;
     if (now != lastState) Follow(now);
     story.noBall = scene.scoreController->GetScore().GetExtras().noBall > noBallsBefore;
 
@@ -318,7 +317,7 @@ void StageDirector::Present(std::vector<Step> steps, size_t next, std::function<
 /// The match tells the tutorial switch each step of the ball but one: the computer's run-up, which starts
 /// with the ball. Only the lesson stage holds the switch on; in a real match it is always off.
 void StageDirector::ReadyTheLesson() {
-    if (scene.matchManager->IsPlayerTeamBatting()) scene.tutorialController->BowlerStartedBowling();
+    if (scene.facts.IsPlayerTeamBatting()) scene.tutorialController->BowlerStartedBowling();
 }
 
 Routine StageDirector::WaitFor(std::function<bool()> done, std::function<void()> then) {
@@ -379,7 +378,7 @@ bool StageDirector::IsChallengeOver() const {
     const ScoreController& book = *scene.scoreController;
     return book.RunsTaken() > set.opponent_team_runs_taken ||
            book.BallsComplete() >= set.total_overs * BALLS_PER_OVER || book.Wickets() >= MAX_WICKETS ||
-           !scene.matchManager->IsPlayerTeamBatting();
+           !scene.facts.IsPlayerTeamBatting();
 }
 
 void StageDirector::EndChallenge() {

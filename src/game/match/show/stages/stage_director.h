@@ -23,7 +23,8 @@ struct ReplayChoice {
     ReplayController::ReplayType type;
     Curtain::EventType curtain;
 };
-struct BallStory {
+/// What the stage saw of the ball it is to show again.
+struct BallSeen {
     std::vector<BallState> states;
     /// The stumps were broken by a fielder's throw, not by the delivery or the shot.
     bool thrownAtStumps = false;
@@ -34,7 +35,7 @@ struct BallStory {
     Player striker;
     std::string shot;
 };
-std::optional<ReplayChoice> ReplayFor(const BallStory& story);
+std::optional<ReplayChoice> ReplayFor(const BallSeen& story);
 
 class BeginChallengeScreen;
 class EndChallengeScreen;
@@ -66,7 +67,7 @@ public:
     Ref<BeginChallengeScreen> GetBeginChallengeScreen() const { return beginChallenge; }
     Ref<EndChallengeScreen> GetEndChallengeScreen() const { return endChallenge; }
     Ref<WagonWheelView> GetWagonWheelView() const { return wagonWheel; }
-    const BallStory& ThisBall() const { return story; }
+    const BallSeen& ThisBall() const { return story; }
 
 private:
     void OnStart() override;
@@ -114,7 +115,7 @@ private:
     Ref<BeginChallengeScreen> beginChallenge;
     Ref<EndChallengeScreen> endChallenge;
     enum class ChallengeStep { Waiting, Playing, Ended } challenge = ChallengeStep::Waiting;
-    BallStory story;
+    BallSeen story;
     BallState lastState = BallState::OverComplete;
     int noBallsBefore = 0;
     std::vector<std::function<void()>> waiting;

@@ -495,8 +495,14 @@ TEST_F(Broadcast, TheWinScreenLastsItsTimeAndSpeaksOnlyInATournament) {
         GameData::matchMode = each.mode;
         const float start = Time::Now();
         bool isDone = false;
+        const Ref<Node> lens = scene.winningCelebration->node->Find("Camera");
+        lens->SetLocalPosition({});
         scene.winningCelebration->OnShowWinning(each.id, [&] { isDone = true; });
         EXPECT_EQ(FindNamed("nextRound")->Get<Text>()->Value(), each.text);
+        RunFor(1);
+        const bool isKnown = each.id >= 0 && each.id <= 2;
+        EXPECT_EQ(lens->LocalPosition() != Vec3{}, isKnown)
+            << "celebration " << each.id << ": the camera's move";
         ASSERT_TRUE(RunUntil([&] { return isDone; }));
         EXPECT_NEAR(Time::Now() - start, each.seconds, 0.05f);
         EXPECT_FALSE(scene.winningCelebration->IsActive());

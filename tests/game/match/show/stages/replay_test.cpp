@@ -36,7 +36,7 @@ using Picture = Curtain::EventType;
 TEST(ReplayChoice, EachBallThatEndsInSomethingToSeeAgainHasItsKind) {
     using enum BallState;
     const struct {
-        BallStory story;
+        BallSeen story;
         std::optional<Type> type;
         Picture picture;
     } CASES[] = {

@@ -167,11 +167,11 @@ Ref<Batsman> BattingController::GetStriker() const {
 
 void BattingController::SetStriker(Ref<Batsman> batsman) {
     striker = batsman;
-    scene.match->SetStriker(batsman->Id());
+    scene.scoreController->SetStriker(batsman->Id());
 }
 
 void BattingController::SetNonStriker(Ref<Batsman> batsman) {
-    scene.match->SetNonStriker(batsman->Id());
+    scene.scoreController->SetNonStriker(batsman->Id());
 }
 
 void BattingController::SetStrikerAndNonStriker() {
@@ -352,7 +352,7 @@ void BattingController::BallMissed() {
 }
 
 void BattingController::BallLeft() {
-    scene.match->BallLeftByBatsman();
+    scene.commentary->Play(Comment::WellLeft);
     ShowTimingOfMiss();
     scene.sounds->PlayWicketSound();
 }

@@ -107,7 +107,7 @@ public:
     /// They change ends at once.
     void SwapBatsmenForKVRLive();
     void RestoreBatsmen();
-    void BowlerSideChanged(BowlingSide side);
+    void BowlerSideChanged(BowlingSide side) override;
     /// Exchanges two of the places.
     static void Swap(Ref<Node>& a, Ref<Node>& b) { std::swap(a, b); }
     void PlayStrikerIdleAnim();

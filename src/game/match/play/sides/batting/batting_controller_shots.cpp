@@ -6,6 +6,7 @@
 #include "game/match/play/officials/duel_host.h"
 #include "game/match/play/officials/match.h"
 #include "game/match/play/officials/score_controller.h"
+#include "game/match/play/officials/tutorial_switch.h"
 #include "game/match/play/players/ai_batsman.h"
 #include "game/match/play/players/batsman.h"
 #include "game/match/play/sides/batting/batting_controller.h"
@@ -63,7 +64,7 @@ void BattingController::PlayShotTo(ShotSide side) {
 
     PlayType playType = GetPlayType(angle, true, GetStriker()->IsLeftHand());
     if (playType == PlayType::None) playType = DefenceAgainst(ballLength);
-    if (!scene.match->CanBatsmanPlayShot(playType, angle)) return;
+    if (!scene.tutorial->CanBatsmanPlayShot(playType, angle)) return;
     scene.sounds->PlayBatInputSound();
     GetStriker()->PlayShot(playType, angle);
 }

@@ -143,7 +143,7 @@ void BowlingController::BowlingSideChanged(BowlingSide side) {
     ShowSideControls();
     parts.bowlingDirectionPointer->SetBallReleasePoint(ReleasePointOn(side));
     parts.bowler->UpdatePosition(side);
-    scene.match->BowlerSideChanged(side);
+    scene.battingSide->BowlerSideChanged(side);
 }
 
 /// A player who bowls is offered the side he is not on.

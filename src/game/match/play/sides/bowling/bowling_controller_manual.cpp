@@ -6,6 +6,7 @@
 #include "game/match/play/bowling/pitch_indicator.h"
 #include "game/match/play/core/show_parts.h"
 #include "game/match/play/officials/match.h"
+#include "game/match/play/officials/tutorial_switch.h"
 #include "game/match/play/sides/bowling/bowling_controller.h"
 #include "game/records/data/utility.h"
 
@@ -26,7 +27,7 @@ void BowlingController::StartManualBowling() {
 void BowlingController::BowlingOptionSelected(DeliveryOption option) {
     lastBowling->SelectBowlingOption(option);
     parts.bowlingOptionSelector->ShowBowlingOptionSelector(false);
-    scene.match->PlayerSelectedBallToBowl();
+    scene.tutorial->PlayerSelectedBallToBowl();
     parts.leftSideBowling->Enable(false);
     parts.rightSideBowling->Enable(false);
     SetBowlerInitPos();
@@ -43,17 +44,17 @@ void BowlingController::ShowBallPitchIndicator() {
 }
 
 void BowlingController::ManualBowlingPitchAndDirectionSelected(Vec3 pitchPoint, PitchDirection direction) {
-    scene.match->PlayerSelectedPitchAndDirection();
+    scene.tutorial->PlayerSelectedPitchAndDirection();
     Aim(pitchPoint, direction);
     if (IsBouncerBall() || (ballLength == BallLength::Good && IsSpin(GetBowlingType()))) ++bouncerCount;
     parts.speedIndicator->StartManualMeter([this](float ratio, bool noBall) { BowlingSpeed(ratio, noBall); });
 }
 
 void BowlingController::BowlingSpeed(float ratio, bool noBall) {
-    scene.match->PlayerSelectedBowlingSpeed();
+    scene.tutorial->PlayerSelectedBowlingSpeed();
     lastBowling->SetSpeedRatio(ratio);
     RunIn(noBall);
-    scene.match->BowlerStartedBowling();
+    scene.tutorial->BowlerStartedBowling();
     Utility::InvokeLater(this, [this] { PlayCameraMove(); }, CAMERA_MOVE_DELAY);
 }
 

@@ -1,13 +1,12 @@
 // The switch of the guided tutorials, as the match tells it each ball: the side it is for, the ball made
-// ready, started, delivered and played, and the player's choices. A running tutorial may hold back a shot.
+// ready and started, and the player's choices; the delivery and the shot it hears in the ball's story. A
+// running tutorial may hold back a shot.
 #pragma once
 
 #include "game/match/play/batting/batting_types.h"
 #include "game/match/play/core/match_types.h"
 
 namespace game {
-
-class Ball;
 
 class TutorialSwitch {
 public:
@@ -21,8 +20,6 @@ public:
     virtual void PlayerSelectedBallToBowl() = 0;
     virtual void PlayerSelectedBowlingSpeed() = 0;
     virtual void BowlerStartedBowling() = 0;
-    virtual void BallDelivered(Ball& ball) = 0;
-    virtual void BallPlayed() = 0;
     /// A running tutorial holds back the shots that it is not teaching, and plays them itself.
     virtual bool CanBatsmanPlayShot(PlayType playType, float swipeAngle) const = 0;
 
