@@ -47,7 +47,9 @@ void MatchNames::Read() {
         if (what && !widget.text.empty()) names[*what].emplace(base::ToUpper(widget.text), widget.path);
     }
     // The boards and the grass letter the ground's name among their scores and their welcome.
-    for (const Json& sign : game.Do("signs").at("signs")) {
+    // Held here: the loop would outlive an answer that it only borrowed from.
+    const Json lettered = game.Do("signs");
+    for (const Json& sign : lettered.at("signs")) {
         const std::string text = base::ToUpper(sign.get<std::string>());
         if (IsPlace(text)) names["the ground"].emplace(text, "the lettering on the ground");
     }

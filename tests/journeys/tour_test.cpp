@@ -88,6 +88,8 @@ TEST_F(Tour, FirstRun) {
     tourist.Look("loading_match", 0.5f);
 
     game.WaitForText("Follow the Steps");
+    MatchNames names(game);
+    names.Read();
     tourist.Look("lesson");
     game.Tap("lesson/ok");
     tourist.Look("lesson_bowler");
@@ -113,6 +115,9 @@ TEST_F(Tour, FirstRun) {
     Batter batter(game);
     PlayToResult({&batter});
     tourist.Look("result", 5);
+    names.Read();
+    names.ExpectOneEach("the first match");
+    EXPECT_EQ(names.Ground(), "DUBAI") << "the ground the first match is played at";
     game.Tap("buttons/firstHome");
 
     game.WaitForScene(MENU);
