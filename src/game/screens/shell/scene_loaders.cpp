@@ -77,8 +77,9 @@ void AsyncSceneLoader::OnStart() {
     Time::SetScale(GameData::DEFAULT_TIME_SCALE);
     const int lastRoom = Preferences::GetInt(GameData::str_KVRLive_LastRoomPlayed);
     // The very first match is played away from its room's stadium; it goes by the ground it is played at,
-    // or its boards would welcome the player to a city he is not in.
-    if (deck.isInGame) {
+    // or its boards would welcome the player to a city he is not in. A match of the older road has named
+    // the stadium it rented already.
+    if (deck.isInGame && Preferences::GetString(GameData::PREFS_DUEL_STADIUM).empty()) {
         Preferences::SetString(GameData::PREFS_DUEL_STADIUM,
                                GroundTitleFor(Bank().allRoomsData.roomInfos, lastRoom, deck.TotalMatches));
     }
