@@ -31,6 +31,8 @@ std::optional<std::string> NamedBy(std::string_view path) {
     if (path.ends_with("intro/stadium") || path.ends_with("venue/value")) return "the ground";
     if (path.ends_with("/team") && base::Contains(path, "duel/player/")) return "the player's side";
     if (path.ends_with("/team") && base::Contains(path, "duel/opponent/")) return "the opponent's side";
+    // His card on the versus page, over his score and on the result.
+    if (path.ends_with("player/name") && !base::Contains(path, "/confidence/")) return "the player";
     return std::nullopt;
 }
 
@@ -64,9 +66,9 @@ void MatchNames::ExpectOneEach(std::string_view match) const {
     }
 }
 
-std::string MatchNames::Ground() const {
-    const auto ground = names.find("the ground");
-    return ground == names.end() || ground->second.empty() ? "" : ground->second.begin()->first;
+std::string MatchNames::NameOf(const std::string& what) const {
+    const auto called = names.find(what);
+    return called == names.end() || called->second.empty() ? "" : called->second.begin()->first;
 }
 
 }  // namespace journeys

@@ -444,6 +444,7 @@ TEST_F(Tour, OlderQuickMatch) {
     StartFromTitle(game);
     game.Run(1);
     game.PressBack();
+    const std::string userName = ToUpper(game.TextOf("PanelHome/userName"));
     tourist.Tap("PanelHome/modes");
     game.TapOver("ODI Series");
     game.WaitForScene("SceneTeamSel_QuickMatch", 20);
@@ -484,6 +485,7 @@ TEST_F(Tour, OlderQuickMatch) {
         "the result");
     names.ExpectOneEach("the older road's quick match");
     EXPECT_EQ(names.Ground(), "JAIPUR") << "the stadium rented";
+    EXPECT_EQ(names.NameOf("the player"), userName) << "what his home calls him";
     game.RunUntil([&] { return game.CanTap("buttons/home") || game.CanTap("buttons/firstHome"); },
                   "the way home", 30);
     tourist.Look("result");
