@@ -405,6 +405,7 @@ TEST_F(Tour, OfflineHalf) {
         tourist.TapAndLook(tile, "message");
         game.PressBack();
     }
+    tourist.Visit("PanelHome/commentary", "commentary");
     tourist.Tap("PanelHome/modes");
     game.TapOver("Test Series");
     tourist.Look("coming_soon");
