@@ -464,6 +464,8 @@ TEST_F(Tour, OlderQuickMatch) {
     game.WaitForScene("SceneSquadManagement", 10);
     tourist.Tap("squad/play");
     game.WaitForScene(MATCH, 60);
+    // Jaipur stands on the Mumbai ground, a newcomer's first match or not.
+    EXPECT_TRUE(Contains(game.Do("ball").at("scene").get<std::string>(), "MumbaiStadiumV2"));
 
     MatchNames names(game);
     game.RunUntil(

@@ -51,10 +51,10 @@ TEST(MenuRules, MemoryDecidesTheGraphicsLevelAndItsReportedSize) {
 }
 
 TEST(MenuRules, TheRoomDecidesTheStadiumAfterTheFirstMatch) {
-    EXPECT_EQ(StadiumFor(0, 0), "DubaiStadiumV2");
-    EXPECT_EQ(StadiumFor(3, 1), "LordsStadiumV2");
-    EXPECT_EQ(StadiumFor(6, 1), "ColomboStadiumV2");
-    EXPECT_EQ(StadiumFor(-1, 1), "ColomboStadiumV2");
+    EXPECT_EQ(StadiumFor(0, true), "DubaiStadiumV2");
+    EXPECT_EQ(StadiumFor(3, false), "LordsStadiumV2");
+    EXPECT_EQ(StadiumFor(6, false), "ColomboStadiumV2");
+    EXPECT_EQ(StadiumFor(-1, false), "ColomboStadiumV2");
 }
 
 TEST(MenuRules, ALiveMatchGoesByTheGroundItIsPlayedAt) {
@@ -62,11 +62,11 @@ TEST(MenuRules, ALiveMatchGoesByTheGroundItIsPlayedAt) {
     for (const char* name : {"Colombo", "Mumbai", "Sydney", "Lords", "Cape Town", "Dubai"})
         rooms.emplace_back().roomName = name;
     // The first match of all is played in Dubai, whichever room it was entered from.
-    EXPECT_EQ(GroundTitleFor(rooms, 0, 0), "DUBAI");
-    EXPECT_EQ(GroundTitleFor(rooms, 4, 3), "CAPE TOWN");
-    EXPECT_EQ(GroundTitleFor(rooms, 9, 3), "COLOMBO");
+    EXPECT_EQ(GroundTitleFor(rooms, 0, true), "DUBAI");
+    EXPECT_EQ(GroundTitleFor(rooms, 4, false), "CAPE TOWN");
+    EXPECT_EQ(GroundTitleFor(rooms, 9, false), "COLOMBO");
     rooms.resize(2);
-    EXPECT_EQ(GroundTitleFor(rooms, 0, 0), "") << "a store without the stadium's room";
+    EXPECT_EQ(GroundTitleFor(rooms, 0, true), "") << "a store without the stadium's room";
 }
 
 TEST(MenuRules, TheCarouselSnapsEarly) {
