@@ -323,6 +323,87 @@ TEST_F(TwoInnings, AChallengesEndKeepsItsPointsWhenTheGameIsKilledOnIt) {
     again.Quit();
 }
 
+/// Pauses and hands the rest of the innings to the auto score, for a video. False when the pause menu does
+/// not offer it yet.
+bool QueueTheRestOfTheInnings(Game& game) {
+    if (!game.CanTap("pause")) return false;
+    game.Tap("pause");
+    game.Run(0.2f);
+    if (!game.CanTap("pauseMenu/autoScore")) {
+        game.Tap("pauseMenu/resume");
+        return false;
+    }
+    game.Tap("pauseMenu/autoScore");
+    game.Tap("completeInnings");
+    game.Tap("confirm/video");
+    // Only a video watched to the end pays.
+    game.WaitForText("REWARD EARNED", 60);
+    game.Tap("ad/leave");
+    game.RunUntil([&] { return !game.Find("confirm/video"); }, "the auto score's queue", 10);
+    return true;
+}
+
+// The test series, set up on its own screen at its fewest overs, through the squad and the match loader. Each
+// innings goes to the auto score once its first over is under way, so the match is a few overs of play.
+TEST_F(TwoInnings, ATestSeriesResultKeepsItsPointsWhenTheGameIsKilledOnIt) {
+    constexpr std::string_view SET_UP = "SceneTeamSel_TestSeries";
+    const std::string userId = MakeGuestWithOnlineSave(profile, server, {.matches = 3});
+    int points = -1;
+    {
+        Game game(profile, server.GameOptions({"--scene", std::string(SET_UP)}));
+        game.Tap("body/online", 30);
+        game.WaitForScene(SET_UP);
+        game.Tap("teams/next");
+        game.Tap("overs/lower");
+        game.Tap("difficulty/lower");
+        EXPECT_EQ(game.TextOf("overs/value"), "15");
+        EXPECT_EQ(game.TextOf("difficulty/value"), "MEDIUM");
+        game.Tap("settings/next");
+        game.Tap("stadiumPage/next");
+        game.WaitForScene("SceneSquadManagement", 20);
+        game.Tap("squad/play", 20);
+        game.WaitForScene(MATCH, 60);
+
+        Batter batter(game);
+        int inningsQueued = 0, breaks = 0;
+        bool isBreak = false;
+        double lastAsked = 0;
+        game.RunUntil(
+            [&] {
+                PlayTwoInningsTurn(game);
+                batter.Step(35);
+                // One request an innings; the break parts the two.
+                const bool breakShown = game.Find("sessionScreen/next").has_value();
+                if (breakShown && !isBreak) ++breaks;
+                isBreak = breakShown;
+                if (!isBreak && inningsQueued == breaks && game.Time() - lastAsked > 10) {
+                    lastAsked = game.Time();
+                    if (QueueTheRestOfTheInnings(game)) ++inningsQueued;
+                }
+                return game.Find("statsMenu/info").has_value();
+            },
+            "the result screen", 1800);
+        EXPECT_EQ(inningsQueued, 2);
+        game.Run(3);
+        game.Screenshot("test_series_result");
+        EXPECT_EQ(game.TextOf("statsMenu/overs"), "15 OVERS");
+        points = PointsShown(game);
+        game.Run(10);
+        game.Kill();
+    }
+    EXPECT_GT(points, 0);
+    EXPECT_EQ(StoredPreferences(profile).value("S_PREFS_TOTAL_XPS", -1), points);
+    EXPECT_EQ(StoredPreferences(profile).value("S_MATCHES_PLAYED", -1), 1);
+    const Json record = ParseJson(server.Admin({"get", "users3/" + userId + "/publicData"})).value();
+    EXPECT_EQ(record.value("totalMatches", -1), 3) << "the live record is the live road's";
+
+    Game again(profile, server.GameOptions({"--scene", std::string(OFFLINE_TITLE)}));
+    StartFromTitle(again);
+    again.Run(1);
+    EXPECT_EQ(again.TextOf("topBar/xpBar/label"), fmt::format("{}/{} XP", points, 350 * (points / 350 + 1)));
+    again.Quit();
+}
+
 TEST_F(TwoInnings, AnOfflineMatchLeavesTheLiveRecordAsItWas) {
     int shown = -1;
     std::string userId;

@@ -5,6 +5,7 @@
 #include "game/live/store/combo_offers.h"
 #include "game/match/show/duel/result_offers.h"
 #include "game/player/backend/backend_manager2.h"
+#include "game/player/backend/user_save_load_manager.h"
 #include "game/player/store/purchaser.h"
 #include "game/records/data/save_file.h"
 #include "game/screens/shell/menu_pages.h"
@@ -153,6 +154,100 @@ TEST_F(Purchases, CoinsAndKitBagsCostCashAndAreRefusedWithoutIt) {
     TapThroughKitBag();
     Purchase(Tile(StoreSection::KitBags, 2)->Find("buy"));
     EXPECT_TRUE(Menu().isInKitBagResults);
+}
+
+/// Stands in the way of every save while it lives, and keeps what each one held before it goes on.
+class SaveWatch final : public Tracked, public SaveKeeper {
+public:
+    SaveWatch() : kept(saveKeeper) { saveKeeper = this; }
+    ~SaveWatch() { saveKeeper = kept; }
+
+    void SaveData() override {
+        saves.push_back(UserSaveLoadManager::Instance->ConvertSaveDataToObject());
+        kept->SaveData();
+    }
+    void LoadDataFromLocal() override { kept->LoadDataFromLocal(); }
+    void LoadDataFromBackend() override { kept->LoadDataFromBackend(); }
+
+    std::vector<UserPlayerCardSaveDataV2> saves;
+
+private:
+    Ref<SaveKeeper> kept;
+};
+
+/// What a purchase for cash may change: the cash, and what it buys.
+struct Wealth {
+    int cash = 0;
+    int coins = 0;
+    std::string cards;
+    std::string kitBags;
+
+    bool operator==(const Wealth&) const = default;
+};
+
+Wealth WealthIn(const UserPlayerCardSaveDataV2& saved) {
+    return {saved.privateData.gems, saved.privateData.coins, ToJsonText(saved.privateData.allCardData),
+            ToJsonText(saved.privateData.kitBagData)};
+}
+
+// A game cut off between two saves keeps the last: each save made on the way holds the cash that was paid
+// only together with what it bought.
+TEST_F(Purchases, EveryScreenThatSellsForCashSavesThePaymentWithWhatItBuys) {
+    const struct {
+        const char* what;
+        std::function<Ref<Node>()> open;
+    } sales[] = {
+        {"coins",
+         [&] {
+             Deck().Cash = Config().coinsStorePack[0].cashNeeded;
+             return Tile(StoreSection::Coins, 0)->Find("buy");
+         }},
+        {"a kit bag from the store",
+         [&] {
+             Deck().Cash = Deck().ultimateKitBagofferData.actualPrice;
+             return Tile(StoreSection::KitBags, 1)->Find("cash");
+         }},
+        {"a card deal",
+         [&] {
+             Deck().Cash = 10'000;
+             Touch("home/deals");
+             // The last deal is always sold for cash.
+             Touch(At("cardDeals/cards")->Children().back()->Find("cash"));
+             return At("storePlayerPopUp/buyWithCash");
+         }},
+        {"a kit bag opened in its slot",
+         [&] {
+             Deck().AddNewKitBag("P02");
+             Touch("slot0/locked");
+             Deck().Cash = std::stoi(Says("kitBagPopUp/price"));
+             return At("kitBagPopUp/openNow");
+         }},
+    };
+    for (const auto& sale : sales) {
+        SCOPED_TRACE(sale.what);
+        const Ref<Node> button = sale.open();
+        const Wealth before = WealthIn(UserSaveLoadManager::Instance->ConvertSaveDataToObject());
+        std::vector<UserPlayerCardSaveDataV2> saves;
+        {
+            const SaveWatch watch;
+            Touch(button);
+            saves = watch.saves;
+        }
+        const Wealth after = WealthIn(UserSaveLoadManager::Instance->ConvertSaveDataToObject());
+        ASSERT_LT(after.cash, before.cash) << "paid";
+        ASSERT_NE(std::tie(after.coins, after.cards, after.kitBags),
+                  std::tie(before.coins, before.cards, before.kitBags))
+            << "and bought";
+        ASSERT_FALSE(saves.empty());
+        EXPECT_EQ(WealthIn(saves.back()), after);
+        for (const UserPlayerCardSaveDataV2& saved : saves) {
+            const Wealth held = WealthIn(saved);
+            EXPECT_TRUE(held == before || held == after) << "a save with " << held.cash << " cash";
+        }
+        if (Menu().isInKitBagResults) TapThroughKitBag();
+        ReenterMenu();
+        CloseGreetings();
+    }
 }
 
 TEST_F(Purchases, AKitOfferComesBackAfterATripToTheStore) {
