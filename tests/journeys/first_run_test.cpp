@@ -129,6 +129,12 @@ TEST(FirstRun, ANewcomerGetsASquadWinsTheLessonAndKeepsItAll) {
     game.Screenshot("first_opponent");
     game.WaitForScene("DubaiStadiumV2");
     TakeLesson(game);
+    // The first match is played away from its room's stadium; its boards welcome the player to where he is.
+    std::vector<std::string> signs;
+    const Json lettered = game.Do("signs");
+    for (const Json& sign : lettered.at("signs")) signs.push_back(sign.get<std::string>());
+    EXPECT_THAT(signs, testing::Contains("DUBAI"));
+    EXPECT_THAT(signs, testing::Not(testing::Contains("COLOMBO")));
     Batter batter(game);
     PlayToResult({&batter});
     EXPECT_TRUE(game.Shows("1 OVERS MATCH"));
