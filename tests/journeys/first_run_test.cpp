@@ -38,7 +38,10 @@ void TakeLesson(Game& game) {
     game.Tap("lesson/ok", 30);
     EXPECT_EQ(game.TextOf("duel/player/score"), "10/0");
 
-    game.Run(12);
+    // The wicket ball waits on the player like the others, and says so.
+    game.WaitForText("Click Left Button to play this ball.");
+    game.Run(0.5f);
+    game.Screenshot("lesson_third_ball");
     game.Tap("leftButton");
     game.Tap("lesson/ok", 30);
     EXPECT_EQ(game.TextOf("duel/player/score"), "5/1");
