@@ -4,6 +4,7 @@
 #include "base/strings.h"
 #include "journeys/roads.h"
 #include "journeys/tour_checks.h"
+#include "journeys/tour_sides_and_counts.h"
 #include "journeys/tourist.h"
 
 namespace journeys {
@@ -323,6 +324,12 @@ TEST_F(MenuTour, OneOver) {
     tourist.TapAndLook("chat/open", "chat");
     tourist.ExpectApart("chat/panel/", "result/player/");
     tourist.TapAndLook("chat/pictureTab", "emoji");
+}
+
+// The over above meets one pairing of kits; every other pairing that a duel can deal is checked on the
+// pictures the game wears.
+TEST(KitsTour, EveryTwoSidesThatCanMeetLookApart) {
+    ExpectEveryTwoKitsThatMeetApart();
 }
 
 TEST_F(Tour, League) {
