@@ -93,6 +93,35 @@ TEST_F(RenderTest, ScreenAndWorldAgreeForBothKindsOfCamera) {
     }
 }
 
+TEST_F(RenderTest, OnAnUprightScreenAViewSeesAsMuchAcrossAsOnTheNarrowestLayoutsAndMoreDown) {
+    const Vec3 point{6, 3, 20};
+    for (bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        camera->node->SetPose({0, 0, 0}, {0, 0, 0});
+        const auto seen = [&](Vec2 screen) {
+            Application::screenSize = screen;
+            const Vec3 pixel = camera->WorldToScreen(point);
+            const Ray ray = camera->ScreenToRay(Vec2(pixel));
+            EXPECT_LT(glm::length(glm::cross(ray.direction, point - ray.origin)), 0.01f) << screen.y;
+            // From the middle, in halves of the screen's width.
+            return (Vec2(pixel) - screen / 2.f) / (screen.x / 2);
+        };
+        const Vec2 narrowest = seen({1440, 1080});
+        const Vec2 upright = seen({720, 1280});
+        EXPECT_NEAR(upright.x, narrowest.x, 1e-4f) << "orthographic " << orthographic;
+        EXPECT_NEAR(upright.y, narrowest.y, 1e-4f) << "orthographic " << orthographic;
+        // A view in a window of the screen keeps its own field of view.
+        camera->viewport = {{0.25f, 0.25f}, {0.75f, 0.5f}};
+        const Vec3 inWindow = camera->WorldToScreen(point);
+        const Rect window = camera->PixelRect();
+        const float height = orthographic ? 2 * camera->orthographicSize
+                                          : 2 * point.z * std::tan(glm::radians(camera->fieldOfView) / 2);
+        EXPECT_NEAR((inWindow.y - window.Center().y) / window.Size().y, point.y / height, 1e-4f);
+        camera->viewport = {{0, 0}, {1, 1}};
+    }
+    Application::screenSize = SCREEN;
+}
+
 TEST_F(RenderTest, AMirroredMeshKeepsItsFrontAndATurnedOneShowsNothing) {
     AddSquare({-12, 5, 0}, colors::RED);
     AddSquare({0, -5, 0}, colors::GREEN)->node->SetLocalScale({-1, 1, 1});

@@ -38,7 +38,10 @@ void TakeLesson(Game& game) {
     game.Tap("lesson/ok", 30);
     EXPECT_EQ(game.TextOf("duel/player/score"), "10/0");
 
-    game.Run(12);
+    // The wicket ball waits on the player like the others, and says so.
+    game.WaitForText("Click Left Button to play this ball.");
+    game.Run(0.5f);
+    game.Screenshot("lesson_third_ball");
     game.Tap("leftButton");
     game.Tap("lesson/ok", 30);
     EXPECT_EQ(game.TextOf("duel/player/score"), "5/1");
@@ -129,6 +132,12 @@ TEST(FirstRun, ANewcomerGetsASquadWinsTheLessonAndKeepsItAll) {
     game.Screenshot("first_opponent");
     game.WaitForScene("DubaiStadiumV2");
     TakeLesson(game);
+    // The first match is played away from its room's stadium; its boards welcome the player to where he is.
+    std::vector<std::string> signs;
+    const Json lettered = game.Do("signs");
+    for (const Json& sign : lettered.at("signs")) signs.push_back(sign.get<std::string>());
+    EXPECT_THAT(signs, testing::Contains("DUBAI"));
+    EXPECT_THAT(signs, testing::Not(testing::Contains("COLOMBO")));
     Batter batter(game);
     PlayToResult({&batter});
     EXPECT_TRUE(game.Shows("1 OVERS MATCH"));

@@ -60,13 +60,13 @@ TEST(Launch, AGameApartFromItsAssetsSaysWhereItLooked) {
     }
 }
 
-TEST(Launch, AWindowNarrowerThanTheLayoutsKeepsTheirNarrowestShape) {
+TEST(Launch, AnUprightWindowIsFilledFromTopToBottom) {
     const TempFolder folder;
     setenv("CRICKET_SIZE", "720x1280", 1);
     Game game(folder / "profile");
     unsetenv("CRICKET_SIZE");
     game.WaitForText("PLAY AS GUEST");
-    const Path picture = folder / "narrow.png";
+    const Path picture = folder / "upright.png";
     game.Do("shot " + picture.string());
     // A PNG's width and height stand big-endian at bytes 16 and 20.
     const std::string png = ReadFile(picture).value();
@@ -76,11 +76,27 @@ TEST(Launch, AWindowNarrowerThanTheLayoutsKeepsTheirNarrowestShape) {
         for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(png[at + i]);
         return value;
     };
-    EXPECT_EQ(std::pair(number(16), number(20)), std::pair(720u, 540u));
-    const std::array<int, 4> button = game.Find("PLAY AS GUEST").value().rect;
-    EXPECT_TRUE(button[0] >= 0 && button[1] >= 0 && button[0] + button[2] <= 720 &&
-                button[1] + button[3] <= 540);
+    EXPECT_EQ(std::pair(number(16), number(20)), std::pair(720u, 1280u));
+    // The sign-in stands in the middle of the whole window, and nothing leaves it.
+    int highest = 1280, lowest = 0;
+    for (const SeenWidget& widget : game.Widgets()) {
+        const auto [x, y, w, h] = widget.rect;
+        EXPECT_TRUE(x >= 0 && y >= 0 && x + w <= 720 && y + h <= 1280) << widget.path << " leaves the window";
+        highest = std::min(highest, y);
+        lowest = std::max(lowest, y + h);
+    }
+    EXPECT_NEAR((highest + lowest) / 2, 1280 / 2, 48) << "from " << highest << " to " << lowest;
+    const std::array<int, 4> upright = game.Find("PLAY AS GUEST").value().rect;
     game.Quit();
+
+    // Its text and buttons are as big as a landscape window of the same width shows them.
+    setenv("CRICKET_SIZE", "720x540", 1);
+    Game wide(folder / "wide");
+    unsetenv("CRICKET_SIZE");
+    wide.WaitForText("PLAY AS GUEST");
+    const std::array<int, 4> landscape = wide.Find("PLAY AS GUEST").value().rect;
+    EXPECT_EQ(std::pair(upright[2], upright[3]), std::pair(landscape[2], landscape[3]));
+    wide.Quit();
 }
 
 TEST(Launch, TheDriverRefusesBadCommandsAndGoesOn) {

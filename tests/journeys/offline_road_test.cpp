@@ -256,6 +256,7 @@ TEST_F(OfflineRoad, TheQuickMatchLeavesTheLiveRecordAsItWas) {
             record["onlineData"].value("trophies", -1), record["privateData"].value("coins", -1)};
     };
     const auto before = liveRecord();
+    std::string theirTrophies;
     {
         Game game(folder / "player", server.GameOptions({"--scene", std::string(OFFLINE_TITLE)}));
         ReachQuickMatch(game);
@@ -273,6 +274,8 @@ TEST_F(OfflineRoad, TheQuickMatchLeavesTheLiveRecordAsItWas) {
         game.Run(5);
         game.Screenshot("offline_quick_match_result");
         EXPECT_FALSE(game.Find("result/player/bag")) << "no room's bag to win";
+        EXPECT_EQ(game.TextOf("result/pot/amount"), "0") << "no room's coins either";
+        theirTrophies = game.TextOf("result/opponent/trophies/amount");
         EXPECT_FALSE(game.Find("buttons/playAgain")) << "another match from here would be a live one";
         game.Tap("buttons/home");
         game.WaitForScene(OFFLINE_HOME, 30);
@@ -284,6 +287,7 @@ TEST_F(OfflineRoad, TheQuickMatchLeavesTheLiveRecordAsItWas) {
         base::ParseJson(base::ReadFile(folder / "player" / "preferences.json").value_or("{}")).value();
     EXPECT_EQ(stored.value("S_MATCHES_PLAYED", -1), 1) << "the offline record has it";
     EXPECT_EQ(stored.value("S_MATCHES_WON", 0) + stored.value("S_MATCHES_LOST", 0), 1);
+    EXPECT_EQ(theirTrophies, stored.value("MP_OPPO_TROPHY", "0")) << "the computer's count stands as it was";
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ std::optional<std::string> NamedBy(std::string_view path) {
     if (path.ends_with("intro/stadium") || path.ends_with("venue/value")) return "the ground";
     if (path.ends_with("/team") && base::Contains(path, "duel/player/")) return "the player's side";
     if (path.ends_with("/team") && base::Contains(path, "duel/opponent/")) return "the opponent's side";
+    // His card on the versus page, over his score and on the result.
+    if (path.ends_with("player/name") && !base::Contains(path, "/confidence/")) return "the player";
     return std::nullopt;
 }
 
@@ -47,7 +49,9 @@ void MatchNames::Read() {
         if (what && !widget.text.empty()) names[*what].emplace(base::ToUpper(widget.text), widget.path);
     }
     // The boards and the grass letter the ground's name among their scores and their welcome.
-    for (const Json& sign : game.Do("signs").at("signs")) {
+    // Held here: the loop would outlive an answer that it only borrowed from.
+    const Json lettered = game.Do("signs");
+    for (const Json& sign : lettered.at("signs")) {
         const std::string text = base::ToUpper(sign.get<std::string>());
         if (IsPlace(text)) names["the ground"].emplace(text, "the lettering on the ground");
     }
@@ -62,9 +66,9 @@ void MatchNames::ExpectOneEach(std::string_view match) const {
     }
 }
 
-std::string MatchNames::Ground() const {
-    const auto ground = names.find("the ground");
-    return ground == names.end() || ground->second.empty() ? "" : ground->second.begin()->first;
+std::string MatchNames::NameOf(const std::string& what) const {
+    const auto called = names.find(what);
+    return called == names.end() || called->second.empty() ? "" : called->second.begin()->first;
 }
 
 }  // namespace journeys

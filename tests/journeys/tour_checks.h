@@ -13,7 +13,8 @@ namespace journeys {
 void ExpectNoFilePath(const SeenWidget& widget, std::string_view name);
 
 /// Reads, at each look, every name that a match gives its ground (the versus page, the card, the boards,
-/// the grass) and each of its sides (the score cards' labels), and fails when one of them goes by two.
+/// the grass), the user (his cards) and each of its sides (the score cards' labels), and fails when one of
+/// them goes by two.
 class MatchNames {
 public:
     explicit MatchNames(Game& game) : game(game) {}
@@ -21,7 +22,9 @@ public:
     void Read();
     void ExpectOneEach(std::string_view match) const;
     /// The one name the ground went by, once read; empty if none was.
-    std::string Ground() const;
+    std::string Ground() const { return NameOf("the ground"); }
+    /// The first name that `what` ("the ground", "the player", ...) went by; empty if none was read.
+    std::string NameOf(const std::string& what) const;
 
 private:
     Game& game;

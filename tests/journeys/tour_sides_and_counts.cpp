@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
+#include <ranges>
 
 #include "base/files.h"
+#include "base/json.h"
 #include "base/strings.h"
 #include "engine/render/texture.h"
 #include "journeys/tourist.h"
@@ -18,6 +21,8 @@ constexpr float CHEST_TOP = 0.38f;
 constexpr float CHEST_BOTTOM = 0.5f;
 /// Two shirts nearer than this in colour, out of 441 from black to white, are one kit.
 constexpr double LEAST_KIT_DIFFERENCE = 60;
+/// The front of the shirt, in a kit's picture, as a share of its height from the top.
+constexpr float SHIRT_FRONT_BOTTOM = 0.44f;
 
 std::array<double, 3> MeanColour(const engine::Bitmap& picture, int left, int top, int right, int bottom) {
     std::array<double, 3> sum{};
@@ -33,7 +38,53 @@ std::array<double, 3> MeanColour(const engine::Bitmap& picture, int left, int to
     return sum;
 }
 
+double Difference(const std::array<double, 3>& one, const std::array<double, 3>& other) {
+    return std::hypot(one[0] - other[0], one[1] - other[1], one[2] - other[2]);
+}
+
+std::string Shade(const std::array<double, 3>& colour) {
+    return fmt::format("{:.0f} {:.0f} {:.0f}", colour[0], colour[1], colour[2]);
+}
+
+Json ReadBaked(std::string_view file) {
+    const base::Path path = base::AssetsFolder() / "data" / file;
+    const std::optional<Json> read = base::ParseJson(base::ReadFile(path).value_or(""));
+    if (!read) ADD_FAILURE() << "cannot read " << path.string();
+    return read.value_or(Json::object());
+}
+
 }  // namespace
+
+void ExpectEveryTwoKitsThatMeetApart() {
+    std::vector<std::string> catalogue, franchises;
+    const Json cards = ReadBaked("catalogue.json"), teams = ReadBaked("franchises.json");
+    for (const Json& card : cards["myJerseyCardPack"]["jerseyCards"])
+        catalogue.push_back(card.value("jersey_texture_id", ""));
+    for (const Json& team : teams["iplteams"]) franchises.push_back(team.value("jerseyid", ""));
+    ASSERT_GE(catalogue.size(), 2u);
+    ASSERT_GE(franchises.size(), 2u);
+
+    std::map<std::string, std::array<double, 3>> fronts;
+    for (const std::string& kit : catalogue) fronts[kit];
+    for (const std::string& kit : franchises) fronts[kit];
+    for (auto& [kit, front] : fronts) {
+        const base::Path file = base::AssetsFolder() / "LiveJerseys" / kit / "gencostume_rh.png";
+        const engine::TexturePtr picture = engine::Texture::Decode(base::ReadFile(file).value_or(""));
+        ASSERT_TRUE(picture) << "cannot read " << file.string();
+        const engine::Bitmap& pixels = picture->Pixels();
+        front = MeanColour(pixels, 0, 0, pixels.width, static_cast<int>(pixels.height * SHIRT_FRONT_BOTTOM));
+    }
+    for (const std::vector<std::string>* meeting : {&catalogue, &franchises}) {
+        for (size_t one = 0; one < meeting->size(); ++one) {
+            for (size_t other = one + 1; other < meeting->size(); ++other) {
+                const std::string &a = (*meeting)[one], &b = (*meeting)[other];
+                EXPECT_GT(Difference(fronts[a], fronts[b]), LEAST_KIT_DIFFERENCE)
+                    << a << " and " << b << " are one kit: " << Shade(fronts[a]) << " against "
+                    << Shade(fronts[b]);
+            }
+        }
+    }
+}
 
 void ExpectNoCountBelowZero(const std::vector<SeenWidget>& widgets, std::string_view name) {
     for (const SeenWidget& widget : widgets) {
@@ -69,12 +120,8 @@ void Tourist::ExpectSidesInTheirOwnKits(std::string_view playerCard, std::string
                           static_cast<int>(top * CHEST_BOTTOM));
     };
     const std::array<double, 3> player = chest(playerCard), opponent = chest(opponentCard);
-    const double difference =
-        std::hypot(player[0] - opponent[0], player[1] - opponent[1], player[2] - opponent[2]);
-    EXPECT_GT(difference, LEAST_KIT_DIFFERENCE)
-        << "both sides wear one kit, in " << tour << ": "
-        << fmt::format("{:.0f} {:.0f} {:.0f}", player[0], player[1], player[2]) << " against "
-        << fmt::format("{:.0f} {:.0f} {:.0f}", opponent[0], opponent[1], opponent[2]);
+    EXPECT_GT(Difference(player, opponent), LEAST_KIT_DIFFERENCE)
+        << "both sides wear one kit, in " << tour << ": " << Shade(player) << " against " << Shade(opponent);
 }
 
 }  // namespace journeys

@@ -4,6 +4,7 @@
 #include "base/strings.h"
 #include "journeys/roads.h"
 #include "journeys/tour_checks.h"
+#include "journeys/tour_sides_and_counts.h"
 #include "journeys/tourist.h"
 
 namespace journeys {
@@ -88,6 +89,8 @@ TEST_F(Tour, FirstRun) {
     tourist.Look("loading_match", 0.5f);
 
     game.WaitForText("Follow the Steps");
+    MatchNames names(game);
+    names.Read();
     tourist.Look("lesson");
     game.Tap("lesson/ok");
     tourist.Look("lesson_bowler");
@@ -113,6 +116,9 @@ TEST_F(Tour, FirstRun) {
     Batter batter(game);
     PlayToResult({&batter});
     tourist.Look("result", 5);
+    names.Read();
+    names.ExpectOneEach("the first match");
+    EXPECT_EQ(names.Ground(), "DUBAI") << "the ground the first match is played at";
     game.Tap("buttons/firstHome");
 
     game.WaitForScene(MENU);
@@ -320,6 +326,12 @@ TEST_F(MenuTour, OneOver) {
     tourist.TapAndLook("chat/pictureTab", "emoji");
 }
 
+// The over above meets one pairing of kits; every other pairing that a duel can deal is checked on the
+// pictures the game wears.
+TEST(KitsTour, EveryTwoSidesThatCanMeetLookApart) {
+    ExpectEveryTwoKitsThatMeetApart();
+}
+
 TEST_F(Tour, League) {
     {
         Veteran game(folder / "player", server, {.matches = 2, .more = R"({"publicData/totalWins": 2})"});
@@ -400,6 +412,7 @@ TEST_F(Tour, OfflineHalf) {
         tourist.TapAndLook(tile, "message");
         game.PressBack();
     }
+    tourist.Visit("PanelHome/commentary", "commentary");
     tourist.Tap("PanelHome/modes");
     game.TapOver("Test Series");
     tourist.Look("coming_soon");
@@ -439,6 +452,7 @@ TEST_F(Tour, OlderQuickMatch) {
     StartFromTitle(game);
     game.Run(1);
     game.PressBack();
+    const std::string userName = ToUpper(game.TextOf("PanelHome/userName"));
     tourist.Tap("PanelHome/modes");
     game.TapOver("ODI Series");
     game.WaitForScene("SceneTeamSel_QuickMatch", 20);
@@ -457,6 +471,8 @@ TEST_F(Tour, OlderQuickMatch) {
     game.WaitForScene("SceneSquadManagement", 10);
     tourist.Tap("squad/play");
     game.WaitForScene(MATCH, 60);
+    // Jaipur stands on the Mumbai ground, a newcomer's first match or not.
+    EXPECT_TRUE(Contains(game.Do("ball").at("scene").get<std::string>(), "MumbaiStadiumV2"));
 
     MatchNames names(game);
     game.RunUntil(
@@ -479,6 +495,7 @@ TEST_F(Tour, OlderQuickMatch) {
         "the result");
     names.ExpectOneEach("the older road's quick match");
     EXPECT_EQ(names.Ground(), "JAIPUR") << "the stadium rented";
+    EXPECT_EQ(names.NameOf("the player"), userName) << "what his home calls him";
     game.RunUntil([&] { return game.CanTap("buttons/home") || game.CanTap("buttons/firstHome"); },
                   "the way home", 30);
     tourist.Look("result");

@@ -26,9 +26,9 @@ constexpr float TRANSITION_TIME = 0.7f;
 constexpr int CORNER_MARGIN = 16;
 /// A button comes this near two edges, in layout units, to count as standing in their corner.
 constexpr int CORNER_REACH = 130;
-/// The layouts' height, and the narrowest shape that they fill before bars go above and below.
-constexpr int CANVAS_HEIGHT = 1080;
-constexpr float NARROWEST_ASPECT = 4 / 3.0f;
+/// The layouts' height, and their narrowest width, which an upright screen shows across and stretches down.
+constexpr float CANVAS_HEIGHT = 1080;
+constexpr float NARROWEST_CANVAS_WIDTH = 1440;
 
 std::array<int, 2> SizeOf(std::string_view size) {
     const std::vector<std::string> sides = base::Split(size, "x");
@@ -55,20 +55,17 @@ std::string_view PageOf(std::string_view path) {
 void ExpectCornerButtonsClear(const std::vector<SeenWidget>& widgets, std::string_view window,
                               std::string_view name) {
     const auto [width, height] = SizeOf(window);
-    // A window narrower than the layouts serve shows them in a band across its middle.
-    const float shown = std::min(float(height), width / NARROWEST_ASPECT);
-    const float top = (height - shown) / 2;
-    const float units = CANVAS_HEIGHT / shown;
+    const float units = std::max(CANVAS_HEIGHT / height, NARROWEST_CANVAS_WIDTH / width);
     for (const SeenWidget& button : widgets) {
         // A labelled button of its own: tiles and glyphs, and the entries of a list, belong to rows and bars
         // that scroll or wrap.
         if (!button.tappable || button.text.empty() || base::Contains(button.path, "[")) continue;
         const auto [x, y, w, h] = button.rect;
         const float across = std::min(x, width - x - w) * units;
-        const float down = std::min(y - top, top + shown - y - h) * units;
+        const float down = std::min(y, height - y - h) * units;
         // Whatever reaches past the screen is scrolling by, not anchored in a corner.
         const bool isInCorner = across >= 0 && down >= 0 && across < CORNER_REACH && down < CORNER_REACH &&
-                                w < width / 3 && h < shown / 3;
+                                w < width / 3 && h < height / 3;
         if (!isInCorner) continue;
         EXPECT_GE(std::min(across, down), CORNER_MARGIN)
             << button.path << " stands flush on the screen's edge, in " << name;

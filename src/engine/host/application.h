@@ -25,19 +25,14 @@ public:
     /// The "platform" setting.
     static Platform GetPlatform();
 
-    /// In pixels: the part of the window that the game draws in.
+    /// In pixels: the window that the game draws in, all of it.
     static inline Vec2 screenSize{1920, 1080};
-    /// Where that part starts in the window. A window narrower than the layouts' narrowest shape keeps that
-    /// shape, as wide as the window, and shows bars above and below it.
-    static inline Vec2 screenOffset{0, 0};
+    /// The narrowest shape that the layouts and the views are made for. A screen narrower than this, a phone
+    /// held upright, shows as much across as this shape does, and more above and below.
     static constexpr float NARROWEST_ASPECT = 4.0f / 3;
-    /// Sets both for a window of that many pixels.
-    static void FitScreenTo(Vec2 window) {
-        window = glm::max(window, Vec2(1));
-        screenSize = window;
-        if (window.x / window.y < NARROWEST_ASPECT) screenSize.y = std::round(window.x / NARROWEST_ASPECT);
-        screenOffset = glm::floor((window - screenSize) / 2.0f);
-    }
+    static bool IsNarrowerThanLayouts(Vec2 pixels) { return pixels.x * 3 < pixels.y * 4; }
+    /// For a window of that many pixels.
+    static void FitScreenTo(Vec2 window) { screenSize = glm::max(window, Vec2(1)); }
 
     /// The window keeps this in step with the desktop's clipboard.
     static inline std::string clipboard;

@@ -108,7 +108,7 @@ struct Window::Devices {
     }
 
     void FeedPointer(int x, int y) const {
-        const Vec2 pixel = (Vec2(x, y) + 0.5f) * pixelsPerPoint - Application::screenOffset;
+        const Vec2 pixel = (Vec2(x, y) + 0.5f) * pixelsPerPoint;
         Input::FeedPointerMove({pixel.x, Application::screenSize.y - pixel.y});
     }
 

@@ -35,6 +35,12 @@ public:
         float maxRadius = 4;
     } depthOfField;
 
+    /// What the view's height is stretched by. On a screen narrower than the layouts' narrowest shape, a
+    /// camera that fills it sees as much across as on that shape, and more above and below; elsewhere 1.
+    float Heightening() const;
+    /// The vertical field of view as drawn, in radians.
+    float ShownFieldOfView() const;
+
     /// From the world to clip space.
     Mat4 ViewProjection() const;
     Rect PixelRect() const;

@@ -99,7 +99,7 @@ GLuint Link(const char* fragmentBody) {
 }
 
 std::array<int, 4> ScissorBox(const Area& clip, Vec2 pixels) {
-    const float scale = pixels.y / CANVAS_HEIGHT;
+    const float scale = PixelsPerCanvasUnit(pixels);
     const Area shown = Area{glm::round(clip.min * scale), glm::round(clip.max * scale)}.Within({{}, pixels});
     const Vec2 size = glm::max(shown.Size(), 0.f);
     return {int(shown.min.x), int(pixels.y - shown.max.y), int(size.x), int(size.y)};
@@ -258,6 +258,7 @@ int Painter2D::Draw(const DrawList& list, int widthPixels, int heightPixels, Dra
     const std::vector<DrawBatch> batches = list.Batches();
     if (batches.empty()) return 0;
     const Vec2 pixels(widthPixels, heightPixels);
+    const Vec2 canvas = CanvasExtentOf(pixels);
     std::vector<const Texture*> textures;
     for (const DrawBatch& batch : batches) textures.push_back(batch.state.texture);
     Texture::Prepare(textures);
@@ -277,12 +278,11 @@ int Painter2D::Draw(const DrawList& list, int widthPixels, int heightPixels, Dra
     for (const DrawBatch& batch : batches) {
         const GLuint program = programs[size_t(batch.state.brush)];
         glUseProgram(program);
-        glUniform2f(glGetUniformLocation(program, "canvas"), pixels.x / pixels.y * CANVAS_HEIGHT,
-                    CANVAS_HEIGHT);
+        glUniform2f(glGetUniformLocation(program, "canvas"), canvas.x, canvas.y);
         glBindTexture(GL_TEXTURE_2D, batch.state.texture ? batch.state.texture->Handle() : glyphTexture);
         Scissor(batch.state.clip, pixels);
-        if (record) Note(*record, batch, {pixels.x / pixels.y * CANVAS_HEIGHT, CANVAS_HEIGHT}, pixels);
-        if (IsBackdrop(batch, {pixels.x / pixels.y * CANVAS_HEIGHT, CANVAS_HEIGHT})) {
+        if (record) Note(*record, batch, canvas, pixels);
+        if (IsBackdrop(batch, canvas)) {
             DrawBackdrop(batch, first, pixels);
         } else {
             glDrawArrays(GL_TRIANGLES, first, GLsizei(batch.vertices.size()));

@@ -353,8 +353,8 @@ void Painter3D::EndPlayedFrame(const std::vector<const Camera*>& drawn) {
 void Painter3D::LookThrough(const Camera& camera) {
     view = {.eye = camera.node->Position(),
             .rotation = camera.node->Rotation(),
-            .heightAtEye = camera.orthographic ? 2 * camera.orthographicSize : 0,
-            .heightPerUnit = camera.orthographic ? 0 : 2 * std::tan(glm::radians(camera.fieldOfView) / 2)};
+            .heightAtEye = camera.orthographic ? 2 * camera.orthographicSize * camera.Heightening() : 0,
+            .heightPerUnit = camera.orthographic ? 0 : 2 * std::tan(camera.ShownFieldOfView() / 2)};
     viewProjection = camera.ViewProjection();
     pixelHeight = camera.PixelRect().Size().y;
     aspect = camera.PixelRect().Size().x / std::max(pixelHeight, 1.0f);

@@ -194,18 +194,7 @@ public:
         return stats;
     }
 
-    void ShowInWindow() const {
-        const glm::ivec2 offset(Application::screenOffset);
-        if (offset == glm::ivec2(0)) return Copy(targets->frame.buffer, 0, {0, 0}, targets->size);
-        // The bars.
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, targets->frame.buffer);
-        glBlitFramebuffer(0, 0, targets->size.x, targets->size.y, offset.x, offset.y,
-                          offset.x + targets->size.x, offset.y + targets->size.y, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-    }
+    void ShowInWindow() const { Copy(targets->frame.buffer, 0, {0, 0}, targets->size); }
 
 private:
     void DrawCanvases(const DrawList& list) {

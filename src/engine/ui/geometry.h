@@ -1,5 +1,6 @@
 // Flat geometry for the interface: areas and transforms in canvas units.
-// The canvas is 1080 units high, with its origin at the top left and y downwards.
+// The canvas is 1080 units high, with its origin at the top left and y downwards. On a surface narrower than
+// 4:3, a phone held upright, it is as wide as 4:3 at that height and as high as the surface then makes it.
 #pragma once
 
 #include "engine/math.h"
@@ -7,6 +8,24 @@
 namespace engine {
 
 constexpr float CANVAS_HEIGHT = 1080;
+/// The narrowest canvas that the layouts fill.
+constexpr float NARROWEST_CANVAS_WIDTH = CANVAS_HEIGHT * 4 / 3;
+
+inline bool IsNarrowerThanCanvas(Vec2 pixels) {
+    return pixels.x * CANVAS_HEIGHT < pixels.y * NARROWEST_CANVAS_WIDTH;
+}
+/// Pixels a canvas unit takes on a surface of that many pixels.
+inline float PixelsPerCanvasUnit(Vec2 pixels) {
+    pixels = glm::max(pixels, Vec2(1));
+    return IsNarrowerThanCanvas(pixels) ? pixels.x / NARROWEST_CANVAS_WIDTH : pixels.y / CANVAS_HEIGHT;
+}
+/// The canvas's size in units on a surface of that many pixels.
+inline Vec2 CanvasExtentOf(Vec2 pixels) {
+    pixels = glm::max(pixels, Vec2(1));
+    if (IsNarrowerThanCanvas(pixels))
+        return {NARROWEST_CANVAS_WIDTH, pixels.y / pixels.x * NARROWEST_CANVAS_WIDTH};
+    return {pixels.x / pixels.y * CANVAS_HEIGHT, CANVAS_HEIGHT};
+}
 /// A length that puts no limit on what it holds.
 constexpr float UNBOUNDED = 1e5f;
 

@@ -54,7 +54,7 @@ std::vector<Canvas*> Canvas::InOrder() {
 }
 
 float Canvas::PixelsPerUnit() {
-    return std::max(Application::screenSize.y, 1.f) / CANVAS_HEIGHT;
+    return PixelsPerCanvasUnit(Application::screenSize);
 }
 
 Vec2 Canvas::Extent() {
@@ -66,8 +66,9 @@ Vec2 Canvas::FromPixel(Vec2 pixel) {
 }
 
 Rect Canvas::ToPixels(const Area& area) {
-    return {Vec2(area.min.x, CANVAS_HEIGHT - area.max.y) * PixelsPerUnit(),
-            Vec2(area.max.x, CANVAS_HEIGHT - area.min.y) * PixelsPerUnit()};
+    const float height = CanvasExtentOf(Application::screenSize).y;
+    return {Vec2(area.min.x, height - area.max.y) * PixelsPerUnit(),
+            Vec2(area.max.x, height - area.min.y) * PixelsPerUnit()};
 }
 
 void Canvas::OnEnable() {

@@ -68,6 +68,31 @@ TEST_F(LayoutTest, ScalesByHeightAndMovesWithItsNode) {
     EXPECT_EQ(widget->ToLocal({110, 205}), Vec2(20, 10));
 }
 
+TEST_F(LayoutTest, AnUprightScreenShowsTheNarrowestWidthAcrossAndStretchesTheLayoutDown) {
+    const struct {
+        Vec2 screen;
+        Vec2 canvas;
+        Rect topLeft, bottomRight;
+    } CASES[] = {
+        {{1280, 720}, {1280 * 1.5f, 1080}, {{0, 653}, {67, 720}}, {{1213, 0}, {1280, 67}}},
+        {{1024, 768}, {1440, 1080}, {{0, 697}, {71, 768}}, {{953, 0}, {1024, 71}}},
+        {{720, 1280}, {1440, 2560}, {{0, 1230}, {50, 1280}}, {{670, 0}, {720, 50}}},
+    };
+    for (const auto& [screen, canvas, topLeft, bottomRight] : CASES) {
+        Application::screenSize = screen;
+        const Ref<Node> layout =
+            Build(R"(<Box id="a" size="100" at="top-left"/><Box id="b" size="100" at="bottom-right"/>)");
+        EXPECT_EQ(glm::round(Canvas::Extent()), canvas) << screen.x << "x" << screen.y;
+        for (const auto& [id, expected] : {std::pair("a", topLeft), std::pair("b", bottomRight)}) {
+            const Rect found = layout->Find(id)->Require<Widget>()->ScreenRect();
+            EXPECT_EQ(glm::round(found.min), expected.min) << id << " on " << screen.x << "x" << screen.y;
+            EXPECT_EQ(glm::round(found.max), expected.max) << id << " on " << screen.x << "x" << screen.y;
+        }
+        // A tap lands on what is drawn there.
+        EXPECT_EQ(glm::round(Canvas::FromPixel(bottomRight.Center())), glm::round(canvas - 50.f));
+    }
+}
+
 TEST_F(LayoutTest, ComponentsTakeParametersSlotsAndOverrides) {
     const Ref<Node> root = Build(R"(
         <Component is="Tile" note="">

@@ -1,5 +1,6 @@
 #include "game/player/data/card_squads.h"
 
+#include <functional>
 #include <set>
 
 #include "base/strings.h"
@@ -72,6 +73,69 @@ Lineup PublishedFranchiseLineup() {
     return LineupOf(StoredSquad<IplTeamFromOpponent>().players);
 }
 
+int ShirtOf(const PlayerCard& card) {
+    return ParseInt(card.jerseynum).value_or(0);
+}
+
+bool Fields(const std::vector<Player>& side, const PlayerCard& card) {
+    return std::ranges::count(side, ParseInt(card.id).value_or(0), &Player::id) > 0;
+}
+
+/// The first card of the catalogue of that one's role that `taken` leaves: of his grade and his kind of
+/// bowling where one is free, else of his kind of bowling, else of his grade; null when none is. A new
+/// player's first match is scripted for pace, so a seamer's place goes to a seamer.
+const PlayerCard* StandInFor(const PlayerCard& card, const std::function<bool(const PlayerCard&)>& taken) {
+    const std::vector<PlayerCard>& catalogue = Bank().myPlayerCardPack.playerCards;
+    constexpr std::pair<bool, bool> GRADE_AND_BOWLING[] = {
+        {true, true}, {false, true}, {true, false}, {false, false}};
+    for (const auto [sameGrade, sameBowling] : GRADE_AND_BOWLING) {
+        const auto standIn = std::ranges::find_if(catalogue, [&](const PlayerCard& each) {
+            return RoleOf(each) == RoleOf(card) && (!sameGrade || each.card_grade == card.card_grade) &&
+                   (!sameBowling || each.bowlingtype == card.bowlingtype) && !taken(each);
+        });
+        if (standIn != catalogue.end()) return &*standIn;
+    }
+    return nullptr;
+}
+
+/// The computer's dealt teams were written without knowing whose cards the user would hold: each card of
+/// his that one deals gives its place and level to a stand-in, so that nobody bowls at his own owner. A man
+/// he fields goes even when only another of his cards can stand in; one he holds in reserve stays when no
+/// other card is free.
+void KeepTheUsersCardsOut(Lineup& lineup) {
+    const std::vector<Player> fielded = LoadPlayerTeamData();
+    std::set<std::string> held;
+    if (UserDeckManager::Instance) {
+        for (const UserPlayerCard& owned : UserDeckManager::Instance->MyPlayerCards)
+            if (owned.playerCard) held.insert(owned.playerCard->id);
+    }
+    const auto holds = [&](const PlayerCard& card) {
+        return held.contains(card.id) || Fields(fielded, card);
+    };
+
+    std::vector<const PlayerCard*> cards;
+    for (const auto& [name, level] : lineup) cards.push_back(Bank().OppoCardWithName(name));
+    for (size_t place = 0; place < lineup.size(); ++place) {
+        if (!cards[place] || !holds(*cards[place])) continue;
+        const auto takenBesides = [&](const PlayerCard& each) {
+            const auto wornBy = [&](const PlayerCard* mate) {
+                return mate && mate != cards[place] && ShirtOf(*mate) == ShirtOf(each);
+            };
+            return std::ranges::count(cards, &each) > 0 || std::ranges::any_of(cards, wornBy);
+        };
+        const PlayerCard* standIn = StandInFor(
+            *cards[place], [&](const PlayerCard& each) { return holds(each) || takenBesides(each); });
+        if (!standIn && Fields(fielded, *cards[place])) {
+            standIn = StandInFor(*cards[place], [&](const PlayerCard& each) {
+                return Fields(fielded, each) || takenBesides(each);
+            });
+        }
+        if (!standIn) continue;
+        cards[place] = standIn;
+        lineup[place].PlayerName = standIn->name;
+    }
+}
+
 Lineup ComputerTeamLineup() {
     const std::vector<OppoTeam_KVRLive>& teams = BuiltIn::ComputerTeams().oppoteamdata;
     Lineup lineup;
@@ -79,6 +143,7 @@ Lineup ComputerTeamLineup() {
          teams.at(std::min<size_t>(std::max(iAITeamID, 0), teams.size() - 1)).Players()) {
         lineup.push_back(OppoFinalTeam_KVRLive::FromText(entry));
     }
+    KeepTheUsersCardsOut(lineup);
     return lineup;
 }
 
@@ -248,29 +313,20 @@ std::vector<Player> LoadOppoTeamData(const Lineup& lineup) {
 }
 
 void KeepOutOfTheOtherSide(std::vector<Player>& eleven, const std::vector<Player>& other) {
-    const auto fields = [](const std::vector<Player>& side, const PlayerCard& card) {
-        return std::ranges::count(side, ParseInt(card.id).value_or(0), &Player::id) > 0;
-    };
-    const std::vector<PlayerCard>& catalogue = Bank().myPlayerCardPack.playerCards;
     for (Player& player : eleven) {
         if (std::ranges::count(other, player.id, &Player::id) == 0) continue;
+        const std::vector<PlayerCard>& catalogue = Bank().myPlayerCardPack.playerCards;
         const auto card = std::ranges::find(catalogue, std::to_string(player.id), &Card::id);
         if (card == catalogue.end()) continue;
         // Nor may the stand-in wear a shirt number that one of his new team-mates has on his back.
-        const auto clashes = [&](const PlayerCard& each) {
-            const int shirt = ParseInt(each.jerseynum).value_or(0);
-            return std::ranges::any_of(
+        const auto taken = [&](const PlayerCard& each) {
+            const int shirt = ShirtOf(each);
+            const bool clashes = std::ranges::any_of(
                 eleven, [&](const Player& mate) { return mate.id != player.id && mate.jerseyNum == shirt; });
+            return Fields(eleven, each) || Fields(other, each) || clashes;
         };
-        const auto free = [&](bool sameGrade) {
-            return std::ranges::find_if(catalogue, [&](const PlayerCard& each) {
-                return RoleOf(each) == RoleOf(*card) && (!sameGrade || each.card_grade == card->card_grade) &&
-                       !fields(eleven, each) && !fields(other, each) && !clashes(each);
-            });
-        };
-        auto standIn = free(true);
-        if (standIn == catalogue.end()) standIn = free(false);
-        if (standIn == catalogue.end()) continue;
+        const PlayerCard* standIn = StandInFor(*card, taken);
+        if (!standIn) continue;
         Player replacement = PlayerFromCard(*standIn, player.levelNo, player.battingOrder, player.teamId);
         replacement.isCaptain = player.isCaptain;
         player = std::move(replacement);

@@ -41,7 +41,7 @@ class GuidedTours final : public Component {
         const Rect place = target->ScreenRect();
         spotlight->SetSize(place.Size() / Canvas::PixelsPerUnit() + SPOTLIGHT_MARGIN);
         spotlight->MoveToPixel(place.Center());
-        const bool isLow = Canvas::FromPixel(place.Center()).y > CANVAS_HEIGHT / 2;
+        const bool isLow = Canvas::FromPixel(place.Center()).y > Canvas::Extent().y / 2;
         coach->placement.anchor = Vec2(0.5f, isLow ? 0 : 1);
     }
 

@@ -1,5 +1,6 @@
 #include "game/screens/shell/scene_loaders.h"
 
+#include "base/strings.h"
 #include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
@@ -34,9 +35,22 @@ void PlayMenuMusic(bool play) {
 REGISTER_CONTROLLER(AsyncSceneLoader);
 REGISTER_CONTROLLER(SceneLoader);
 
-std::string_view StadiumFor(int roomIndex, int totalMatches) {
-    if (totalMatches == 0) return scenes::STADIUMS.back();
-    return scenes::STADIUMS[roomIndex >= 0 && roomIndex < std::ssize(scenes::STADIUMS) ? roomIndex : 0];
+namespace {
+
+int GroundFor(int roomIndex, bool isFirstLiveMatch) {
+    if (isFirstLiveMatch) return int(scenes::STADIUMS.size()) - 1;
+    return roomIndex >= 0 && roomIndex < std::ssize(scenes::STADIUMS) ? roomIndex : 0;
+}
+
+}  // namespace
+
+std::string_view StadiumFor(int roomIndex, bool isFirstLiveMatch) {
+    return scenes::STADIUMS[size_t(GroundFor(roomIndex, isFirstLiveMatch))];
+}
+
+std::string GroundTitleFor(const std::vector<RoomInfo>& rooms, int roomIndex, bool isFirstLiveMatch) {
+    const int ground = GroundFor(roomIndex, isFirstLiveMatch);
+    return ground < std::ssize(rooms) ? base::ToUpper(rooms[size_t(ground)].roomName) : "";
 }
 
 void LoadingScreen::OnApplicationPause(bool paused) {
@@ -62,7 +76,17 @@ void AsyncSceneLoader::OnStart() {
 
     Time::SetScale(GameData::DEFAULT_TIME_SCALE);
     const int lastRoom = Preferences::GetInt(GameData::str_KVRLive_LastRoomPlayed);
-    StartRoutine(LoadYourAsyncScene(std::string(StadiumFor(lastRoom, deck.TotalMatches))));
+    // A match of the older road is no live match, and is played at the ground of the stadium it rented even
+    // before the first live match.
+    const bool isFirstLiveMatch = deck.isInGame && deck.TotalMatches == 0;
+    // The very first match is played away from its room's stadium; it goes by the ground it is played at,
+    // or its boards would welcome the player to a city he is not in. A match of the older road has named
+    // the stadium it rented already.
+    if (deck.isInGame && Preferences::GetString(GameData::PREFS_DUEL_STADIUM).empty()) {
+        Preferences::SetString(GameData::PREFS_DUEL_STADIUM,
+                               GroundTitleFor(Bank().allRoomsData.roomInfos, lastRoom, isFirstLiveMatch));
+    }
+    StartRoutine(LoadYourAsyncScene(std::string(StadiumFor(lastRoom, isFirstLiveMatch))));
 }
 
 Routine AsyncSceneLoader::LoadYourAsyncScene(std::string levelName) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/widgets.h"
 #include "game/records/fwd.h"
@@ -11,9 +12,13 @@
 namespace game {
 
 class TipsManager;
+struct RoomInfo;
 
-/// The first match of all is played in Dubai. A room that has no stadium of its own gets the first.
-std::string_view StadiumFor(int roomIndex, int totalMatches);
+/// The first live match of all is played in Dubai. A room that has no stadium of its own gets the first.
+std::string_view StadiumFor(int roomIndex, bool isFirstLiveMatch);
+/// What a live match at the stadium of `StadiumFor` calls its ground: the name of the room that stands for
+/// that stadium, in capitals, whichever room the match was entered from; empty for a room the store lacks.
+std::string GroundTitleFor(const std::vector<RoomInfo>& rooms, int roomIndex, bool isFirstLiveMatch);
 
 class LoadingScreen : public Component {
 protected:

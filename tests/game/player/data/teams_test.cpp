@@ -27,9 +27,14 @@ protected:
     }
 
     static std::string Opener(const Lineup& lineup) { return lineup.at(0).PlayerName; }
-    static std::string ComputerOpener() {
-        return OppoFinalTeam_KVRLive::FromText(BuiltIn::ComputerTeams().oppoteamdata.at(iAITeamID).Player1)
-            .PlayerName;
+    /// The opener of the computer team that stands in, as it takes the field.
+    static std::string ComputerOpener() { return Opener(LoadAITeams()); }
+    /// A computer team as the built-in list deals it, before it gives up the user's cards.
+    static Lineup AsDealt(int team) {
+        Lineup lineup;
+        for (const std::string& entry : BuiltIn::ComputerTeams().oppoteamdata.at(size_t(team)).Players())
+            lineup.push_back(OppoFinalTeam_KVRLive::FromText(entry));
+        return lineup;
     }
 
     Ref<XMLGamePlayers> database = Node::Create("Teams")->Add<XMLGamePlayers>();
@@ -157,6 +162,62 @@ TEST_F(Teams, APeersSquadIsFieldedOnlyWhenItIsSound) {
     iAITeamID = 0;
 }
 
+TEST_F(Teams, AComputerTeamDealsNoneOfTheUsersCardsAndNeverOneHeFields) {
+    const auto idsOf = [](const auto& cards, auto idOf) {
+        std::set<std::string> ids;
+        for (const auto& card : cards) ids.insert(idOf(card));
+        return ids;
+    };
+    const std::set<std::string> eleven =
+        idsOf(LoadPlayerTeamData(), [](const Player& player) { return std::to_string(player.id); });
+    ASSERT_EQ(eleven.size(), size_t(ELEVEN));
+    const std::vector<OppoTeam_KVRLive>& teams = BuiltIn::ComputerTeams().oppoteamdata;
+    // The first team, which meets a newcomer, in reserve; then every card there is.
+    std::vector<PlayerCard*> reserves;
+    for (const auto& [name, level] : AsDealt(0)) reserves.push_back(Bank().OppoCardWithName(name));
+    for (const bool holdsEveryCard : {false, true}) {
+        if (holdsEveryCard) {
+            reserves.clear();
+            for (PlayerCard& card : Bank().myPlayerCardPack.playerCards) reserves.push_back(&card);
+        }
+        for (PlayerCard* card : reserves) {
+            if (!idsOf(Deck().MyPlayerCards, [](const auto& held) {
+                     return held.playerCard->id;
+                 }).contains(card->id))
+                Deck().AddPlayerCardToDeck(card, 1);
+        }
+        const std::set<std::string> held =
+            idsOf(Deck().MyPlayerCards, [](const UserPlayerCard& card) { return card.playerCard->id; });
+        // With every card held, a reserve is all that can stand in for a man of the eleven.
+        const std::set<std::string>& barred = holdsEveryCard ? eleven : held;
+        int dealtTheUsersCards = 0;
+        for (int team = 0; team < std::ssize(teams); ++team) {
+            iAITeamID = team;
+            const Lineup lineup = LoadAITeams();
+            const Lineup dealt = AsDealt(team);
+            ASSERT_EQ(lineup.size(), dealt.size());
+            std::set<std::string> theirs;
+            for (size_t place = 0; place < lineup.size(); ++place) {
+                const PlayerCard* standIn = Bank().OppoCardWithName(lineup[place].PlayerName);
+                const PlayerCard* was = Bank().OppoCardWithName(dealt[place].PlayerName);
+                ASSERT_TRUE(standIn && was) << lineup[place].PlayerName;
+                dealtTheUsersCards += barred.contains(was->id);
+                theirs.insert(standIn->id);
+                EXPECT_FALSE(barred.contains(standIn->id))
+                    << standIn->name << " is the user's and plays for computer team " << team;
+                EXPECT_EQ(RoleOf(*standIn), RoleOf(*was)) << standIn->name << " in place of " << was->name;
+                EXPECT_EQ(lineup[place].PlayerLevel, dealt[place].PlayerLevel) << standIn->name;
+                // The first team serves a newcomer's first match, whose deliveries are scripted for pace.
+                if (team == 0 && !holdsEveryCard) EXPECT_EQ(standIn->bowlingtype, was->bowlingtype);
+            }
+            EXPECT_EQ(theirs.size(), lineup.size()) << "a man twice in computer team " << team;
+        }
+        EXPECT_GT(dealtTheUsersCards, ELEVEN)
+            << "hardly any of the user's cards were dealt: little was tried";
+    }
+    iAITeamID = 0;
+}
+
 TEST_F(Teams, ARematchCardTakesThePlaceOfTheWeakestOfItsKind) {
     const auto batsman = [](int id, int level) {
         return Player{.id = id, .battingSkill = 70, .levelNo = level};
@@ -190,23 +251,25 @@ TEST_F(Teams, ARematchCardTakesThePlaceOfTheWeakestOfItsKind) {
     EXPECT_EQ(database->GetOpponentTeamCaptain().levelNo, 12);
 }
 
-// A two-innings match on a profile with cards set them against a computer team that could hold one of them.
-TEST_F(Teams, NamedAsTwoNationsAManPlaysForOneSideOnly) {
+// A match on a profile with cards sets them against a computer team that could deal one of them.
+TEST_F(Teams, AgainstTheComputerAManPlaysForOneSideOnlyInEveryFormat) {
     const auto cardOf = [](const Player& player) {
         return Bank().PlayerCardWithId(std::to_string(player.id));
     };
     int sharing = 0;
-    for (const int format : {TEST, QUICK_MATCH}) {
+    for (const int format : {TEST, QUICK_MATCH, MULTIPLAYER_SCORE}) {
         Preferences::SetInt(PREFS_MATCH_FORMAT, format);
         for (iAITeamID = 0; iAITeamID < std::ssize(BuiltIn::ComputerTeams().oppoteamdata); ++iAITeamID) {
-            const std::vector<Player> listed = LoadOppoTeamData(LoadAITeams());
+            const std::vector<Player> listed = LoadOppoTeamData(AsDealt(iAITeamID));
             database->LoadAllPlayers();
-            const std::vector<int> mine = Ids(database->GetMyCurrentTeamPlayers());
+            std::vector<int> mine = Ids(database->GetMyCurrentTeamPlayers());
+            for (const UserPlayerCard& held : Deck().MyPlayerCards)
+                mine.push_back(ParseInt(held.playerCard->id).value_or(0));
             const std::vector<Player>& his = database->GetMyOpponentTeamPlayers();
             ASSERT_EQ(his.size(), listed.size());
             for (size_t place = 0; place < his.size(); ++place) {
                 const bool shared = std::ranges::count(mine, listed[place].id) > 0;
-                if (format == QUICK_MATCH || !shared) {
+                if (!shared) {
                     EXPECT_EQ(his[place].id, listed[place].id) << "team " << iAITeamID << " place " << place;
                     continue;
                 }

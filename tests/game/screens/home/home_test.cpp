@@ -81,13 +81,14 @@ TEST_F(HomeTest, TheBackKeyLeavesEveryPageForHome) {
         PressBack();
         EXPECT_TRUE(CanTap("PanelHome/store")) << popUp << " stays open";
     }
-    // The commentary chooser is left by a choice or its own button only.
+    // The commentary chooser closes as its own close button does, and changes no voice.
+    Tap("PanelHome/commentary");
+    Tap("PanelCommentary/hindi");
     Tap("PanelHome/commentary");
     PressBack();
-    EXPECT_TRUE(Shows("PanelCommentary"));
-    EXPECT_FALSE(Shows("PanelExitPopup"));
-    Tap("PanelCommentary/hindi");
     EXPECT_FALSE(Shows("PanelCommentary"));
+    EXPECT_FALSE(Shows("PanelExitPopup"));
+    EXPECT_TRUE(CanTap("PanelHome/store"));
     EXPECT_EQ(Preferences::GetInt("PREFS_COMMENTARY_LANG"), 2);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/player/platform/quality_settings_for_game.h"
+#include "game/records/data/store_card_data.h"
 #include "game/screens/shell/scene_loaders.h"
 #include "game/screens/shell/ui_animation_handler.h"
 
@@ -50,10 +51,22 @@ TEST(MenuRules, MemoryDecidesTheGraphicsLevelAndItsReportedSize) {
 }
 
 TEST(MenuRules, TheRoomDecidesTheStadiumAfterTheFirstMatch) {
-    EXPECT_EQ(StadiumFor(0, 0), "DubaiStadiumV2");
-    EXPECT_EQ(StadiumFor(3, 1), "LordsStadiumV2");
-    EXPECT_EQ(StadiumFor(6, 1), "ColomboStadiumV2");
-    EXPECT_EQ(StadiumFor(-1, 1), "ColomboStadiumV2");
+    EXPECT_EQ(StadiumFor(0, true), "DubaiStadiumV2");
+    EXPECT_EQ(StadiumFor(3, false), "LordsStadiumV2");
+    EXPECT_EQ(StadiumFor(6, false), "ColomboStadiumV2");
+    EXPECT_EQ(StadiumFor(-1, false), "ColomboStadiumV2");
+}
+
+TEST(MenuRules, ALiveMatchGoesByTheGroundItIsPlayedAt) {
+    std::vector<RoomInfo> rooms;
+    for (const char* name : {"Colombo", "Mumbai", "Sydney", "Lords", "Cape Town", "Dubai"})
+        rooms.emplace_back().roomName = name;
+    // The first match of all is played in Dubai, whichever room it was entered from.
+    EXPECT_EQ(GroundTitleFor(rooms, 0, true), "DUBAI");
+    EXPECT_EQ(GroundTitleFor(rooms, 4, false), "CAPE TOWN");
+    EXPECT_EQ(GroundTitleFor(rooms, 9, false), "COLOMBO");
+    rooms.resize(2);
+    EXPECT_EQ(GroundTitleFor(rooms, 0, true), "") << "a store without the stadium's room";
 }
 
 TEST(MenuRules, TheCarouselSnapsEarly) {

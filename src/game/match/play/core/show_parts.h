@@ -33,9 +33,7 @@ public:
     virtual void OnHitOut() = 0;
     virtual void OnMatchStart() = 0;
     virtual void OnMatchEnd() = 0;
-    virtual void OnSelectBowler() = 0;
     virtual void OnLastBallOfInnings() = 0;
-    virtual void OnSuperOver() = 0;
     virtual void OnIntroBowler(int id) = 0;
     virtual void OnStartOfTheMatch() = 0;
 
@@ -52,7 +50,6 @@ public:
     virtual void PlayWicketSound() = 0;
     virtual void PlayBowlerSelectorSound() = 0;
     virtual void PlayBatInputSound() = 0;
-    virtual void PlayButtonSound() = 0;
 
 protected:
     ~MatchSounds() = default;

@@ -34,12 +34,20 @@ int StrengthOf(Suit suit, const UserState::Eleven& eleven) {
     return levels;
 }
 
+/// As in his dealt teams, the computer never plays with a card of the user's.
+bool IsUsers(const PlayerCard& card) {
+    if (!UserDeckManager::Instance) return false;
+    return std::ranges::any_of(UserDeckManager::Instance->MyPlayerCards, [&](const UserPlayerCard& owned) {
+        return owned.playerCard && owned.playerCard->id == card.id;
+    });
+}
+
 const PlayerCard* getAICardBasedOnLogic(CardLevel grade, Suit suit, std::span<const Player> computerTeam) {
     std::vector<const PlayerCard*> cards;
     std::vector<int> weights;
     for (const PlayerCard* card : CardBankManager::Instance->GetCardByGrade(grade)) {
         if (SuitOf(*card) != suit ||
-            std::ranges::count(computerTeam, card->jerseyname, &Player::jerseyName) > 0)
+            std::ranges::count(computerTeam, card->jerseyname, &Player::jerseyName) > 0 || IsUsers(*card))
             continue;
         cards.push_back(card);
         weights.push_back(card->drop_weight);

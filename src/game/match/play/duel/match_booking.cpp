@@ -229,6 +229,8 @@ int SettleOpponentTrophies(bool userWon) {
     using namespace GameData;
     const RoomInfo& room = CurrentRoom();
     const int total = StoredCount(MP_OPPO_TROPHY);
+    // A match of the offline road pays nobody: his count stands as the versus page showed it.
+    if (!IsLiveMatch()) return std::max(0, total);
     if (!IsAgainstHuman()) return std::max(0, total + (userWon ? -room.loseTrophyAmt : room.winTrophyAmt));
 
     const int inRoom = StoredCount(MP_OPPO_CURRENTSTADIUM_TROPHY);

@@ -163,18 +163,6 @@ bool MatchManager::IsPauseMenuActive() const {
     return scene.screens->IsPauseMenuShown();
 }
 
-void MatchManager::PlayCommentary(Comment comment) {
-    scene.commentary->Queue(comment);
-}
-
-void MatchManager::EnableTutorialForCareerMode() {
-    scene.tutorial->EnableTutorial(true);
-}
-
-bool MatchManager::IsIndianUser() {
-    return MiscManager::IsIndianUser();
-}
-
 void MatchManager::TakeAShot() {
     StartRoutine(TakeScreenshot());
 }
@@ -190,20 +178,6 @@ Routine MatchManager::TakeScreenshot() {
 
 void MatchManager::OnPause() {
     scene.screens->ShowPauseMenu();
-}
-
-void MatchManager::ShowScoreBoard(const std::string& teamId, std::function<void()> onClosed) {
-    scene.screens->ShowScoreBoard(Book().GetTeam(teamId), Book().Innings(), std::move(onClosed));
-}
-
-void MatchManager::ShowBowlerViewer(const std::string& teamId, std::function<void()> onClosed) {
-    BowlerChoice& viewer = *scene.bowlerChoice;
-    viewer.Reset();
-    viewer.InitializeBowlerSelectionScreen(
-        Book().GetTeam(teamId), Book().BowlerId(), false, [onClosed](const Player&) { onClosed(); }, true);
-    viewer.Show(true);
-    scene.sounds->PlayBowlerSelectorSound();
-    scene.mpGameManager->ShowScoreBoard(false);
 }
 
 void MatchManager::SaveMatchAndExit() {

@@ -166,7 +166,6 @@ public:
     bool IsNonTechnicalMatch() const { return false; }
     /// Whether the career's opponent has the bat; no step of a career match sets it yet.
     bool IsMYCOpponentBatting() const { return isMyCareerOppoBatting; }
-    static bool IsIndianUser();
     bool CanContinueChallenge() const { return true; }
     bool IsPauseMenuActive() const;
     /// The over's sixth good ball has been bowled.
@@ -205,17 +204,13 @@ public:
     void EnableCheerOnHittingBoundary(int runs, bool is2xActive) override;
 
     void OnPause();
-    void PlayCommentary(Comment comment);
     /// The commentator finishes what he is saying in any case.
     void StopCommentary() {}
-    void EnableTutorialForCareerMode();
     /// A match in progress is never stored, and has no settings to override.
     void SaveMatch() {}
     void OverrideParams() {}
     /// Saves the screen as "SS" and the local time, "SS28-12-2026-20-34-05.png", in the profile.
     void TakeAShot();
-    void ShowScoreBoard(const std::string& teamId, std::function<void()> onClosed);
-    void ShowBowlerViewer(const std::string& teamId, std::function<void()> onClosed);
     bool IsAutoScoreQueued() const { return autoScoreQueued; }
     /// `mode` 1 plays the rest of the innings on paper, 2 the next thirty balls; at the end of the over.
     void QueueAutoScore(bool queued, int mode = 1) {

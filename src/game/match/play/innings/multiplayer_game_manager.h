@@ -1,6 +1,6 @@
-// The duel around the user's innings, and the match's only door to the opponent. `AddDuel` creates it.
-// Against a human the two devices move in lockstep: a ball is shown, and the next is bowled, once both sides
-// have it.
+// The duel around the user's innings, and the match's only door to the opponent. The match's builder makes
+// it. Against a human the two devices move in lockstep: a ball is shown, and the next is bowled, once both
+// sides have it.
 #pragma once
 
 #include "engine/scene/component.h"

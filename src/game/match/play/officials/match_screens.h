@@ -21,9 +21,6 @@ public:
     virtual void SetTeams(const Team& first, const Team& second) = 0;
     virtual void EnableAutoPlay(bool enable) = 0;
     virtual void ResetAutoPlay() = 0;
-    /// One side's whole card, opened from the pause menu.
-    virtual void ShowScoreBoard(const Score::Team& side, int innings, std::function<void()> onClosed) = 0;
-
     /// The kit shop's button, where the match has a shop.
     virtual void EnableBatKitButton(bool enable) = 0;
     /// Whether a six struck from now on shows its length in metres as it flies.
@@ -34,15 +31,6 @@ public:
 
 protected:
     ~MatchScreens() = default;
-};
-
-/// The match's small kit shop, as the views that hide its button see it.
-class KitShop {
-public:
-    virtual void EnableBatKitButton(bool enable) = 0;
-
-protected:
-    ~KitShop() = default;
 };
 
 /// The end of a two-innings match.

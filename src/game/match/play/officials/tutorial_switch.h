@@ -12,8 +12,6 @@ class TutorialSwitch {
 public:
     /// The user's side is chosen for the innings: the switch goes off, and that side's tutorial is the one.
     virtual void Inititalize(TeamRole playerTeam) = 0;
-    /// Asking for the tutorials records them as switched off, and as seen for the user's side.
-    virtual void EnableTutorial(bool enable) = 0;
     virtual void StartPlay() = 0;
     virtual void Reset() = 0;
     virtual void PlayerSelectedPitchAndDirection() = 0;

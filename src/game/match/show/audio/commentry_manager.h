@@ -42,9 +42,9 @@ public:
     void OnHitOut() override { CutIn("Out"); }
     void OnMissTiming() { CutIn("MissTiming"); }
     void OnPlayerBowlingScoreHigh() { CutIn("PlayerBowlingScoreHigh"); }
-    void OnSelectBowler() override { CutIn("SelectBowler"); }
+    void OnSelectBowler() { CutIn("SelectBowler"); }
     void OnLastBallOfInnings() override { CutIn("LastBall"); }
-    void OnSuperOver() override { CutIn("SuperOver"); }
+    void OnSuperOver() { CutIn("SuperOver"); }
 
     void OnHitZero() { CutInAfter(1, "Zero"); }
     void OnHitOne() { CutInAfter(1, "Ones"); }

@@ -32,7 +32,7 @@ public:
 
     void PlayCoinsAdd() { PlayEffect("coins"); }
     void PlayParticleSound() { PlayEffect("particle"); }
-    void PlayButtonSound() override { PlayEffect("button"); }
+    void PlayButtonSound() { PlayEffect("button"); }
 
     /// Reads the sound switch again.
     void SetVolume();

@@ -1,9 +1,7 @@
 #include "game/match/show/cameras/radar_cameras.h"
 
-#include "game/match/play/officials/match_screens.h"
-
 #include "engine/render/camera.h"
-#include "game/match/play/officials/match_screens.h"
+#include "game/match/show/core/kit_shop.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/match/play/core/match_scene.h"
+#include "game/match/play/innings/match_builder.h"
 
 namespace game {
 
@@ -89,15 +90,12 @@ const MatchShow& CurrentShow();
 
 void BuildGameScene();
 
-// Each side builds its own nodes and layouts, play's parts and the show's, and fills in their handles. They
-// run in this order, after the ball, the stumps and the match manager exist.
-void AddScoring(MatchShow& scene);
-void AddFieldingSide(MatchShow& scene);
-void AddBowlingSide(MatchShow& scene);
-void AddBattingSide(MatchShow& scene);
+// The show's half, which `BuildGameScene` adds to play's at the builder's steps (`ShowHalf`).
+ShowHalf::ScoreStrips AddScoreStrips();
+void AddScoringScreens(MatchShow& scene, Node& scoring);
+void AddFieldPanel(MatchShow& scene, Node& side);
 void AddPresentation(MatchShow& scene);
-void AddDuel(MatchShow& scene);
-/// Last: everyone who follows a ball's story, in the order in which each moment must reach them.
+/// The show's hearers of a ball's story, each at the place that the story states for it.
 void ListenToTheBall(MatchShow& scene);
 
 }  // namespace game

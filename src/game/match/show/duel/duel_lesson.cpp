@@ -19,12 +19,18 @@ struct HandStep {
     std::string_view hint;
 };
 
-// The third ball is on the off side: the hand leads the player into the wrong direction on purpose.
+// The third ball is on the off side: the hand leads the player into the wrong direction on purpose, so its
+// hint names only the button under the hand. The game waits on every hand, and never without a word.
 constexpr HandStep HANDS[] = {
     {true, "Click Right Button if the ball is bowled towards Off-Side."},
     {false, "Click Left Button if the ball is bowled towards Leg-Side."},
     {false, ""},
 };
+
+std::string HintFor(const HandStep& step, bool isRightButton) {
+    if (!step.hint.empty()) return std::string(step.hint);
+    return isRightButton ? "Click Right Button to play this ball." : "Click Left Button to play this ball.";
+}
 
 }  // namespace
 
@@ -51,8 +57,8 @@ void DuelLesson::SetHandInstruction() {
     const bool isRightButton = step.isOffSide != scene.battingController->GetStriker()->IsLeftHand();
     Node& hand = *(isRightButton ? obj_RightHand : obj_LeftHand);
     hand.SetActive(true);
-    hand.Find("hint")->SetActive(!step.hint.empty());
-    hand.Find<Text>("hint/label")->Set(std::string(step.hint));
+    hand.Find("hint")->SetActive(true);
+    hand.Find<Text>("hint/label")->Set(HintFor(step, isRightButton));
 }
 
 void DuelLesson::ResetInGameIns() {

@@ -31,8 +31,9 @@ constexpr Vec2 SPARKLE_REACH{520, 220};
 constexpr int MATCHES_FOR_REMATCH = 3;
 constexpr std::array WINS_THAT_ASK_FOR_A_RATING{3, 7, 15, 25, 50};
 
+/// A match of the offline road pays no coins: the room's prize is a live match's.
 int Prize() {
-    return Preferences::GetInt(GameData::S_PREFS_TOTAL_COINS_WINVALUE);
+    return IsLiveMatch() ? Preferences::GetInt(GameData::S_PREFS_TOTAL_COINS_WINVALUE) : 0;
 }
 
 void PopIn(Ref<Node> button, float delay) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/ui/widgets.h"
-#include "game/match/play/officials/match_screens.h"
+#include "game/match/show/core/kit_shop.h"
 #include "game/match/show/core/match_show.h"
 
 namespace game {

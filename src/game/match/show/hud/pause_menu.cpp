@@ -7,8 +7,13 @@
 #include "engine/ui/layout.h"
 #include "game/match/play/core/misc_manager.h"
 #include "game/match/play/innings/match_manager.h"
+#include "game/match/play/innings/multiplayer_game_manager.h"
+#include "game/match/play/officials/score_controller.h"
 #include "game/match/play/scoring/revised_target.h"
+#include "game/match/show/audio/sound_manager.h"
 #include "game/match/show/hud/auto_score_menu.h"
+#include "game/match/show/hud/bowler_selector.h"
+#include "game/match/show/hud/score_board.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/look_tables.h"
 #include "game/records/scene_names.h"
@@ -44,11 +49,22 @@ void PauseMenu::BindCards(const Side& side) {
 }
 
 void PauseMenu::ShowScoreBoard(const std::string& teamId) {
-    scene.matchManager->ShowScoreBoard(teamId, StepAside());
+    std::function<void()> onClosed = StepAside();
+    const ScoreController& book = *scene.scoreController;
+    scene.scoreBoard->Initialize(book.GetTeam(teamId), book.Innings());
+    scene.scoreBoard->Show(std::move(onClosed));
 }
 
 void PauseMenu::ShowBowlerViewer(const std::string& teamId) {
-    scene.matchManager->ShowBowlerViewer(teamId, StepAside());
+    std::function<void()> onClosed = StepAside();
+    const ScoreController& book = *scene.scoreController;
+    BowlerSelector& viewer = *scene.bowlerSelector;
+    viewer.Reset();
+    viewer.InitializeBowlerSelectionScreen(
+        book.GetTeam(teamId), book.BowlerId(), false, [onClosed](const Player&) { onClosed(); }, true);
+    viewer.Show(true);
+    scene.soundManager->PlayBowlerSelectorSound();
+    scene.mpGameManager->ShowScoreBoard(false);
 }
 
 void PauseMenu::SetTeams(const Team& first, const Team& second) {

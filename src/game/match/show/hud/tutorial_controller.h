@@ -42,7 +42,7 @@ public:
     /// The user's side is chosen for the innings: the switch goes off, and that side's tutorial is the one.
     void Inititalize(TeamRole playerTeam) override;
     /// Asking for the tutorials records them as switched off, and as seen for the user's side.
-    void EnableTutorial(bool enable) override;
+    void EnableTutorial(bool enable);
     /// For a development stage only: from now on the switch stays on for the side that `Inititalize` chooses.
     void HoldOnForStage();
 

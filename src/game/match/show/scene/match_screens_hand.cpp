@@ -34,11 +34,6 @@ void MatchScreensHand::ResetAutoPlay() {
     scene.pauseMenu->ResetAutoPlay();
 }
 
-void MatchScreensHand::ShowScoreBoard(const Score::Team& side, int innings, std::function<void()> onClosed) {
-    scene.scoreBoard->Initialize(side, innings);
-    scene.scoreBoard->Show(std::move(onClosed));
-}
-
 void MatchScreensHand::EnableBatKitButton(bool enable) {
     if (scene.storeManager) scene.storeManager->EnableBatKitButton(enable);
 }

@@ -18,7 +18,6 @@ public:
     void SetTeams(const Team& first, const Team& second) override;
     void EnableAutoPlay(bool enable) override;
     void ResetAutoPlay() override;
-    void ShowScoreBoard(const Score::Team& side, int innings, std::function<void()> onClosed) override;
 
     void EnableBatKitButton(bool enable) override;
     void ShowSixDistanceOfNextSix(bool show) override;

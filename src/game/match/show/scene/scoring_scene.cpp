@@ -1,7 +1,6 @@
+// The show's part of the scoring: the two strips that the score book keeps up to date, and the screens
+// around the innings: the match-up, the pause menu, the tutorial, the cards, the breaks and the result.
 #include "engine/ui/layout.h"
-#include "game/match/play/officials/ai_scoring.h"
-#include "game/match/play/officials/score_controller.h"
-#include "game/match/play/officials/umpire.h"
 #include "game/match/show/core/match_show.h"
 #include "game/match/show/hud/ball_information_panel.h"
 #include "game/match/show/hud/game_scene_store_manager.h"
@@ -17,16 +16,16 @@
 
 namespace game {
 
-void AddScoring(MatchShow& scene) {
-    const Ref<Node> node = Node::Create("Scoring");
+ShowHalf::ScoreStrips AddScoreStrips() {
     const Ref<Node> strip = LoadLayout("match/score_strip");
-    scene.scoreController = node->Add<ScoreController>(strip->GetInChildren<ScorePanel>(),
-                                                       strip->GetInChildren<BallInformationPanel>());
-    scene.aiScoring = node->Add<AiScoring>();
-    scene.inGameUIManager = node->Add<InGameUIManager>(LoadLayout("match/match_up")->Find("matchUp"));
+    return {strip->GetInChildren<ScorePanel>(), strip->GetInChildren<BallInformationPanel>()};
+}
+
+void AddScoringScreens(MatchShow& scene, Node& node) {
+    scene.inGameUIManager = node.Add<InGameUIManager>(LoadLayout("match/match_up")->Find("matchUp"));
     scene.pauseMenu = LoadLayout("match/pause_menu")->GetInChildren<PauseMenu>();
     // It shows its state on the pause menu from the start.
-    scene.tutorialController = node->Add<TutorialController>();
+    scene.tutorialController = node.Add<TutorialController>();
     scene.scoreBoard = LoadLayout("match/scorecard")->GetInChildren<ScoreBoard>();
     LoadLayout("match/auto_score");
     scene.sessionScreen = LoadLayout("match/session_screen")->GetInChildren<SessionScreen>();
@@ -36,11 +35,6 @@ void AddScoring(MatchShow& scene) {
     scene.rainDLS = rainBreak->GetInChildren<RainDLS>();
     scene.reviveBuzzer = LoadLayout("match/revive_buzzer")->GetInChildren<ReviveBuzzer>();
     scene.storeManager = LoadLayout("match/kit_shop")->GetInChildren<GameSceneStoreManager>();
-
-    const Ref<VisualAnimations> pictures =
-        LoadLayout("match/umpire_signal")->GetInChildren<VisualAnimations>();
-    scene.umpire = Umpire::Create(scene.gameScene, false, pictures);
-    scene.legUmpire = Umpire::Create(scene.gameScene, true, pictures);
 }
 
 }  // namespace game

@@ -35,7 +35,6 @@ Framed Frame(const Camera& camera, const Node& board, Vec2 window) {
         seen.max = glm::max(seen.max, Vec2(pixel));
     }
     Application::screenSize = saved;
-    Application::screenOffset = {};
     if (!inFront || seen.max.x <= 0 || seen.max.y <= 0 || seen.min.x >= screen.x || seen.min.y >= screen.y)
         return Framed::Out;
     return glm::all(glm::greaterThanEqual(seen.min, Vec2(0))) &&

@@ -135,6 +135,22 @@ TEST_F(ComputerDuel, TheOfflineRoadsQuickMatchCountsInTheOfflineRecordOnly) {
     EXPECT_EQ(Preferences::GetInt("S_MATCHES_PLAYED"), played + 1);
 }
 
+// The offline road's page pays what the offline road pays: no trophies and no coins, whoever wins. A room's
+// prize left from the last live match must not show up on it.
+TEST_F(ComputerDuel, TheOfflineRoadsResultPageShowsNoPrizeForEitherSide) {
+    Load({.overs = 1, .live = false});
+    Preferences::SetString(GameData::MP_OPPO_TROPHY, "37");
+    Preferences::SetInt(GameData::S_PREFS_TOTAL_COINS_WINVALUE, 400);
+    const int trophies = Deck().Trophies;
+    ASSERT_TRUE(AwaitRelease());
+    Finish(false);
+    EXPECT_EQ(TextOf("result/opponent/trophies/amount"), "37") << "the computer gains none";
+    EXPECT_EQ(TextOf("result/player/trophies/amount"), std::to_string(trophies));
+    EXPECT_EQ(TextOf("result/pot/amount"), "0");
+    EXPECT_EQ(TextOf("result/opponent/coins/amount"), "0");
+    EXPECT_EQ(Preferences::GetString(GameData::MP_OPPO_TROPHY), "37");
+}
+
 // Skipping ends the first match at once as a win; so the skip goes with the lesson, and a player who taps
 // SKIP later, as he would over a replay, does not end a match whose balls are still to come.
 TEST_F(ComputerDuel, TheSkipLeavesWithTheLessonAndTheRestOfTheOverIsPlayed) {

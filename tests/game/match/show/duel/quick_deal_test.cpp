@@ -1,8 +1,12 @@
 // The quick deal over the duel's result page: one card, its grade set by the strength of the user's eleven.
+#include <ranges>
+#include <set>
+
 #include "base/random.h"
 #include "game/match/play/duel/deal_rules.h"
 #include "game/match/play/innings/multiplayer_game_manager.h"
 #include "game/match/show/duel/rematch_deals.h"
+#include "game/player/economy/card_bank_manager.h"
 #include "game/player/platform/my_plugin_manager.h"
 #include "game/records/store/product_ids.h"
 #include "support/match_test.h"
@@ -81,6 +85,25 @@ TEST_F(QuickDealPage, ABoughtDealOfAnyGradeJoinsTheUsersCards) {
     RunFor(3);
     EXPECT_NE(Deck().PlayerCardWithId(card->id), nullptr);
     EXPECT_FALSE(PageShown());
+}
+
+// The rematch's computer buys by the rule that deals his teams: never a card the user holds.
+using RematchPage = QuickDealPage;
+TEST_F(RematchPage, TheComputersBoughtCardIsNeverOneTheUserHolds) {
+    std::set<std::string> spare;
+    for (CardLevel grade : DEAL_GRADES) {
+        const std::vector<PlayerCard*> cards = CardBankManager::Instance->GetCardByGrade(grade);
+        ASSERT_GE(cards.size(), 2u);
+        spare.insert(cards.front()->id);
+        for (PlayerCard* card : cards | std::views::drop(1)) {
+            if (!Deck().PlayerCardWithId(card->id)) Deck().AddPlayerCardToDeck(card, 1);
+        }
+    }
+    for (int draw = 0; draw < 40; ++draw) {
+        const PlayerCard* card = DrawComputerDeal({});
+        ASSERT_NE(card, nullptr) << "one card of each grade is still free";
+        EXPECT_TRUE(spare.contains(card->id)) << card->name << " is the user's";
+    }
 }
 
 TEST(QuickDeal, ARangeThatDoesNotReadDealsNothing) {

@@ -1,4 +1,4 @@
-#include "game/match/show/hud/pitch_marker.h"
+#include "game/match/play/bowling/pitch_marker.h"
 
 #include "engine/ui/widgets.h"
 #include "game/match/play/bowling/ball_length_indicator.h"
