@@ -31,7 +31,7 @@ std::optional<Vec2> Section(const std::array<Vec2, 4>& corners, float y) {
 ScreenCover::ScreenCover(glm::ivec2 pixels) : pixels(pixels), rows(std::max(pixels.y, 0)) {}
 
 void ScreenCover::Add(const DrawList& list) {
-    const float scale = static_cast<float>(pixels.y) / CANVAS_HEIGHT;
+    const float scale = PixelsPerCanvasUnit(Vec2(pixels));
     const float height = static_cast<float>(pixels.y);
     // The canvas runs down from its top; GL's rows run up from the bottom.
     const auto place = [&](Vec2 point) { return Vec2(point.x * scale, height - point.y * scale); };
