@@ -1,5 +1,6 @@
 #include "app/driver.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include "base/clock.h"
 #include "base/json.h"
 #include "base/strings.h"
+#include "engine/audio/audio.h"
 #include "engine/host/application.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_record.h"
@@ -78,7 +80,10 @@ public:
 
     Json Execute(std::string_view line) {
         const std::string_view name = line.substr(0, line.find(' '));
-        const std::string_view argument = Trim(line.substr(name.size()));
+        // One space parts the command from its argument. Text is typed exactly as it is given, spaces at
+        // either end too; the other arguments are words and numbers, which spaces around them do not change.
+        std::string_view argument = line.substr(std::min(name.size() + 1, line.size()));
+        if (name != "type") argument = Trim(argument);
         extras = Json::object();
         // Another game may have had its turn since the last command.
         session.Settle();
@@ -112,6 +117,7 @@ private:
             {"ball", &Driver::LocateBall},   {"app", &Driver::MinimiseOrRestore},
             {"skip", &Driver::Skip},         {"quit", &Driver::Quit},
             {"draws", &Driver::RecordDraws}, {"frame", &Driver::PlayDrawnFrame},
+            {"sounds", &Driver::ListSounds},
         };
         for (const auto& [name, command] : COMMANDS) {
             if (name == wanted) return command;
@@ -297,6 +303,15 @@ private:
         }
     }
 
+    /// What the speakers would give out, with or without a sound device.
+    void ListSounds(std::string_view) {
+        Json sounds = Json::array();
+        for (const AudioMixer::Heard& voice : AudioMixer::Voices())
+            sounds.push_back({{"clip", voice.clip}, {"gain", voice.gain}, {"loops", voice.loops}});
+        extras["sounds"] = std::move(sounds);
+        extras["masterVolume"] = AudioMixer::volume;
+    }
+
     /// What the window manager does to a window: shrinks it to the task bar, brings it back, or resizes it.
     void MinimiseOrRestore(std::string_view argument) {
         if (argument.starts_with("size ")) {
@@ -328,7 +343,9 @@ void PlayByDriver(const Options& options) {
     WallClock().Simulate(StartOfTime(options));
     Driver driver(options);
     for (std::string line; !Application::quitRequested && std::getline(std::cin, line);) {
-        if (!Trim(line).empty()) std::cout << JsonText(driver.Execute(Trim(line))) << std::endl;
+        const size_t command = line.find_first_not_of(" \t\r");
+        if (command != std::string::npos)
+            std::cout << JsonText(driver.Execute(std::string_view(line).substr(command))) << std::endl;
     }
 }
 

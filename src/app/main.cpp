@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <csignal>
 
 #include "app/desktop.h"
@@ -10,6 +12,9 @@ int main(int argc, char** argv) {
     if (const int* status = std::get_if<int>(&parsed)) return *status;
     const auto& options = std::get<app::Options>(parsed);
 
+    // One heap for every thread: a thread's own keeps what it freed, and the pictures read side by side, the
+    // rasteriser's threads and the server's would hold 35 MB that the game no longer uses.
+    mallopt(M_ARENA_MAX, 1);
     // A closed socket or pipe is an error to handle where it is written to.
     std::signal(SIGPIPE, SIG_IGN);
     try {

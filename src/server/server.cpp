@@ -176,17 +176,7 @@ void Server::Take(wire::ConnectionId id, const std::string& message, const wire:
     // What that connection sends next waits with its sender until the thread has room: TCP pushes back, and
     // the thread does not spend itself on reading what it would refuse.
     const bool isBusy = isWrite && IsBusy();
-    const bool isFull = isWrite && !isBusy && hub.writes.IsFull();
-    if (isBusy || isFull) {
-        ++(isBusy ? refusals.busyThread : refusals.fullQueue);
-        answer.error = wire::BUSY;
-        if (answer.id != 0) hub.outbox.push_back({id, std::move(answer)});
-        if (const double now = hub.SteadySeconds(); paused.try_emplace(id, now).second) {
-            pausedInOrder.emplace_back(now, id);
-            listener.Pause(id, true);
-        }
-        return;
-    }
+    if (isBusy || (isWrite && hub.writes.IsFull())) return RefuseSave(id, request.id, isBusy);
     if (isWrite && caller.IsSignedIn() && !hub.IsBanned(caller)) {
         const WriteQueue::Number job = hub.writes.QueueWrite(caller, message);
         Hold(id, std::nullopt, job);
@@ -219,6 +209,34 @@ void Server::Take(wire::ConnectionId id, const std::string& message, const wire:
     if (hub.writes.LastQueued() != jobsBefore) Hold(id, std::nullopt, hub.writes.LastQueued());
     if (answer.id != 0) hub.outbox.push_back({id, std::move(answer)});
     hub.committed();
+}
+
+void Server::RefuseSave(wire::ConnectionId id, int64_t answerId, bool isBusy) {
+    ++(isBusy ? refusals.busyThread : refusals.fullQueue);
+    if (answerId != 0)
+        hub.outbox.push_back({id, wire::Frame{.id = answerId, .error = std::string(wire::BUSY)}});
+    if (const double now = hub.SteadySeconds(); paused.try_emplace(id, now).second) {
+        pausedInOrder.emplace_back(now, id);
+        listener.Pause(id, true);
+    }
+}
+
+bool Server::TakesWhole(wire::ConnectionId, std::string_view start) noexcept {
+    // Past what the server can store, a save costs the thread only the reading of its bytes: it is refused
+    // from its head, and the rest is never kept.
+    const std::optional<wire::Frame> head = wire::DecodeHead(start);
+    return !head || head->op != wire::op::WRITE || !(IsBusy() || hub.writes.IsFull());
+}
+
+void Server::OnCutMessage(wire::ConnectionId id, const std::string& start, size_t bytes) {
+    NoteWork();
+    const std::optional<wire::Frame> head = wire::DecodeHead(start);
+    Session& caller = hub.sessions.At(id);
+    if (!head || !caller.allowance.Take(hub.SteadySeconds(), CostOf(*head, bytes))) {
+        base::LogWarning("Closing connection {}: {}", id, head ? "too many messages" : "malformed message");
+        return listener.Close(id);
+    }
+    RefuseSave(id, head->id, IsBusy());
 }
 
 bool Server::IsWaitingForWrites(wire::ConnectionId id) const {

@@ -66,9 +66,13 @@ private:
     void OnMessage(wire::ConnectionId id, const std::string& message) override;
     void OnClosed(wire::ConnectionId id) override;
     wire::HttpResponse OnHttp(const wire::HttpRequest& request) noexcept override;
+    bool TakesWhole(wire::ConnectionId id, std::string_view start) noexcept override;
+    void OnCutMessage(wire::ConnectionId id, const std::string& start, size_t bytes) override;
 
     /// After the message has been read and paid for.
     void Take(wire::ConnectionId id, const std::string& message, const wire::Frame& request, bool isWrite);
+    /// Answers a save "busy", and reads its sender no further while the thread has no room.
+    void RefuseSave(wire::ConnectionId id, int64_t answerId, bool isBusy);
     base::Json Handle(Session& caller, const wire::Frame& request);
     /// Whether a write of that connection's is still in the write queue.
     bool IsWaitingForWrites(wire::ConnectionId id) const;

@@ -83,14 +83,23 @@ struct LeagueAnswer {
 
 /// A real player's public face, lent to a computer opponent.
 struct LiveUserData {
+    /// Whom this face has been lent to, latest last. The server keeps it; the game only carries it.
+    std::vector<std::string> matchedUserIdList;
     std::string photoUrl;
+    /// Milliseconds since 1970, UTC, as are `lastMatched`; 0 for never.
+    int64_t createdAt = 0;
     bool isFb = false;
     std::string fbId;
     std::string userId;
     std::string flagId;
+    int64_t lastMatched = 0;
     std::string nickname;
-    RECORD(LiveUserData, photoUrl, isFb, fbId, userId, flagId, nickname)
+    RECORD(LiveUserData, matchedUserIdList, photoUrl, createdAt, isFb, fbId, userId, flagId, lastMatched,
+           nickname)
 };
+
+/// Of the users a live user's face was lent to, those kept.
+constexpr size_t MOST_MATCHED_USERS = 100;
 
 struct LiveUserAnswer {
     std::string status;

@@ -2,7 +2,9 @@
 
 #include <ev.h>
 #include <fmt/format.h>
+#include <linux/tcp.h>
 #include <sys/epoll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -40,6 +42,15 @@ constexpr int SECONDS_TO_HANG_UP = 5;
 /// A form's body must be whole this long after its head, or it is answered 408 and hung up on: a sender
 /// that trickles cannot hold a connection.
 constexpr double SECONDS_FOR_A_BODY = 5;
+/// The socket library keeps a wait of its own on a body, of about the same length, after which it hangs
+/// up without a word. While the listener's own wait runs, the library's is put off by this much, so that
+/// the sender always hears why.
+constexpr int LIBRARY_BODY_SECONDS = int(SECONDS_FOR_A_BODY) + SECONDS_TO_HANG_UP;
+/// The most that a request's head may take, its fields and what the library keeps of each together.
+constexpr unsigned short HEAD_ROOM_BYTES = 4096;
+/// What is read and dropped of a head too large, at most, before it is answered: 1 MB.
+constexpr int UNREAD_HEAD_READS = 256;
+constexpr std::string_view HEAD_TOO_LARGE = R"({"error":"the request's head is too large"})";
 /// Hang-ups are gathered this many at a time.
 constexpr int HANG_UPS_READ_AT_ONCE = 256;
 /// The pace at which connections whose peers hung up together are closed. Each costs about as much as
@@ -61,6 +72,20 @@ std::string CustomHeader(lws* connection, const char* name) {
     const int copied = lws_hdr_custom_copy(connection, value.data(), length + 1, name, nameLength);
     value.resize(std::max(copied, 0));
     return value;
+}
+
+/// A length is one or more digits, and no more than a form could ever be.
+bool IsLength(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }) &&
+           base::ParseInt64(text).has_value();
+}
+
+/// What the peer has sent on the connection and what it has been sent, by the kernel's count.
+std::optional<tcp_info> TrafficOf(int socket) {
+    tcp_info traffic = {};
+    socklen_t size = sizeof traffic;
+    if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &traffic, &size) != 0) return std::nullopt;
+    return traffic;
 }
 
 rlimit DescriptorLimit() {
@@ -90,6 +115,8 @@ struct Listener::Port {
         bool isPaused = false;
         /// Its peer has hung up, and it waits in `hangingUp` to be read to its end and closed.
         bool isHeldBack = false;
+        /// A message that the handler passed over as it began: its first read, and its bytes so far.
+        std::optional<std::pair<std::string, size_t>> cut;
     };
 
     /// Gives each connection a place that none of those open has, and an id that no connection has had.
@@ -115,11 +142,13 @@ struct Listener::Port {
 
     /// Handlers may throw and may send, so they run after the library has returned.
     struct Happening {
-        enum { Opened, Message, Closed } kind;
+        enum { Opened, Message, Cut, Closed } kind;
         ConnectionId id;
         std::string message;
         /// Of a message: until its Closed is dispatched, which comes after all that it said.
         const Peer* from = nullptr;
+        /// Of a cut message, all that it was.
+        size_t bytes = 0;
     };
 
     struct WebCall {
@@ -146,7 +175,10 @@ struct Listener::Port {
     /// False hangs up.
     bool Handle(lws* connection, lws_callback_reasons reason, void* data, size_t size) {
         switch (reason) {
-            case LWS_CALLBACK_ESTABLISHED: Open(connection); return true;
+            case LWS_CALLBACK_ESTABLISHED:
+                readingHeads.erase(connection);
+                Open(connection);
+                return true;
             case LWS_CALLBACK_RECEIVE: return Receive(connection, data, size);
             case LWS_CALLBACK_SERVER_WRITEABLE: return Flush(connection);
             case LWS_CALLBACK_CLOSED:
@@ -154,6 +186,13 @@ struct Listener::Port {
                 Forget(connection);
                 return true;
             case LWS_CALLBACK_HTTP: BeginWebCall(connection, static_cast<const char*>(data)); return true;
+            case LWS_CALLBACK_SERVER_NEW_CLIENT_INSTANTIATED:
+                if (!address.secure) readingHeads.insert(connection);
+                return true;
+            // The head has been read, as a request or as the opening of a WebSocket.
+            case LWS_CALLBACK_FILTER_HTTP_CONNECTION:
+            case LWS_CALLBACK_FILTER_PROTOCOL_CONNECTION:
+            case LWS_CALLBACK_CLOSED_HTTP: readingHeads.erase(connection); return true;
             case LWS_CALLBACK_HTTP_BODY: return AppendBody(connection, static_cast<const char*>(data), size);
             case LWS_CALLBACK_HTTP_BODY_COMPLETION: return CompleteBody(connection);
             case LWS_CALLBACK_HTTP_WRITEABLE: return WriteResponse(connection);
@@ -163,6 +202,7 @@ struct Listener::Port {
                 if (closeBegan)
                     closingSeconds += options.clock->SteadySeconds() - *std::exchange(closeBegan, {});
                 webCalls.erase(connection);
+                readingHeads.erase(connection);
                 return true;
             default: return true;
         }
@@ -218,9 +258,25 @@ struct Listener::Port {
 
     bool Receive(lws* connection, const void* data, size_t size) {
         Peer* peer = PeerOf(connection);
-        if (!peer || !peer->stream.Append(data, size)) return false;
-        if (auto message = peer->stream.TakeIfWhole(connection)) {
-            happenings.push_back({Happening::Message, peer->id, std::move(*message), peer});
+        if (!peer) return false;
+        const std::string_view piece(static_cast<const char*>(data), size);
+        const size_t rest = lws_remaining_packet_payload(connection);
+        const bool isLast = lws_is_final_fragment(connection) && rest == 0;
+        if (!peer->cut && !peer->stream.IsReading() && !isLast && !handler.TakesWhole(peer->id, piece))
+            peer->cut.emplace(piece, 0);
+        if (!peer->cut) {
+            if (!peer->stream.Append(data, size, rest)) return false;
+            if (auto message = peer->stream.TakeIfWhole(connection)) {
+                happenings.push_back({Happening::Message, peer->id, std::move(*message), peer});
+            }
+            return true;
+        }
+        auto& [start, bytes] = *peer->cut;
+        bytes += size;
+        if (bytes > MAX_MESSAGE_BYTES) return false;
+        if (isLast) {
+            happenings.push_back({Happening::Cut, peer->id, std::move(start), peer, bytes});
+            peer->cut.reset();
         }
         return true;
     }
@@ -251,6 +307,10 @@ struct Listener::Port {
 
         const std::string length = Header(connection, WSI_TOKEN_HTTP_CONTENT_LENGTH);
         const std::string coding = base::ToLower(Header(connection, WSI_TOKEN_HTTP_TRANSFER_ENCODING));
+        // The library reads "+3" as three and waits for the body of "-1" or of twenty nines, which is no
+        // length at all.
+        if (!length.empty() && !IsLength(length))
+            return Refuse(connection, HTTP_BAD_REQUEST, "malformed length");
         if (request.isPost && !coding.empty()) {
             // Only chunks can be read: any other coding leaves the body's end unknown.
             if (coding != "chunked")
@@ -317,6 +377,8 @@ struct Listener::Port {
             if (now >= *call.bodyDue) {
                 Refuse(connection, HTTP_TIMED_OUT, "the form did not arrive in time");
             } else {
+                // The library starts its wait again after each read.
+                lws_set_timeout(connection, PENDING_TIMEOUT_HTTP_CONTENT, LIBRARY_BODY_SECONDS);
                 waitingForBodies = true;
             }
         }
@@ -371,6 +433,49 @@ struct Listener::Port {
         }
     }
 
+    /// The library gives up on a head that overflows its room and hangs up without a word, so the listener
+    /// looks ahead of it, before it reads: a head that has grown past the room is answered 431 and hung up
+    /// on. Only a plain connection can be answered from outside the library.
+    void AnswerHeadsTooLarge() {
+        for (auto each = readingHeads.begin(); each != readingHeads.end();) {
+            lws* const connection = *each;
+            const int socket = lws_get_socket_fd(connection);
+            std::optional<tcp_info> traffic = socket >= 0 ? TrafficOf(socket) : std::nullopt;
+            // Most heads are whole in their first read, long before this.
+            if (!traffic || traffic->tcpi_bytes_received <= HEAD_ROOM_BYTES) {
+                ++each;
+                continue;
+            }
+            int unread = 0;
+            ioctl(socket, FIONREAD, &unread);
+            // What the library has read already is part of the head; a body may follow its end.
+            const size_t readAlready = traffic->tcpi_bytes_received - size_t(std::max(unread, 0));
+            char ahead[HEAD_ROOM_BYTES + 4];
+            const ssize_t peeked = readAlready <= HEAD_ROOM_BYTES
+                                       ? recv(socket, ahead, HEAD_ROOM_BYTES + 4 - readAlready, MSG_PEEK)
+                                       : 0;
+            const std::string_view seen(ahead, size_t(std::max<ssize_t>(peeked, 0)));
+            if (seen.find("\r\n\r\n") != std::string_view::npos) {
+                ++each;
+                continue;
+            }
+            const std::string answer = fmt::format(
+                "HTTP/1.1 {} Request Header Fields Too Large\r\nContent-Type: application/json\r\n"
+                "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+                int(HTTP_HEAD_TOO_LARGE), HEAD_TOO_LARGE.size(), HEAD_TOO_LARGE);
+            // What is left unread would make the close a reset, which throws away the answer on its way.
+            char dropped[4096];
+            for (int reads = 0; reads < UNREAD_HEAD_READS; ++reads) {
+                if (recv(socket, dropped, sizeof dropped, MSG_DONTWAIT) <= 0) break;
+            }
+            // Small enough for any socket to take at once; a peer that has gone is no matter.
+            send(socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            shutdown(socket, SHUT_WR);
+            lws_set_timeout(connection, PENDING_TIMEOUT_USER_OK, LWS_TO_KILL_ASYNC);
+            each = readingHeads.erase(each);
+        }
+    }
+
     void Dispatch() {
         // Swapped rather than taken, so that neither list grows afresh each turn. Handlers add none.
         dispatching.clear();
@@ -380,6 +485,10 @@ struct Listener::Port {
                 case Happening::Opened: handler.OnOpened(happening.id); break;
                 case Happening::Message:
                     if (!happening.from->closing) handler.OnMessage(happening.id, happening.message);
+                    break;
+                case Happening::Cut:
+                    if (!happening.from->closing)
+                        handler.OnCutMessage(happening.id, happening.message, happening.bytes);
                     break;
                 case Happening::Closed: {
                     const double began = options.clock->SteadySeconds();
@@ -398,6 +507,7 @@ struct Listener::Port {
         Port* port = static_cast<Port*>(watcher->data);
         port->waitEnded = port->options.clock->SteadySeconds();
         port->HoldBackHangUps();
+        port->AnswerHeadsTooLarge();
     }
 
     Handler& handler;
@@ -406,6 +516,8 @@ struct Listener::Port {
     Ids ids;
     ConnectionTable<Peer> peers;
     std::unordered_map<lws*, WebCall> webCalls;
+    /// Plain connections whose head the library is still reading.
+    std::unordered_set<lws*> readingHeads;
     /// Some web call's body is still to come.
     bool waitingForBodies = false;
     std::vector<Happening> happenings, dispatching;
@@ -448,6 +560,7 @@ Listener::Listener(const ListenOptions& listenOptions, Handler& handler)
     settings.foreign_loops = loops;
     settings.iface = options.host.c_str();
     settings.port = options.port;
+    settings.max_http_header_data = HEAD_ROOM_BYTES;
     if (DescriptorLimit().rlim_cur > MAX_DESCRIPTORS) settings.fd_limit_per_thread = MAX_DESCRIPTORS;
     if (port->address.secure) {
         settings.ssl_cert_filepath = options.certificateFile.c_str();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "base/clock.h"
 #include "wire/connection_table.h"
@@ -42,6 +43,12 @@ public:
         virtual void OnMessage(ConnectionId id, const std::string& message) = 0;
         virtual void OnClosed(ConnectionId id) = 0;
         virtual HttpResponse OnHttp(const HttpRequest& request) noexcept = 0;
+        /// Asked as a message longer than one read begins, with what has come of it. False reads the rest
+        /// without keeping it, and then tells OnCutMessage: a message that will be refused costs no more
+        /// than the reading of its bytes. Runs inside the library: it must neither throw nor send.
+        virtual bool TakesWhole(ConnectionId, std::string_view) noexcept { return true; }
+        /// A message that TakesWhole passed over, in its turn: its start, and how long it was in all.
+        virtual void OnCutMessage(ConnectionId, const std::string&, size_t) {}
 
     protected:
         ~Handler() = default;

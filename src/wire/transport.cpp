@@ -3,6 +3,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace wire::transport {
@@ -91,8 +92,10 @@ void WatchForDeadPeer(lws* connection) {
     set(IPPROTO_TCP, TCP_USER_TIMEOUT, DEAD_PEER_MILLISECONDS);
 }
 
-bool Stream::Append(const void* data, size_t size) {
+bool Stream::Append(const void* data, size_t size, size_t rest) {
     if (partial.size() + size > maxMessageBytes) return false;
+    // Not beyond what a save needs: a sender may say a long frame comes and then send none of it.
+    if (partial.empty() && rest > 0) partial.reserve(std::min({size + rest, maxMessageBytes, CHUNK_BYTES}));
     if (size > 0) partial.append(static_cast<const char*>(data), size);
     return true;
 }

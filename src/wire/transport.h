@@ -54,8 +54,11 @@ public:
     explicit Stream(size_t maxMessageBytes, End end = End::Client)
         : maxMessageBytes(maxMessageBytes), end(end) {}
 
-    /// False when the message has grown beyond the limit.
-    bool Append(const void* data, size_t size);
+    /// False when the message has grown beyond the limit. `rest` is what is still to come of the frame, if
+    /// the caller knows: a long message then takes its room at once.
+    bool Append(const void* data, size_t size, size_t rest = 0);
+    /// A message has begun and is not yet whole.
+    bool IsReading() const { return !partial.empty(); }
     std::optional<std::string> TakeIfWhole(lws* connection);
 
     void Queue(std::string_view message);

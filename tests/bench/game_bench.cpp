@@ -44,6 +44,10 @@ public:
         const Json& drawn = figures->at("drawn");
         bareMilliseconds.push_back(naive.at("processorMs"));
         ratios.push_back(gameProcessorMilliseconds / bareMilliseconds.back());
+        names.push_back(picture.filename().string());
+        // Frame by frame, for whoever looks into a figure.
+        fmt::print(stderr, "frame {} game {:.1f} ms bare {:.1f} ms ratio {:.3f}\n", names.back(),
+                   gameProcessorMilliseconds, bareMilliseconds.back(), ratios.back());
         for (const auto& [name, list] : {std::pair{"rasterised", &naiveRasterised}, {"passed", &naivePassed}})
             list->push_back(naive.at(name));
         for (const auto& [name, list] : {std::pair{"rasterised", &drawnRasterised}, {"passed", &drawnPassed}})
@@ -57,7 +61,9 @@ public:
         bench::Report(named("the bare program's median processor time"), Median(bareMilliseconds), "ms");
         bench::Report(named("the game's over the bare program's, median"), Median(ratios), "times",
                       Target{Target::AtMost, 0.75});
-        bench::Report(named("the same, most"), *std::ranges::max_element(ratios), "times");
+        const auto worst = std::ranges::max_element(ratios);
+        bench::Report(named("the same, most"), *worst, "times");
+        fmt::print("    the worst: {}\n", names[worst - ratios.begin()]);
         bench::Report(named("fragments a pixel, bare: rasterised"), Median(naiveRasterised), "");
         bench::Report(named("fragments a pixel, bare: shaded"), Median(naivePassed), "");
         bench::Report(named("fragments a pixel, the game: rasterised"), Median(drawnRasterised), "");
@@ -72,6 +78,7 @@ private:
 
     std::vector<double> bareMilliseconds;
     std::vector<double> ratios;
+    std::vector<std::string> names;
     std::vector<double> naiveRasterised, naivePassed, drawnRasterised, drawnPassed;
 };
 

@@ -112,6 +112,42 @@ TEST_F(HostTest, SourcesPlayInRealTimeAndTheMixerSilencesThem) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
+TEST_F(HostTest, ASourceMayBeLouderThanItsClipButNotTheMasterVolume) {
+    auto tone = std::make_shared<AudioClip>();
+    tone->name = "tone";
+    tone->sampleRate = 8000;
+    for (int i = 0; i < tone->sampleRate; ++i) tone->samples.push_back(i % 20 < 10 ? 2000 : -2000);
+    const auto loudness = [this] {
+        RunFrame();
+        AudioMixer::RenderLoopback(0.05f);
+        return std::ranges::max(AudioMixer::RenderLoopback(0.05f));
+    };
+
+    AudioMixer::OpenLoopbackDevice();
+    Time::SetScale(0);
+    const Ref<AudioSource> source = Node::Create("speaker")->Add<AudioSource>(tone);
+    source->loop = true;
+    source->Play();
+    const int plain = loudness();
+    EXPECT_GT(plain, 1000);
+    source->volume = 2;
+    EXPECT_NEAR(loudness(), plain * 2, plain * 0.1);
+    source->PlayOneShot(tone, 2);
+    const int both = loudness();
+    const auto heard = AudioMixer::Voices();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].clip, "tone");
+    EXPECT_EQ(heard[0].gain, 2);
+    EXPECT_TRUE(heard[0].loops);
+    EXPECT_EQ(heard[1].gain, 4) << "the source's volume times the shot's";
+    EXPECT_FALSE(heard[1].loops);
+
+    AudioMixer::volume = 3;
+    EXPECT_NEAR(loudness(), both, plain * 0.1) << "the master volume stops at 1";
+    AudioMixer::volume = 1;
+    AudioMixer::CloseDevice();
+}
+
 TEST_F(HostTest, OneShotsOverlapAndCountAsPlayingUntilTheLongestEndsOrAStop) {
     const auto silence = [](float seconds) {
         auto clip = std::make_shared<AudioClip>();

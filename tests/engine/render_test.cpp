@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL_image.h>
 
+#include "base/random.h"
 #include "engine/host/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_record.h"
@@ -226,6 +227,94 @@ TEST(Pictures, AJpegIsMeasuredFromItsHeadAsAPngIs) {
     ASSERT_TRUE(small);
     EXPECT_EQ(small->Width(), 640);
     EXPECT_EQ(small->Height(), 360);
+}
+
+TEST_F(RenderTest, PicturesReadFromFilesSideBySideEachShowTheirOwnAndABrokenOneIsAFault) {
+    // More than the threads that read them, and more than may wait for the card at once, each in one of
+    // eight colours.
+    constexpr int PICTURES = 13;
+    const auto On = [](int picture, int channel) { return uint8_t((picture + 1) >> channel & 1 ? 255 : 0); };
+    std::vector<Path> files;
+    for (int i = 0; i <= PICTURES; ++i) {
+        const std::string name = fmt::format("{}_{}", ModelPath(), i);
+        files.push_back(AssetsFolder() / (name + ".png"));
+        std::vector<uint8_t> pixels;
+        for (int pixel = 0; pixel < 4; ++pixel)
+            pixels.insert(pixels.end(), {On(i, 0), On(i, 1), On(i, 2), 255});
+        ASSERT_TRUE(
+            WriteFile(files.back(), i < PICTURES ? EncodePng({2, 2, pixels}) : std::string("not a picture")));
+        const Ref<MeshRenderer> square = AddSquare({(i - PICTURES / 2) * 5.0f, 0, 40}, colors::WHITE);
+        square->material.texture = Texture::Load(name);
+    }
+    for (int i = 0; i < PICTURES; ++i) {
+        const Color shown = ColorAt({(i - PICTURES / 2) * 5.0f, 0, 40});
+        EXPECT_EQ(shown, Color::FromBytes(On(i, 0), On(i, 1), On(i, 2))) << i;
+    }
+    ++expectedFaults;
+    for (const Path& file : files) std::filesystem::remove(file);
+}
+
+TEST_F(RenderTest, MipmapsDrawnLevelByLevelAreGlsOwnToTheBit) {
+    const auto levelsOf = [](GLuint texture, glm::ivec2 size) {
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        std::vector<std::vector<uint8_t>> levels;
+        for (int level = 0; (size.x >> level) > 0 || (size.y >> level) > 0; ++level) {
+            const glm::ivec2 at = glm::max(size >> level, 1);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+            std::vector<uint8_t>& pixels = levels.emplace_back(size_t(at.x) * at.y * 4);
+            glReadPixels(0, 0, at.x, at.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &framebuffer);
+        return levels;
+    };
+    Renderer::Capture({Vec2(0), Vec2(1)});
+    base::RandomSource random(7);
+    for (const glm::ivec2 size :
+         {glm::ivec2(8, 8), glm::ivec2(16, 4), glm::ivec2(5, 3), glm::ivec2(7, 1), glm::ivec2(12, 64),
+          glm::ivec2(48, 256), glm::ivec2(96, 21), glm::ivec2(3, 3)}) {
+        for (const bool isWhite : {false, true}) {
+            Bitmap bitmap{size.x, size.y, std::vector<uint8_t>(size_t(size.x) * size.y * 4)};
+            for (size_t i = 0; i < bitmap.pixels.size(); i += 4) {
+                const uint8_t alpha = uint8_t(random.Int(0, 256));
+                for (int c = 0; c < 3; ++c)
+                    bitmap.pixels[i + c] = isWhite ? 255 : uint8_t(random.Int(0, 256));
+                bitmap.pixels[i + 3] = isWhite ? alpha : uint8_t(random.Int(128, 256));
+            }
+            const TexturePtr drawn = Texture::FromBitmap(bitmap);
+            const GLuint ours = drawn->Handle();
+            std::vector<uint8_t> premultiplied = bitmap.pixels;
+            for (size_t i = 0; i < premultiplied.size(); i += 4)
+                for (int c = 0; c < 3; ++c)
+                    premultiplied[i + c] = uint8_t((premultiplied[i + c] * premultiplied[i + 3] + 127) / 255);
+            GLuint theirs = 0;
+            glGenTextures(1, &theirs);
+            glBindTexture(GL_TEXTURE_2D, theirs);
+            if (isWhite) {
+                std::vector<uint8_t> red(premultiplied.size() / 4);
+                for (size_t i = 0; i < red.size(); ++i) red[i] = premultiplied[i * 4 + 3];
+                glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE,
+                             red.data());
+                glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+            } else {
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                             premultiplied.data());
+            }
+            glGenerateMipmap(GL_TEXTURE_2D);
+            const auto want = levelsOf(theirs, size), got = levelsOf(ours, size);
+            ASSERT_EQ(got.size(), want.size());
+            for (size_t level = 0; level < want.size(); ++level) {
+                int differ = 0;
+                for (size_t i = 0; i < want[level].size(); ++i) differ += want[level][i] != got[level][i];
+                EXPECT_EQ(differ, 0) << size.x << "x" << size.y << (isWhite ? " white" : "") << " level "
+                                     << level;
+            }
+            glDeleteTextures(1, &theirs);
+        }
+    }
 }
 
 TEST_F(RenderTest, APictureKeptInOneChannelLooksAsItWouldInFour) {
@@ -608,6 +697,31 @@ TEST_F(KeptWorldTest, AnyChangeToTheCameraTheLightOrTheWorldDrawsItAllAgain) {
         EXPECT_EQ(picture.pixels, LookWithoutKeeping().pixels) << change;
         EXPECT_FALSE(Play().keptWorldReused) << change;
     }
+}
+
+TEST_F(KeptWorldTest, APictureThatTheSolidsHideIsNeverReadToBeCompared) {
+    // Wide scenery: a hill far behind the wall, wholly hidden by it, and another far off the screen.
+    const auto hills = std::make_shared<Mesh>();
+    const MeshPtr hill = Square(40);
+    for (Vec3 place : {Vec3(-6, 4, 2000), Vec3(5000, 4, 2000)}) {
+        for (uint32_t index : hill->indices)
+            hills->indices.push_back(index + static_cast<uint32_t>(hills->vertices.size()));
+        for (Vertex vertex : hill->vertices) {
+            vertex.position += place;
+            hills->vertices.push_back(vertex);
+        }
+    }
+    for (int copy = 0; copy < 200; ++copy) hills->indices.insert(hills->indices.end(), {0, 2, 3});
+    int paintings = 0;
+    Node::Create("hills")->Add<MeshRenderer>(hills, Material{.texture = Texture::PaintedBy([&] {
+                                                                 ++paintings;
+                                                                 return Bitmap{1, 1, {0, 255, 0, 255}};
+                                                             }),
+                                                             .shading = Shading::Unlit});
+    camera->node->SetPose({-6, 4, -30}, {0, 0, 0});
+    for (int i = 0; i < 3; ++i) Play();
+    EXPECT_TRUE(Play().keptWorldReused);
+    EXPECT_EQ(paintings, 0);
 }
 
 TEST_F(KeptWorldTest, ALookAtTheFrameStartsOnlyFromWhatAPlayedFrameKept) {

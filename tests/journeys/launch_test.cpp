@@ -107,6 +107,22 @@ TEST(Launch, TheDriverRefusesBadCommandsAndGoesOn) {
     game.Quit();
 }
 
+// A space at either end of a text was lost once: one space parts the command from its text, and the rest is
+// typed as it stands.
+TEST(Launch, TheDriverTypesATextExactlyAsItIsGivenSpacesAndAll) {
+    const TempFolder profile;
+    Game game(profile.GetPath());
+    game.Tap("login/facebook");
+    game.Tap("body/name");
+    game.Do("type  Asha ");
+    EXPECT_EQ(game.TextOf("body/name/value"), " Asha ");
+    game.Do("type  ");
+    EXPECT_EQ(game.TextOf("body/name/value"), " Asha  ");
+    // Around the other commands' words and numbers, spaces change nothing.
+    EXPECT_EQ(game.Try("run 0.1 ").at("ok"), true);
+    game.Quit();
+}
+
 TEST(Launch, ATapOnAPopUpThatIsStillOpeningWaitsForItAndLands) {
     const TempFolder profile;
     Game game(profile.GetPath());

@@ -94,6 +94,22 @@ TEST_F(Menu, TheBannerOfOffersKeepsItsPageWhileThePointerIsOnIt) {
     game.RunUntil([&] { return shown() != held; }, "the next page", 8);
 }
 
+TEST_F(Menu, TheStarterPackIsOfferedFromTheHomePage) {
+    Veteran game(profile, server, {.matches = 1});
+    ASSERT_TRUE(game.CanTap("offerButtons/starter"));
+    EXPECT_TRUE(game.TextOf("offerButtons/starter/time").starts_with("6d : 23h : ")) << "seven days to run";
+    game.Screenshot("home_offers");
+    game.Tap("offerButtons/starter");
+    game.Run(1);
+    EXPECT_TRUE(game.CanTap("starterPack/buy"));
+    game.Screenshot("starter_pack");
+    game.PressBack();
+    game.Run(1);
+    EXPECT_TRUE(game.CanTap("home/play"));
+    OpenRooms(game, "public");
+    EXPECT_FALSE(game.Find("offerButtons/starter")) << "the rooms page offers no packs";
+}
+
 /// An eleven of exactly three batsmen, five bowlers, a keeper and two all-rounders, with two bowlers on the
 /// bench.
 class ThreeBatsmen : public Menu {

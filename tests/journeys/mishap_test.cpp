@@ -333,6 +333,69 @@ TEST_F(Mishap, AKitBagKilledWhileItOpensGivesItsDropsExactlyOnce) {
     EXPECT_GT(opened, 0) << "no kill came after the opening was saved";
 }
 
+TEST_F(Mishap, AnExchangeOfCashForCoinsKilledAtAnyChangeKeepsBothOrNeither) {
+    const Path profile = folder.GetPath();
+    const Server server = Server::Inside(profile);
+    const std::string userId = MakeGuestWithOnlineSave(profile, server, {.matches = 5, .cash = 500});
+    const std::string start = server.Admin({"get", "users3/" + userId + "/privateData"});
+    const auto wallet = [&] {
+        const Json data = ParseJson(server.Admin({"get", "users3/" + userId + "/privateData"})).value();
+        return std::pair(data.at("gems").get<int64_t>(), data.at("coins").get<int64_t>());
+    };
+    // The kill comes at each change of the files in turn from the tap on: the save's draft, its contents, its
+    // renaming, the server's log, and whatever comes between them; the last round is not killed.
+    int kept = 0, undone = 0;
+    const int rounds = TrialSize("EXCHANGE_KILLS", 8);
+    for (int changes = 1; changes <= rounds + 1; ++changes) {
+        server.Admin({"set", "users3/" + userId + "/privateData", start});
+        RemoveFile(profile / "user_save.kvr");
+        std::pair<int64_t, int64_t> before;
+        {
+            Game game(profile, server.GameOptions());
+            game.Tap("body/online", 30);
+            ReachHomePage(game);
+            game.Quit();
+            before = wallet();
+        }
+        Game game(profile, server.GameOptions());
+        ReachHomePage(game);
+        game.Tap("topPanel/coins");
+        game.Run(1);
+        game.Tap("tabs/coinsTab");
+        game.Run(1);
+        const int64_t price = ParseInt(ReplaceAll(game.TextOf("coinPack/buy"), ",", "")).value();
+        const int64_t coins = ParseInt(ReplaceAll(game.TextOf("coinPack/amount"), ",", "").substr(1)).value();
+        ASSERT_LE(price, before.first);
+        {
+            const Assassin assassin(game.ProcessId(), profile,
+                                    changes <= rounds ? std::optional(changes) : std::nullopt);
+            try {
+                game.Tap("coinPack/buy");
+                for (int step = 0; step < 50; ++step) game.Run(0.1f);
+                game.Kill();
+            } catch (const GameEnded& end) {
+                EXPECT_EQ(end.status, -SIGKILL);
+            }
+        }
+        {
+            Game again(profile, server.GameOptions());
+            ReachHomePage(again);
+            again.Run(2);
+            again.Quit();
+        }
+        const auto after = wallet();
+        const std::string where = fmt::format("killed at change {}", changes);
+        if (after == before) {
+            ++undone;
+        } else {
+            ++kept;
+            EXPECT_EQ(after, std::pair(before.first - price, before.second + coins)) << where;
+        }
+    }
+    fmt::print("of {} exchanges, {} were kept whole and {} undone whole\n", rounds + 1, kept, undone);
+    EXPECT_GT(kept, 0) << "no exchange reached the save";
+}
+
 /// What a match's result changes in the save, and in the league.
 struct MatchRecord {
     int64_t matches = 0;

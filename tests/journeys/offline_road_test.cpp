@@ -2,6 +2,8 @@
 // the overs, a stadium, the squad and Play. A player who never played the live game gets there too.
 #include <gtest/gtest.h>
 
+#include "base/crypto.h"
+#include "base/files.h"
 #include "base/strings.h"
 #include "journeys/roads.h"
 
@@ -53,8 +55,9 @@ TEST_F(OfflineRoad, AVeteranSetsUpALeagueMatchAndPlaysIt) {
     }
     Game game(folder / "player", server.GameOptions({"--scene", std::string(OFFLINE_TITLE)}));
     ReachQuickMatch(game);
-    EXPECT_EQ(game.TextOf("playerSide/name"), "PAKISTAN");
-    EXPECT_EQ(game.TextOf("playerSide/rank/value"), "84");
+    // The second team of the list, as the user's side names it first.
+    EXPECT_EQ(game.TextOf("playerSide/name"), "AUSTRALIA");
+    EXPECT_EQ(game.TextOf("playerSide/rank/value"), "90");
     EXPECT_EQ(game.TextOf("oppoSide/name"), "ENGLAND");
     EXPECT_EQ(game.TextOf("oppoSide/rank/value"), "88");
     game.Screenshot("offline_quick_match");
@@ -110,6 +113,70 @@ TEST_F(OfflineRoad, ANewPlayerWithoutCardsFieldsTheChosenSquads) {
     game.WaitForScene(SQUAD, 10);
     game.Run(1);
     PlayToFirstBall(game);
+    EXPECT_EQ(game.Do("ui")["faults"], 0);
+}
+
+TEST_F(OfflineRoad, TheCustomisedPlayerStandsInHisSidesShirtLetteredInItsColours) {
+    Game game(folder / "shirt", server.GameOptions({"--scene", std::string(OFFLINE_TITLE)}));
+    game.Tap("login/guest", 60);
+    ReachQuickMatch(game);
+    game.Tap("teams/next");
+    game.Tap("settings/next");
+    game.WaitForScene(STADIUMS);
+    game.Run(1);
+    TapStadium(game, "BANGALORE");
+    game.Tap("page/next");
+    game.WaitForScene(SQUAD, 10);
+    game.Run(1);
+    game.Tap("playerSquad/eleven/row");
+    game.Tap("options/customise");
+    game.Run(1);
+    EXPECT_EQ(game.TextOf("customise/teamId"), "AUS");
+    game.Screenshot("offline_customise");
+    EXPECT_EQ(game.Do("ui")["faults"], 0);
+}
+
+/// An unfinished quick match in the profile, as the game keeps it: enciphered under the state files'
+/// password.
+void LeaveSavedQuickMatch(const Path& profile) {
+    using namespace base;
+    constexpr std::string_view STATE =
+        R"(<?xml version="1.0"?><match_state><version>v216</version><match><format id="1">)"
+        "<player_team_type>ODI</player_team_type><opponent_team_type>ODI</opponent_team_type>"
+        "</format></match></match_state>";
+    const std::optional<std::string> settings = ReadFile(ProgramFolder() / "assets/tables/settings.ini");
+    ASSERT_TRUE(settings);
+    std::string key;
+    for (const std::string& line : Split(*settings, "\n")) {
+        if (line.starts_with("xml_data_password"))
+            for (const char letter : Trim(line.substr(line.find('=') + 1))) key += {letter, '\0'};
+    }
+    const std::optional<std::string> secret = Encipher("AES-128-CBC", key, key, STATE);
+    ASSERT_TRUE(secret);
+    ASSERT_TRUE(WriteFile(profile / "match_state.xml", *secret));
+}
+
+TEST_F(OfflineRoad, TheBackKeyLeavesTheSavedMatchsQuestionWaitingForItsAnswer) {
+    {
+        Veteran(folder / "player", server).Quit();
+    }
+    LeaveSavedQuickMatch(folder / "player");
+    Game game(folder / "player", server.GameOptions({"--scene", std::string(QUICK_MATCH)}));
+    game.WaitForScene(QUICK_MATCH, 30);
+    game.Run(1);
+    ASSERT_TRUE(game.CanTap("PanelSavedGamePopup/discard"));
+    game.PressBack();
+    game.Run(1);
+    EXPECT_TRUE(game.IsIn(QUICK_MATCH));
+    EXPECT_TRUE(game.CanTap("PanelSavedGamePopup/discard")) << "the question waits";
+    EXPECT_FALSE(game.CanTap("teams/next"));
+    game.Screenshot("offline_saved_match_after_back");
+    game.Tap("PanelSavedGamePopup/discard");
+    game.Run(1);
+    EXPECT_EQ(game.TextOf("playerSide/name"), "AUSTRALIA");
+    // Answered, the key leaves the screen again.
+    game.PressBack();
+    game.WaitForScene(MENU, 20);
     EXPECT_EQ(game.Do("ui")["faults"], 0);
 }
 
@@ -171,6 +238,50 @@ TEST_F(OfflineRoad, TheMultiplayerScreenTakesTheLeagueFeeInCoinsOnlyWhileTheWall
     game.Tap("teams/stadium");
     game.WaitForScene(STADIUMS);
     EXPECT_EQ(game.Do("ui")["faults"], 0);
+}
+
+TEST_F(OfflineRoad, TheQuickMatchLeavesTheLiveRecordAsItWas) {
+    std::string userId;
+    {
+        Veteran veteran(folder / "player", server);
+        userId = veteran.userId;
+        veteran.Quit();
+    }
+    const auto liveRecord = [&] {
+        const Json record = base::ParseJson(server.Admin({"get", "users3/" + userId})).value();
+        return std::array{
+            record["publicData"].value("totalMatches", -1), record["publicData"].value("totalWins", -1),
+            record["onlineData"].value("trophies", -1), record["privateData"].value("coins", -1)};
+    };
+    const auto before = liveRecord();
+    {
+        Game game(folder / "player", server.GameOptions({"--scene", std::string(OFFLINE_TITLE)}));
+        ReachQuickMatch(game);
+        game.Tap("teams/next");
+        game.Tap("settings/next");
+        game.WaitForScene(STADIUMS);
+        game.Run(1);
+        TapStadium(game, "BANGALORE");
+        game.Tap("page/next");
+        game.WaitForScene(SQUAD, 10);
+        game.Run(1);
+        PlayToFirstBall(game);
+        Batter batter(game);
+        PlayToResult({&batter});
+        game.Run(5);
+        game.Screenshot("offline_quick_match_result");
+        EXPECT_FALSE(game.Find("result/player/bag")) << "no room's bag to win";
+        EXPECT_FALSE(game.Find("buttons/playAgain")) << "another match from here would be a live one";
+        game.Tap("buttons/home");
+        ReachHomePage(game);
+        game.Run(15);
+        game.Quit();
+    }
+    EXPECT_EQ(liveRecord(), before) << "matches, wins, trophies and coins";
+    const Json stored =
+        base::ParseJson(base::ReadFile(folder / "player" / "preferences.json").value_or("{}")).value();
+    EXPECT_EQ(stored.value("S_MATCHES_PLAYED", -1), 1) << "the offline record has it";
+    EXPECT_EQ(stored.value("S_MATCHES_WON", 0) + stored.value("S_MATCHES_LOST", 0), 1);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The development stages, played through the real game: an over on the replay stage ends in its traced
-// deliveries, and the challenge stage sets its challenge before the first ball.
+// deliveries, the challenge stage sets its challenge before the first ball, and the lesson stage tells the
+// player what to do whenever it holds the game.
 #include <gmock/gmock.h>
 
+#include "base/strings.h"
 #include "journeys/roads.h"
 
 namespace journeys {
@@ -80,6 +82,41 @@ TEST(Stages, TheChallengeIsSetBeforeTheFirstBall) {
     game.Screenshot("stage_challenge");
     game.Tap("beginChallenge/ok");
     game.RunUntil([&] { return !game.Shows("CHALLENGE NO.1"); }, "play");
+}
+
+TEST(Stages, TheLessonSaysWhatToDoWheneverItHoldsTheGame) {
+    const base::TempFolder profile;
+    Game game(profile.GetPath(), {"--scene", "LessonStage", "--seed", "1"});
+    game.Tap("login/guest", 30);
+    game.WaitForScene("LessonStage");
+    CallTheToss(game);
+    // The ball stands still on its way down the pitch, from the bowler's hand to the striker, only while the
+    // lesson holds the game.
+    constexpr float LOOK = 0.5f;
+    constexpr double RUN_UP_ENDS = -125, STRIKER = 88;
+    Json before;
+    float still = 0;
+    int holds = 0;
+    game.RunUntil(
+        [&] {
+            for (const char* ok : {"batsmanSelector/ok", "bowlerSelector/ok"}) {
+                if (game.CanTap(ok)) game.Tap(ok);
+            }
+            game.Run(LOOK);
+            const Json at = game.Do("ball").at("position");
+            const bool isBowled =
+                !at.is_null() && at[2].get<double>() > RUN_UP_ENDS && at[2].get<double>() < STRIKER;
+            still = isBowled && at == before ? still + LOOK : 0;
+            before = at;
+            if (still < 2 * LOOK) return false;
+            const std::optional<SeenWidget> prompt = game.Find("lesson/prompt/content");
+            EXPECT_TRUE(prompt && !prompt->text.empty())
+                << "the game stands still with no word of what to do, the ball at " << at.dump();
+            if (still == 2 * LOOK) ++holds;
+            if (prompt && base::Contains(prompt->text, "Swipe")) game.Do("key Right");
+            return holds >= 3;
+        },
+        "three holds of the lesson", 240);
 }
 
 }  // namespace

@@ -89,11 +89,11 @@ Veteran::Veteran(std::string id, const Path& profile, const Server& server, int 
     ReachHomePage(*this);
 }
 
-TwoInningsGuest::TwoInningsGuest(const Path& profile, const Server& server)
-    : TwoInningsGuest(MakeGuestWithOnlineSave(profile, server), profile, server) {}
+TwoInningsGuest::TwoInningsGuest(const Path& profile, const Server& server, const Career& career)
+    : TwoInningsGuest(MakeGuestWithOnlineSave(profile, server, career), profile, server) {}
 
-TwoInningsGuest::TwoInningsGuest(std::string /*userId*/, const Path& profile, const Server& server)
-    : Game(profile, server.GameOptions({"--scene", "TwoInningsMatch"})) {
+TwoInningsGuest::TwoInningsGuest(std::string id, const Path& profile, const Server& server)
+    : Game(profile, server.GameOptions({"--scene", "TwoInningsMatch"})), userId(std::move(id)) {
     Tap("body/online", 30);
     WaitForScene("TwoInningsMatch");
 }

@@ -39,7 +39,9 @@ std::string MakeGuestWithOnlineSave(const Path& profile, const Server& server, c
 /// Such a guest with his first squad, at the door of the two-innings match: the developer's scene.
 class TwoInningsGuest : public Game {
 public:
-    TwoInningsGuest(const Path& profile, const Server& server);
+    TwoInningsGuest(const Path& profile, const Server& server, const Career& career = {});
+
+    std::string userId;
 
 private:
     TwoInningsGuest(std::string userId, const Path& profile, const Server& server);

@@ -166,6 +166,8 @@ TEST_F(MenuTour, Home) {
     tourist.Visit("home/inbox", "inbox");
     tourist.Visit("home/deals", "deals");
     tourist.Visit("home/bestOffer", "best_offer");
+    tourist.Visit("offerButtons/combos", "combos");
+    tourist.Visit("offerButtons/starter", "starter_pack");
     tourist.Visit("home/moreGames", "more_games");
     tourist.Visit("home/gameServices", "records",
                   [&] { tourist.Visit("records/achievements", "achievements"); });
@@ -270,8 +272,6 @@ TEST_F(MenuTour, Modes) {
     tourist.LookAtEverySize("rooms");
     for (const char* arrow : {"roomCarousel/previous", "roomCarousel/next"})
         tourist.ExpectApart(arrow, "/room[");
-    tourist.Visit("offerButtons/combos", "combos");
-    tourist.Visit("offerButtons/starter", "starter_pack");
     tourist.TapAndLook("roomCarousel/next", "locked_room");
 }
 

@@ -89,6 +89,51 @@ TEST_F(TwoInnings, TheCardThenTheTossThenTheSidesWalkOutBeforeTheFirstBall) {
     EXPECT_NEAR(cards[1].second * 1.1, 5.1 + 6, 0.3);
 }
 
+TEST_F(TwoInnings, TheCrowdPlaysAtTheSlidersVolumeAndFollowsItInTheMatch) {
+    const std::unique_ptr<Game> launched = Launch();
+    Game& game = *launched;
+    game.Tap("content/play");
+    game.RunUntil(
+        [&] {
+            PlayTwoInningsTurn(game);
+            game.Run(0.5f);
+            return game.CanTap("pause");
+        },
+        "the pause button", 120);
+    // The crowd's loop, as the speakers have it.
+    const auto crowd = [&] {
+        const Json heard = game.Do("sounds");
+        for (const Json& voice : heard["sounds"]) {
+            if (voice["clip"] == "sounds/match/crowd" && voice["loops"] == true)
+                return voice["gain"].get<double>();
+        }
+        game.Fail("the crowd is silent");
+    };
+    EXPECT_NEAR(crowd(), 0.4, 1e-6) << "as the settings have it before it is moved";
+
+    game.Tap("pause");
+    game.Tap("pauseMenu/settings");
+    game.Tap("audioTab");
+    const SeenWidget slider = game.Find("PanelSettingsPopup/crowd").value();
+    const auto tapAlong = [&](double share) {
+        game.Do(fmt::format("tap {} {}", slider.rect[0] + int(slider.rect[2] * share),
+                            slider.rect[1] + slider.rect[3] / 2));
+        game.Run(0.5f);
+    };
+    tapAlong(0.1);
+    const double low = crowd();
+    EXPECT_LT(low, 0.2);
+    tapAlong(0.9);
+    const double high = crowd();
+    EXPECT_GT(high, 0.8);
+    game.Screenshot("two_innings_crowd_volume");
+    game.Tap("PanelSettingsPopup/close");
+    game.Tap("resume");
+    game.Run(2);
+    EXPECT_NEAR(crowd(), high, 1e-6) << "the crowd keeps it as play goes on";
+    EXPECT_EQ(game.Do("ui")["faults"], 0);
+}
+
 TEST_F(TwoInnings, TheDoorLeadsThroughBothInningsAndTheBreakToTheResultAndHome) {
     const std::unique_ptr<Game> launched = Launch();
     Game& game = *launched;
@@ -186,6 +231,128 @@ TEST_F(TwoInnings, ANewGuestKeepsWhatTheMatchGaveThroughTheLiveGamesFirstRun) {
     EXPECT_EQ(stored.value("S_MATCHES_WON", 0) + stored.value("S_MATCHES_LOST", 0) +
                   stored.value("S_MATCHES_TIED", 0),
               1);
+}
+
+/// From the door to the result screen, batting as a player does.
+void PlayToResult(Game& game, std::string_view difficulty = "MEDIUM") {
+    TapOn(game, difficulty);
+    game.Tap("content/play");
+    Batter batter(game);
+    game.RunUntil(
+        [&] {
+            PlayTwoInningsTurn(game);
+            batter.Step(35);
+            return game.Find("statsMenu/info").has_value();
+        },
+        "the result screen", 900);
+    game.Run(3);
+}
+
+/// The points that the result screen shows as earned.
+int PointsShown(Game& game) {
+    const std::string points = game.TextOf("statsMenu/earnedXp/amount");
+    EXPECT_EQ(points.substr(0, 1), "+");
+    return ParseInt(points.substr(1)).value_or(-1);
+}
+
+Json StoredPreferences(const Path& profile) {
+    return ParseJson(ReadFile(profile / "preferences.json").value_or("{}")).value_or(Json());
+}
+
+TEST_F(TwoInnings, TheResultScreenKeepsItsPointsWhenTheGameEndsOnIt) {
+    const struct {
+        const char* how;
+        float seconds;
+        bool kill;
+    } endings[] = {{"killed after 10 s", 10, true}, {"killed after 60 s", 60, true}, {"quit", 2, false}};
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.how);
+        const TempFolder each;
+        const Path player = each / "player";
+        int points = -1;
+        {
+            TwoInningsGuest game(player, Server::Inside(player));
+            PlayToResult(game);
+            points = PointsShown(game);
+            ASSERT_GT(points, 0);
+            ASSERT_LT(points, 350) << "the top bar's first level";
+            game.Run(ending.seconds);
+            ending.kill ? game.Kill() : game.Quit();
+        }
+        EXPECT_EQ(StoredPreferences(player).value("S_PREFS_TOTAL_XPS", -1), points);
+        EXPECT_EQ(StoredPreferences(player).value("S_MATCHES_PLAYED", -1), 1);
+
+        // The offline home shows them, and they are not paid again.
+        Game again(player, Server::Inside(player).GameOptions({"--scene", std::string(OFFLINE_TITLE)}));
+        StartFromTitle(again);
+        again.Run(1);
+        EXPECT_EQ(again.TextOf("topBar/xpBar/label"), fmt::format("{}/350 XP", points));
+        again.Quit();
+        EXPECT_EQ(StoredPreferences(player).value("S_PREFS_TOTAL_XPS", -1), points);
+    }
+}
+
+// The challenge's stage sets a chase as a challenge does; its end pays what it shows as it shows it.
+TEST_F(TwoInnings, AChallengesEndKeepsItsPointsWhenTheGameIsKilledOnIt) {
+    MakeGuestWithOnlineSave(profile, server);
+    int points = -1;
+    {
+        Game game(profile, server.GameOptions({"--scene", "ChallengeStage"}));
+        game.Tap("body/online", 30);
+        Batter batter(game);
+        game.RunUntil(
+            [&] {
+                if (game.CanTap("beginChallenge/ok")) game.Tap("beginChallenge/ok");
+                PlayTwoInningsTurn(game);
+                batter.Step(35);
+                return game.Find("endChallenge/xps").has_value();
+            },
+            "the challenge's end", 900);
+        game.Run(3);
+        game.Screenshot("challenge_end");
+        points = ParseInt(ReplaceAll(game.TextOf("endChallenge/xps"), " ", "").substr(1)).value_or(-1);
+        game.Run(10);
+        game.Kill();
+    }
+    EXPECT_GE(points, 0);
+    EXPECT_EQ(StoredPreferences(profile).value("S_PREFS_TOTAL_XPS", -1), points);
+    Game again(profile, server.GameOptions({"--scene", std::string(OFFLINE_TITLE)}));
+    StartFromTitle(again);
+    again.Run(1);
+    EXPECT_EQ(again.TextOf("topBar/xpBar/label"), fmt::format("{}/350 XP", points));
+    again.Quit();
+}
+
+TEST_F(TwoInnings, AnOfflineMatchLeavesTheLiveRecordAsItWas) {
+    int shown = -1;
+    std::string userId;
+    {
+        TwoInningsGuest game(profile, server, {.matches = 3});
+        userId = game.userId;
+        PlayToResult(game, "EASY");
+        shown = PointsShown(game);
+        EXPECT_TRUE(game.TextOf("statsMenu/info").starts_with("INDIA WON")) << game.TextOf("statsMenu/info");
+        if (game.CanTap("PanelGift/closedGift")) {
+            game.Tap("PanelGift/closedGift");
+            game.Run(3.5f);
+            game.Tap("PanelGift/close");
+        }
+        if (game.CanTap("inGameOffers/close")) game.Tap("inGameOffers/close");
+        game.Tap("statsMenu/home");
+        ReachHomePage(game);
+        game.Tap("home/profile");
+        game.Run(1);
+        game.Screenshot("two_innings_live_profile_after");
+        EXPECT_EQ(game.TextOf("profilePanel/matches/value"), "0/3") << "the live matches won of played";
+        game.Run(15);
+        game.Quit();
+    }
+    const Json record = ParseJson(server.Admin({"get", "users3/" + userId + "/publicData"})).value();
+    EXPECT_EQ(record.value("totalMatches", -1), 3);
+    EXPECT_EQ(record.value("totalWins", -1), 0);
+    EXPECT_EQ(StoredPreferences(profile).value("S_MATCHES_PLAYED", -1), 1) << "the offline record has it";
+    EXPECT_EQ(StoredPreferences(profile).value("S_MATCHES_WON", -1), 1) << "played, and won";
+    EXPECT_EQ(StoredPreferences(profile).value("S_PREFS_TOTAL_XPS", -1), shown) << "paid once";
 }
 
 /// Whatever a ball ends in, its replay ends a few seconds after the ball: it begins with the run-up, however

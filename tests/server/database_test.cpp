@@ -92,7 +92,25 @@ TEST_F(Database, EachNodeIsReadOnlyByThoseItIsFor) {
         }
         EXPECT_EQ(allowed, expected) << path;
     }
-    EXPECT_TRUE(Result(stranger.Backend().Read("users3//onlineData")).is_null());
+}
+
+// A path built from an id that was missing once read as null, as if the node were empty.
+TEST_F(Database, APathWithAnEmptyStepIsRefusedAsMalformedWhateverIsAsked) {
+    support::BareClient client(server->Address(), "asha", [this] { server->Serve(); });
+    const std::string paths[] = {"users3//" + client.uid, "users3/" + client.uid + "//onlineData",
+                                 "users3//onlineData"};
+    for (const std::string& path : paths) {
+        const std::pair<std::string_view, Json> asks[] = {
+            {wire::op::READ, {{"path", path}}},
+            {wire::op::LISTEN, {{"path", path}, {"listener", 1}}},
+            {wire::op::WRITE, {{"path", path}, {"value", Document(client.uid)}}},
+        };
+        for (const auto& [op, body] : asks) {
+            const std::optional<wire::Frame> answer = client.Ask(op, body);
+            ASSERT_TRUE(answer) << op << ' ' << path;
+            EXPECT_EQ(answer->error, "malformed path") << op << ' ' << path;
+        }
+    }
 }
 
 TEST_F(Database, OnlyTheOwnerWritesAndOnlyWhatFits) {
@@ -220,6 +238,20 @@ TEST_F(Database, AfterAnOutageTheClientSignsInListensAndSendsItsLatestSave) {
     StartServer();
     Step(5, 1);
     EXPECT_EQ(coins, 3);
+}
+
+// The thread reads no more of a long save than its head before refusing it, and keeps nothing of it.
+TEST_F(Database, PastWhatTheThreadCanCarryALongSaveIsRefusedFromItsHead) {
+    server->SetMostBusyShare(0);
+    support::BareClient player(server->Address(), "saver", [this] { server->Serve(); });
+    Json padded = Document(player.uid, 2);
+    padded["publicData"]["padding"] = std::string(40'000, 'x');
+    const auto refused = player.Ask(wire::op::WRITE, {{"path", "users3/" + player.uid}, {"value", padded}});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->error, "busy");
+    EXPECT_EQ(server->SavesRefused().busyThread, 1);
+    EXPECT_TRUE(server->GetHub().tree.Get("users3/" + player.uid).is_null());
+    EXPECT_FALSE(player.IsClosed());
 }
 
 TEST_F(Database, PastWhatTheThreadCanCarryASaveIsRefusedAsBusyAndOtherWorkGoesOn) {

@@ -144,6 +144,38 @@ TEST_F(League, ALiveUserIsNeverTheCallerAndCannotBorrowAnotherPicture) {
     EXPECT_EQ(profile["fbId"], social.SocialId());
 }
 
+TEST_F(League, ALiveUserKeepsWhenHeCameAndWhomAndWhenHeWasLentTo) {
+    Device& social = NewSocialUser("Asha");
+    const auto now = [this] { return clock.UtcNow().UnixMilliseconds(); };
+    const int64_t beforeRegistering = now();
+    Call(social, wire::ADD_LIVE_USER_CALL, {{"nickname", "Asha"}, {"flagId", "IN"}});
+    const int64_t registered = now();
+
+    Device& first = NewGuest();
+    Device& second = NewGuest();
+    Step(50);
+    Call(first, wire::GET_LIVE_USER_CALL);
+    const int64_t beforeLending = now();
+    Json profile = Call(second, wire::GET_LIVE_USER_CALL)["liveUserData"];
+    EXPECT_EQ(profile["matchedUserIdList"], (Json{first.Uid(), second.Uid()}));
+    const int64_t createdAt = profile["createdAt"], lastMatched = profile["lastMatched"];
+    EXPECT_TRUE(createdAt > beforeRegistering && createdAt <= registered) << createdAt;
+    EXPECT_TRUE(lastMatched > beforeLending && lastMatched <= now()) << lastMatched;
+
+    // Signing in again renews the face and keeps the rest; a user met again moves to the end.
+    Call(social, wire::ADD_LIVE_USER_CALL, {{"nickname", "Asha K"}, {"flagId", "IN"}});
+    profile = Call(first, wire::GET_LIVE_USER_CALL)["liveUserData"];
+    EXPECT_EQ(profile["nickname"], "Asha K");
+    EXPECT_EQ(profile["createdAt"], createdAt);
+    EXPECT_EQ(profile["matchedUserIdList"], (Json{second.Uid(), first.Uid()}));
+
+    for (size_t guest = 0; guest < wire::MOST_MATCHED_USERS; ++guest)
+        Call(NewGuest(), wire::GET_LIVE_USER_CALL);
+    profile = Call(second, wire::GET_LIVE_USER_CALL)["liveUserData"];
+    ASSERT_EQ(profile["matchedUserIdList"].size(), wire::MOST_MATCHED_USERS);
+    EXPECT_EQ(profile["matchedUserIdList"].back(), second.Uid());
+}
+
 using Inbox = League;
 
 TEST_F(Inbox, GiftsWaitForTheirOwnerUntilDeleted) {

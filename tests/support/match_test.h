@@ -41,6 +41,10 @@ protected:
         bool takesTheBat = true;
         /// Of game::scenes::STADIUMS.
         int stadium = 0;
+        /// The duel entered from a live room; false plays it as the offline road's quick match does.
+        bool live = true;
+        /// The stadium chosen to play it on, by id; empty keeps the stored choice.
+        std::string stadiumId;
     };
 
     /// Loads the match. Both elevens are then even, right-handed and of pace, and may be edited until play
@@ -49,6 +53,7 @@ protected:
         using namespace game;
         ReachHome();
         Deck().TotalMatches = setup.matchesPlayed;
+        Deck().isInGame = setup.live;
         GameData::isGamePlay_FTUE = setup.lesson;
         GameData::aI_DIFFICULTY = AI_DIFFICULTY::AI_Lose;
         Preferences::SetInt(GameData::PREFS_MATCH_FORMAT, setup.format);
@@ -63,6 +68,8 @@ protected:
             Preferences::SetString(GameData::PREFS_LAST_SEL_OPPONENT_TEAM, "AUS");
         }
         Preferences::SetString(GameData::MP_OPPO_CAPTAINID, Bank().myPlayerCardPack.playerCards.front().id);
+        if (!setup.stadiumId.empty())
+            Preferences::SetString(GameData::PREFS_SELECTED_STADIUM, setup.stadiumId);
 
         Scenes::Load(scenes::STADIUMS.at(setup.stadium));
         RunFor(0.1f);

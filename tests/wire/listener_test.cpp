@@ -148,6 +148,72 @@ TEST_F(ListenerTest, ABodyThatStallsIsAnswered408AndHungUpOn) {
     EXPECT_EQ(Answer(trickle.received).first, "HTTP/1.1 408 Request Timeout");
 }
 
+// The socket library has a wait of its own on a body, by the wall clock and of about the listener's length,
+// after which it hung up without a word: under load about one stalled sender in six heard nothing. Here the
+// simulated clock stands still until the library's wait is long past, and every sender is still answered.
+TEST_F(ListenerTest, StalledBodiesAreAllAnswered408HoweverLongTheLibraryHasWaited) {
+    constexpr int SENDERS = 30;
+    std::vector<std::unique_ptr<RawClient>> senders;
+    for (int each = 0; each < SENDERS; ++each) {
+        senders.push_back(std::make_unique<RawClient>(listener.Address().port));
+        senders.back()->Send(Post("Content-Length: 50000\r\n", std::string(100, 'x')));
+    }
+    // The one wait in these tests that is not simulated: the library's own runs by the wall clock.
+    const auto libraryWaitIsPast = std::chrono::steady_clock::now() + std::chrono::milliseconds(6500);
+    while (std::chrono::steady_clock::now() < libraryWaitIsPast) {
+        listener.Serve(std::chrono::milliseconds(10));
+        for (auto& sender : senders) ASSERT_TRUE(sender->Read()) << "hung up on before its time";
+    }
+    clock.Advance(5);
+    for (int turn = 0; turn < 2000; ++turn) {
+        listener.Serve(std::chrono::milliseconds(1));
+        if (std::ranges::none_of(senders, [](auto& sender) { return sender->Read(); })) break;
+    }
+    for (auto& sender : senders) EXPECT_EQ(Answer(sender->received).first, "HTTP/1.1 408 Request Timeout");
+    EXPECT_EQ(echo.calls, 0);
+}
+
+// Answered as soon as the head is read, with the clock standing still: none of them is a length.
+TEST_F(ListenerTest, ALengthThatIsNoNumberIsAnswered400AtOnce) {
+    for (const char* length : {"-1", "99999999999999999999", "+3", "3x", "0x3"}) {
+        for (const char* method : {"POST /functions/claim", "GET /country"}) {
+            RawClient client(listener.Address().port);
+            client.Send(
+                fmt::format("{} HTTP/1.1\r\nHost: here\r\nContent-Length: {}\r\n\r\nabc", method, length));
+            ServeUntilClosed(client);
+            EXPECT_EQ(Answer(client.received).first, "HTTP/1.1 400 Bad Request") << method << ' ' << length;
+        }
+    }
+    EXPECT_EQ(echo.calls, 0);
+}
+
+// The library gives up on a head that overflows its room and hung up without a word.
+TEST_F(ListenerTest, AHeadTooLargeOrOfTooManyFieldsIsAnswered431) {
+    std::string manyFields;
+    for (int field = 0; field < 3000; ++field) manyFields += fmt::format("X-Field-{}: 1\r\n", field);
+    const std::pair<const char*, std::string> heads[] = {
+        {"a long field", "X-Long: " + std::string(9000, 'a') + "\r\n"},
+        {"thousands of fields", manyFields},
+    };
+    for (const auto& [what, fields] : heads) {
+        for (const char* method : {"POST /functions/claim", "GET /country"}) {
+            RawClient client(listener.Address().port);
+            client.Send(
+                fmt::format("{} HTTP/1.1\r\nHost: here\r\n{}Content-Length: 3\r\n\r\nabc", method, fields));
+            ServeUntilClosed(client);
+            const auto [status, body] = Answer(client.received);
+            EXPECT_EQ(status, "HTTP/1.1 431 Request Header Fields Too Large") << method << ", " << what;
+            EXPECT_EQ(body, R"({"error":"the request's head is too large"})");
+        }
+    }
+    // A head that fits is read as ever.
+    RawClient client(listener.Address().port);
+    client.Send(Post("X-Long: " + std::string(3000, 'a') + "\r\nContent-Length: 3\r\n", "a=b"));
+    ServeUntilClosed(client);
+    EXPECT_EQ(Answer(client.received), std::pair(std::string("HTTP/1.1 200 OK"), std::string("a=b")));
+    EXPECT_EQ(echo.calls, 1);
+}
+
 // A client may send its next request before it has the answer to the last. The socket library's reading of
 // such a request told of the end of its body again and again inside one turn, which never ended, or read a
 // buffer that it had freed. A connection carries one request: the first is answered, and what follows it is
@@ -244,6 +310,51 @@ TEST(ListenerHangUps, ManyAtOnceAreClosedAFewATurnEachAfterWhatItSaidWhileThoseW
                   recorder.told.begin() + line)
             << who;
     }
+}
+
+/// Passes over every long message that begins "skip", as a server past what it can store passes over saves.
+class Skipper final : public Listener::Handler {
+public:
+    void OnOpened(ConnectionId id) override { ids.push_back(id); }
+    void OnMessage(ConnectionId, const std::string& message) override {
+        told.push_back(fmt::format("whole {}", message.size()));
+    }
+    void OnClosed(ConnectionId) override {}
+    HttpResponse OnHttp(const HttpRequest&) noexcept override { return {HTTP_NOT_FOUND, ""}; }
+    bool TakesWhole(ConnectionId, std::string_view start) noexcept override {
+        return !start.starts_with("skip");
+    }
+    void OnCutMessage(ConnectionId, const std::string& start, size_t bytes) override {
+        told.push_back(fmt::format("cut {} of {}", start.substr(0, 4), bytes));
+        EXPECT_LT(start.size(), bytes) << "only its first read is kept";
+    }
+
+    std::vector<ConnectionId> ids;
+    std::vector<std::string> told;
+};
+
+TEST(ListenerCut, AMessageTheHandlerPassesOverIsReadToItsEndUnkeptAndWhatFollowsIsWhole) {
+    base::Clock clock;
+    clock.Simulate(base::DateTime({.year = 2030, .month = 3, .day = 4}));
+    Skipper skipper;
+    Listener listener({.clock = &clock}, skipper);
+    Socket socket(*ParseSocketUrl(fmt::format("ws://127.0.0.1:{}", listener.Address().port)));
+    for (int turns = 0; turns < 2000 && skipper.ids.empty(); ++turns) {
+        listener.Serve(std::chrono::milliseconds(1));
+        socket.Poll();
+    }
+    ASSERT_EQ(skipper.ids.size(), 1);
+    const std::string save = "skip" + std::string(16 * 1024, 'x');
+    for (const std::string& message :
+         {save, std::string("skip, but short"), "keep" + std::string(20'000, 'y'), save})
+        socket.Send(message);
+    for (int turns = 0; turns < 2000 && skipper.told.size() < 4; ++turns) {
+        listener.Serve(std::chrono::milliseconds(1));
+        socket.Poll();
+    }
+    const std::vector<std::string> expected = {fmt::format("cut skip of {}", save.size()), "whole 15",
+                                               "whole 20004", fmt::format("cut skip of {}", save.size())};
+    EXPECT_EQ(skipper.told, expected);
 }
 
 // A connection's place is given again once it has gone, but never its id: what was meant for the one

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int EXIT_BAD_USAGE = 2;
 constexpr int MOST_DUELS = 12'000;
-constexpr int MOST_SAVES_PER_SECOND = 6000;
+constexpr int MOST_SAVES_PER_SECOND = 12000;
 constexpr double MOST_SECONDS = 600;
 /// One process plays this many duels at most: a core keeps up with them, and a process may open only so
 /// many sockets.

@@ -153,6 +153,20 @@ void AudioMixer::CloseDevice() {
     device = {};
 }
 
+std::vector<AudioMixer::Heard> AudioMixer::Voices() {
+    std::vector<Heard> heard;
+    if (paused) return heard;
+    for (const AudioSource* source : Roster<AudioSource>::Members()) {
+        if (source->paused) continue;
+        for (const AudioSource::Voice& voice : source->voices) {
+            heard.push_back({.clip = voice.clip->name,
+                             .gain = source->mute ? 0 : std::max(0.0f, source->volume * voice.gain),
+                             .loops = source->loop && !voice.isOneShot});
+        }
+    }
+    return heard;
+}
+
 void AudioMixer::Update(float realSeconds) {
     FreeAbandonedBuffers();
     if (device.handle) alListenerf(AL_GAIN, Clamp01(volume));
@@ -178,7 +192,10 @@ void AudioMixer::Update(float realSeconds) {
                     alSourcei(voice.channel, AL_BUFFER, static_cast<ALint>(BufferOf(voice.clip)));
                     alSourcef(voice.channel, AL_SEC_OFFSET, voice.seconds);
                 }
-                alSourcef(voice.channel, AL_GAIN, source->mute ? 0 : Clamp01(source->volume * voice.gain));
+                // A source may be louder than its clip: only the master volume is capped, by the listener.
+                const float gain = source->mute ? 0 : std::max(0.0f, source->volume * voice.gain);
+                alSourcef(voice.channel, AL_MAX_GAIN, std::max(1.0f, gain));
+                alSourcef(voice.channel, AL_GAIN, gain);
                 alSourcef(voice.channel, AL_PITCH, pitch);
                 alSourcei(voice.channel, AL_LOOPING, loops(voice));
                 if (isNew) alSourcePlay(voice.channel);

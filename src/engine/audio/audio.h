@@ -64,7 +64,7 @@ private:
 
 class AudioMixer {
 public:
-    /// 0..1, over everything.
+    /// 0..1, over everything. A source's own volume may go above 1.
     static inline float volume = 1;
     /// Silences and holds every source, as while the window is minimised.
     static inline bool paused = false;
@@ -77,6 +77,15 @@ public:
     static void CloseDevice();
 
     static void Update(float realSeconds);
+
+    /// A voice as it is heard: its clip, and its gain before the master volume.
+    struct Heard {
+        std::string clip;
+        float gain = 0;
+        bool loops = false;
+    };
+    /// Every voice that sounds now, device or not.
+    static std::vector<Heard> Voices();
 };
 
 }  // namespace engine

@@ -12,12 +12,12 @@ namespace engine {
 KeptLook KeptLook::Of(const MeshRenderer& renderer, const std::array<Vec4, 3>& rows) {
     const Material& material = renderer.material;
     const Texture* texture = material.texture.get();
-    // The upload counts only once the picture is on the card, which drawing it would do anyway.
-    if (texture) texture->Handle();
+    // Asked without uploading: a mesh that the solids in front hide is never drawn, and its picture need
+    // never be read.
     return {.renderer = &renderer,
             .mesh = renderer.mesh,
             .texture = material.texture,
-            .upload = texture ? texture->Upload() : 0,
+            .version = texture ? texture->Version() : 0,
             .rows = rows,
             .tint = material.tint,
             .uvTransform = Vec4(material.uvScale, material.uvOffset),

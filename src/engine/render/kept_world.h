@@ -40,7 +40,7 @@ struct KeptLook {
     /// Held, so that no other mesh or picture can come to lie at the same address.
     MeshPtr mesh;
     TexturePtr texture;
-    uint64_t upload = 0;
+    uint64_t version = 0;
     std::array<Vec4, 3> rows{};
     Color tint;
     Vec4 uvTransform{0};

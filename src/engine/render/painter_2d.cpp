@@ -258,6 +258,9 @@ int Painter2D::Draw(const DrawList& list, int widthPixels, int heightPixels, Dra
     const std::vector<DrawBatch> batches = list.Batches();
     if (batches.empty()) return 0;
     const Vec2 pixels(widthPixels, heightPixels);
+    std::vector<const Texture*> textures;
+    for (const DrawBatch& batch : batches) textures.push_back(batch.state.texture);
+    Texture::Prepare(textures);
 
     glViewport(0, 0, widthPixels, heightPixels);
     glDisable(GL_DEPTH_TEST);

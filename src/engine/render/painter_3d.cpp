@@ -118,6 +118,10 @@ void Painter3D::Draw(const Camera& camera, FrameStats& stats, const Target& targ
     // solids hide one another by depth alone, and the sky is drawn only where none lies, so the picture is
     // the same.
     if (choice == Choice::Keep) std::ranges::stable_partition(items, &Item::isKept);
+    std::vector<const Texture*> textures;
+    for (const Item& item : items)
+        textures.push_back(item.renderer ? item.renderer->material.texture.get() : item.sketch.texture.get());
+    Texture::Prepare(textures);
 
     if (choice == Choice::Reuse) {
         keptWorld.Restore(target.color, target.depth, target.min, target.max);

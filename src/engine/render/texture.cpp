@@ -2,14 +2,19 @@
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL_image.h>
+#include <malloc.h>
 
+#include <condition_variable>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <unordered_set>
 
 #include "base/log.h"
 #include "engine/host/resources.h"
+#include "engine/render/shaders.h"
 #include "engine/scene/time.h"
 
 namespace engine {
@@ -124,6 +129,100 @@ std::unordered_set<const Texture*>& Holders() {
     return holders;
 }
 
+/// Draws each level of a texture from the one above it, each pixel sampled at its centre with the linear
+/// filter: what GL's own generation does on the software rasteriser here, to the bit. That one builds a
+/// program of its own for each kind of picture (its format, and whether each side is a power of two), anew
+/// in every run, at about 0.1 s each; the shader cache keeps ours from one run to the next.
+class MipmapPainter {
+public:
+    void Paint(GLuint texture, glm::ivec2 size, int levels) {
+        if (!framebuffer) {
+            framebuffer = GlObject(GlObject::Kind::Framebuffer);
+            vertices = GlObject(GlObject::Kind::VertexArray);
+            shader.emplace(
+                "void main() {"
+                "    gl_Position = vec4(gl_VertexID == 1 ? 3 : -1, gl_VertexID == 2 ? 3 : -1, 0, 1);"
+                "}",
+                "uniform sampler2D above; uniform highp vec3 size; out vec4 result;"
+                "void main() { result = textureLod(above, gl_FragCoord.xy / size.xy, 0.0); }");
+        }
+        GLint drawFramebuffer = 0, readFramebuffer = 0, program = 0, vertexArray = 0, activeUnit = 0;
+        GLint sampler = 0, viewport[4] = {};
+        GLboolean colorMask[4] = {};
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+        glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
+        glGetIntegerv(GL_ACTIVE_TEXTURE, &activeUnit);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
+        constexpr GLenum CAPABILITIES[] = {
+            GL_SCISSOR_TEST,        GL_BLEND,  GL_DEPTH_TEST,        GL_STENCIL_TEST, GL_CULL_FACE,
+            GL_POLYGON_OFFSET_FILL, GL_DITHER, GL_RASTERIZER_DISCARD};
+        bool enabled[std::size(CAPABILITIES)] = {};
+        for (size_t i = 0; i < std::size(CAPABILITIES); ++i) {
+            enabled[i] = glIsEnabled(CAPABILITIES[i]) == GL_TRUE;
+            glDisable(CAPABILITIES[i]);
+        }
+        glActiveTexture(GL_TEXTURE0);
+        glGetIntegerv(GL_SAMPLER_BINDING, &sampler);
+        glBindSampler(0, 0);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glBindVertexArray(vertices);
+        shader->Use();
+        // No call of a frame being written down.
+        const auto noted = std::exchange(Shader::noted, nullptr);
+        shader->Set("above", 0);
+        for (int level = 1; level < levels; ++level) {
+            const glm::ivec2 below = glm::max(size >> level, 1);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level - 1);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level - 1);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+            glViewport(0, 0, below.x, below.y);
+            shader->Set("size", Vec3(Vec2(below), 0));
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+        }
+        Shader::noted = noted;
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer);
+        glUseProgram(program);
+        glBindVertexArray(vertexArray);
+        glBindSampler(0, sampler);
+        glActiveTexture(activeUnit);
+        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
+        for (size_t i = 0; i < std::size(CAPABILITIES); ++i) SetEnabled(CAPABILITIES[i], enabled[i]);
+    }
+
+private:
+    static void SetEnabled(GLenum capability, bool enabled) {
+        enabled ? glEnable(capability) : glDisable(capability);
+    }
+
+    GlObject framebuffer;
+    GlObject vertices;
+    std::optional<Shader> shader;
+};
+
+/// Not destroyed at exit, when the context may already have gone.
+MipmapPainter& Mipmaps() {
+    static auto* painter = new MipmapPainter;
+    return *painter;
+}
+
+uint64_t NextVersion() {
+    static uint64_t versions = 0;
+    return ++versions;
+}
+
 std::vector<uint8_t> OneChannel(const std::vector<uint8_t>& pixels) {
     std::vector<uint8_t> channel(pixels.size() / CHANNELS);
     for (size_t i = 0; i < channel.size(); ++i) channel[i] = pixels[i * CHANNELS + 3];
@@ -149,6 +248,7 @@ TexturePtr Texture::TryLoad(std::string_view path) {
     TexturePtr texture = FromBitmap(MeasurePng(*file));
     texture->name = path;
     texture->source = [file] { return ReadBitmap(*file); };
+    texture->file = file;
     loaded[texture->name] = texture;
     return texture;
 }
@@ -173,6 +273,8 @@ TexturePtr Texture::PaintedBy(std::function<Bitmap()> paint) {
     return texture;
 }
 
+Texture::Texture() : version(NextVersion()) {}
+
 Texture::~Texture() {
     Holders().erase(this);
 }
@@ -194,6 +296,65 @@ bool Texture::ReleaseUnused(double seconds) {
            }) > 0;
 }
 
+void Texture::Prepare(const std::vector<const Texture*>& textures) {
+    std::vector<const Texture*> wanted;
+    for (const Texture* texture : textures) {
+        if (texture && (!texture->uploaded || texture->isStale) &&
+            std::ranges::find(wanted, texture) == wanted.end())
+            wanted.push_back(texture);
+    }
+    std::vector<const Texture*> unread;
+    for (const Texture* texture : wanted) {
+        if (texture->file && texture->bitmap.pixels.empty()) unread.push_back(texture);
+    }
+    // A few threads, a few pictures ahead of the uploads, which GL takes on this thread alone: the rasteriser
+    // has threads of its own, and what waits to go to the card is memory.
+    constexpr size_t THREADS = 3, MOST_AHEAD = 6;
+    std::vector<std::optional<Bitmap>> decoded(unread.size());
+    std::vector<bool> isDone(unread.size(), false);
+    size_t next = 0, uploaded = 0;
+    std::mutex mutex;
+    std::condition_variable changed;
+    const auto decode = [&] {
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [&] { return next >= unread.size() || next < uploaded + MOST_AHEAD; });
+            if (next >= unread.size()) return;
+            const size_t i = next++;
+            lock.unlock();
+            std::optional<Bitmap> bitmap = DecodeBitmap(ReadFile(*unread[i]->file).value_or(""));
+            lock.lock();
+            decoded[i] = std::move(bitmap);
+            isDone[i] = true;
+            changed.notify_all();
+        }
+    };
+    std::vector<std::jthread> threads;
+    for (size_t i = 0; i < std::min(THREADS, unread.size()); ++i) threads.emplace_back(decode);
+    // One that could not be read is left for its source to report, as it would be without this. What was
+    // read for the card is not kept, as with a picture read when first drawn.
+    for (size_t i = 0; i < unread.size(); ++i) {
+        std::optional<Bitmap> bitmap;
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return bool(isDone[i]); });
+            bitmap = std::move(decoded[i]);
+            uploaded = i + 1;
+            changed.notify_all();
+        }
+        if (!bitmap) continue;
+        const Texture& texture = *unread[i];
+        texture.Hold();
+        texture.bitmap.width = bitmap->width;
+        texture.bitmap.height = bitmap->height;
+        texture.UploadPixels(Premultiplied(std::move(bitmap->pixels)));
+    }
+    threads.clear();
+    // What the threads read into came from heaps of their own, which the allocator would otherwise keep.
+    if (!unread.empty()) malloc_trim(0);
+    for (const Texture* texture : wanted) texture->Handle();
+}
+
 Bitmap Texture::ReadPixels() const {
     return bitmap.pixels.empty() && source ? source() : bitmap;
 }
@@ -207,7 +368,9 @@ const Bitmap& Texture::Pixels() const {
 Bitmap& Texture::EditPixels() {
     Pixels();
     source = nullptr;
+    file.reset();
     isStale = true;
+    version = NextVersion();
     return bitmap;
 }
 
@@ -217,32 +380,38 @@ unsigned Texture::Handle() const {
 
     const bool wasDecoded = !bitmap.pixels.empty();
     Pixels();
-    const std::vector<uint8_t> pixels =
-        Premultiplied(wasDecoded ? bitmap.pixels : std::exchange(bitmap.pixels, {}));
+    UploadPixels(Premultiplied(wasDecoded ? bitmap.pixels : std::exchange(bitmap.pixels, {})));
+    return uploaded;
+}
+
+void Texture::UploadPixels(const std::vector<uint8_t>& pixels) const {
     uploaded = GlObject(GlObject::Kind::Texture);
     isStale = false;
     glBindTexture(GL_TEXTURE_2D, uploaded);
     isOpaque = LetsNothingThrough(pixels);
     static uint64_t uploads = 0;
     upload = ++uploads;
+    int levels = 1;
+    while ((std::max(bitmap.width, bitmap.height) >> levels) > 0) ++levels;
+    const glm::ivec2 size(bitmap.width, bitmap.height);
     if (IsWhite(pixels)) {
         // Lettering and text are white over clear, so one channel holds them in a quarter of the memory.
         const std::vector<uint8_t> coverage = OneChannel(pixels);
+        glTexStorage2D(GL_TEXTURE_2D, levels, GL_R8, size.x, size.y);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, bitmap.width, bitmap.height, 0, GL_RED, GL_UNSIGNED_BYTE,
-                     coverage.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, coverage.data());
         glPixelStorei(GL_UNPACK_ALIGNMENT, CHANNELS);
         for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.data());
+        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return uploaded;
+    Mipmaps().Paint(uploaded, size, levels);
+    glBindTexture(GL_TEXTURE_2D, uploaded);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
 std::string EncodePng(const Bitmap& bitmap) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,14 @@ public:
     bool IsOpaque() const { return isOpaque; }
     /// Which upload the GL name holds: no two uploads of any texture share one, as GL names may.
     uint64_t Upload() const { return upload; }
+    /// Which picture it holds, whether or not it is on the card: no two textures share one, and it changes
+    /// with every edit of the pixels. Asking reads nothing and uploads nothing.
+    uint64_t Version() const { return version; }
+
+    /// Puts on the card those of these that are not there yet, before a frame draws with them: those read
+    /// from files are decoded side by side on a few threads, and uploading between a frame's draws would
+    /// make a software rasteriser finish what it had queued first. Needs a current context.
+    static void Prepare(const std::vector<const Texture*>& textures);
 
     /// Lets go of the GL copies, and the pixels read from a file or painted, of the textures that have not
     /// been drawn or read for that long in real time: a hidden page keeps its pictures, but not their memory.
@@ -63,18 +72,23 @@ public:
     ~Texture();
 
 private:
-    Texture() = default;
+    Texture();
     /// It holds memory that it could make again.
     void Hold() const;
+    /// Premultiplied, of the bitmap's size.
+    void UploadPixels(const std::vector<uint8_t>& pixels) const;
 
     std::string name;
     std::function<Bitmap()> source;
+    /// Read from this file, which any thread may do; a painter's source may touch the game's state.
+    std::optional<Path> file;
     /// With a source to ask, the pixels are empty while nothing needs them.
     mutable Bitmap bitmap;
     mutable GlObject uploaded;
     mutable bool isStale = true;
     mutable bool isOpaque = false;
     mutable uint64_t upload = 0;
+    uint64_t version = 0;
     mutable double lastUsed = 0;
 };
 

@@ -209,6 +209,7 @@ const std::unordered_map<Value, Setter> SETTERS = {
     {"recycle", [](Node& n, Value v) { AddUnlessRefused<RecycledList>(n, v, "recycle"); }},
     {"loop", [](Node& n, Value v) { Ensure<RecycledList>(n).loop = Flag(v); }},
     {"snap", [](Node& n, Value v) { Ensure<RecycledList>(n).snapping = Flag(v); }},
+    {"lead", [](Node& n, Value v) { Ensure<RecycledList>(n).paddingBefore = Number(v); }},
 
     {"transition", [](Node& n, Value v) {
          using enum Transition::Kind;

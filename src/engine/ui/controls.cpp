@@ -191,6 +191,13 @@ void InputField::Type(std::string_view text) {
         const size_t count = base::CountCharacters(longer);
         // A mark typed on its own joins the character before it; not one that was itself turned away.
         const bool joinsTheLast = !typed.empty() && count == base::CountCharacters(typed);
+        if (joinsTheLast && !lastWasTurnedAway && !Allows(character)) {
+            // It makes that character another one, which goes whole, as it would if it came in one piece:
+            // a one and then a keycap mark is a keycap, and no digit.
+            typed = std::string(base::WithoutLastCharacter(typed));
+            lastWasTurnedAway = true;
+            continue;
+        }
         if (!Allows(character) || count > static_cast<size_t>(characterLimit) ||
             (joinsTheLast && lastWasTurnedAway)) {
             lastWasTurnedAway = true;

@@ -57,13 +57,12 @@ private:
 
     bool IsReadable(const Session& caller, const std::string& path) {
         const std::optional<Keys> keys = SplitPath(path);
-        return keys && MayRead(hub.tree, caller, *keys);
+        Require(keys.has_value(), "malformed path");
+        return MayRead(hub.tree, caller, *keys);
     }
 
     Json Read(Session& caller, const Json& request) {
         const std::string path = RequestedPath(request);
-        // A path built from an id that was not found.
-        if (base::Contains(path, "//")) return {};
         Require(IsReadable(caller, path), "permission denied");
         return hub.tree.Get(path);
     }

@@ -44,7 +44,8 @@ void WriteAsAsked(Tree& tree, Sql& sql, const Session& caller, const Json& reque
     const std::string path = RequestedPath(request);
     const std::optional<Keys> keys = SplitPath(path);
     const Json& value = base::Member(request, "value");
-    Require(keys && MayWrite(tree, writer, *keys, value), "permission denied");
+    Require(keys.has_value(), "malformed path");
+    Require(MayWrite(tree, writer, *keys, value), "permission denied");
     tree.Set(path, value);
 }
 

@@ -21,18 +21,21 @@ public:
     }
 
 private:
+    // Signing in again renews the face, and keeps when it was first lent and to whom.
     Json Add(Session& caller, const Json& payload) {
         RequireCaller(caller, payload);
         const std::string nickname = base::TextMember(payload, "nickname");
         const std::string flagId = base::TextMember(payload, "flagId");
-        const wire::LiveUserData profile{
-            .isFb = !caller.userSocialId.empty(),
-            .fbId = caller.userSocialId,
-            .userId = caller.uid,
-            .flagId = flagId.size() == FLAG_LENGTH && base::IsPlainKey(flagId) ? flagId : "GO",
-            .nickname = std::string(base::FirstCharacters(nickname, LONGEST_NICKNAME)),
-        };
-        hub.sql.Run("REPLACE INTO live_users VALUES (?, ?)", {caller.uid, base::ToJsonText(profile)});
+        wire::LiveUserData profile = Stored(caller.uid)
+                                         .value_or(wire::LiveUserData{
+                                             .createdAt = hub.Now().UnixMilliseconds(),
+                                         });
+        profile.isFb = !caller.userSocialId.empty();
+        profile.fbId = caller.userSocialId;
+        profile.userId = caller.uid;
+        profile.flagId = flagId.size() == FLAG_LENGTH && base::IsPlainKey(flagId) ? flagId : "GO";
+        profile.nickname = std::string(base::FirstCharacters(nickname, LONGEST_NICKNAME));
+        Store(profile);
         return base::ToJson(wire::LiveUserAnswer{"success"});
     }
 
@@ -46,7 +49,28 @@ private:
                                            {caller.uid, hub.random.Int(0, static_cast<int>(others))})) {
             answer.liveUserData = base::FromJsonText<wire::LiveUserData>(row->Text(0));
         }
+        if (answer.liveUserData) Lend(*answer.liveUserData, caller.uid);
         return base::ToJson(answer);
+    }
+
+    void Lend(wire::LiveUserData& profile, const std::string& to) {
+        std::vector<std::string>& lentTo = profile.matchedUserIdList;
+        std::erase(lentTo, to);
+        lentTo.push_back(to);
+        if (lentTo.size() > wire::MOST_MATCHED_USERS)
+            lentTo.erase(lentTo.begin(), lentTo.end() - wire::MOST_MATCHED_USERS);
+        profile.lastMatched = hub.Now().UnixMilliseconds();
+        Store(profile);
+    }
+
+    std::optional<wire::LiveUserData> Stored(const std::string& uid) const {
+        const auto row = hub.sql.First("SELECT json FROM live_users WHERE uid = ?", {uid});
+        if (!row) return std::nullopt;
+        return base::FromJsonText<wire::LiveUserData>(row->Text(0));
+    }
+
+    void Store(const wire::LiveUserData& profile) {
+        hub.sql.Run("REPLACE INTO live_users VALUES (?, ?)", {profile.userId, base::ToJsonText(profile)});
     }
 };
 

@@ -212,7 +212,7 @@ TEST_F(ControlsTest, AtItsLimitAnInputKeepsNothingOfACharacterItTurnsAway) {
     EXPECT_EQ(field->Value(), "ab\u0301");
 }
 
-TEST_F(ControlsTest, ADigitsFieldTakesTheDigitsZeroToNineAlone) {
+TEST_F(ControlsTest, ADigitsFieldTakesTheDigitsZeroToNineAloneHoweverTheyArrive) {
     const Ref<Node> root = Build(R"(<Input id="number" limit="3" digits="true"/>)");
     const Ref<InputField> field = root->Find<InputField>("number");
     Tap("number");
@@ -222,13 +222,27 @@ TEST_F(ControlsTest, ADigitsFieldTakesTheDigitsZeroToNineAlone) {
         {"\u0664\u0662", ""},     // Arabic-Indic four and two
         {"\u096A2", "2"},         // a Devanagari four, then a two
         {"\uFF17", ""},           // a full-width seven
-        {"1\uFE0F\u20E37", "7"},  // a keycap one is not a one
+        {"1\uFE0F\u20E3", ""},    // a keycap one is not a one
+        {"1\uFE0F\u20E37", "7"},  // nor does it leave one behind
+        {"21\u20E3", "2"},        // a keycap without its selector
+        {"1\u03015", "5"},        // an accented one
         {"x9", "9"},
+        {"12\uFE0F\u20E3\u20E34", "14"},  // marks after a keycap go with it
     };
     for (const auto& [typed, kept] : cases) {
         field->SetValue("");
         Type(typed);
-        EXPECT_EQ(field->Value(), kept) << typed;
+        EXPECT_EQ(field->Value(), kept) << typed << ", in one go";
+        // As a keyboard may send them: a code point at a time.
+        field->SetValue("");
+        for (const char32_t letter : DecodeUtf8(typed)) Type(EncodeUtf8(std::u32string(1, letter)));
+        EXPECT_EQ(field->Value(), kept) << typed << ", a code point at a time";
+        // Its first character held already, and the rest pasted after it.
+        const std::u32string letters = DecodeUtf8(typed);
+        field->SetValue("");
+        Type(EncodeUtf8(letters.substr(0, 1)));
+        Type(EncodeUtf8(letters.substr(1)));
+        EXPECT_EQ(field->Value(), kept) << typed << ", its first code point, then the rest";
     }
 }
 

@@ -86,6 +86,7 @@ public:
 private:
     void OnCreate() override;
     void Login(bool fromFriendsPage);
+    const CurrentOnlineData& InviteReceivedFrom() const;
 
     bool isLoginFromFriendsPage = false;
 
@@ -95,6 +96,8 @@ private:
     bool isInviteReceivedGameFriend = false;
     std::string inviteReceivedFbId;
     int invitedRoomIndex = 0;
+    /// The challenger as the banner shows him, to answer even once he is no longer among the friends.
+    CurrentOnlineData inviteReceivedFrom;
 };
 
 }  // namespace game

@@ -73,6 +73,7 @@ std::optional<FacebookController::IncomingChallengeNews> FacebookController::Inc
     inviteReceivedFbId = challengerId;
     isInviteReceivedGameFriend = isGameFriend;
     invitedRoomIndex = room;
+    inviteReceivedFrom = challenger->onlineData;
     Deck().UserBusyStatusChange(true);
     return IncomingChallengeNews{challenger->onlineData, rooms[room]};
 }
@@ -87,9 +88,14 @@ bool FacebookController::CanAcceptInvite() const {
     return Deck().Coins >= Bank().allRoomsData.roomInfos.at(invitedRoomIndex).entryFee;
 }
 
+const CurrentOnlineData& FacebookController::InviteReceivedFrom() const {
+    // The friends' lists are fetched again while a banner stands; the latest record is the one to answer.
+    const FriendData* challenger = FindFriend(inviteReceivedFbId, isInviteReceivedGameFriend);
+    return challenger ? challenger->onlineData : inviteReceivedFrom;
+}
+
 void FacebookController::InviteReplyYes() {
-    const CurrentOnlineData& challenger =
-        FriendWithId(inviteReceivedFbId, isInviteReceivedGameFriend).onlineData;
+    const CurrentOnlineData& challenger = InviteReceivedFrom();
     const std::string gameRoomName = PrivateRoomName(Deck().myUserDeviceId, challenger.myUserSaveId);
     Invoke("accept", ACCEPTANCE_DELAY,
            std::bind_front(Answer, isInviteReceivedGameFriend, true, gameRoomName, challenger.myUserTokenId));
@@ -98,8 +104,7 @@ void FacebookController::InviteReplyYes() {
 
 void FacebookController::InviteReplyNo() {
     Deck().UserBusyStatusChange(false);
-    Answer(isInviteReceivedGameFriend, false, NO_ROOM,
-           FriendWithId(inviteReceivedFbId, isInviteReceivedGameFriend).onlineData.myUserTokenId);
+    Answer(isInviteReceivedGameFriend, false, NO_ROOM, InviteReceivedFrom().myUserTokenId);
 }
 
 }  // namespace game

@@ -71,7 +71,9 @@ private:
     /// `defaultSize` pads the table while no season data has said how large it is.
     void TakeAnswer(const wire::LeagueAnswer& answer, int defaultSize);
 
-    Routine GetNewLiveUserData();
+    Routine GetNewLiveUserData(std::string userId, std::string flagId);
+    /// Into `liveUserDataTexture`; the first avatar when the picture cannot be had.
+    Routine GetTexture(std::string link);
     Routine SendLiveUserData(LiveUserData profile);
 
     bool requestCallbackOnFail = true;

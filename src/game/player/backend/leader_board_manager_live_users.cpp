@@ -25,37 +25,58 @@ std::optional<LiveUserData> LeaderBoardManager::GetLiveUserData() {
     return activeLiveUserData = liveUserData;
 }
 
+// The store's data is always loaded by now: downloaded, or the copy built into the game.
 void LeaderBoardManager::AssignLiveUserData() {
-    if (Preferences::GetInt(IS_BOT_API_ENABLED, 1) == 1 ||
-        UserDeckManager::Instance->storeCardData.enableBotApi > 0) {
-        StartRoutine(GetNewLiveUserData());
+    const std::string uid = BackendManager2::GetUserID();
+    LogInfo("Assign live user data is called... for user id : {}", uid);
+    const int switchedOn = Preferences::GetInt(IS_BOT_API_ENABLED, 1);
+    const int storeSwitch = UserDeckManager::Instance->storeCardData.enableBotApi;
+    if (switchedOn != 1 && storeSwitch <= 0) {
+        LogInfo("Bot api prefs >> {}", switchedOn);
+        return LogInfo("Bot store data >> {}", storeSwitch);
     }
+    StartRoutine(GetNewLiveUserData(uid, UserDeckManager::Instance->FlagId));
 }
 
-Routine LeaderBoardManager::GetNewLiveUserData() {
-    wire::LiveUserAnswer answer{"error"};
-    for (int attempt = 0; attempt < ATTEMPTS && answer.status == "error"; ++attempt) {
-        const auto call = co_await services::TheBackend().Call(wire::GET_LIVE_USER_CALL,
-                                                               {{"userId", BackendManager2::GetUserID()},
-                                                                {"flagId", UserDeckManager::Instance->FlagId},
-                                                                {"push", true}});
+Routine LeaderBoardManager::GetNewLiveUserData(std::string userId, std::string flagId) {
+    std::optional<wire::LiveUserAnswer> answer;
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+        LogInfo("Data >> {} {}", userId, flagId);
+        const auto call = co_await services::TheBackend().Call(
+            wire::GET_LIVE_USER_CALL, {{"userId", userId}, {"flagId", flagId}, {"push", true}});
         if (!call.Succeeded()) co_return LogInfo("FAILED! {}", call.Error());
-        answer = LiveUserAnswerFrom(call.Result()).value_or(answer);
+        answer = LiveUserAnswerFrom(call.Result());
+        LogInfo("USer data string >>{}", answer ? answer->status : TextMember(call.Result(), "status"));
+        // A reply that cannot be read is asked again, as one that says so.
+        if (answer && answer->status != "error") break;
+        answer.reset();
     }
-    if (!answer.liveUserData) co_return;
+    if (!answer) co_return;
+    if (answer->status == "success") LogInfo(" Status is sucess ");
+    if (!answer->liveUserData) co_return LogInfo(" liveUserData is not present ");
 
-    liveUserData = *answer.liveUserData;
-    if (liveUserData.nickname.empty()) co_return LogWarning("Live user data returned null from server..");
+    liveUserData = *answer->liveUserData;
+    if (liveUserData.nickname.empty()) co_return LogError("Live user data returned null from server..");
 
-    TexturePtr picture;
     if (liveUserData.isFb) {
         const auto fetched = co_await FacebookController::FetchPicture(liveUserData.fbId);
-        if (fetched.Succeeded()) picture = fetched.Result();
-    } else if (wire::ParseWebUrl(liveUserData.photoUrl)) {
-        const auto fetched = co_await services::TheBackend().Fetch(liveUserData.photoUrl);
-        if (fetched.Succeeded()) picture = Texture::Decode(fetched.Result());
+        LogInfo("Result from FB: >> {} ::::: {}", fetched.Error(), fetched.Succeeded() ? "picture" : "");
+        liveUserDataTexture = fetched.Succeeded() ? fetched.Result() : Texture::Load(DEFAULT_PICTURE);
+        co_return;
     }
-    liveUserDataTexture = picture;
+    co_await GetTexture(liveUserData.photoUrl);
+}
+
+Routine LeaderBoardManager::GetTexture(std::string link) {
+    TexturePtr picture;
+    std::string error = "not a web address: " + link;
+    if (wire::ParseWebUrl(link)) {
+        const auto fetched = co_await services::TheBackend().Fetch(link);
+        error = fetched.Error();
+        if (fetched.Succeeded() && !(picture = Texture::Decode(fetched.Result()))) error = "not a picture";
+    }
+    if (!picture) LogInfo("{}", error);
+    liveUserDataTexture = picture ? picture : Texture::Load(DEFAULT_PICTURE);
 }
 
 TexturePtr LeaderBoardManager::GetProfilePicTextureForBot() const {
@@ -81,9 +102,15 @@ Routine LeaderBoardManager::SendLiveUserData(LiveUserData profile) {
                           {"isFacebookAccount", true},
                           {"push", true}};
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+        LogInfo("Data >> {} {}", profile.userId, profile.flagId);
         const auto call = co_await services::TheBackend().Call(wire::ADD_LIVE_USER_CALL, payload);
-        if (call.Succeeded() && TextMember(call.Result(), "status") != "error") co_return;
-        LogInfo("FAILED! {}", call.Error());
+        if (!call.Succeeded()) {
+            LogInfo("FAILED! {}", call.Error());
+            continue;
+        }
+        const std::string status = TextMember(call.Result(), "status");
+        if (status == "success") LogInfo(" Send live user data Status is sucess ");
+        if (status != "error") co_return;
     }
 }
 

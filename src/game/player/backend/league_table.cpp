@@ -62,6 +62,8 @@ std::optional<wire::LiveUserAnswer> LiveUserAnswerFrom(const Json& json) {
     if (answer && answer->liveUserData) {
         base::KeepShort(answer->liveUserData->nickname, LONGEST_SHOWN_NAME, "live player's name");
         base::KeepShort(answer->liveUserData->flagId, LONGEST_FLAG, "live player's flag");
+        base::KeepFirst(answer->liveUserData->matchedUserIdList, wire::MOST_MATCHED_USERS,
+                        "users a live player met");
     }
     return answer;
 }

@@ -102,9 +102,17 @@ void UserDeckManager::AddCash(int amount) {
     SaveData();
 }
 
-void UserDeckManager::ReduceGems(int amount) {
-    if (Cash < amount) LogError("wrong call- gems lesser than value");
+bool UserDeckManager::ReduceGems(int amount, const std::function<void()>& bought) {
+    if (amount < 0) {
+        LogError("a price in cash below zero: {}", amount);
+        return false;
+    }
+    if (Cash < amount) return false;
+    // Killed between the two, the player would have paid for nothing.
+    const auto held = HoldSaves();
     AddCash(-amount);
+    if (bought) bought();
+    return true;
 }
 
 void UserDeckManager::AddTrophies(int amount) {

@@ -163,12 +163,14 @@ public:
     void FacebookLoggedIn() { SaveData(); }
     void FacebookLogOut();
 
-    // Wallet and profile. Spending is not refused: callers check the balance first.
+    // Wallet and profile. Spending coins is not refused: callers check the balance first.
 
     void AddCoins(int amount);
     void ReduceCoins(int amount);
     void AddCash(int amount);
-    void ReduceGems(int amount);
+    /// Takes that much cash for what `bought` then grants, both in one save; short of it, or for a price
+    /// below zero, takes and grants nothing and says false.
+    [[nodiscard]] bool ReduceGems(int amount, const std::function<void()>& bought = {});
     void AddTrophies(int amount);
     void ReduceTrophies(int amount);
     int GetCoinsValue() const { return Coins; }

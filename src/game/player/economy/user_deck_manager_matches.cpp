@@ -20,6 +20,7 @@ Entry* EntryAt(std::vector<Entry>& byRoom, int room) {
 void UserDeckManager::GameStartingInRoomIndex(int roomIndex, bool isAgainstFbFriend,
                                               const std::string& friendId) {
     CurrentPlayRoomIndex = roomIndex;
+    Preferences::SetString(GameData::PREFS_DUEL_STADIUM, "");
     isInGame = true;
     isFbGame = isAgainstFbFriend;
     if (isFbGame) CurrentFbOpponentId = friendId;
@@ -32,6 +33,7 @@ void UserDeckManager::EnteringTournamentGame(const std::string& tournamentId, co
     CurrentRound = round;
     TourneyRoomId = roomName;
     CurrentPlayRoomIndex = roomIndex;
+    Preferences::SetString(GameData::PREFS_DUEL_STADIUM, "");
     CurrentTournamentOpponentId = opponentId;
     TournamentLeagueID = leagueId;
     isFbGame = false;

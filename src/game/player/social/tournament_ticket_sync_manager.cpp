@@ -108,7 +108,7 @@ void TournamentTicketSyncManager::GrantTickets(int bronze, int silver, int gold)
 }
 
 void TournamentTicketSyncManager::GrantTicketsFor(const std::string& claimId, int bronze, int silver,
-                                                  int gold) {
+                                                  int gold, std::function<void()> written) {
     std::vector<std::string> claims = GrantedClaims();
     if (std::ranges::find(claims, claimId) != claims.end()) {
         LogInfo("the tickets of {} are granted already", claimId);
@@ -120,6 +120,7 @@ void TournamentTicketSyncManager::GrantTicketsFor(const std::string& claimId, in
     ChangeOwed(OwedKey(), bronze, silver, gold);
     Preferences::SetString(ClaimsKey(), ToJsonText(claims));
     Preferences::Save();
+    if (written) owedNotices.push_back(std::move(written));
     PayWhatIsOwed();
 }
 
@@ -141,6 +142,8 @@ void TournamentTicketSyncManager::PayWhatIsOwed() {
         Preferences::SetString(payingKey, ToJsonText(grant));
         Preferences::DeleteKey(owedKey);
         Preferences::Save();
+        std::ranges::move(owedNotices, std::back_inserter(payingNotices));
+        owedNotices.clear();
     }
     isPaying = true;
     // An earlier run may have been cut off after the server took this grant but before it heard so.
@@ -155,8 +158,13 @@ void TournamentTicketSyncManager::PayWhatIsOwed() {
         Preferences::DeleteKey(PayingKey());
         Preferences::Save();
         isPaying = false;
+        TellPaid();
         PayWhatIsOwed();
     });
+}
+
+void TournamentTicketSyncManager::TellPaid() {
+    for (const std::function<void()>& notice : std::exchange(payingNotices, {})) notice();
 }
 
 void TournamentTicketSyncManager::PayGrant(const TicketGrant& grant) {
@@ -167,6 +175,7 @@ void TournamentTicketSyncManager::PayGrant(const TicketGrant& grant) {
                            if (result != SUCCESS) return;
                            Preferences::DeleteKey(PayingKey());
                            Preferences::Save();
+                           TellPaid();
                            PayWhatIsOwed();
                        },
                        grant.id});

@@ -31,7 +31,9 @@ public:
     /// For tickets that were paid for or earned: they stay owed, across restarts too, until they are written.
     void GrantTickets(int bronze, int silver, int gold);
     /// The same for the tickets of a claim, under its id: they are owed once, however often it is answered.
-    void GrantTicketsFor(const std::string& claimId, int bronze, int silver, int gold);
+    /// `written` is told once the server holds them, if that is on this run.
+    void GrantTicketsFor(const std::string& claimId, int bronze, int silver, int gold,
+                         std::function<void()> written = {});
     /// Whether the tickets of that claim are owed here already, or paid.
     static bool HasGranted(const std::string& claimId);
 
@@ -50,9 +52,12 @@ private:
     void WriteNextChange();
     void PayWhatIsOwed();
     void PayGrant(const TicketGrant& grant);
+    void TellPaid();
 
     std::deque<Change> changes;
     bool isPaying = false;
+    /// Those waiting on the owed tickets, and on the grant that is being paid.
+    std::vector<std::function<void()>> owedNotices, payingNotices;
 };
 
 }  // namespace game

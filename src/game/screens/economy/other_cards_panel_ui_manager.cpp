@@ -32,6 +32,17 @@ void OtherCardsPanelUiManager::Show(std::deque<Piece>& owned, const std::vector<
             addTile(&card, lockedCardsParent);
     }
     lockedHeading->SetActive(lockedCardsParent->ChildCount() > 0);
+
+    const auto rows = [](size_t tiles) {
+        return static_cast<int>((tiles + TILES_PER_ROW - 1) / TILES_PER_ROW);
+    };
+    const int upperRows = rows(unlocked.size()), lowerRows = rows(lockedCardsParent->ChildCount());
+    const auto setHeight = [](Widget& panel, float height) {
+        panel.placement.size[1] = {Length::Unit::Fixed, height};
+    };
+    setHeight(*myCardsPanel, float(upperRows) * ROW_HEIGHT + PANEL_MARGIN);
+    setHeight(*lockedCardsPanel, float(lowerRows) * ROW_HEIGHT + PANEL_MARGIN);
+    setHeight(*mainContentPanel, float(upperRows + lowerRows) * ROW_HEIGHT + CONTENT_MARGIN);
     list->SetOffset(0);
 }
 

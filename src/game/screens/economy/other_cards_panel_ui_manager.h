@@ -11,6 +11,11 @@ namespace game {
 
 class OtherCardsPanelUiManager final : public Component {
 public:
+    static constexpr int TILES_PER_ROW = 4;
+    static constexpr float ROW_HEIGHT = 400;
+    /// Beyond its rows, each panel's; and the whole list's.
+    static constexpr float PANEL_MARGIN = 100, CONTENT_MARGIN = 200;
+
     void ShowBatCards();
     void ShowHelmetCards();
     void ShowJerseyCards();
@@ -21,6 +26,7 @@ private:
 
     Bound<ScrollView> list{"list"};
     Bound<Node> singleOtherCardTemplate{"tile"}, lockedCardsParent{"locked"}, lockedHeading{"lockedHeading"};
+    Bound<Widget> mainContentPanel{"content"}, myCardsPanel{"myCards"}, lockedCardsPanel{"lockedCards"};
 };
 
 }  // namespace game

@@ -207,17 +207,18 @@ void PlayerUpgradePopUpManager::UpdateWatchVideoUICount(int videosWatched) {
 
 void PlayerUpgradePopUpManager::BuyNowCashPressed() {
     UserDeckManager& deck = Deck();
-    if (deck.Cash < cashAmtBuy) {
+    // The cards and the next price go into the save that takes the cash.
+    const bool paid = deck.ReduceGems(cashAmtBuy, [&] {
+        const int lastStep = static_cast<int>(BuiltIn::CardPrices().allCashCardData.size()) - 1;
+        int& step = deck.currentCashCardIndex.at(storeTile);
+        step = std::min(step + 1, lastStep);
+        deck.AddPlayerCardToDeck(myUserPlayerCard->playerCard, cashForCardCount);
+    });
+    if (!paid) {
         ClosePopUp();
         UiManager::Find()->OpenNotEnoughCash(false);
         return;
     }
-    // Paying saves, so the cards and the next price are in place first.
-    const int lastStep = static_cast<int>(BuiltIn::CardPrices().allCashCardData.size()) - 1;
-    int& step = deck.currentCashCardIndex.at(storeTile);
-    step = std::min(step + 1, lastStep);
-    deck.AddPlayerCardToDeck(myUserPlayerCard->playerCard, cashForCardCount);
-    deck.ReduceGems(cashAmtBuy);
     cardsGranted();
     ClosePopUp();
 }

@@ -59,7 +59,9 @@ void SingleOtherCardUiManager::ShowUncollected(const Card& card, const CardArt& 
     isWorn = nullptr;
     wear = nullptr;
     face->Show(art, true);
-    Show(card, card.cur_level, {0, table.CardsNeededAt(card.cur_level)});
+    const int needed = table.CardsNeededAt(card.cur_level);
+    Show(card, card.cur_level, {0, needed});
+    unlockSlider->node->Find<Text>("label")->Set(fmt::format(" 0 / {}", needed));
 }
 
 void SingleOtherCardUiManager::Show(const Card& card, int level, const CardProgress& progress) {

@@ -67,13 +67,10 @@ void UiManager::OpenKitBagWithAds(int slotId) {
 
 void UiManager::KitSlotOpeningWithGems(int slotId) {
     const int price = kitBagSlotUiManagers.at(slotId)->currentUnlockGemCount;
-    if (Deck().Cash < price) {
-        popUps->kitBagPopUp->SetActive(false);
-        OpenNotEnoughCash(false);
-        return;
-    }
-    Deck().ReduceGems(price);
-    OpenKitBagWithAds(slotId);
+    // The bag's drops go into the save that takes the cash.
+    if (Deck().ReduceGems(price, [&] { OpenKitBagWithAds(slotId); })) return;
+    popUps->kitBagPopUp->SetActive(false);
+    OpenNotEnoughCash(false);
 }
 
 void UiManager::OpenKitBagWithKitId(const std::string& kitId) {

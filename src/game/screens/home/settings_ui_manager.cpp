@@ -11,8 +11,10 @@
 #include "game/match/show/audio/bgm_manager.h"
 #include "game/match/show/audio/commentry_manager.h"
 #include "game/match/show/audio/sfx_manager.h"
+#include "game/match/show/audio/sound_manager.h"
 #include "game/match/show/hud/pause_menu.h"
 #include "game/match/show/hud/tutorial_controller.h"
+#include "game/match/show/views/over_views.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/records/data/game_data.h"
 #include "game/screens/home/quality_presets.h"
@@ -23,9 +25,9 @@ namespace {
 using namespace GameData;
 
 constexpr const char* GRAPHICS_LEVEL = "PREFS_GRAPHICS_LEVEL";
-constexpr const char* CROWD_VOLUME = "PREFS_CROWD_VOL";
+constexpr const char* CROWD_VOLUME = SoundManager::CROWD_VOLUME_KEY;
 constexpr const char* COMMENTARY_VOLUME = "PREFS_COMM_VOL";
-constexpr float CROWD_VOLUME_AT_FIRST = 0.4f;
+constexpr float CROWD_VOLUME_AT_FIRST = SoundManager::CROWD_VOLUME;
 
 void Click() {
     MiscManager::PlayButtonClickSound();
@@ -87,13 +89,22 @@ void SettingsUIManager::OnBind() {
 
 void SettingsUIManager::OnCreate() {
     ToastText->Set("");
+    // The match's crowd and its views; a menu has none of them.
+    crowdSounds = FindOfType<SoundManager>();
+    wagon = FindOfType<WagonWheelView>();
+    hawkeye = FindOfType<HawkEyeView>();
     ButtonResetMatches->SetActive(!isGameScene);
     if (isGameScene) {
         TintGraphicsButtons(Preferences::GetInt(GRAPHICS_LEVEL, GRAPHICS_HIGH));
     } else {
         SetQuality();
     }
+    ApplyCrowdVolume(Preferences::GetFloat(CROWD_VOLUME, CROWD_VOLUME_AT_FIRST));
     InitSettingsUI();
+}
+
+void SettingsUIManager::ApplyCrowdVolume(float value) {
+    if (crowdSounds) crowdSounds->SetCrowdVolume(value);
 }
 
 void SettingsUIManager::InitSettingsUI() {
@@ -256,6 +267,7 @@ void SettingsUIManager::OnCommentaryVolumeChanged(float value) {
 }
 void SettingsUIManager::OnCrowdVolumeChanged(float value) {
     Preferences::SetFloat(CROWD_VOLUME, value);
+    ApplyCrowdVolume(value);
 }
 
 void SettingsUIManager::SetFlag(const char* key, const Ref<Toggle>& toggle) {
@@ -287,6 +299,12 @@ void SettingsUIManager::UpdateToggle_HawkEye() {
 }
 void SettingsUIManager::UpdateToggle_WagonWheel() {
     Click();
+}
+void SettingsUIManager::SetWagonWheel() {
+    if (wagon) wagon->SetEnabled(false);
+}
+void SettingsUIManager::SetHawkEye() {
+    if (hawkeye) hawkeye->SetEnabled(false);
 }
 void SettingsUIManager::UpdateMisc() {
     Preferences::SetInt(PREFS_TUTORIALS, toggleTutorials->IsOn());

@@ -10,6 +10,10 @@
 
 namespace game {
 
+class HawkEyeView;
+class SoundManager;
+class WagonWheelView;
+
 namespace settings {
 
 /// A selector's next and previous ids, counted from 1 and going round.
@@ -49,6 +53,9 @@ public:
     void UpdateToggle_CheerLeaders();
     void UpdateToggle_JoyStick();
     void UpdateMisc();
+    /// Stand the over's view still: it no longer watches for the tap that skips it.
+    void SetWagonWheel();
+    void SetHawkEye();
     void SetGraphicsLowButton();
     void SetGraphicsMedButton();
     void SetGraphicsHighButton();
@@ -72,6 +79,7 @@ private:
     void ShowSelectors();
     void ShowToast(const std::string& text);
     void SetFlag(const char* key, const Ref<Toggle>& toggle);
+    void ApplyCrowdVolume(float value);
 
     BoundList<Node> panels{"panels"};
     Bound<ToggleGroup> tabs{"tabs"};
@@ -87,6 +95,10 @@ private:
     Bound<Toggle> toggleJoystick{"joystick"};
     Bound<Text> txtGraphicsInfo{"graphicsInfo"}, ToastText{"toast"};
     Bound<Node> ButtonResetMatches{"clearMatches"};
+
+    Ref<SoundManager> crowdSounds;
+    Ref<WagonWheelView> wagon;
+    Ref<HawkEyeView> hawkeye;
 
     std::vector<std::string> BatsmanCamNames{"PRO", "BROADCAST"};
     std::vector<std::string> BolwerCamNames{"PRO", "BROADCAST"};

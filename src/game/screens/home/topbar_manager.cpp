@@ -41,7 +41,7 @@ void TopbarManager::OnApplicationPause(bool paused) {
 
 void TopbarManager::UpdateTopBar() {
     const MyXMLPrefs wallet;
-    textTotCoins->Set(wallet.GetPrefsCoins() + pendingCoins);
+    textTotCoins->Set(wallet.GetPrefsCoins());
     textTotTokens->Set(wallet.ShownTokens());
     UpdateEnergyBar();
     UpdateXPLevel();
@@ -50,7 +50,7 @@ void TopbarManager::UpdateTopBar() {
 void TopbarManager::CountUpTo(bool tokens, int shownBefore) {
     UpdateTopBar();
     const Ref<Text> amount = tokens ? textTotTokens.Get() : textTotCoins.Get();
-    const int total = tokens ? MyXMLPrefs().ShownTokens() : MyXMLPrefs().GetPrefsCoins() + pendingCoins;
+    const int total = tokens ? MyXMLPrefs().ShownTokens() : MyXMLPrefs().GetPrefsCoins();
     amount->Set(shownBefore);
     TweenValue(amount->node, float(shownBefore), float(total),
                [amount](float shown) {
@@ -66,7 +66,7 @@ void TopbarManager::UpdateEnergyBar() {
 }
 
 void TopbarManager::UpdateXPLevel() {
-    SetXPSEarnedUI(Preferences::GetInt(GameData::S_PREFS_TOTAL_XPS) + pendingXps);
+    SetXPSEarnedUI(Preferences::GetInt(GameData::S_PREFS_TOTAL_XPS));
 }
 
 void TopbarManager::SetCoinsEarnedUI(int total) {
@@ -87,15 +87,13 @@ void TopbarManager::UpdateCountdownTimer(float seconds) {
 }
 
 void TopbarManager::UpdateTopBarUIWithAnim(int coinsEarned, int xpsEarned) {
-    // A gift opened over the screen refreshes the bar: the match's earnings must not vanish from it.
-    pendingCoins = coinsEarned;
-    pendingXps = xpsEarned;
     StartRoutine(CountEarnings(coinsEarned, xpsEarned));
 }
 
 Routine TopbarManager::CountEarnings(int coinsEarned, int xpsEarned) {
-    const int coins = MyXMLPrefs().GetPrefsCoins();
-    const int xps = Preferences::GetInt(GameData::S_PREFS_TOTAL_XPS);
+    // From the totals as they stood before the match paid in.
+    const int coins = MyXMLPrefs().GetPrefsCoins() - coinsEarned;
+    const int xps = Preferences::GetInt(GameData::S_PREFS_TOTAL_XPS) - xpsEarned;
     for (int step = 0; step <= coinsEarned && step < COUNTED_STEPS; ++step) {
         SetCoinsEarnedUI(coins + step);
         co_await NextFrame();

@@ -36,8 +36,8 @@ public:
     void CountUpTo(bool tokens, int shownBefore);
     void UpdateEnergyBar();
     void UpdateXPLevel();
-    /// Counts the earnings of a match up from the stored totals, a step a frame. It stores nothing, and
-    /// later refreshes of the bar still show them on top of the stored totals.
+    /// Counts the earnings of a match into the totals, a step a frame. The result screens store what they
+    /// show as earned before they show it, so the count runs up to the stored totals; it stores nothing.
     void UpdateTopBarUIWithAnim(int coinsEarned, int xpsEarned);
     void SetCoinsEarnedUI(int total);
     void SetXPSEarnedUI(int xpTotal);
@@ -59,8 +59,6 @@ private:
     BoundList<Node> EnergyBars{"energy"};
     /// The button that waits for the countdown, where a screen has one.
     Ref<Text> butttonRemainingTime;
-    /// A result screen's earnings, counted in but paid only as the player leaves it.
-    int pendingCoins = 0, pendingXps = 0;
 };
 
 }  // namespace game

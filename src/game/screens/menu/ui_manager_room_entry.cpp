@@ -199,8 +199,7 @@ void UiManager::CloseIPLMode() {
 
 void UiManager::PlayIplWithCash() {
     const int fee = Deck().storeCardData.FranchiseLeagueFee();
-    if (Deck().Cash < fee) return OpenNotEnoughCash(false);
-    Deck().ReduceGems(fee);
+    if (!Deck().ReduceGems(fee)) return OpenNotEnoughCash(false);
     CloseIplPanelAndProceedToLobby();
 }
 

@@ -90,7 +90,8 @@ void DressingRoomPreview::Show(const Player& player) {
     batsman->node->SetActive(asBatsman);
     bowler->node->SetActive(!asBatsman);
     Figure& figure = asBatsman ? *batsman : *bowler;
-    figure.Dress({}, Looks::Of(player));
+    // His side's kit, whose lettering takes the side's own colour.
+    figure.Dress({.team = player.teamId}, Looks::Of(player));
     figure.SetTeamType(player.teamType);
     // Only a batsman's stance shows his hand; a mirrored bowler would read his shirt backwards.
     const bool leftHanded = asBatsman && player.battingStyle == "Left";

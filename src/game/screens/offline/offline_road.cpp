@@ -5,6 +5,7 @@
 #include "engine/host/preferences.h"
 #include "game/match/play/duel/opponent_profile.h"
 #include "game/records/data/game_data.h"
+#include "game/records/data/look_tables.h"
 #include "game/records/data/offline_setup_rules.h"
 
 namespace game::offline {
@@ -50,9 +51,11 @@ void StoreMatchTerms(const Team& opponentTeam) {
     Preferences::SetInt(S_PREFS_TOTAL_TROPHY_WINVALUE, 0);
     Preferences::SetInt(S_PREFS_TOTAL_TROPHY_LOSSVALUE, 0);
 
-    // The match loader picks the ground by the room last played.
-    const int ground = GroundOf(Preferences::GetString(PREFS_SELECTED_STADIUM, FREE_STADIUM_ID));
+    // The match loader picks the ground by the room last played; the match names the stadium rented.
+    const std::string stadium = Preferences::GetString(PREFS_SELECTED_STADIUM, FREE_STADIUM_ID);
+    const int ground = GroundOf(stadium);
     if (ground >= 0) Preferences::SetInt(str_KVRLive_LastRoomPlayed, ground);
+    Preferences::SetString(PREFS_DUEL_STADIUM, StadiumTitle(stadium));
 }
 
 }  // namespace game::offline

@@ -64,18 +64,19 @@ void QuickMatchManager::SetUp() {
         side.ShowTeam(side.initialIndex);
     }
     // Only the opponent's list is moved to the team named first. The user's stays where its reload left it,
-    // so once the carousels are read the user plays the team that lies under the reading point there.
+    // which its layout makes the same team.
     opponent().JumpToInitialTeam();
     for (Side& side : sides) StartRoutine(offline::SnapCellsSoon(side.carousel));
 }
 
 void QuickMatchManager::OnUpdate() {
+    // The saved match's question has no way out but its answers: the key leaves it waiting.
+    if (PanelSavedGamePopup->IsActive()) return;
     if (Input::WasKeyReleased(BACK_KEY)) {
         if (PanelMatchFeePopup->IsActive()) return CloseMatchFeePopup();
         if (PanelMatchSettings->IsActive()) return OnMatchSettingsBackButtonClicked();
         return OnPlayerSelectionBackButtonClicked();
     }
-    if (PanelSavedGamePopup->IsActive()) return;
     for (Side& side : sides) side.ReadLoopingCarousel();
     if (plugObj) NextButton->SetActive(IsDiffOpponents(curPlayerTeamId, curOppTeamId));
 }

@@ -229,12 +229,13 @@ void TestSeriesManager::ShowSide(Side& side) {
 }
 
 void TestSeriesManager::OnUpdate() {
+    // The saved match's question has no way out but its answers: the key leaves it waiting.
+    if (PanelSavedGamePopup->IsActive()) return;
     if (Input::WasKeyReleased(BACK_KEY)) {
         if (PanelStadiumSelection->IsActive()) return OnStadiumSelectionBackButtonClicked();
         if (PanelMatchSettings->IsActive()) return OnMatchSettingsBackButtonClicked();
         return OnPlayerSelectionBackButtonClicked();
     }
-    if (PanelSavedGamePopup->IsActive()) return;
     for (Side& side : sides) {
         RecycledList& list = *side.carousel->myScroller;
         if (list.IsScrolling()) continue;

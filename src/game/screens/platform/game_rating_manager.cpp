@@ -55,7 +55,12 @@ void GameRatingManager::OnFeedbackClick() {
 }
 
 void GameRatingManager::SendRating() const {
-    MyPluginManager::instance->SendEventData(NthEvent(E_EVENT_NAME::RatingStars_1, starCountInGame - 1));
+    if (const auto event = RatingEventOf(starCountInGame)) MyPluginManager::instance->SendEventData(*event);
+}
+
+std::optional<E_EVENT_NAME> RatingEventOf(int stars) {
+    if (stars < 1 || stars > BEST_RATING) return std::nullopt;
+    return NthEvent(E_EVENT_NAME::RatingStars_1, stars - 1);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "game/player/platform/platform_keys.h"
+#include "game/records/data/analytics_events.h"
 #include "game/records/fwd.h"
 
 namespace game {
@@ -29,5 +30,8 @@ private:
     Bound<Node> obj_closeButton{"close"};
     int starCountInGame = 0;
 };
+
+/// The event of a rating of so many stars; none for a count outside one to five, which is no rating.
+std::optional<E_EVENT_NAME> RatingEventOf(int stars);
 
 }  // namespace game

@@ -49,11 +49,16 @@ void AsyncSceneLoader::OnStart() {
     PlayMenuMusic(false);
 
     UserDeckManager& deck = Deck();
-    const int room = deck.CurrentPlayRoomIndex;
-    if (room >= 0 && room < std::ssize(deck.userStadiumDatas)) ++deck.userStadiumDatas[room].matchesPlayed;
-    if (!GameData::friendsRoomName.empty())
-        ReportBands(FRIEND_MATCH_BANDS, "FriendsMatchCount_", ++deck.TotalFriendsMatch);
-    deck.BeginGamePlay();
+    // The offline road's matches load here too. They belong to its own record: counted here, or left
+    // unfinished as a live match would be, a two-innings match would be a live loss on the way home.
+    if (deck.isInGame) {
+        const int room = deck.CurrentPlayRoomIndex;
+        if (room >= 0 && room < std::ssize(deck.userStadiumDatas))
+            ++deck.userStadiumDatas[room].matchesPlayed;
+        if (!GameData::friendsRoomName.empty())
+            ReportBands(FRIEND_MATCH_BANDS, "FriendsMatchCount_", ++deck.TotalFriendsMatch);
+        deck.BeginGamePlay();
+    }
 
     Time::SetScale(GameData::DEFAULT_TIME_SCALE);
     const int lastRoom = Preferences::GetInt(GameData::str_KVRLive_LastRoomPlayed);

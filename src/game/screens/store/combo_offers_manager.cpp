@@ -35,8 +35,7 @@ void ComboOffersManager::OnBind() {
 }
 
 void ComboOffersManager::OnEnable() {
-    const bool isFirstRun = UiManager::Find()->isInFtueFlow;
-    starterPackButton->SetActive(!isFirstRun && StarterPackHandler::CheckIsStarterPackAvailable());
+    starterPackButton->SetActive(StarterPackHandler::CheckIsStarterPackAvailable());
     OnUpdate();
 }
 

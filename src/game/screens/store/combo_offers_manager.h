@@ -1,4 +1,4 @@
-// The rooms page's two offer buttons, each with its countdown: one for the combo packs, one for the starter
+// The home page's two offer buttons, each with its countdown: one for the combo packs, one for the starter
 // pack.
 #pragma once
 

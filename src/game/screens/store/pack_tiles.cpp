@@ -35,9 +35,9 @@ void SingleTournamentStorePack::BuyPressed() {
 }
 
 void SingleCoinPackStoreManager::BuyPressed() {
-    if (Deck().Cash < cashAmtReqd) return UiManager::Find()->OpenNotEnoughCash(false);
-    Deck().ReduceGems(cashAmtReqd);
-    Deck().AddCoins(coinsAmtCredited);
+    // One save holds the payment and the coins, so an exchange cut off keeps both or neither.
+    if (!Deck().ReduceGems(cashAmtReqd, [this] { Deck().AddCoins(coinsAmtCredited); }))
+        return UiManager::Find()->OpenNotEnoughCash(false);
     MenuAudioManager::Instance->PlayCoinAddSound();
     OfferAgentManager::Instance->ConversionData({{"cash", -cashAmtReqd}, {"coin", coinsAmtCredited}}, "shop");
 }

@@ -101,15 +101,14 @@ void SingleKitPackStoreManager::BuyUsingCash() {
                                          isInOffer ? StoreSighting::OfferClicked : StoreSighting::Clicked);
     const int cashPrice = kit->Cash();
     if (isInOffer) ui.OnCloseOffersPopUp();
-    if (Deck().Cash < cashPrice) return ui.OpenNotEnoughCash(isInOffer);
-
-    Deck().ReduceGems(cashPrice);
+    // The bag's drops go into the save that takes the cash.
+    if (!Deck().ReduceGems(cashPrice, [&] { ui.OpenBoughtKitBag(kit->kitId); }))
+        return ui.OpenNotEnoughCash(isInOffer);
     Plugins().SendEventData(kit->boughtForCash,
                             {fmt::format("Cash: {}", cashPrice),
                              fmt::format("Is_Logged_In: {}", TrueOrFalse(Deck().isFacebookAccount)),
                              "Country_Code: " + Deck().currencyCode,
                              fmt::format("Is_In_Offer: {}", TrueOrFalse(CashOfferOn(*kit).isOfferEnabled))});
-    ui.OpenBoughtKitBag(kit->kitId);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/screens/store/starter_pack_handler.h"
 
+#include "base/random.h"
 #include "engine/ui/layout.h"
 #include "game/player/economy/squad_figures.h"
 #include "game/player/store/purchaser.h"
@@ -30,11 +31,15 @@ bool IsOnSale() {
 
 /// A card that is drawn twice leaves the pack short, and then it is never offered.
 void StartOffer() {
+    // The home page starts the clock on the way to a match, and the draws of a seeded match must not depend
+    // on whether it did: the picks are made from the source as it stands, which is then put back.
+    const base::RandomSource play = base::Random();
     std::vector<std::string>& ids = Pack().offerCardIds;
     for (const CardLevel grade : GRADES) {
         const Card* card = Bank().CardWithCardLevel(CardType::PlayerCard, grade, CardOwnership::New);
         if (card && std::ranges::count(ids, card->id) == 0) ids.push_back(card->id);
     }
+    base::Random() = play;
     Pack().comboStartDate = ServerNow().ToString();
     Pack().comboEndDate = ServerNow().AddDays(DAYS_ON_OFFER).ToString();
     Pack().isEnabled = ids.size() >= GRADES.size();
@@ -51,7 +56,9 @@ bool StarterPackHandler::CheckIsStarterPackAvailable() {
     return IsOnSale() && TimeUntil(Pack().comboEndDate) > LEAST_TIME_TO_OFFER;
 }
 
+// A pack whose clock has not started, as after the first run's fresh squad, has not run out either.
 TimeSpan StarterPackHandler::RunClock() {
+    if (Pack().comboEndDate.empty()) return TimeSpan();
     const TimeSpan left = TimeUntil(Pack().comboEndDate);
     if (left <= TimeSpan()) Pack().isExpired = 1;
     return IsOnSale() ? left : TimeSpan();
@@ -65,8 +72,9 @@ void StarterPackHandler::OnBind() {
         Plugins().PurchaseInAppItem(ProductIds::IAP_NEW_STARTER_PACK);
     });
     for (size_t i = 0; i < cards.size(); ++i) {
-        cards[i]->Find<Button>("open")->clicked.Add(
-            this, [i] { ShowCardDetails(CatalogueCard(Pack().offerCardIds.at(i))); });
+        cards[i]->Find<Button>("open")->clicked.Add(this, [i] {
+            if (PlayerCard* card = CatalogueCard(Pack().offerCardIds.at(i))) ShowCardDetails(card);
+        });
     }
 }
 
@@ -107,7 +115,13 @@ void StarterPackHandler::OnPurchaseSuccess(const std::string& productId) {
     Plugins().SendEventData(E_EVENT_NAME::StarterPack_Purchase_Success);
     Pack().isClaimed = Pack().isExpired = 1;
     for (const std::string& id : Pack().offerCardIds) {
-        Deck().AddPlayerCardToDeck(CatalogueCard(id), 1)->playerCard->captain = YesNo(false);
+        // A card taken out of the catalogue since the offer was made cannot be dealt; the others still are.
+        PlayerCard* card = CatalogueCard(id);
+        if (!card) {
+            LogError("the starter pack's card {} is no longer in the catalogue", id);
+            continue;
+        }
+        Deck().AddPlayerCardToDeck(card, 1)->playerCard->captain = YesNo(false);
     }
     Deck().SaveData();
 }

@@ -25,14 +25,20 @@ void UiManager::BindTournamentShop() {
     OnClick("tournamentShop/upgrade", &UiManager::OnUpgradePlayerForTournamentClick);
 }
 
+// A kit that is not on sale gets the Supreme tile, under whatever the pop-up said the last time.
 void UiManager::ShowNotEnoughCardsForTournament(int kitBag, bool checkStarterPack) {
-    const KitOnSale& kit = KITS_ON_SALE[kitBag >= 0 && kitBag < std::ssize(KITS_ON_SALE) ? kitBag : 0];
+    const bool isOnSale = kitBag >= 0 && kitBag < std::ssize(KITS_ON_SALE);
+    const KitOnSale& kit = KITS_ON_SALE[isOnSale ? kitBag : 0];
     const bool offersStarterPack = checkStarterPack && StarterPackHandler::CheckIsStarterPackAvailable();
     pages->tournamentShop->Find("starterGroup")->SetActive(offersStarterPack);
     pages->tournamentShop->Find("kit")->SetActive(!offersStarterPack);
     pages->tournamentShop->Find<SingleKitPackStoreManager>("kit")->SetUp(kit);
-    pages->tournamentShop->Find<Text>("description")
-        ->Set(offersStarterPack ? "Four new players for your squad, in one pack." : kit.tournamentPitch);
+    Text& description = *pages->tournamentShop->Find<Text>("description");
+    if (offersStarterPack) {
+        description.Set("Four new players for your squad, in one pack.");
+    } else if (isOnSale) {
+        description.Set(kit.tournamentPitch);
+    }
     pages->tournamentShop->SetActive(true);
 }
 

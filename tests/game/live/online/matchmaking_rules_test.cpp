@@ -36,6 +36,14 @@ TEST_F(Matchmaking, TheFilterFollowsTrophiesAndCategory) {
     EXPECT_TRUE(Contains(RoomFilter({.controller = &room}, Legend, true, ""), "C1 BETWEEN 3 AND 4"));
 }
 
+TEST_F(Matchmaking, ATournamentRoomsStageLetterPicksTheComputersOddsAndAnyOtherKeepsThem) {
+    const AiForTournamentsData odds{.Round = 70, .Semi = 40, .Final = 15};
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"t41-R0", 70},           {"t41-S1", 40},         {"t41-Final-2", 15},  {"t41-Q0", std::nullopt},
+        {"t41-r0", std::nullopt}, {"t41-", std::nullopt}, {"t41", std::nullopt}};
+    for (const auto& [room, percent] : cases) EXPECT_EQ(ComputerWinPercent(odds, room), percent) << room;
+}
+
 TEST_F(Matchmaking, StreakyAndUnderStrengthPlayersAreSentUp) {
     const MatchMakingControllerV1 room{.MinPlayerStrength = 30, .MaxContinousWins = "3/3"};
     const MatchMakingControllerV1 garbled{.MaxContinousWins = "three"};

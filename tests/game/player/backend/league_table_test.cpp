@@ -69,9 +69,13 @@ TEST(LeagueTable, AnAnswerIsKeptNoLargerThanTheScreenCanShow) {
     EXPECT_EQ(kept.leagueGameData->promotions.size(), wire::LEAGUE_NAMES.size());
 
     const base::Json live = {{"status", "success"},
-                             {"liveUserData", {{"nickname", std::string(1'000'000, 'W')}, {"userId", "u2"}}}};
+                             {"liveUserData",
+                              {{"nickname", std::string(1'000'000, 'W')},
+                               {"userId", "u2"},
+                               {"matchedUserIdList", std::vector<std::string>(100'000, "u3")}}}};
     const wire::LiveUserData face = LiveUserAnswerFrom(live)->liveUserData.value();
     EXPECT_EQ(face.userId, "u2");
+    EXPECT_EQ(face.matchedUserIdList.size(), wire::MOST_MATCHED_USERS);
     EXPECT_GE(face.nickname.size(), 16u);
     EXPECT_LT(face.nickname.size(), 100u);
 }

@@ -49,6 +49,32 @@ TEST_F(UserStateTest, NothingIsSavedWithoutASquadAndEverythingWithOne) {
         << "the starter bat is out of the draws";
 }
 
+TEST_F(UserStateTest, CashIsSpentOnlyWhenItIsHeldAndInOneSaveWithWhatItBuys) {
+    GrantSquad();
+    Deck().AddCash(50);
+    const int coins = Deck().Coins;
+    const auto stored = [] {
+        return std::pair(ReadSaveFile()->privateData.gems, ReadSaveFile()->privateData.coins);
+    };
+    for (const int price : {51, -5}) {
+        bool bought = false;
+        EXPECT_FALSE(Deck().ReduceGems(price, [&] { bought = true; })) << price;
+        EXPECT_FALSE(bought) << price;
+        EXPECT_EQ(Deck().Cash, 50) << price;
+    }
+    EXPECT_EQ(stored(), std::pair(50, coins));
+
+    const bool paid = Deck().ReduceGems(50, [&] {
+        EXPECT_EQ(stored(), std::pair(50, coins)) << "the payment waits for what it buys";
+        Deck().AddCoins(300);
+        EXPECT_EQ(stored(), std::pair(50, coins)) << "and that waits for the payment";
+    });
+    EXPECT_TRUE(paid);
+    EXPECT_EQ(stored(), std::pair(0, coins + 300)) << "one save";
+    EXPECT_FALSE(Deck().ReduceGems(1)) << "never below zero";
+    EXPECT_EQ(Deck().Cash, 0);
+}
+
 TEST_F(UserStateTest, ADocumentWithHolesIsMadeWhole) {
     GrantSquad();
     UserPlayerCardSaveDataV2 document = *ReadSaveFile();

@@ -3,6 +3,7 @@
 #include "game/player/platform/gpgs_manager.h"
 #include "game/player/platform/offer_agent_manager.h"
 #include "game/player/social/tournament_ticket_sync_manager.h"
+#include "game/screens/platform/game_rating_manager.h"
 #include "services/backend.h"
 #include "support/store_test.h"
 
@@ -164,6 +165,15 @@ TEST_F(Phone, OnlyFiveStarsCountAsARating) {
     }
     EXPECT_EQ(Reported("RatingStars_3") + Reported("RatingStars_5"), 2);
     EXPECT_EQ(Preferences::GetInt("PREFS_RATED"), 1);
+}
+
+TEST(Rating, IsReportedOnlyForOneToFiveStars) {
+    using enum E_EVENT_NAME;
+    const std::pair<int, std::optional<E_EVENT_NAME>> cases[] = {
+        {-1, std::nullopt}, {0, std::nullopt},  {1, RatingStars_1},
+        {3, RatingStars_3}, {5, RatingStars_5}, {6, std::nullopt},
+    };
+    for (const auto& [stars, event] : cases) EXPECT_EQ(RatingEventOf(stars), event) << stars;
 }
 
 TEST_F(Phone, AchievementsNeedTheirCountAndASignedInPlayer) {

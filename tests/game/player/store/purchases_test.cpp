@@ -214,6 +214,21 @@ TEST_F(Purchases, AComboOnShowTwiceIsGrantedOnce) {
     EXPECT_TRUE(LiveCombos().empty());
 }
 
+TEST_F(Purchases, TheTournamentShopSellsTheKitItIsAskedForAndSupremeForAnyOther) {
+    const auto show = [this](int kitBag) {
+        Menu().ShowNotEnoughCardsForTournament(kitBag, false);
+        RunFor(SETTLING_TIME);
+        return std::pair(TextOf("tournamentShop/description"), TextOf("tournamentShop/kit/title"));
+    };
+    const std::string ultimate =
+        "Buy Ultimate Kit to Unlock New Legend & Epic Players to Boost up your Team Strength instantly.";
+    EXPECT_EQ(show(1), std::pair(ultimate, std::string("Ultimate kitbag")));
+    for (const int other : {3, -1})
+        EXPECT_EQ(show(other), std::pair(ultimate, std::string("Supreme kitbag")));
+    EXPECT_EQ(show(0).first,
+              "Buy Supreme Kit to Unlock New Epic & Rare Players to Boost up your Team Strength instantly.");
+}
+
 TEST_F(Purchases, TheStarterPackIsSoldOnce) {
     ASSERT_TRUE(StarterPackHandler::CheckIsStarterPackAvailable());
     const size_t owned = Deck().MyPlayerCards.size();
@@ -224,6 +239,19 @@ TEST_F(Purchases, TheStarterPackIsSoldOnce) {
     Launch();
     EXPECT_EQ(Deck().MyPlayerCards.size(), owned + 4);
     EXPECT_FALSE(StarterPackHandler::CheckIsStarterPackAvailable());
+}
+
+TEST_F(Purchases, AStarterPackCardGoneFromTheCatalogueLeavesTheRestGranted) {
+    ASSERT_TRUE(StarterPackHandler::CheckIsStarterPackAvailable());
+    const size_t owned = Deck().MyPlayerCards.size();
+    Menu().popUps->starterPackHandler->ShowPack(true);
+    RunFor(SETTLING_TIME);
+    // Taken out of the catalogue between the offer and the purchase.
+    Deck().starterPackData.offerCardIds.at(1) = "no-such-card";
+    Purchase(At("starterPack/buy"));
+    Launch();
+    EXPECT_EQ(Deck().MyPlayerCards.size(), owned + 3);
+    EXPECT_FALSE(StarterPackHandler::CheckIsStarterPackAvailable()) << "bought, all the same";
 }
 
 TEST_F(Purchases, NoSaveHoldsAPurchaseWithoutWhatItBought) {

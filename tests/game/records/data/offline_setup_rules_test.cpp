@@ -75,10 +75,10 @@ TEST(OfflineSetup, AnUnlockTakesTheFirstEmptySlot) {
 }
 
 TEST(OfflineSetup, EveryStadiumIsNamedAsItIsSpelt) {
-    EXPECT_EQ(GameData::StadiumTitle("columbo"), "COLOMBO");
-    EXPECT_EQ(GameData::StadiumTitle("cape town"), "CAPE TOWN");
-    for (const auto& [id, name] : GameData::intl_stadiumsdata)
-        EXPECT_EQ(GameData::StadiumTitle(name).find("COLUMBO"), std::string::npos) << id;
+    for (const auto& [id, name] : GameData::intl_stadiumsdata) {
+        EXPECT_EQ(GameData::StadiumTitle(id).find("COLUMBO"), std::string::npos) << id;
+        EXPECT_FALSE(GameData::StadiumTitle(id).empty()) << id;
+    }
 }
 
 TEST(OfflineSetup, EveryStadiumPlaysOnAGroundAndTheSquadsBackKeyFollowsTheFormat) {

@@ -296,6 +296,47 @@ TEST_F(EconomyScreens, CardsBoughtWithCashAreSavedWithThePayment) {
     EXPECT_EQ(entry->cardProperties.currentCardsForNextLevel, bought);
 }
 
+TEST_F(EconomyScreens, TheEquipmentPageGivesEachRowOfTilesItsHeightAndCountsNoCopiesOfAnUncollectedCard) {
+    // Five bats worn or to wear, of the catalogue's; the rest are still to collect.
+    const std::vector<BatCard>& bats = Bank().myBatCardPack.batCards;
+    ASSERT_GE(bats.size(), 7u);
+    for (size_t bat = 0; bat < 5; ++bat) {
+        if (!Deck().IsBatAvailableInMyBats(bats[bat].id)) Deck().AddBatCardToDeck(bats[bat], 99);
+    }
+    Touch("home/squad");
+    Touch("squadPage/bats");
+    const auto tiles = [](const std::string& grid) {
+        std::vector<Ref<Node>> shown;
+        for (const Ref<Node>& tile : At(grid)->Children())
+            if (tile->IsActiveSelf()) shown.push_back(tile);
+        return shown;
+    };
+    const std::vector<Ref<Node>> upper = tiles("otherCards/unlocked"), lower = tiles("otherCards/locked");
+    const auto rows = [](size_t count) { return static_cast<float>((count + 3) / 4); };
+    const auto height = [](const std::string& panel) { return At(panel)->Require<Widget>()->extent.y; };
+    ASSERT_GE(upper.size(), 5u);
+    ASSERT_FALSE(lower.empty());
+    EXPECT_EQ(height("otherCards/myCards"), rows(upper.size()) * 400 + 100);
+    EXPECT_EQ(height("otherCards/lockedCards"), rows(lower.size()) * 400 + 100);
+    EXPECT_EQ(height("otherCards/content"), (rows(upper.size()) + rows(lower.size())) * 400 + 200);
+    for (const auto& [panel, shown] :
+         {std::pair{"otherCards/myCards", upper}, {"otherCards/lockedCards", lower}}) {
+        const Area room = At(panel)->Require<Widget>()->CanvasArea();
+        for (const Ref<Node>& tile : shown) {
+            const Area area = tile->Require<Widget>()->CanvasArea();
+            EXPECT_TRUE(area.min.y >= room.min.y - 0.5f && area.max.y <= room.max.y + 0.5f)
+                << panel << ": a tile from " << area.min.y << " to " << area.max.y;
+        }
+    }
+
+    // An uncollected bat: none of the copies its level needs.
+    const BatCard& uncollected = *std::ranges::find_if(bats | std::views::reverse, [](const BatCard& bat) {
+        return !Deck().IsBatAvailableInMyBats(bat.id);
+    });
+    const int needed = Bank().batUpgradeConfig.CardsNeededAt(uncollected.cur_level);
+    EXPECT_EQ(lower.back()->Find<Text>("copies/label")->Value(), fmt::format(" 0 / {}", needed));
+}
+
 TEST_F(EconomyScreens, ANewCaptainAndHelmetAreKept) {
     const std::string captainId =
         Deck().MyStartingXi[10]->playerCard->id == Deck().userCaptainCard->playerCard->id

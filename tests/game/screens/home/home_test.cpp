@@ -371,6 +371,9 @@ TEST_F(HomeTest, TheUpdatePromptWaitsForANewerVersionAndAForcedOneStays) {
 TEST_F(HomeTest, TheTopBarCountsEarningsUpAndShowsWhatIsStored) {
     PressBack();
     const Ref<TopbarManager> bar = Home()->Find<TopbarManager>("topBar");
+    // A result screen stores what it shows as earned, then has it counted in.
+    MyXMLPrefs().AddCoins(200);
+    Preferences::SetInt("S_PREFS_TOTAL_XPS", Preferences::GetInt("S_PREFS_TOTAL_XPS") + 10);
     bar->UpdateTopBarUIWithAnim(200, 10);
     EXPECT_EQ(Home()->Find<Text>("topBar/coins/amount")->Value(), "100000");
     RunFrame();
@@ -378,7 +381,7 @@ TEST_F(HomeTest, TheTopBarCountsEarningsUpAndShowsWhatIsStored) {
     for (int frame = 0; frame < 60; ++frame) RunFrame();
     EXPECT_EQ(TextOf("topBar/coins/amount"), "100200") << "after 51 steps, the whole at once";
     EXPECT_EQ(TextOf("topBar/xpBar/label"), "10/350 XP");
-    EXPECT_EQ(MyXMLPrefs().GetPrefsCoins(), 100000) << "it only counts";
+    EXPECT_EQ(MyXMLPrefs().GetPrefsCoins(), 100200) << "it only counts";
 
     Preferences::SetInt("PREFS_TOTAL_ENERGY", 2);
     Preferences::SetInt("S_PREFS_TOTAL_XPS", 350);

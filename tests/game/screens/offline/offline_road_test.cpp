@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/layout.h"
 #include "game/match/play/figures/figure.h"
+#include "game/match/play/figures/jersey_namer.h"
 #include "game/match/play/scoring/match_state_saver.h"
 #include "game/match/play/scoring/preference_utility.h"
 #include "game/player/data/my_xml_prefs.h"
@@ -82,17 +83,29 @@ TEST_F(OfflineRoad, TheQuickMatchShowsItsFirstTeamsAndStoresWhatWasChosen) {
     EXPECT_EQ(Preferences::GetInt(PREFS_MATCH_FORMAT), QUICK_MATCH);
     EXPECT_EQ(TextOf("playerSide/type"), "One Day International");
     // The user's carousel is not moved at the start: the team is the one under its reading point, where the
-    // reload left it. The opponent's is moved to its first team.
-    EXPECT_EQ(TextOf("playerSide/name"), "PAKISTAN");
-    EXPECT_EQ(TextOf("playerSide/rank/value"), "84");
+    // reload left it, which is the second of the list, as named first; the opponent's is moved to the third.
+    const auto& users = *engine::FindOfType<QMPlayerTeamScrollController>();
+    ASSERT_EQ(users.GetTeamNameFromIndex(1), "AUSTRALIA");
+    EXPECT_EQ(TextOf("playerSide/name"), "AUSTRALIA");
+    EXPECT_EQ(TextOf("playerSide/rank/value"), "90");
     EXPECT_EQ(TextOf("oppoSide/name"), "ENGLAND");
     EXPECT_EQ(TextOf("oppoSide/rank/value"), "88");
     EXPECT_TRUE(CanTap("teams/next"));
+    // It stands in the frame that marks the choice.
+    const Ref<Node> frame = FindNamed("playerTeams")->Children().front();
+    const Rect marked = frame->Require<engine::Widget>()->ScreenRect();
+    int framed = 0;
+    for (const Ref<ListCell>& cell : users.myScroller->VisibleCells()) {
+        if (!marked.Contains(cell->node->Require<engine::Widget>()->ScreenRect().Center())) continue;
+        ++framed;
+        EXPECT_EQ(cell->dataIndex, 1);
+    }
+    EXPECT_EQ(framed, 1);
 
     // The same team on both sides may not play.
-    engine::FindOfType<QMOppoTeamScrollController>()->myScroller->JumpToDataIndex(3, 0.5f, 0.5f);
+    engine::FindOfType<QMOppoTeamScrollController>()->myScroller->JumpToDataIndex(1, 0.5f, 0.5f);
     RunFor(1);
-    EXPECT_EQ(TextOf("oppoSide/name"), "PAKISTAN");
+    EXPECT_EQ(TextOf("oppoSide/name"), "AUSTRALIA");
     EXPECT_FALSE(CanTap("teams/next"));
 
     // A league team asks the fee once; the overs stop at 50 and the difficulty at hard.
@@ -120,7 +133,7 @@ TEST_F(OfflineRoad, TheQuickMatchShowsItsFirstTeamsAndStoresWhatWasChosen) {
     EXPECT_EQ(Preferences::GetString(PREFS_LAST_SEL_PLAYER_TEAM_TYPE), "PLC");
     EXPECT_EQ(Preferences::GetString(PREFS_LAST_SEL_PLAYER_TEAM), "CHL");
     EXPECT_EQ(Preferences::GetString(PREFS_LAST_SEL_OPPONENT_TEAM_TYPE), "ODI");
-    EXPECT_EQ(Preferences::GetString(PREFS_LAST_SEL_OPPONENT_TEAM), "PAK");
+    EXPECT_EQ(Preferences::GetString(PREFS_LAST_SEL_OPPONENT_TEAM), "AUS");
     EXPECT_EQ(Preferences::GetInt(PREFS_MATCH_OVERS), 50);
     EXPECT_EQ(Preferences::GetInt(PREFS_MATCH_DIFFICULTY), DIFF_HARD);
     EXPECT_EQ(Preferences::GetInt("PREFS_QUCIKMATCH_FEE"), 1);
@@ -214,6 +227,12 @@ TEST_F(OfflineRoad, SquadEditsLastAndTheRulesGuardPlay) {
     ASSERT_TRUE(room->ShowsBatsman());
     EXPECT_EQ(FindMaterials(*room->Shown()->node, "pads").at(0)->texture->Name(),
               GameData::CostumeFolder(opener.teamType) + opener.teamId + "/batkeeper_props");
+    // His shirt is lettered in his side's colours.
+    ASSERT_EQ(opener.teamId, "AUS");
+    const Material& lettering =
+        room->Shown()->node->GetInChildren<JerseyNamer>()->node->Require<MeshRenderer>()->material;
+    EXPECT_EQ(lettering.tint, GameData::JerseyTextColors.at("AUS"));
+    EXPECT_NE(lettering.tint, colors::WHITE);
 
     // The second batsman and reserve number 13 change places.
     const Player second = Squad().PlayerSquad()[1], reserve = Squad().PlayerSquad()[12];
@@ -237,11 +256,25 @@ TEST_F(OfflineRoad, SquadEditsLastAndTheRulesGuardPlay) {
     EXPECT_EQ(TextOf("message/text"), "Player Name should be minimum 5 Characters!");
     Tap("message/ok");
     engine::FindOfType<SquadManager>()->node->Find<InputField>("customise/name")->SetValue(kept.name);
+    // A keycap one is no shirt number, whether the keyboard sends it whole or a code point at a time.
+    const Ref<InputField> number =
+        engine::FindOfType<SquadManager>()->node->Find<InputField>("customise/shirtNumber");
+    const std::string held = number->Value();
+    for (const std::vector<std::string>& pieces :
+         {std::vector<std::string>{"1\uFE0F\u20E3"}, {"1", "\uFE0F", "\u20E3"}}) {
+        Tap("customise/shirtNumber");
+        for (const std::string& piece : pieces) Type(piece);
+        EXPECT_EQ(number->Value(), "") << pieces.size() << " pieces";
+        Tap("customise/save");
+        EXPECT_EQ(TextOf("message/text"), "Player Shirt Number is empty!") << pieces.size() << " pieces";
+        Tap("message/ok");
+    }
+    number->SetValue(held);
     Tap("customise/keeper");
     Tap("customise/save");
     Tap("squad/play");
     EXPECT_EQ(TextOf("message/text"),
-              "No Wicket Keeper in PAK Playing XI!. Click & Swap Players to Change the squad.");
+              "No Wicket Keeper in AUS Playing XI!. Click & Swap Players to Change the squad.");
     EXPECT_EQ(engine::Scenes::CurrentName(), scenes::SQUAD_MANAGEMENT);
 
     // Both edits are in the document the next time the squad is shown.
@@ -277,14 +310,22 @@ TEST_F(OfflineRoad, ASavedMatchOfTheFormatIsOfferedBeforeTheSetUp) {
     Open(scenes::TEAM_SEL_QUICK_MATCH);
     ASSERT_TRUE(CanTap("PanelSavedGamePopup/discard"));
     EXPECT_FALSE(CanTap("teams/next"));
+    // The question waits for its answer: the back key leaves neither it nor the screen.
+    PressBack();
+    RunFor(1);
+    EXPECT_EQ(engine::Scenes::CurrentName(), scenes::TEAM_SEL_QUICK_MATCH);
+    ASSERT_TRUE(CanTap("PanelSavedGamePopup/discard"));
     Tap("PanelSavedGamePopup/discard");
     RunFor(1);
-    EXPECT_EQ(TextOf("playerSide/name"), "PAKISTAN");
+    EXPECT_EQ(TextOf("playerSide/name"), "AUSTRALIA");
     EXPECT_TRUE(MatchStateSaver().LoadMatchState()->match.empty());
 
     // A test series asks about the format stored before it, and goes on to that match.
     ASSERT_TRUE(MatchStateSaver().SaveMatchState(saved));
     Open(scenes::TEST_SERIES);
+    PressBack();
+    RunFor(1);
+    EXPECT_EQ(engine::Scenes::CurrentName(), scenes::TEST_SERIES);
     Tap("PanelSavedGamePopup/continue");
     EXPECT_TRUE(RunUntil([] { return std::ranges::count(engine::Scenes::LoadedNames(), scenes::GAME) > 0; }));
     EXPECT_EQ(Preferences::GetString(PREFS_LAST_SEL_OPPONENT_TEAM_TYPE), "PLC");

@@ -45,6 +45,23 @@ TEST_F(FirstRunTest, GrantsANamedSquadAndStartsOneOverInTheFirstRoom) {
     EXPECT_EQ(Preferences::GetString(GameData::S_CUR_USERNAME), Deck().NickName);
 }
 
+// Its clock may start at the first run's look at the home page, before that run grants the squad, which
+// starts the player's record afresh; the pack has not run out for that.
+TEST_F(FirstRunTest, TheStarterPackIsOfferedOnTheHomePageAfterTheFirstRun) {
+    Launch();
+    TapThroughKitBag();
+    Deck().TotalMatches = 1;
+    Deck().startWithFtue = false;
+    Deck().isFtue1_Complete = Deck().isFtueComplete = true;
+    ReenterMenu();
+    CloseGreetings();
+    ASSERT_TRUE(CanTap("offerButtons/starter"));
+    EXPECT_TRUE(TextOf("offerButtons/starter/time").starts_with("6d : 23h : "))
+        << TextOf("offerButtons/starter/time");
+    Tap("offerButtons/starter");
+    EXPECT_TRUE(CanTap("starterPack/buy"));
+}
+
 TEST_F(FirstRunTest, ThePlayersSinglePlayerProgressOutlivesIt) {
     // As the single-player road leaves the store after a won match and a league begun, beside what it hands a
     // match and the live game's own keys.

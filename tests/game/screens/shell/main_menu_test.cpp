@@ -107,6 +107,13 @@ TEST_F(MainMenuTest, EveryTextFieldOfTheMenuKeepsWholeCharactersAtItsLimit) {
             const std::string kept =
                 field->digitsOnly && !isDigit ? "" : times(character, field->characterLimit);
             EXPECT_EQ(field->Value(), kept) << field->node->FullName() << " given " << character;
+            // The same, a code point at a time.
+            field->SetValue("");
+            field->Focus();
+            for (const char32_t letter : DecodeUtf8(times(character, field->characterLimit + 5)))
+                Type(EncodeUtf8(std::u32string(1, letter)));
+            EXPECT_EQ(field->Value(), kept)
+                << field->node->FullName() << " given " << character << " a code point at a time";
         }
         field->SetValue("");
     }
@@ -302,6 +309,29 @@ TEST_F(MainMenuTest, AMatchWhoseResultWasSavedIsNotLostAgainWhenThePreferencesMi
     ReenterMenu();
     EXPECT_EQ(Deck().TotalMatches, matches);
     EXPECT_FALSE(Deck().isGamePlayStarted);
+}
+
+TEST_F(MainMenuTest, AnOfflineMatchLeavesTheLiveRecordAlone) {
+    ReachHome();
+    // The last live match was in the first room, and left its marks on the way in.
+    Menu().PlayEnterInRoom(0, false);
+    ASSERT_TRUE(RunUntil([] { return bool(Deck().isGamePlayStarted); }));
+    Launch();
+    ReenterMenu();
+    const int matches = Deck().TotalMatches, wins = Deck().TotalWins;
+    const int roomMatches = Deck().userStadiumDatas.at(0).matchesPlayed;
+    ASSERT_FALSE(Deck().isInGame);
+
+    engine::Scenes::Load("TwoInningsMatch");
+    RunFor(1);
+    Tap("content/play");
+    ASSERT_TRUE(RunUntil(
+        [] { return std::ranges::count(engine::Scenes::LoadedNames(), game::scenes::GAME) > 0; }, 30));
+    EXPECT_FALSE(Deck().isGamePlayStarted) << "no live match under way";
+    ReenterMenu();
+    EXPECT_EQ(Deck().TotalMatches, matches);
+    EXPECT_EQ(Deck().TotalWins, wins);
+    EXPECT_EQ(Deck().userStadiumDatas.at(0).matchesPlayed, roomMatches);
 }
 
 TEST_F(MainMenuTest, OnlyItsOwnVideoPaysTheHomePagesCoins) {

@@ -185,6 +185,22 @@ TEST_F(TournamentScreen, AClaimWhoseAnswerWasLostIsOfferedAgainAndGrantedOnce) {
     EXPECT_EQ(claimed().size(), 1u);
 }
 
+TEST_F(TournamentScreen, AClaimSaysWhenItIsTakenAndAgainWhenItsTicketIsWritten) {
+    CancelledAfterRegistering();
+    const int before = Deck().ticketData.bronzeTickets;
+    SetLogEnabled(true);
+    testing::internal::CaptureStderr();
+    Tap("ticketBack/claim");
+    const bool written = RunUntil([&] { return Deck().ticketData.bronzeTickets == before + 1; });
+    RunFor(1);
+    const std::string logged = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(written);
+    const size_t taken = logged.find("ticket claim success!"), added = logged.find("ticket add success!");
+    ASSERT_NE(added, std::string::npos) << logged;
+    EXPECT_LT(taken, added);
+    EXPECT_EQ(logged.find("ticket add success!", added + 1), std::string::npos);
+}
+
 // The answer came and the ticket went into the ticket ledger, but the game was cut off before the save
 // could mark the claim as granted.
 TEST_F(TournamentScreen, AClaimCutOffBetweenItsTicketAndItsMarkGrantsOneTicket) {

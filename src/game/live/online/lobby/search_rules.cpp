@@ -63,6 +63,17 @@ std::string DataVersionText(float catalogueVersion) {
     return fmt::format("{:.0f}", std::trunc(catalogueVersion * 100));
 }
 
+std::optional<int> ComputerWinPercent(const AiForTournamentsData& odds, const std::string& roomId) {
+    const std::vector<std::string> parts = Split(roomId, "-");
+    if (parts.size() < 2 || parts[1].empty()) return std::nullopt;
+    switch (parts[1][0]) {
+        case 'R': return odds.Round;
+        case 'S': return odds.Semi;
+        case 'F': return odds.Final;
+        default: return std::nullopt;
+    }
+}
+
 AI_DIFFICULTY TournamentDifficulty(TournamentStage stage, int winPercent) {
     if (RandomInt(0, 100) <= winPercent) return AI_DIFFICULTY::AI_Competitive_Win;
     return stage == TournamentStage::Round ? AI_DIFFICULTY::AI_AggressiveStart_Lose

@@ -45,6 +45,10 @@ std::string RoomFilter(const RoomStanding& user, PLAYER_CATEGORY category, bool 
 /// Players with different catalogues must never meet.
 std::string DataVersionText(float catalogueVersion);
 
+/// The chance that a tournament's computer opponent plays to win in the stage that the room's id names by
+/// the first letter of its second part ("t41-S0"); none when that letter names no stage.
+std::optional<int> ComputerWinPercent(const AiForTournamentsData& odds, const std::string& roomId);
+
 /// `winPercent` is the chance that a tournament's computer opponent plays to win.
 AI_DIFFICULTY TournamentDifficulty(TournamentStage stage, int winPercent);
 

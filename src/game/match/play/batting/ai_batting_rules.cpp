@@ -51,17 +51,20 @@ constexpr RateRange Any(float low, float high) {
     return {low, high, false};
 }
 
+/// Format 2, then 2, 5, 10, 20 and 50 overs; any other length takes the 20-over column.
+template <class Rate>
 struct RiskRates {
-    RateRange test, twoOvers, fiveOvers, tenOvers, twentyOvers, fiftyOvers;
+    Rate test, twoOvers, fiveOvers, tenOvers, twentyOvers, fiftyOvers;
 };
 
-constexpr RiskRates RISK_RATES[] = {
+constexpr RiskRates<RateRange> RISK_RATES[] = {
     {Whole(5, 8), Whole(12, 19), Whole(12, 19), Whole(12, 19), Whole(12, 19), Any(6.5f, 7.5f)},
     {Any(4.5f, 7), Whole(8, 13), Whole(9, 15), Whole(9, 15), Any(8.5f, 17), Any(5.6f, 7.5f)},
     {Whole(4, 7), Any(8.5f, 12.5f), Any(8.5f, 12.5f), Any(8, 14.5f), Any(8, 12), Any(5.5f, 7.5f)},
 };
 
-RateRange ColumnFor(const RiskRates& rates, int format, int overs) {
+template <class Rate>
+Rate ColumnFor(const RiskRates<Rate>& rates, int format, int overs) {
     if (format == GameData::TEST) return rates.test;
     switch (overs) {
         case 2: return rates.twoOvers;
@@ -73,17 +76,19 @@ RateRange ColumnFor(const RiskRates& rates, int format, int overs) {
 }
 
 /// Test matches, then 2, 5, 10 and 20 overs, then any other length.
+template <class Rate>
 struct ShameRates {
-    RateRange test, twoOvers, fiveOvers, tenOvers, twentyOvers, otherOvers;
+    Rate test, twoOvers, fiveOvers, tenOvers, twentyOvers, otherOvers;
 };
 
-constexpr ShameRates SHAME_RATES[] = {
+constexpr ShameRates<RateRange> SHAME_RATES[] = {
     {Whole(1, 2), Any(1, 6), Any(1, 6), Any(1, 6), Any(1, 6), Any(1, 4.5f)},
     {Whole(1, 2), Any(1, 5.5f), Any(1, 5.5f), Whole(1, 5), Whole(1, 5), Whole(1, 4)},
     {Whole(1, 2), Whole(1, 5), Whole(1, 5), Whole(1, 5), Whole(1, 5), Any(1, 4)},
 };
 
-RateRange ColumnFor(const ShameRates& rates, int format, int overs) {
+template <class Rate>
+Rate ColumnFor(const ShameRates<Rate>& rates, int format, int overs) {
     if (format == GameData::TEST) return rates.test;
     switch (overs) {
         case 2: return rates.twoOvers;
@@ -96,6 +101,18 @@ RateRange ColumnFor(const ShameRates& rates, int format, int overs) {
 
 float Draw(const RateRange& range) {
     return range.isWhole ? RandomInt(range.low, range.high) : base::RandomFloat(range.low, range.high);
+}
+
+// Every column of the row is drawn, left to right, before one is read: the draws that follow in a seeded game
+// do not depend on the match's length.
+RiskRates<float> DrawRow(const RiskRates<RateRange>& row) {
+    return {Draw(row.test),     Draw(row.twoOvers),    Draw(row.fiveOvers),
+            Draw(row.tenOvers), Draw(row.twentyOvers), Draw(row.fiftyOvers)};
+}
+
+ShameRates<float> DrawRow(const ShameRates<RateRange>& row) {
+    return {Draw(row.test),     Draw(row.twoOvers),    Draw(row.fiveOvers),
+            Draw(row.tenOvers), Draw(row.twentyOvers), Draw(row.otherOvers)};
 }
 
 /// A four on the draws from `firstFour` to 75, else a six.
@@ -150,12 +167,12 @@ float AngleOffTheLine(glm::vec3 pitch, glm::vec3 target, glm::vec3 grabPoint) {
 
 float GetRiskRunRateForTotalOvers(int format, int overs, int difficulty) {
     if (difficulty < GameData::DIFF_EASY || difficulty > GameData::DIFF_HARD) return 0;
-    return Draw(ColumnFor(RISK_RATES[difficulty - GameData::DIFF_EASY], format, overs));
+    return ColumnFor(DrawRow(RISK_RATES[difficulty - GameData::DIFF_EASY]), format, overs);
 }
 
 float GetShameRunRate(int format, int overs, int difficulty) {
     if (difficulty < GameData::DIFF_EASY || difficulty > GameData::DIFF_HARD) return 0;
-    return Draw(ColumnFor(SHAME_RATES[difficulty - GameData::DIFF_EASY], format, overs));
+    return ColumnFor(DrawRow(SHAME_RATES[difficulty - GameData::DIFF_EASY]), format, overs);
 }
 
 int InfluenceRuns(int runs, const InningsState& innings) {
@@ -176,7 +193,11 @@ int InfluenceRuns(int runs, const InningsState& innings) {
         case GameData::DIFF_MEDIUM:
             if (isWicketBall) return SurviveWicketBall();
             return innings.mustTakeRisks && runs <= 6 ? Slog(46) : runs;
-        case GameData::DIFF_HARD: return innings.mustTakeRisks ? Slog(51) : runs;
+        case GameData::DIFF_HARD:
+            if (!innings.mustTakeRisks) return runs;
+            RandomInt(0,
+                      10);  // drawn and never read, which keeps a seeded game's later draws where they fall
+            return Slog(51);
         default: return runs;
     }
 }

@@ -21,9 +21,7 @@ Bowling::Bowling(BowlingType type, BowlingAsks asks)
       selectedBowlingOption(style.directions.front().option) {}
 
 std::vector<DeliveryOption> Bowling::GetBowlingOptions() const {
-    std::vector<DeliveryOption> options;
-    for (const BowlingDirections& variation : style.directions) options.push_back(variation.option);
-    return options;
+    return OptionsOf(style);
 }
 
 const std::vector<PitchDirection>& Bowling::GetDirections() const {

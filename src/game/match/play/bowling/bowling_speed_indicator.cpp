@@ -1,5 +1,7 @@
 #include "game/match/play/bowling/bowling_speed_indicator.h"
 
+#include <stdexcept>
+
 #include "engine/ui/layout.h"
 
 namespace game {
@@ -13,6 +15,12 @@ REGISTER_CONTROLLER(BowlingSpeedIndicator);
 
 void BowlingSpeedIndicator::OnBind() {
     touchPad->released.Add(this, &BowlingSpeedIndicator::TouchReleased);
+    const Length& zone = noBallZone->placement.size[1];
+    if (zone.unit != Length::Unit::Fraction || zone.value < 0 || zone.value >= 1) {
+        throw std::invalid_argument(
+            "the no-ball zone of the speed meter must be a share of the bar below 100%");
+    }
+    noBallValue = 1 - zone.value;
 }
 
 void BowlingSpeedIndicator::ResetSlider() {

@@ -32,8 +32,10 @@ private:
 
     Bound<Button> touchPad{"meterPad"};
     Bound<Image> bar{"bar"};
-    /// Above it a delivery is a no-ball. The layout's red zone begins here too.
-    float noBallValue = 0.9f;
+    /// The red zone at the top of the bar, which the layout sizes as a share of it.
+    Bound<Widget> noBallZone{"noBall"};
+    /// Above it a delivery is a no-ball: where the layout's red zone begins.
+    float noBallValue = 1;
     CALLBACK callback;
     RoutineHandle meter;
 };

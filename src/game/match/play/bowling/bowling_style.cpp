@@ -211,6 +211,15 @@ std::string BowlingStyle::Clip(BowlingSide side) const {
     }
 }
 
+std::vector<DeliveryOption> OptionsOf(const BowlingStyle& style) {
+    std::vector<DeliveryOption> options;
+    for (const BowlingDirections& variation : style.directions) {
+        if (std::ranges::find(options, variation.option) == options.end())
+            options.push_back(variation.option);
+    }
+    return options;
+}
+
 const BowlingStyle& StyleOf(BowlingType type) {
     using enum BowlingType;
     static const BowlingStyle STYLES[] = {

@@ -70,6 +70,10 @@ struct BowlingStyle {
 
 const BowlingStyle& StyleOf(BowlingType type);
 
+/// The options a style offers, in its order. An option it lists twice is offered once, with the directions
+/// of its first entry.
+std::vector<DeliveryOption> OptionsOf(const BowlingStyle& style);
+
 /// The words of a player's record: his arm (`bowlingStyle`) and his kind (`bowlingType`).
 inline constexpr std::string_view LEFT_ARM_BOWLER = "Left";
 inline constexpr std::string_view RIGHT_ARM_BOWLER = "Right";

@@ -42,7 +42,8 @@ BallLength LengthOf(glm::vec3 pitch, glm::vec3 crease, bool isSpin) {
 std::string_view LengthText(BallLength length) {
     constexpr std::string_view TEXTS[] = {BALL_LENGTH_UNKNOWN, BALL_LENGTH_YORKER, BALL_LENGTH_FULL,
                                           BALL_LENGTH_GOOD,    BALL_LENGTH_SHORT,  BALL_LENGTH_VERY_SHORT};
-    return TEXTS[static_cast<int>(length)];
+    const auto index = static_cast<std::size_t>(length);
+    return index < std::size(TEXTS) ? TEXTS[index] : BALL_LENGTH_UNKNOWN;
 }
 
 float SideOfLine(glm::vec3 release, glm::vec3 pitch, glm::vec3 point) {

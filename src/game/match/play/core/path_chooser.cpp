@@ -70,9 +70,12 @@ bool IsDefenseSwipe(float angle) {
     return (angle > 350 && angle <= 360) || (angle >= 0 && angle < 16);
 }
 
+/// Measured in space, not on the ground: a destination with height reads nearer square than its foot would.
 float Angle360(Vec3 from, Vec3 to) {
-    const Vec3 along = glm::normalize(Vec3(to.x - from.x, 0, to.z - from.z));
-    const float angle = glm::degrees(std::acos(std::clamp(along.z, -1.f, 1.f)));
+    const Vec3 along = to - from;
+    const float length = glm::length(along);
+    if (length == 0) return 0;
+    const float angle = glm::degrees(std::acos(std::clamp(along.z / length, -1.f, 1.f)));
     return along.x < 0 ? 360 - angle : angle;
 }
 

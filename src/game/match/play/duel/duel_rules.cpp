@@ -1,5 +1,7 @@
 #include "game/match/play/duel/duel_rules.h"
 
+#include "game/match/play/scoring/score.h"
+
 namespace game {
 
 std::string DuelInnings::Text() const {
@@ -9,6 +11,12 @@ std::string DuelInnings::Text() const {
 std::string DuelScore::OverLabel() const {
     if (overCount < totalOvers) return fmt::format("OVER {} OF {}", overCount, totalOvers);
     return overCount == totalOvers ? "FINAL OVER" : "SUPER OVER";
+}
+
+std::string OverLabelOfThree(int ballCount) {
+    constexpr int OVERS = 3;
+    if (ballCount >= OVERS * BALLS_PER_OVER) return "FINAL OVER";
+    return fmt::format("OVER {} OF {}", ballCount / BALLS_PER_OVER + 1, OVERS);
 }
 
 int SuperOverRunLimit(const DuelScore& score, int ballOfOver, bool isMaster) {

@@ -34,6 +34,10 @@ struct DuelScore {
     std::string OverLabel() const;
 };
 
+/// The wait screen's over line, which knows only the three-over duel: "OVER 2 OF 3" from ball 6, then
+/// "FINAL OVER" from ball 18 on.
+std::string OverLabelOfThree(int ballCount);
+
 constexpr int NO_RUN_LIMIT = -1;
 
 /// The most that the user may score off this ball of a super over. Both devices work it out from the same

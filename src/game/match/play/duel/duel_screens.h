@@ -20,6 +20,9 @@ public:
     /// The two-innings formats share the scene, and have no opponent on the other end.
     virtual void HideForSinglePlayer() = 0;
     virtual void ShowTournament(const std::string& roomCode, const std::string& round) = 0;
+    /// Closes the rating pop-up, or else the cash store and the coin pages; false when none was open.
+    virtual bool ClosePopUpsOnBackKey() = 0;
+    /// The back key with no pop-up open.
     virtual void OnBackKey() = 0;
 
     virtual void SetPlayerTeam(const std::string& label) = 0;
@@ -36,6 +39,8 @@ public:
     virtual void SetPlayersData(const Player& striker, const Player& nonStriker) = 0;
     virtual void ShowBatsmenData(const Player& batsman) = 0;
     virtual void SetOppoBowlerData(const Player& bowler, const DuelScore& score) = 0;
+    /// The user's over line, as given.
+    virtual void ShowOverLabel(const std::string& label) = 0;
     virtual void SetScoreForPlayer(const DuelScore& score, int sixDistance) = 0;
     virtual void UpdateLead(int lead) = 0;
     virtual void ShowOpponentBall(const DuelInnings& innings, int sixDistance) = 0;

@@ -4,6 +4,7 @@
 #include "engine/host/application.h"
 #include "engine/host/preferences.h"
 #include "game/match/play/scoring/ai_ball.h"
+#include "game/match/play/scoring/match_statistics.h"
 #include "game/match/play/scoring/score.h"
 #include "game/player/backend/backend_manager2.h"
 #include "game/player/backend/leader_board_manager.h"
@@ -138,9 +139,27 @@ int StoredCount(const char* key) {
     return ParseInt(Preferences::GetString(key)).value_or(0);
 }
 
+/// The offline road's record, as its two-innings matches keep it.
+void BookOfflineMatch(const DuelResult& result) {
+    const DuelInnings& own = result.score.player;
+    const DuelInnings& theirs = result.score.opponent;
+    AddToLifetimeStatistics({.playerTeamRunsScore = own.runs,
+                             .playerTeamBallsFaced = own.balls,
+                             .playerTeamFoursHit = result.fours,
+                             .playerTeamSixersHit = result.sixes,
+                             .playerTeamBallsBowled = theirs.balls,
+                             .playerTeamWicketsTaken = theirs.wickets},
+                            result.won ? MatchVerdict::Win : MatchVerdict::Loose, GameData::QUICK_MATCH);
+}
+
 }  // namespace
 
+bool IsLiveMatch() {
+    return UserDeckManager::Instance->isInGame;
+}
+
 void BookBall(std::span<const int> balls) {
+    if (!IsLiveMatch()) return;
     UserDeckManager& deck = *UserDeckManager::Instance;
     if (deck.TotalMatches == 1) ReportSecondMatchOver(balls);
 
@@ -161,6 +180,7 @@ void BookBall(std::span<const int> balls) {
 }
 
 void BookMatch(const DuelResult& result) {
+    if (!IsLiveMatch()) return BookOfflineMatch(result);
     UserDeckManager& deck = *UserDeckManager::Instance;
     ScoreInLeague(result.won, deck.TotalMatches);
     {

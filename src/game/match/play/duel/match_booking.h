@@ -22,6 +22,10 @@ struct DuelResult {
     bool wasCutShort = false;
 };
 
+/// The duel was entered from a live room. The offline road plays its quick match as a duel against the
+/// computer too, and that one counts in the offline record only.
+bool IsLiveMatch();
+
 /// The latest of the user's balls so far.
 void BookBall(std::span<const int> balls);
 

@@ -56,7 +56,7 @@ void Figure::Build() {
     bareSkin = Part("skin")->mesh;
     bareClothes = Part("clothes")->mesh;
     jerseyNamer = Part("lettering")->node->Add<JerseyNamer>();
-    WearHead({.hairStyle = "normal_hair", .hairColour = "black"});
+    WearHead({});
 
     animator = node->Add<Animator>();
     animator->AddClips(CLIPS);

@@ -41,6 +41,7 @@ std::string JerseyApartFrom(const std::string& jersey, const std::string& other)
 /// A head, by the names that cards and team documents use.
 struct Looks {
     std::string skinTone;
+    /// Empty for the common short cut, black unless coloured; a name that no style has leaves the head bare.
     std::string hairStyle;
     std::string faceHair;
     std::string hairColour;

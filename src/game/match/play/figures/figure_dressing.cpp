@@ -27,6 +27,8 @@ constexpr float BLADE_PICTURE_WIDTH = 0.8f;
 
 constexpr const char* DEFAULT_JERSEY = "default";
 constexpr const char* DEFAULT_BAT = "ROOKIE";
+constexpr const char* DEFAULT_HAIR = "normal_hair";
+constexpr const char* DEFAULT_HAIR_COLOUR = "black";
 constexpr Color DEFAULT_HELMET_COLOR = Color::FromHex(0x1B2F6B);
 constexpr int FACE_COUNT = 4;
 constexpr int FLOODLIT_ROOM = 5;
@@ -301,7 +303,13 @@ bool Figure::WearProps(std::string_view folder) {
     return props != nullptr;
 }
 
-void Figure::WearHead(const Looks& looks) {
+void Figure::WearHead(const Looks& chosen) {
+    // Nobody without looks of his own walks out bald.
+    Looks looks = chosen;
+    if (looks.hairStyle.empty()) {
+        looks.hairStyle = DEFAULT_HAIR;
+        if (looks.hairColour.empty()) looks.hairColour = DEFAULT_HAIR_COLOUR;
+    }
     const Ref<MeshRenderer> skin = Part("skin");
     skin->material.texture =
         PaintSkin(looks, KitColor(GameData::KVRLIVE_HELMETCOLORCODE, kit.jersey, DEFAULT_HELMET_COLOR));

@@ -105,7 +105,8 @@ public:
 
     void SecondInningsOver(MatchResult matchResult);
     /// The break screen with each innings' summary so far; `callback` runs once it is over.
-    void PauseGameForRecess(float duration, const std::string& breakStr, std::function<void()> callback);
+    void PauseGameForRecess(float duration, const std::string& breakStr, BreakLeadsTo next,
+                            std::function<void()> callback);
     bool BuildSessionScreenSummary(const std::string& teamId, int inningsNo, BreakScreen& screen) const;
     /// "145/6"
     std::string GetTeamRunsAndWicketsInfo(const std::string& teamId) const;
@@ -187,7 +188,7 @@ public:
     static int GetMyPlayerBattingSkill();
     static int GetMyPlayerBowlingSkill();
     static bool IsDressingRoomCelebMatch();
-    bool IsStreetMatch() const;
+    bool IsStreetMatch() const override;
     bool IsNonProfMatch() const;
 
     /// "45/2 in 3.4 Overs"

@@ -291,7 +291,8 @@ void MatchManager::FirstInningsOver() {
     if (IsMultiplayerMode()) return scene.mpGameManager->CheckForResult_KVRLive();
     scene.commentary->Queue(Comment::InningsEnd);
     scene.commentary->Queue(Comment::LongRecessBegin);
-    PauseGameForRecess(RECESS_TIME, "Innings Break", [this] { BeginSecondInnings(); });
+    PauseGameForRecess(RECESS_TIME, "Innings Break", BreakLeadsTo::NextInnings,
+                       [this] { BeginSecondInnings(); });
 }
 
 void MatchManager::BeginSecondInnings() {

@@ -109,7 +109,8 @@ void MatchManager::SecondInningsOver(MatchResult matchResult) {
     const std::optional<Score::BatsmanScore> award = topOf(ending.winningTeam.id);
     scene.stage->StartPlayersExitScene(ending.exitType, ending.infoText, [this, award] {
         scene.stage->StartMatchCeremony(ending, award, [this] {
-            PauseGameForRecess(RESULT_BREAK_TIME, "Innings Break", [this] { ShowResult(); });
+            PauseGameForRecess(RESULT_BREAK_TIME, "Innings Break", BreakLeadsTo::Result,
+                               [this] { ShowResult(); });
         });
     });
 }
@@ -137,7 +138,7 @@ void MatchManager::ShowResult() {
     EnableGameUI(false);
 }
 
-void MatchManager::PauseGameForRecess(float duration, const std::string& breakStr,
+void MatchManager::PauseGameForRecess(float duration, const std::string& breakStr, BreakLeadsTo next,
                                       std::function<void()> callback) {
     if (matchFormat == GameData::MY_CAREER_MATCH || IsMultiplayerMode()) {
         if (innings == MatchInnings::First) return callback();
@@ -158,7 +159,7 @@ void MatchManager::PauseGameForRecess(float duration, const std::string& breakSt
         BuildSessionScreenSummary(book.GetBattingTeam().id, 1, screen);
     }
     EnableGameUI(false);
-    screen.Show(duration, std::move(callback));
+    screen.Show(duration, next, std::move(callback));
 }
 
 bool MatchManager::BuildSessionScreenSummary(const std::string& teamId, int inningsNo,

@@ -2,6 +2,7 @@
 #include "engine/ui/widgets.h"
 #include "game/match/play/core/show_parts.h"
 #include "game/match/play/duel/duel_screens.h"
+#include "game/match/play/duel/match_booking.h"
 #include "game/match/play/duel/opponent_profile.h"
 
 #include "engine/host/preferences.h"
@@ -47,7 +48,8 @@ void MultiplayerGameManager::OnStart() {
     }
 
     GameData::isCardPurchaseHappenedBeforeMatch = false;
-    UserDeckManager::Instance->BeginGamePlay();
+    // Leaving a live match unfinished loses it; the offline road's quick match is no live match.
+    if (IsLiveMatch()) UserDeckManager::Instance->BeginGamePlay();
     Preferences::SetString(GameData::PREFS_MP_MINIMIZED_TIME, "");
     if (IsAgainstHuman()) StartHandshake();
 
@@ -77,6 +79,8 @@ void MultiplayerGameManager::ReportStart() const {
 
 void MultiplayerGameManager::OnUpdate() {
     if (!Input::WasKeyReleased(BACK_KEY) || MyPluginManager::instance->TakeBackKey()) return;
+    // The offers stand above the lost connection, and go first.
+    if (screens->ClosePopUpsOnBackKey()) return;
     obj_ConnectionLostPopUP->IsActive() ? OnConnectionLostOkClick() : screens->OnBackKey();
 }
 

@@ -92,6 +92,7 @@ public:
     void CloseWaitScreen();
     void StartWaitTime();
     void StopWaitTime();
+    void SetOvers(int ballCount);
     bool isRewardsCredited = false;
 
 private:

@@ -68,6 +68,10 @@ void MultiplayerGameManager::StopWaitTime() {
     timerCouroutine.Stop();
 }
 
+void MultiplayerGameManager::SetOvers(int ballCount) {
+    screens->ShowOverLabel(OverLabelOfThree(ballCount));
+}
+
 // In real seconds, since the game's clock stands still behind the screen. Running out changes nothing: the
 // watchdog of the per-ball exchange is what gives up on a silent opponent.
 Routine MultiplayerGameManager::WaitCountdown() {

@@ -38,6 +38,8 @@ public:
     virtual bool IsAITeamBatting() const = 0;
     virtual bool IsFreeHit() const = 0;
     virtual bool IsRaining() const = 0;
+    /// A career match of a street side.
+    virtual bool IsStreetMatch() const = 0;
     /// What the batting or the fielding side wears now. The duel's batsmen wear the user's cards and its
     /// fielders the opponent's; in every other match each side wears its own team's kit, in both innings.
     virtual Kit SideKit(TeamRole side) const = 0;

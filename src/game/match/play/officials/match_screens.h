@@ -70,7 +70,10 @@ struct SummaryLine {
     std::string data;
 };
 
-/// The break between periods of play: what each innings came to, and a countdown to the next.
+/// What the break's countdown leads to: after the last innings there is no other to wait for.
+enum class BreakLeadsTo { NextInnings, Result };
+
+/// The break between periods of play: what each innings came to, and a countdown to what follows.
 class BreakScreen {
 public:
     virtual void SetInningsInfo(const std::string& text) = 0;
@@ -80,7 +83,7 @@ public:
                                    const std::string& scoreInfo, const SummaryLine& batsman1,
                                    const SummaryLine& batsman2, const SummaryLine& bowler1,
                                    const SummaryLine& bowler2) = 0;
-    virtual void Show(float waitTime, std::function<void()> then) = 0;
+    virtual void Show(float waitTime, BreakLeadsTo next, std::function<void()> then) = 0;
 
 protected:
     ~BreakScreen() = default;

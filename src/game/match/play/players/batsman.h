@@ -61,11 +61,15 @@ struct BatsmanClips {
     std::string runDiveFWAnimationStr = "bat_run_dive_fw";
     std::string runDiveBWAnimationStr = "bat_run_dive_bw";
     std::string runAnimationStr = runFWAnimationStr;
-    std::string runAgainAnimationStr = runAgainFWAnimationStr;
+    std::string runAgainAnimationStr = runAgainBWAnimationStr;
     std::string stopRunningAnimationStr = stopRunningFWAnimationStr;
     std::string reachStopRunningAnimationStr = reachStopRunningFWAnimationStr;
-    std::string runBackAnimationStr = runBackFWAnimationStr;
+    std::string runBackAnimationStr = runBackBWAnimationStr;
     std::string runDiveAnimationStr = runDiveFWAnimationStr;
+
+    /// Picks the run clips in use for the way he now faces his run. A turn and a turn back are named by the
+    /// way he faced before turning, so those two take the other facing's clip.
+    void ChooseRun(bool backward);
 
     // Cut scenes.
     std::string batsman_1_EntryAnimationStr = "bat_walk";

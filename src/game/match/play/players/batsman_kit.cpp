@@ -2,6 +2,7 @@
 #include "engine/host/preferences.h"
 #include "game/match/play/figures/figure.h"
 #include "game/match/play/players/batsman.h"
+#include "game/match/play/players/batting_side.h"
 
 namespace game {
 namespace {
@@ -22,8 +23,9 @@ void Batsman::WearHat() {
     figure->WearHeadgear("sun_hat");
 }
 
-/// The sturdiest helmet of the rack.
+/// The sturdiest helmet of the rack. A street side bats in whatever it came out in.
 void Batsman::WearHelmet() {
+    if (scene.battingSide->IsStreetMatch()) return;
     figure->WearHeadgear("helmet_4");
 }
 

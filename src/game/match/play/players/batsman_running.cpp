@@ -101,16 +101,17 @@ bool Batsman::IsRunBackward() const {
     return (destination == Destination::StrikerPoint) != (node->Forward().z > 0);
 }
 
-/// Each clip comes in the two facings, and is picked by the way he runs.
+void BatsmanClips::ChooseRun(bool backward) {
+    runAnimationStr = backward ? runBWAnimationStr : runFWAnimationStr;
+    runAgainAnimationStr = backward ? runAgainFWAnimationStr : runAgainBWAnimationStr;
+    stopRunningAnimationStr = backward ? stopRunningBWAnimationStr : stopRunningFWAnimationStr;
+    reachStopRunningAnimationStr = backward ? reachStopRunningBWAnimationStr : reachStopRunningFWAnimationStr;
+    runBackAnimationStr = backward ? runBackFWAnimationStr : runBackBWAnimationStr;
+    runDiveAnimationStr = backward ? runDiveBWAnimationStr : runDiveFWAnimationStr;
+}
+
 void Batsman::ChooseRunAnimation(bool backward) {
-    BatsmanClips& c = clips;
-    c.runAnimationStr = backward ? c.runBWAnimationStr : c.runFWAnimationStr;
-    c.runAgainAnimationStr = backward ? c.runAgainBWAnimationStr : c.runAgainFWAnimationStr;
-    c.stopRunningAnimationStr = backward ? c.stopRunningBWAnimationStr : c.stopRunningFWAnimationStr;
-    c.reachStopRunningAnimationStr =
-        backward ? c.reachStopRunningBWAnimationStr : c.reachStopRunningFWAnimationStr;
-    c.runBackAnimationStr = backward ? c.runBackBWAnimationStr : c.runBackFWAnimationStr;
-    c.runDiveAnimationStr = backward ? c.runDiveBWAnimationStr : c.runDiveFWAnimationStr;
+    clips.ChooseRun(backward);
 }
 
 void Batsman::RunAgain() {

@@ -36,6 +36,7 @@ public:
     virtual bool IsOverComplete() const = 0;
     virtual void ImproveStrikerConfidence() = 0;
     virtual bool IsCurrentBatsmanQuotaOver(int id, int runs) const = 0;
+    virtual bool IsStreetMatch() const = 0;
     virtual void CutSceneStrikerOut() = 0;
 
     // Where the pair stand, and their two running tracks.

@@ -10,6 +10,7 @@
 #include "game/match/play/officials/score_controller.h"
 #include "game/match/play/scoring/score.h"
 #include "game/match/show/ambience/mascot.h"
+#include "game/match/show/ambience/stadium_manager.h"
 #include "game/match/show/ambience/uv_scrolling_dynamic_adboard.h"
 #include "game/match/show/cameras/match_camera.h"
 #include "game/match/show/hud/bowler_selector.h"
@@ -77,12 +78,21 @@ void CharacterAnimation::BuildScreens() {
     const int overs = Preferences::GetInt(GameData::PREFS_MATCH_OVERS, GameData::QUICKMATCH_OVERS[1]);
     const int format = Preferences::GetInt(GameData::PREFS_MATCH_FORMAT, GameData::QUICK_MATCH);
     const bool duel = format == GameData::QUICK_MATCH || format == GameData::MULTIPLAYER_SCORE;
+    constexpr float VENUE_LINE = -12, VENUE_HEIGHT = 34, VENUE_WIDTH = 160;
+    /// Of a capital, as a share of its height.
+    constexpr float LETTER_WIDTH = 0.55f;
+    const std::string venue = VenueOfThisMatch();
+    const float width = LETTER_WIDTH * std::max<float>(1, float(venue.size()));
     ledPictures = {{4, Texture::Load("grounds/led_four")},
                    {6, Texture::Load("grounds/led_six")},
                    {WICKET_RUNS, Texture::Load("grounds/led_out")}};
     for (int end : {1, 2}) {
         Node& led = *ground.scenery->Find(fmt::format("LedBoard{}", end));
-        obj_LEDsprites.push_back(AddPicture(led, Texture::Load(ground.folder + "welcome")));
+        // The picture leaves a gap under its "WELCOME TO" for the venue, which every ground may stand for.
+        const Ref<SpriteRenderer> welcome = AddPicture(led, Texture::Load(ground.folder + "welcome"));
+        AddLettering(*welcome->node, venue, {0, VENUE_LINE}, std::min(VENUE_HEIGHT, VENUE_WIDTH / width),
+                     SCORE_GOLD);
+        obj_LEDsprites.push_back(welcome);
         obj_Scores.push_back(AddPicture(led, nullptr));
 
         // The board of two players' totals belongs to the duel; the older formats show the ground's holding

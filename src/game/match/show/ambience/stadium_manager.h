@@ -7,8 +7,22 @@
 
 namespace game {
 
-/// The venue of the match on the ground now built: its stadium's name for the card, the grass and the boards.
-/// Without a ground, the stored stadium's.
+/// What decides the name that a match gives its ground.
+struct VenueFacts {
+    /// The duel names its room, or the stadium that the older road rented for it.
+    bool isDuel = false;
+    std::string duelStadium;
+    std::string roomName;
+    /// The stadium chosen for any other match, as its title.
+    std::string storedStadium;
+    /// The city that the ground built stands for, when nothing else names one.
+    std::string groundTitle;
+};
+/// One name for the whole match, however the ground is drawn: the versus page, the card, the grass, the
+/// boards and the result all give it.
+std::string ChooseVenue(const VenueFacts& facts);
+
+/// The venue of the match now set up, from the stored choices and the ground built, if any.
 std::string VenueOfThisMatch();
 
 class StadiumManager final : public Stadium {
@@ -16,10 +30,8 @@ public:
     StadiumManager(Ref<Node> scenery, std::string groundTitle)
         : scenery(scenery), groundTitle(std::move(groundTitle)) {}
 
-    /// Where the match is played, as the card and the grass name it. A stadium of its own is played on the
-    /// ground most like it and dressed by that ground's boards and skyline, so the ground names it; only the
-    /// street, the school and the club keep their names, since their humble dressing shows what they are.
-    std::string VenueName() const;
+    /// The city that the ground's own drawing stands for: "CAPE TOWN".
+    const std::string& GroundTitle() const { return groundTitle; }
 
     /// Off while a ball is in play, and on once its result is known.
     void EnableAudienceAnim(bool enable) override;

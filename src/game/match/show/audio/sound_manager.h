@@ -15,6 +15,10 @@ class SoundManager final : public Component, public MatchSounds {
 public:
     using SoundType = game::SoundType;
 
+    /// The crowd's volume in the settings, and its value before the player has moved it.
+    static constexpr const char* CROWD_VOLUME_KEY = "PREFS_CROWD_VOL";
+    static constexpr float CROWD_VOLUME = 0.4f;
+
     /// Starts that slot from its beginning, or stops it.
     void PlaySound(SoundType soundType, bool play, bool loop) override;
     bool IsPlaying(SoundType soundType) const;
@@ -24,7 +28,7 @@ public:
     void PlayWicketSound() override { PlaySting("wicket"); }
     void PlayBowlerSelectorSound() override { PlaySting("bowler_selection"); }
     void PlayWinningSound() { PlaySting("winning", WINNING_VOLUME); }
-    void PlayBatInputSound() override { PlaySting("bat_input", 1); }
+    void PlayBatInputSound() override { PlaySting("bat_input", BAT_INPUT_VOLUME); }
 
     void PlayCoinsAdd() { PlayEffect("coins"); }
     void PlayParticleSound() { PlayEffect("particle"); }
@@ -32,10 +36,16 @@ public:
 
     /// Reads the sound switch again.
     void SetVolume();
+    /// The crowd's noise and cheer, as the settings' slider has it; the sound switch still silences them.
+    void SetCrowdVolume(float volume);
+    /// The volume that a slot plays at now.
+    float VolumeOf(SoundType soundType) const;
 
 private:
     static constexpr float STING_VOLUME = 0.5f;
     static constexpr float WINNING_VOLUME = 0.65f;
+    /// Its clip is baked quiet, to be lifted here.
+    static constexpr float BAT_INPUT_VOLUME = 4;
 
     void OnBind() override;
     void OnStart() override;
@@ -51,6 +61,7 @@ private:
     /// Loaded beforehand, so that nothing is read from storage in the middle of a ball.
     std::map<std::string_view, AudioClipPtr> oneShots;
     float volumeInGame = 1;
+    float crowdVolume = CROWD_VOLUME;
 };
 
 }  // namespace game

@@ -25,7 +25,7 @@ const std::vector<CameraMove>& Clips(const std::string& list) {
 
 /// Where the camera stands for the shots placed about one or two men.
 struct Placed {
-    Vec3 notHappyOffset{0}, fieldSettingOffset{0};
+    Vec3 notHappyOffset{0}, fieldSettingOffset{0}, discussionOffset{0};
     float notHappyFov = 0, fieldSettingFov = 0, discussionFov = 0;
     float faceToFaceSide = 0, faceToFaceHeight = 0, faceToFaceAim = 0, faceToFaceFov = 0;
 };
@@ -34,6 +34,7 @@ Placed ReadPlaced(std::string_view text, std::string_view file) {
     StagingTable table(text, file);
     const Placed placed{.notHappyOffset = table.Triple("not happy offset"),
                         .fieldSettingOffset = table.Triple("field setting offset"),
+                        .discussionOffset = table.Triple("discussion offset"),
                         .notHappyFov = table.Number("not happy fov"),
                         .fieldSettingFov = table.Number("field setting fov"),
                         .discussionFov = table.Number("discussion fov"),
@@ -91,9 +92,12 @@ constexpr ShotPlan SHOTS[] = {
     {Shot::BowlerShowOff_HatrickWickets, Subject::Bowler, "fromBelow", 70},
     {Shot::CheerLeadersDanceFocus, Subject::Dugout, "oneMan", 50},
     {Shot::DugoutFocus, Subject::Dugout, "group", 50},
-    {Shot::CommentaryFocusEnglish, Subject::Commentary, "atTheDesk", 40},
-    {Shot::CommentaryFocusHindi, Subject::Commentary, "atTheOtherDesk", 40},
+    {Shot::CommentaryFocusEnglish, Subject::Commentary, "atTheDesk", 45},
+    {Shot::CommentaryFocusHindi, Subject::Commentary, "atTheOtherDesk", 45},
 };
+
+/// Of the way from a man (or a stage) to what the camera is to look at, where it aims.
+constexpr float AIM_SHARE = 0.85f;
 
 Ref<Node> NodeOf(Subject subject, const MatchShow& scene, Ref<Node> commentaryBox) {
     switch (subject) {
@@ -136,15 +140,25 @@ void CutSceneCamera::Play(Shot shot, Ref<Node> subject) {
         move.to.angle = -move.to.angle;
     }
     dolly->Play(move, subject);
-    camera->node->SetLocalPosition(AXIS_UP * plan.lift);
+    Frame(plan.lift, plan.fov);
+}
+
+void CutSceneCamera::Frame(float lift, float fov) {
+    camera->node->SetLocalPosition(AXIS_UP * lift);
     camera->node->SetLocalRotation(NO_ROTATION);
-    camera->fieldOfView = plan.fov;
+    camera->fieldOfView = fov;
 }
 
 void CutSceneCamera::BatsmanExit(BatsmanMood mood) {
-    Play(mood == BatsmanMood::Shame   ? Shot::BatsmanExitShame
-         : mood == BatsmanMood::Proud ? Shot::BatsmanExitProud
-                                      : Shot::BatsmanExitFrustrated);
+    switch (mood) {
+        case BatsmanMood::Shame: return Play(Shot::BatsmanExitShame);
+        case BatsmanMood::Frustrated: return Play(Shot::BatsmanExitFrustrated);
+        case BatsmanMood::Proud: return Play(Shot::BatsmanExitProud);
+    }
+    // A mood of no kind has no move: the camera stays where it is, framed as for the walk-off.
+    const ShotPlan& walkOff = *std::ranges::find(SHOTS, Shot::BatsmanExitFrustrated, &ShotPlan::shot);
+    dolly->Stop();
+    Frame(walkOff.lift, walkOff.fov);
 }
 
 void CutSceneCamera::PlayerNotHappy(Ref<Node> player, Ref<Node> lookTarget) {
@@ -156,9 +170,10 @@ void CutSceneCamera::BowlerFieldSetup(Ref<Node> player, Ref<Node> lookTarget) {
 }
 
 void CutSceneCamera::CaptainBowlerDiscussion(Ref<Node> stage, Ref<Node> lookTarget) {
-    // The camera stands on the stage itself.
+    // In front of the stage as it is turned, looking most of the way from it to the pair.
     dolly->Stop();
-    LookAt(stage->Position(), lookTarget->Position(), ThePlaced().discussionFov);
+    LookAt(stage->Position() + stage->Rotation() * ThePlaced().discussionOffset,
+           Lerp(stage->Position(), lookTarget->Position(), AIM_SHARE), ThePlaced().discussionFov);
 }
 
 void CutSceneCamera::FaceToFace(const Node& one, const Node& other) {
@@ -171,7 +186,6 @@ void CutSceneCamera::FaceToFace(const Node& one, const Node& other) {
 }
 
 void CutSceneCamera::StandBefore(const Node& player, const Node& lookTarget, Vec3 offset, float fov) {
-    constexpr float AIM_SHARE = 0.85f;
     // Straight in front first; then further round him either way, until nobody stands in between.
     constexpr float TURNS[] = {0, 30, -30, 60, -60, 90, -90};
     constexpr float HIS_OWN = 3;

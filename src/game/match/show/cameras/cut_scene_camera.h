@@ -51,6 +51,8 @@ public:
     Ref<Node> CommentaryBox() const { return commentaryBox; }
 
 private:
+    /// The camera back on its dolly, at a shot's own field of view.
+    void Frame(float lift, float fov);
     void StandBefore(const Node& player, const Node& lookTarget, Vec3 offset, float fov);
 
     const MatchShow& scene = CurrentShow();

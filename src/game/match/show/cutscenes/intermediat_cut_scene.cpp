@@ -45,8 +45,8 @@ constexpr float SLEDGE_END_FROM = 17, SLEDGE_END_TO = 22;
 
 /// Where the scenes stand their people and props, for a bowler on the left.
 struct Staging {
-    Vec3 warmUpAt{0}, fieldSettingAt{0}, captainAt{0}, bowlerAt{0}, discussionCameraAt{0}, discussionLook{0};
-    float fieldSettingTurn = 0, captainTurn = 0, bowlerTurn = 0, discussionCameraTurn = 0;
+    Vec3 warmUpAt{0}, fieldSettingAt{0}, captainAt{0}, bowlerAt{0}, discussionStageAt{0}, discussionLook{0};
+    float fieldSettingTurn = 0, captainTurn = 0, bowlerTurn = 0, discussionStageTurn = 0;
     Vec3 grassTextAt{0};
     float grassTextTurn = 0, grassTextHeight = 0, grassTextWidth = 0, letterWidth = 0, grassTextAlpha = 0;
     float cheerAhead = 0, dancerSpacing = 0, dancerBeat = 0;
@@ -65,12 +65,12 @@ Staging ReadStaging(std::string_view text, std::string_view file) {
                           .fieldSettingAt = table.Triple("field setting at"),
                           .captainAt = table.Triple("captain at"),
                           .bowlerAt = table.Triple("bowler at"),
-                          .discussionCameraAt = table.Triple("discussion camera at"),
+                          .discussionStageAt = table.Triple("discussion stage at"),
                           .discussionLook = table.Triple("discussion look"),
                           .fieldSettingTurn = table.Number("field setting turn"),
                           .captainTurn = table.Number("captain turn"),
                           .bowlerTurn = table.Number("bowler turn"),
-                          .discussionCameraTurn = table.Number("discussion camera turn"),
+                          .discussionStageTurn = table.Number("discussion stage turn"),
                           .grassTextAt = table.Triple("grass text at"),
                           .grassTextTurn = table.Number("grass text turn"),
                           .grassTextHeight = table.Number("grass text height"),
@@ -126,7 +126,7 @@ Ref<IntermediatCutScene> IntermediatCutScene::Create(Ref<Node> parent) {
     scenes->captainBowlerDiscussionBowlerPosition =
         Mark(*node, "Bowler", staging.bowlerAt, staging.bowlerTurn);
     scenes->captainBowlerDiscussionStagePosition =
-        Mark(*node, "Stage", staging.discussionCameraAt, staging.discussionCameraTurn);
+        Mark(*node, "Stage", staging.discussionStageAt, staging.discussionStageTurn);
     scenes->captainBowlerDiscussionLookTarget = Mark(*node, "StageLook", staging.discussionLook);
 
     // The ground's name painted on the grass beside the pitch, where the camera comes to rest.

@@ -109,7 +109,7 @@ void MatchIntroScene::FillDetails() {
                                    Preferences::GetInt(PREFS_MATCH_DIFFICULTY, 1),
                                    Preferences::GetInt(PREFS_PITCH_TYPE, 1), matchTime);
 
-    // The ground that is played, which its boards and grass name too.
+    // The stadium chosen, which the boards and the grass name too, whichever ground is drawn.
     card.stadium = VenueOfThisMatch();
     const XMLGamePlayers& teams = scene.matchManager->GetGamePlayer();
     textMatchType->Set(card.matchType);

@@ -556,10 +556,19 @@ Routine PresentationCeremonyCutScene::Ceremony(std::vector<CeremonyStep> steps, 
     for (size_t index = 0; index < steps.size(); ++index) {
         const CeremonyStep& step = steps[index];
         if (index == 0) {
-            scene.fielderController->Enable(street && steps.size() == 1);
+            // A street, school or club side lifts its man of the match outside a final; anyone else calls
+            // him up to the stage.
+            const bool lifted = step.list == "liftPlayerCupCelebCamAnimStr";
+            scene.fielderController->Enable(lifted);
             PanelMoMInfo->SetActive(true);
             PanelMoMInfo->alpha = 0;
             PlayClip(step.list);
+            if (lifted) {
+                scene.fielderController->AssignCostumeToTeam(winningTeam);
+                FieldingPoses(*scene.fielderController).CutSceneFieldersMoMCelebration();
+            } else {
+                scene.commentary->Play(Comment::Misc_CallMoM);
+            }
             // The panel fades in while the award holds; every wait is on the game clock, and nothing skips
             // it.
             float held = 0;

@@ -117,7 +117,9 @@ void WinningCelebration::OnShowWinning(int winningAnimationID, CUP_CELEBRATION_C
 Routine WinningCelebration::Celebrate(int id, CUP_CELEBRATION_COMPLETE callBack) {
     const bool isKnown = id >= 0 && id < std::ssize(CELEBRATIONS);
     const Celebration& celebration = CELEBRATIONS[isKnown ? id : 0];
-    txt_NextRound->Set(isKnown && IsTournament() ? celebration.text : "");
+    // An id of no stage keeps the line it had, and only a tournament says anything at all.
+    if (isKnown) txt_NextRound->Set(celebration.text);
+    if (!IsTournament()) txt_NextRound->Set("");
     dolly->Play(Clip(celebration.clip), node);
 
     const Ref<Figure> figure = isKnown ? Figure::Create(node, celebration.outfit) : nullptr;

@@ -116,12 +116,16 @@ void DuelHud::RemarkOnHatTrick() {
 }
 
 void DuelHud::UpdateOvers(const DuelScore& score) {
-    playerOvers->Set(score.OverLabel());
-    playerOvers->node->Parent()->SetActive(true);
+    ShowOverLabel(score.OverLabel());
     player->ResetBallInfo();
     opponent->ResetBallInfo();
     // Fours carry a streak across the end of an over; sixes do not.
     continuousSixCount = 0;
+}
+
+void DuelHud::ShowOverLabel(const std::string& label) {
+    playerOvers->Set(label);
+    playerOvers->node->Parent()->SetActive(true);
 }
 
 void DuelHud::UpdateLead(int lead) {

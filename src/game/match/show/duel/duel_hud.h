@@ -33,6 +33,7 @@ class DuelHud final : public Component {
 public:
     void SetScoreForPlayer(const DuelScore& score, int sixDistance);
     void UpdateOvers(const DuelScore& score);
+    void ShowOverLabel(const std::string& label);
     void UpdateLead(int lead);
     void ShowScoreBoard(bool show);
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/layout.h"
 #include "game/match/play/duel/duel_rules.h"
+#include "game/match/show/ambience/stadium_manager.h"
 #include "game/match/show/hud/match_up.h"
 #include "game/player/online/lobby/match_preferences.h"
 #include "game/player/online/tournament_match.h"
@@ -35,7 +36,7 @@ void DuelIntro::Show(const Team& userTeam, const Team& opponentTeam) {
 }
 
 void DuelIntro::ShowOccasion() {
-    stadiumName->Set(CurrentRoom().roomName);
+    stadiumName->Set(VenueOfThisMatch());
     currentRound->SetActive(IsTournamentMatch());
     if (!IsTournamentMatch()) return;
 

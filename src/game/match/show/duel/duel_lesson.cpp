@@ -74,6 +74,8 @@ void DuelLesson::OnOkClick() {
     scene.soundManager->PlayButtonSound();
     if (showing == Panel::WrongDirection) {
         GameData::isGamePlay_FTUE = false;
+        // There is no lesson left to skip: the match's remaining balls are the player's to play out.
+        skipButton->SetActive(false);
         Show(Panel::Completed);
         return;
     }
@@ -87,6 +89,7 @@ void DuelLesson::OnOkClick() {
 
 void DuelLesson::OnSkipTutorialClicked() {
     GameData::isGamePlay_FTUE = false;
+    skipButton->SetActive(false);
     Time::SetScale(GameData::DEFAULT_TIME_SCALE);
     skipped();
 }

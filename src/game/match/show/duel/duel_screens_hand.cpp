@@ -41,6 +41,10 @@ void DuelScreensHand::ShowTournament(const std::string& roomCode, const std::str
     hud->node->Find("tournament")->SetActive(true);
 }
 
+bool DuelScreensHand::ClosePopUpsOnBackKey() {
+    return resultPage->ClosePopUps();
+}
+
 void DuelScreensHand::OnBackKey() {
     resultPage->OnBackKey();
 }
@@ -88,6 +92,10 @@ void DuelScreensHand::SetPlayersData(const Player& striker, const Player& nonStr
 
 void DuelScreensHand::ShowBatsmenData(const Player& batsman) {
     hud->ShowBatsmenData(batsman);
+}
+
+void DuelScreensHand::ShowOverLabel(const std::string& label) {
+    hud->ShowOverLabel(label);
 }
 
 void DuelScreensHand::SetOppoBowlerData(const Player& bowler, const DuelScore& score) {

@@ -20,6 +20,7 @@ public:
     void Attach(const DuelScore& score, std::function<void()> lessonSkipped) override;
     void HideForSinglePlayer() override;
     void ShowTournament(const std::string& roomCode, const std::string& round) override;
+    bool ClosePopUpsOnBackKey() override;
     void OnBackKey() override;
 
     void SetPlayerTeam(const std::string& label) override;
@@ -35,6 +36,7 @@ public:
     void SetPlayersData(const Player& striker, const Player& nonStriker) override;
     void ShowBatsmenData(const Player& batsman) override;
     void SetOppoBowlerData(const Player& bowler, const DuelScore& score) override;
+    void ShowOverLabel(const std::string& label) override;
     void SetScoreForPlayer(const DuelScore& score, int sixDistance) override;
     void UpdateLead(int lead) override;
     void ShowOpponentBall(const DuelInnings& innings, int sixDistance) override;

@@ -63,7 +63,8 @@ void ResultPage::OnBind() {
 void ResultPage::Show(const DuelResult& decided) {
     result = decided;
     const UserDeckManager& deck = *UserDeckManager::Instance;
-    const bool isBagLost = result.won && !deck.isKitBagSlotAvailable();
+    live = IsLiveMatch();
+    const bool isBagLost = live && result.won && !deck.isKitBagSlotAvailable();
     BookMatch(result);
 
     SetActive(true);
@@ -90,7 +91,7 @@ void ResultPage::ShowSide(Node& side, const DuelInnings& innings, int trophies, 
     side.Find("score")->SetActive(!result.opponentLeft);
     side.Find<Text>("trophies/amount")->Set(trophies);
     side.Find<Image>("bag")->SetPicture("UI/KitBags/Closed/" + CurrentRoom().kitBagId);
-    side.Find("bag")->SetActive(won);
+    side.Find("bag")->SetActive(won && live);
     side.Find("winner")->SetActive(won);
 }
 
@@ -141,6 +142,8 @@ void ResultPage::UpdateScoreAndUI() {
 
 void ResultPage::EnableHomeButton() {
     const int matches = UserDeckManager::Instance->TotalMatches;
+    // Another match from here would be a live one, in the live room last played.
+    if (!live) return PopIn(btn_HomeButton, 0);
     if (IsTournamentMatch()) {
         PopIn(btn_HomeButtonTournament, 0);
     } else if (matches <= 1) {
@@ -175,7 +178,7 @@ void ResultPage::Leave() {
 }
 
 void ResultPage::OnBackKey() {
-    if (!IsActive() || offers->OnBackKey()) return;
+    if (!IsActive()) return;
     // Until its buttons have come on, and once a rematch is agreed, the page has no way off.
     for (const Node* home :
          {btn_HomeButton.Get(), btn_HomeButtonTournament.Get(), obj_HomeButtonFtue.Get()}) {

@@ -12,8 +12,9 @@ namespace game {
 class ResultPage final : public Component {
 public:
     void Show(const DuelResult& result);
-    /// Closes a pop-up over the page; with none, leaves by the way home that the page shows, as its button
-    /// does.
+    /// The rating pop-up first, then the cash store and the coin pages; false when none was open.
+    bool ClosePopUps() { return offers->OnBackKey(); }
+    /// Leaves by the way home that the page shows, as its button does.
     void OnBackKey();
     /// Back to the offline set-up screens of the stored format. No button leads there.
     void LoadMPHome();
@@ -48,6 +49,8 @@ private:
     Ref<Rematch> rematch;
     Ref<ResultOffers> offers;
     DuelResult result;
+    /// Entered from a live room; the offline road's quick match has no pot, bag, rematch or live record.
+    bool live = true;
 };
 
 }  // namespace game

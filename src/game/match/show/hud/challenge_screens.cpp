@@ -76,7 +76,9 @@ void EndChallengeScreen::SetMyCareerRewards(int curChallengeId, int challengeRun
 void EndChallengeScreen::Show(bool show) {
     SetActive(show);
     PanelTopBar->SetActive(show);
-    if (show) earningsCounted(coinsEarned, xpsEarned);
+    if (!show) return;
+    Credit();
+    earningsCounted(coinsEarned, xpsEarned);
 }
 
 void EndChallengeScreen::Credit() {

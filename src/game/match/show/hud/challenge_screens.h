@@ -56,14 +56,14 @@ public:
 
     int CoinsEarned() const { return coinsEarned; }
 
-    /// The older top bar lives above the match: it counts these earnings in as the pop-up shows them, and
-    /// shows the wallet again when a replay finds no energy.
+    /// The older top bar lives above the match: it counts these earnings in as the pop-up shows them, paid
+    /// in by then, and shows the wallet again when a replay finds no energy.
     Event<int, int> earningsCounted;
     Event<> walletAsked;
 
 private:
     void OnBind() override;
-    /// Once, whichever way the player leaves.
+    /// Pays in what the pop-up shows as earned, once, as it shows it: a game closed over it keeps it.
     void Credit();
 
     END_CHALLENGE_SCREEN_CALLBACK callback;

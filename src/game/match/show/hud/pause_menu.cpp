@@ -1,10 +1,13 @@
 #include "game/match/show/hud/pause_menu.h"
 
+#include <algorithm>
+
 #include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
 #include "game/match/play/core/misc_manager.h"
 #include "game/match/play/innings/match_manager.h"
+#include "game/match/play/scoring/revised_target.h"
 #include "game/match/show/hud/auto_score_menu.h"
 #include "game/records/data/game_data.h"
 #include "game/records/data/look_tables.h"
@@ -13,6 +16,15 @@
 namespace game {
 
 REGISTER_CONTROLLER(PauseMenu);
+
+bool MayAutoScore(int format, const std::string& firstTeamType, const std::string& secondTeamType,
+                  const RainState& rain) {
+    using namespace GameData;
+    constexpr int KEPT_ON_THE_FIELD[] = {COF, CHALLENGES, MY_CAREER_MATCH, MULTIPLAYER_SCORE};
+    if (std::ranges::find(KEPT_ON_THE_FIELD, format) != std::end(KEPT_ON_THE_FIELD)) return false;
+    if (firstTeamType == "COF" || secondTeamType == "COF") return false;
+    return !rain.isRaining && !rain.isCloudy && !rain.IsTargetRevised();
+}
 
 void PauseMenu::OnBind() {
     OnClick("resume", &PauseMenu::Resume);
@@ -42,6 +54,7 @@ void PauseMenu::ShowBowlerViewer(const std::string& teamId) {
 void PauseMenu::SetTeams(const Team& first, const Team& second) {
     for (const auto& [side, team] : {std::pair{&team1, &first}, {&team2, &second}}) {
         side->teamId = team->id;
+        side->teamType = team->teamType;
         side->flag->SetPicture(team->flag);
         side->flag->SetActive(!team->flag.empty());
         side->name->SetLiteral(team->country.empty() ? team->id : team->country);
@@ -63,8 +76,9 @@ void PauseMenu::Refresh() {
     txtDifficulty->Set(fmt::format("DIFFICULTY LEVEL: {}", DIFFICULTY_NAMES[level]));
     txtDifficulty->color = std::array{COLOR_GREEN, COLOR_ORANGE, COLOR_RED}[level];
     saveAndExitButton->interactable = match.CurrentGameStatus() == GameStatus::GameStarted;
-    // The duel cannot be played on paper; a request already queued waits for its over to end.
-    EnableAutoScore(!match.IsMultiplayerMode() && !match.IsAutoScoreQueued() &&
+    // Nor can the duel; a request already queued waits for its over to end.
+    EnableAutoScore(MayAutoScore(match.GetCurrentMatchFormat(), team1.teamType, team2.teamType, match.rain) &&
+                    !match.IsMultiplayerMode() && !match.IsAutoScoreQueued() &&
                     match.CurrentGameStatus() == GameStatus::GameStarted);
     SetTeamScores();
     for (const Side* side : {&team1, &team2})

@@ -8,6 +8,14 @@
 
 namespace game {
 
+struct RainState;
+
+/// Whether the match may be played on to its end on paper: never in the formats that keep their own record
+/// (the cup of fame, the challenges, a career match, the scored duel), with a cup-of-fame side, or once rain
+/// has come, threatens or has cut the match.
+bool MayAutoScore(int format, const std::string& firstTeamType, const std::string& secondTeamType,
+                  const RainState& rain);
+
 class PauseMenu final : public Component {
 public:
     bool IsOpen() const { return IsActiveSelf(); }
@@ -37,6 +45,7 @@ private:
         Bound<Text> score;
         Bound<Node> cards;
         std::string teamId;
+        std::string teamType;
     };
 
     void OnBind() override;

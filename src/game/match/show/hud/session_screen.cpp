@@ -49,7 +49,8 @@ void SessionScreen::BuildSummaryPanel(const std::string& flag, const std::string
     copy->SetActive(true);
 }
 
-void SessionScreen::Show(float waitTime, CALLBACK then) {
+void SessionScreen::Show(float waitTime, BreakLeadsTo next, CALLBACK then) {
+    msgBegin->Set(next == BreakLeadsTo::Result ? "RESULT IN" : "NEXT INNINGS IN");
     timeDuration = waitTime;
     callback = std::move(then);
     node->SetActive(true);

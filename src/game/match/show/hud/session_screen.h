@@ -1,4 +1,5 @@
-// The break between periods of play: what each innings came to, and a countdown to the next.
+// The break between periods of play: what each innings came to, and a countdown to the next innings or,
+// after the last, to the result.
 // The match fills it afresh for each break and is called back once, when it runs out or the player moves on.
 #pragma once
 
@@ -38,7 +39,7 @@ public:
     void BuildSummaryPanel(const std::string& flag, const std::string& teamInfo, const std::string& scoreInfo,
                            const Line& batsman1, const Line& batsman2, const Line& bowler1,
                            const Line& bowler2) override;
-    void Show(float waitTime, CALLBACK then) override;
+    void Show(float waitTime, BreakLeadsTo next, CALLBACK then) override;
     void OnNextButtonClick();
     void Enable(bool enable) { node->SetActive(enable); }
 

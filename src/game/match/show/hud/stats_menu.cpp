@@ -218,17 +218,20 @@ void StatsMenu::SetMyCareerXPsEarned(int runs, int fours, int sixes, bool isMoM)
 void StatsMenu::ShowCoins(int coins) {
     coinsEarned = coins;
     txtCoinsEarned->Set(coinsEarned);
+    Credit();
 }
 
 void StatsMenu::ShowXPs(int xps) {
     xpsEarned = xps;
     txtXPEarned->Set(fmt::format("+{}", xpsEarned));
+    Credit();
 }
 
 void StatsMenu::Credit() {
-    if (std::exchange(credited, true)) return;
-    PreferenceUtility::AddCoins(coinsEarned);
-    PreferenceUtility::AddXPs(xpsEarned);
+    if (const int owed = coinsEarned - std::exchange(coinsCredited, coinsEarned); owed != 0)
+        PreferenceUtility::AddCoins(owed);
+    if (const int owed = xpsEarned - std::exchange(xpsCredited, xpsEarned); owed != 0)
+        PreferenceUtility::AddXPs(owed);
 }
 
 void StatsMenu::Leave(std::string_view scene, bool menuMusic) {

@@ -1,5 +1,5 @@
 // The end of a two-innings match: the result, both sides' totals, and the coins and points the match
-// earned. They are paid into the wallet only as the player leaves, by whichever button he takes.
+// earned. What it shows as earned is paid in as it is shown, so that a game closed on this screen keeps it.
 #pragma once
 
 #include "engine/ui/widgets.h"
@@ -47,7 +47,7 @@ public:
 
     // The older menus' top bar and gift sit on this screen but live in a band above it; they hear it here.
 
-    /// The coins and points of the match, to count into the top bar.
+    /// The coins and points of the match, already stored, to count into the top bar.
     Event<int, int> earningsCounted;
     /// The gift is offered; nobody listens where the screen has no gift.
     Event<> giftOffered;
@@ -64,7 +64,7 @@ private:
     void ShowCoins(int coins);
     void ShowXPs(int xps);
     void CheckForOffersPanel();
-    /// Pays what the match earned, once, whichever way the player leaves.
+    /// Pays in what is shown as earned and not paid yet: each figure once, however often it is shown.
     void Credit();
     /// The click, the game's pace back, and the scene; the menu music too where the road leads to menus.
     void Leave(std::string_view scene, bool menuMusic = false);
@@ -91,7 +91,8 @@ private:
     bool isMatchTie = false;
     int coinsEarned = 0;
     int xpsEarned = 0;
-    bool credited = false;
+    int coinsCredited = 0;
+    int xpsCredited = 0;
     std::string playerTeamId;
     std::string oppoTeamId;
     std::string winningTeamId;

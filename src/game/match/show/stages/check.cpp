@@ -46,20 +46,21 @@ void Check::OnUpdate() {
 }
 
 void Check::SetSkinTone() {
-    Apply("skin", "SKIN : ", GameData::SKIN_TONES, looks.skinTone);
+    Apply("skin", "SKIN : ", GameData::SKIN_TONES, SkinId, looks.skinTone);
 }
 void Check::SetHair() {
-    Apply("hair", "HAIR : ", GameData::HAIR_STYLES, looks.hairStyle);
+    Apply("hair", "HAIR : ", GameData::HAIR_STYLES, HairId, looks.hairStyle);
 }
 void Check::Setface() {
-    Apply("face", "FACE : ", GameData::FACE_STYLES, looks.faceHair);
+    Apply("face", "FACE : ", GameData::FACE_STYLES, faceId, looks.faceHair);
 }
 
-void Check::Apply(std::string_view group, const char* caption, std::span<const char* const> names,
+void Check::Apply(std::string_view group, const char* caption, std::span<const char* const> names, int& id,
                   std::string& look) {
     const Ref<ToggleGroup> toggles = node->Find<ToggleGroup>(group);
-    const size_t chosen = std::max(toggles->SelectedIndex(), 0);
-    toggles->Toggles().at(chosen)->ShowOn(true);
+    if (toggles->SelectedIndex() >= 0) id = toggles->SelectedIndex();
+    const auto chosen = static_cast<size_t>(id);
+    if (chosen < toggles->Toggles().size()) toggles->Toggles()[chosen]->ShowOn(true);
     look = chosen < names.size() ? names[chosen] : "none";
     toggles->node->Find<Text>("caption")->Set(caption + look);
     figure->Dress({}, looks);

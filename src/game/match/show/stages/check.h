@@ -23,11 +23,15 @@ private:
     void OnBind() override;
     void OnStart() override;
     void OnUpdate() override;
-    void Apply(std::string_view group, const char* caption, std::span<const char* const> names,
+    void Apply(std::string_view group, const char* caption, std::span<const char* const> names, int& id,
                std::string& look);
 
     Ref<Figure> figure;
     Looks looks;
+    /// The styles shown, kept while no toggle of their group is on.
+    int SkinId = 0;
+    int HairId = 0;
+    int faceId = 0;
 };
 
 }  // namespace game

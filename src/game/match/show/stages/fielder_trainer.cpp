@@ -65,7 +65,8 @@ void FielderTrainer::StartPrediction() {
 
 void FielderTrainer::PlayCurrent() {
     const std::string& stunt = animationsList[animationsPointer];
-    status->SetLiteral(stunt);
+    status->SetLiteral(
+        fmt::format("Measuring {} of {}: {}", animationsPointer + 1, animationsList.size(), stunt));
     animator->Stop();
     animator->Play(stunt, 0);
     animationStartTime = Time::Now();
@@ -90,7 +91,8 @@ void FielderTrainer::SaveShotPredictions() {
         table.animations.push_back({stunt.animation, stunt.animationTime, {at.x, at.y, at.z}});
     }
     const bool saved = FielderStuntAnimationsXML::SaveAnimationDetails(table);
-    status->SetLiteral(SaveReport(saved, FielderStuntAnimationsXML::GetFilePath()));
+    status->SetLiteral(fmt::format("{} stunts measured. {}", animationInfo.size(),
+                                   SaveReport(saved, FielderStuntAnimationsXML::GetFilePath())));
 }
 
 }  // namespace game

@@ -83,6 +83,8 @@ void StageDirector::OnStart() {
     bowlerShowOff = scene.gameScene->AddChild("BowlerShowOff")->Add<BowlerShowOffCutScene>();
     wagonWheel = WagonWheelView::Create(scene.gameScene);
     scene.matchManager->presenter = this;
+    // A stage built as a lesson holds the switch on as one turned into a lesson does.
+    if (stage == Stage::Lesson) scene.tutorialController->HoldOnForStage();
     if (stage == Stage::Challenge) LoadChallengeScreens();
 }
 

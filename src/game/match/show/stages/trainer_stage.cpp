@@ -1,12 +1,17 @@
 #include "game/match/show/stages/trainer_stage.h"
 
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderers.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
 #include "game/match/play/bowling/delivery_rules.h"
 #include "game/match/play/core/ball.h"
 #include "game/match/play/core/world.h"
 #include "game/match/show/ambience/ground.h"
 #include "game/records/data/game_data.h"
+#include "game/records/scene_names.h"
 
 namespace game {
 namespace {
@@ -41,13 +46,34 @@ std::array<Vec3, 3> BallShooter::Legs() const {
     return {ballPosition, PITCH_POINT, target};
 }
 
+namespace {
+
+/// A trainer is left as any screen is: by the back key, for the menu.
+class LeaveOnBackKey final : public Component {
+    void OnUpdate() override {
+        if (Input::WasKeyReleased(BACK_KEY)) Scenes::Load(scenes::LOADING_HOME);
+    }
+};
+
+}  // namespace
+
 Ref<Node> BuildTrainerStage(std::string_view layout, Vec3 subject) {
+    constexpr Vec2 SCREEN_SIZE{176, 99};
     Time::SetScale(GameData::DEFAULT_TIME_SCALE);
-    BuildGround(0);
+    const Ground ground = BuildGround(0);
+    // The ground's screens hold its own picture, as they do between the matches' scores.
+    for (const char* screen : {"ScoreBoard1", "ScoreBoard2", "LedBoard1", "LedBoard2"}) {
+        const Ref<SpriteRenderer> picture =
+            ground.scenery->Find(screen)->AddChild("Picture")->Add<SpriteRenderer>(
+                Texture::Load(ground.folder + "big_screen"), SCREEN_SIZE);
+        picture->blend = Blend::Opaque;
+    }
     const Ref<Node> camera = Node::Create("Camera", subject + CAMERA_OFFSET);
     camera->LookAt(subject + WAIST);
     camera->Add<Camera>();
-    return LoadLayout(layout);
+    const Ref<Node> screen = LoadLayout(layout);
+    screen->Add<LeaveOnBackKey>();
+    return screen;
 }
 
 Ref<Figure> StandTrainee(Figure::Outfit outfit, Vec3 place) {
@@ -58,7 +84,8 @@ Ref<Figure> StandTrainee(Figure::Outfit outfit, Vec3 place) {
 }
 
 std::string SaveReport(bool saved, const base::Path& file) {
-    return (saved ? "Saved " : "Could not save ") + file.string();
+    // Where the profile lies is the machine's business, not the screen's.
+    return (saved ? "Saved " : "Could not save ") + file.filename().string();
 }
 
 }  // namespace game

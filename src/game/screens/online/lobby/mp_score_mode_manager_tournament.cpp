@@ -19,12 +19,15 @@ constexpr IntRange COMPUTER_WAIT{3, 9};
 constexpr float LOAD_DELAY = 5;
 constexpr int TOP_LEAGUE = 2;
 
-void ReadComputerOdds(UserDeckManager& deck, TournamentStage stage) {
+// A room whose id names no stage keeps the odds of the match before it.
+void ReadComputerOdds(UserDeckManager& deck) {
+    if (deck.storeCardData.AIForTournaments.empty()) return;
     if (deck.TournamentLeagueID < 0 || deck.TournamentLeagueID > TOP_LEAGUE)
         deck.TournamentLeagueID = TOP_LEAGUE;
     if (deck.TournamentLeagueID >= std::ssize(deck.storeCardData.AIForTournaments)) return;
     const AiForTournamentsData& odds = deck.storeCardData.AIForTournaments[deck.TournamentLeagueID];
-    TournamentAiWinningValue = std::array{odds.Round, odds.Semi, odds.Final}[static_cast<size_t>(stage)];
+    if (const auto percent = ComputerWinPercent(odds, deck.TourneyRoomId))
+        TournamentAiWinningValue = *percent;
 }
 
 OpponentProfile ProfileOf(const CurrentOnlineData& online, const UserPublicData& record) {
@@ -56,7 +59,7 @@ void MPScoreModeManager::StartForTournamentConnection() {
     if (!CheckReachable()) return;
     UserDeckManager& deck = *UserDeckManager::Instance;
     const TournamentStage stage = CurrentStage();
-    ReadComputerOdds(deck, stage);
+    ReadComputerOdds(deck);
 
     if (matchMode == KVRLive_MatchMode::TournamentPlayer) {
         friendsRoomName = deck.TourneyRoomId;

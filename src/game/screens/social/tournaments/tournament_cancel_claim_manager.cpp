@@ -28,7 +28,7 @@ void TournamentCancelClaimManager::ClickClaim() {
         CLAIM_TICKET, tournamentId,
         [id = tournamentId, league = leagueIndex] {
             LogInfo("ticket claim success!");
-            GrantTicketFor(CLAIM_TICKET, id, league);
+            GrantTicketFor(CLAIM_TICKET, id, league, [] { LogInfo("ticket add success!"); });
         },
         [panel = Ref(this)](const Task<std::string>& claim) {
             if (panel) panel->loadingPanel->SetActive(false);

@@ -33,9 +33,10 @@ std::string ClaimId(std::string_view form, const std::string& tournamentId) {
 
 }  // namespace
 
-void GrantTicketFor(std::string_view form, const std::string& tournamentId, int league) {
+void GrantTicketFor(std::string_view form, const std::string& tournamentId, int league,
+                    std::function<void()> written) {
     TournamentTicketSyncManager::Instance->GrantTicketsFor(ClaimId(form, tournamentId), league == 0,
-                                                           league == 1, league == 2);
+                                                           league == 1, league == 2, std::move(written));
 }
 
 const char* FeePicture(EntryFeeType type) {

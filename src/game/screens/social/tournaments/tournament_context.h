@@ -31,8 +31,9 @@ const RoomInfo& RoomOf(const Tournament& record, int stage);
 
 int TicketsHeld(int league);
 void GrantTicket(int league);
-/// A ticket that a claim gives back, granted once for that claim.
-void GrantTicketFor(std::string_view form, const std::string& tournamentId, int league);
+/// A ticket that a claim gives back, granted once for that claim. `written` is told once the server holds it.
+void GrantTicketFor(std::string_view form, const std::string& tournamentId, int league,
+                    std::function<void()> written = {});
 const char* FeePicture(EntryFeeType type);
 const char* TicketPicture(int league);
 

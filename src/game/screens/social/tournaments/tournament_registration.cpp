@@ -90,8 +90,7 @@ void PayAndRegister(const Tournament& record, Screen screen) {
     const int fee = FeeOf(record);
     switch (record.entryFeeType) {
         case EntryFeeType::Cash:
-            if (Deck().Cash < fee) return Menu().OpenNotEnoughCash(false);
-            Deck().ReduceGems(fee);
+            if (!Deck().ReduceGems(fee)) return Menu().OpenNotEnoughCash(false);
             break;
         case EntryFeeType::Coins:
             if (Deck().Coins < fee) return Menu().OpenNotEnoughCoins();

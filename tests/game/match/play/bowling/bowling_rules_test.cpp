@@ -4,6 +4,7 @@
 #include "game/match/play/bowling/before_ball_comment.h"
 #include "game/match/play/bowling/bowler_pick.h"
 #include "game/match/play/bowling/bowling_strategy.h"
+#include "game/match/play/bowling/bowling_style.h"
 #include "game/match/play/bowling/delivery_rules.h"
 
 namespace game {
@@ -21,6 +22,33 @@ TEST(Delivery, LengthZones) {
         EXPECT_EQ(LengthOf({0, 0, -test.distance}, {}, false), test.pace) << test.distance;
         EXPECT_EQ(LengthOf({0, 0, -test.distance}, {}, true), test.spin) << test.distance;
     }
+}
+
+TEST(Delivery, EachLengthHasItsTagAndAnyOtherValueIsUnknown) {
+    using enum BallLength;
+    const std::pair<BallLength, std::string_view> CASES[] = {{Yorker, "YORKER"},
+                                                             {Full, "FULL"},
+                                                             {Good, "GOOD"},
+                                                             {Short, "SHORT"},
+                                                             {VeryShort, "VERY_SHORT"},
+                                                             {UnKnown, "UNKNOWN"},
+                                                             {BallLength(6), "UNKNOWN"},
+                                                             {BallLength(-1), "UNKNOWN"}};
+    for (const auto& [length, text] : CASES) EXPECT_EQ(LengthText(length), text) << static_cast<int>(length);
+}
+
+TEST(Delivery, AStyleThatListsAnOptionTwiceOffersItOnce) {
+    using enum DeliveryOption;
+    BowlingStyle style = StyleOf(BowlingType::RightArmFast);
+    style.directions = {{RightArm_Fast_OutSwing, {PitchDirection::Left_1}},
+                        {RightArm_Fast_Straight, {PitchDirection::Straight}},
+                        {RightArm_Fast_OutSwing, {PitchDirection::Right_2}},
+                        {RightArm_Fast_InSwing, {PitchDirection::Right_1}}};
+    EXPECT_EQ(OptionsOf(style),
+              (std::vector{RightArm_Fast_OutSwing, RightArm_Fast_Straight, RightArm_Fast_InSwing}));
+    // The real styles offer every option they list.
+    EXPECT_EQ(OptionsOf(StyleOf(BowlingType::RightArmFast)).size(),
+              StyleOf(BowlingType::RightArmFast).directions.size());
 }
 
 TEST(Delivery, CatchPointsAreLabelledAroundTheLine) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "base/random.h"
 #include "game/match/play/core/bot_shot.h"
 #include "game/match/play/core/path_chooser.h"
@@ -170,8 +172,17 @@ TEST(DestinationAngles, ReadLikeShotAnglesAndSnapByWholeDegrees) {
         Vec3 from, to;
         float angle;
     } ANGLES[] = {
-        {{0, 0, 0}, {1, 0, 1}, 45},  {{0, 0, 0}, {-1, 0, 1}, 315}, {{0, 0, 0}, {0, 0, -1}, 180},
-        {{5, 0, 0}, {4, 0, 1}, 315}, {{0, 3, 0}, {1, -2, 0}, 90},  {{0, 0, 0}, {-1, 0, 0}, 270},
+        {{0, 0, 0}, {1, 0, 1}, 45},
+        {{0, 0, 0}, {-1, 0, 1}, 315},
+        {{0, 0, 0}, {0, 0, -1}, 180},
+        {{5, 0, 0}, {4, 0, 1}, 315},
+        {{0, 3, 0}, {1, -2, 0}, 90},
+        {{0, 0, 0}, {-1, 0, 0}, 270},
+        // Height counts: the angle is measured in space, not on the ground.
+        {{0, 0, 0}, {0, 10, 10}, 45},
+        {{0, 0, 0}, {-1, std::sqrt(2.f), 1}, 300},
+        {{0, 0, 0}, {0, 5, 0}, 90},
+        {{2, 2, 2}, {2, 2, 2}, 0},
     };
     for (const auto& [from, to, angle] : ANGLES) EXPECT_NEAR(Angle360(from, to), angle, 1e-3f) << angle;
 

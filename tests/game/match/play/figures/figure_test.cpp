@@ -337,8 +337,13 @@ TEST_F(FigureTest, UnderACapOrAHatOnlyTheHairAtTheNapeShows) {
         return size_t(0);
     };
     const Looks spiky{.skinTone = "asian", .hairStyle = "spike_normal", .hairColour = "black"};
+    // A style that nobody has leaves the head bare.
     const Ref<Figure> bald = Figure::Create(nullptr, Figure::Outfit::Fielder);
-    bald->Dress({}, {});
+    bald->Dress({}, {.hairStyle = "shaven"});
+    // Whoever is dressed without looks of his own wears the common short cut.
+    const Ref<Figure> plain = Figure::Create(nullptr, Figure::Outfit::Fielder);
+    plain->Dress({}, {});
+    EXPECT_GT(vertices(plain), vertices(bald));
     const Ref<Figure> fielder = Figure::Create(nullptr, Figure::Outfit::Fielder);
     fielder->Dress({}, spiky);
     const std::shared_ptr<const Model> rack = Model::Load("figures/headwear");

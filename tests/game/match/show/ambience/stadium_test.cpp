@@ -18,6 +18,7 @@
 #include "game/match/show/hud/bowler_selector.h"
 #include "game/match/show/scene/presentation_scenes.h"
 #include "game/records/data/game_data.h"
+#include "game/records/data/look_tables.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -147,6 +148,43 @@ TEST_F(StadiumTest, AClubGroundHasNoCommentaryBoxAndNoCrowdToStir) {
     EXPECT_EQ(FindNamed("streaks")->Get<Image>()->color.a, 0.5f);
     stadium->StopRain();
     EXPECT_FALSE(FindNamed("streaks"));
+}
+
+TEST(Venue, OneNameForTheWholeMatchWhicheverGroundIsDrawn) {
+    const struct {
+        VenueFacts facts;
+        const char* named;
+    } CASES[] = {
+        // The older road's quick match is a duel in the stadium it rented, not in the room last played.
+        {{.isDuel = true, .duelStadium = "JAIPUR", .roomName = "Colombo", .storedStadium = "DUBAI"},
+         "JAIPUR"},
+        // A room's duel takes the room's name, whatever conditions its master drew.
+        {{.isDuel = true, .roomName = "Colombo", .storedStadium = "JAIPUR", .groundTitle = "DUBAI"},
+         "COLOMBO"},
+        {{.isDuel = false, .duelStadium = "JAIPUR", .storedStadium = "BANGALORE", .groundTitle = "MUMBAI"},
+         "BANGALORE"},
+        {{.isDuel = true, .groundTitle = "DUBAI"}, "DUBAI"},
+        {{.groundTitle = "CAPE TOWN"}, "CAPE TOWN"},
+    };
+    for (const auto& each : CASES) EXPECT_EQ(ChooseVenue(each.facts), each.named) << each.named;
+    EXPECT_EQ(GameData::StadiumTitle("6"), "COLOMBO") << "spelt right";
+    EXPECT_EQ(GameData::StadiumTitle("4"), "JAIPUR");
+    EXPECT_EQ(GameData::StadiumTitle("99"), "");
+}
+
+TEST_F(StadiumTest, TheWelcomeBoardNamesTheStadiumRentedOnAnyGround) {
+    Preferences::SetInt(GameData::PREFS_MATCH_FORMAT, GameData::QUICK_MATCH);
+    Preferences::SetString(GameData::PREFS_SELECTED_STADIUM, "4");
+    Preferences::SetString(GameData::PREFS_DUEL_STADIUM, "JAIPUR");
+    BuildStadium(5);
+    RunFor(1);
+    EXPECT_EQ(VenueOfThisMatch(), "JAIPUR");
+    for (const char* board : {"LedBoard1", "LedBoard2"}) {
+        std::vector<std::string> lettered;
+        for (const Ref<WorldText>& text : Scenery()->Find(board)->GetAllInChildren<WorldText>())
+            lettered.push_back(text->text);
+        EXPECT_EQ(lettered, std::vector<std::string>{"JAIPUR"}) << board << " of the Dubai ground";
+    }
 }
 
 TEST_F(StadiumTest, AnEmojiSwingsThroughItsFramesAndAnUnknownOneChangesNothing) {

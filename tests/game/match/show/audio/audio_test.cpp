@@ -111,6 +111,33 @@ TEST_F(MixTest, TheSoundSwitchSilencesMenuAndMatchAndOutlastsAnAdvertisement) {
     EXPECT_GT(Loudest(), AUDIBLE);
 }
 
+TEST_F(MixTest, TheBatInputIsLiftedFourTimesAndTheOtherStingsPlayAtTheirOwn) {
+    MenuAudioManager::Instance->BGMSound(false);
+    const Ref<SoundManager> match = Node::Create("match")->Add<SoundManager>();
+    const auto gainOf = [](std::string_view clip) {
+        for (const AudioMixer::Heard& voice : AudioMixer::Voices()) {
+            if (voice.clip == clip) return voice.gain;
+        }
+        return -1.0f;
+    };
+    match->PlayBatInputSound();
+    EXPECT_EQ(gainOf("sounds/match/bat_input"), 4);
+    const int lifted = Loudest();
+    match->PlaySixSound();
+    EXPECT_EQ(gainOf("sounds/match/six"), 0.5f);
+    EXPECT_EQ(gainOf("sounds/match/bat_input"), 0.5f) << "the one source takes the latest sting's volume";
+    match->PlayWinningSound();
+    EXPECT_EQ(gainOf("sounds/match/winning"), 0.65f);
+    // Its clip is baked at 0.12 of full scale, so that four times its level is loud and yet does not clip.
+    EXPECT_GT(lifted, 0.3 * 32767);
+    EXPECT_LT(lifted, 0.6 * 32767);
+
+    MenuAudioManager::Instance->AudioOff();
+    match->SetVolume();
+    match->PlayBatInputSound();
+    EXPECT_EQ(gainOf("sounds/match/bat_input"), 0);
+}
+
 TEST_F(MixTest, LaterManagersDoNotReplaceTheFirstAndAMatchStopsItsMusic) {
     const Ref<BGMManager> first = BGMManager::instance;
     CreateAudioManagers();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
@@ -8,8 +11,10 @@
 #include "game/match/play/figures/figure.h"
 #include "game/match/play/players/fielder.h"
 #include "game/match/play/sides/fielding/fielder_controller.h"
+#include "game/match/show/audio/commentry_manager.h"
 #include "game/match/show/cameras/camera_manager.h"
 #include "game/match/show/cameras/camera_move.h"
+#include "game/match/show/cutscenes/fielding_poses.h"
 #include "game/match/show/cutscenes/presentation_ceremony_cut_scene.h"
 #include "game/match/show/hud/stats_menu.h"
 #include "game/records/data/game_data.h"
@@ -258,6 +263,53 @@ TEST_F(PresentationCeremony, TheRiderWearsTheWinnersKitAndTheDressingRoomTheUser
         }
         EXPECT_EQ(seated, 5);
     }
+}
+
+TEST_F(PresentationCeremony, AStreetSideLiftsItsManOfTheMatchInItsKitWhereASideOfTheNationsCallsHimUp) {
+    // The sides have taken the field, as after a match.
+    ASSERT_TRUE(AwaitNextBall());
+    const std::vector<Ref<Fielder>>& side = scene.fielderController->GetAllFielders();
+    ASSERT_EQ(side.size(), 11u);
+    ASSERT_NE(side.front()->node->GetInChildren<Figure>()->CurrentKit().team, "IND")
+        << "the other side fields";
+    // The user's career batsman is among the winners: he is the one they celebrate.
+    Team winners = UserSide();
+    winners.players.back().id = MatchManager::GetCareerBatsmanId();
+    Ceremony& ceremony = *scene.presentationCeremonyCutScene;
+    int callbacks = 0;
+    const auto beginAward = [&](const std::string& teamType) {
+        Preferences::SetString(GameData::PREFS_LAST_SEL_PLAYER_TEAM_TYPE, teamType);
+        ceremony.StartPresentationCeremony(winners, winners.players.back(), {.runs = 45, .balls = 30}, false,
+                                           [&] { ++callbacks; });
+    };
+
+    const float from = engine::Time::Now();
+    beginAward("STREET");
+    EXPECT_EQ(ceremony.CurrentList(), "liftPlayerCupCelebCamAnimStr");
+    std::set<std::string> poses;
+    int dressed = 0;
+    for (const Ref<Fielder>& fielder : side) {
+        const Ref<Figure> figure = fielder->node->GetInChildren<Figure>();
+        EXPECT_TRUE(fielder->node->IsActive());
+        dressed += figure->CurrentKit().team == "IND";
+        poses.insert(figure->animator->CurrentClip());
+    }
+    EXPECT_EQ(dressed, 11) << "in the winners' kit";
+    std::set<std::string> cheering;
+    for (int place = 1; place <= 11; ++place) cheering.insert(NumberedClip("cut_cheer", place));
+    EXPECT_EQ(poses, cheering) << "round their man of the match, each in his place";
+    RunFor(1);
+    EXPECT_NE(scene.commentryManager->LastSaid(), "sounds/commentary/english/82");
+    ASSERT_TRUE(RunUntil([&] { return callbacks > 0; }, 10));
+    EXPECT_NEAR(engine::Time::Now() - from,
+                Ceremony::CUP_CELEBRATION_LIFT_PLAYER_SHOW_TIME + Ceremony::TAIL_TIME, 0.1f);
+
+    beginAward("ODI");
+    EXPECT_EQ(ceremony.CurrentList(), "camAnimStr");
+    EXPECT_FALSE(side.front()->node->IsActive()) << "the side stays off the stage";
+    RunFor(1);
+    EXPECT_EQ(scene.commentryManager->LastSaid(), "sounds/commentary/english/82")
+        << "\"Let us call up the player of the match.\"";
 }
 
 TEST_F(PresentationCeremony, TheCapsAreGivenOnTheGroundAndTheMatchCamerasComeBack) {

@@ -127,6 +127,45 @@ TEST_F(BetweenBalls, AShotOfOneManLooksRoundWhoeverStandsInFrontOfHim) {
     EXPECT_GT(glm::distance(from + sight * along, at), 6) << "clear of the umpire";
 }
 
+TEST_F(BetweenBalls, TheCutSceneCameraTakesEachShotsFieldOfViewAndPlace) {
+    // Before the toss, when nothing else takes the camera.
+    CutSceneCamera& shots = scene.cameraManager->GetCutSceneCamera();
+    Camera& lens = *shots.GetCamera();
+    scene.cameraManager->EnableCutSceneCamera();
+    for (const auto& [shot, fov] : {std::pair{CutSceneCamera::Shot::CommentaryFocusEnglish, 45.0f},
+                                    {CutSceneCamera::Shot::CommentaryFocusHindi, 45.0f},
+                                    {CutSceneCamera::Shot::BowlerIntro, 40.0f}}) {
+        shots.Play(shot);
+        EXPECT_EQ(lens.fieldOfView, fov) << static_cast<int>(shot);
+    }
+
+    // Part of the way through the intro's move, a walk-off with no mood of its three kinds holds still.
+    RunFor(0.5f);
+    lens.node->SetLocalPosition({1, 2, 3});
+    shots.BatsmanExit(static_cast<BatsmanMood>(5));
+    const Vec3 held = lens.node->Position();
+    EXPECT_EQ(lens.node->LocalPosition(), Vec3(0));
+    EXPECT_EQ(lens.fieldOfView, 50);
+    RunFor(0.5f);
+    EXPECT_LT(glm::distance(lens.node->Position(), held), 0.01f) << "no move plays";
+    shots.BatsmanExit(BatsmanMood::Shame);
+    RunFor(0.5f);
+    EXPECT_GT(glm::distance(lens.node->Position(), held), 1) << "a mood of its kinds has its move";
+
+    // Off the stage, 40 ahead of it as it is turned and 15 up, aimed 85 % of the way to the pair.
+    const Ref<Node> stage = Node::Create("stage", {10, 0, 20});
+    stage->SetRotation(Euler(0, 90, 0));
+    const Ref<Node> look = Node::Create("look", {10, 10, 60});
+    shots.CaptainBowlerDiscussion(stage, look);
+    const Vec3 eye{50, 15, 20}, aim{10, 8.5f, 54};
+    EXPECT_LT(glm::distance(lens.node->Position(), eye), 0.01f);
+    EXPECT_GT(glm::dot(lens.node->Forward(), glm::normalize(aim - eye)), 0.99999f);
+    EXPECT_EQ(lens.fieldOfView, 25);
+    RunFor(0.5f);
+    EXPECT_LT(glm::distance(lens.node->Position(), eye), 0.01f) << "it stands still";
+    ASSERT_TRUE(shots.IsActive());
+}
+
 TEST_F(BetweenBalls, TheCommentatorsOpenAndCloseTheSledging) {
     ASSERT_TRUE(AwaitNextBall());
     const CommentLines lines = LoadCommentLines();

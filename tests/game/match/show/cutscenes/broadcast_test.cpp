@@ -487,6 +487,9 @@ TEST_F(Broadcast, TheWinScreenLastsItsTimeAndSpeaksOnlyInATournament) {
     } CASES[] = {{0, Mode::RandomOpponent, 6.5f, ""},
                  {1, Mode::TournamentLocal, 7.5f, "YOU ARE QUALIFIED FOR FINALS !"},
                  {2, Mode::TournamentPlayer, 10, "YOU ARE A CHAMPION !"},
+                 // In a tournament an id of no stage leaves the line as the last one had it.
+                 {3, Mode::TournamentPlayer, 5, "YOU ARE A CHAMPION !"},
+                 {-1, Mode::TournamentLocal, 5, "YOU ARE A CHAMPION !"},
                  {3, Mode::RandomOpponent, 5, ""}};
     for (const auto& each : CASES) {
         GameData::matchMode = each.mode;

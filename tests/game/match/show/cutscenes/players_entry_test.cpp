@@ -1,6 +1,7 @@
 // Before the first ball of a two-innings match: the card over the fly-over, then the sides walking out, the
 // fielders first and the openers with their cards, then the bowler's choice.
 #include "engine/host/preferences.h"
+#include "engine/render/renderers.h"
 #include "engine/scene/time.h"
 #include "game/match/show/ambience/stadium_manager.h"
 #include "game/match/show/cutscenes/match_intro_scene.h"
@@ -108,27 +109,29 @@ TEST_F(IntroCard, TheMatchComesUpAfterTheFirstClipAndTheConditionsAfterTheSecond
 namespace game {
 namespace {
 
-/// A stadium of its own plays on the ground most like it, whose name the card then gives; the humble grounds
-/// keep theirs.
+/// Every stadium is played on one of the six grounds; the words of the match name the stadium chosen.
 class VenueCard : public support::MatchTest {};
 
-TEST_F(VenueCard, TheCardNamesTheGroundThatIsPlayed) {
+TEST_F(VenueCard, TheCardTheGrassAndTheBoardsNameTheStadiumChosenWhicheverGroundIsDrawn) {
     const struct {
         const char* chosen;
         int ground;
         const char* venue;
-    } CASES[] = {{"14", 5, "DUBAI"}, {"1", 1, "MUMBAI"}, {"13", 0, "CLUB"}};
+    } CASES[] = {{"14", 5, "KOLKATA"}, {"1", 1, "BANGALORE"}, {"13", 0, "CLUB"}, {"6", 2, "COLOMBO"}};
     for (const auto& each : CASES) {
-        Preferences::SetString(GameData::PREFS_SELECTED_STADIUM, each.chosen);
         Load({.format = GameData::TEST,
               .overs = 2,
               .teamType = "TEST",
               .takesTheBat = false,
-              .stadium = each.ground});
+              .stadium = each.ground,
+              .stadiumId = each.chosen});
         scene.matchIntroScene->Show();
         ASSERT_TRUE(RunUntil([] { return OnScreen("PanelMatchInfo/venue/value").has_value(); }, 15));
         EXPECT_EQ(TextOf("PanelMatchInfo/venue/value"), each.venue) << each.chosen;
         EXPECT_EQ(VenueOfThisMatch(), each.venue) << "as the grass spells it";
+        const std::vector<Ref<WorldText>> board = FindNamed("LedBoard1")->GetAllInChildren<WorldText>();
+        ASSERT_EQ(board.size(), 1u);
+        EXPECT_EQ(board[0]->text, each.venue) << "the welcome board of ground " << each.ground;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/match/play/duel/opponent_profile.h"
 #include "game/match/play/innings/multiplayer_game_manager.h"
 #include "game/match/show/duel/duel_intro.h"
+#include "game/match/show/duel/duel_lesson.h"
 #include "game/match/show/duel/result_page.h"
 #include "game/match/show/duel/versus_stage.h"
 #include "game/player/online/lobby/match_preferences.h"
@@ -108,6 +109,45 @@ TEST_F(ComputerDuel, SkippingTheLessonWinsItOnceEvenWithABallAboutToFreeze) {
     ASSERT_TRUE(RunUntil([] { return bool(UiManager::Find()); }));
     RunFor(1);
     EXPECT_EQ(std::pair(Deck().TotalMatches, Deck().TotalWins), std::pair(1, 1));
+}
+
+TEST_F(ComputerDuel, TheOfflineRoadsQuickMatchCountsInTheOfflineRecordOnly) {
+    Load({.overs = 1, .live = false});
+    const auto live = [] {
+        return std::array{Deck().TotalMatches, Deck().TotalWins, Deck().Trophies, Deck().Coins,
+                          Deck().TotalRuns};
+    };
+    const auto before = live();
+    const int played = Preferences::GetInt("S_MATCHES_PLAYED"), won = Preferences::GetInt("S_MATCHES_WON");
+    EXPECT_FALSE(Deck().isGamePlayStarted) << "no live match under way, to be lost on the way home";
+    ASSERT_TRUE(AwaitRelease());
+    Finish(true);
+    EXPECT_EQ(live(), before);
+    EXPECT_EQ(Preferences::GetInt("S_MATCHES_PLAYED"), played + 1);
+    EXPECT_EQ(Preferences::GetInt("S_MATCHES_WON"), won + 1) << "played, and won";
+    EXPECT_FALSE(OnScreen("result/player/bag")) << "no room's bag to win";
+    for (const char* way : {"buttons/rematch", "buttons/playAgain"}) EXPECT_FALSE(OnScreen(way)) << way;
+
+    Tap("buttons/home");
+    ASSERT_TRUE(RunUntil([] { return bool(UiManager::Find()); }));
+    RunFor(1);
+    EXPECT_EQ(live(), before) << "nor is it a live match lost on the way home";
+    EXPECT_EQ(Preferences::GetInt("S_MATCHES_PLAYED"), played + 1);
+}
+
+// Skipping ends the first match at once as a win; so the skip goes with the lesson, and a player who taps
+// SKIP later, as he would over a replay, does not end a match whose balls are still to come.
+TEST_F(ComputerDuel, TheSkipLeavesWithTheLessonAndTheRestOfTheOverIsPlayed) {
+    Load({.overs = 1, .matchesPlayed = 0, .lesson = true});
+    ASSERT_TRUE(AwaitRelease());
+    EXPECT_TRUE(CanTap("lesson/skip"));
+    DuelLesson& lesson = *FindOfType<DuelLesson>();
+    lesson.ShowTimingIns(3);
+    Tap("lesson/box/ok");
+    EXPECT_FALSE(GameData::isGamePlay_FTUE) << "the lesson is over";
+    Tap("lesson/box/ok");
+    EXPECT_FALSE(OnScreen("lesson/skip")) << "nothing is left to skip";
+    EXPECT_FALSE(OnScreen("result/player/winner/label"));
 }
 
 TEST_F(ComputerDuel, EachCardNamesTheCountryOfTheFlagBesideIt) {
@@ -398,6 +438,41 @@ TEST_F(ComputerDuel, TheBackKeyClosesWhatStandsOverTheResultAndThenGoesHome) {
     PressBack();
     ASSERT_TRUE(RunUntil([&] { return !inTheMatch(); }));
     EXPECT_FALSE(services::TheRelay().IsConnected());
+}
+
+TEST_F(ComputerDuel, TheWaitScreensOverLineReachesTheHud) {
+    BeVeteran(3);
+    Enter();
+    AwaitShown("duel/opponent/team");
+    scene.mpGameManager->SetOvers(13);
+    EXPECT_EQ(TextOf("overs/label"), "OVER 3 OF 3");
+    scene.mpGameManager->SetOvers(18);
+    EXPECT_EQ(TextOf("overs/label"), "FINAL OVER");
+}
+
+TEST_F(ComputerDuel, TheBackKeyClosesTheRatingThenTheCoinsThenTheLostConnection) {
+    BeVeteran(3);
+    Enter();
+    StayAway(21);
+    ASSERT_TRUE(CanTap("connectionLost/ok"));
+    ResultOffers& offers = *FindOfType<ResultOffers>();
+    offers.NotEnoughCoinsInRoomSelection(500);
+    offers.AskForRating();
+    RunFor(SETTLING_TIME);
+    ASSERT_TRUE(OnScreen("rating/star1"));
+    ASSERT_TRUE(OnScreen("coinStore/shortfall"));
+
+    const auto inTheMatch = [] { return std::ranges::count(Scenes::LoadedNames(), scenes::GAME) > 0; };
+    PressBack();
+    RunFor(SETTLING_TIME);
+    EXPECT_FALSE(OnScreen("rating/star1"));
+    EXPECT_TRUE(OnScreen("coinStore/shortfall") && OnScreen("connectionLost/ok") && inTheMatch());
+    PressBack();
+    RunFor(SETTLING_TIME);
+    EXPECT_FALSE(OnScreen("coinStore/shortfall"));
+    EXPECT_TRUE(OnScreen("connectionLost/ok") && inTheMatch());
+    PressBack();
+    ASSERT_TRUE(RunUntil([&] { return !inTheMatch(); }));
 }
 
 }  // namespace

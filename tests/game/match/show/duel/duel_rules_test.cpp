@@ -40,6 +40,13 @@ TEST(DuelRules, OfTwoLevelSidesInASuperOverExactlyOneIsHeldBack) {
     EXPECT_EQ(SuperOverRunLimit({{.runs = 20}, {.runs = 24}}, 5, true), NO_RUN_LIMIT);
 }
 
+TEST(DuelRules, TheWaitScreensOverLineCountsThreeOversAndThenTheFinal) {
+    const std::pair<int, const char*> cases[] = {{0, "OVER 1 OF 3"},  {5, "OVER 1 OF 3"},  {6, "OVER 2 OF 3"},
+                                                 {12, "OVER 3 OF 3"}, {17, "OVER 3 OF 3"}, {18, "FINAL OVER"},
+                                                 {31, "FINAL OVER"}};
+    for (const auto& [balls, label] : cases) EXPECT_EQ(OverLabelOfThree(balls), label) << balls;
+}
+
 TEST(DuelRules, TheIntroductionBreaksTiesAndPlacesAllRoundersBySide) {
     const auto player = [](int id, float batting, float bowling, int level) {
         return Player{.id = id, .battingSkill = batting, .bowlingSkill = bowling, .levelNo = level};

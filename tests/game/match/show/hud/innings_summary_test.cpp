@@ -40,7 +40,7 @@ protected:
         SessionScreen& screen = *scene.sessionScreen;
         screen.Reset();
         EXPECT_TRUE(Match().BuildSessionScreenSummary(teamId, innings, screen));
-        screen.Show(60, [] {});
+        screen.Show(60, BreakLeadsTo::NextInnings, [] {});
         RunFrame();
         std::vector<std::string> shown{TextOf("summary/teamInfo"), TextOf("summary/scoreInfo")};
         for (const char* row : {"batsman1", "batsman2", "bowler1", "bowler2"}) {

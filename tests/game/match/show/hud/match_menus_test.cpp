@@ -1,14 +1,19 @@
 #include "engine/audio/audio.h"
 #include "engine/host/settings.h"
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "engine/ui/layout.h"
 #include "game/match/play/officials/umpire.h"
 #include "game/match/play/scoring/preference_utility.h"
 #include "game/match/show/audio/menu_audio_manager.h"
+#include "game/match/show/audio/sound_manager.h"
 #include "game/match/show/hud/auto_score_menu.h"
 #include "game/match/show/hud/ball_information_panel.h"
 #include "game/match/show/hud/in_game_offer_handler.h"
+#include "game/match/show/views/over_views.h"
 #include "game/player/platform/my_plugin_manager.h"
+#include "game/records/presentation/audio/sound_switch.h"
+#include "game/screens/home/settings_ui_manager.h"
 #include "support/match_test.h"
 
 namespace game {
@@ -80,10 +85,47 @@ TEST_F(MatchMenus, TheSettingsOpenOverThePauseMenuAndCloseBackToIt) {
     RunFor(1);
     EXPECT_EQ(Time::Now(), pausedAt) << "the match stays frozen";
     Tap("pauseMenu/settings");
+    SettingsUIManager& settings = *FindOfType<SettingsUIManager>();
+    settings.SetHawkEye();
+    EXPECT_FALSE(FindOfType<HawkEyeView>()->IsEnabled());
+    EXPECT_TRUE(FindOfType<WagonWheelView>()->IsEnabled());
+    settings.SetWagonWheel();
+    EXPECT_FALSE(FindOfType<WagonWheelView>()->IsEnabled());
     Tap("PanelSettingsPopup/close");
     EXPECT_EQ(Time::Scale(), 0);
     Tap("resume");
     EXPECT_FLOAT_EQ(Time::Scale(), GameData::DEFAULT_TIME_SCALE);
+}
+
+TEST_F(MatchMenus, TheCrowdPlaysAtTheStoredVolumeAndFollowsTheSliderThroughTheSoundSwitch) {
+    ReachHome();
+    Preferences::SetFloat("PREFS_CROWD_VOL", 0.2f);
+    Begin(5);
+    SoundManager& sounds = *scene.soundManager;
+    for (const SoundType crowd : {SoundType::AudienceNoise, SoundType::AudienceCheerup})
+        EXPECT_FLOAT_EQ(sounds.VolumeOf(crowd), 0.2f);
+    EXPECT_FLOAT_EQ(sounds.VolumeOf(SoundType::Retired), 0.4f) << "the celebrations keep their own";
+    EXPECT_TRUE(sounds.IsPlaying(SoundType::AudienceNoise));
+    Tap("pause");
+    Tap("pauseMenu/settings");
+    Tap("audioTab");
+    const Rect track = OnScreen("crowd")->rect;
+    TapAt({Lerp(track.min.x, track.max.x, 0.9f), track.Center().y});
+    const float chosen = Preferences::GetFloat("PREFS_CROWD_VOL");
+    EXPECT_GT(chosen, 0.7f);
+    for (const SoundType crowd : {SoundType::AudienceNoise, SoundType::AudienceCheerup})
+        EXPECT_FLOAT_EQ(sounds.VolumeOf(crowd), chosen);
+
+    Preferences::SetInt(SOUND_SWITCH_KEY, 0);
+    sounds.SetVolume();
+    EXPECT_EQ(sounds.VolumeOf(SoundType::AudienceNoise), 0);
+    sounds.SetCrowdVolume(0.5f);
+    EXPECT_EQ(sounds.VolumeOf(SoundType::AudienceNoise), 0) << "the switch still silences it";
+    Preferences::SetInt(SOUND_SWITCH_KEY, 1);
+    World::TellPaused(true);
+    EXPECT_EQ(sounds.VolumeOf(SoundType::AudienceNoise), 0);
+    World::TellPaused(false);
+    EXPECT_FLOAT_EQ(sounds.VolumeOf(SoundType::AudienceNoise), 0.5f) << "back from the background";
 }
 
 TEST_F(MatchMenus, RestartBeginsAgainOnAGroundAndExitGoesHome) {

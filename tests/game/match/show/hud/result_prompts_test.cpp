@@ -88,7 +88,7 @@ TEST_F(ResultPrompts, TheOlderRatingNamesWhatItsButtonWouldDoAndWaitsForAStar) {
     Close();
 }
 
-TEST_F(ResultPrompts, TheMatchsEarningsAreShownAndCountedOnFromTheStoredTotals) {
+TEST_F(ResultPrompts, TheMatchsEarningsAreStoredAsTheyAreShownAndCountedIntoTheTopBar) {
     const struct {
         const char* why;
         StatsMenu::Result result;
@@ -113,7 +113,11 @@ TEST_F(ResultPrompts, TheMatchsEarningsAreShownAndCountedOnFromTheStoredTotals) 
         SCOPED_TRACE(c.why);
         StatsMenu& menu = Open(c.result, 0, 1);
         Preferences::SetInt(GameData::S_PREFS_TOTAL_XPS, 340);
+        MyXMLPrefs().SavePrefsCoins(0);
         c.earn(menu);
+        EXPECT_EQ(Preferences::GetInt(GameData::S_PREFS_TOTAL_XPS), 340 + c.points) << "stored as shown";
+        EXPECT_EQ(MyXMLPrefs().GetPrefsCoins(), c.coins);
+        EXPECT_EQ(TextOf("topBar/coins/amount"), "0") << "counted up from the total before the match";
         RunFor(2);
         EXPECT_EQ(TextOf("earnedCoins/amount"), std::to_string(c.coins)) << "the match's own line";
         EXPECT_EQ(TextOf("earnedXp/amount"), "+" + std::to_string(c.points));
@@ -122,6 +126,10 @@ TEST_F(ResultPrompts, TheMatchsEarningsAreShownAndCountedOnFromTheStoredTotals) 
         EXPECT_EQ(TextOf("topBar/xpBar/label"), std::to_string(340 + c.points) + "/700 XP");
         EXPECT_EQ(menu.CoinsEarned(), c.coins);
         EXPECT_EQ(menu.XPsEarned(), c.points);
+        c.earn(menu);
+        EXPECT_EQ(Preferences::GetInt(GameData::S_PREFS_TOTAL_XPS), 340 + c.points)
+            << "shown again, paid once";
+        EXPECT_EQ(MyXMLPrefs().GetPrefsCoins(), c.coins);
         Close();
     }
 }

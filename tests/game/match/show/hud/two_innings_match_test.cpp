@@ -1,5 +1,7 @@
 #include "game/match/play/scoring/preference_utility.h"
+#include "game/match/play/scoring/revised_target.h"
 #include "game/match/show/audio/bgm_manager.h"
+#include "game/match/show/hud/pause_menu.h"
 #include "game/match/show/hud/session_screen.h"
 #include "game/match/show/hud/stats_menu.h"
 #include "game/screens/home/spin_wheel.h"
@@ -34,6 +36,7 @@ TEST_F(TwoInningsMatch, TheSideThatBatsSecondChasesTheFirstTotalAndTheResultScre
     EXPECT_EQ(TextOf("sessionScreen/sessionInfo"), "Innings Break");
     EXPECT_EQ(TextOf("sessionScreen/summary/teamInfo"), first + " - 1st Innings");
     EXPECT_EQ(TextOf("sessionScreen/timeCounter"), "5");
+    EXPECT_EQ(TextOf("sessionScreen/msgBegin"), "NEXT INNINGS IN");
     EXPECT_EQ(TextOf("sessionScreen/msgEnd"), "seconds..");
 
     ASSERT_TRUE(PlayUntil([this] { return Match().GetCurrentInnings() == MatchInnings::Second; }, 10));
@@ -41,6 +44,10 @@ TEST_F(TwoInningsMatch, TheSideThatBatsSecondChasesTheFirstTotalAndTheResultScre
     EXPECT_EQ(Match().IsPlayerTeamBowling(), userBatsFirst);
     EXPECT_EQ(Book().TargetRuns(), firstTotal + 1);
 
+    const int coinsBefore = PreferenceUtility::GetCurrentCoins();
+    const int pointsBefore = Preferences::GetInt(GameData::S_PREFS_TOTAL_XPS);
+    ASSERT_TRUE(PlayUntil([this] { return BreakShown(); }, 300)) << "the chase never came to its break";
+    EXPECT_EQ(TextOf("sessionScreen/msgBegin"), "RESULT IN") << "after the last innings none follows";
     ASSERT_TRUE(PlayUntil([this] { return scene.statsMenu->node->IsActiveSelf(); }, 300))
         << "the chase never reached the result: " << Book().BallsComplete() << " balls, state "
         << static_cast<int>(Match().CurrentState()) << ", status "
@@ -59,11 +66,14 @@ TEST_F(TwoInningsMatch, TheSideThatBatsSecondChasesTheFirstTotalAndTheResultScre
     EXPECT_EQ(TextOf("statsMenu/matchDifficulty"), "MEDIUM");
     EXPECT_EQ(TextOf("statsMenu/team1/name"), second) << "the chasing side comes first";
 
-    const int coinsBefore = PreferenceUtility::GetCurrentCoins();
+    const int coinsAfter = PreferenceUtility::GetCurrentCoins();
+    const int pointsAfter = Preferences::GetInt(GameData::S_PREFS_TOTAL_XPS);
     const int earned = scene.statsMenu->CoinsEarned();
+    EXPECT_EQ(pointsAfter, pointsBefore + scene.statsMenu->XPsEarned()) << "paid as the screen shows them";
+    EXPECT_EQ(coinsAfter, coinsBefore + earned);
     RunFor(2);
-    EXPECT_EQ(TextOf("statsMenu/topBar/coins/amount"), std::to_string(coinsBefore + earned))
-        << "the top bar counts the match's coins in before they are paid";
+    EXPECT_EQ(TextOf("statsMenu/topBar/coins/amount"), std::to_string(coinsAfter))
+        << "the top bar counts the match's coins in";
     const bool lost = scene.statsMenu->CurrentResult() == StatsMenu::Result::Loose;
     ASSERT_EQ(CanTap("PanelGift/closedGift"), !lost) << "a gift after a win or a tie";
     if (!lost) {
@@ -76,10 +86,10 @@ TEST_F(TwoInningsMatch, TheSideThatBatsSecondChasesTheFirstTotalAndTheResultScre
     const int played = Preferences::GetInt("S_MATCHES_PLAYED");
     EXPECT_EQ(CanTap("inGameOffers/close"), (lost ? played - 1 : played) % 3 == 0);
     if (CanTap("inGameOffers/close")) Tap("inGameOffers/close");
-    const int giftCoins = PreferenceUtility::GetCurrentCoins() - coinsBefore;
+    const int giftCoins = PreferenceUtility::GetCurrentCoins() - coinsAfter;
     Tap("statsMenu/home");
-    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), coinsBefore + giftCoins + earned)
-        << "paid once, on leaving";
+    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), coinsAfter + giftCoins) << "leaving pays nothing again";
+    EXPECT_EQ(Preferences::GetInt(GameData::S_PREFS_TOTAL_XPS), pointsAfter);
 }
 
 TEST_F(TwoInningsMatch, TheWayToTheFixturesPutsTheMenuMusicBackOn) {
@@ -117,6 +127,51 @@ TEST_F(CareerMatch, TossesByItselfAndBowlsEveryBallOfBothInningsWithoutAStall) {
     // The longest wait is the card, the toss and the walk-out before the first ball.
     EXPECT_LT(longestWait, 60) << "a ball waited too long";
     EXPECT_EQ(Match().GetCurrentInnings(), MatchInnings::Second);
+}
+
+TEST_F(CareerMatch, ThePauseMenuOffersNoAutoPlay) {
+    ASSERT_TRUE(PlayConfirming(
+        [&] {
+            return Match().CurrentGameStatus() == GameStatus::GameStarted &&
+                   Match().CurrentState() == BallState::Ready && CanTap("hud/matchHud/pause");
+        },
+        120, true));
+    Tap("hud/matchHud/pause");
+    ASSERT_TRUE(OnScreen("pauseMenu/autoScore"));
+    EXPECT_FALSE(CanTap("pauseMenu/autoScore"));
+    EXPECT_TRUE(CanTap("pauseMenu/resume"));
+}
+
+TEST(AutoScoreOffer, IsWithheldByTheFormatACupOfFameSideAndRain) {
+    using namespace GameData;
+    const RainState dry;
+    RainState raining, cloudy, drizzling, cut;
+    raining.isRaining = true;
+    cloudy.isCloudy = true;
+    drizzling.isDrizzling = true;
+    cut.rainProbability = RainState::TARGET_REVISED;
+    const struct {
+        int format;
+        std::string first, second;
+        const RainState& rain;
+        bool offered;
+    } CASES[] = {
+        {QUICK_MATCH, "ODI", "ODI", dry, true},
+        {ASIA_CUP, "ODI", "ODI", drizzling, true},
+        {COF, "ODI", "ODI", dry, false},
+        {CHALLENGES, "ODI", "ODI", dry, false},
+        {MY_CAREER_MATCH, "ODI", "ODI", dry, false},
+        {MULTIPLAYER_SCORE, "ODI", "ODI", dry, false},
+        {QUICK_MATCH, "COF", "ODI", dry, false},
+        {QUICK_MATCH, "ODI", "COF", dry, false},
+        {QUICK_MATCH, "ODI", "ODI", raining, false},
+        {QUICK_MATCH, "ODI", "ODI", cloudy, false},
+        {QUICK_MATCH, "ODI", "ODI", cut, false},
+    };
+    for (const auto& each : CASES) {
+        EXPECT_EQ(MayAutoScore(each.format, each.first, each.second, each.rain), each.offered)
+            << "format " << each.format << ", " << each.first << " against " << each.second;
+    }
 }
 
 }  // namespace

@@ -66,9 +66,10 @@ TEST_F(ChallengeStage, TheChallengeIsSetBeforeTheFirstBallAndPaysForTheRunsItAsk
     EXPECT_FALSE(end->node->Find("failed")->IsActive());
     EXPECT_EQ(TextOf("endChallenge/coins/amount"), "360");
     EXPECT_EQ(TextOf("xps"), "+ 72");
+    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), coins + 360) << "paid as the pop-up shows them";
     RunFor(2);
     EXPECT_EQ(TextOf("challengeTopBar/topBar/coins/amount"), std::to_string(coins + 360))
-        << "the top bar counts the earnings in before they are paid";
+        << "the top bar counts the earnings in";
     const Ref<Node> firstBar = end->node->Root()->Find("challengeTopBar/energy/bar0");
     EXPECT_TRUE(firstBar->IsActiveSelf());
 
@@ -82,7 +83,7 @@ TEST_F(ChallengeStage, TheChallengeIsSetBeforeTheFirstBallAndPaysForTheRunsItAsk
     Tap("energyOk");
     EXPECT_TRUE(end->IsActive());
     Tap("endChallenge/ok");
-    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), coins + 360);
+    EXPECT_EQ(PreferenceUtility::GetCurrentCoins(), coins + 360) << "once";
     EXPECT_FALSE(end->IsActive());
 
     end->SetMessage("Success");

@@ -1,7 +1,9 @@
 // The fielders' stunt table and the trainer that measures it.
 #include "game/match/show/stages/fielder_trainer.h"
+#include "engine/render/renderers.h"
 #include "engine/scene/scenes.h"
 #include "game/match/play/fielding/fielder_stunt_animations_xml.h"
+#include "game/records/scene_names.h"
 #include "support/ui_test.h"
 
 namespace game {
@@ -33,7 +35,24 @@ TEST_F(FielderTrainerScene, MeasuringTheStuntsGivesTheBuiltInTable) {
         EXPECT_NEAR(measured[i].catch_frame_time, builtIn[i].catch_frame_time, FRAME)
             << builtIn[i].animation_name;
     }
-    EXPECT_EQ(TextOf("status").rfind("Saved", 0), 0u) << TextOf("status");
+    // The file's name, without the folder of the profile that holds it.
+    EXPECT_EQ(TextOf("status"),
+              fmt::format("{} stunts measured. Saved fielder_animations.xml", builtIn.size()));
+}
+
+TEST_F(FielderTrainerScene, ItsScreensShowTheGroundsPictureAndTheBackKeyLeavesIt) {
+    Open();
+    EXPECT_TRUE(TextOf("status").starts_with("Measuring ")) << TextOf("status");
+    for (const char* screen : {"ScoreBoard1", "LedBoard2"}) {
+        const std::vector<Ref<SpriteRenderer>> pictures =
+            FindNamed(screen)->GetAllInChildren<SpriteRenderer>();
+        ASSERT_EQ(pictures.size(), 1u) << screen;
+        EXPECT_TRUE(pictures[0]->texture) << screen << " is black";
+    }
+    Scenes::Register(std::string(scenes::LOADING_HOME), [] {});
+    Press(BACK_KEY);
+    RunFor(1);
+    EXPECT_EQ(Scenes::CurrentName(), scenes::LOADING_HOME);
 }
 
 TEST_F(FielderTrainerScene, AStuntMeasuredTwiceKeepsItsFirstPlaceAndLastTime) {

@@ -6,6 +6,7 @@
 #include "game/match/play/players/batsman.h"
 #include "game/match/play/players/batting_side.h"
 #include "game/match/play/players/bowling_attack.h"
+#include "game/match/play/sides/batting/batting_controller.h"
 
 #include "base/log.h"
 
@@ -27,6 +28,18 @@ void AIBattingController::UpdatePredictionResults() {
 void AIBattingController::StartInnings() {
     hasPair = applyPredictionResults = false;
     UpdatePredictionResults();
+}
+
+void AIBattingController::Ready() {
+    if (!scene.match->IsAITeamBatting()) return;
+    Batsman& batsman = *scene.battingController->GetBatsman(StumpLocation::Upper);
+    if (!scene.battingSide->IsSpinBowling()) {
+        batsman.WearHelmet();
+    } else if (batsman.GetProfile().isCaptain) {
+        batsman.WearHat();
+    } else {
+        batsman.WearCap();
+    }
 }
 
 void AIBattingController::BatsmenSelected() {

@@ -15,6 +15,9 @@ class Batsman;
 class AIBattingController final : public Component, public ComputerBatting {
 public:
     void StartInnings();
+    /// Before every ball the computer's batsman at the striker's end dresses for the bowler: a helmet against
+    /// pace; against spin a sun hat for the captain and a cap for anyone else.
+    void Ready();
     /// The batsmen keep the shares they hold until they are given new ones.
     void UpdatePredictionResults();
     void BatsmenSelected();

@@ -281,7 +281,12 @@ void BattingController::Reset() {
     for (const Ref<Batsman>& batsman : Pair()) batsman->Reset();
 }
 
+bool BattingController::IsStreetMatch() const {
+    return scene.match->IsStreetMatch();
+}
+
 void BattingController::Ready() {
+    parts.aiBattingController->Ready();
     if (thisBall.restoreBatsmen || (mode == Mode::StrikerOnly && thisBall.isRunMade)) RestoreBatsmen();
     thisBall = {};
     // A blow on an earlier ball says nothing about where this one strikes him.

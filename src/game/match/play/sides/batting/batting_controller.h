@@ -117,6 +117,7 @@ public:
     bool IsCurrentBatsmanQuotaOver(int id, int runs) const override;
     bool IsFirstBall() const override;
     bool IsChasing() const override;
+    bool IsStreetMatch() const override;
     /// What a well-timed shot is worth, and a guess at what any other one is.
     static int getTargetScore(ActionTime actionTime);
     bool IsOverComplete() const override { return isOverComplete; }

@@ -212,6 +212,43 @@ TEST(ComputerBatting, TheLastBallIsHitForWhatIsNeeded) {
     }
 }
 
+TEST(ComputerBatting, BothRatesDrawTheirWholeRowThenAnswerOneColumn) {
+    // The row's draws come back as 1 to 6, left to right; 99 is the draw after the row.
+    const struct {
+        int format, overs, riskColumn, shameColumn;
+    } CASES[] = {{GameData::TEST, 20, 1, 1},
+                 {1, 2, 2, 2},
+                 {1, 5, 3, 3},
+                 {1, 10, 4, 4},
+                 {1, 20, 5, 5},
+                 {1, 50, 6, 6},
+                 {1, 7, 5, 6}};
+    for (const auto& each : CASES) {
+        for (int difficulty = GameData::DIFF_EASY; difficulty <= GameData::DIFF_HARD; ++difficulty) {
+            base::Random().Script({1, 2, 3, 4, 5, 6, 99});
+            EXPECT_EQ(GetRiskRunRateForTotalOvers(each.format, each.overs, difficulty), each.riskColumn)
+                << each.overs << " overs, difficulty " << difficulty;
+            EXPECT_EQ(base::RandomInt(0, 100), 99);
+            base::Random().Script({1, 2, 3, 4, 5, 6, 99});
+            EXPECT_EQ(GetShameRunRate(each.format, each.overs, difficulty), each.shameColumn)
+                << each.overs << " overs, difficulty " << difficulty;
+            EXPECT_EQ(base::RandomInt(0, 100), 99);
+        }
+    }
+    base::Random().Script({99});
+    EXPECT_EQ(GetRiskRunRateForTotalOvers(1, 20, 4), 0);
+    EXPECT_EQ(base::RandomInt(0, 100), 99);
+}
+
+TEST(ComputerBatting, AHardSideThatMustTakeRisksSkipsOneDrawThenSlogs) {
+    const InningsState slogging{
+        .difficulty = GameData::DIFF_HARD, .ballsRemaining = 12, .runsNeeded = 30, .mustTakeRisks = true};
+    for (const auto& [draw, runs] : {std::pair{51, 4}, {75, 4}, {50, 6}, {76, 6}}) {
+        base::Random().Script({3, double(draw)});
+        EXPECT_EQ(InfluenceRuns(1, slogging), runs) << draw;
+    }
+}
+
 TEST(ComputerBatting, TheShameRateIsDrawnFromItsOwnColumnOfTheDifficulty) {
     const struct {
         int format, overs, difficulty;
