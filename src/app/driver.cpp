@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/render/draw_record.h"
 #include "engine/render/renderer.h"
+#include "engine/render/renderers.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/ui_system.h"
@@ -117,7 +118,7 @@ private:
             {"ball", &Driver::LocateBall},   {"app", &Driver::MinimiseOrRestore},
             {"skip", &Driver::Skip},         {"quit", &Driver::Quit},
             {"draws", &Driver::RecordDraws}, {"frame", &Driver::PlayDrawnFrame},
-            {"sounds", &Driver::ListSounds},
+            {"signs", &Driver::ListSigns},   {"sounds", &Driver::ListSounds},
         };
         for (const auto& [name, command] : COMMANDS) {
             if (name == wanted) return command;
@@ -173,6 +174,14 @@ private:
                             {"spills", widget.spills},
                             {"aboveDim", widget.aboveDim},
                             {"underCamera", widget.underCamera}});
+        }
+    }
+
+    /// What is lettered on the ground for anyone in the stands to read: its boards, its grass.
+    void ListSigns(std::string_view) {
+        Json& list = extras["signs"] = Json::array();
+        for (const Ref<WorldText>& sign : FindAllOfType<WorldText>()) {
+            if (!sign->text.empty()) list.push_back(sign->text);
         }
     }
 

@@ -33,6 +33,10 @@ public:
 
     virtual ~Backend() = default;
 
+    /// The client's check, at the start, that what it needs is in place. Fails with the status when it is
+    /// not.
+    virtual base::Task<> CheckDependencies() = 0;
+
     /// Random, and kept outside the preferences: it outlives a wipe of them.
     virtual const std::string& DeviceId() const = 0;
     /// This device's address for pushes. Known from the start, and the same on every run.

@@ -115,6 +115,47 @@ TEST_F(RenderTest, ADeeperCameraLaysOnlyItsOwnLayersOverThePicture) {
     EXPECT_EQ(ColorAt({7, 0, 0}), colors::RED);
 }
 
+TEST_F(RenderTest, ADeeperCameraLaysOverThePictureAllThatItDrawsAndNothingThatItDrewBefore) {
+    AddSquare({0, 0, 0}, colors::RED, 40);
+    const Ref<MeshRenderer> figure = AddSquare({-6, 0, 0}, colors::GREEN);
+    figure->node->layer = 20;
+    camera->layerMask = 1;
+    const Ref<Camera> overlay = camera->node->Add<Camera>();
+    overlay->clear = Camera::Clear::DepthOnly;
+    overlay->layerMask = 1 << 20;
+    overlay->depth = 1;
+    // Its corners, just inside.
+    for (const Vec3 corner : {Vec3(-7.4f, -1.4f, 0), Vec3(-4.6f, 1.4f, 0)})
+        EXPECT_EQ(ColorAt(corner), colors::GREEN);
+
+    figure->node->SetPosition({6, 0, 0});
+    EXPECT_EQ(ColorAt({-6, 0, 0}), colors::RED) << "where it stood";
+    EXPECT_EQ(ColorAt({7.4f, 1.4f, 0}), colors::GREEN);
+
+    // Half off the picture's edge.
+    const float edge = SCREEN.x / 2 / (camera->WorldToScreen({1, 0, 0}).x - SCREEN.x / 2);
+    figure->node->SetPosition({edge, 0, 0});
+    EXPECT_EQ(ColorAt({edge - 1.4f, -1.4f, 0}), colors::GREEN);
+
+    // A skinned figure, its bone moved away from where the skin lay at rest.
+    figure->node->SetActive(false);
+    WriteSkinnedModel();
+    const Ref<Node> skinned = Instantiate(ModelPath());
+    skinned->SetLayerRecursively(20);
+    FindMaterials(*skinned, "skin").at(0)->tint = colors::GREEN;
+    skinned->Find("bone")->SetLocalPosition({15, 0, 0});
+    EXPECT_EQ(ColorAt({10, 0, 0}), colors::GREEN);
+    EXPECT_EQ(ColorAt({0, 0, 0}), colors::RED);
+    skinned->Destroy();
+    figure->node->SetActive(true);
+
+    // A floor from behind the eye to far ahead.
+    figure->node->SetPose({0, -2, 0}, {90, 0, 0});
+    figure->node->SetLocalScale(Vec3(50));
+    EXPECT_EQ(ColorAt({0, -2, 30}), colors::GREEN);
+    EXPECT_EQ(ColorAt({0, 6, 0}), colors::RED);
+}
+
 TEST_F(RenderTest, ADepthOfFieldSoftensOnlyWhatLiesAwayFromItsFocus) {
     // The left half of the screen, 20 in front of the camera, against an empty sky as far as it reaches.
     AddSquare({-20, 0, 0}, colors::RED, 40);

@@ -104,6 +104,9 @@ TEST_F(OfflineHome, TheModesLeadToTheMatchSetUpAndTheCupsSellOnce) {
     TapOn(home, "ODI Series");
     home.RunUntil([&] { return !home.IsIn("SceneLoadingTeams"); }, "the set-up scene", 10);
     EXPECT_TRUE(home.IsIn("SceneTeamSel_QuickMatch")) << "the series has no set-up screen of its own";
+    // The way back from the older road's screens leads to its own home, not to the live game's.
+    home.PressBack();
+    home.WaitForScene(OFFLINE_HOME, 20);
 
     // Bought for good: a new start refills the wallet but keeps the cup.
     home.Quit();

@@ -196,14 +196,14 @@ TEST_F(OfflineRoad, TheMultiplayerScreenTakesTheLeagueFeeInCoinsOnlyWhileTheWall
         game.Screenshot("offline_multiplayer_tokens");
         game.Tap("tokens/packs/buy");
         EXPECT_TRUE(game.CanTap("tokens/close")) << "the older packs sell nothing";
-        // The back key closes the fee first, though the tokens stand over it, and then the tokens.
-        game.PressBack();
-        game.Run(0.5f);
-        EXPECT_FALSE(game.Find("fee/close"));
-        EXPECT_TRUE(game.CanTap("tokens/close"));
+        // The back key closes the tokens that stand over the fee first, and then the fee.
         game.PressBack();
         game.Run(0.5f);
         EXPECT_FALSE(game.Find("tokens/close"));
+        EXPECT_TRUE(game.CanTap("fee/close"));
+        game.PressBack();
+        game.Run(0.5f);
+        EXPECT_FALSE(game.Find("fee/close"));
         EXPECT_TRUE(game.CanTap("teams/next"));
         // The offline title fills the older wallet the first time.
         game.Quit();

@@ -3,6 +3,7 @@
 
 #include "base/strings.h"
 #include "journeys/roads.h"
+#include "journeys/tour_checks.h"
 #include "journeys/tourist.h"
 
 namespace journeys {
@@ -173,7 +174,7 @@ TEST_F(MenuTour, Home) {
                   [&] { tourist.Visit("records/achievements", "achievements"); });
     tourist.TapAndLook("home/social", "follow");
     for (const char* shown : {"/facebook", "/telegram"}) tourist.ExpectApart(shown, "/version");
-    tourist.Visit("home/league", "league", [&] { tourist.TapAndLook("leagueScreen/help", "league_rules"); });
+    tourist.Visit("home/league", "league", [&] { tourist.Visit("leagueScreen/help", "league_rules"); });
     for (const char* banner : {"home/kitBagOffer", "home/comboOffer", "home/vipPass"}) {
         game.RunUntil([&] { return game.CanTap(banner); }, banner);
         tourist.Look("banner");
@@ -418,6 +419,88 @@ TEST_F(Tour, OfflineHalf) {
     tourist.TapAndLook("eleven/row", "player");
     tourist.TapAndLook("options/customise", "customise");
     tourist.LookAtEverySize("customise");
+}
+
+/// The older road's quick match on a stadium rented for it, from the home's modes to the result and back to
+/// that home: one name for the ground and for each side throughout, whichever ground is drawn.
+TEST_F(Tour, OlderQuickMatch) {
+    Game game(folder / "offline", server.GameOptions({"--scene", "SceneTitle", "--seed", "1"}));
+    Tourist tourist = Of(game);
+    game.Tap("login/guest", 60);
+    StartFromTitle(game);
+    game.Run(1);
+    game.PressBack();
+    tourist.Tap("PanelHome/modes");
+    game.TapOver("ODI Series");
+    game.WaitForScene("SceneTeamSel_QuickMatch", 20);
+    tourist.Tap("teams/next");
+    tourist.Tap("settings/next");
+    game.WaitForScene("SceneStadiumSelection");
+    game.Run(1);
+    game.TapOver("JAIPUR");
+    tourist.Look("unlock_for_good");
+    game.PressBack();
+    game.Run(0.7f);
+    EXPECT_FALSE(game.Find("unlock/no")) << "the back key leaves the offer to unlock for good";
+    tourist.TapAndLook("rent/rentButton", "rent_jaipur");
+    // Rented, the stadium leads on to the squad.
+    tourist.Tap("rent/yes");
+    game.WaitForScene("SceneSquadManagement", 10);
+    tourist.Tap("squad/play");
+    game.WaitForScene(MATCH, 60);
+
+    MatchNames names(game);
+    game.RunUntil(
+        [&] {
+            names.Read();
+            return game.Find("intro/stadium").has_value();
+        },
+        "the versus page", 60);
+    tourist.Look("versus", 0.5f);
+    // A look at the names every so often, with the boards among them, as the match goes by.
+    constexpr int STEPS_BETWEEN_READINGS = 40;
+    Batter batter(game);
+    int steps = 0;
+    PlayUntil(
+        {&batter},
+        [&] {
+            if (++steps % STEPS_BETWEEN_READINGS == 0) names.Read();
+            return batter.HasResult();
+        },
+        "the result");
+    names.ExpectOneEach("the older road's quick match");
+    EXPECT_EQ(names.Ground(), "JAIPUR") << "the stadium rented";
+    game.RunUntil([&] { return game.CanTap("buttons/home") || game.CanTap("buttons/firstHome"); },
+                  "the way home", 30);
+    tourist.Look("result");
+    game.PressBack();
+    game.WaitForScene(OFFLINE_HOME, 30);
+}
+
+/// The older road's pop-ups stacked on each other: the back key closes the one on top, and only that one.
+TEST_F(Tour, OlderPopUps) {
+    Game game(folder / "offline", server.GameOptions({"--scene", "SceneTeamSel_MultiplayerScore"}));
+    Tourist tourist = Of(game);
+    game.Tap("login/guest", 60);
+    game.WaitForScene("SceneTeamSel_MultiplayerScore", 90);
+    tourist.Look("teams");
+    // A wallet that has never held tokens is short of the fee.
+    tourist.Visit("teams/next", "match_fee", [&] { tourist.Visit("fee/play", "not_enough_tokens"); });
+}
+
+/// The trainers of the clips: what they measure and save, told without the machine's folders, and left by
+/// the back key.
+TEST_F(Tour, FielderTrainer) {
+    Game game(folder / "player", {"--scene", "FielderTrainer"});
+    Tourist tourist = Of(game);
+    game.Tap("login/guest", 30);
+    game.WaitForScene("FielderTrainer", 90);
+    tourist.Look("measuring");
+    game.RunUntil([&] { return game.Shows("Saved"); }, "the table saved", 60);
+    tourist.Look("saved");
+    tourist.TapAndLook("measure", "measuring_again");
+    game.PressBack();
+    game.WaitForScene(MENU, 30);
 }
 
 /// The older road's duel against a live opponent, before the wallet holds any token.

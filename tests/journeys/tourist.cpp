@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/strings.h"
+#include "journeys/tour_checks.h"
 #include "journeys/tour_sides_and_counts.h"
 
 namespace journeys {
@@ -110,6 +111,7 @@ void Tourist::Look(std::string_view name, float settlingSeconds) {
     game.Screenshot(fmt::format("tour/{}_{:02}_{}", tour, ++stops, name));
     for (const SeenWidget& widget : game.Widgets()) {
         ExpectNoFigureOverAPopUp(widget, name);
+        ExpectNoFilePath(widget, name);
         if (widget.textSize > 0) {
             EXPECT_GE(widget.textSize, SMALLEST_TEXT)
                 << widget.path << " (\"" << widget.text << "\") is too small to read, in " << name;
@@ -159,6 +161,32 @@ void DragWindow(Game& game, std::string_view from, std::string_view to) {
         const int height = fromHeight + (toHeight - fromHeight) * step / STEPS;
         game.Do(fmt::format("app size {}x{}", width, height));
         game.Run(FRAME);
+    }
+}
+
+/// The paths of what takes a tap beside `opener`, in the panel that holds it: a pop-up's own buttons, when it
+/// stands in one.
+std::vector<std::string> TappableBeside(const std::vector<SeenWidget>& widgets, std::string_view opener) {
+    const auto found = std::ranges::find_if(
+        widgets, [&](const SeenWidget& widget) { return widget.tappable && widget.path.ends_with(opener); });
+    if (found == widgets.end()) return {};
+    const std::string panel = found->path.substr(0, found->path.rfind('/') + 1);
+    std::vector<std::string> paths;
+    for (const SeenWidget& widget : widgets) {
+        // Lists scroll and wrap, and carousels turn their pages, by themselves.
+        const bool moves = base::Contains(widget.path, "[") || base::Contains(widget.path, "/carousel/");
+        if (widget.tappable && widget.path.starts_with(panel) && !moves) paths.push_back(widget.path);
+    }
+    return paths;
+}
+
+/// The back key that left what was opened closed that alone: what lay beneath takes its taps again.
+void ExpectStillThere(const std::vector<SeenWidget>& widgets, const std::vector<std::string>& beneath,
+                      std::string_view name) {
+    for (const std::string& path : beneath) {
+        const auto back = std::ranges::find(widgets, path, &SeenWidget::path);
+        EXPECT_TRUE(back != widgets.end() && back->tappable)
+            << "leaving " << name << " by the back key closed " << path << " beneath it as well";
     }
 }
 
@@ -224,12 +252,15 @@ void Tourist::TapAndLook(std::string_view widget, std::string_view name) {
 }
 
 void Tourist::Visit(std::string_view widget, std::string_view name, const std::function<void()>& inside) {
+    game.Run(TRANSITION_TIME);
+    const std::vector<std::string> beneath = TappableBeside(game.Widgets(), widget);
     TapAndLook(widget, name);
     if (game.CanTap(widget)) game.Fail(fmt::format("{} did not open", name));
     if (inside) inside();
     game.PressBack();
     game.Run(TRANSITION_TIME);
     if (!game.CanTap(widget)) game.Fail(fmt::format("the back key did not leave {}", name));
+    ExpectStillThere(game.Widgets(), beneath, name);
 }
 
 }  // namespace journeys

@@ -15,9 +15,17 @@ struct Switch {
     bool held = false;
     bool pressed = false;
     bool released = false;
+    /// Taken while held: its release is nobody's either.
+    bool hidesRelease = false;
 
     void Feed(bool down) {
-        if (std::exchange(held, down) != down) (down ? pressed : released) = true;
+        if (std::exchange(held, down) == down) return;
+        if (!down && std::exchange(hidesRelease, false)) return;
+        (down ? pressed : released) = true;
+    }
+    void Take() {
+        hidesRelease = held;
+        pressed = released = false;
     }
     void EndFrame() { pressed = released = false; }
 };
@@ -52,6 +60,9 @@ bool Input::WasKeyPressed(Key key) {
 }
 bool Input::WasKeyReleased(Key key) {
     return SwitchOf(key).released;
+}
+void Input::TakeKey(Key key) {
+    SwitchOf(key).Take();
 }
 float Input::AxisValue(Axis axis) {
     return state.axes[static_cast<size_t>(axis)];

@@ -32,6 +32,8 @@ public:
     static bool IsKeyHeld(Key key);
     static bool WasKeyPressed(Key key);
     static bool WasKeyReleased(Key key);
+    /// The press has been answered: nothing else sees it this frame, nor its release when that comes later.
+    static void TakeKey(Key key);
     static float AxisValue(Axis axis);
 
     static Vec2 PointerPosition();

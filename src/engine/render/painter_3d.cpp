@@ -86,7 +86,7 @@ void Painter3D::BeginFrame() {
     meshes.FreeAbandoned();
 }
 
-void Painter3D::Draw(const Camera& camera, FrameStats& stats, const Target& target, bool isPlayed) {
+Painter3D::Box Painter3D::Draw(const Camera& camera, FrameStats& stats, const Target& target, bool isPlayed) {
     LookThrough(camera);
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     glGetIntegerv(GL_SCISSOR_BOX, scissor.data());
@@ -123,13 +123,28 @@ void Painter3D::Draw(const Camera& camera, FrameStats& stats, const Target& targ
         textures.push_back(item.renderer ? item.renderer->material.texture.get() : item.sketch.texture.get());
     Texture::Prepare(textures);
 
+    // Over another camera's picture, nothing is cleared or laid over it but where this one draws: the
+    // figures of a page stand on a small part of the screen.
+    const bool isOver = camera.clear == Camera::Clear::DepthOnly;
+    const Box drawn = isOver ? ReachOfItems(target) : Box{target.min, target.max};
+    if (drawn.IsEmpty()) {
+        items.clear();
+        poses.clear();
+        return drawn;
+    }
     if (choice == Choice::Reuse) {
         keptWorld.Restore(target.color, target.depth, target.min, target.max);
         stats.keptWorldReused = true;
     } else {
         glDepthMask(GL_TRUE);
         glClearColor(background.r, background.g, background.b, background.a);
+        if (isOver) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(drawn.min.x, drawn.min.y, drawn.max.x - drawn.min.x, drawn.max.y - drawn.min.y);
+        }
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+        SetEnabled(GL_SCISSOR_TEST, isScissored);
     }
     glEnable(GL_DEPTH_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -159,6 +174,83 @@ void Painter3D::Draw(const Camera& camera, FrameStats& stats, const Target& targ
     glBindVertexArray(0);
     items.clear();
     poses.clear();
+    return drawn;
+}
+
+Painter3D::Box Painter3D::ReachOfItems(const Target& target) {
+    const Box whole{target.min, target.max};
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Item& item : items) {
+        const std::optional<Bounds> reach = ReachOf(item);
+        if (!reach) return whole;
+        for (int corner = 0; corner < 8; ++corner) {
+            Vec3 point(corner & 1 ? reach->max.x : reach->min.x, corner & 2 ? reach->max.y : reach->min.y,
+                       corner & 4 ? reach->max.z : reach->min.z);
+            // A shadow is its caster flattened onto the ground along the sun's rays.
+            if (item.stage == Stage::Shadow) point -= toSun * point.y / toSun.y;
+            const Vec4 clip = viewProjection * Vec4(point, 1);
+            // What reaches behind the eye may cover any part of the picture.
+            if (clip.w <= 0) return whole;
+            const Vec2 at = Vec2(clip) / clip.w;
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+    }
+    if (items.empty()) return {};
+    // From the picture's edges, -1 to 1, to pixels, with one more all round: a sample at a pixel's edge
+    // is still that pixel's.
+    const Vec2 origin(viewport[0], viewport[1]), size(viewport[2], viewport[3]);
+    const auto pixel = [&](Vec2 at) { return origin + (at * 0.5f + 0.5f) * size; };
+    const glm::ivec2 min = glm::ivec2(glm::floor(pixel(low))) - 1;
+    const glm::ivec2 max = glm::ivec2(glm::ceil(pixel(high))) + 1;
+    return {glm::clamp(min, target.min, target.max), glm::clamp(max, target.min, target.max)};
+}
+
+std::optional<Bounds> Painter3D::ReachOf(const Item& item) {
+    if (item.stage == Stage::Sky) return std::nullopt;
+    if (!item.renderer) {
+        const std::vector<Vertex>& vertices = item.sketch.vertices;
+        Bounds box{vertices.at(0).position, vertices.at(0).position};
+        for (const Vertex& vertex : vertices)
+            box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
+        return box;
+    }
+    const Pose& pose = *item.pose;
+    const Skin* skin = item.renderer->skin.get();
+    if (!skin) {
+        const float radius = meshes.Of(item.renderer->mesh).radius * pose.scale;
+        return Bounds{pose.bones.min - radius, pose.bones.max + radius};
+    }
+    // Each bone moves its vertices rigidly, so a vertex stays as far from the bone's joint as it lay at
+    // rest, times the bone's scale; and a vertex that several bones share lies between where each would put
+    // it. So the box of a ball about each joint, as wide as the farthest of the bone's vertices, holds it.
+    const size_t bones = std::min(skin->restToBone.size(), pose.rows.size() / 3);
+    std::vector<Vec3> joints;
+    for (size_t bone = 0; bone < bones; ++bone)
+        joints.push_back(Vec3(glm::inverse(skin->restToBone[bone])[3]));
+    std::vector<float> farthest(bones, -1);
+    for (const Vertex& vertex : item.renderer->mesh->vertices) {
+        for (size_t i = 0; i < vertex.bones.size(); ++i) {
+            const size_t bone = vertex.bones[i];
+            if (vertex.weights[i] == 0) continue;
+            // A vertex that follows no bone of the pose is not where any joint could tell.
+            if (bone >= bones) return std::nullopt;
+            farthest[bone] = std::max(farthest[bone], glm::distance(vertex.position, joints[bone]));
+        }
+    }
+    std::optional<Bounds> reach;
+    for (size_t bone = 0; bone < bones; ++bone) {
+        if (farthest[bone] < 0) continue;
+        const Vec4* rows = &pose.rows[bone * 3];
+        float scale = 0;
+        for (int column = 0; column < 3; ++column)
+            scale = std::max(scale, glm::length(Vec3(rows[0][column], rows[1][column], rows[2][column])));
+        const Vec4 joint(joints[bone], 1);
+        const Vec3 at(glm::dot(rows[0], joint), glm::dot(rows[1], joint), glm::dot(rows[2], joint));
+        const Bounds ball{at - farthest[bone] * scale, at + farthest[bone] * scale};
+        reach = reach ? Bounds{glm::min(reach->min, ball.min), glm::max(reach->max, ball.max)} : ball;
+    }
+    return reach.value_or(pose.bones);
 }
 
 StillWorldRule::Choice Painter3D::ChooseKeptWorld(const Camera& camera, const Target& target, bool isPlayed) {

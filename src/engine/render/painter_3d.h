@@ -32,9 +32,18 @@ public:
         glm::ivec2 min{0}, max{0};
     };
 
+    /// Pixels of the target, from `min` up to but not including `max`.
+    struct Box {
+        glm::ivec2 min{0}, max{0};
+
+        bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }
+    };
+
     void BeginFrame();
-    /// A played frame is one that the player sees in turn (see `StillWorldRule`).
-    void Draw(const Camera& camera, FrameStats& stats, const Target& target, bool isPlayed);
+    /// A played frame is one that the player sees in turn (see `StillWorldRule`). Gives the pixels that it
+    /// drew: all of the camera's, but for a camera that clears only its depths and so draws over what lies
+    /// below, which gives no more than what it sees may reach, and clears no more than that.
+    Box Draw(const Camera& camera, FrameStats& stats, const Target& target, bool isPlayed);
     /// After a played frame, with the cameras that it drew: what the others kept is let go.
     void EndPlayedFrame(const std::vector<const Camera*>& drawn);
     /// Writes down each call of the frames that follow, and what a plain renderer would draw in their place,
@@ -85,6 +94,11 @@ private:
     /// Marks the items that belong to the world that this still camera keeps, and gives what to do with it.
     StillWorldRule::Choice ChooseKeptWorld(const Camera& camera, const Target& target, bool isPlayed);
     bool CanSee(Vec3 centre, float radius) const;
+    /// The pixels of the target that the items may reach.
+    Box ReachOfItems(const Target& target);
+    /// A box in the world that holds all that the item draws, or nothing for what may reach anywhere, such as
+    /// the sky.
+    std::optional<Bounds> ReachOf(const Item& item);
     const Pose& PoseOf(const MeshRenderer& renderer, const GpuMesh& mesh);
     void Gather(const MeshRenderer& renderer);
     void Gather(const Sketcher& sketcher);

@@ -174,28 +174,32 @@ private:
         glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
         glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
         if (max - min != targets->size) glEnable(GL_SCISSOR_TEST);
-        painter3d.Draw(camera, stats,
-                       {.color = targets->sceneColor,
-                        .depth = targets->sceneDepth,
-                        .size = targets->size,
-                        .samples = targets->samples,
-                        .min = min,
-                        .max = max},
-                       isPlayed);
+        const Painter3D::Box drawn = painter3d.Draw(camera, stats,
+                                                    {.color = targets->sceneColor,
+                                                     .depth = targets->sceneDepth,
+                                                     .size = targets->size,
+                                                     .samples = targets->samples,
+                                                     .min = min,
+                                                     .max = max},
+                                                    isPlayed);
         glDisable(GL_SCISSOR_TEST);
 
         if (camera.clear != Camera::Clear::DepthOnly) {
             if (camera.depthOfField.enabled) return Soften(camera, min, max);
             return Copy(targets->scene, targets->frame.buffer, min, max);
         }
+        if (drawn.IsEmpty()) return;
         if (!targets->overlay) targets->overlay.emplace(targets->size);
         targets->overlayLastUsed = Time::PreciseRealNow();
-        Copy(targets->scene, targets->overlay->buffer, min, max);
+        Copy(targets->scene, targets->overlay->buffer, drawn.min, drawn.max);
         glBindFramebuffer(GL_FRAMEBUFFER, targets->frame.buffer);
         glEnable(GL_BLEND);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(drawn.min.x, drawn.min.y, drawn.max.x - drawn.min.x, drawn.max.y - drawn.min.y);
         glBindTexture(GL_TEXTURE_2D, targets->overlay->color);
         overlayShader.Use();
         glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDisable(GL_SCISSOR_TEST);
         ++stats.drawCalls;
     }
 

@@ -226,6 +226,7 @@ const std::unordered_map<Value, Setter> SETTERS = {
     {"order", [](Node& n, Value v) { if (const auto canvas = n.Get<Canvas>()) canvas->order = int(Number(v)); }},
     {"solid", ReadElsewhere},
     {"dims", ReadElsewhere},
+    {"back", ReadElsewhere},
     {"controller", ReadElsewhere},
 };
 // clang-format on

@@ -319,12 +319,60 @@ private:
     std::string topDimPath;
 };
 
+/// The ways out of a pop-up that the back key takes, the first it holds: its close button, or the answer that
+/// leaves things as they were.
+constexpr std::string_view WAYS_OUT[] = {"close", "cancel", "later", "no"};
+
+/// The way out of the pop-up, unless it has none that takes a tap now, or it lies inside another pop-up.
+Ref<Button> WayOutOf(Node& popUp) {
+    for (std::string_view name : WAYS_OUT) {
+        const Ref<Node> found = popUp.TryFind(name);
+        if (!found || !found->IsActive()) continue;
+        const Ref<Button> button = found->Get<Button>();
+        if (!button || !button->interactable) continue;
+        bool isNested = false;
+        for (Node* up = found->Parent().Get(); up && up != &popUp; up = up->Parent().Get()) {
+            const Widget* widget = Widget::Of(up);
+            isNested |= widget && IsDim(*widget);
+        }
+        if (!isNested) return button;
+    }
+    return nullptr;
+}
+
+/// A press of the back key belongs to the pop-up on top first: it leaves by its way out, and no screen
+/// beneath hears the press. One that only its own choices close (`back="false"`) keeps the press and stays;
+/// one with no way out lets the press go on to its screen, which answers for it.
+void AnswerBackKey() {
+    if (!Input::WasKeyPressed(BACK_KEY)) return;
+    const Ref<Node> top = UiSystem::TopPopUp();
+    if (!top || (UiSystem::isBackKeyAnsweredFor && UiSystem::isBackKeyAnsweredFor(*top))) return;
+    const Widget* dim = Widget::Of(top.Get());
+    const bool isAnsweredOnly = dim && dim->element && dim->element->Value("back") == "false";
+    const Ref<Button> wayOut = isAnsweredOnly ? nullptr : WayOutOf(*top);
+    if (!wayOut && !isAnsweredOnly) return;
+    Input::TakeKey(BACK_KEY);
+    if (wayOut) wayOut->clicked();
+}
+
 }  // namespace
 
 void UiSystem::DispatchInput() {
     static PointerRouter pointer;
     pointer.Dispatch();
     if (const Ref<InputField> field = InputField::Focused()) field->Edit();
+    AnswerBackKey();
+}
+
+Ref<Node> UiSystem::TopPopUp() {
+    ArrangeCanvases();
+    std::vector<std::pair<const Widget*, float>> dims;
+    for (const Canvas* canvas : Canvas::InOrder()) FindDims(*canvas->node, {}, dims);
+    for (const auto& [widget, shown] : dims | std::views::reverse) {
+        const Transition* transition = widget->transition;
+        if (shown > 0 && (!transition || transition->IsOpen())) return widget->node;
+    }
+    return nullptr;
 }
 
 DrawList UiSystem::Paint(int lowestOrder, int highestOrder) {

@@ -47,6 +47,11 @@ public:
     static std::optional<int> CoveringOrder();
 
     static std::vector<WidgetReport> Report();
+    /// The open pop-up drawn over every other, by its dim; null for none.
+    static Ref<Node> TopPopUp();
+    /// Whether a screen answers the back key itself for this pop-up, in an order of its own; the game says.
+    /// Such a pop-up's press goes to its screen.
+    static inline bool (*isBackKeyAnsweredFor)(const Node& popUp) = nullptr;
 };
 
 }  // namespace engine

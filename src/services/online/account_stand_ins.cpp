@@ -1,11 +1,14 @@
 #include "services/online/account_stand_ins.h"
 
 #include "base/bounds.h"
+#include "services/phone/script.h"
 
 namespace services {
 namespace {
 
 using base::Task;
+
+constexpr const char* SCRIPT = "social_login_stand_in";
 
 /// The server lists at most a couple of hundred.
 constexpr size_t MOST_FRIENDS = 500;
@@ -28,6 +31,8 @@ Task<> AccountStandIns::Initialise() {
     // By the time anything is answered, the greeting has settled whether the stored login still holds.
     base::Promise<> promise;
     link.Request(wire::op::SYNC).Then(this, [this, promise](const Task<base::Json>&) {
+        if (ScriptOf(SCRIPT) == Script::FailToInitialise)
+            return promise.Fail("the social network is unavailable");
         initialised = true;
         promise.Complete();
     });

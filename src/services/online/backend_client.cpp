@@ -1,5 +1,7 @@
 #include "services/online/backend_client.h"
 
+#include "engine/host/settings.h"
+
 namespace services {
 
 using base::Json;
@@ -41,6 +43,14 @@ BackendClient::BackendClient(ServerLink& link, Identity& identity, const base::C
     : link(link), identity(identity), clock(clock), pushToken(wire::PushTokenFor(identity.DeviceSecret())) {
     link.opened.Add(this, &BackendClient::Greet);
     link.noticed.Add(this, &BackendClient::OnNotice);
+}
+
+Task<> BackendClient::CheckDependencies() {
+    constexpr const char* AVAILABLE = "available";
+    base::Promise<> promise;
+    const std::string status = engine::Settings::Get("backend_dependencies");
+    status == AVAILABLE ? promise.Complete() : promise.Fail(status);
+    return promise.GetTask();
 }
 
 void BackendClient::Greet() {

@@ -17,6 +17,9 @@ public:
     /// Sends a save that a busy server refused again, once it has had a while to catch up.
     void Update();
 
+    /// As the "backend_dependencies" setting says.
+    base::Task<> CheckDependencies() override;
+
     const std::string& DeviceId() const override { return identity.DeviceId(); }
     const std::string& PushToken() const override { return pushToken; }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/host/application.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui_system.h"
 #include "support/ui_test.h"
 
 namespace engine {
@@ -264,6 +266,50 @@ TEST_F(ControlsTest, APopUpClosesInRealTimeUnlessReopened) {
     RunFor(SETTLING_TIME);
     EXPECT_FALSE(popUp->IsActive());
     EXPECT_TRUE(CanTap("page"));
+}
+
+// Whatever the screens beneath do with the key, the pop-up on top takes it first, and the one that must be
+// answered lets it go on.
+TEST_F(ControlsTest, TheBackKeyLeavesTheTopPopUpByItsWayOutAndNothingElseHearsIt) {
+    const Ref<Node> under = Build(R"(<PopUp id="fee" title="MATCH FEE"/>)", 10);
+    const Ref<Node> over =
+        Build(R"(<PopUp id="tokens" title="NOT ENOUGH TOKENS" close="false"><Button id="no">NO</Button>
+                 </PopUp>)",
+              20);
+    const Ref<Node> answer = Build(R"(<PopUp id="answer" title="NAME" close="false" active="false"/>)", 30);
+    /// What a screen that answers the back key by itself would hear of it.
+    struct Screen final : Component {
+        int heard = 0;
+        void OnUpdate() override {
+            heard += Input::WasKeyPressed(BACK_KEY) + Input::WasKeyReleased(BACK_KEY);
+        }
+    };
+    const Ref<Screen> screen = under->Add<Screen>();
+    RunFor(SETTLING_TIME);
+    const auto press = [&] {
+        Input::FeedKey(BACK_KEY, true);
+        RunFrame();
+        Input::FeedKey(BACK_KEY, false);
+        RunFrame();
+        return screen->heard;
+    };
+    EXPECT_EQ(press(), 0);
+    EXPECT_THAT(log, ElementsAre("no")) << "the top one's answer that leaves things as they were";
+    over->Find("tokens")->SetActive(false);
+    EXPECT_EQ(press(), 0);
+    EXPECT_THAT(log, ElementsAre("no", "close"));
+    answer->Find("answer")->SetActive(true);
+    RunFor(SETTLING_TIME);
+    EXPECT_EQ(press(), 2) << "the screen hears the press and its release";
+    EXPECT_THAT(log, ElementsAre("no", "close")) << "nothing beneath is closed from under it";
+    EXPECT_EQ(UiSystem::TopPopUp(), answer->Find("answer"));
+
+    // One that only its own choices close keeps the press, and stays.
+    const Ref<Node> chooser = Build(R"(<PopUp id="chooser" title="COMMENTARY" back="false"/>)", 40);
+    RunFor(SETTLING_TIME);
+    EXPECT_EQ(press(), 2);
+    EXPECT_THAT(log, ElementsAre("no", "close"));
+    EXPECT_TRUE(chooser->Find("chooser")->IsActive());
 }
 
 }  // namespace

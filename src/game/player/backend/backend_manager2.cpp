@@ -50,10 +50,15 @@ void BackendManager2::InitBackend() {
     if (!services::TheDevice().IsNetworkReachable()) return Loader().ShowNoInternetPanel();
     Loader().SetLoadingBarSlider(0);
     StartRoutineForConnectionTimeOut(START_UP_SECONDS);
-    InitializeBackend();
-    if (const std::string link = std::exchange(TheBackend().launchLink, {}); !link.empty()) {
-        OnDynamicLinkReceived(link);
-    }
+    TheBackend().CheckDependencies().Then(this, [this](const Task<>& check) {
+        // The time-out then ends the attempt.
+        if (!check.Succeeded())
+            return Note("ERROR :Backend dependency issue", Loading_BackendDependencyError);
+        InitializeBackend();
+        if (const std::string link = std::exchange(TheBackend().launchLink, {}); !link.empty()) {
+            OnDynamicLinkReceived(link);
+        }
+    });
 }
 
 void BackendManager2::InitializeBackend() {

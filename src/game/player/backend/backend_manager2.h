@@ -31,6 +31,8 @@ enum class E_EVENT_NAME;
 std::optional<bool> IsOlderVersion(std::string_view version, std::string_view than);
 /// The text between the last "=" of an invitation and the next "/", once it is out of any wrapping link.
 std::string RoomIdInLink(std::string_view link);
+/// Whether a signed-in Apple credential's user replaces the one stored: only where none is, or for another.
+bool ReplacesStoredAppleId(std::string_view stored, std::string_view credentialUser);
 
 class BackendManager2 final : public Component, public SignedInAccount, public StartUpChain {
 public:

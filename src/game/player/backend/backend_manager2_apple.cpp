@@ -21,6 +21,10 @@ std::string GenerateRandomString(size_t length) {
 
 }  // namespace
 
+bool ReplacesStoredAppleId(std::string_view stored, std::string_view credentialUser) {
+    return stored.empty() || (!credentialUser.empty() && credentialUser != stored);
+}
+
 void BackendManager2::SignInWithApple(bool fromSettings) {
     StartRoutine(PerformLoginWithAppleIdAndBackend(fromSettings));
 }
@@ -46,7 +50,8 @@ Routine BackendManager2::PerformLoginWithAppleIdAndBackend(bool fromSettings) {
         co_return Fail(isMove ? "ERROR :sign in with apple error" : "ERROR :signin with apple error",
                        Loading_AppleLoginError);
     }
-    Preferences::SetString(MyPluginManager::AppleId, credential.user);
+    if (ReplacesStoredAppleId(Preferences::GetString(MyPluginManager::AppleId), credential.user))
+        Preferences::SetString(MyPluginManager::AppleId, credential.user);
     Preferences::SetInt(MyPluginManager::isAppleUser, 1);
     Loader().SetLoadingBarSlider(progress::SIGNED_IN);
     // Left logged in, the social account would be checked against this user at the next launch.
@@ -57,7 +62,7 @@ Routine BackendManager2::PerformLoginWithAppleIdAndBackend(bool fromSettings) {
     Report(Loading_35);
 
     if (isMove) co_return co_await ContinueAppleFromSettings();
-    TriggerLoginEventOnce("TriggredAppleLogin", "Apple");
+    TriggerLoginEventOnce(GameData::TRIGGRED_APPLE_LOGIN, "Apple");
     CheckForUserData();
 }
 

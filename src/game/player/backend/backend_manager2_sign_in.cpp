@@ -11,7 +11,9 @@ using namespace chain;
 
 Routine BackendManager2::InitializeFacebook() {
     Report(Loading_6);
-    co_await TheSocialLogin().Initialise();
+    const Task<> started = co_await TheSocialLogin().Initialise();
+    if (!started.Succeeded() || !TheSocialLogin().IsInitialised())
+        co_return Fail("ERROR :Facebook initilaise issue");
     Report(Loading_7);
     isInitCompleted = true;
 
@@ -26,7 +28,7 @@ void BackendManager2::LoginAsGuest() {
     isInitFromGuest = !isInitCompleted;
     if (isInitFromGuest) return InitBackend();
 
-    TriggerLoginEventOnce("TriggredGuestLogin", "Guest");
+    TriggerLoginEventOnce(GameData::TRIGGRED_GUEST_LOGIN, "Guest");
     Loader().SetLoadingBarSlider(progress::SIGNING_IN);
     StartRoutineForConnectionTimeOut();
     Report(Loading_33);

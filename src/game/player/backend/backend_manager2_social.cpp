@@ -175,7 +175,11 @@ Routine BackendManager2::CheckIfFacebookIdIsLinked() {
         SendLogToServer("ERROR :on launch check if facebook id is linked error");
         co_return Fail("ERROR :FB Login On Launch error with database link");
     }
-    if (TextOf(link) != myDeviceId) {
+    // No device at all is another device; a device without a name is a broken record, and the time-out
+    // ends the attempt.
+    const std::string linkedDevice = link.Result().is_null() ? "empty" : TextOf(link);
+    if (linkedDevice.empty()) co_return SendLogToServer("ERROR :FB Login On Launch error with database link");
+    if (linkedDevice != myDeviceId) {
         isLoggedOutDueToOtherFb = true;
         Note("DEBUG :FB Login On Launch : log out from panel", Loading_23);
         co_return Loader().ShowLoggedOutPanel(false);

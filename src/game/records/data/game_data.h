@@ -109,6 +109,8 @@ inline std::string friendsUserId;
 inline int friendsUserProfilePicID = 0;
 inline bool isGamePlay_FTUE = false;
 inline bool isRematch = false;
+/// From the older road's home until the live game's menu opens again, its ways home lead to the older home.
+inline bool isOnOlderRoad = false;
 inline bool isCardPurchaseHappenedBeforeMatch = false;
 inline int TournamentAiWinningValue = 0;
 

@@ -125,6 +125,13 @@ ColorTable WithClubTeams(ColorTable table) {
 }  // namespace
 
 const StadiumTable intl_stadiumsdata = ByStadium(&Stadium::name);
+
+std::string StadiumNameTitle(const std::string& tableName) {
+    constexpr std::pair<std::string_view, std::string_view> SPELT_AS[] = {{"columbo", "colombo"}};
+    const auto spelt =
+        std::ranges::find(SPELT_AS, tableName, &std::pair<std::string_view, std::string_view>::first);
+    return base::ToUpper(spelt == std::end(SPELT_AS) ? tableName : std::string(spelt->second));
+}
 const StadiumTable intl_stadiums_day_skyboxdata = ByStadium(&Stadium::daySky);
 const StadiumTable intl_stadiums_night_skyboxdata = ByStadium(&Stadium::nightSky);
 const StadiumTable intl_stadiums_afternoon_skyboxdata = ByStadium(&Stadium::otherSkies, "_afternoon");
@@ -132,13 +139,8 @@ const StadiumTable intl_stadiums_evening_skyboxdata = ByStadium(&Stadium::otherS
 const StadiumTable intl_stadiums_dusk_skyboxdata = ByStadium(&Stadium::otherSkies, "_dusk");
 
 std::string StadiumTitle(const std::string& stadiumId) {
-    // The table's names key the stadiums' pictures and skies, one of them misspelt.
-    constexpr std::pair<std::string_view, std::string_view> SPELT_AS[] = {{"columbo", "colombo"}};
     const auto name = intl_stadiumsdata.Find(stadiumId);
-    if (!name) return {};
-    const auto spelt =
-        std::ranges::find(SPELT_AS, *name, &std::pair<std::string_view, std::string_view>::first);
-    return base::ToUpper(spelt == std::end(SPELT_AS) ? *name : std::string(spelt->second));
+    return name ? StadiumNameTitle(*name) : std::string();
 }
 
 const ColorTable JerseyTextColors_kvrLive = Nations();

@@ -19,6 +19,9 @@ inline constexpr Color COLOR_ORANGE = Color::FromBytes(255, 153, 51);
 /// By stadium id, in the order of the stadium screens and of the unlock list.
 using StadiumTable = base::OrderedMap<std::string, std::string>;
 extern const StadiumTable intl_stadiumsdata;
+/// A stadium of that table as a player reads its name, in capitals: the table's names key pictures and
+/// skies, one of them misspelt.
+std::string StadiumNameTitle(const std::string& tableName);
 extern const StadiumTable intl_stadiums_day_skyboxdata;
 extern const StadiumTable intl_stadiums_night_skyboxdata;
 extern const StadiumTable intl_stadiums_afternoon_skyboxdata;

@@ -61,6 +61,9 @@ inline constexpr const char* LOGGEDIN_AFTER_FTUE = "isUserLoggedInAferCompleting
 PREFERENCE_KEY(S_CUR_USER_LOGINTYPE);
 PREFERENCE_KEY(S_CUR_PASSWORD);
 PREFERENCE_KEY(S_CUR_USER_CAREERID);
+/// Set once this installation has told the attribution network of its first sign-in of that kind.
+inline constexpr const char* TRIGGRED_GUEST_LOGIN = "TriggredGuestLogin";
+inline constexpr const char* TRIGGRED_APPLE_LOGIN = "TriggredAppleLogin";
 
 // Progress
 PREFERENCE_KEY(S_PREFS_TOTAL_XPS);

@@ -68,8 +68,6 @@ public:
         return Flag(&PrefsState::prefs_iap_subscription_premium_monthly);
     }
     std::string GetPrefsCareerSlot1Value() const { return Flag(&PrefsState::prefs_iap_careerSlot1); }
-    std::string GetPrefsCareerSlot2Value() const { return Flag(&PrefsState::prefs_iap_careerSlot2); }
-    std::string GetPrefsCareerSlot3Value() const { return Flag(&PrefsState::prefs_iap_careerSlot3); }
     std::string GetPrefsCareerSlot4Value() const { return Flag(&PrefsState::prefs_iap_careerSlot4); }
 
 private:

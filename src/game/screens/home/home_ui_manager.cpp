@@ -172,6 +172,7 @@ void HomeUIManager::SetQuality() {
 }
 
 void HomeUIManager::OnStart() {
+    GameData::isOnOlderRoad = true;
     topbarManager->UpdateTopBar();
     if (BGMManager::instance && !BGMManager::instance->isPlaying()) BGMManager::instance->PlayGameIntroLoop();
     Preferences::SetInt(PREFS_HAWK_EYE, 0);

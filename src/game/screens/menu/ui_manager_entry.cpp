@@ -33,19 +33,23 @@ constexpr float LEAGUE_NEWS_DELAY = 0.5f;
 constexpr const char* OLDEST_VERSION = "0.2.3";
 
 /// A new player starts with an empty store, but for what describes the device and its platform account, and
-/// what the player earned on the single-player road, which is this device's and no account's.
+/// what the player earned on the single-player road, which is this device's and no account's. The
+/// attribution network counts an installation's first sign-ins, which have happened.
 void WipePreferences(bool isAppleUser) {
+    constexpr std::array INSTALLATION_KEYS = {"MacFix", GameData::TRIGGRED_GUEST_LOGIN,
+                                              GameData::TRIGGRED_APPLE_LOGIN};
     using Quality = QualitySettingsForGame;
     const int quality = Preferences::GetInt(Quality::QUALITY_KEY, Quality::LOW);
     const int maxOptions = Preferences::GetInt(Quality::MAX_OPTIONS_KEY, Quality::LOW);
-    const bool macFix = Preferences::HasKey("MacFix");
+    std::vector<const char*> kept;
+    std::ranges::copy_if(INSTALLATION_KEYS, std::back_inserter(kept), &Preferences::HasKey);
     const std::string appleName = Preferences::GetString(MyPluginManager::AppleIdName);
     const std::string appleId = isAppleUser ? Preferences::GetString(MyPluginManager::AppleId) : "";
     const int loggedInAfterFtue = Preferences::GetInt(GameData::LOGGEDIN_AFTER_FTUE);
 
     Preferences::DeleteAllBut(GameData::SINGLE_PLAYER_PROGRESS);
 
-    if (macFix) Preferences::SetInt("MacFix", 1);
+    for (const char* key : kept) Preferences::SetInt(key, 1);
     if (!appleName.empty()) Preferences::SetString(MyPluginManager::AppleIdName, appleName);
     if (!appleId.empty()) Preferences::SetString(MyPluginManager::AppleId, appleId);
     if (isAppleUser) Preferences::SetInt(MyPluginManager::isAppleUser, 1);
@@ -62,6 +66,7 @@ void CloseLoader() {
 }  // namespace
 
 void UiManager::OnStart() {
+    GameData::isOnOlderRoad = false;
     CloseLoader();
     if (!Deck().startWithFtue) SetBasicNotifications();
     SetDefaultNotification();

@@ -83,7 +83,7 @@ void StadiumScrollController::InitData() {
     _data.clear();
     for (const auto& [id, name] : intl_stadiumsdata) {
         if (matchFormat == NEWWORLDCUP50 && id != "15" && id != "16") continue;
-        _data.push_back({id, StadiumTitle(id), false, resourcesPath + name});
+        _data.push_back({id, StadiumNameTitle(name), false, resourcesPath + name});
     }
     myScroller->SetSource(this);
     myScroller->ReloadData();
@@ -225,7 +225,8 @@ void SelectStadiumManager::CheckIfCoinsAvailable(const std::string& stadiumId) {
 
 void SelectStadiumManager::ShowUnlockStadiumPopup(const std::string& stadiumId) {
     curUnlockStadiumId = stadiumId;
-    unlockMessage->Set(fmt::format("UNLOCK {} FOR GOOD?", StadiumTitle(stadiumId)));
+    const std::string name = intl_stadiumsdata.contains(stadiumId) ? intl_stadiumsdata.at(stadiumId) : "";
+    unlockMessage->Set(fmt::format("UNLOCK {} FOR GOOD?", StadiumNameTitle(name)));
     PanelUnlockStadiumPopup->SetActive(true);
 }
 

@@ -89,6 +89,7 @@ void AsyncSceneLoader::OnDestroy() {
 }
 
 void SceneLoader::OnStart() {
+    if (levelName == scenes::MAIN_MENU && GameData::isOnOlderRoad) levelName = scenes::HOME;
     Time::SetScale(GameData::DEFAULT_TIME_SCALE);
     PlayMenuMusic(true);
 }

@@ -31,24 +31,29 @@ void SingleCardStorePackManager::OnBind() {
 }
 
 void SingleCardStorePackManager::SetUp(const CardDeal& newDeal) {
+    SetUpCard(newDeal);
+    const bool isMaxedOut = deal.kind == Kind::Cash && deal.copies.count == 0;
+    realMoneyButton->SetActive(deal.kind == Kind::RealMoney);
+    cashButton->SetActive(deal.kind == Kind::Cash && !isMaxedOut);
+    watchVideoButton->SetActive(deal.kind == Kind::WatchVideo);
+    deal.kind == Kind::Cash ? cashButton->SetLabel(std::to_string(deal.copies.cash))
+                            : realMoneyButton->SetLabel(PriceOf(CardDealProduct(deal.position)));
+}
+
+void SingleCardStorePackManager::SetUpCard(const CardDeal& newDeal) {
     deal = newDeal;
     const bool isMaxedOut = deal.kind == Kind::Cash && deal.copies.count == 0;
     tile->SetActive(!isMaxedOut);
-    realMoneyButton->SetActive(deal.kind == Kind::RealMoney);
     oldPrice->SetActive(deal.kind == Kind::RealMoney);
-    cashButton->SetActive(deal.kind == Kind::Cash && !isMaxedOut);
-    watchVideoButton->SetActive(deal.kind == Kind::WatchVideo);
     watchVideoProgressBar->SetActive(deal.kind == Kind::WatchVideo);
 
     if (deal.kind == Kind::Cash) {
         myPlayerCard->SetUpStoreCardOld(deal.owned);
         titleText->Set(isMaxedOut ? "PLAYER MAXED OUT" : fmt::format("ADD x{} CARDS", deal.copies.count));
-        cashButton->SetLabel(std::to_string(deal.copies.cash));
         return;
     }
     myPlayerCard->SetUpStoreCardNew(deal.card);
     titleText->Set("NEW CARD x 1");
-    realMoneyButton->SetLabel(PriceOf(CardDealProduct(deal.position)));
     realMoneyOLDAmountText->Set(PriceOf(CardDealOldPriceProduct(deal.position)));
     watchVideoProgressBar->SetRange(0, static_cast<float>(std::max(deal.videosToUnlock, 1)));
     watchVideoProgressBar->SetValue(static_cast<float>(VideosWatched()));

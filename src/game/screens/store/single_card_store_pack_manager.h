@@ -15,6 +15,8 @@ public:
     SingleCardStorePackManager();
 
     void SetUp(const CardDeal& newDeal);
+    /// The card and what the tile says of it, leaving its buttons as they are: the offer panel sets those.
+    void SetUpCard(const CardDeal& newDeal);
 
 private:
     void OnBind() override;

@@ -101,9 +101,15 @@ void StorePanelManager::BuildShelf() {
     _comboPackDescription->SetActive(section == Section::Combos && isBare);
 }
 
+// Each tile hands its card to the home page's offer panel, which shows them in the same order.
 void StorePanelManager::BuildCards() {
     if (Deck().isStoreClosed) return;
-    for (const CardDeal& deal : CurrentCardDeals()) AddTile<SingleCardStorePackManager>("deal")->SetUp(deal);
+    OfferPanelManager& offers = *UiManager::Find()->popUps->offerPanelManager;
+    offers.ResetMyIndex();
+    for (const CardDeal& deal : CurrentCardDeals()) {
+        AddTile<SingleCardStorePackManager>("deal")->SetUp(deal);
+        offers.GetNextPlayerOfferCard(deal.kind, OfferValue(deal))->SetUpCard(deal);
+    }
 }
 
 void StorePanelManager::BuildKitBags() {

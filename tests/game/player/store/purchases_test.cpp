@@ -9,6 +9,7 @@
 #include "game/records/data/save_file.h"
 #include "game/screens/shell/menu_pages.h"
 #include "game/screens/shell/menu_pop_ups.h"
+#include "game/screens/store/offer_panel_manager.h"
 #include "game/screens/store/starter_pack_handler.h"
 #include "game/screens/store/store_panel_manager.h"
 #include "services/billing.h"
@@ -193,6 +194,30 @@ TEST_F(Purchases, CardDealsSellForVideosMoneyAndThenCash) {
     Touch("storePlayerPopUp/buyWithCash");
     EXPECT_GT(CopiesOf(byMoney.id), JUST_FOUND);
     EXPECT_LT(Deck().Cash, 10'000);
+}
+
+TEST_F(Purchases, TheDealsPanelTakesItsCardsInTurnAndSellsTheLastForCash) {
+    using enum OfferPanelManager::OfferCardType;
+    OfferPanelManager& offers = *Menu().popUps->offerPanelManager;
+    const auto buttons = [](const Ref<SingleCardStorePackManager>& card) {
+        std::string shown;
+        for (const char* button : {"buy", "cash", "video"}) {
+            const Ref<Node> found = card->node->Find(button);
+            if (!found->IsActiveSelf()) continue;
+            shown += fmt::format("{}={} ", button, found->Find<Text>("label")->Value());
+        }
+        return shown;
+    };
+    offers.ResetMyIndex();
+    const Ref<SingleCardStorePackManager> first = offers.GetNextPlayerOfferCard(RealMoney, "1.99 USD");
+    EXPECT_EQ(first->node, At("cardDeals/cards")->Child(0));
+    EXPECT_EQ(buttons(first), "buy=1.99 USD ");
+    EXPECT_EQ(buttons(offers.GetNextPlayerOfferCard(Cash, "0")), "cash=BUY ") << "a maxed-out card";
+    EXPECT_EQ(buttons(offers.GetNextPlayerOfferCard(WatchVideo, "3")), "cash=3 ");
+    EXPECT_EQ(offers.GetNextPlayerOfferCard(Cash, "250"), first);
+    EXPECT_EQ(buttons(first), "cash=250 ");
+    offers.SwitchOffNextPlayerOfferCard();
+    EXPECT_FALSE(At("cardDeals/cards")->Child(1)->IsActiveSelf());
 }
 
 TEST_F(Purchases, AComboOnShowTwiceIsGrantedOnce) {

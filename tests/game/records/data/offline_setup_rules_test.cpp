@@ -75,10 +75,10 @@ TEST(OfflineSetup, AnUnlockTakesTheFirstEmptySlot) {
 }
 
 TEST(OfflineSetup, EveryStadiumIsNamedAsItIsSpelt) {
-    for (const auto& [id, name] : GameData::intl_stadiumsdata) {
-        EXPECT_EQ(GameData::StadiumTitle(id).find("COLUMBO"), std::string::npos) << id;
-        EXPECT_FALSE(GameData::StadiumTitle(id).empty()) << id;
-    }
+    EXPECT_EQ(GameData::StadiumNameTitle("columbo"), "COLOMBO");
+    EXPECT_EQ(GameData::StadiumNameTitle("cape town"), "CAPE TOWN");
+    for (const auto& [id, name] : GameData::intl_stadiumsdata)
+        EXPECT_EQ(GameData::StadiumNameTitle(name).find("COLUMBO"), std::string::npos) << id;
 }
 
 TEST(OfflineSetup, EveryStadiumPlaysOnAGroundAndTheSquadsBackKeyFollowsTheFormat) {

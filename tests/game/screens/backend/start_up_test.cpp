@@ -121,6 +121,10 @@ protected:
         return BackendManager2::GetUserID();
     }
 
+    static int Reported(std::string_view name) {
+        return std::ranges::count(services::ThePhone().analytics.Latest(), name, &services::Report::name);
+    }
+
     static bool IsPlaying() {
         return Scenes::CurrentName() == scenes::MAIN_MENU && !MainLoaderUIManager::Instance->IsShown();
     }
@@ -150,6 +154,15 @@ TEST(Versions, AreComparedNumberByNumber) {
     EXPECT_EQ(IsOlderVersion("1.10.0", "1.9.9"), false);
     EXPECT_EQ(IsOlderVersion("1.4", "1.4.0"), false);
     EXPECT_EQ(IsOlderVersion("1.3.8", "soon"), std::nullopt);
+}
+
+TEST(AppleIds, AStoredOneGivesWayOnlyToAnotherThatIsNotEmpty) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"", "apple-1", true},         {"", "", true},         {"apple-1", "apple-2", true},
+        {"apple-1", "apple-1", false}, {"apple-1", "", false},
+    };
+    for (const auto& [stored, given, replaces] : cases)
+        EXPECT_EQ(ReplacesStoredAppleId(stored, given), replaces) << stored << " / " << given;
 }
 
 TEST(Invitations, NameTheirRoomWrappedOrNot) {
@@ -270,6 +283,33 @@ TEST_F(StartUp, ASilentServerTimesOutAndTheNextLoginFindsEverything) {
     EXPECT_NEAR((BackendManager2::getServerDateTime() - before).TotalSeconds(), 10, 1);
 }
 
+// Neither failure is shown at once: the loader waits, and the time-out's error path ends the attempt.
+TEST_F(StartUp, ABackendThatLacksWhatItNeedsStopsTheStartUpUntilTheTimeOut) {
+    WriteFile(profile / "settings.ini", "backend_dependencies = missing");
+    Launch();
+    EXPECT_EQ(Reported("Loading_BackendDependencyError"), 1);
+    EXPECT_EQ(Reported("Loading_1"), 0);
+    RunFor(25);
+    EXPECT_FALSE(OnScreen("timeOut/panel/body/message"));
+    EXPECT_FALSE(CanTap("login/guest"));
+    RunFor(4);
+    EXPECT_EQ(TextOf("timeOut/panel/body/message"), "Server timeout error, Try logging in again.");
+    TapAndWait("feedback");
+    EXPECT_TRUE(Contains(Admin({"logs"}), "ERROR :Backend dependency issue"));
+}
+
+TEST_F(StartUp, ASocialNetworkThatFailsToStartTakesTheErrorPath) {
+    WriteFile(profile / "settings.ini", "social_login_stand_in = fail_to_initialise");
+    Launch();
+    RunFor(2);
+    EXPECT_EQ(Reported("Loading_6"), 1);
+    EXPECT_EQ(Reported("Loading_7"), 0);
+    EXPECT_EQ(TextOf("timeOut/panel/body/message"), "Server timeout error, Try logging in again.");
+    EXPECT_EQ(Reported("Loading_TimeOutError"), 1);
+    TapAndWait("feedback");
+    EXPECT_TRUE(Contains(Admin({"logs"}), "ERROR :Facebook initilaise issue"));
+}
+
 TEST_F(StartUp, WithoutANetworkItWaitsForTheRetry) {
     WriteFile(profile / "settings.ini", "network = offline");
     Launch();
@@ -329,6 +369,34 @@ TEST_F(StartUp, NeitherGameIsTouchedUntilOneIsChosen) {
     Launch();
     EXPECT_EQ(StoredCoins(account), 900);
     EXPECT_EQ(StoredCoins(guest), 700);
+}
+
+// The link names the device that last signed the account in. One that names none is broken, and stops the
+// launch; one that is gone names some other device, and logs this one out.
+TEST_F(StartUp, ASocialLaunchWithABrokenLinkGoesNoFurtherAndWithNoneLogsOut) {
+    AccountFromOtherDevice();
+    const std::string link = "facebookLink3/" + FacebookController::GetAccessToekn();
+    Quit();
+    Admin({"set", link, "\"\""});
+    Launch(otherDevice);
+    RunFor(30);
+    EXPECT_FALSE(OnScreen("loggedOut/panel/body/message"));
+    EXPECT_FALSE(IsPlaying());
+    RunFor(20);
+    EXPECT_EQ(TextOf("timeOut/panel/body/message"), "Server timeout error, Try logging in again.");
+    TapAndWait("feedback");
+    EXPECT_TRUE(Contains(Admin({"logs"}), "ERROR :FB Login On Launch error with database link"));
+
+    while (CanTap("close")) Tap("close");
+    Tap("timeOut/panel/body/ok");
+    Tap("login/facebook");
+    LogIn("Asha", "signIn");
+    TapAndWait("body/online");
+    ASSERT_TRUE(IsPlaying());
+    Quit();
+    Admin({"set", link, "null"});
+    Launch(otherDevice);
+    EXPECT_EQ(TextOf("loggedOut/panel/body/message"), "You have been logged out from Facebook");
 }
 
 class AccountChoice : public StartUp,

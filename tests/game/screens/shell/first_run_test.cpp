@@ -5,6 +5,7 @@
 #include "game/player/platform/my_plugin_manager.h"
 #include "game/records/data/save_file.h"
 #include "services/backend.h"
+#include "services/phone/phone.h"
 #include "support/menu_test.h"
 
 namespace game {
@@ -85,6 +86,33 @@ TEST_F(FirstRunTest, ThePlayersSinglePlayerProgressOutlivesIt) {
     }
     EXPECT_FALSE(Preferences::HasKey(GameData::MP_OPPO_NAME));
     EXPECT_FALSE(Preferences::HasKey("PREFS_SPL_OFFER_SHOWN"));
+}
+
+// The attribution network hears of an installation's first guest and Apple sign-ins once, whatever comes
+// after.
+TEST_F(FirstRunTest, TheFirstSignInsOfTheInstallationAreToldOnce) {
+    WriteFile(profile / "preferences.json", Json{{GameData::TRIGGRED_APPLE_LOGIN, 1}}.dump());
+    Launch();
+    TapThroughKitBag();
+    EXPECT_TRUE(Preferences::HasKey(GameData::TRIGGRED_GUEST_LOGIN));
+    EXPECT_TRUE(Preferences::HasKey(GameData::TRIGGRED_APPLE_LOGIN));
+
+    // On this run.
+    const auto toldOfGuests = [] {
+        return std::ranges::count_if(
+            services::ThePhone().analytics.Latest(), [](const services::Report& report) {
+                return std::ranges::count(report.parameters,
+                                          std::pair<std::string, std::string>("Login Type", "Guest"));
+            });
+    };
+    ASSERT_EQ(toldOfGuests(), 1);
+    services::TheBackend().SignOut();
+    Launch();
+    ASSERT_TRUE(
+        std::ranges::any_of(services::ThePhone().analytics.Latest(),
+                            [](const services::Report& report) { return report.name == "Loading_33"; }))
+        << "signed in as a guest again";
+    EXPECT_EQ(toldOfGuests(), 0);
 }
 
 TEST_F(FirstRunTest, WhatTheLiveGameGaveOutlivesTheSinglePlayerRoad) {

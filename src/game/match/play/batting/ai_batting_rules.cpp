@@ -4,7 +4,9 @@
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "base/random.h"
 #include "game/match/play/batting/shot_table.h"
@@ -51,52 +53,35 @@ constexpr RateRange Any(float low, float high) {
     return {low, high, false};
 }
 
-/// Format 2, then 2, 5, 10, 20 and 50 overs; any other length takes the 20-over column.
-template <class Rate>
-struct RiskRates {
-    Rate test, twoOvers, fiveOvers, tenOvers, twentyOvers, fiftyOvers;
+/// A row of rates: Test matches (format 2) first, then one column a match length.
+using RateRow = std::array<RateRange, 6>;
+
+/// The match lengths of the columns after the Test column, and the column any other length takes.
+struct RateColumns {
+    std::span<const int> lengths;
+    int otherColumn;
 };
 
-constexpr RiskRates<RateRange> RISK_RATES[] = {
+constexpr int RISK_LENGTHS[] = {2, 5, 10, 20, 50};
+constexpr RateColumns RISK_COLUMNS = {RISK_LENGTHS, 4};  // any other length takes the 20-over column
+constexpr RateRow RISK_RATES[] = {
     {Whole(5, 8), Whole(12, 19), Whole(12, 19), Whole(12, 19), Whole(12, 19), Any(6.5f, 7.5f)},
     {Any(4.5f, 7), Whole(8, 13), Whole(9, 15), Whole(9, 15), Any(8.5f, 17), Any(5.6f, 7.5f)},
     {Whole(4, 7), Any(8.5f, 12.5f), Any(8.5f, 12.5f), Any(8, 14.5f), Any(8, 12), Any(5.5f, 7.5f)},
 };
 
-template <class Rate>
-Rate ColumnFor(const RiskRates<Rate>& rates, int format, int overs) {
-    if (format == GameData::TEST) return rates.test;
-    switch (overs) {
-        case 2: return rates.twoOvers;
-        case 5: return rates.fiveOvers;
-        case 10: return rates.tenOvers;
-        case 50: return rates.fiftyOvers;
-        default: return rates.twentyOvers;
-    }
-}
-
-/// Test matches, then 2, 5, 10 and 20 overs, then any other length.
-template <class Rate>
-struct ShameRates {
-    Rate test, twoOvers, fiveOvers, tenOvers, twentyOvers, otherOvers;
-};
-
-constexpr ShameRates<RateRange> SHAME_RATES[] = {
+constexpr int SHAME_LENGTHS[] = {2, 5, 10, 20};
+constexpr RateColumns SHAME_COLUMNS = {SHAME_LENGTHS, 5};
+constexpr RateRow SHAME_RATES[] = {
     {Whole(1, 2), Any(1, 6), Any(1, 6), Any(1, 6), Any(1, 6), Any(1, 4.5f)},
     {Whole(1, 2), Any(1, 5.5f), Any(1, 5.5f), Whole(1, 5), Whole(1, 5), Whole(1, 4)},
     {Whole(1, 2), Whole(1, 5), Whole(1, 5), Whole(1, 5), Whole(1, 5), Any(1, 4)},
 };
 
-template <class Rate>
-Rate ColumnFor(const ShameRates<Rate>& rates, int format, int overs) {
-    if (format == GameData::TEST) return rates.test;
-    switch (overs) {
-        case 2: return rates.twoOvers;
-        case 5: return rates.fiveOvers;
-        case 10: return rates.tenOvers;
-        case 20: return rates.twentyOvers;
-        default: return rates.otherOvers;
-    }
+int ColumnFor(const RateColumns& columns, int format, int overs) {
+    if (format == GameData::TEST) return 0;
+    const auto found = std::ranges::find(columns.lengths, overs);
+    return found == columns.lengths.end() ? columns.otherColumn : 1 + int(found - columns.lengths.begin());
 }
 
 float Draw(const RateRange& range) {
@@ -105,14 +90,10 @@ float Draw(const RateRange& range) {
 
 // Every column of the row is drawn, left to right, before one is read: the draws that follow in a seeded game
 // do not depend on the match's length.
-RiskRates<float> DrawRow(const RiskRates<RateRange>& row) {
-    return {Draw(row.test),     Draw(row.twoOvers),    Draw(row.fiveOvers),
-            Draw(row.tenOvers), Draw(row.twentyOvers), Draw(row.fiftyOvers)};
-}
-
-ShameRates<float> DrawRow(const ShameRates<RateRange>& row) {
-    return {Draw(row.test),     Draw(row.twoOvers),    Draw(row.fiveOvers),
-            Draw(row.tenOvers), Draw(row.twentyOvers), Draw(row.otherOvers)};
+float DrawFrom(const RateRow& row, const RateColumns& columns, int format, int overs) {
+    std::array<float, std::tuple_size_v<RateRow>> drawn;
+    std::ranges::transform(row, drawn.begin(), Draw);
+    return drawn[ColumnFor(columns, format, overs)];
 }
 
 /// A four on the draws from `firstFour` to 75, else a six.
@@ -167,12 +148,12 @@ float AngleOffTheLine(glm::vec3 pitch, glm::vec3 target, glm::vec3 grabPoint) {
 
 float GetRiskRunRateForTotalOvers(int format, int overs, int difficulty) {
     if (difficulty < GameData::DIFF_EASY || difficulty > GameData::DIFF_HARD) return 0;
-    return ColumnFor(DrawRow(RISK_RATES[difficulty - GameData::DIFF_EASY]), format, overs);
+    return DrawFrom(RISK_RATES[difficulty - GameData::DIFF_EASY], RISK_COLUMNS, format, overs);
 }
 
 float GetShameRunRate(int format, int overs, int difficulty) {
     if (difficulty < GameData::DIFF_EASY || difficulty > GameData::DIFF_HARD) return 0;
-    return ColumnFor(DrawRow(SHAME_RATES[difficulty - GameData::DIFF_EASY]), format, overs);
+    return DrawFrom(SHAME_RATES[difficulty - GameData::DIFF_EASY], SHAME_COLUMNS, format, overs);
 }
 
 int InfluenceRuns(int runs, const InningsState& innings) {

@@ -1,6 +1,12 @@
 #include "game/match/play/fielding/catch_table.h"
 
+#include "engine/host/application.h"
+
 namespace game::CatchTable {
+
+base::Path PlayerCopy(std::string_view file) {
+    return engine::Application::profileFolder / file;
+}
 
 std::string_view RootName(std::string_view text) {
     for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {

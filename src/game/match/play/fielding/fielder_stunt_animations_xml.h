@@ -4,37 +4,19 @@
 #pragma once
 
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "base/files.h"
-#include "base/record.h"
 #include "game/match/play/fielding/catch_table.h"
 
 namespace game::FielderStuntAnimationsXML {
 
 /// The built-in table.
-inline constexpr const char* XML_FILE_NAME = "fielder_animations";
+inline constexpr char XML_FILE_NAME[] = "fielder_animations";
 /// What the trainer writes.
-inline constexpr const char* XML_FILE = "fielder_animations.xml";
+inline constexpr char XML_FILE[] = "fielder_animations.xml";
+inline constexpr char ROOT[] = "fielder_animations";
 
-struct AnimationDetails {
-    using Position = CatchTable::Position;
-
-    struct AnimationInfo {
-        std::string animation_name;
-        float catch_frame_time = 0;
-        Position catch_position;
-        RECORD(animation_info, animation_name, catch_frame_time, catch_position)
-    };
-
-    std::vector<AnimationInfo> animations;
-    RECORD(fielder_animations, animations)
-
-    /// None, and a line in the log, when the file is missing or is no such table.
-    static std::optional<AnimationDetails> Load(const base::Path& file = base::AssetsFolder() / XML_FILE);
-    bool Save(const base::Path& file) const;
-};
+using AnimationDetails = CatchTable::Table<CatchTable::Take, ROOT, XML_FILE>;
 
 /// The built-in table.
 std::optional<AnimationDetails> LoadnimationDetails();

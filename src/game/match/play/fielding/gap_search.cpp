@@ -1,5 +1,7 @@
 #include "game/match/play/fielding/gap_search.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "game/match/play/core/world.h"
 
@@ -15,6 +17,23 @@ constexpr std::pair<float, float> RISKY_SECTORS[] = {
     {RISK_OFFSIDE_SWEEPANGLE_START, RISK_OFFSIDE_SWEEPANGLE_END},
     {DEFENCE_ANGLE_1_START, DEFENCE_ANGLE_1_END},
     {DEFENCE_ANGLE_2_START, DEFENCE_ANGLE_2_END},
+};
+
+/// Where the search for each number of runs through a gap looks, the narrowest gap it takes, and the kind of
+/// shot it plays.
+struct GapWanted {
+    int runs;
+    FieldType type;
+    float minimumGap;
+    GapShotType shotType;
+};
+
+constexpr GapWanted GAPS_WANTED[] = {
+    {6, FieldType::OutField, MIN_PLAYABLE_GAP_6, GapShotType::Loft},
+    {4, FieldType::All, MIN_PLAYABLE_GAP_4, GapShotType::Stroke},
+    {3, FieldType::All, MIN_PLAYABLE_GAP_3, GapShotType::Stroke},
+    {2, FieldType::InField, MIN_PLAYABLE_GAP_2, GapShotType::Stroke},
+    {1, FieldType::InField, MIN_PLAYABLE_GAP_1, GapShotType::Stroke},
 };
 
 bool IsRisky(float angle) {
@@ -121,36 +140,18 @@ GapShot GapSearch::GapSearchFor(BallLength length, FieldType type, float minimum
     return TryGapAnglePlayTypes(length, shotType, Gaps(type, Other()), side, minimumGap);
 }
 
-GapShot GapSearch::CanPlay6(BallLength length) const {
-    GapShot shot = GapSearchFor(length, FieldType::OutField, MIN_PLAYABLE_GAP_6, GapShotType::Loft);
-    if (shot.success) shot.strikeResult = ResultsFor(6);
+GapShot GapSearch::ThroughGap(BallLength length, int runs) const {
+    const GapWanted& wanted = *std::ranges::find(GAPS_WANTED, runs, &GapWanted::runs);
+    GapShot shot = GapSearchFor(length, wanted.type, wanted.minimumGap, wanted.shotType);
+    if (shot.success) shot.strikeResult = ResultThroughGap(runs);
     return shot;
 }
 
 /// A ring of more than five men keeps a four along the ground.
-GapShot GapSearch::CanPlay4(BallLength length) const {
+StrikeResult GapSearch::ResultThroughGap(int runs) const {
     constexpr int CROWDED_RING = 5;
-    GapShot shot = GapSearchFor(length, FieldType::All, MIN_PLAYABLE_GAP_4, GapShotType::Stroke);
-    if (shot.success) shot.strikeResult = profile.InFieldCount() > CROWDED_RING ? bp4_rolling : ResultsFor(4);
-    return shot;
-}
-
-GapShot GapSearch::CanPlay3(BallLength length) const {
-    GapShot shot = GapSearchFor(length, FieldType::All, MIN_PLAYABLE_GAP_3, GapShotType::Stroke);
-    if (shot.success) shot.strikeResult = ResultsFor(3);
-    return shot;
-}
-
-GapShot GapSearch::CanPlay2(BallLength length) const {
-    GapShot shot = GapSearchFor(length, FieldType::InField, MIN_PLAYABLE_GAP_2, GapShotType::Stroke);
-    if (shot.success) shot.strikeResult = ResultsFor(2);
-    return shot;
-}
-
-GapShot GapSearch::CanPlay1(BallLength length) const {
-    GapShot shot = GapSearchFor(length, FieldType::InField, MIN_PLAYABLE_GAP_1, GapShotType::Stroke);
-    if (shot.success) shot.strikeResult = ResultsFor(1);
-    return shot;
+    if (runs == 4 && profile.InFieldCount() > CROWDED_RING) return bp4_rolling;
+    return ResultsFor(runs);
 }
 
 GapShot GapSearch::DirectSearch(BallLength length, FieldType type) const {

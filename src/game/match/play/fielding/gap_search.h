@@ -81,13 +81,13 @@ struct GapSearch {
     /// `influencedRuns` is the runs wanted after the batting side's influence; -99 asks for an edge.
     GapShot GetGapAnglePlayTypes(BallLength length, int influencedRuns) const;
 
-    GapShot CanPlay6(BallLength length) const;
-    GapShot CanPlay4(BallLength length) const;
-    GapShot CanPlay3(BallLength length) const;
+    GapShot CanPlay6(BallLength length) const { return ThroughGap(length, 6); }
+    GapShot CanPlay4(BallLength length) const { return ThroughGap(length, 4); }
+    GapShot CanPlay3(BallLength length) const { return ThroughGap(length, 3); }
     GapShot CanPlay2Direct(BallLength length) const;
-    GapShot CanPlay2(BallLength length) const;
+    GapShot CanPlay2(BallLength length) const { return ThroughGap(length, 2); }
     GapShot CanPlay1Direct(BallLength length) const;
-    GapShot CanPlay1(BallLength length) const;
+    GapShot CanPlay1(BallLength length) const { return ThroughGap(length, 1); }
     /// Reports results for a single, though it plays at the ring.
     GapShot CanPlay0(BallLength length) const;
     GapShot Defend(BallLength length) const;
@@ -106,6 +106,9 @@ private:
     std::vector<FieldGap> Gaps(FieldingProfile::FieldType type, GapSide gapSide) const;
     GapShot GapSearchFor(BallLength length, FieldingProfile::FieldType type, float minimumGap,
                          GapShotType shotType) const;
+    /// The search of the gaps for that many runs, and the result it shows them by.
+    GapShot ThroughGap(BallLength length, int runs) const;
+    StrikeResult ResultThroughGap(int runs) const;
     GapShot DirectSearch(BallLength length, FieldingProfile::FieldType type) const;
     GapShot DefenceShot(BallLength length, StrikeResult result) const;
     StrikeResult ResultsFor(int runsCount) const;

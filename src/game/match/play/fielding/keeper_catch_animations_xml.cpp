@@ -1,23 +1,13 @@
 #include "game/match/play/fielding/keeper_catch_animations_xml.h"
 
-#include "engine/host/application.h"
-
 namespace game::KeeperCatchAnimationsXML {
 
-std::optional<AnimationDetails> AnimationDetails::Load(const base::Path& file) {
-    return CatchTable::Load<AnimationDetails>(file);
-}
-
-bool AnimationDetails::Save(const base::Path& file) const {
-    return CatchTable::Save(*this, file);
-}
-
 base::Path GetFilePath() {
-    return engine::Application::profileFolder / XML_FILE;
+    return CatchTable::PlayerCopy(XML_FILE);
 }
 
 bool SaveAnimationDetails(const AnimationDetails& details) {
-    return details.Save(GetFilePath());
+    return details.SaveToPlayerCopy();
 }
 
 }  // namespace game::KeeperCatchAnimationsXML

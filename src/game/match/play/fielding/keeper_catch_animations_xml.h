@@ -2,9 +2,7 @@
 // serves. The game reads the built-in copy; the keeper trainer writes a new one to the player's data folder.
 #pragma once
 
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "base/files.h"
 #include "base/record.h"
@@ -12,26 +10,16 @@
 
 namespace game::KeeperCatchAnimationsXML {
 
-inline constexpr const char* XML_FILE = "keeper_animations.xml";
+inline constexpr char XML_FILE[] = "keeper_animations.xml";
+inline constexpr char ROOT[] = "keeper_animations";
 
-struct AnimationDetails {
-    using Position = CatchTable::Position;
-
-    struct AnimationInfo {
-        std::string animation_name;
-        float catch_frame_time = 0;
-        Position catch_position;
-        std::string ball_length;
-        RECORD(animation_info, animation_name, catch_frame_time, catch_position, ball_length)
-    };
-
-    std::vector<AnimationInfo> animations;
-    RECORD(keeper_animations, animations)
-
-    /// None, and a line in the log, when the file is missing or is no such table.
-    static std::optional<AnimationDetails> Load(const base::Path& file = base::AssetsFolder() / XML_FILE);
-    bool Save(const base::Path& file) const;
+/// A take, and the length of ball it serves.
+struct AnimationInfo : CatchTable::Take {
+    std::string ball_length;
+    DERIVED_RECORD(animation_info, CatchTable::Take, ball_length)
 };
+
+using AnimationDetails = CatchTable::Table<AnimationInfo, ROOT, XML_FILE>;
 
 /// The table in the player's data folder, where the trainer writes it.
 base::Path GetFilePath();

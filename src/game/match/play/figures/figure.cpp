@@ -115,8 +115,4 @@ ClipMoment Figure::ReleaseOf(std::string_view delivery) {
     return MomentOf(delivery, RELEASE_EVENT);
 }
 
-ClipMoment Figure::CatchOf(std::string_view take) {
-    return MomentOf(take, CONTACT_EVENT);
-}
-
 }  // namespace game

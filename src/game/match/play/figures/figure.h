@@ -75,10 +75,6 @@ public:
 
     // Whole outfits.
 
-    /// The user's kit, with that player's looks, name and number.
-    void DressAsUserBatsman(const Player& player);
-    /// The opponent's kit, likewise.
-    void DressAsOpponentFielder(const Player& player);
     /// For menus, the introduction and the result: that side's kit and its captain's looks.
     void DressAsUser();
     void DressAsOpponent();
@@ -139,7 +135,6 @@ public:
 
     static ClipMoment StrikeOf(std::string_view shot);
     static ClipMoment ReleaseOf(std::string_view delivery);
-    static ClipMoment CatchOf(std::string_view take);
 
 private:
     void Build();

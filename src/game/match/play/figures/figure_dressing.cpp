@@ -196,16 +196,6 @@ Looks Looks::Of(const PlayerCard& card) {
     return {card.faceid, card.hairstyle_id, card.facehair_id, card.haircolor, card.jerseyname};
 }
 
-void Figure::DressAsUserBatsman(const Player& player) {
-    Dress(Kit::OfUser(), Looks::Of(player));
-    SetNameAndNumber(player.jerseyName, player.jerseyNum);
-}
-
-void Figure::DressAsOpponentFielder(const Player& player) {
-    Dress(Kit::OfOpponent(), Looks::Of(player));
-    SetNameAndNumber(player.jerseyName, player.jerseyNum);
-}
-
 void Figure::DressAsUser() {
     const UserPlayerCard* captain =
         UserDeckManager::Instance ? UserDeckManager::Instance->userCaptainCard : nullptr;

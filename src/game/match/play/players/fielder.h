@@ -313,8 +313,6 @@ public:
     // The simpler routines that follow an authored path: the man at its end takes the ball, another backs
     // him up, the keeper or the bowler waits at his stumps.
     void StartPickUp(Ball& ball, BallPath& path, Fielder* backupFielder);
-    void StartBackUp(Ball& ball, BallPath& path, float newRunSpeed);
-    void StartRunToStump(Ball& ball, float runSpeed);
     void SimpleCatchAniation(Ball& ball, const BallPath* path);
     void SimpleCatch(Ball& ball, float waitTime, const BallPath* path);
     void PlaySitAndPickupAnimation();

@@ -50,16 +50,6 @@ void Fielder::StartPickUp(Ball& ball, BallPath& path, Fielder* backupFielder) {
     pickupCoroutine = StartRoutine(PickUpBallCoroutine(ball, path, backupFielder));
 }
 
-void Fielder::StartBackUp(Ball& ball, BallPath& path, float newRunSpeed) {
-    backupCoroutine.Stop();
-    backupCoroutine = StartRoutine(BackUpBallCoroutine(ball, path, newRunSpeed));
-}
-
-void Fielder::StartRunToStump(Ball& ball, float runSpeed) {
-    runToStumpCoroutine.Stop();
-    runToStumpCoroutine = StartRoutine(RunToStumpCoroutine(ball, runSpeed));
-}
-
 Routine Fielder::PickUpBallCoroutine(Ball& ball, BallPath& path, Fielder* backupFielder) {
     const Vec3 target = GroundLocation(path.GetLastWaypointPosition());
     const bool isCatch = path.ballPathType == Type::Catch;

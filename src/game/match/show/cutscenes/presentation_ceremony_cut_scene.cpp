@@ -7,6 +7,7 @@
 #include <span>
 #include <stdexcept>
 #include <utility>
+#include <variant>
 
 #include <fmt/format.h>
 
@@ -111,48 +112,87 @@ SlabShape ReadSlab(StagingTable& table, std::string_view name) {
             .colour = table.Tint(prefix + " colour")};
 }
 
-Props ReadProps(std::string_view text, std::string_view file) {
-    StagingTable table(text, file);
-    Props props;
-    props.cap = ReadSlab(table, "cap");
-    props.hat = ReadSlab(table, "hat");
-    props.cupAt = table.Triple("cup at");
-    props.cupGleam = table.Number("cup gleam");
-    for (const char* cup : CUPS) props.cupColours[cup] = table.Tint(cup);
-
-    props.bikeAt = table.Triple("bike at");
-    props.wheelEnds = table.Numbers("wheel end");
-    props.wheelTurn = table.Triple("wheel turn");
-    props.wheelColour = table.Tint("wheel colour");
+void ReadFigure(StagingTable& table, std::string_view name, float& out) {
+    out = table.Number(name);
+}
+void ReadFigure(StagingTable& table, std::string_view name, int& out) {
+    out = static_cast<int>(table.Number(name));
+}
+void ReadFigure(StagingTable& table, std::string_view name, Vec2& out) {
+    out = table.Pair(name);
+}
+void ReadFigure(StagingTable& table, std::string_view name, Vec3& out) {
+    out = table.Triple(name);
+}
+void ReadFigure(StagingTable& table, std::string_view name, Color& out) {
+    out = table.Tint(name);
+}
+void ReadFigure(StagingTable& table, std::string_view name, std::vector<float>& out) {
+    out = table.Numbers(name);
+}
+void ReadFigure(StagingTable& table, std::string_view name, SlabShape& out) {
+    out = ReadSlab(table, name);
+}
+/// A colour a cup, each under the cup's own name.
+void ReadFigure(StagingTable& table, std::string_view, std::map<std::string, Color>& out) {
+    for (const char* cup : CUPS) out[cup] = table.Tint(cup);
+}
+/// A slab a part of the bike, by the name of its node.
+void ReadFigure(StagingTable& table, std::string_view, std::vector<std::pair<std::string, SlabShape>>& out) {
     for (const auto& [node, name] :
          {std::pair{"Frame", "frame"}, std::pair{"Tank", "tank"}, std::pair{"Seat", "seat"},
           std::pair{"Bars", "bars"}, std::pair{"Fork", "fork"}})
-        props.bikeParts.emplace_back(node, ReadSlab(table, name));
+        out.emplace_back(node, ReadSlab(table, name));
+}
 
-    props.roomAt = table.Triple("room at");
-    props.roomWidth = table.Number("room width");
-    props.roomHeight = table.Number("room height");
-    props.roomBack = table.Number("room back");
-    props.roomFront = table.Number("room front");
-    props.wallColour = table.Tint("wall colour");
-    props.floorColour = table.Tint("floor colour");
-    props.ceilingColour = table.Tint("ceiling colour");
-    props.wallBehind = table.Number("wall behind");
-    props.carpet = ReadSlab(table, "carpet");
-    props.lockers = static_cast<int>(table.Number("lockers"));
-    props.lockerFrom = table.Number("locker from");
-    props.lockerSpacing = table.Number("locker spacing");
-    props.lockerInset = table.Number("locker inset");
-    props.lockerHeight = table.Number("locker height");
-    props.lockerSize = table.Pair("locker size");
-    props.lockerColour = table.Tint("locker colour");
-    props.themeAt = table.Triple("theme at");
-    props.themeSize = table.Pair("theme size");
-    props.themePlainColour = table.Tint("theme plain colour");
-    props.bench = ReadSlab(table, "bench");
-    props.seats = static_cast<int>(table.Number("seats"));
-    props.firstSeat = table.Triple("first seat");
-    props.seatStep = table.Triple("seat step");
+using PropsField = std::variant<float Props::*, int Props::*, Vec2 Props::*, Vec3 Props::*, Color Props::*,
+                                std::vector<float> Props::*, SlabShape Props::*,
+                                std::map<std::string, Color> Props::*,
+                                std::vector<std::pair<std::string, SlabShape>> Props::*>;
+
+/// Every figure of the props under its name in the table, in the table's order.
+const std::pair<const char*, PropsField> PROPS_FIGURES[] = {
+    {"cap", &Props::cap},
+    {"hat", &Props::hat},
+    {"cup at", &Props::cupAt},
+    {"cup gleam", &Props::cupGleam},
+    {"cups", &Props::cupColours},
+    {"bike at", &Props::bikeAt},
+    {"wheel end", &Props::wheelEnds},
+    {"wheel turn", &Props::wheelTurn},
+    {"wheel colour", &Props::wheelColour},
+    {"bike", &Props::bikeParts},
+    {"room at", &Props::roomAt},
+    {"room width", &Props::roomWidth},
+    {"room height", &Props::roomHeight},
+    {"room back", &Props::roomBack},
+    {"room front", &Props::roomFront},
+    {"wall colour", &Props::wallColour},
+    {"floor colour", &Props::floorColour},
+    {"ceiling colour", &Props::ceilingColour},
+    {"wall behind", &Props::wallBehind},
+    {"carpet", &Props::carpet},
+    {"lockers", &Props::lockers},
+    {"locker from", &Props::lockerFrom},
+    {"locker spacing", &Props::lockerSpacing},
+    {"locker inset", &Props::lockerInset},
+    {"locker height", &Props::lockerHeight},
+    {"locker size", &Props::lockerSize},
+    {"locker colour", &Props::lockerColour},
+    {"theme at", &Props::themeAt},
+    {"theme size", &Props::themeSize},
+    {"theme plain colour", &Props::themePlainColour},
+    {"bench", &Props::bench},
+    {"seats", &Props::seats},
+    {"first seat", &Props::firstSeat},
+    {"seat step", &Props::seatStep},
+};
+
+Props ReadProps(std::string_view text, std::string_view file) {
+    StagingTable table(text, file);
+    Props props;
+    for (const auto& [name, field] : PROPS_FIGURES)
+        std::visit([&, name = name](auto member) { ReadFigure(table, name, props.*member); }, field);
     table.Done();
     return props;
 }
