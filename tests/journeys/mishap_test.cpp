@@ -136,7 +136,7 @@ TEST_F(Mishap, AKilledGameComesBackToTheMenuWithItsSave) {
         EXPECT_EQ(StrayDrafts(folder.GetPath(), monkey.GetGame().ProcessId()), std::vector<std::string>());
     }
     ReachHomePage(monkey.GetGame());
-    EXPECT_EQ(monkey.GetGame().TextOf("home/userId"), userId);
+    EXPECT_EQ(UserIdOnHome(monkey.GetGame()), userId);
 }
 
 TEST_F(Mishap, AKilledFirstRunCanBeFinished) {

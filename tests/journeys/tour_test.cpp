@@ -283,8 +283,11 @@ TEST_F(MenuTour, OneOver) {
     game.Run(1);
     if (game.CanTap("message/close")) game.Tap("message/close");
     game.WaitForScene(MATCHMAKING);
-    tourist.Look("opponent", 8);
+    game.RunUntil([&] { return game.Find("opponent/card/name").has_value(); }, "the opponent's card", 20);
+    // Both sides stand over their cards by then.
+    game.Run(1.5f);
     tourist.ExpectSidesInTheirOwnKits("player/card", "opponent/card");
+    tourist.Look("opponent", 0.5f);
     game.WaitForScene(MATCH);
     tourist.Look("introduction", 6);
     game.RunUntil([&] { return game.CanTap("bowlerSelector/ok"); }, "the bowlers");
