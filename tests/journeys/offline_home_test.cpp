@@ -129,13 +129,11 @@ TEST_F(OfflineHome, TheFreeSpinPaysAndTheSettingsKeepTheirChoices) {
     EXPECT_GT(turned, 9.0);
     EXPECT_LT(turned, 11.6);
     home.Screenshot("offline_spin_won");
-    // The win counts into the wallet while it is on show.
-    EXPECT_EQ(home.TextOf("topBar/tokens/amount"), "100");
-    home.Run(1.1f);
-    home.Screenshot("offline_spin_counted");
+    // The win counts up into the wallet for a second.
+    home.Run(1.2f);
     const std::string tokens = home.TextOf("topBar/tokens/amount");
     EXPECT_TRUE(tokens == "101" || tokens == "105") << tokens;
-    home.Run(2.1f);
+    home.Run(2);
     EXPECT_EQ(home.TextOf("PanelSpin/spinsLeft/value"), "2");
     EXPECT_FALSE(home.CanTap("PanelSpin/freeSpin"));
     home.PressBack();

@@ -273,7 +273,7 @@ TEST_F(OfflineRoad, TheQuickMatchLeavesTheLiveRecordAsItWas) {
         EXPECT_FALSE(game.Find("result/player/bag")) << "no room's bag to win";
         EXPECT_FALSE(game.Find("buttons/playAgain")) << "another match from here would be a live one";
         game.Tap("buttons/home");
-        ReachHomePage(game);
+        game.WaitForScene(OFFLINE_HOME, 30);
         game.Run(15);
         game.Quit();
     }

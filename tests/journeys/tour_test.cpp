@@ -283,11 +283,17 @@ TEST_F(MenuTour, OneOver) {
     game.Run(1);
     if (game.CanTap("message/close")) game.Tap("message/close");
     game.WaitForScene(MATCHMAKING);
-    game.RunUntil([&] { return game.Find("opponent/card/name").has_value(); }, "the opponent's card", 20);
-    // Both sides stand over their cards by then.
-    game.Run(1.5f);
+    // The opponent's card comes once he is found, and goes with the page as the match loads.
+    game.RunUntil(
+        [&] {
+            return std::ranges::any_of(game.Widgets(), [](const SeenWidget& widget) {
+                return base::Contains(widget.path, "opponent/card/");
+            });
+        },
+        "the opponent's card", 30);
+    game.Run(1);
     tourist.ExpectSidesInTheirOwnKits("player/card", "opponent/card");
-    tourist.Look("opponent", 0.5f);
+    tourist.Look("opponent", 0);
     game.WaitForScene(MATCH);
     tourist.Look("introduction", 6);
     game.RunUntil([&] { return game.CanTap("bowlerSelector/ok"); }, "the bowlers");

@@ -145,10 +145,10 @@ void ReadFigure(StagingTable& table, std::string_view, std::vector<std::pair<std
         out.emplace_back(node, ReadSlab(table, name));
 }
 
-using PropsField = std::variant<float Props::*, int Props::*, Vec2 Props::*, Vec3 Props::*, Color Props::*,
-                                std::vector<float> Props::*, SlabShape Props::*,
-                                std::map<std::string, Color> Props::*,
-                                std::vector<std::pair<std::string, SlabShape>> Props::*>;
+using PropsField =
+    std::variant<float Props::*, int Props::*, Vec2 Props::*, Vec3 Props::*, Color Props::*,
+                 std::vector<float> Props::*, SlabShape Props::*, std::map<std::string, Color> Props::*,
+                 std::vector<std::pair<std::string, SlabShape>> Props::*>;
 
 /// Every figure of the props under its name in the table, in the table's order.
 const std::pair<const char*, PropsField> PROPS_FIGURES[] = {

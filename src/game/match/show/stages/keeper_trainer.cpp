@@ -99,7 +99,8 @@ void KeeperTrainer::SaveShotPredictions() {
     AnimationDetails table;
     for (const AnimationInfo& take : animationInfo) {
         const Vec3 at = take.catchPoint;
-        table.animations.push_back({{take.animation, take.animationTime, {at.x, at.y, at.z}}, take.ballLength});
+        table.animations.push_back(
+            {{take.animation, take.animationTime, {at.x, at.y, at.z}}, take.ballLength});
     }
     const bool saved = KeeperCatchAnimationsXML::SaveAnimationDetails(table);
     status->SetLiteral(SaveReport(saved, KeeperCatchAnimationsXML::GetFilePath()));
