@@ -38,6 +38,19 @@ protected:
         TapOn(game, name);
     }
 
+    /// From the offline title to the squad of a quick match at Bangalore, every setting as it first stands.
+    static void ReachSquadAtBangalore(Game& game) {
+        ReachQuickMatch(game);
+        game.Tap("teams/next");
+        game.Tap("settings/next");
+        game.WaitForScene(STADIUMS);
+        game.Run(1);
+        TapStadium(game, "BANGALORE");
+        game.Tap("page/next");
+        game.WaitForScene(SQUAD, 10);
+        game.Run(1);
+    }
+
     /// From the squad to the first ball of the match.
     static void PlayToFirstBall(Game& game) {
         game.Tap("squad/play");
@@ -103,15 +116,7 @@ TEST_F(OfflineRoad, AVeteranSetsUpALeagueMatchAndPlaysIt) {
 TEST_F(OfflineRoad, ANewPlayerWithoutCardsFieldsTheChosenSquads) {
     Game game(folder / "new", server.GameOptions({"--scene", std::string(OFFLINE_TITLE)}));
     game.Tap("login/guest", 60);
-    ReachQuickMatch(game);
-    game.Tap("teams/next");
-    game.Tap("settings/next");
-    game.WaitForScene(STADIUMS);
-    game.Run(1);
-    TapStadium(game, "BANGALORE");
-    game.Tap("page/next");
-    game.WaitForScene(SQUAD, 10);
-    game.Run(1);
+    ReachSquadAtBangalore(game);
     PlayToFirstBall(game);
     EXPECT_EQ(game.Do("ui")["faults"], 0);
 }
@@ -119,15 +124,7 @@ TEST_F(OfflineRoad, ANewPlayerWithoutCardsFieldsTheChosenSquads) {
 TEST_F(OfflineRoad, TheCustomisedPlayerStandsInHisSidesShirtLetteredInItsColours) {
     Game game(folder / "shirt", server.GameOptions({"--scene", std::string(OFFLINE_TITLE)}));
     game.Tap("login/guest", 60);
-    ReachQuickMatch(game);
-    game.Tap("teams/next");
-    game.Tap("settings/next");
-    game.WaitForScene(STADIUMS);
-    game.Run(1);
-    TapStadium(game, "BANGALORE");
-    game.Tap("page/next");
-    game.WaitForScene(SQUAD, 10);
-    game.Run(1);
+    ReachSquadAtBangalore(game);
     game.Tap("playerSquad/eleven/row");
     game.Tap("options/customise");
     game.Run(1);
@@ -259,15 +256,7 @@ TEST_F(OfflineRoad, TheQuickMatchLeavesTheLiveRecordAsItWas) {
     std::string theirTrophies;
     {
         Game game(folder / "player", server.GameOptions({"--scene", std::string(OFFLINE_TITLE)}));
-        ReachQuickMatch(game);
-        game.Tap("teams/next");
-        game.Tap("settings/next");
-        game.WaitForScene(STADIUMS);
-        game.Run(1);
-        TapStadium(game, "BANGALORE");
-        game.Tap("page/next");
-        game.WaitForScene(SQUAD, 10);
-        game.Run(1);
+        ReachSquadAtBangalore(game);
         PlayToFirstBall(game);
         Batter batter(game);
         PlayToResult({&batter});
