@@ -11,6 +11,19 @@ namespace {
 
 using namespace base;
 
+/// From the first ball to the result screen, batting as a player does.
+void BatToResult(Game& game) {
+    Batter batter(game);
+    game.RunUntil(
+        [&] {
+            PlayTwoInningsTurn(game);
+            batter.Step(35);
+            return game.Find("statsMenu/info").has_value();
+        },
+        "the result screen", 900);
+    game.Run(3);
+}
+
 class TwoInnings : public testing::Test {
 protected:
     /// At the door, with the guest's first squad.
@@ -197,15 +210,7 @@ TEST_F(TwoInnings, ANewGuestKeepsWhatTheMatchGaveThroughTheLiveGamesFirstRun) {
             "the door", 60);
         game.Tap("content/play");
         // It bats as a player does, so that the result has points to give.
-        Batter batter(game);
-        game.RunUntil(
-            [&] {
-                PlayTwoInningsTurn(game);
-                batter.Step(35);
-                return game.Find("statsMenu/info").has_value();
-            },
-            "the result screen", 900);
-        game.Run(3);
+        BatToResult(game);
         const std::string points = game.TextOf("statsMenu/earnedXp/amount");
         game.Screenshot("two_innings_new_guest_result");
         EXPECT_EQ(points.substr(0, 1), "+");
@@ -237,15 +242,7 @@ TEST_F(TwoInnings, ANewGuestKeepsWhatTheMatchGaveThroughTheLiveGamesFirstRun) {
 void PlayToResult(Game& game, std::string_view difficulty = "MEDIUM") {
     TapOn(game, difficulty);
     game.Tap("content/play");
-    Batter batter(game);
-    game.RunUntil(
-        [&] {
-            PlayTwoInningsTurn(game);
-            batter.Step(35);
-            return game.Find("statsMenu/info").has_value();
-        },
-        "the result screen", 900);
-    game.Run(3);
+    BatToResult(game);
 }
 
 /// The points that the result screen shows as earned.
