@@ -49,6 +49,17 @@ protected:
             ->Add<MeshRenderer>(Square(size), Material{.tint = color, .shading = Shading::Unlit});
     }
 
+    /// A camera over the world's that draws only layer 20, as the figures over a page are drawn; the world's
+    /// camera keeps to layer 0.
+    Ref<Camera> AddFigureCamera(int depth) const {
+        camera->layerMask = 1;
+        const Ref<Camera> overlay = camera->node->Add<Camera>();
+        overlay->clear = Camera::Clear::DepthOnly;
+        overlay->layerMask = 1 << 20;
+        overlay->depth = depth;
+        return overlay;
+    }
+
     Color ColorAt(Vec3 point) const {
         const Vec2 pixel = glm::floor(Vec2(camera->WorldToScreen(point)));
         const std::vector<uint8_t> bytes = Renderer::Capture({pixel, pixel + 1.0f}).pixels;
@@ -135,11 +146,7 @@ TEST_F(RenderTest, AMirroredMeshKeepsItsFrontAndATurnedOneShowsNothing) {
 TEST_F(RenderTest, ADeeperCameraLaysOnlyItsOwnLayersOverThePicture) {
     AddSquare({0, 0, 0}, colors::RED, 20);
     AddSquare({0, 0, 10}, colors::GREEN)->node->layer = 20;
-    camera->layerMask = 1;
-    const Ref<Camera> overlay = camera->node->Add<Camera>();
-    overlay->clear = Camera::Clear::DepthOnly;
-    overlay->layerMask = 1 << 20;
-    overlay->depth = 1;
+    const Ref<Camera> overlay = AddFigureCamera(1);
 
     EXPECT_EQ(ColorAt({0, 0, 0}), colors::GREEN);
     EXPECT_EQ(ColorAt({7, 0, 0}), colors::RED);
@@ -149,11 +156,7 @@ TEST_F(RenderTest, ADeeperCameraLaysOverThePictureAllThatItDrawsAndNothingThatIt
     AddSquare({0, 0, 0}, colors::RED, 40);
     const Ref<MeshRenderer> figure = AddSquare({-6, 0, 0}, colors::GREEN);
     figure->node->layer = 20;
-    camera->layerMask = 1;
-    const Ref<Camera> overlay = camera->node->Add<Camera>();
-    overlay->clear = Camera::Clear::DepthOnly;
-    overlay->layerMask = 1 << 20;
-    overlay->depth = 1;
+    const Ref<Camera> overlay = AddFigureCamera(1);
     // Its corners, just inside.
     for (const Vec3 corner : {Vec3(-7.4f, -1.4f, 0), Vec3(-4.6f, 1.4f, 0)})
         EXPECT_EQ(ColorAt(corner), colors::GREEN);
@@ -188,11 +191,7 @@ TEST_F(RenderTest, ADeeperCameraLaysOverThePictureAllThatItDrawsAndNothingThatIt
 
 TEST_F(RenderTest, FiguresFarApartAreLaidOverThePictureEachInABoxOfItsOwnAndEachPixelOnce) {
     AddSquare({0, 0, 0}, colors::RED, 40);
-    camera->layerMask = 1;
-    const Ref<Camera> overlay = camera->node->Add<Camera>();
-    overlay->clear = Camera::Clear::DepthOnly;
-    overlay->layerMask = 1 << 20;
-    overlay->depth = 1;
+    const Ref<Camera> overlay = AddFigureCamera(1);
     // Two clear squares whose boxes overlap, and one far from both.
     std::vector<Ref<MeshRenderer>> panes;
     for (const float x : {-9.0f, -6.0f}) {
@@ -274,11 +273,7 @@ TEST_F(RenderTest, AFigureOverAPageThatTintsTheWorldStandsUntintedOverTheTintedW
     AddSquare({0, 0, 0}, colors::WHITE, 40);
     const Ref<MeshRenderer> figure = AddSquare({-6, 0, 0}, colors::GREEN);
     figure->node->layer = 20;
-    camera->layerMask = 1;
-    const Ref<Camera> overlay = camera->node->Add<Camera>();
-    overlay->clear = Camera::Clear::DepthOnly;
-    overlay->layerMask = 1 << 20;
-    overlay->depth = 10;
+    const Ref<Camera> overlay = AddFigureCamera(10);
     BuildLayout(R"(<Layout order="5"><Box size="2400 1200" fill="black/50"/></Layout>)");
     BuildLayout(R"(<Layout order="20"><Box x="-1000" size="200" fill="#0000FF"/></Layout>)");
 
