@@ -11,7 +11,25 @@
 namespace engine {
 namespace {
 
-using HostTest = support::EngineTest;
+class HostTest : public support::EngineTest {
+protected:
+    /// A second of a square wave at 400 Hz, of that height.
+    static std::shared_ptr<AudioClip> SquareTone(int16_t height) {
+        auto tone = std::make_shared<AudioClip>();
+        tone->name = "tone";
+        tone->sampleRate = 8000;
+        for (int i = 0; i < tone->sampleRate; ++i)
+            tone->samples.push_back(i % 20 < 10 ? height : int16_t(-height));
+        return tone;
+    }
+
+    /// The loudest sample of the loopback device after a frame, once what it held before has gone out.
+    auto LoudnessAfterAFrame() {
+        RunFrame();
+        AudioMixer::RenderLoopback(0.05f);
+        return std::ranges::max(AudioMixer::RenderLoopback(0.05f));
+    }
+};
 
 TEST_F(HostTest, PreferencesKeepTheirTypesAcrossARestart) {
     Preferences::SetInt("count", 3);
@@ -86,23 +104,16 @@ TEST_F(HostTest, ResourcesStayInsideTheAssets) {
 }
 
 TEST_F(HostTest, SourcesPlayInRealTimeAndTheMixerSilencesThem) {
-    auto tone = std::make_shared<AudioClip>();
-    tone->sampleRate = 8000;
-    for (int i = 0; i < tone->sampleRate; ++i) tone->samples.push_back(i % 20 < 10 ? 8000 : -8000);
-    const auto loudness = [this] {
-        RunFrame();
-        AudioMixer::RenderLoopback(0.05f);
-        return std::ranges::max(AudioMixer::RenderLoopback(0.05f));
-    };
+    const auto tone = SquareTone(8000);
 
     AudioMixer::OpenLoopbackDevice();
     Time::SetScale(0);
     const Ref<AudioSource> source = Node::Create("speaker")->Add<AudioSource>();
     source->pitch = 2;
     source->PlayOneShot(tone);
-    EXPECT_GT(loudness(), 2000);
+    EXPECT_GT(LoudnessAfterAFrame(), 2000);
     AudioMixer::volume = 0;
-    EXPECT_LE(loudness(), 1);
+    EXPECT_LE(LoudnessAfterAFrame(), 1);
     AudioMixer::volume = 1;
     AudioMixer::CloseDevice();
 
@@ -113,27 +124,19 @@ TEST_F(HostTest, SourcesPlayInRealTimeAndTheMixerSilencesThem) {
 }
 
 TEST_F(HostTest, ASourceMayBeLouderThanItsClipButNotTheMasterVolume) {
-    auto tone = std::make_shared<AudioClip>();
-    tone->name = "tone";
-    tone->sampleRate = 8000;
-    for (int i = 0; i < tone->sampleRate; ++i) tone->samples.push_back(i % 20 < 10 ? 2000 : -2000);
-    const auto loudness = [this] {
-        RunFrame();
-        AudioMixer::RenderLoopback(0.05f);
-        return std::ranges::max(AudioMixer::RenderLoopback(0.05f));
-    };
+    const auto tone = SquareTone(2000);
 
     AudioMixer::OpenLoopbackDevice();
     Time::SetScale(0);
     const Ref<AudioSource> source = Node::Create("speaker")->Add<AudioSource>(tone);
     source->loop = true;
     source->Play();
-    const int plain = loudness();
+    const int plain = LoudnessAfterAFrame();
     EXPECT_GT(plain, 1000);
     source->volume = 2;
-    EXPECT_NEAR(loudness(), plain * 2, plain * 0.1);
+    EXPECT_NEAR(LoudnessAfterAFrame(), plain * 2, plain * 0.1);
     source->PlayOneShot(tone, 2);
-    const int both = loudness();
+    const int both = LoudnessAfterAFrame();
     const auto heard = AudioMixer::Voices();
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(heard[0].clip, "tone");
@@ -143,7 +146,7 @@ TEST_F(HostTest, ASourceMayBeLouderThanItsClipButNotTheMasterVolume) {
     EXPECT_FALSE(heard[1].loops);
 
     AudioMixer::volume = 3;
-    EXPECT_NEAR(loudness(), both, plain * 0.1) << "the master volume stops at 1";
+    EXPECT_NEAR(LoudnessAfterAFrame(), both, plain * 0.1) << "the master volume stops at 1";
     AudioMixer::volume = 1;
     AudioMixer::CloseDevice();
 }
