@@ -49,13 +49,7 @@ TEST_F(FirstRunTest, GrantsANamedSquadAndStartsOneOverInTheFirstRoom) {
 // Its clock may start at the first run's look at the home page, before that run grants the squad, which
 // starts the player's record afresh; the pack has not run out for that.
 TEST_F(FirstRunTest, TheStarterPackIsOfferedOnTheHomePageAfterTheFirstRun) {
-    Launch();
-    TapThroughKitBag();
-    Deck().TotalMatches = 1;
-    Deck().startWithFtue = false;
-    Deck().isFtue1_Complete = Deck().isFtueComplete = true;
-    ReenterMenu();
-    CloseGreetings();
+    ReachHome();
     ASSERT_TRUE(CanTap("offerButtons/starter"));
     EXPECT_TRUE(TextOf("offerButtons/starter/time").starts_with("6d : 23h : "))
         << TextOf("offerButtons/starter/time");
