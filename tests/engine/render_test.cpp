@@ -220,6 +220,44 @@ TEST_F(RenderTest, FiguresFarApartAreLaidOverThePictureEachInABoxOfItsOwnAndEach
     EXPECT_EQ(both.drawCalls - one.drawCalls, 2) << "its own call and its own box";
 }
 
+TEST_F(RenderTest, AFigureOverAPageIsDrawnOnlyWithinItsSkinAsItStandsAndAboveThePanelInFrontOfIt) {
+    AddSquare({0, 0, 0}, colors::RED, 40);
+    const Ref<Camera> overlay = AddFigureCamera(1);
+    WriteSkinnedModel();
+    const Ref<Node> skinned = Instantiate(ModelPath());
+    skinned->SetLayerRecursively(20);
+    FindMaterials(*skinned, "skin").at(0)->tint = colors::GREEN;
+    // The skin hangs 5 behind its bone: where it stands is far from all that the bone could reach.
+    skinned->Find("bone")->SetLocalPosition({15, 0, 0});
+    const Vec3 low = camera->WorldToScreen({8, -2, 0}), high = camera->WorldToScreen({12, 2, 0});
+    const auto figureScissor = [] {
+        const DrawRecord record = RecordFrame();
+        const auto last = std::ranges::find_if(record.drawn.rbegin(), record.drawn.rend(),
+                                               [](const DrawRecord::Call& call) { return !call.isFlat; });
+        EXPECT_NE(last, record.drawn.rend());
+        EXPECT_TRUE(last->state.scissorTest);
+        return std::array{last->state.scissor[0], last->state.scissor[1], last->state.scissor[2],
+                          last->state.scissor[3]};
+    };
+    const std::array<int, 4> alone = figureScissor();
+    EXPECT_LE(alone[0], low.x);
+    EXPECT_GE(alone[0] + alone[2], high.x);
+    EXPECT_LE(alone[2], high.x - low.x + 4) << "no wider than the skin, and a pixel all round";
+    EXPECT_EQ(ColorAt({10, 1.5f, 0}), colors::GREEN);
+    EXPECT_EQ(ColorAt({10, -1.5f, 0}), colors::GREEN);
+
+    // A solid panel over the lower half of the screen, as a page's lineup stands in front of its figures.
+    const Ref<Node> panel = BuildLayout(R"(<Layout order="5">
+        <Box at="bottom" size="2400 600" fill="#0000FF"/></Layout>)");
+    const std::array<int, 4> above = figureScissor();
+    EXPECT_GE(above[1], SCREEN.y / 2 - 1) << "nothing under the panel";
+    EXPECT_EQ(above[1] + above[3], alone[1] + alone[3]);
+    EXPECT_EQ(ColorAt({10, 1.5f, 0}), colors::GREEN);
+    EXPECT_EQ(ColorAt({10, -1.5f, 0}), colors::BLUE);
+    panel->Destroy();
+    skinned->Destroy();
+}
+
 TEST_F(RenderTest, ACameraIsDrawnOnlyWhereTheSolidShapesOverItLeaveItOpen) {
     AddSquare({0, 0, 0}, colors::RED, 40);
     const auto cameraCalls = [](bool isPlain = false) {

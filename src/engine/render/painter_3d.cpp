@@ -147,7 +147,23 @@ std::vector<Painter3D::Box> Painter3D::Draw(const Camera& camera, FrameStats& st
         glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
         SetEnabled(GL_SCISSOR_TEST, isScissored);
     }
-    Hide(target);
+    Target within = target;
+    if (isOver && choice == Choice::DrawAll &&
+        std::ranges::all_of(items, [](const Item& item) { return item.strips.empty(); })) {
+        // Nothing drawn outside the boxes cleared could show, so nothing is: neither there nor under the
+        // interface.
+        Box all = drawn.front();
+        for (const Box& box : drawn) all = {glm::min(all.min, box.min), glm::max(all.max, box.max)};
+        std::erase_if(within.hidden, [&](std::array<glm::ivec2, 2>& box) {
+            box = {glm::max(box[0], all.min), glm::min(box[1], all.max)};
+            return glm::any(glm::greaterThanEqual(box[0], box[1]));
+        });
+        scissor = {all.min.x, all.min.y, all.max.x - all.min.x, all.max.y - all.min.y};
+        isScissored = true;
+        glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    Hide(within);
     glEnable(GL_DEPTH_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glPolygonOffset(-1, -4);
@@ -206,23 +222,25 @@ std::vector<Painter3D::Box> Painter3D::ReachOfItems(const Target& target) {
     const auto pixel = [&](Vec2 at) { return origin + (at * 0.5f + 0.5f) * size; };
     std::vector<Box> boxes;
     for (const Item& item : items) {
-        const std::optional<Bounds> reach = ReachOf(item);
+        const std::optional<std::pair<Vec2, Vec2>> reach = ReachOnPicture(item);
         if (!reach) return whole;
-        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-        for (int corner = 0; corner < 8; ++corner) {
-            Vec3 point(corner & 1 ? reach->max.x : reach->min.x, corner & 2 ? reach->max.y : reach->min.y,
-                       corner & 4 ? reach->max.z : reach->min.z);
-            // A shadow is its caster flattened onto the ground along the sun's rays.
-            if (item.stage == Stage::Shadow) point -= toSun * point.y / toSun.y;
-            const Vec4 clip = viewProjection * Vec4(point, 1);
-            // What reaches behind the eye may cover any part of the picture.
-            if (clip.w <= 0) return whole;
-            const Vec2 at = Vec2(clip) / clip.w;
-            low = glm::min(low, at);
-            high = glm::max(high, at);
+        Box box{glm::clamp(glm::ivec2(glm::floor(pixel(reach->first))) - 1, target.min, target.max),
+                glm::clamp(glm::ivec2(glm::ceil(pixel(reach->second))) + 1, target.min, target.max)};
+        // What the interface hides is painted over whatever lies below it, so a box need not reach under
+        // it: a figure's legs stop at the top of the panel in front of them.
+        for (bool isCut = true; isCut && !box.IsEmpty();) {
+            isCut = false;
+            for (const auto& [min, max] : target.hidden) {
+                for (int axis = 0; axis < 2; ++axis) {
+                    const int across = 1 - axis;
+                    if (min[across] > box.min[across] || max[across] < box.max[across]) continue;
+                    if (min[axis] <= box.min[axis] && max[axis] > box.min[axis])
+                        box.min[axis] = max[axis], isCut = true;
+                    if (max[axis] >= box.max[axis] && min[axis] < box.max[axis])
+                        box.max[axis] = min[axis], isCut = true;
+                }
+            }
         }
-        const Box box{glm::clamp(glm::ivec2(glm::floor(pixel(low))) - 1, target.min, target.max),
-                      glm::clamp(glm::ivec2(glm::ceil(pixel(high))) + 1, target.min, target.max)};
         if (!box.IsEmpty()) boxes.push_back(box);
     }
     const auto joined = [](const Box& a, const Box& b) {
@@ -256,51 +274,67 @@ std::vector<Painter3D::Box> Painter3D::ReachOfItems(const Target& target) {
     return boxes;
 }
 
-std::optional<Bounds> Painter3D::ReachOf(const Item& item) {
+std::optional<std::pair<Vec2, Vec2>> Painter3D::ReachOnPicture(const Item& item) {
     if (item.stage == Stage::Sky) return std::nullopt;
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    // As the vertex shader places a point: a shadow is its caster flattened onto the ground along the
+    // sun's rays.
+    const bool isShadow = item.stage == Stage::Shadow;
+    const auto reaches = [&](Vec3 point) {
+        if (isShadow) {
+            const Vec2 ground =
+                Vec2(point.x, point.z) - Vec2(toSun.x, toSun.z) * std::max(0.0f, point.y) / toSun.y;
+            point = {ground.x, 0.03f, ground.y};
+        }
+        const Vec4 clip = viewProjection * Vec4(point, 1);
+        // What reaches behind the eye may cover any part of the picture.
+        if (clip.w <= 0) return false;
+        const Vec2 at = Vec2(clip) / clip.w;
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+        return true;
+    };
+    const auto corners = [&](const Bounds& box) {
+        for (int corner = 0; corner < 8; ++corner) {
+            if (!reaches({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                          corner & 4 ? box.max.z : box.min.z}))
+                return false;
+        }
+        return true;
+    };
+
     if (!item.renderer) {
         const std::vector<Vertex>& vertices = item.sketch.vertices;
         Bounds box{vertices.at(0).position, vertices.at(0).position};
         for (const Vertex& vertex : vertices)
             box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
-        return box;
+        return corners(box) ? std::optional(std::pair(low, high)) : std::nullopt;
     }
     const Pose& pose = *item.pose;
-    const Skin* skin = item.renderer->skin.get();
-    if (!skin) {
+    if (!item.renderer->skin) {
         const float radius = meshes.Of(item.renderer->mesh).radius * pose.scale;
-        return Bounds{pose.bones.min - radius, pose.bones.max + radius};
+        return corners({pose.bones.min - radius, pose.bones.max + radius})
+                   ? std::optional(std::pair(low, high))
+                   : std::nullopt;
     }
-    // Each bone moves its vertices rigidly, so a vertex stays as far from the bone's joint as it lay at
-    // rest, times the bone's scale; and a vertex that several bones share lies between where each would put
-    // it. So the box of a ball about each joint, as wide as the farthest of the bone's vertices, holds it.
-    const size_t bones = std::min(skin->restToBone.size(), pose.rows.size() / 3);
-    std::vector<Vec3> joints;
-    for (size_t bone = 0; bone < bones; ++bone)
-        joints.push_back(Vec3(glm::inverse(skin->restToBone[bone])[3]));
-    std::vector<float> farthest(bones, -1);
+    // A skin is placed vertex by vertex as the vertex shader places it, by the rows of its bones blended by
+    // their weights: a figure's box is the box of its skin as it stands, however its bones lie.
+    const size_t bones = pose.rows.size() / 3;
     for (const Vertex& vertex : item.renderer->mesh->vertices) {
+        std::array<Vec4, 3> rows{};
         for (size_t i = 0; i < vertex.bones.size(); ++i) {
-            const size_t bone = vertex.bones[i];
             if (vertex.weights[i] == 0) continue;
-            // A vertex that follows no bone of the pose is not where any joint could tell.
+            const size_t bone = vertex.bones[i];
             if (bone >= bones) return std::nullopt;
-            farthest[bone] = std::max(farthest[bone], glm::distance(vertex.position, joints[bone]));
+            const float weight = static_cast<float>(vertex.weights[i]) / 255;
+            for (int row = 0; row < 3; ++row) rows[row] += pose.rows[bone * 3 + row] * weight;
         }
+        const Vec4 at(vertex.position, 1);
+        if (!reaches({glm::dot(rows[0], at), glm::dot(rows[1], at), glm::dot(rows[2], at)}))
+            return std::nullopt;
     }
-    std::optional<Bounds> reach;
-    for (size_t bone = 0; bone < bones; ++bone) {
-        if (farthest[bone] < 0) continue;
-        const Vec4* rows = &pose.rows[bone * 3];
-        float scale = 0;
-        for (int column = 0; column < 3; ++column)
-            scale = std::max(scale, glm::length(Vec3(rows[0][column], rows[1][column], rows[2][column])));
-        const Vec4 joint(joints[bone], 1);
-        const Vec3 at(glm::dot(rows[0], joint), glm::dot(rows[1], joint), glm::dot(rows[2], joint));
-        const Bounds ball{at - farthest[bone] * scale, at + farthest[bone] * scale};
-        reach = reach ? Bounds{glm::min(reach->min, ball.min), glm::max(reach->max, ball.max)} : ball;
-    }
-    return reach.value_or(pose.bones);
+    if (low.x > high.x) return std::nullopt;
+    return std::pair(low, high);
 }
 
 StillWorldRule::Choice Painter3D::ChooseKeptWorld(const Camera& camera, const Target& target, bool isPlayed) {

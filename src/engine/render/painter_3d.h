@@ -103,9 +103,9 @@ private:
     /// The pixels of the target that the items may reach, in a few boxes that do not overlap: two figures
     /// apart leave the picture between them alone.
     std::vector<Box> ReachOfItems(const Target& target);
-    /// A box in the world that holds all that the item draws, or nothing for what may reach anywhere, such as
-    /// the sky.
-    std::optional<Bounds> ReachOf(const Item& item);
+    /// The lowest and highest corners, from -1 to 1, of what the item draws on the picture, or nothing for
+    /// what may reach anywhere, such as the sky.
+    std::optional<std::pair<Vec2, Vec2>> ReachOnPicture(const Item& item);
     const Pose& PoseOf(const MeshRenderer& renderer, const GpuMesh& mesh);
     void Gather(const MeshRenderer& renderer);
     void Gather(const Sketcher& sketcher);
