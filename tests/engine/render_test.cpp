@@ -362,6 +362,67 @@ TEST_F(RenderTest, OverlappingShadowsDarkenTheGroundOnce) {
     EXPECT_EQ(ColorAt({-10, 0, 0}), colors::WHITE);
 }
 
+TEST_F(RenderTest, AClearPictureThatLetsNothingThroughIsDrawnAmongTheSolidsAndLooksTheSame) {
+    // A wall before the stands hides them before they are shaded; a picture that lets anything through
+    // stays with the clear things, over the solids.
+    const auto plain = [](uint8_t alpha) {
+        std::vector<uint8_t> pixels(16, 255);
+        pixels[3] = alpha;
+        return Texture::FromBitmap({.width = 2, .height = 2, .pixels = pixels});
+    };
+    struct Case {
+        const char* what;
+        TexturePtr picture;
+        Color color;
+        bool isSolid;
+    };
+    const Case cases[] = {
+        {"opaque", plain(255), colors::BLUE, true},
+        {"a see-through pixel", plain(128), colors::BLUE, false},
+        {"a see-through colour", plain(255), colors::BLUE.WithAlpha(0.5f), false},
+    };
+    const Ref<MeshRenderer> stand = AddSquare({0, 0, 10}, colors::RED, 60);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Ref<Node> wall = Node::Create("wall", {0, 0, 0});
+        const Ref<SpriteRenderer> sprite = wall->Add<SpriteRenderer>(test.picture, Vec2(8));
+        sprite->color = test.color;
+        Renderer::Capture({Vec2(0), Vec2(1)});
+        const DrawRecord record = RecordFrame();
+        const auto isSketch = [](const DrawRecord::Call& call) { return call.indices < 0; };
+        const auto sketch = std::ranges::find_if(record.drawn, isSketch);
+        const auto solid = std::ranges::find_if_not(record.drawn, isSketch);
+        ASSERT_NE(sketch, record.drawn.end());
+        ASSERT_NE(solid, record.drawn.end());
+        EXPECT_EQ(sketch < solid, test.isSolid);
+        EXPECT_EQ(sketch->state.blend, !test.isSolid);
+        EXPECT_EQ(sketch->state.depthMask, test.isSolid);
+        if (test.isSolid) EXPECT_EQ(ColorAt({0, 0, 0}), colors::BLUE);
+        EXPECT_EQ(ColorAt({10, 10, 10}), colors::RED);
+        wall->Destroy();
+    }
+}
+
+TEST_F(RenderTest, AShadowFallsOnAnOpaquePictureLyingOnTheGroundNoMoreThanWhenItWasDrawnClear) {
+    // The picture lies below the height that shadows are lifted to, and was laid over them.
+    camera->node->SetPose({0, 30, 0}, {90, 0, 0});
+    Node::Create("sun")->Add<Light>()->node->SetRotation(Euler(45, 90, 0));
+    AddSquare({0, 0, 0}, colors::WHITE, 100)->node->SetRotation(Euler(90, 0, 0));
+    const Ref<MeshRenderer> caster = AddSquare({0, 10, 0}, colors::WHITE, 4);
+    caster->node->SetRotation(Euler(90, 0, 0));
+    caster->castsShadow = true;
+    const Color shaded = ColorAt({10, 0, 0});
+    ASSERT_LT(shaded.r, 0.7f);
+    const Ref<Node> mat = Node::Create("mat", {10, 0.01f, 0});
+    mat->SetRotation(Euler(90, 0, 0));
+    const TexturePtr plain =
+        Texture::FromBitmap({.width = 2, .height = 2, .pixels = std::vector<uint8_t>(16, 255)});
+    mat->Add<SpriteRenderer>(plain, Vec2(6))->color = colors::GREEN;
+
+    EXPECT_EQ(ColorAt({10, 0, 0}), colors::GREEN);
+    EXPECT_EQ(ColorAt({-10, 0, 0}), colors::WHITE);
+}
+
 TEST_F(RenderTest, ASilhouetteCastsItsShadowInOneDrawCallAndIsNeverSeen) {
     camera->node->SetPose({0, 30, 0}, {90, 0, 0});
     Node::Create("sun")->Add<Light>()->node->SetRotation(Euler(45, 90, 0));

@@ -123,6 +123,7 @@ std::vector<Painter3D::Box> Painter3D::Draw(const Camera& camera, FrameStats& st
     for (const Item& item : items)
         textures.push_back(item.renderer ? item.renderer->material.texture.get() : item.sketch.texture.get());
     Texture::Prepare(textures);
+    DrawOpaqueSketchesAsSolids(choice == Choice::Keep);
 
     // Over another camera's picture, nothing is cleared or laid over it but where this one draws: the
     // figures of a page stand on a small part of the screen.
@@ -176,9 +177,11 @@ std::vector<Painter3D::Box> Painter3D::Draw(const Camera& camera, FrameStats& st
         keptWorld.Keep(target.color, target.depth, target.size, target.samples, target.min, target.max);
     };
     bool isWorldDrawn = choice != Choice::Keep;
+    bool isSketchSolid = false;
     for (const Item& item : items) {
         if (!isWorldDrawn && !item.isKept) isWorldDrawn = (keep(), true);
-        SetDepthAndBlending(item);
+        isSketchSolid = isSketchSolid || item.isLifted;
+        SetDepthAndBlending(item, isSketchSolid);
         stats.triangles += item.renderer ? DrawMesh(item) : DrawSketch(item.sketch);
         stats.drawCalls += std::max<int>(1, static_cast<int>(item.strips.size()));
     }
@@ -193,6 +196,34 @@ std::vector<Painter3D::Box> Painter3D::Draw(const Camera& camera, FrameStats& st
     items.clear();
     poses.clear();
     return drawn;
+}
+
+void Painter3D::DrawOpaqueSketchesAsSolids(bool isWorldFirst) {
+    // A picture that lets nothing through, such as a plain wall in front of the stands, lays its own colour
+    // over whatever is behind it. Drawn among the solids, near to far, it hides that behind it before it is
+    // shaded; its program, and so each of its pixels, stays as it was, and it keeps the clear things' lift
+    // towards the eye, so it wins the same depths.
+    const auto isOpaque = [](const Item& item) {
+        const Sketch& sketch = item.sketch;
+        return !item.renderer && item.stage == Stage::Clear && sketch.blend == Blend::Alpha &&
+               sketch.texture && sketch.texture->IsOpaque() &&
+               std::ranges::all_of(sketch.vertices,
+                                   [](const Vertex& vertex) { return vertex.color[3] == 255; });
+    };
+    bool isAny = false;
+    for (Item& item : items) {
+        if (!isOpaque(item)) continue;
+        item.stage = Stage::Solid;
+        item.rank = -item.rank;
+        item.isLifted = true;
+        isAny = true;
+    }
+    if (!isAny) return;
+    // What the still camera keeps stays first.
+    const auto from = isWorldFirst ? std::ranges::find_if_not(items, &Item::isKept) : items.begin();
+    std::stable_sort(from, items.end(), [](const Item& a, const Item& b) {
+        return std::pair(a.stage, a.rank) < std::pair(b.stage, b.rank);
+    });
 }
 
 void Painter3D::NoteUndrawn(const Camera& camera) {
@@ -686,12 +717,13 @@ void Painter3D::Hide(const Target& target) {
     glStencilMask(~0u);
 }
 
-void Painter3D::SetDepthAndBlending(const Item& item) const {
+void Painter3D::SetDepthAndBlending(const Item& item, bool afterSketchSolid) const {
     const Blend blend = item.renderer ? item.renderer->material.blend : item.sketch.blend;
-    const bool isClear = item.stage == Stage::Shadow || IsClear(blend);
+    const bool isClear = item.stage == Stage::Shadow || (IsClear(blend) && item.stage != Stage::Solid);
+    const bool marksShadowed = afterSketchSolid && item.stage == Stage::Solid;
     SetEnabled(GL_BLEND, isClear);
-    SetEnabled(GL_STENCIL_TEST, item.stage == Stage::Ground || item.stage == Stage::Shadow);
-    SetEnabled(GL_POLYGON_OFFSET_FILL, item.stage >= Stage::Shadow);
+    SetEnabled(GL_STENCIL_TEST, item.stage == Stage::Ground || item.stage == Stage::Shadow || marksShadowed);
+    SetEnabled(GL_POLYGON_OFFSET_FILL, item.stage >= Stage::Shadow || item.isLifted);
     glDepthFunc(item.stage == Stage::Ground ? GL_ALWAYS : GL_LEQUAL);
     glDepthMask(!isClear && item.stage != Stage::Sky);
     if (item.stage == Stage::Ground) {
@@ -703,6 +735,12 @@ void Painter3D::SetDepthAndBlending(const Item& item) const {
         // Each pixel is darkened once, however many limbs shade it.
         glStencilFunc(GL_EQUAL, 0, SHADOW_BIT);
         glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
+        glStencilMask(SHADOW_BIT);
+    } else if (marksShadowed) {
+        // A sketch drawn as a solid would have been laid over the shadows, so none darkens where it shows;
+        // where a solid in front of it shows instead, that solid takes its shadows as it would have.
+        glStencilFunc(GL_ALWAYS, item.isLifted ? SHADOW_BIT : 0, SHADOW_BIT);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
         glStencilMask(SHADOW_BIT);
     }
 }

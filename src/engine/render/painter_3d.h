@@ -1,5 +1,6 @@
 // Draws what one camera sees into the bound frame buffer, which must have depth and stencil.
 // The order is: ground layers, solids from near to far, sky, shadows, then everything clear from far to near.
+// A clear picture that lets nothing through counts as a solid.
 // The ground's solid layers go from the top down, each only where none above it lies, and its clear layers
 // then from the bottom up, so that each pixel is shaded by the layers that show there and no others.
 // The sky and the scenery that reaches far beyond the rest are drawn only where the big solids leave them
@@ -89,6 +90,8 @@ private:
         bool isKept = false;
         /// An occluder that has not moved, and so may cut what the world keeps.
         bool hidesForWorld = false;
+        /// Drawn nearer by the depth that lifts clear things over the solids that they lie on.
+        bool isLifted = false;
         std::vector<int> pieces;
         /// For a solid layer of the ground: those above it, whose cover it is not drawn under.
         std::vector<PlacedMesh> covers;
@@ -116,13 +119,17 @@ private:
     /// occlusion map, with the pieces' own columns, first and last.
     void CutIntoStrips(Item& item, const std::vector<glm::ivec2>& columns,
                        const std::vector<glm::ivec2>& pieceColumns);
+    /// Moves the clear sketches whose pictures let nothing through among the solids, so that what they hide
+    /// is not shaded; those that the still camera keeps stay first.
+    void DrawOpaqueSketchesAsSolids(bool isWorldFirst);
     /// Leaves out the parts of each solid layer of the ground that the solid layers above it cover.
     void LeaveOutCovered();
 
     /// Leaves the hidden boxes of the target nearer than anything, so that what is drawn there is thrown
     /// away before it is shaded.
     void Hide(const Target& target);
-    void SetDepthAndBlending(const Item& item) const;
+    /// `afterSketchSolid`: a clear sketch that lets nothing through has been drawn among the solids so far.
+    void SetDepthAndBlending(const Item& item, bool afterSketchSolid) const;
     /// As a plain renderer would, with no more than the depth test to hide anything.
     static void SetPlainDepthAndBlending(Stage stage, Blend blend);
     Shader& UseShader(const ShaderFeatures& features);
