@@ -75,6 +75,24 @@ protected:
         return record;
     }
 
+    /// Looks down on a white ground under a sun low in the west, and gives a flat square over it, at `at`,
+    /// that casts its shadow there.
+    Ref<MeshRenderer> AddShadowOverTheGround(Vec3 at, Color color = colors::WHITE, float size = 4) const {
+        camera->node->SetPose({0, 30, 0}, {90, 0, 0});
+        if (!FindOfType<Light>()) Node::Create("sun")->Add<Light>()->node->SetRotation(Euler(45, 90, 0));
+        if (!ground) ground = AddFlat({0, 0, 0}, colors::WHITE, 100);
+        const Ref<MeshRenderer> caster = AddFlat(at, color, size);
+        caster->castsShadow = true;
+        return caster;
+    }
+
+    /// Lying flat, facing up.
+    static Ref<MeshRenderer> AddFlat(Vec3 position, Color color, float size) {
+        const Ref<MeshRenderer> square = AddSquare(position, color, size);
+        square->node->SetRotation(Euler(90, 0, 0));
+        return square;
+    }
+
     /// A name of this test's own, since models are shared by path and tests run side by side.
     static std::string ModelPath() {
         return fmt::format("test_{}", testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -90,6 +108,7 @@ protected:
     }
 
     Ref<Camera> camera = Node::Create("camera", {0, 0, -20})->Add<Camera>();
+    mutable Ref<MeshRenderer> ground;
 };
 
 TEST_F(RenderTest, ScreenAndWorldAgreeForBothKindsOfCamera) {
@@ -345,17 +364,9 @@ TEST_F(RenderTest, ADepthOfFieldSoftensOnlyWhatLiesAwayFromItsFocus) {
 }
 
 TEST_F(RenderTest, OverlappingShadowsDarkenTheGroundOnce) {
-    camera->node->SetPose({0, 30, 0}, {90, 0, 0});
-    Node::Create("sun")->Add<Light>()->node->SetRotation(Euler(45, 90, 0));
-    const auto addFlat = [](Vec3 position, float size) {
-        const Ref<MeshRenderer> square = AddSquare(position, colors::WHITE, size);
-        square->node->SetRotation(Euler(90, 0, 0));
-        square->castsShadow = position.y > 0;
-    };
-    addFlat({0, 0, 0}, 100);
-    addFlat({0, 10, 0}, 4);
+    AddShadowOverTheGround({0, 10, 0});
     const Color once = ColorAt({10, 0, 0});
-    addFlat({2, 8, 0}, 4);
+    AddShadowOverTheGround({2, 8, 0});
 
     EXPECT_LT(once.r, 0.7f);
     EXPECT_EQ(ColorAt({10, 0, 0}), once);
@@ -405,12 +416,7 @@ TEST_F(RenderTest, AClearPictureThatLetsNothingThroughIsDrawnAmongTheSolidsAndLo
 
 TEST_F(RenderTest, AShadowFallsOnAnOpaquePictureLyingOnTheGroundNoMoreThanWhenItWasDrawnClear) {
     // The picture lies below the height that shadows are lifted to, and was laid over them.
-    camera->node->SetPose({0, 30, 0}, {90, 0, 0});
-    Node::Create("sun")->Add<Light>()->node->SetRotation(Euler(45, 90, 0));
-    AddSquare({0, 0, 0}, colors::WHITE, 100)->node->SetRotation(Euler(90, 0, 0));
-    const Ref<MeshRenderer> caster = AddSquare({0, 10, 0}, colors::WHITE, 4);
-    caster->node->SetRotation(Euler(90, 0, 0));
-    caster->castsShadow = true;
+    AddShadowOverTheGround({0, 10, 0});
     const Color shaded = ColorAt({10, 0, 0});
     ASSERT_LT(shaded.r, 0.7f);
     const Ref<Node> mat = Node::Create("mat", {10, 0.01f, 0});
@@ -424,13 +430,8 @@ TEST_F(RenderTest, AShadowFallsOnAnOpaquePictureLyingOnTheGroundNoMoreThanWhenIt
 }
 
 TEST_F(RenderTest, ASilhouetteCastsItsShadowInOneDrawCallAndIsNeverSeen) {
-    camera->node->SetPose({0, 30, 0}, {90, 0, 0});
-    Node::Create("sun")->Add<Light>()->node->SetRotation(Euler(45, 90, 0));
-    AddSquare({0, 0, 0}, colors::WHITE, 100)->node->SetRotation(Euler(90, 0, 0));
-    const Ref<MeshRenderer> silhouette = AddSquare({0, 10, 0}, colors::RED, 4);
-    silhouette->node->SetRotation(Euler(90, 0, 0));
+    const Ref<MeshRenderer> silhouette = AddShadowOverTheGround({0, 10, 0}, colors::RED);
     silhouette->material.shading = Shading::Silhouette;
-    silhouette->castsShadow = true;
 
     FrameStats stats;
     Renderer::Capture({{0, 0}, SCREEN}, &stats);
