@@ -111,14 +111,23 @@ private:
 
     static Command CommandNamed(std::string_view wanted) {
         constexpr std::pair<std::string_view, Command> COMMANDS[] = {
-            {"run", &Driver::Run},           {"ui", &Driver::ListWidgets},
-            {"tap", &Driver::Tap},           {"drag", &Driver::Drag},
-            {"wheel", &Driver::Wheel},       {"key", &Driver::PressKey},
-            {"type", &Driver::Type},         {"shot", &Driver::Shoot},
-            {"ball", &Driver::LocateBall},   {"app", &Driver::MinimiseOrRestore},
-            {"skip", &Driver::Skip},         {"quit", &Driver::Quit},
-            {"draws", &Driver::RecordDraws}, {"frame", &Driver::PlayDrawnFrame},
-            {"signs", &Driver::ListSigns},   {"sounds", &Driver::ListSounds},
+            {"run", &Driver::Run},
+            {"ui", &Driver::ListWidgets},
+            {"tap", &Driver::Tap},
+            {"drag", &Driver::Drag},
+            {"wheel", &Driver::Wheel},
+            {"key", &Driver::PressKey},
+            {"type", &Driver::Type},
+            {"shot", &Driver::Shoot},
+            {"ball", &Driver::LocateBall},
+            {"app", &Driver::MinimiseOrRestore},
+            {"skip", &Driver::Skip},
+            {"quit", &Driver::Quit},
+            {"draws", &Driver::RecordDraws},
+            {"frame", &Driver::PlayDrawnFrame},
+            {"signs", &Driver::ListSigns},
+            {"sounds", &Driver::ListSounds},
+            {"clock", &Driver::TimeDrawings},
         };
         for (const auto& [name, command] : COMMANDS) {
             if (name == wanted) return command;
@@ -268,24 +277,60 @@ private:
         Frame();
     }
 
+    /// What drawing this frame once more takes, by the clock and by all the threads' processor time.
+    struct Drawing {
+        FrameStats stats;
+        double milliseconds = 0;
+        double processorMilliseconds = 0;
+    };
+
+    static Drawing DrawAgain() {
+        Drawing drawing;
+        const double processorStart = ProcessorMilliseconds();
+        const auto start = std::chrono::steady_clock::now();
+        Renderer::Capture({Vec2(0), Vec2(1)}, &drawing.stats);
+        const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+        drawing.milliseconds = taken.count();
+        drawing.processorMilliseconds = ProcessorMilliseconds() - processorStart;
+        return drawing;
+    }
+
+    void ReportDrawing(const Drawing& drawing) {
+        extras = {{"drawCalls", drawing.stats.drawCalls},
+                  {"triangles", drawing.stats.triangles},
+                  {"keptWorldReused", drawing.stats.keptWorldReused},
+                  {"frameMs", std::round(drawing.milliseconds * 10) / 10},
+                  {"frameProcessorMs", std::round(drawing.processorMilliseconds * 10) / 10}};
+    }
+
     void Shoot(std::string_view file) {
         if (file.empty()) throw BadCommand("expected: shot FILE");
         const Rect screen{Vec2(0), Application::screenSize};
         // The first drawing pays for shaders and uploads, which a running game has behind it.
         const Bitmap picture = Renderer::Capture(screen);
-        FrameStats stats;
-        const double processorStart = ProcessorMilliseconds();
-        const auto start = std::chrono::steady_clock::now();
-        Renderer::Capture({Vec2(0), Vec2(1)}, &stats);
-        const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
-        const double processorTaken = ProcessorMilliseconds() - processorStart;
-
+        const Drawing drawing = DrawAgain();
         if (!WriteFile(file, EncodePng(picture))) throw BadCommand(fmt::format("cannot write {}", file));
-        extras = {{"drawCalls", stats.drawCalls},
-                  {"triangles", stats.triangles},
-                  {"keptWorldReused", stats.keptWorldReused},
-                  {"frameMs", std::round(taken.count() * 10) / 10},
-                  {"frameProcessorMs", std::round(processorTaken * 10) / 10}};
+        ReportDrawing(drawing);
+    }
+
+    /// A frame timed once is timed with whatever else the machine did meanwhile: the middle of a few
+    /// drawings of it is the frame's own.
+    void TimeDrawings(std::string_view argument) {
+        constexpr int64_t MOST_DRAWINGS = 15;
+        const std::optional<int64_t> count = ParseInt64(argument);
+        if (!count || *count < 1 || *count > MOST_DRAWINGS)
+            throw BadCommand(fmt::format("expected: clock N, N from 1 to {}", MOST_DRAWINGS));
+        Renderer::Capture({Vec2(0), Vec2(1)});
+        std::vector<Drawing> drawings;
+        for (int64_t i = 0; i < *count; ++i) drawings.push_back(DrawAgain());
+        Drawing middle = drawings[drawings.size() / 2];
+        for (auto field : {&Drawing::milliseconds, &Drawing::processorMilliseconds}) {
+            std::vector<double> values;
+            for (const Drawing& drawing : drawings) values.push_back(drawing.*field);
+            std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+            middle.*field = values[values.size() / 2];
+        }
+        ReportDrawing(middle);
     }
 
     /// For a yardstick of the renderer: what this frame's 3D calls are, and what a plain renderer would draw.

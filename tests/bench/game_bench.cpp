@@ -92,8 +92,9 @@ public:
             for (int i = 0; i < 2; ++i) game.Do("frame");
             game.Run(ONE_FRAME);
         }
-        const Json frame =
-            game.Do(fmt::format("shot {}", (picture.empty() ? folder / "frame.png" : picture).string()));
+        game.Do(fmt::format("shot {}", (picture.empty() ? folder / "frame.png" : picture).string()));
+        // Timed as the bare program times its drawing of the same calls: the middle of three, once drawn.
+        const Json frame = game.Do("clock 3");
         milliseconds.push_back(frame.at("frameMs"));
         keptWorldReused += frame.at("keptWorldReused").get<bool>() ? 1 : 0;
         processorMilliseconds.push_back(frame.at("frameProcessorMs"));

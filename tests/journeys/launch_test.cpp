@@ -102,14 +102,19 @@ TEST(Launch, AnUprightWindowIsFilledFromTopToBottom) {
 TEST(Launch, TheDriverRefusesBadCommandsAndGoesOn) {
     const TempFolder profile;
     Game game(profile.GetPath());
-    for (const char* command :
-         {"fly", "run soon", "run -1", "tap nothing", "drag 1 2", "key Moon", "app close"}) {
+    for (const char* command : {"fly", "run soon", "run -1", "tap nothing", "drag 1 2", "key Moon",
+                                "app close", "clock", "clock 0", "clock 16", "clock three"}) {
         EXPECT_EQ(game.Try(command).at("ok"), false) << command;
     }
     game.Run(2);
     EXPECT_TRUE(game.IsIn("SceneSplash1"));
     EXPECT_TRUE(game.Do("ball").at("position").is_null());
     EXPECT_GT(game.Screenshot("splash").at("drawCalls"), 0);
+    const double unclocked = game.Time();
+    const Json clocked = game.Do("clock 3");
+    EXPECT_EQ(game.Time(), unclocked) << "drawings timed are no frames of play";
+    EXPECT_GT(clocked.at("frameProcessorMs"), 0);
+    EXPECT_GT(clocked.at("drawCalls"), 0);
     const double before = game.Time();
     const Json played = game.Do("frame");
     EXPECT_NEAR(played.at("time").get<double>() - before, 1 / 70.0, 0.002) << "one frame, played and drawn";
