@@ -363,6 +363,36 @@ TEST_F(RenderTest, ADepthOfFieldSoftensOnlyWhatLiesAwayFromItsFocus) {
     EXPECT_EQ(pixel(10), inside) << "away from the edge nothing changes";
 }
 
+TEST_F(RenderTest, ABlurredWorldBesideASolidPanelIsTheSameWhateverFramesCameBefore) {
+    // The square's edge runs into the sky under the panel. What lies under it is not laid on the frame,
+    // and the blur beside it reads only what this frame drew, not what was left there by one without it.
+    const Ref<MeshRenderer> square = AddSquare({-20, 0, 0}, colors::GREEN, 40);
+    camera->depthOfField = {.enabled = true, .focus = camera->farClip, .range = 10, .maxRadius = 4};
+    const Rect screen{Vec2(0), SCREEN};
+    const auto withPanel = [&] {
+        const Ref<Node> panel =
+            BuildLayout(R"(<Layout order="5"><Box size="540 540" fill="#0000FF"/></Layout>)");
+        std::vector<uint8_t> pixels = Renderer::Capture(screen).pixels;
+        panel->Destroy();
+        return pixels;
+    };
+    Renderer::Capture(screen);
+    square->material.tint = colors::RED;
+    const std::vector<uint8_t> afterGreen = withPanel();
+    Renderer::Capture(screen);
+    const std::vector<uint8_t> afterRed = withPanel();
+
+    ASSERT_EQ(afterGreen.size(), afterRed.size());
+    int underThePanel = 0;
+    for (size_t at = 0; at < afterRed.size(); at += 4) {
+        const Color color = Color::FromBytes(afterRed[at], afterRed[at + 1], afterRed[at + 2]);
+        underThePanel += color == colors::BLUE ? 1 : 0;
+        ASSERT_EQ(color, Color::FromBytes(afterGreen[at], afterGreen[at + 1], afterGreen[at + 2]))
+            << "at " << at / 4 % static_cast<int>(SCREEN.x) << ", " << at / 4 / static_cast<int>(SCREEN.x);
+    }
+    EXPECT_GE(underThePanel, 20 * 20);
+}
+
 TEST_F(RenderTest, OverlappingShadowsDarkenTheGroundOnce) {
     AddShadowOverTheGround({0, 10, 0});
     const Color once = ColorAt({10, 0, 0});

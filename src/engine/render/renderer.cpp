@@ -4,7 +4,9 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "engine/host/application.h"
 #include "engine/host/window.h"
@@ -161,7 +163,8 @@ public:
             if (!cover.IsEmpty() && !open[i].IsEmpty()) {
                 hidden[i] = cover.Hidden(open[i], MOST_HIDDEN_BOXES);
                 // Only a page's panels: the small shapes of a HUD change as it plays, and each change would
-                // make a still camera draw its world again.
+                // make a still camera draw its world again; nor would laying the picture around them save
+                // what the more copies cost.
                 const glm::ivec2 sides = open[i].max - open[i].min;
                 std::erase_if(hidden[i], [&](const ScreenCover::Box& box) {
                     const glm::ivec2 size = box.max - box.min;
@@ -214,7 +217,8 @@ private:
         painter3d.NoteUndrawn(camera);
     }
 
-    /// Draws the camera within `open`, the part of its pixels that nothing solid covers.
+    /// Draws the camera within `open`, the part of its pixels that nothing solid covers, and lays it on the
+    /// frame but for the boxes that the interface's solid panels will cover (`hidden`).
     void DrawCamera(const Camera& camera, const ScreenCover::Box& open,
                     const std::vector<ScreenCover::Box>& hidden, bool isPlayed) {
         const Rect pixels = camera.PixelRect();
@@ -236,8 +240,10 @@ private:
         glDisable(GL_SCISSOR_TEST);
 
         if (camera.clear != Camera::Clear::DepthOnly) {
-            if (camera.depthOfField.enabled) return Soften(camera, min, max);
-            return Copy(targets->scene, targets->frame.buffer, min, max);
+            if (camera.depthOfField.enabled) return Soften(camera, open, hidden);
+            for (const ScreenCover::Box& box : ScreenCover::Outside(open, hidden))
+                Copy(targets->scene, targets->frame.buffer, box.min, box.max);
+            return;
         }
         if (drawn.empty()) return;
         if (!targets->overlay) targets->overlay.emplace(targets->size);
@@ -257,14 +263,26 @@ private:
         glDisable(GL_SCISSOR_TEST);
     }
 
-    /// Lays the camera's picture on the frame, blurred by each pixel's distance from its focus.
-    void Soften(const Camera& camera, glm::ivec2 min, glm::ivec2 max) {
+    /// Lays the camera's picture on the frame within `open` but for `hidden`, blurred by each pixel's
+    /// distance from its focus.
+    void Soften(const Camera& camera, const ScreenCover::Box& open,
+                const std::vector<ScreenCover::Box>& hidden) {
+        const Camera::DepthOfField& lens = camera.depthOfField;
         if (!targets->focus) targets->focus.emplace(targets->size);
         targets->focusLastUsed = Time::PreciseRealNow();
+        // A pixel laid takes its neighbours up to the blur's radius away, and those may lie under the cover.
+        const int reach = static_cast<int>(std::ceil(std::max(lens.maxRadius, 0.0f))) + 1;
+        std::vector<ScreenCover::Box> unread;
+        for (const ScreenCover::Box& box : hidden) {
+            const ScreenCover::Box inner{box.min + reach, box.max - reach};
+            if (!inner.IsEmpty()) unread.push_back(inner);
+        }
         glBindFramebuffer(GL_READ_FRAMEBUFFER, targets->scene);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targets->focus->buffer);
-        glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y,
-                          GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        for (const auto& [min, max] : ScreenCover::Outside(open, unread)) {
+            glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y,
+                              GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        }
 
         glBindFramebuffer(GL_FRAMEBUFFER, targets->frame.buffer);
         glDisable(GL_BLEND);
@@ -272,16 +290,20 @@ private:
         glBindTexture(GL_TEXTURE_2D, targets->focus->depth);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, targets->focus->color);
-        const Camera::DepthOfField& lens = camera.depthOfField;
         if (!focusShader) focusShader.emplace(MakeDepthOfFieldShader());
         focusShader->Use();
         focusShader->Set("depths", 1);
         focusShader->Set("lens",
                          Vec4(camera.nearClip, camera.farClip, lens.focus, std::max(lens.range, 0.001f)));
         focusShader->Set("blur", Vec4(std::max(lens.maxRadius, 0.0f), camera.orthographic ? 1 : 0, 0, 0));
-        focusShader->Set("bounds", Vec4(Vec2(min), Vec2(max - 1)));
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++stats.drawCalls;
+        focusShader->Set("bounds", Vec4(Vec2(open.min), Vec2(open.max - 1)));
+        glEnable(GL_SCISSOR_TEST);
+        for (const auto& [min, max] : ScreenCover::Outside(open, hidden)) {
+            glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            ++stats.drawCalls;
+        }
+        glDisable(GL_SCISSOR_TEST);
     }
 
     Painter2D painter2d;

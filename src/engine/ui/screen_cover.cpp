@@ -137,4 +137,44 @@ std::vector<ScreenCover::Box> ScreenCover::Hidden(const Box& within, size_t most
     return boxes;
 }
 
+std::vector<ScreenCover::Box> ScreenCover::Outside(const Box& within, const std::vector<Box>& holes) {
+    if (within.IsEmpty()) return {};
+    std::vector<int> edges{within.min.y, within.max.y};
+    for (const Box& hole : holes) {
+        for (const int y : {hole.min.y, hole.max.y}) {
+            if (y > within.min.y && y < within.max.y) edges.push_back(y);
+        }
+    }
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+
+    std::vector<Box> boxes;
+    std::vector<glm::ivec2> band;
+    int bandStart = within.min.y;
+    for (size_t i = 0; i < edges.size(); ++i) {
+        std::vector<glm::ivec2> runs;
+        if (i + 1 < edges.size()) {
+            // Between two edges every hole either covers all the rows or none of them.
+            std::vector<glm::ivec2> cuts;
+            for (const Box& hole : holes) {
+                if (hole.IsEmpty() || hole.min.y > edges[i] || hole.max.y < edges[i + 1]) continue;
+                const glm::ivec2 cut(std::max(hole.min.x, within.min.x), std::min(hole.max.x, within.max.x));
+                if (cut.x < cut.y) cuts.push_back(cut);
+            }
+            std::ranges::sort(cuts, {}, [](glm::ivec2 cut) { return cut.x; });
+            int from = within.min.x;
+            for (const glm::ivec2 cut : cuts) {
+                if (cut.x > from) runs.emplace_back(from, cut.x);
+                from = std::max(from, cut.y);
+            }
+            if (from < within.max.x) runs.emplace_back(from, within.max.x);
+        }
+        if (runs == band) continue;
+        for (const glm::ivec2 run : band) boxes.push_back({{run.x, bandStart}, {run.y, edges[i]}});
+        band = std::move(runs);
+        bandStart = edges[i];
+    }
+    return boxes;
+}
+
 }  // namespace engine

@@ -29,6 +29,9 @@ public:
     Box Open(const Box& within);
     /// Boxes of `within` that the cover hides wholly, at most `most` of them, the largest first.
     std::vector<Box> Hidden(const Box& within, size_t most);
+    /// The parts of `within` that none of `holes` covers, as boxes that do not overlap: each band of rows
+    /// that the holes cut alike gives a box for each run between them.
+    static std::vector<Box> Outside(const Box& within, const std::vector<Box>& holes);
     bool IsEmpty() const { return isEmpty; }
 
 private:

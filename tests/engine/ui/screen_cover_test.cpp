@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "engine/ui/draw_list.h"
 #include "engine/ui/screen_cover.h"
 
@@ -81,6 +84,49 @@ TEST(ScreenCover, GivesTheBoxesThatItHidesWhollyTheLargestFirst) {
     EXPECT_EQ(cover.Hidden(screen, 4), (Boxes{{{40, 8}, {152, 58}}, {{40, 68}, {152, 98}}}));
     EXPECT_EQ(cover.Hidden(screen, 1), (Boxes{{{40, 8}, {152, 58}}}));
     EXPECT_EQ(cover.Hidden({{0, 0}, {100, 20}}, 4), (Boxes{{{40, 8}, {100, 20}}}));
+}
+
+TEST(ScreenCover, GivesWhatLiesOutsideItsHolesInBands) {
+    using Boxes = std::vector<ScreenCover::Box>;
+    const ScreenCover::Box screen{{0, 0}, {100, 60}};
+    EXPECT_EQ(ScreenCover::Outside(screen, {}), Boxes{screen});
+    EXPECT_TRUE(ScreenCover::Outside(screen, {{{-5, -5}, {105, 65}}}).empty());
+    // Two panels side by side at the foot of the screen: the band over them whole, and beside them in three.
+    EXPECT_EQ(ScreenCover::Outside(screen, {{{10, 0}, {40, 20}}, {{60, 0}, {90, 20}}}),
+              (Boxes{{{0, 0}, {10, 20}}, {{40, 0}, {60, 20}}, {{90, 0}, {100, 20}}, {{0, 20}, {100, 60}}}));
+    EXPECT_TRUE(ScreenCover::Outside({{5, 5}, {5, 9}}, {}).empty());
+}
+
+TEST(ScreenCover, OutsideItsHolesGivesEachOpenPixelOnceAndNoOther) {
+    std::mt19937 random(7);
+    const glm::ivec2 size{40, 30};
+    for (int trial = 0; trial < 200; ++trial) {
+        const auto coordinate = [&](int most) { return std::uniform_int_distribution(-3, most + 3)(random); };
+        const ScreenCover::Box within{{coordinate(10), coordinate(10)},
+                                      {coordinate(size.x), coordinate(size.y)}};
+        std::vector<ScreenCover::Box> holes(std::uniform_int_distribution(0, 5)(random));
+        for (ScreenCover::Box& hole : holes) {
+            const glm::ivec2 a(coordinate(size.x), coordinate(size.y)),
+                b(coordinate(size.x), coordinate(size.y));
+            hole = {glm::min(a, b), glm::max(a, b)};
+        }
+        std::vector<int> times(static_cast<size_t>(size.x + 6) * (size.y + 6));
+        const auto at = [&](int x, int y) -> int& { return times[(y + 3) * (size.x + 6) + x + 3]; };
+        for (const ScreenCover::Box& box : ScreenCover::Outside(within, holes)) {
+            ASSERT_FALSE(box.IsEmpty());
+            for (int y = box.min.y; y < box.max.y; ++y)
+                for (int x = box.min.x; x < box.max.x; ++x) ++at(x, y);
+        }
+        for (int y = -3; y < size.y + 3; ++y) {
+            for (int x = -3; x < size.x + 3; ++x) {
+                const auto holds = [&](const ScreenCover::Box& box) {
+                    return x >= box.min.x && x < box.max.x && y >= box.min.y && y < box.max.y;
+                };
+                const bool isOpen = holds(within) && std::ranges::none_of(holes, holds);
+                ASSERT_EQ(at(x, y), isOpen ? 1 : 0) << "trial " << trial << " at " << x << ", " << y;
+            }
+        }
+    }
 }
 
 }  // namespace
