@@ -1040,6 +1040,66 @@ TEST_F(KeptWorldTest, APictureThatTheSolidsHideIsNeverReadToBeCompared) {
     EXPECT_EQ(paintings, 0);
 }
 
+TEST_F(KeptWorldTest, FiguresOverTheKeptWorldAndWhatIsTooBigToPutAsideLeaveThePictureAsDrawnWhole) {
+    const Ref<Camera> overlay = AddFigureCamera(1);
+    const Ref<MeshRenderer> figure = AddSquare({6, 4, 2}, colors::RED, 3);
+    figure->node->layer = 20;
+    for (int i = 0; i < 3; ++i) Play();
+    ASSERT_TRUE(Play().keptWorldReused) << "with figures drawn over it";
+    Step();
+    FrameStats looked;
+    const Bitmap withFigures = Look(&looked);
+    EXPECT_TRUE(looked.keptWorldReused);
+    EXPECT_EQ(withFigures.pixels, LookWithoutKeeping().pixels) << "with figures drawn over it";
+
+    // More than a quarter of the picture moves: the world is drawn whole, frame after frame.
+    mover->node->SetLocalScale(Vec3(3));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Play().keptWorldReused) << "too big to put aside";
+    Step();
+    EXPECT_EQ(Look().pixels, LookWithoutKeeping().pixels) << "too big to put aside";
+
+    mover->node->SetLocalScale(Vec3(1));
+    Play();
+    EXPECT_TRUE(Play().keptWorldReused) << "small again";
+    Step();
+    const Bitmap small = Look(&looked);
+    EXPECT_TRUE(looked.keptWorldReused);
+    EXPECT_EQ(small.pixels, LookWithoutKeeping().pixels) << "small again";
+}
+
+TEST_F(KeptWorldTest, ASolidDrawnOverItselfAsItsPictureChangesLeavesNothingBehindWhenItMoves) {
+    // Painted anew each frame, as a board is: never part of the world, but drawn over it just where it
+    // stood, with nothing put aside; too small to hide what lies behind it. All else holds still.
+    const Ref<MeshRenderer> board = AddSquare({3, 3, 6}, colors::WHITE, 1.5f);
+    board->material.texture = Texture::Decode(EncodePng({1, 1, {255, 0, 0, 255}}));
+    uint8_t shade = 0;
+    const auto play = [&] {
+        board->material.texture->EditPixels().pixels = {shade += 40, 0, 0, 255};
+        return Renderer::DrawFrame();
+    };
+    // A look starts from the world that the frames before kept, which a look drawn whole draws over.
+    const auto look = [&](std::string_view where) {
+        board->material.texture->EditPixels().pixels = {shade += 40, 0, 0, 255};
+        FrameStats looked;
+        const Bitmap bitmap = Look(&looked);
+        EXPECT_TRUE(looked.keptWorldReused) << where;
+        EXPECT_EQ(bitmap.pixels, LookWithoutKeeping().pixels) << where;
+    };
+    for (int i = 0; i < 3; ++i) play();
+    ASSERT_TRUE(play().keptWorldReused);
+    look("where it stands");
+
+    play();
+    board->node->SetPosition({5, 2, 6});
+    play();
+    look("where it stood");
+
+    play();
+    board->SetActive(false);
+    play();
+    look("gone");
+}
+
 TEST_F(KeptWorldTest, ALookAtTheFrameStartsOnlyFromWhatAPlayedFrameKept) {
     Play();
     FrameStats first, second;

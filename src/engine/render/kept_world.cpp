@@ -3,6 +3,7 @@
 #include <GLES3/gl32.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
@@ -37,7 +38,8 @@ StillWorldRule::Decision StillWorldRule::Decide(const KeptView& view,
                                                 const std::vector<Candidate>& candidates, bool isPlayed,
                                                 bool canKeep) const {
     const Decision none{.inWorld = std::vector<bool>(candidates.size(), false),
-                        .hidesForWorld = std::vector<bool>(candidates.size(), false)};
+                        .hidesForWorld = std::vector<bool>(candidates.size(), false),
+                        .standsStill = std::vector<bool>(candidates.size(), false)};
     const auto last = seen.find(view.camera);
     if (last == seen.end()) return none;
     Decision decision = none;
@@ -46,8 +48,8 @@ StillWorldRule::Decision StillWorldRule::Decide(const KeptView& view,
         const Candidate& candidate = candidates[i];
         const auto before = last->second.looks.find(candidate.look.renderer);
         const bool isKnown = before != last->second.looks.end();
-        decision.hidesForWorld[i] =
-            candidate.isOccluder && isKnown && before->second.SameShape(candidate.look);
+        decision.standsStill[i] = isKnown && before->second.SameShape(candidate.look);
+        decision.hidesForWorld[i] = candidate.isOccluder && decision.standsStill[i];
         if (!isKnown || before->second != candidate.look) {
             // The ground is painted first and over whatever lies below it, so none of it can wait until
             // after the world.
@@ -110,38 +112,115 @@ bool KeptWorld::CanCopy() {
     return major > 3 || (major == 3 && minor >= 2);
 }
 
-void KeptWorld::Keep(unsigned fromColor, unsigned fromDepth, glm::ivec2 targetSize, int targetSamples,
-                     glm::ivec2 min, glm::ivec2 max) {
-    if (!color || size != targetSize || samples != targetSamples) {
-        size = targetSize;
-        samples = targetSamples;
-        color = GlObject(GlObject::Kind::Renderbuffer);
-        depth = GlObject(GlObject::Kind::Renderbuffer);
-        for (const auto& [storage, format] : {std::pair{&color, GL_RGBA8}, {&depth, GL_DEPTH24_STENCIL8}}) {
-            glBindRenderbuffer(GL_RENDERBUFFER, *storage);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-        }
-    }
-    const glm::ivec2 extent = max - min;
-    for (const auto& [from, to] : {std::pair{fromColor, unsigned{color}}, {fromDepth, unsigned{depth}}}) {
-        glCopyImageSubData(from, GL_RENDERBUFFER, 0, min.x, min.y, 0, to, GL_RENDERBUFFER, 0, min.x, min.y, 0,
-                           extent.x, extent.y, 1);
-    }
+void KeptWorld::Keep(unsigned color, unsigned depth, glm::ivec2 size, int samples) {
+    held = Held{.color = color, .depth = depth, .size = size, .samples = samples};
 }
 
-void KeptWorld::Restore(unsigned toColor, unsigned toDepth, glm::ivec2 min, glm::ivec2 max) const {
-    const glm::ivec2 extent = max - min;
-    for (const auto& [from, to] : {std::pair{unsigned{color}, toColor}, {unsigned{depth}, toDepth}}) {
-        glCopyImageSubData(from, GL_RENDERBUFFER, 0, min.x, min.y, 0, to, GL_RENDERBUFFER, 0, min.x, min.y, 0,
-                           extent.x, extent.y, 1);
+bool KeptWorld::Holds(unsigned color, unsigned depth, glm::ivec2 size, int samples) const {
+    return held && held->color == color && held->depth == depth && held->size == size &&
+           held->samples == samples;
+}
+
+bool KeptWorld::PutAside(const std::vector<PixelBox>& boxes) {
+    if (!held) return false;
+    const glm::ivec2 room(held->size.x, (held->size.y + ASIDE_SHARE - 1) / ASIDE_SHARE);
+    // By bands of a few rows across the target, each the union of what the boxes cover of it: what
+    // overlaps is put aside once, and the shelves fill up but for their ends.
+    const int rows = std::min(room.y, SLICE_ROWS);
+    std::vector<PixelBox> tallestFirst;
+    std::vector<glm::ivec2> spans;
+    int lowest = held->size.y, highest = 0;
+    for (const PixelBox& box : boxes) {
+        if (box.IsEmpty()) continue;
+        lowest = std::min(lowest, box.min.y);
+        highest = std::max(highest, box.max.y);
     }
+    for (int band = lowest / rows * rows; band < highest; band += rows) {
+        const int top = std::min(band + rows, held->size.y);
+        spans.clear();
+        for (const PixelBox& box : boxes) {
+            if (!box.IsEmpty() && box.min.y < top && box.max.y > band)
+                spans.emplace_back(box.min.x, box.max.x);
+        }
+        std::ranges::sort(spans, {}, [](glm::ivec2 span) { return span.x; });
+        for (size_t i = 0; i < spans.size();) {
+            glm::ivec2 joined = spans[i];
+            for (; i < spans.size() && spans[i].x <= joined.y + SPAN_GAP; ++i)
+                joined.y = std::max(joined.y, spans[i].y);
+            // Only the rows that the boxes reach within the band.
+            int from = top, to = band;
+            for (const PixelBox& box : boxes) {
+                if (box.IsEmpty() || box.min.y >= top || box.max.y <= band || box.max.x <= joined.x ||
+                    box.min.x >= joined.y)
+                    continue;
+                from = std::min(from, std::max(box.min.y, band));
+                to = std::max(to, std::min(box.max.y, top));
+            }
+            tallestFirst.push_back({{joined.x, from}, {joined.y, to}});
+        }
+    }
+    std::vector<Aside> placed;
+    glm::ivec2 shelf = held->shelf;
+    int shelfHeight = held->shelfHeight;
+    for (const PixelBox& box : tallestFirst) {
+        const glm::ivec2 sides = box.max - box.min;
+        if (shelf.x + sides.x > room.x) shelf = {0, shelf.y + std::exchange(shelfHeight, 0)};
+        if (sides.x > room.x || shelf.y + sides.y > room.y) {
+            Release();
+            return false;
+        }
+        placed.push_back({box, shelf});
+        shelf.x += sides.x;
+        shelfHeight = std::max(shelfHeight, sides.y);
+    }
+    if (placed.empty()) return true;
+    if (!asideColor || asideSize != room || asideSamples != held->samples) {
+        asideSize = room;
+        asideSamples = held->samples;
+        asideColor = GlObject(GlObject::Kind::Renderbuffer);
+        asideDepth = GlObject(GlObject::Kind::Renderbuffer);
+        for (const auto& [storage, format] :
+             {std::pair{&asideColor, GL_RGBA8}, {&asideDepth, GL_DEPTH24_STENCIL8}}) {
+            glBindRenderbuffer(GL_RENDERBUFFER, *storage);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, asideSamples, format, room.x, room.y);
+        }
+    }
+    for (const Aside& aside : placed) {
+        const glm::ivec2 sides = aside.box.max - aside.box.min;
+        for (const auto& [from, to] :
+             {std::pair{held->color, unsigned{asideColor}}, {held->depth, unsigned{asideDepth}}}) {
+            glCopyImageSubData(from, GL_RENDERBUFFER, 0, aside.box.min.x, aside.box.min.y, 0, to,
+                               GL_RENDERBUFFER, 0, aside.at.x, aside.at.y, 0, sides.x, sides.y, 1);
+        }
+    }
+    held->aside.insert(held->aside.end(), placed.begin(), placed.end());
+    held->shelf = shelf;
+    held->shelfHeight = shelfHeight;
+    return true;
+}
+
+void KeptWorld::Restore() {
+    if (!held) return;
+    // The last put aside first: where boxes overlap, the first held the world as it was kept.
+    for (auto aside = held->aside.rbegin(); aside != held->aside.rend(); ++aside) {
+        const glm::ivec2 sides = aside->box.max - aside->box.min;
+        for (const auto& [from, to] :
+             {std::pair{unsigned{asideColor}, held->color}, {unsigned{asideDepth}, held->depth}}) {
+            glCopyImageSubData(from, GL_RENDERBUFFER, 0, aside->at.x, aside->at.y, 0, to, GL_RENDERBUFFER, 0,
+                               aside->box.min.x, aside->box.min.y, 0, sides.x, sides.y, 1);
+        }
+    }
+    held->aside.clear();
+    held->shelf = glm::ivec2(0);
+    held->shelfHeight = 0;
 }
 
 void KeptWorld::Release() {
-    color = {};
-    depth = {};
-    size = {0, 0};
-    samples = -1;
+    held.reset();
+    asideColor = {};
+    asideDepth = {};
+    asideSize = glm::ivec2(0);
+    asideSamples = -1;
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // A still camera's picture of the world that does not move, kept with its depths and stencil: its next
-// frames start from a copy of it and draw only what moves over it. Most of a frame behind the bowler is
-// the ground, the stands and the sky, and none of them moves while the ball is bowled.
+// frames start from it and draw only what moves over it. Most of a frame behind the bowler is the ground,
+// the stands and the sky, and none of them moves while the ball is bowled.
 #pragma once
 
 #include <array>
@@ -17,6 +17,14 @@ namespace engine {
 
 class Camera;
 class MeshRenderer;
+
+/// Pixels of a target, from `min` up to but not including `max`.
+struct PixelBox {
+    glm::ivec2 min{0}, max{0};
+
+    bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }
+    bool operator==(const PixelBox&) const = default;
+};
 
 /// What decides how a camera draws what it sees, but for the things in the picture.
 struct KeptView {
@@ -88,6 +96,8 @@ public:
         /// world leaves out of the sky and the wide scenery. A crowd's pictures change, but not where it
         /// sits.
         std::vector<bool> hidesForWorld;
+        /// Those that lie just where they lay in the last frame seen, whether they look otherwise or not.
+        std::vector<bool> standsStill;
     };
 
     /// The candidates are given in the order that they are drawn. A played frame is one that the player
@@ -103,6 +113,8 @@ public:
     /// Forgets the cameras that the last played frame did not draw, and the picture kept through them.
     /// Gives whether the kept picture went.
     bool ForgetAllBut(const std::vector<const Camera*>& drawn);
+    /// The picture kept is gone, whatever the cameras do.
+    void ForgetKept() { kept.reset(); }
 
 private:
     /// Whether each occluder that the kept world was cut by is still there, where it was.
@@ -123,22 +135,53 @@ private:
     std::optional<Picture> kept;
 };
 
-/// The kept picture on the graphics card, and the copies to and from the camera's target.
+/// The world that a still camera drew, held by the camera's target itself between frames. Whatever is to be
+/// drawn over it is first put aside, box by box, into a picture a quarter of the target's height, and put
+/// back before the next frame draws over it again: a frame needs of the world only what the last one
+/// covered, such as the figures, their shadows and the ball.
 class KeptWorld {
 public:
-    /// GL ES 3.2 copies a multisampled picture whole; earlier versions cannot write one but by drawing.
+    /// GL ES 3.2 copies a multisampled picture; earlier versions cannot write one but by drawing.
     static bool CanCopy();
+    /// Of the target's rows, the share in its inverse that what is put aside may fill, the target's width
+    /// wide: 16.6 MB at 1920 x 1080, where the whole world would be 66.
+    static constexpr int ASIDE_SHARE = 2;
+    /// What is put aside goes in slices of so many rows at most, a copy each way.
+    static constexpr int SLICE_ROWS = 64;
+    /// Within a slice, what lies closer than this across is put aside with what lies beside it.
+    static constexpr int SPAN_GAP = 16;
 
-    /// From the target's storage into the kept picture, or back, within the camera's pixels.
-    void Keep(unsigned color, unsigned depth, glm::ivec2 size, int samples, glm::ivec2 min, glm::ivec2 max);
-    void Restore(unsigned color, unsigned depth, glm::ivec2 min, glm::ivec2 max) const;
+    /// The target whose storage is `color` and `depth` holds the world now, and nothing over it.
+    void Keep(unsigned color, unsigned depth, glm::ivec2 size, int samples);
+    /// Whether this target holds the world, once what was put aside is back.
+    bool Holds(unsigned color, unsigned depth, glm::ivec2 size, int samples) const;
+    /// Before these boxes of the target are drawn over: puts aside what they hold. Gives false where it
+    /// cannot, as they do not fit; the target then holds the world no longer.
+    bool PutAside(const std::vector<PixelBox>& boxes);
+    /// Puts back whatever was put aside since the world was kept or last put back, so that the target
+    /// holds the world alone.
+    void Restore();
     void Release();
 
 private:
-    glm::ivec2 size{0};
-    int samples = -1;
-    GlObject color;
-    GlObject depth;
+    struct Aside {
+        PixelBox box;
+        glm::ivec2 at{0};
+    };
+    struct Held {
+        unsigned color = 0;
+        unsigned depth = 0;
+        glm::ivec2 size{0};
+        int samples = 0;
+        std::vector<Aside> aside;
+        /// Where the next box goes: along a shelf of the picture put aside, as high as its highest box.
+        glm::ivec2 shelf{0};
+        int shelfHeight = 0;
+    };
+    std::optional<Held> held;
+    GlObject asideColor, asideDepth;
+    glm::ivec2 asideSize{0};
+    int asideSamples = -1;
 };
 
 }  // namespace engine

@@ -54,6 +54,45 @@ bool IsClear(Blend blend) {
     return blend == Blend::Alpha || blend == Blend::Additive;
 }
 
+/// More boxes cost a clear, a resolve and a draw each, of a camera over a page.
+constexpr size_t MOST_BOXES = 4;
+/// A rigid mesh that reaches more than this share of the picture, such as the glare of the lamps all round
+/// the ground, covers only where its triangles reach, if it has no more than so many.
+constexpr int64_t WIDE_REACH_SHARE = 16;
+constexpr size_t MOST_SPLIT_TRIANGLES = 4096;
+
+/// Boxes that overlap become one, as a pixel must be drawn once; and then, while there are more than
+/// `most`, the two whose joining adds the least.
+std::vector<PixelBox> Joined(std::vector<PixelBox> boxes, size_t most) {
+    const auto joined = [](const PixelBox& a, const PixelBox& b) {
+        return PixelBox{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+    };
+    const auto area = [](const PixelBox& box) {
+        const glm::ivec2 sides = box.max - box.min;
+        return int64_t{sides.x} * sides.y;
+    };
+    for (bool isJoined = true; isJoined;) {
+        isJoined = false;
+        size_t first = 0, second = 0;
+        int64_t least = std::numeric_limits<int64_t>::max();
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const PixelBox both = joined(boxes[i], boxes[j]);
+                const bool overlap = glm::all(glm::lessThan(glm::max(boxes[i].min, boxes[j].min),
+                                                            glm::min(boxes[i].max, boxes[j].max)));
+                const int64_t added = overlap ? -1 : area(both) - area(boxes[i]) - area(boxes[j]);
+                if (added < least) std::tie(least, first, second) = std::tuple(added, i, j);
+            }
+        }
+        if (least < 0 || (boxes.size() > most && least != std::numeric_limits<int64_t>::max())) {
+            boxes[first] = joined(boxes[first], boxes[second]);
+            boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
+            isJoined = true;
+        }
+    }
+    return boxes;
+}
+
 bool Sees(const Camera& camera, const Component& component) {
     return (camera.layerMask >> component.node->layer & 1) != 0;
 }
@@ -134,10 +173,23 @@ std::vector<Painter3D::Box> Painter3D::Draw(const Camera& camera, FrameStats& st
         poses.clear();
         return drawn;
     }
+    // What is drawn over the world that the target holds is put aside first, to be put back for the next
+    // frame that starts from it.
+    const auto drawOverWorld = [&] {
+        const std::optional<std::vector<Box>> cover = CoverOfWorld(target);
+        if (!cover || !keptWorld.PutAside(*cover)) LoseKeptWorld();
+    };
     if (choice == Choice::Reuse) {
-        keptWorld.Restore(target.color, target.depth, target.min, target.max);
+        keptWorld.Restore();
+        drawOverWorld();
         stats.keptWorldReused = true;
     } else {
+        // Another camera's world, or this one's that it sees no longer: a camera drawn over it in a few
+        // boxes leaves it whole but for those, which it puts aside.
+        if (choice == Choice::DrawAll &&
+            keptWorld.Holds(target.color, target.depth, target.size, target.samples) &&
+            !(isOver && keptWorld.PutAside(drawn)))
+            LoseKeptWorld();
         glDepthMask(GL_TRUE);
         glClearColor(background.r, background.g, background.b, background.a);
         if (isOver) glEnable(GL_SCISSOR_TEST);
@@ -174,7 +226,9 @@ std::vector<Painter3D::Box> Painter3D::Draw(const Camera& camera, FrameStats& st
         recording.isCameraFirst = true;
     }
     const auto keep = [&] {
-        keptWorld.Keep(target.color, target.depth, target.size, target.samples, target.min, target.max);
+        keptWorld.Keep(target.color, target.depth, target.size, target.samples);
+        repaintedSolids.clear();
+        drawOverWorld();
     };
     bool isWorldDrawn = choice != Choice::Keep;
     bool isSketchSolid = false;
@@ -244,128 +298,237 @@ void Painter3D::NoteUndrawn(const Camera& camera) {
 }
 
 std::vector<Painter3D::Box> Painter3D::ReachOfItems(const Target& target) {
-    // More boxes cost a clear, a resolve and a draw each.
-    constexpr size_t MOST_BOXES = 4;
-    const std::vector<Box> whole{{target.min, target.max}};
+    std::vector<Box> boxes;
+    for (const Item& item : items) {
+        const std::optional<Box> box = PixelReach(item, target);
+        if (!box) return {{target.min, target.max}};
+        if (!box->IsEmpty()) boxes.push_back(*box);
+    }
+    return Joined(std::move(boxes), MOST_BOXES);
+}
+
+std::optional<std::vector<Painter3D::Box>> Painter3D::CoverOfWorld(const Target& target) {
+    std::vector<Box> boxes;
+    repaintedSolids.clear();
+    for (const Item& item : items) {
+        if (item.isKept) continue;
+        // A sky that lets nothing through and leaves the depths alone is drawn wherever the world leaves
+        // it open, over what it drew there before, wherever it stands.
+        if (IsOpaqueSky(item) || (IsRepainted(item) && item.standsStill)) {
+            repaintedSolids.push_back(RepaintedLook(item));
+            continue;
+        }
+        std::optional<Box> box = PixelReach(item, target);
+        if (!box) return std::nullopt;
+        if (box->IsEmpty()) continue;
+        // One more pixel all round: where a box stops at a panel's edge, the rasteriser's samples of the
+        // edge's pixels may fall to either side.
+        *box = {glm::max(box->min - 1, target.min), glm::min(box->max + 1, target.max)};
+        const glm::ivec2 sides = box->max - box->min, picture = target.max - target.min;
+        const bool isWide = int64_t{sides.x} * sides.y * WIDE_REACH_SHARE > int64_t{picture.x} * picture.y;
+        const size_t triangles =
+            item.renderer ? item.renderer->mesh->indices.size() / 3 : item.sketch.vertices.size() / 3;
+        if (isWide && (!item.renderer || !item.renderer->skin) && item.stage != Stage::Shadow &&
+            triangles <= MOST_SPLIT_TRIANGLES) {
+            for (const Box& part : TriangleReach(item, target)) boxes.push_back(part);
+        } else {
+            boxes.push_back(*box);
+        }
+    }
+    return boxes;
+}
+
+bool Painter3D::IsOpaqueSky(const Item& item) {
+    return item.stage == Stage::Sky && item.renderer && !IsClear(item.renderer->material.blend);
+}
+
+KeptLook Painter3D::RepaintedLook(const Item& item) {
+    // The sky is drawn wherever it is open, however it is turned.
+    if (item.stage == Stage::Sky) return KeptLook::Of(*item.renderer, {});
+    const std::vector<Vec4>& rows = item.pose->rows;
+    return KeptLook::Of(*item.renderer, {rows[0], rows[1], rows[2]});
+}
+
+bool Painter3D::IsRepainted(const Item& item) {
+    return item.renderer && !item.renderer->skin && item.stage == Stage::Solid &&
+           item.renderer->material.blend == Blend::Opaque;
+}
+
+void Painter3D::LoseKeptWorld() {
+    keptWorld.Release();
+    stillWorld.ForgetKept();
+    repaintedSolids.clear();
+}
+
+std::optional<Painter3D::Box> Painter3D::PixelReach(const Item& item, const Target& target) {
+    const std::optional<std::pair<Vec2, Vec2>> reach = ReachOnPicture(item);
+    if (!reach) return std::nullopt;
+    // Wholly nearer than the near plane: GL draws none of it.
+    if (reach->first.x > reach->second.x) return Box{};
     // From the picture's edges, -1 to 1, to pixels, with one more all round: a sample at a pixel's edge
     // is still that pixel's.
     const Vec2 origin(viewport[0], viewport[1]), size(viewport[2], viewport[3]);
     const auto pixel = [&](Vec2 at) { return origin + (at * 0.5f + 0.5f) * size; };
-    std::vector<Box> boxes;
-    for (const Item& item : items) {
-        const std::optional<std::pair<Vec2, Vec2>> reach = ReachOnPicture(item);
-        if (!reach) return whole;
-        Box box{glm::clamp(glm::ivec2(glm::floor(pixel(reach->first))) - 1, target.min, target.max),
-                glm::clamp(glm::ivec2(glm::ceil(pixel(reach->second))) + 1, target.min, target.max)};
-        // What the interface hides is painted over whatever lies below it, so a box need not reach under
-        // it: a figure's legs stop at the top of the panel in front of them.
-        for (bool isCut = true; isCut && !box.IsEmpty();) {
-            isCut = false;
-            for (const auto& [min, max] : target.hidden) {
-                for (int axis = 0; axis < 2; ++axis) {
-                    const int across = 1 - axis;
-                    if (min[across] > box.min[across] || max[across] < box.max[across]) continue;
-                    if (min[axis] <= box.min[axis] && max[axis] > box.min[axis])
-                        box.min[axis] = max[axis], isCut = true;
-                    if (max[axis] >= box.max[axis] && min[axis] < box.max[axis])
-                        box.max[axis] = min[axis], isCut = true;
-                }
+    Box box{glm::clamp(glm::ivec2(glm::floor(pixel(reach->first))) - 1, target.min, target.max),
+            glm::clamp(glm::ivec2(glm::ceil(pixel(reach->second))) + 1, target.min, target.max)};
+    // What the interface hides is painted over whatever lies below it, so a box need not reach under
+    // it: a figure's legs stop at the top of the panel in front of them.
+    for (bool isCut = true; isCut && !box.IsEmpty();) {
+        isCut = false;
+        for (const auto& [min, max] : target.hidden) {
+            for (int axis = 0; axis < 2; ++axis) {
+                const int across = 1 - axis;
+                if (min[across] > box.min[across] || max[across] < box.max[across]) continue;
+                if (min[axis] <= box.min[axis] && max[axis] > box.min[axis])
+                    box.min[axis] = max[axis], isCut = true;
+                if (max[axis] >= box.max[axis] && min[axis] < box.max[axis])
+                    box.max[axis] = min[axis], isCut = true;
             }
         }
-        if (!box.IsEmpty()) boxes.push_back(box);
     }
-    const auto joined = [](const Box& a, const Box& b) {
-        return Box{glm::min(a.min, b.min), glm::max(a.max, b.max)};
-    };
-    const auto area = [](const Box& box) {
-        const glm::ivec2 sides = box.max - box.min;
-        return int64_t{sides.x} * sides.y;
-    };
-    // Boxes that overlap become one, as a pixel must be laid over the picture once; and then, while there
-    // are too many, the two whose joining adds the least.
-    for (bool isJoined = true; isJoined;) {
-        isJoined = false;
-        size_t first = 0, second = 0;
-        int64_t least = std::numeric_limits<int64_t>::max();
-        for (size_t i = 0; i < boxes.size(); ++i) {
-            for (size_t j = i + 1; j < boxes.size(); ++j) {
-                const Box both = joined(boxes[i], boxes[j]);
-                const bool overlap = glm::all(glm::lessThan(glm::max(boxes[i].min, boxes[j].min),
-                                                            glm::min(boxes[i].max, boxes[j].max)));
-                const int64_t added = overlap ? -1 : area(both) - area(boxes[i]) - area(boxes[j]);
-                if (added < least) std::tie(least, first, second) = std::tuple(added, i, j);
-            }
+    return box;
+}
+
+std::vector<Painter3D::Box> Painter3D::TriangleReach(const Item& item, const Target& target) const {
+    // A sketch's corners lie in the world already, three to a triangle.
+    std::vector<Vec4> clips;
+    std::vector<uint32_t> sequence;
+    if (!item.renderer) {
+        for (const Vertex& vertex : item.sketch.vertices) {
+            sequence.push_back(static_cast<uint32_t>(clips.size()));
+            clips.push_back(viewProjection * Vec4(vertex.position, 1));
         }
-        if (least < 0 || (boxes.size() > MOST_BOXES && least != std::numeric_limits<int64_t>::max())) {
-            boxes[first] = joined(boxes[first], boxes[second]);
-            boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
-            isJoined = true;
+    } else {
+        const std::vector<Vec4>& rows = item.pose->rows;
+        clips.reserve(item.renderer->mesh->vertices.size());
+        for (const Vertex& vertex : item.renderer->mesh->vertices) {
+            const Vec4 at(vertex.position, 1);
+            clips.push_back(viewProjection *
+                            Vec4(glm::dot(rows[0], at), glm::dot(rows[1], at), glm::dot(rows[2], at), 1));
         }
+    }
+    const std::vector<uint32_t>& indices = item.renderer ? item.renderer->mesh->indices : sequence;
+    const Vec2 origin(viewport[0], viewport[1]), size(viewport[2], viewport[3]);
+    const auto pixel = [&](Vec2 at) {
+        return origin + (glm::clamp(at, Vec2(-2), Vec2(2)) * 0.5f + 0.5f) * size;
+    };
+    std::vector<Box> boxes;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        const std::array<Vec4, 3> corners{clips.at(indices[i]), clips.at(indices[i + 1]),
+                                          clips.at(indices[i + 2])};
+        const auto grow = [&](const Vec4& clip) {
+            const Vec2 at = pixel(Vec2(clip) / clip.w);
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        };
+        for (int corner = 0; corner < 3; ++corner) {
+            const Vec4 &a = corners[corner], &b = corners[(corner + 1) % 3];
+            const float nearA = a.z + a.w, nearB = b.z + b.w;
+            if (nearA >= 0) grow(a);
+            if ((nearA < 0) != (nearB < 0)) grow(a + (b - a) * (nearA / (nearA - nearB)));
+        }
+        if (low.x > high.x) continue;
+        const Box box{glm::clamp(glm::ivec2(glm::floor(low)) - 1, target.min, target.max),
+                      glm::clamp(glm::ivec2(glm::ceil(high)) + 1, target.min, target.max)};
+        if (!box.IsEmpty()) boxes.push_back(box);
     }
     return boxes;
 }
 
 std::optional<std::pair<Vec2, Vec2>> Painter3D::ReachOnPicture(const Item& item) {
     if (item.stage == Stage::Sky) return std::nullopt;
-    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     // As the vertex shader places a point: a shadow is its caster flattened onto the ground along the
     // sun's rays.
     const bool isShadow = item.stage == Stage::Shadow;
-    const auto reaches = [&](Vec3 point) {
+    const auto clipOf = [&](Vec3 point) {
         if (isShadow) {
             const Vec2 ground =
                 Vec2(point.x, point.z) - Vec2(toSun.x, toSun.z) * std::max(0.0f, point.y) / toSun.y;
             point = {ground.x, 0.03f, ground.y};
         }
-        const Vec4 clip = viewProjection * Vec4(point, 1);
-        // What reaches behind the eye may cover any part of the picture.
-        if (clip.w <= 0) return false;
-        const Vec2 at = Vec2(clip) / clip.w;
+        return viewProjection * Vec4(point, 1);
+    };
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    const auto grow = [&](const Vec4& clip) {
+        // Far off the picture is as good as at its edge.
+        const Vec2 at = glm::clamp(Vec2(clip) / clip.w, Vec2(-2), Vec2(2));
         low = glm::min(low, at);
         high = glm::max(high, at);
-        return true;
     };
-    const auto corners = [&](const Bounds& box) {
+    // GL cuts away whatever lies nearer than the near plane; an edge through it reaches the picture where
+    // it crosses.
+    const auto isCut = [](const Vec4& clip) { return clip.z + clip.w < 0; };
+    const auto edge = [&](const Vec4& a, const Vec4& b) {
+        const float nearA = a.z + a.w, nearB = b.z + b.w;
+        if ((nearA < 0) != (nearB < 0)) grow(a + (b - a) * (nearA / (nearA - nearB)));
+    };
+    const auto box = [&](const Bounds& bounds) {
+        std::array<Vec4, 8> corners;
         for (int corner = 0; corner < 8; ++corner) {
-            if (!reaches({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                          corner & 4 ? box.max.z : box.min.z}))
-                return false;
+            corners[corner] =
+                clipOf({corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                        corner & 4 ? bounds.max.z : bounds.min.z});
+            if (!isCut(corners[corner])) grow(corners[corner]);
         }
-        return true;
+        for (int corner = 0; corner < 8; ++corner) {
+            for (int axis : {1, 2, 4})
+                if ((corner & axis) == 0) edge(corners[corner], corners[corner | axis]);
+        }
+        return std::ranges::none_of(corners, isCut);
     };
+    const auto reach = [&] { return std::optional(std::pair(low, high)); };
 
     if (!item.renderer) {
         const std::vector<Vertex>& vertices = item.sketch.vertices;
-        Bounds box{vertices.at(0).position, vertices.at(0).position};
+        Bounds bounds{vertices.at(0).position, vertices.at(0).position};
         for (const Vertex& vertex : vertices)
-            box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
-        return corners(box) ? std::optional(std::pair(low, high)) : std::nullopt;
+            bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+        box(bounds);
+        return reach();
     }
     const Pose& pose = *item.pose;
+    const Mesh& mesh = *item.renderer->mesh;
     if (!item.renderer->skin) {
         const float radius = meshes.Of(item.renderer->mesh).radius * pose.scale;
-        return corners({pose.bones.min - radius, pose.bones.max + radius})
-                   ? std::optional(std::pair(low, high))
-                   : std::nullopt;
+        if (box({pose.bones.min - radius, pose.bones.max + radius})) return reach();
+        // Through the eye's plane, such as the stands about the camera: by its own triangles.
+        low = Vec2(std::numeric_limits<float>::max()), high = Vec2(std::numeric_limits<float>::lowest());
     }
     // A skin is placed vertex by vertex as the vertex shader places it, by the rows of its bones blended by
     // their weights: a figure's box is the box of its skin as it stands, however its bones lie.
     const size_t bones = pose.rows.size() / 3;
-    for (const Vertex& vertex : item.renderer->mesh->vertices) {
+    std::vector<Vec4> clips;
+    clips.reserve(mesh.vertices.size());
+    bool isAnyCut = false;
+    for (const Vertex& vertex : mesh.vertices) {
         std::array<Vec4, 3> rows{};
-        for (size_t i = 0; i < vertex.bones.size(); ++i) {
-            if (vertex.weights[i] == 0) continue;
-            const size_t bone = vertex.bones[i];
-            if (bone >= bones) return std::nullopt;
-            const float weight = static_cast<float>(vertex.weights[i]) / 255;
-            for (int row = 0; row < 3; ++row) rows[row] += pose.rows[bone * 3 + row] * weight;
+        if (!item.renderer->skin) {
+            rows = {pose.rows[0], pose.rows[1], pose.rows[2]};
+        } else {
+            for (size_t i = 0; i < vertex.bones.size(); ++i) {
+                if (vertex.weights[i] == 0) continue;
+                const size_t bone = vertex.bones[i];
+                if (bone >= bones) return std::nullopt;
+                const float weight = static_cast<float>(vertex.weights[i]) / 255;
+                for (int row = 0; row < 3; ++row) rows[row] += pose.rows[bone * 3 + row] * weight;
+            }
         }
         const Vec4 at(vertex.position, 1);
-        if (!reaches({glm::dot(rows[0], at), glm::dot(rows[1], at), glm::dot(rows[2], at)}))
-            return std::nullopt;
+        clips.push_back(clipOf({glm::dot(rows[0], at), glm::dot(rows[1], at), glm::dot(rows[2], at)}));
+        if (isCut(clips.back()))
+            isAnyCut = true;
+        else
+            grow(clips.back());
     }
-    if (low.x > high.x) return std::nullopt;
-    return std::pair(low, high);
+    if (isAnyCut) {
+        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const Vec4 &a = clips.at(mesh.indices[i]), &b = clips.at(mesh.indices[i + 1]),
+                       &c = clips.at(mesh.indices[i + 2]);
+            edge(a, b), edge(b, c), edge(c, a);
+        }
+    }
+    return reach();
 }
 
 StillWorldRule::Choice Painter3D::ChooseKeptWorld(const Camera& camera, const Target& target, bool isPlayed) {
@@ -396,6 +559,15 @@ StillWorldRule::Choice Painter3D::ChooseKeptWorld(const Camera& camera, const Ta
                               .isOccluder = item.isOccluder});
         candidateItems.push_back(&item);
     }
+    // A solid that was drawn over the world and now stands elsewhere, or nowhere, has left its picture on
+    // it, which was never put aside.
+    const bool isStanding = std::ranges::all_of(repaintedSolids, [&](const KeptLook& then) {
+        return std::ranges::any_of(items, [&](const Item& item) {
+            return (IsOpaqueSky(item) || IsRepainted(item)) && RepaintedLook(item).SameShape(then);
+        });
+    });
+    if (!isStanding || !keptWorld.Holds(target.color, target.depth, target.size, target.samples))
+        LoseKeptWorld();
     if (!canCopy) canCopy = KeptWorld::CanCopy();
     StillWorldRule::Decision decision;
     if (Renderer::keepsStillWorld && isGroundKeepable)
@@ -404,6 +576,7 @@ StillWorldRule::Choice Painter3D::ChooseKeptWorld(const Camera& camera, const Ta
         for (size_t i = 0; i < candidates.size(); ++i) {
             candidateItems[i]->isKept = decision.inWorld[i];
             candidateItems[i]->hidesForWorld = decision.hidesForWorld[i];
+            candidateItems[i]->standsStill = decision.standsStill[i];
         }
     }
     stillWorld.Kept(still, candidates, decision, isPlayed);
@@ -412,7 +585,7 @@ StillWorldRule::Choice Painter3D::ChooseKeptWorld(const Camera& camera, const Ta
 }
 
 void Painter3D::EndPlayedFrame(const std::vector<const Camera*>& drawn) {
-    if (stillWorld.ForgetAllBut(drawn)) keptWorld.Release();
+    if (stillWorld.ForgetAllBut(drawn)) LoseKeptWorld();
 }
 
 void Painter3D::LookThrough(const Camera& camera) {

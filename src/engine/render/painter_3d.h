@@ -35,12 +35,7 @@ public:
         std::vector<std::array<glm::ivec2, 2>> hidden;
     };
 
-    /// Pixels of the target, from `min` up to but not including `max`.
-    struct Box {
-        glm::ivec2 min{0}, max{0};
-
-        bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }
-    };
+    using Box = PixelBox;
 
     void BeginFrame();
     /// A played frame is one that the player sees in turn (see `StillWorldRule`). Gives the pixels that it
@@ -90,6 +85,8 @@ private:
         bool isKept = false;
         /// An occluder that has not moved, and so may cut what the world keeps.
         bool hidesForWorld = false;
+        /// Lies just where it lay in the last frame played.
+        bool standsStill = false;
         /// Drawn nearer by the depth that lifts clear things over the solids that they lie on.
         bool isLifted = false;
         std::vector<int> pieces;
@@ -106,8 +103,26 @@ private:
     /// The pixels of the target that the items may reach, in a few boxes that do not overlap: two figures
     /// apart leave the picture between them alone.
     std::vector<Box> ReachOfItems(const Target& target);
-    /// The lowest and highest corners, from -1 to 1, of what the item draws on the picture, or nothing for
-    /// what may reach anywhere, such as the sky.
+    /// What of the world that the target holds the items that are not part of it will cover, in a few
+    /// boxes, or nothing where that is not known. The solids that are drawn over it just where they stood
+    /// last time need none, and become those that must stand there next time.
+    std::optional<std::vector<Box>> CoverOfWorld(const Target& target);
+    /// A rigid solid that lets nothing through, which covers just the same pixels each time that it is
+    /// drawn where it stood, whatever its picture shows, such as the crowd.
+    static bool IsRepainted(const Item& item);
+    /// A sky that lets nothing through and leaves the depths alone, drawn wherever the world leaves it open.
+    static bool IsOpaqueSky(const Item& item);
+    /// What decides where a solid drawn over the world again lies.
+    static KeptLook RepaintedLook(const Item& item);
+    /// The world that the target held is gone.
+    void LoseKeptWorld();
+    /// The pixels of the target that the item may reach, cut by what the interface hides; nothing for what
+    /// may reach anywhere, such as the sky.
+    std::optional<Box> PixelReach(const Item& item, const Target& target);
+    /// The boxes of a rigid mesh's or a sketch's triangles, each cut where it passes the near plane.
+    std::vector<Box> TriangleReach(const Item& item, const Target& target) const;
+    /// The lowest and highest corners, from -1 to 1 and clamped to twice that, of what the item draws on the
+    /// picture, or nothing for what may reach anywhere, such as the sky.
     std::optional<std::pair<Vec2, Vec2>> ReachOnPicture(const Item& item);
     const Pose& PoseOf(const MeshRenderer& renderer, const GpuMesh& mesh);
     void Gather(const MeshRenderer& renderer);
@@ -201,6 +216,8 @@ private:
     bool isOcclusionByPlayedFrame = false;
     StillWorldRule stillWorld;
     KeptWorld keptWorld;
+    /// The solids that lie over the kept world where they stood when it was kept, and since.
+    std::vector<KeptLook> repaintedSolids;
     /// Whether GL can copy the kept world, once there is a context to ask.
     std::optional<bool> canCopy;
     /// The camera's own, as GL held it before the frame.
