@@ -1052,7 +1052,7 @@ TEST_F(KeptWorldTest, FiguresOverTheKeptWorldAndWhatIsTooBigToPutAsideLeaveThePi
     EXPECT_TRUE(looked.keptWorldReused);
     EXPECT_EQ(withFigures.pixels, LookWithoutKeeping().pixels) << "with figures drawn over it";
 
-    // More than a quarter of the picture moves: the world is drawn whole, frame after frame.
+    // More than half of the picture moves: the world is drawn whole, frame after frame.
     mover->node->SetLocalScale(Vec3(3));
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(Play().keptWorldReused) << "too big to put aside";
     Step();

@@ -124,10 +124,11 @@ bool KeptWorld::Holds(unsigned color, unsigned depth, glm::ivec2 size, int sampl
 bool KeptWorld::PutAside(const std::vector<PixelBox>& boxes) {
     if (!held) return false;
     const glm::ivec2 room(held->size.x, (held->size.y + ASIDE_SHARE - 1) / ASIDE_SHARE);
+    const bool isFirst = held->aside.empty();
     // By bands of a few rows across the target, each the union of what the boxes cover of it: what
     // overlaps is put aside once, and the shelves fill up but for their ends.
     const int rows = std::min(room.y, SLICE_ROWS);
-    std::vector<PixelBox> tallestFirst;
+    std::vector<PixelBox> slices;
     std::vector<glm::ivec2> spans;
     int lowest = held->size.y, highest = 0;
     for (const PixelBox& box : boxes) {
@@ -156,13 +157,13 @@ bool KeptWorld::PutAside(const std::vector<PixelBox>& boxes) {
                 from = std::min(from, std::max(box.min.y, band));
                 to = std::max(to, std::min(box.max.y, top));
             }
-            tallestFirst.push_back({{joined.x, from}, {joined.y, to}});
+            slices.push_back({{joined.x, from}, {joined.y, to}});
         }
     }
     std::vector<Aside> placed;
     glm::ivec2 shelf = held->shelf;
     int shelfHeight = held->shelfHeight;
-    for (const PixelBox& box : tallestFirst) {
+    for (const PixelBox& box : slices) {
         const glm::ivec2 sides = box.max - box.min;
         if (shelf.x + sides.x > room.x) shelf = {0, shelf.y + std::exchange(shelfHeight, 0)};
         if (sides.x > room.x || shelf.y + sides.y > room.y) {
@@ -174,15 +175,27 @@ bool KeptWorld::PutAside(const std::vector<PixelBox>& boxes) {
         shelfHeight = std::max(shelfHeight, sides.y);
     }
     if (placed.empty()) return true;
-    if (!asideColor || asideSize != room || asideSamples != held->samples) {
-        asideSize = room;
+    // The picture put aside grows by steps as far as a frame needs it, while it holds nothing to keep:
+    // before the first box after the world was put back.
+    const int step = (held->size.y + ROOM_STEPS - 1) / ROOM_STEPS;
+    const glm::ivec2 needed(room.x, std::min(room.y, (shelf.y + shelfHeight + step - 1) / step * step));
+    const bool isMade = asideColor && asideSize.x == needed.x && asideSamples == held->samples;
+    if (isMade && asideSize.y < needed.y && !isFirst) {
+        Release();
+        return false;
+    }
+    if (!isMade || asideSize.y < needed.y) {
+        // The old picture goes before the new one is made.
+        asideColor = {};
+        asideDepth = {};
+        asideSize = needed;
         asideSamples = held->samples;
         asideColor = GlObject(GlObject::Kind::Renderbuffer);
         asideDepth = GlObject(GlObject::Kind::Renderbuffer);
         for (const auto& [storage, format] :
              {std::pair{&asideColor, GL_RGBA8}, {&asideDepth, GL_DEPTH24_STENCIL8}}) {
             glBindRenderbuffer(GL_RENDERBUFFER, *storage);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, asideSamples, format, room.x, room.y);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, asideSamples, format, needed.x, needed.y);
         }
     }
     for (const Aside& aside : placed) {

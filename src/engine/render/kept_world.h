@@ -136,16 +136,19 @@ private:
 };
 
 /// The world that a still camera drew, held by the camera's target itself between frames. Whatever is to be
-/// drawn over it is first put aside, box by box, into a picture a quarter of the target's height, and put
-/// back before the next frame draws over it again: a frame needs of the world only what the last one
+/// drawn over it is first put aside, band by band, into a picture of up to half the target's height, and
+/// put back before the next frame draws over it again: a frame needs of the world only what the last one
 /// covered, such as the figures, their shadows and the ball.
 class KeptWorld {
 public:
     /// GL ES 3.2 copies a multisampled picture; earlier versions cannot write one but by drawing.
     static bool CanCopy();
     /// Of the target's rows, the share in its inverse that what is put aside may fill, the target's width
-    /// wide: 16.6 MB at 1920 x 1080, where the whole world would be 66.
+    /// wide: 33 MB at most at 1920 x 1080, where the whole world would be 66.
     static constexpr int ASIDE_SHARE = 2;
+    /// It is made as high as what the frames put aside needs, by steps of this share of the target's rows
+    /// in its inverse.
+    static constexpr int ROOM_STEPS = 16;
     /// What is put aside goes in slices of so many rows at most, a copy each way.
     static constexpr int SLICE_ROWS = 64;
     /// Within a slice, what lies closer than this across is put aside with what lies beside it.
