@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_record.h"
 #include "engine/render/ground_cover.h"
+#include "engine/render/kept_world.h"
 #include "engine/render/light.h"
 #include "engine/render/model.h"
 #include "engine/render/occlusion_map.h"
@@ -1052,7 +1053,9 @@ TEST_F(KeptWorldTest, FiguresOverTheKeptWorldAndWhatIsTooBigToPutAsideLeaveThePi
     EXPECT_TRUE(looked.keptWorldReused);
     EXPECT_EQ(withFigures.pixels, LookWithoutKeeping().pixels) << "with figures drawn over it";
 
-    // More than half of the picture moves: the world is drawn whole, frame after frame.
+    // More of the picture moves than there is room to put aside, here half its rows: the world is drawn
+    // whole, frame after frame.
+    const int64_t budget = std::exchange(KeptWorld::asideBudget, int64_t{80} * 20 * 4 * 8);
     mover->node->SetLocalScale(Vec3(3));
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(Play().keptWorldReused) << "too big to put aside";
     Step();
@@ -1061,6 +1064,7 @@ TEST_F(KeptWorldTest, FiguresOverTheKeptWorldAndWhatIsTooBigToPutAsideLeaveThePi
     mover->node->SetLocalScale(Vec3(1));
     Play();
     EXPECT_TRUE(Play().keptWorldReused) << "small again";
+    KeptWorld::asideBudget = budget;
     Step();
     const Bitmap small = Look(&looked);
     EXPECT_TRUE(looked.keptWorldReused);

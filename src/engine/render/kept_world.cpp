@@ -123,7 +123,14 @@ bool KeptWorld::Holds(unsigned color, unsigned depth, glm::ivec2 size, int sampl
 
 bool KeptWorld::PutAside(const std::vector<PixelBox>& boxes) {
     if (!held) return false;
-    const glm::ivec2 room(held->size.x, (held->size.y + ASIDE_SHARE - 1) / ASIDE_SHARE);
+    constexpr int64_t BYTES_A_SAMPLE = 8;
+    const int64_t rowBytes = int64_t{held->size.x} * std::max(held->samples, 1) * BYTES_A_SAMPLE;
+    const glm::ivec2 room(held->size.x,
+                          static_cast<int>(std::min<int64_t>(held->size.y, asideBudget / rowBytes)));
+    if (room.y <= 0) {
+        Release();
+        return false;
+    }
     const bool isFirst = held->aside.empty();
     // By bands of a few rows across the target, each the union of what the boxes cover of it: what
     // overlaps is put aside once, and the shelves fill up but for their ends.

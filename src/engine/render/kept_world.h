@@ -136,16 +136,19 @@ private:
 };
 
 /// The world that a still camera drew, held by the camera's target itself between frames. Whatever is to be
-/// drawn over it is first put aside, band by band, into a picture of up to half the target's height, and
-/// put back before the next frame draws over it again: a frame needs of the world only what the last one
+/// drawn over it is first put aside, band by band, into a picture as wide as the target and of up to 32 MB,
+/// and put back before the next frame draws over it again: a frame needs of the world only what the last one
 /// covered, such as the figures, their shadows and the ball.
 class KeptWorld {
 public:
     /// GL ES 3.2 copies a multisampled picture; earlier versions cannot write one but by drawing.
     static bool CanCopy();
-    /// Of the target's rows, the share in its inverse that what is put aside may fill, the target's width
-    /// wide: 33 MB at most at 1920 x 1080, where the whole world would be 66.
-    static constexpr int ASIDE_SHARE = 2;
+    /// Bytes that what is put aside may take, the target's width wide, four bytes of colour and four of
+    /// depth a sample: the whole picture at 1280 x 720 (29.5 MB), and 546 of its 1080 rows at 1920 x 1080,
+    /// where the whole world would be 66 MB.
+    static constexpr int64_t ASIDE_BUDGET = int64_t{32} << 20;
+    /// What it may take; a test may lower it.
+    static inline int64_t asideBudget = ASIDE_BUDGET;
     /// It is made as high as what the frames put aside needs, by steps of this share of the target's rows
     /// in its inverse.
     static constexpr int ROOM_STEPS = 16;
