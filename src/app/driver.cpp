@@ -306,11 +306,11 @@ private:
     void Shoot(std::string_view file) {
         if (file.empty()) throw BadCommand("expected: shot FILE");
         const Rect screen{Vec2(0), Application::screenSize};
-        // The first drawing pays for shaders and uploads, which a running game has behind it.
-        const Bitmap picture = Renderer::Capture(screen);
-        const Drawing drawing = DrawAgain();
-        if (!WriteFile(file, EncodePng(picture))) throw BadCommand(fmt::format("cannot write {}", file));
-        ReportDrawing(drawing);
+        // The first drawing pays for shaders and uploads, which a running game has behind it. The picture is
+        // written and let go before the frame is drawn again, which a running game would not hold either.
+        if (!WriteFile(file, EncodePng(Renderer::Capture(screen))))
+            throw BadCommand(fmt::format("cannot write {}", file));
+        ReportDrawing(DrawAgain());
     }
 
     /// A frame timed once is timed with whatever else the machine did meanwhile: the middle of a few

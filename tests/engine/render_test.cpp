@@ -1071,6 +1071,26 @@ TEST_F(KeptWorldTest, FiguresOverTheKeptWorldAndWhatIsTooBigToPutAsideLeaveThePi
     EXPECT_EQ(small.pixels, LookWithoutKeeping().pixels) << "small again";
 }
 
+TEST_F(KeptWorldTest, WhatOnlyLaysItsColourOverTheWorldPutsAsideNoDepths) {
+    // Room for the colours of the whole picture, or for the colours and depths of half of it.
+    const int64_t budget = std::exchange(KeptWorld::asideBudget, int64_t{80} * 40 * 4 * 4);
+    mover->castsShadow = false;
+    mover->node->SetLocalScale(Vec3(3));
+    for (int i = 0; i < 3; ++i) Play();
+    EXPECT_FALSE(Play().keptWorldReused) << "a solid, whose depths are put aside too";
+
+    mover->material.blend = Blend::Alpha;
+    mover->material.tint = colors::YELLOW.WithAlpha(0.5f);
+    for (int i = 0; i < 3; ++i) Play();
+    EXPECT_TRUE(Play().keptWorldReused) << "a pane of glass";
+    Step();
+    FrameStats looked;
+    const Bitmap picture = Look(&looked);
+    EXPECT_TRUE(looked.keptWorldReused);
+    EXPECT_EQ(picture.pixels, LookWithoutKeeping().pixels);
+    KeptWorld::asideBudget = budget;
+}
+
 TEST_F(KeptWorldTest, ASolidDrawnOverItselfAsItsPictureChangesLeavesNothingBehindWhenItMoves) {
     // Painted anew each frame, as a board is: never part of the world, but drawn over it just where it
     // stood, with nothing put aside; too small to hide what lies behind it. All else holds still.

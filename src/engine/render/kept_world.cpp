@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "engine/render/renderers.h"
 #include "engine/render/texture.h"
@@ -112,7 +113,10 @@ bool KeptWorld::CanCopy() {
     return major > 3 || (major == 3 && minor >= 2);
 }
 
+KeptWorld::KeptWorld() : colors(GL_RGBA8), depths(GL_DEPTH24_STENCIL8) {}
+
 void KeptWorld::Keep(unsigned color, unsigned depth, glm::ivec2 size, int samples) {
+    Empty();
     held = Held{.color = color, .depth = depth, .size = size, .samples = samples};
 }
 
@@ -121,20 +125,9 @@ bool KeptWorld::Holds(unsigned color, unsigned depth, glm::ivec2 size, int sampl
            held->samples == samples;
 }
 
-bool KeptWorld::PutAside(const std::vector<PixelBox>& boxes) {
-    if (!held) return false;
-    constexpr int64_t BYTES_A_SAMPLE = 8;
-    const int64_t rowBytes = int64_t{held->size.x} * std::max(held->samples, 1) * BYTES_A_SAMPLE;
-    const glm::ivec2 room(held->size.x,
-                          static_cast<int>(std::min<int64_t>(held->size.y, asideBudget / rowBytes)));
-    if (room.y <= 0) {
-        Release();
-        return false;
-    }
-    const bool isFirst = held->aside.empty();
+std::vector<PixelBox> KeptWorld::Slices(const std::vector<PixelBox>& boxes) const {
     // By bands of a few rows across the target, each the union of what the boxes cover of it: what
     // overlaps is put aside once, and the shelves fill up but for their ends.
-    const int rows = std::min(room.y, SLICE_ROWS);
     std::vector<PixelBox> slices;
     std::vector<glm::ivec2> spans;
     int lowest = held->size.y, highest = 0;
@@ -143,8 +136,8 @@ bool KeptWorld::PutAside(const std::vector<PixelBox>& boxes) {
         lowest = std::min(lowest, box.min.y);
         highest = std::max(highest, box.max.y);
     }
-    for (int band = lowest / rows * rows; band < highest; band += rows) {
-        const int top = std::min(band + rows, held->size.y);
+    for (int band = lowest / SLICE_ROWS * SLICE_ROWS; band < highest; band += SLICE_ROWS) {
+        const int top = std::min(band + SLICE_ROWS, held->size.y);
         spans.clear();
         for (const PixelBox& box : boxes) {
             if (!box.IsEmpty() && box.min.y < top && box.max.y > band)
@@ -167,80 +160,102 @@ bool KeptWorld::PutAside(const std::vector<PixelBox>& boxes) {
             slices.push_back({{joined.x, from}, {joined.y, to}});
         }
     }
-    std::vector<Aside> placed;
-    glm::ivec2 shelf = held->shelf;
-    int shelfHeight = held->shelfHeight;
+    return slices;
+}
+
+KeptWorld::Room::Shelves KeptWorld::Room::Place(const std::vector<PixelBox>& slices, int width,
+                                                std::vector<Aside>& placed) const {
+    Shelves after = shelves;
     for (const PixelBox& box : slices) {
         const glm::ivec2 sides = box.max - box.min;
-        if (shelf.x + sides.x > room.x) shelf = {0, shelf.y + std::exchange(shelfHeight, 0)};
-        if (sides.x > room.x || shelf.y + sides.y > room.y) {
-            Release();
-            return false;
-        }
-        placed.push_back({box, shelf});
-        shelf.x += sides.x;
-        shelfHeight = std::max(shelfHeight, sides.y);
+        if (after.at.x + sides.x > width) after = {{0, after.at.y + after.height}, 0};
+        placed.push_back({box, after.at});
+        after.at.x += sides.x;
+        after.height = std::max(after.height, sides.y);
     }
-    if (placed.empty()) return true;
-    // The picture put aside grows by steps as far as a frame needs it, while it holds nothing to keep:
-    // before the first box after the world was put back.
+    return after;
+}
+
+bool KeptWorld::PutAside(const std::vector<PixelBox>& boxes, const std::vector<PixelBox>& colorsOnly) {
+    if (!held) return false;
+    std::vector<PixelBox> all = boxes;
+    all.insert(all.end(), colorsOnly.begin(), colorsOnly.end());
+    std::vector<Aside> placedColors, placedDepths;
+    const int width = held->size.x;
+    const Room::Shelves colorShelves = colors.Place(Slices(all), width, placedColors);
+    const Room::Shelves depthShelves = depths.Place(Slices(boxes), width, placedDepths);
+    if (placedColors.empty()) return true;
+    // Four bytes a sample in either picture. Each is made as high as it needs by steps, or as it needs
+    // where the steps would not fit.
+    const int64_t rowBytes = int64_t{width} * std::max(held->samples, 1) * 4;
+    const int64_t mostRows = std::min<int64_t>(int64_t{2} * held->size.y, asideBudget / rowBytes);
+    const glm::ivec2 rows(colorShelves.Rows(), depthShelves.Rows());
     const int step = (held->size.y + ROOM_STEPS - 1) / ROOM_STEPS;
-    const glm::ivec2 needed(room.x, std::min(room.y, (shelf.y + shelfHeight + step - 1) / step * step));
-    const bool isMade = asideColor && asideSize.x == needed.x && asideSamples == held->samples;
-    if (isMade && asideSize.y < needed.y && !isFirst) {
+    glm::ivec2 needed = glm::min((rows + step - 1) / step * step, held->size.y);
+    if (needed.x + needed.y > mostRows) needed = rows;
+    if (glm::any(glm::greaterThan(rows, glm::ivec2(held->size.y))) || needed.x + needed.y > mostRows) {
         Release();
         return false;
     }
-    if (!isMade || asideSize.y < needed.y) {
-        // The old picture goes before the new one is made.
-        asideColor = {};
-        asideDepth = {};
-        asideSize = needed;
-        asideSamples = held->samples;
-        asideColor = GlObject(GlObject::Kind::Renderbuffer);
-        asideDepth = GlObject(GlObject::Kind::Renderbuffer);
-        for (const auto& [storage, format] :
-             {std::pair{&asideColor, GL_RGBA8}, {&asideDepth, GL_DEPTH24_STENCIL8}}) {
-            glBindRenderbuffer(GL_RENDERBUFFER, *storage);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, asideSamples, format, needed.x, needed.y);
+    // The pictures grow as far as a frame needs them while they hold nothing to keep: before the first box
+    // after the world was put back.
+    const bool isFirst = colors.aside.empty() && depths.aside.empty();
+    for (auto [room, height] : {std::pair{&colors, needed.x}, {&depths, needed.y}}) {
+        const bool isMade = room->storage && room->size.x == width && room->samples == held->samples;
+        if (height == 0 || (isMade && room->size.y >= height)) continue;
+        if (isMade && !isFirst) {
+            Release();
+            return false;
         }
+        // The old picture goes before the new one is made.
+        room->storage = {};
+        room->storage = GlObject(GlObject::Kind::Renderbuffer);
+        room->size = {width, height};
+        room->samples = held->samples;
+        glBindRenderbuffer(GL_RENDERBUFFER, room->storage);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, room->samples, room->format, width, height);
     }
-    for (const Aside& aside : placed) {
-        const glm::ivec2 sides = aside.box.max - aside.box.min;
-        for (const auto& [from, to] :
-             {std::pair{held->color, unsigned{asideColor}}, {held->depth, unsigned{asideDepth}}}) {
-            glCopyImageSubData(from, GL_RENDERBUFFER, 0, aside.box.min.x, aside.box.min.y, 0, to,
+    for (auto [room, from, placed, after] : {std::tuple{&colors, held->color, &placedColors, colorShelves},
+                                             {&depths, held->depth, &placedDepths, depthShelves}}) {
+        for (const Aside& aside : *placed) {
+            const glm::ivec2 sides = aside.box.max - aside.box.min;
+            glCopyImageSubData(from, GL_RENDERBUFFER, 0, aside.box.min.x, aside.box.min.y, 0, room->storage,
                                GL_RENDERBUFFER, 0, aside.at.x, aside.at.y, 0, sides.x, sides.y, 1);
         }
+        room->aside.insert(room->aside.end(), placed->begin(), placed->end());
+        room->shelves = after;
     }
-    held->aside.insert(held->aside.end(), placed.begin(), placed.end());
-    held->shelf = shelf;
-    held->shelfHeight = shelfHeight;
     return true;
 }
 
 void KeptWorld::Restore() {
     if (!held) return;
     // The last put aside first: where boxes overlap, the first held the world as it was kept.
-    for (auto aside = held->aside.rbegin(); aside != held->aside.rend(); ++aside) {
-        const glm::ivec2 sides = aside->box.max - aside->box.min;
-        for (const auto& [from, to] :
-             {std::pair{unsigned{asideColor}, held->color}, {unsigned{asideDepth}, held->depth}}) {
-            glCopyImageSubData(from, GL_RENDERBUFFER, 0, aside->at.x, aside->at.y, 0, to, GL_RENDERBUFFER, 0,
-                               aside->box.min.x, aside->box.min.y, 0, sides.x, sides.y, 1);
+    for (auto [room, to] : {std::pair{&colors, held->color}, {&depths, held->depth}}) {
+        for (auto aside = room->aside.rbegin(); aside != room->aside.rend(); ++aside) {
+            const glm::ivec2 sides = aside->box.max - aside->box.min;
+            glCopyImageSubData(room->storage, GL_RENDERBUFFER, 0, aside->at.x, aside->at.y, 0, to,
+                               GL_RENDERBUFFER, 0, aside->box.min.x, aside->box.min.y, 0, sides.x, sides.y, 1);
         }
     }
-    held->aside.clear();
-    held->shelf = glm::ivec2(0);
-    held->shelfHeight = 0;
+    Empty();
+}
+
+void KeptWorld::Empty() {
+    for (Room* room : {&colors, &depths}) {
+        room->aside.clear();
+        room->shelves = {};
+    }
 }
 
 void KeptWorld::Release() {
     held.reset();
-    asideColor = {};
-    asideDepth = {};
-    asideSize = glm::ivec2(0);
-    asideSamples = -1;
+    Empty();
+    for (Room* room : {&colors, &depths}) {
+        room->storage = {};
+        room->size = glm::ivec2(0);
+        room->samples = -1;
+    }
 }
 
 }  // namespace engine

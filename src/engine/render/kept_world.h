@@ -136,21 +136,24 @@ private:
 };
 
 /// The world that a still camera drew, held by the camera's target itself between frames. Whatever is to be
-/// drawn over it is first put aside, band by band, into a picture as wide as the target and of up to 32 MB,
-/// and put back before the next frame draws over it again: a frame needs of the world only what the last one
-/// covered, such as the figures, their shadows and the ball.
+/// drawn over it is first put aside, band by band, and put back before the next frame draws over it again:
+/// a frame needs of the world only what the last one covered, such as the figures, their shadows and the
+/// ball. The colours go into one picture as wide as the target, the depths and stencil into another, and
+/// what only lays its colour over the world, such as a lamp's glare, puts aside no depths.
 class KeptWorld {
 public:
+    KeptWorld();
+
     /// GL ES 3.2 copies a multisampled picture; earlier versions cannot write one but by drawing.
     static bool CanCopy();
-    /// Bytes that what is put aside may take, the target's width wide, four bytes of colour and four of
-    /// depth a sample: the whole picture at 1280 x 720 (29.5 MB), and 546 of its 1080 rows at 1920 x 1080,
-    /// where the whole world would be 66 MB.
+    /// Bytes that what is put aside may take, four a sample of colour and four of depth, the target's width
+    /// wide: the whole picture at 1280 x 720 (29.5 MB), and 546 of its 1080 rows at 1920 x 1080, where the
+    /// whole world would be 66 MB.
     static constexpr int64_t ASIDE_BUDGET = int64_t{32} << 20;
     /// What it may take; a test may lower it.
     static inline int64_t asideBudget = ASIDE_BUDGET;
-    /// It is made as high as what the frames put aside needs, by steps of this share of the target's rows
-    /// in its inverse.
+    /// Each picture is made as high as what the frames put aside needs, by steps of this share of the
+    /// target's rows in its inverse.
     static constexpr int ROOM_STEPS = 16;
     /// What is put aside goes in slices of so many rows at most, a copy each way.
     static constexpr int SLICE_ROWS = 64;
@@ -161,9 +164,10 @@ public:
     void Keep(unsigned color, unsigned depth, glm::ivec2 size, int samples);
     /// Whether this target holds the world, once what was put aside is back.
     bool Holds(unsigned color, unsigned depth, glm::ivec2 size, int samples) const;
-    /// Before these boxes of the target are drawn over: puts aside what they hold. Gives false where it
-    /// cannot, as they do not fit; the target then holds the world no longer.
-    bool PutAside(const std::vector<PixelBox>& boxes);
+    /// Before these boxes of the target are drawn over: puts aside what they hold, and only the colours of
+    /// `colorsOnly`, over which nothing writes a depth or a stencil. Gives false where it cannot, as they do
+    /// not fit; the target then holds the world no longer.
+    bool PutAside(const std::vector<PixelBox>& boxes, const std::vector<PixelBox>& colorsOnly = {});
     /// Puts back whatever was put aside since the world was kept or last put back, so that the target
     /// holds the world alone.
     void Restore();
@@ -174,20 +178,40 @@ private:
         PixelBox box;
         glm::ivec2 at{0};
     };
+    /// One of the two pictures that what is put aside goes into.
+    struct Room {
+        explicit Room(unsigned format) : format(format) {}
+
+        /// How far it is filled: slices go along a shelf as high as its highest slice, then on the next.
+        struct Shelves {
+            glm::ivec2 at{0};
+            int height = 0;
+
+            int Rows() const { return at.y + height; }
+        };
+        /// Where these slices would go, after those put aside already, and how far that fills it.
+        Shelves Place(const std::vector<PixelBox>& slices, int width, std::vector<Aside>& placed) const;
+
+        unsigned format;
+        GlObject storage;
+        /// Of the storage as made.
+        glm::ivec2 size{0};
+        int samples = -1;
+        std::vector<Aside> aside;
+        Shelves shelves;
+    };
     struct Held {
         unsigned color = 0;
         unsigned depth = 0;
         glm::ivec2 size{0};
         int samples = 0;
-        std::vector<Aside> aside;
-        /// Where the next box goes: along a shelf of the picture put aside, as high as its highest box.
-        glm::ivec2 shelf{0};
-        int shelfHeight = 0;
     };
+    /// The union of the boxes, band by band, in slices along each band.
+    std::vector<PixelBox> Slices(const std::vector<PixelBox>& boxes) const;
+    void Empty();
+
     std::optional<Held> held;
-    GlObject asideColor, asideDepth;
-    glm::ivec2 asideSize{0};
-    int asideSamples = -1;
+    Room colors, depths;
 };
 
 }  // namespace engine

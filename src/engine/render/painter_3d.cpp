@@ -176,8 +176,8 @@ std::vector<Painter3D::Box> Painter3D::Draw(const Camera& camera, FrameStats& st
     // What is drawn over the world that the target holds is put aside first, to be put back for the next
     // frame that starts from it.
     const auto drawOverWorld = [&] {
-        const std::optional<std::vector<Box>> cover = CoverOfWorld(target);
-        if (!cover || !keptWorld.PutAside(*cover)) LoseKeptWorld();
+        const std::optional<Cover> cover = CoverOfWorld(target);
+        if (!cover || !keptWorld.PutAside(cover->boxes, cover->colorsOnly)) LoseKeptWorld();
     };
     if (choice == Choice::Reuse) {
         keptWorld.Restore();
@@ -307,8 +307,8 @@ std::vector<Painter3D::Box> Painter3D::ReachOfItems(const Target& target) {
     return Joined(std::move(boxes), MOST_BOXES);
 }
 
-std::optional<std::vector<Painter3D::Box>> Painter3D::CoverOfWorld(const Target& target) {
-    std::vector<Box> boxes;
+std::optional<Painter3D::Cover> Painter3D::CoverOfWorld(const Target& target) {
+    Cover cover;
     repaintedSolids.clear();
     for (const Item& item : items) {
         if (item.isKept) continue;
@@ -328,6 +328,8 @@ std::optional<std::vector<Painter3D::Box>> Painter3D::CoverOfWorld(const Target&
         const bool isWide = int64_t{sides.x} * sides.y * WIDE_REACH_SHARE > int64_t{picture.x} * picture.y;
         const size_t triangles =
             item.renderer ? item.renderer->mesh->indices.size() / 3 : item.sketch.vertices.size() / 3;
+        // Where it is drawn as a clear thing, it leaves the depths and the stencil as they were.
+        std::vector<Box>& boxes = item.stage == Stage::Clear ? cover.colorsOnly : cover.boxes;
         if (isWide && (!item.renderer || !item.renderer->skin) && item.stage != Stage::Shadow &&
             triangles <= MOST_SPLIT_TRIANGLES) {
             for (const Box& part : TriangleReach(item, target)) boxes.push_back(part);
@@ -335,7 +337,7 @@ std::optional<std::vector<Painter3D::Box>> Painter3D::CoverOfWorld(const Target&
             boxes.push_back(*box);
         }
     }
-    return boxes;
+    return cover;
 }
 
 bool Painter3D::IsOpaqueSky(const Item& item) {

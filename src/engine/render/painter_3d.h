@@ -106,7 +106,12 @@ private:
     /// What of the world that the target holds the items that are not part of it will cover, in a few
     /// boxes, or nothing where that is not known. The solids that are drawn over it just where they stood
     /// last time need none, and become those that must stand there next time.
-    std::optional<std::vector<Box>> CoverOfWorld(const Target& target);
+    struct Cover {
+        std::vector<Box> boxes;
+        /// Where nothing writes a depth or a stencil, as the clear things draw.
+        std::vector<Box> colorsOnly;
+    };
+    std::optional<Cover> CoverOfWorld(const Target& target);
     /// A rigid solid that lets nothing through, which covers just the same pixels each time that it is
     /// drawn where it stood, whatever its picture shows, such as the crowd.
     static bool IsRepainted(const Item& item);
