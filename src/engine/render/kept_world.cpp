@@ -235,7 +235,8 @@ void KeptWorld::Restore() {
         for (auto aside = room->aside.rbegin(); aside != room->aside.rend(); ++aside) {
             const glm::ivec2 sides = aside->box.max - aside->box.min;
             glCopyImageSubData(room->storage, GL_RENDERBUFFER, 0, aside->at.x, aside->at.y, 0, to,
-                               GL_RENDERBUFFER, 0, aside->box.min.x, aside->box.min.y, 0, sides.x, sides.y, 1);
+                               GL_RENDERBUFFER, 0, aside->box.min.x, aside->box.min.y, 0, sides.x, sides.y,
+                               1);
         }
     }
     Empty();
