@@ -951,6 +951,17 @@ protected:
         return bitmap;
     }
 
+    /// Moves the square once more and looks: the look starts from the world that the frames before kept, and
+    /// shows just what a look drawn whole shows.
+    FrameStats LookFromTheKeptWorld(std::string_view where = {}) {
+        Step();
+        FrameStats looked;
+        const Bitmap picture = Look(&looked);
+        EXPECT_TRUE(looked.keptWorldReused) << where;
+        EXPECT_EQ(picture.pixels, LookWithoutKeeping().pixels) << where;
+        return looked;
+    }
+
     const Ref<Light> sun = Node::Create("sun")->Add<Light>();
     const Ref<MeshRenderer> ground = AddSquare({0, 0, 0}, colors::GREEN, 200);
     const Ref<MeshRenderer> wall = AddSquare({-6, 4, 10}, colors::BLUE, 8);
@@ -963,14 +974,8 @@ TEST_F(KeptWorldTest, AStillCameraDrawsOnlyWhatMovesOverTheWorldItKeptAndThePict
     // Seen once, then kept, then drawn from what was kept.
     EXPECT_FALSE(Play().keptWorldReused);
     EXPECT_FALSE(Play().keptWorldReused);
-    const FrameStats reused = Play();
-    EXPECT_TRUE(reused.keptWorldReused);
-    Step();
-    FrameStats looked;
-    const Bitmap picture = Look(&looked);
-    EXPECT_TRUE(looked.keptWorldReused);
-    EXPECT_EQ(picture.pixels, LookWithoutKeeping().pixels);
-    EXPECT_EQ(looked.drawCalls, 2) << "the square and its shadow";
+    EXPECT_TRUE(Play().keptWorldReused);
+    EXPECT_EQ(LookFromTheKeptWorld().drawCalls, 2) << "the square and its shadow";
 }
 
 TEST_F(KeptWorldTest, AWorldKeptUnderAPanelIsUsedOnlyWhileThePanelHidesTheSame) {
@@ -1047,11 +1052,7 @@ TEST_F(KeptWorldTest, FiguresOverTheKeptWorldAndWhatIsTooBigToPutAsideLeaveThePi
     figure->node->layer = 20;
     for (int i = 0; i < 3; ++i) Play();
     ASSERT_TRUE(Play().keptWorldReused) << "with figures drawn over it";
-    Step();
-    FrameStats looked;
-    const Bitmap withFigures = Look(&looked);
-    EXPECT_TRUE(looked.keptWorldReused);
-    EXPECT_EQ(withFigures.pixels, LookWithoutKeeping().pixels) << "with figures drawn over it";
+    LookFromTheKeptWorld("with figures drawn over it");
 
     // More of the picture moves than there is room to put aside, here half its rows: the world is drawn
     // whole, frame after frame.
@@ -1065,10 +1066,7 @@ TEST_F(KeptWorldTest, FiguresOverTheKeptWorldAndWhatIsTooBigToPutAsideLeaveThePi
     Play();
     EXPECT_TRUE(Play().keptWorldReused) << "small again";
     KeptWorld::asideBudget = budget;
-    Step();
-    const Bitmap small = Look(&looked);
-    EXPECT_TRUE(looked.keptWorldReused);
-    EXPECT_EQ(small.pixels, LookWithoutKeeping().pixels) << "small again";
+    LookFromTheKeptWorld("small again");
 }
 
 TEST_F(KeptWorldTest, WhatOnlyLaysItsColourOverTheWorldPutsAsideNoDepths) {
@@ -1083,11 +1081,7 @@ TEST_F(KeptWorldTest, WhatOnlyLaysItsColourOverTheWorldPutsAsideNoDepths) {
     mover->material.tint = colors::YELLOW.WithAlpha(0.5f);
     for (int i = 0; i < 3; ++i) Play();
     EXPECT_TRUE(Play().keptWorldReused) << "a pane of glass";
-    Step();
-    FrameStats looked;
-    const Bitmap picture = Look(&looked);
-    EXPECT_TRUE(looked.keptWorldReused);
-    EXPECT_EQ(picture.pixels, LookWithoutKeeping().pixels);
+    LookFromTheKeptWorld("a pane of glass");
     KeptWorld::asideBudget = budget;
 }
 
