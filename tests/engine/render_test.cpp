@@ -993,21 +993,16 @@ TEST_F(KeptWorldTest, AWorldKeptUnderAPanelIsUsedOnlyWhileThePanelHidesTheSame) 
     EXPECT_EQ(Look().pixels, LookWithoutKeeping().pixels);
 }
 
-TEST_F(KeptWorldTest, AnyChangeToTheCameraTheLightOrTheWorldDrawsItAllAgain) {
+TEST_F(KeptWorldTest, AnyChangeToTheCameraTheLightOrWhereTheWorldLiesDrawsItAllAgain) {
     const std::pair<std::string_view, std::function<void()>> CHANGES[] = {
         {"the camera turns", [&] { camera->node->SetRotation(Euler(21, 0, 0)); }},
         {"the camera widens", [&] { camera->fieldOfView += 1; }},
         {"the sun moves", [&] { sun->node->SetRotation(Euler(50, 90, 0)); }},
         {"the sky's colour changes", [&] { sun->lighting.horizon = colors::WHITE; }},
         {"the wall moves", [&] { wall->node->SetPosition({-5, 4, 10}); }},
-        {"the wall's colour changes", [&] { wall->material.tint = colors::RED; }},
         {"the wall goes", [&] { wall->SetActive(false); }},
-        {"the wall comes back", [&] { wall->SetActive(true); }},
-        {"the picture is painted over",
-         [&] { picture->material.texture->EditPixels().pixels = {0, 0, 255, 255}; }},
-        {"the picture is another",
-         [&] { picture->material.texture = Texture::Decode(EncodePng({1, 1, {0, 255, 0, 255}})); }},
         {"the ground moves", [&] { ground->node->SetPosition({0, 0, 1}); }},
+        {"the ground's colour changes", [&] { ground->material.tint = colors::RED; }},
     };
     for (const auto& [change, make] : CHANGES) {
         for (int i = 0; i < 3; ++i) Play();
@@ -1019,6 +1014,62 @@ TEST_F(KeptWorldTest, AnyChangeToTheCameraTheLightOrTheWorldDrawsItAllAgain) {
         EXPECT_EQ(picture.pixels, LookWithoutKeeping().pixels) << change;
         EXPECT_FALSE(Play().keptWorldReused) << change;
     }
+}
+
+TEST_F(KeptWorldTest, ASolidThatOnlyLooksOtherwiseWhereItStandsIsDrawnAgainOverTheWorldKept) {
+    // The square passes over the wall: what is put aside under it must be the wall as it looks now.
+    const std::pair<std::string_view, std::function<void()>> CHANGES[] = {
+        {"the wall's colour changes", [&] { wall->material.tint = colors::RED; }},
+        {"the picture is painted over",
+         [&] { picture->material.texture->EditPixels().pixels = {0, 0, 255, 255}; }},
+        {"the picture is another",
+         [&] { picture->material.texture = Texture::Decode(EncodePng({1, 1, {0, 255, 0, 255}})); }},
+    };
+    for (const auto& [change, make] : CHANGES) {
+        for (int i = 0; i < 3; ++i) Play();
+        ASSERT_TRUE(Play().keptWorldReused) << "before " << change;
+        make();
+        EXPECT_TRUE(Play().keptWorldReused) << change;
+        EXPECT_TRUE(Play().keptWorldReused) << change << ", and then as it is";
+        LookFromTheKeptWorld(change);
+    }
+
+    // What comes is drawn over the world as whatever moves is, until a frame has seen it hold still.
+    wall->SetActive(false);
+    for (int i = 0; i < 3; ++i) Play();
+    ASSERT_TRUE(Play().keptWorldReused) << "before the wall comes back";
+    wall->SetActive(true);
+    EXPECT_TRUE(Play().keptWorldReused) << "the wall comes back";
+    EXPECT_FALSE(Play().keptWorldReused) << "the world is kept again, with the wall";
+    EXPECT_TRUE(Play().keptWorldReused) << "with the wall";
+    LookFromTheKeptWorld("with the wall");
+}
+
+TEST_F(KeptWorldTest, ACrowdWhosePicturesTakeTurnsIsDrawnAgainOverTheWorldAndALookLeavesNoPictureBehind) {
+    // Its pictures take turns, each for a frame or two, and the square passes to and fro over its left
+    // side.
+    const Ref<MeshRenderer> crowd = AddSquare({-4, 5, 6}, colors::WHITE, 4);
+    std::vector<TexturePtr> pictures;
+    for (uint8_t shade : {0, 80, 160, 240})
+        pictures.push_back(Texture::Decode(EncodePng({1, 1, {shade, 255, uint8_t(255 - shade), 255}})));
+    const auto show = [&](int turn) { crowd->material.texture = pictures[turn]; };
+    show(0);
+    for (int i = 0; i < 3; ++i) Play();
+    for (const int turn : {0, 1, 1, 0, 2, 2, 1, 3, 0, 0}) {
+        show(turn);
+        EXPECT_TRUE(Play().keptWorldReused) << "picture " << turn;
+    }
+    LookFromTheKeptWorld("after the pictures took turns");
+
+    // A look at the frame that shows a picture of its own leaves that to no frame after it.
+    for (const int turn : {1, 1, 1}) show(turn), Play();
+    show(2);
+    FrameStats looked;
+    Look(&looked);
+    EXPECT_TRUE(looked.keptWorldReused) << "picture 2, looked at";
+    show(1);
+    EXPECT_TRUE(Play().keptWorldReused);
+    LookFromTheKeptWorld("picture 1 again");
 }
 
 TEST_F(KeptWorldTest, APictureThatTheSolidsHideIsNeverReadToBeCompared) {

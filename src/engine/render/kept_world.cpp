@@ -35,23 +35,47 @@ bool KeptLook::SameShape(const KeptLook& other) const {
            doubleSided == other.doubleSided;
 }
 
+bool StillWorldRule::Candidate::CoversAsBefore(const KeptLook& then) const {
+    return isSky ? look.renderer == then.renderer && look.mesh == then.mesh : look.SameShape(then);
+}
+
 StillWorldRule::Decision StillWorldRule::Decide(const KeptView& view,
                                                 const std::vector<Candidate>& candidates, bool isPlayed,
                                                 bool canKeep) const {
-    const Decision none{.inWorld = std::vector<bool>(candidates.size(), false),
-                        .hidesForWorld = std::vector<bool>(candidates.size(), false),
-                        .standsStill = std::vector<bool>(candidates.size(), false)};
+    const std::vector<bool> noneOf(candidates.size(), false);
+    const Decision none{
+        .inWorld = noneOf, .hidesForWorld = noneOf, .standsStill = noneOf, .repaints = noneOf};
     const auto last = seen.find(view.camera);
     if (last == seen.end()) return none;
     Decision decision = none;
     std::vector<KeptLook> world;
+    // Of those that the world kept holds as they may be drawn again over it: how many stand where they
+    // stood, and which of those show another picture now. One that it does not hold but that has held
+    // still as it is belongs in it as much as any, once a frame of play sees it so.
+    size_t shownStanding = 0;
+    std::vector<bool> isShown(candidates.size(), false);
+    bool isOutOfWorld = false;
     for (size_t i = 0; i < candidates.size(); ++i) {
         const Candidate& candidate = candidates[i];
         const auto before = last->second.looks.find(candidate.look.renderer);
         const bool isKnown = before != last->second.looks.end();
-        decision.standsStill[i] = isKnown && before->second.SameShape(candidate.look);
+        const bool isAsSeen = isKnown && before->second == candidate.look;
+        decision.standsStill[i] = isKnown && candidate.CoversAsBefore(before->second);
         decision.hidesForWorld[i] = candidate.isOccluder && decision.standsStill[i];
-        if (!isKnown || before->second != candidate.look) {
+        if (candidate.isRepainted && decision.standsStill[i]) {
+            // Kept as it looks now, and drawn again over the world whenever its picture changes.
+            decision.inWorld[i] = true;
+            const KeptLook* shown = ShownOf(candidate.look.renderer);
+            if (shown && candidate.CoversAsBefore(*shown)) {
+                ++shownStanding;
+                isShown[i] = true;
+                decision.repaints[i] = *shown != candidate.look;
+            } else {
+                isOutOfWorld = isOutOfWorld || isAsSeen;
+            }
+            continue;
+        }
+        if (!isAsSeen) {
             // The ground is painted first and over whatever lies below it, so none of it can wait until
             // after the world.
             if (candidate.isGround) return none;
@@ -60,17 +84,34 @@ StillWorldRule::Decision StillWorldRule::Decide(const KeptView& view,
         decision.inWorld[i] = true;
         world.push_back(candidate.look);
     }
-    if (world.empty()) return none;
+    if (std::ranges::none_of(decision.inWorld, std::identity{})) return none;
 
-    if (kept && kept->view == view && kept->world == world && (isPlayed || kept->byPlayedFrame) &&
-        StillHides(candidates)) {
+    if (kept && kept->view == view && kept->world == world && shownStanding == kept->shown.size() &&
+        !(isOutOfWorld && isPlayed) && (isPlayed || kept->byPlayedFrame) && StillHides(candidates)) {
         decision.choice = Choice::Reuse;
-    } else if (canKeep && last->second.view == view && (!kept || kept->view.camera == view.camera)) {
+        // What the world does not hold is drawn over it as whatever moves is, and what it holds just as it
+        // looks now is not drawn at all. Only what it holds hides what is drawn over it.
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            if (candidates[i].isRepainted && decision.inWorld[i])
+                decision.inWorld[i] = isShown[i] && !decision.repaints[i];
+            decision.hidesForWorld[i] =
+                candidates[i].isOccluder && (decision.inWorld[i] || decision.repaints[i]);
+        }
+        return decision;
+    }
+    decision.repaints = noneOf;
+    if (canKeep && last->second.view == view && (!kept || kept->view.camera == view.camera)) {
         // The camera has held still for a frame, so it may well hold still for the next. One picture is
         // kept, for the first camera to keep one while it is drawn: two taking turns would only copy.
         decision.choice = Choice::Keep;
     }
     return decision;
+}
+
+const KeptLook* StillWorldRule::ShownOf(const MeshRenderer* renderer) const {
+    if (!kept) return nullptr;
+    const auto shown = kept->shown.find(renderer);
+    return shown == kept->shown.end() ? nullptr : &shown->second;
 }
 
 bool StillWorldRule::StillHides(const std::vector<Candidate>& candidates) const {
@@ -82,11 +123,22 @@ bool StillWorldRule::StillHides(const std::vector<Candidate>& candidates) const 
 
 void StillWorldRule::Kept(const KeptView& view, const std::vector<Candidate>& candidates,
                           const Decision& decision, bool isPlayed) {
+    if (decision.choice == Choice::Reuse) {
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            if (decision.repaints[i])
+                kept->shown.insert_or_assign(candidates[i].look.renderer, candidates[i].look);
+        }
+        return;
+    }
     if (decision.choice != Choice::Keep) return;
     Picture& picture = kept.emplace(Picture{.view = view, .byPlayedFrame = isPlayed});
     for (size_t i = 0; i < candidates.size(); ++i) {
-        if (decision.inWorld[i]) picture.world.push_back(candidates[i].look);
-        if (decision.hidesForWorld[i]) picture.occluders.push_back(candidates[i].look);
+        const Candidate& candidate = candidates[i];
+        if (decision.inWorld[i] && candidate.isRepainted)
+            picture.shown.insert_or_assign(candidate.look.renderer, candidate.look);
+        else if (decision.inWorld[i])
+            picture.world.push_back(candidate.look);
+        if (decision.hidesForWorld[i]) picture.occluders.push_back(candidate.look);
     }
 }
 

@@ -77,6 +77,15 @@ public:
         KeptLook look;
         bool isGround = false;
         bool isOccluder = false;
+        /// Lets nothing through, so that drawn again where it stands it covers just what it covered,
+        /// whatever its picture shows: the crowd, a board.
+        bool isRepainted = false;
+        /// A sky that lets nothing through, which covers whatever the world leaves open however it is
+        /// turned.
+        bool isSky = false;
+
+        /// Whether drawn now it covers just what it covered, looking as it did `then`.
+        bool CoversAsBefore(const KeptLook& then) const;
     };
 
     enum class Choice {
@@ -98,6 +107,9 @@ public:
         std::vector<bool> hidesForWorld;
         /// Those that lie just where they lay in the last frame seen, whether they look otherwise or not.
         std::vector<bool> standsStill;
+        /// Over the world kept: those that it holds where they stand now, but whose pictures have changed
+        /// since. They are drawn again over it before anything that moves, and so become part of it.
+        std::vector<bool> repaints;
     };
 
     /// The candidates are given in the order that they are drawn. A played frame is one that the player
@@ -105,7 +117,8 @@ public:
     /// played frame kept, but it neither keeps one nor counts as the last frame seen.
     Decision Decide(const KeptView& view, const std::vector<Candidate>& candidates, bool isPlayed,
                     bool canKeep) const;
-    /// After the frame: what was kept, if it chose to keep.
+    /// Before the frame is drawn: what was kept, if it chose to keep, or what the world kept holds now of
+    /// what was drawn again over it.
     void Kept(const KeptView& view, const std::vector<Candidate>& candidates, const Decision& decision,
               bool isPlayed);
     /// After a played frame: how this camera saw its candidates, for the next frame to compare with.
@@ -119,6 +132,8 @@ public:
 private:
     /// Whether each occluder that the kept world was cut by is still there, where it was.
     bool StillHides(const std::vector<Candidate>& candidates) const;
+    /// How the world kept shows one that may be drawn again over it, if it holds it.
+    const KeptLook* ShownOf(const MeshRenderer* renderer) const;
 
     struct Seen {
         KeptView view;
@@ -126,7 +141,11 @@ private:
     };
     struct Picture {
         KeptView view;
+        /// In the order drawn: all but those that are drawn again over the world as their pictures change.
         std::vector<KeptLook> world;
+        /// Those, as the world shows them now: that may be after the frame that kept it, or after a look at
+        /// a frame, which drew them otherwise than the frame of play before it.
+        std::unordered_map<const MeshRenderer*, KeptLook> shown;
         std::vector<KeptLook> occluders;
         bool byPlayedFrame = false;
     };

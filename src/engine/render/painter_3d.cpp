@@ -151,18 +151,18 @@ std::vector<Painter3D::Box> Painter3D::Draw(const Camera& camera, FrameStats& st
         // What was kept needs no pieces, but its solids still hide what moves behind them.
         for (Item& item : items) item.isPieced = item.isPieced && !item.isKept;
     }
-    LeaveOutHidden(choice == Choice::Keep, isPlayed);
+    LeaveOutHidden(choice != Choice::DrawAll, isPlayed);
     LeaveOutCovered();
     if (choice == Choice::Reuse) std::erase_if(items, &Item::isKept);
-    // The world that does not move comes first; what moves is drawn over it in the usual order. The
-    // solids hide one another by depth alone, and the sky is drawn only where none lies, so the picture is
-    // the same.
-    if (choice == Choice::Keep) std::ranges::stable_partition(items, &Item::isKept);
+    // The world comes first, or what is drawn again over the world kept; what moves is drawn over it in
+    // the usual order. The solids hide one another by depth alone, and the sky is drawn only where none
+    // lies, so the picture is the same.
+    if (choice != Choice::DrawAll) std::ranges::stable_partition(items, &Item::drawsWorld);
     std::vector<const Texture*> textures;
     for (const Item& item : items)
         textures.push_back(item.renderer ? item.renderer->material.texture.get() : item.sketch.texture.get());
     Texture::Prepare(textures);
-    DrawOpaqueSketchesAsSolids(choice == Choice::Keep);
+    DrawOpaqueSketchesAsSolids();
 
     // Over another camera's picture, nothing is cleared or laid over it but where this one draws: the
     // figures of a page stand on a small part of the screen.
@@ -181,7 +181,6 @@ std::vector<Painter3D::Box> Painter3D::Draw(const Camera& camera, FrameStats& st
     };
     if (choice == Choice::Reuse) {
         keptWorld.Restore();
-        drawOverWorld();
         stats.keptWorldReused = true;
     } else {
         // Another camera's world, or this one's that it sees no longer: a camera drawn over it in a few
@@ -225,21 +224,22 @@ std::vector<Painter3D::Box> Painter3D::Draw(const Camera& camera, FrameStats& st
         recording.calls = &recording.record->drawn;
         recording.isCameraFirst = true;
     }
-    const auto keep = [&] {
-        keptWorld.Keep(target.color, target.depth, target.size, target.samples);
-        repaintedSolids.clear();
+    // Once the world is drawn, or drawn again where its pictures changed: the world is kept, and what comes
+    // after is put aside.
+    const auto worldDrawn = [&] {
+        if (choice == Choice::Keep) keptWorld.Keep(target.color, target.depth, target.size, target.samples);
         drawOverWorld();
     };
-    bool isWorldDrawn = choice != Choice::Keep;
+    bool isWorldDrawn = choice == Choice::DrawAll;
     bool isSketchSolid = false;
     for (const Item& item : items) {
-        if (!isWorldDrawn && !item.isKept) isWorldDrawn = (keep(), true);
+        if (!isWorldDrawn && !item.drawsWorld) isWorldDrawn = (worldDrawn(), true);
         isSketchSolid = isSketchSolid || item.isLifted;
         SetDepthAndBlending(item, isSketchSolid);
         stats.triangles += item.renderer ? DrawMesh(item) : DrawSketch(item.sketch);
         stats.drawCalls += std::max<int>(1, static_cast<int>(item.strips.size()));
     }
-    if (!isWorldDrawn) keep();
+    if (!isWorldDrawn) worldDrawn();
     if (isRecorded) NoteNaiveFrame(std::move(gathered));
 
     for (GLenum capability : {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL})
@@ -252,7 +252,7 @@ std::vector<Painter3D::Box> Painter3D::Draw(const Camera& camera, FrameStats& st
     return drawn;
 }
 
-void Painter3D::DrawOpaqueSketchesAsSolids(bool isWorldFirst) {
+void Painter3D::DrawOpaqueSketchesAsSolids() {
     // A picture that lets nothing through, such as a plain wall in front of the stands, lays its own colour
     // over whatever is behind it. Drawn among the solids, near to far, it hides that behind it before it is
     // shaded; its program, and so each of its pixels, stays as it was, and it keeps the clear things' lift
@@ -273,8 +273,8 @@ void Painter3D::DrawOpaqueSketchesAsSolids(bool isWorldFirst) {
         isAny = true;
     }
     if (!isAny) return;
-    // What the still camera keeps stays first.
-    const auto from = isWorldFirst ? std::ranges::find_if_not(items, &Item::isKept) : items.begin();
+    // The world stays first.
+    const auto from = std::ranges::find_if_not(items, &Item::drawsWorld);
     std::stable_sort(from, items.end(), [](const Item& a, const Item& b) {
         return std::pair(a.stage, a.rank) < std::pair(b.stage, b.rank);
     });
@@ -309,15 +309,8 @@ std::vector<Painter3D::Box> Painter3D::ReachOfItems(const Target& target) {
 
 std::optional<Painter3D::Cover> Painter3D::CoverOfWorld(const Target& target) {
     Cover cover;
-    repaintedSolids.clear();
     for (const Item& item : items) {
-        if (item.isKept) continue;
-        // A sky that lets nothing through and leaves the depths alone is drawn wherever the world leaves
-        // it open, over what it drew there before, wherever it stands.
-        if (IsOpaqueSky(item) || (IsRepainted(item) && item.standsStill)) {
-            repaintedSolids.push_back(RepaintedLook(item));
-            continue;
-        }
+        if (item.isKept || item.drawsWorld) continue;
         std::optional<Box> box = PixelReach(item, target);
         if (!box) return std::nullopt;
         if (box->IsEmpty()) continue;
@@ -344,13 +337,6 @@ bool Painter3D::IsOpaqueSky(const Item& item) {
     return item.stage == Stage::Sky && item.renderer && !IsClear(item.renderer->material.blend);
 }
 
-KeptLook Painter3D::RepaintedLook(const Item& item) {
-    // The sky is drawn wherever it is open, however it is turned.
-    if (item.stage == Stage::Sky) return KeptLook::Of(*item.renderer, {});
-    const std::vector<Vec4>& rows = item.pose->rows;
-    return KeptLook::Of(*item.renderer, {rows[0], rows[1], rows[2]});
-}
-
 bool Painter3D::IsRepainted(const Item& item) {
     return item.renderer && !item.renderer->skin && item.stage == Stage::Solid &&
            item.renderer->material.blend == Blend::Opaque;
@@ -359,7 +345,6 @@ bool Painter3D::IsRepainted(const Item& item) {
 void Painter3D::LoseKeptWorld() {
     keptWorld.Release();
     stillWorld.ForgetKept();
-    repaintedSolids.clear();
 }
 
 std::optional<Painter3D::Box> Painter3D::PixelReach(const Item& item, const Target& target) {
@@ -558,27 +543,23 @@ StillWorldRule::Choice Painter3D::ChooseKeptWorld(const Camera& camera, const Ta
         const std::vector<Vec4>& rows = item.pose->rows;
         candidates.push_back({.look = KeptLook::Of(*item.renderer, {rows[0], rows[1], rows[2]}),
                               .isGround = item.stage == Stage::Ground,
-                              .isOccluder = item.isOccluder});
+                              .isOccluder = item.isOccluder,
+                              .isRepainted = IsOpaqueSky(item) || IsRepainted(item),
+                              .isSky = item.stage == Stage::Sky});
         candidateItems.push_back(&item);
     }
-    // A solid that was drawn over the world and now stands elsewhere, or nowhere, has left its picture on
-    // it, which was never put aside.
-    const bool isStanding = std::ranges::all_of(repaintedSolids, [&](const KeptLook& then) {
-        return std::ranges::any_of(items, [&](const Item& item) {
-            return (IsOpaqueSky(item) || IsRepainted(item)) && RepaintedLook(item).SameShape(then);
-        });
-    });
-    if (!isStanding || !keptWorld.Holds(target.color, target.depth, target.size, target.samples))
-        LoseKeptWorld();
+    if (!keptWorld.Holds(target.color, target.depth, target.size, target.samples)) LoseKeptWorld();
     if (!canCopy) canCopy = KeptWorld::CanCopy();
     StillWorldRule::Decision decision;
     if (Renderer::keepsStillWorld && isGroundKeepable)
         decision = stillWorld.Decide(still, candidates, isPlayed, *canCopy);
     if (decision.choice != StillWorldRule::Choice::DrawAll) {
         for (size_t i = 0; i < candidates.size(); ++i) {
-            candidateItems[i]->isKept = decision.inWorld[i];
-            candidateItems[i]->hidesForWorld = decision.hidesForWorld[i];
-            candidateItems[i]->standsStill = decision.standsStill[i];
+            Item& item = *candidateItems[i];
+            item.isKept = decision.inWorld[i];
+            item.drawsWorld =
+                decision.choice == StillWorldRule::Choice::Keep ? item.isKept : decision.repaints[i];
+            item.hidesForWorld = decision.hidesForWorld[i];
         }
     }
     stillWorld.Kept(still, candidates, decision, isPlayed);

@@ -83,10 +83,11 @@ private:
         bool isPieced = false;
         /// Part of the still world that the camera keeps, drawn before everything else.
         bool isKept = false;
+        /// Drawn before whatever moves: the world that a still camera keeps, or, over the world kept, what
+        /// it holds that shows another picture now.
+        bool drawsWorld = false;
         /// An occluder that has not moved, and so may cut what the world keeps.
         bool hidesForWorld = false;
-        /// Lies just where it lay in the last frame played.
-        bool standsStill = false;
         /// Drawn nearer by the depth that lifts clear things over the solids that they lie on.
         bool isLifted = false;
         std::vector<int> pieces;
@@ -103,9 +104,8 @@ private:
     /// The pixels of the target that the items may reach, in a few boxes that do not overlap: two figures
     /// apart leave the picture between them alone.
     std::vector<Box> ReachOfItems(const Target& target);
-    /// What of the world that the target holds the items that are not part of it will cover, in a few
-    /// boxes, or nothing where that is not known. The solids that are drawn over it just where they stood
-    /// last time need none, and become those that must stand there next time.
+    /// What of the world that the target holds the items drawn after it will cover, in a few boxes, or
+    /// nothing where that is not known.
     struct Cover {
         std::vector<Box> boxes;
         /// Where nothing writes a depth or a stencil, as the clear things draw.
@@ -117,8 +117,6 @@ private:
     static bool IsRepainted(const Item& item);
     /// A sky that lets nothing through and leaves the depths alone, drawn wherever the world leaves it open.
     static bool IsOpaqueSky(const Item& item);
-    /// What decides where a solid drawn over the world again lies.
-    static KeptLook RepaintedLook(const Item& item);
     /// The world that the target held is gone.
     void LoseKeptWorld();
     /// The pixels of the target that the item may reach, cut by what the interface hides; nothing for what
@@ -140,8 +138,8 @@ private:
     void CutIntoStrips(Item& item, const std::vector<glm::ivec2>& columns,
                        const std::vector<glm::ivec2>& pieceColumns);
     /// Moves the clear sketches whose pictures let nothing through among the solids, so that what they hide
-    /// is not shaded; those that the still camera keeps stay first.
-    void DrawOpaqueSketchesAsSolids(bool isWorldFirst);
+    /// is not shaded; what draws the world stays first.
+    void DrawOpaqueSketchesAsSolids();
     /// Leaves out the parts of each solid layer of the ground that the solid layers above it cover.
     void LeaveOutCovered();
 
@@ -221,8 +219,6 @@ private:
     bool isOcclusionByPlayedFrame = false;
     StillWorldRule stillWorld;
     KeptWorld keptWorld;
-    /// The solids that lie over the kept world where they stood when it was kept, and since.
-    std::vector<KeptLook> repaintedSolids;
     /// Whether GL can copy the kept world, once there is a context to ask.
     std::optional<bool> canCopy;
     /// The camera's own, as GL held it before the frame.
