@@ -1120,6 +1120,40 @@ TEST_F(KeptWorldTest, FiguresOverTheKeptWorldAndWhatIsTooBigToPutAsideLeaveThePi
     LookFromTheKeptWorld("small again");
 }
 
+TEST_F(KeptWorldTest, AFigureThatSpreadsOverThePicturePutsAsideOnlyTheBandsOfItsOwnTriangles) {
+    // A tall picture, and close to the camera a figure shaped as a gallows: a post, and a beam along its
+    // top. Its box is most of the picture, but the post alone reaches into most bands of rows.
+    const Vec2 tall(320, 320);
+    Application::screenSize = tall;
+    const auto gallows = std::make_shared<Mesh>();
+    for (const auto& [low, high] : {std::pair{Vec2(-6, -8), Vec2(-4, 8)}, {Vec2(-4, 6), Vec2(6, 8)}}) {
+        const auto base = static_cast<uint32_t>(gallows->vertices.size());
+        for (const Vec2 corner : {low, Vec2(low.x, high.y), high, Vec2(high.x, low.y)})
+            gallows->vertices.push_back({.position = {corner, 0}, .normal = -AXIS_FORWARD, .weights = {255}});
+        gallows->indices.insert(gallows->indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    const Model model{
+        {{"body"}, {"bone", 0, {5, 0, 0}}},
+        {{0, gallows, {.name = "skin", .tint = colors::RED, .shading = Shading::Unlit}, "", {1}}}};
+    ASSERT_TRUE(WriteFile(ModelFile(), model.Serialize()));
+    Instantiate(ModelPath())->SetPosition({0, 10, -12});
+    // Room for 300 rows of colours and depths together: what moves here takes 256 by bands, and 390 with the
+    // figure's box.
+    const int64_t budget = std::exchange(KeptWorld::asideBudget, int64_t{320} * 4 * 4 * 300);
+    for (int i = 0; i < 3; ++i) Play();
+    FrameStats played = Play();
+    Step();
+    FrameStats looked;
+    const Bitmap picture = Renderer::Capture({Vec2(0), tall}, &looked);
+    Renderer::keepsStillWorld = false;
+    const Bitmap whole = Renderer::Capture({Vec2(0), tall});
+    Renderer::keepsStillWorld = true;
+    KeptWorld::asideBudget = budget;
+    EXPECT_TRUE(played.keptWorldReused);
+    EXPECT_TRUE(looked.keptWorldReused);
+    EXPECT_EQ(picture.pixels, whole.pixels);
+}
+
 TEST_F(KeptWorldTest, WhatOnlyLaysItsColourOverTheWorldPutsAsideNoDepths) {
     // Room for the colours of the whole picture, or for the colours and depths of half of it.
     const int64_t budget = std::exchange(KeptWorld::asideBudget, int64_t{80} * 40 * 4 * 4);

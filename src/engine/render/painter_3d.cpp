@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
+#include <map>
 
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
@@ -323,9 +324,16 @@ std::optional<Painter3D::Cover> Painter3D::CoverOfWorld(const Target& target) {
             item.renderer ? item.renderer->mesh->indices.size() / 3 : item.sketch.vertices.size() / 3;
         // Where it is drawn as a clear thing, it leaves the depths and the stencil as they were.
         std::vector<Box>& boxes = item.stage == Stage::Clear ? cover.colorsOnly : cover.boxes;
-        if (isWide && (!item.renderer || !item.renderer->skin) && item.stage != Stage::Shadow &&
-            triangles <= MOST_SPLIT_TRIANGLES) {
-            for (const Box& part : TriangleReach(item, target)) boxes.push_back(part);
+        const bool isSkin = item.renderer && item.renderer->skin;
+        if (isWide && item.stage != Stage::Shadow && (isSkin || triangles <= MOST_SPLIT_TRIANGLES)) {
+            // A figure close to the camera, its arms out, leaves most of its box alone: its triangles are
+            // put aside band by band, as what is put aside goes.
+            const std::vector<Box> parts = TriangleReach(item, target);
+            for (const Box& part : isSkin ? ByBands(parts) : parts) {
+                // Within its box, which stops where the interface hides the rest.
+                const Box within{glm::max(part.min, box->min), glm::min(part.max, box->max)};
+                if (!within.IsEmpty()) boxes.push_back(within);
+            }
         } else {
             boxes.push_back(*box);
         }
@@ -385,14 +393,8 @@ std::vector<Painter3D::Box> Painter3D::TriangleReach(const Item& item, const Tar
             sequence.push_back(static_cast<uint32_t>(clips.size()));
             clips.push_back(viewProjection * Vec4(vertex.position, 1));
         }
-    } else {
-        const std::vector<Vec4>& rows = item.pose->rows;
-        clips.reserve(item.renderer->mesh->vertices.size());
-        for (const Vertex& vertex : item.renderer->mesh->vertices) {
-            const Vec4 at(vertex.position, 1);
-            clips.push_back(viewProjection *
-                            Vec4(glm::dot(rows[0], at), glm::dot(rows[1], at), glm::dot(rows[2], at), 1));
-        }
+    } else if (!PlaceCorners(item, clips)) {
+        return {{target.min, target.max}};
     }
     const std::vector<uint32_t>& indices = item.renderer ? item.renderer->mesh->indices : sequence;
     const Vec2 origin(viewport[0], viewport[1]), size(viewport[2], viewport[3]);
@@ -428,14 +430,7 @@ std::optional<std::pair<Vec2, Vec2>> Painter3D::ReachOnPicture(const Item& item)
     // As the vertex shader places a point: a shadow is its caster flattened onto the ground along the
     // sun's rays.
     const bool isShadow = item.stage == Stage::Shadow;
-    const auto clipOf = [&](Vec3 point) {
-        if (isShadow) {
-            const Vec2 ground =
-                Vec2(point.x, point.z) - Vec2(toSun.x, toSun.z) * std::max(0.0f, point.y) / toSun.y;
-            point = {ground.x, 0.03f, ground.y};
-        }
-        return viewProjection * Vec4(point, 1);
-    };
+    const auto clipOf = [&](Vec3 point) { return ClipOf(point, isShadow); };
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     const auto grow = [&](const Vec4& clip) {
         // Far off the picture is as good as at its edge.
@@ -482,31 +477,15 @@ std::optional<std::pair<Vec2, Vec2>> Painter3D::ReachOnPicture(const Item& item)
         // Through the eye's plane, such as the stands about the camera: by its own triangles.
         low = Vec2(std::numeric_limits<float>::max()), high = Vec2(std::numeric_limits<float>::lowest());
     }
-    // A skin is placed vertex by vertex as the vertex shader places it, by the rows of its bones blended by
-    // their weights: a figure's box is the box of its skin as it stands, however its bones lie.
-    const size_t bones = pose.rows.size() / 3;
+    // A figure's box is the box of its skin as it stands, however its bones lie.
     std::vector<Vec4> clips;
-    clips.reserve(mesh.vertices.size());
+    if (!PlaceCorners(item, clips)) return std::nullopt;
     bool isAnyCut = false;
-    for (const Vertex& vertex : mesh.vertices) {
-        std::array<Vec4, 3> rows{};
-        if (!item.renderer->skin) {
-            rows = {pose.rows[0], pose.rows[1], pose.rows[2]};
-        } else {
-            for (size_t i = 0; i < vertex.bones.size(); ++i) {
-                if (vertex.weights[i] == 0) continue;
-                const size_t bone = vertex.bones[i];
-                if (bone >= bones) return std::nullopt;
-                const float weight = static_cast<float>(vertex.weights[i]) / 255;
-                for (int row = 0; row < 3; ++row) rows[row] += pose.rows[bone * 3 + row] * weight;
-            }
-        }
-        const Vec4 at(vertex.position, 1);
-        clips.push_back(clipOf({glm::dot(rows[0], at), glm::dot(rows[1], at), glm::dot(rows[2], at)}));
-        if (isCut(clips.back()))
+    for (const Vec4& clip : clips) {
+        if (isCut(clip))
             isAnyCut = true;
         else
-            grow(clips.back());
+            grow(clip);
     }
     if (isAnyCut) {
         for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
@@ -516,6 +495,63 @@ std::optional<std::pair<Vec2, Vec2>> Painter3D::ReachOnPicture(const Item& item)
         }
     }
     return reach();
+}
+
+Vec4 Painter3D::ClipOf(Vec3 point, bool isShadow) const {
+    // As the vertex shader places a point: a shadow is its caster flattened onto the ground along the
+    // sun's rays.
+    if (isShadow) {
+        const Vec2 ground =
+            Vec2(point.x, point.z) - Vec2(toSun.x, toSun.z) * std::max(0.0f, point.y) / toSun.y;
+        point = {ground.x, 0.03f, ground.y};
+    }
+    return viewProjection * Vec4(point, 1);
+}
+
+bool Painter3D::PlaceCorners(const Item& item, std::vector<Vec4>& clips) const {
+    // A skin is placed vertex by vertex as the vertex shader places it, by the rows of its bones blended by
+    // their weights.
+    const Pose& pose = *item.pose;
+    const Mesh& mesh = *item.renderer->mesh;
+    const bool isShadow = item.stage == Stage::Shadow;
+    const size_t bones = pose.rows.size() / 3;
+    clips.clear();
+    clips.reserve(mesh.vertices.size());
+    for (const Vertex& vertex : mesh.vertices) {
+        std::array<Vec4, 3> rows{};
+        if (!item.renderer->skin) {
+            rows = {pose.rows[0], pose.rows[1], pose.rows[2]};
+        } else {
+            for (size_t i = 0; i < vertex.bones.size(); ++i) {
+                if (vertex.weights[i] == 0) continue;
+                const size_t bone = vertex.bones[i];
+                if (bone >= bones) return false;
+                const float weight = static_cast<float>(vertex.weights[i]) / 255;
+                for (int row = 0; row < 3; ++row) rows[row] += pose.rows[bone * 3 + row] * weight;
+            }
+        }
+        const Vec4 at(vertex.position, 1);
+        clips.push_back(
+            ClipOf({glm::dot(rows[0], at), glm::dot(rows[1], at), glm::dot(rows[2], at)}, isShadow));
+    }
+    return true;
+}
+
+std::vector<Painter3D::Box> Painter3D::ByBands(const std::vector<Box>& boxes) {
+    // Each band holds the reach of every box that crosses it, but only within the band's rows.
+    std::map<int, Box> bands;
+    for (const Box& box : boxes) {
+        for (int band = box.min.y / KeptWorld::SLICE_ROWS; band * KeptWorld::SLICE_ROWS < box.max.y; ++band) {
+            const Box within{{box.min.x, std::max(box.min.y, band * KeptWorld::SLICE_ROWS)},
+                             {box.max.x, std::min(box.max.y, (band + 1) * KeptWorld::SLICE_ROWS)}};
+            const auto [at, isNew] = bands.try_emplace(band, within);
+            if (!isNew)
+                at->second = {glm::min(at->second.min, within.min), glm::max(at->second.max, within.max)};
+        }
+    }
+    std::vector<Box> joined;
+    for (const auto& [band, box] : bands) joined.push_back(box);
+    return joined;
 }
 
 StillWorldRule::Choice Painter3D::ChooseKeptWorld(const Camera& camera, const Target& target, bool isPlayed) {

@@ -122,8 +122,15 @@ private:
     /// The pixels of the target that the item may reach, cut by what the interface hides; nothing for what
     /// may reach anywhere, such as the sky.
     std::optional<Box> PixelReach(const Item& item, const Target& target);
-    /// The boxes of a rigid mesh's or a sketch's triangles, each cut where it passes the near plane.
+    /// The boxes of a mesh's or a sketch's triangles, each cut where it passes the near plane.
     std::vector<Box> TriangleReach(const Item& item, const Target& target) const;
+    /// The union of the boxes in each band of rows that the kept world puts aside at once.
+    static std::vector<Box> ByBands(const std::vector<Box>& boxes);
+    /// Where a point of the item lies on the picture, before it is divided by its depth.
+    Vec4 ClipOf(Vec3 point, bool isShadow) const;
+    /// Where each vertex of the item's mesh lies, before it is divided by its depth, as its vertex shader
+    /// places it. Gives false for a skin whose vertices follow bones that it does not have.
+    bool PlaceCorners(const Item& item, std::vector<Vec4>& clips) const;
     /// The lowest and highest corners, from -1 to 1 and clamped to twice that, of what the item draws on the
     /// picture, or nothing for what may reach anywhere, such as the sky.
     std::optional<std::pair<Vec2, Vec2>> ReachOnPicture(const Item& item);
