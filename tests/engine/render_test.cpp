@@ -209,6 +209,23 @@ TEST_F(RenderTest, ADeeperCameraLaysOverThePictureAllThatItDrawsAndNothingThatIt
     EXPECT_EQ(ColorAt({0, 6, 0}), colors::RED);
 }
 
+TEST_F(RenderTest, WhatLiesWhollyUnderAPanelIsNotDrawnAtAll) {
+    AddSquare({0, 0, 0}, colors::RED, 2);
+    AddSquare({12, 6, 0}, colors::GREEN, 2);
+    const auto calls = [](bool isPlain) {
+        const DrawRecord record = RecordFrame();
+        return std::ranges::count_if(isPlain ? record.naive : record.drawn,
+                                     [](const DrawRecord::Call& call) { return !call.isFlat; });
+    };
+    ASSERT_EQ(calls(false), 2);
+    const Ref<Node> panel =
+        BuildLayout(R"(<Layout order="5"><Box size="1000 600" fill="#0000FF"/></Layout>)");
+    EXPECT_EQ(calls(false), 1) << "the red square lies under the panel";
+    EXPECT_EQ(calls(true), 2) << "a plain renderer draws both";
+    EXPECT_EQ(ColorAt({0, 0, 0}), colors::BLUE);
+    EXPECT_EQ(ColorAt({12, 6, 0}), colors::GREEN);
+}
+
 TEST_F(RenderTest, FiguresFarApartAreLaidOverThePictureEachInABoxOfItsOwnAndEachPixelOnce) {
     AddSquare({0, 0, 0}, colors::RED, 40);
     const Ref<Camera> overlay = AddFigureCamera(1);

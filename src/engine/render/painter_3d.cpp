@@ -141,6 +141,13 @@ std::vector<Painter3D::Box> Painter3D::Draw(const Camera& camera, FrameStats& st
     const bool isRecorded = recording.record != nullptr;
     std::vector<Item> gathered;
     if (isRecorded) gathered = items;
+    // What lies wholly under the interface's panels is never seen: a fielder behind a page's card.
+    if (!target.hidden.empty()) {
+        std::erase_if(items, [&](const Item& item) {
+            const std::optional<Box> box = PixelReach(item, target);
+            return box && box->IsEmpty();
+        });
+    }
     std::ranges::stable_sort(items, {}, [](const Item& item) { return std::pair(item.stage, item.rank); });
     background = camera.clear == Camera::Clear::Sky     ? lighting.horizon
                  : camera.clear == Camera::Clear::Color ? camera.background.WithAlpha(1)
