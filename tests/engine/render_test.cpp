@@ -226,6 +226,69 @@ TEST_F(RenderTest, WhatLiesWhollyUnderAPanelIsNotDrawnAtAll) {
     EXPECT_EQ(ColorAt({12, 6, 0}), colors::GREEN);
 }
 
+TEST_F(RenderTest, WhatRunsFarUnderAPanelIsDrawnAroundItAndWhatBarelyReachesItIsDrawnWhole) {
+    AddSquare({0, 0, 0}, colors::RED, 60);
+    const Ref<MeshRenderer> corner = AddSquare({0, 0, -1}, colors::GREEN, 2);
+    const auto pixel = [](glm::ivec2 at) {
+        const std::vector<uint8_t> bytes = Renderer::Capture({Vec2(at), Vec2(at + 1)}).pixels;
+        return Color::FromBytes(bytes.at(0), bytes.at(1), bytes.at(2));
+    };
+    const auto callsOf = [](const DrawRecord& record, bool isPlain) {
+        std::map<int, std::vector<DrawRecord::Call>> byMesh;
+        for (const DrawRecord::Call& call : isPlain ? record.naive : record.drawn) {
+            if (!call.isFlat) byMesh[call.indices].push_back(call);
+        }
+        return byMesh;
+    };
+
+    // A third of the screen's width and half its height, in its middle.
+    const Ref<Node> panel = BuildLayout(R"(<Layout order="5"><Box size="800 600" fill="#0000FF"/></Layout>)");
+    const glm::ivec2 middle = glm::ivec2(SCREEN) / 2;
+    glm::ivec2 low = middle, high = middle;
+    while (pixel({low.x - 1, middle.y}) == colors::BLUE) --low.x;
+    while (pixel({high.x + 1, middle.y}) == colors::BLUE) ++high.x;
+    while (pixel({middle.x, low.y - 1}) == colors::BLUE) --low.y;
+    while (pixel({middle.x, high.y + 1}) == colors::BLUE) ++high.y;
+    ASSERT_TRUE(low.x > 4 && high.x < SCREEN.x - 5 && low.y > 4 && high.y < SCREEN.y - 5);
+    // The green square over the panel's corner, a pixel or two of it under the panel.
+    const Vec3 origin = camera->WorldToScreen({0, 0, -1});
+    const Vec2 perUnit = Vec2(camera->WorldToScreen({1, 1, -1})) - Vec2(origin);
+    const Vec2 target = (Vec2(high.x + 1.5f, low.y - 0.5f) - Vec2(origin)) / perUnit;
+    corner->node->SetPosition({target, -1});
+
+    const DrawRecord record = RecordFrame();
+    const auto plain = callsOf(record, true), drawn = callsOf(record, false);
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_TRUE(std::ranges::all_of(plain, [](const auto& mesh) { return mesh.second.size() == 1; }))
+        << "a plain renderer draws each once";
+    ASSERT_EQ(drawn.size(), 2u);
+    const auto& [floor, square] = drawn.begin()->second.size() > 1
+                                      ? std::pair(drawn.begin()->second, drawn.rbegin()->second)
+                                      : std::pair(drawn.rbegin()->second, drawn.begin()->second);
+    EXPECT_GE(floor.size(), 4u) << "the floor in a box above, below and to each side of the panel";
+    EXPECT_EQ(square.size(), 1u) << "the square that the panel barely covers, whole";
+    // GL counts rows from the bottom.
+    const glm::ivec2 under(middle.x, static_cast<int>(SCREEN.y) - 1 - middle.y);
+    for (const DrawRecord::Call& call : floor) {
+        const int* box = call.state.scissor;
+        EXPECT_TRUE(call.state.scissorTest);
+        EXPECT_FALSE(under.x >= box[0] && under.x < box[0] + box[2] && under.y >= box[1] &&
+                     under.y < box[1] + box[3])
+            << "nothing of it is drawn under the panel";
+    }
+
+    EXPECT_EQ(pixel(middle), colors::BLUE);
+    // Beside its edges, which are smoothed.
+    for (const glm::ivec2 at : {glm::ivec2{low.x - 2, middle.y},
+                                {high.x + 2, middle.y},
+                                {middle.x, low.y - 2},
+                                {middle.x, high.y + 2},
+                                {2, 2},
+                                {77, 37}})
+        EXPECT_EQ(pixel(at), colors::RED) << at.x << ", " << at.y;
+    EXPECT_EQ(pixel({high.x + 2, low.y - 1}), colors::GREEN);
+}
+
 TEST_F(RenderTest, FiguresFarApartAreLaidOverThePictureEachInABoxOfItsOwnAndEachPixelOnce) {
     AddSquare({0, 0, 0}, colors::RED, 40);
     const Ref<Camera> overlay = AddFigureCamera(1);

@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/roster.h"
+#include "engine/ui/screen_cover.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,9 @@ constexpr size_t MOST_BOXES = 4;
 /// the ground, covers only where its triangles reach, if it has no more than so many.
 constexpr int64_t WIDE_REACH_SHARE = 16;
 constexpr size_t MOST_SPLIT_TRIANGLES = 4096;
+/// What rasterises more than this share of the picture under the interface's panels, in its inverse, is
+/// drawn around them, a call for each box: the ground that runs on under the cards of a page.
+constexpr int64_t GO_AROUND_SHARE = 16;
 
 /// Boxes that overlap become one, as a pixel must be drawn once; and then, while there are more than
 /// `most`, the two whose joining adds the least.
@@ -161,6 +165,7 @@ std::vector<Painter3D::Box> Painter3D::Draw(const Camera& camera, FrameStats& st
     }
     LeaveOutHidden(choice != Choice::DrawAll, isPlayed);
     LeaveOutCovered();
+    GoAroundHidden(target);
     if (choice == Choice::Reuse) std::erase_if(items, &Item::isKept);
     // The world comes first, or what is drawn again over the world kept; what moves is drawn over it in
     // the usual order. The solids hide one another by depth alone, and the sky is drawn only where none
@@ -207,23 +212,16 @@ std::vector<Painter3D::Box> Painter3D::Draw(const Camera& camera, FrameStats& st
         glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
         SetEnabled(GL_SCISSOR_TEST, isScissored);
     }
-    Target within = target;
     if (isOver && choice == Choice::DrawAll &&
         std::ranges::all_of(items, [](const Item& item) { return item.strips.empty(); })) {
-        // Nothing drawn outside the boxes cleared could show, so nothing is: neither there nor under the
-        // interface.
+        // Nothing drawn outside the boxes cleared could show, so nothing is.
         Box all = drawn.front();
         for (const Box& box : drawn) all = {glm::min(all.min, box.min), glm::max(all.max, box.max)};
-        std::erase_if(within.hidden, [&](std::array<glm::ivec2, 2>& box) {
-            box = {glm::max(box[0], all.min), glm::min(box[1], all.max)};
-            return glm::any(glm::greaterThanEqual(box[0], box[1]));
-        });
         scissor = {all.min.x, all.min.y, all.max.x - all.min.x, all.max.y - all.min.y};
         isScissored = true;
         glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
         glEnable(GL_SCISSOR_TEST);
     }
-    Hide(within);
     glEnable(GL_DEPTH_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glPolygonOffset(-1, -4);
@@ -244,8 +242,8 @@ std::vector<Painter3D::Box> Painter3D::Draw(const Camera& camera, FrameStats& st
         if (!isWorldDrawn && !item.drawsWorld) isWorldDrawn = (worldDrawn(), true);
         isSketchSolid = isSketchSolid || item.isLifted;
         SetDepthAndBlending(item, isSketchSolid);
-        stats.triangles += item.renderer ? DrawMesh(item) : DrawSketch(item.sketch);
-        stats.drawCalls += std::max<int>(1, static_cast<int>(item.strips.size()));
+        stats.triangles += DrawItem(item);
+        stats.drawCalls += std::max<int>(1, static_cast<int>(item.strips.size() + item.around.size()));
     }
     if (!isWorldDrawn) worldDrawn();
     if (isRecorded) NoteNaiveFrame(std::move(gathered));
@@ -788,6 +786,81 @@ void Painter3D::LeaveOutCovered() {
     }
 }
 
+void Painter3D::GoAroundHidden(const Target& target) {
+    if (target.hidden.empty()) return;
+    const glm::ivec2 picture = target.max - target.min;
+    const int64_t least = int64_t{picture.x} * picture.y / GO_AROUND_SHARE;
+    const auto hiddenIn = [&](const Box& box) {
+        int64_t area = 0;
+        for (const auto& [min, max] : target.hidden) {
+            const glm::ivec2 sides = glm::min(max, box.max) - glm::max(min, box.min);
+            if (sides.x > 0 && sides.y > 0) area += int64_t{sides.x} * sides.y;
+        }
+        return area;
+    };
+    std::vector<ScreenCover::Box> holes;
+    for (const auto& [min, max] : target.hidden) holes.push_back({min, max});
+    std::vector<bool> isUnseen(items.size(), false);
+    for (size_t i = 0; i < items.size(); ++i) {
+        Item& item = items[i];
+        // The sky and the wide scenery are drawn in strips already; a figure is cut where it meets a panel.
+        // Only what lets nothing through: where two boxes meet, the rasteriser may take a sample of the
+        // pixels along the seam into both, which would blend a clear thing there twice.
+        const Blend blend = item.renderer ? item.renderer->material.blend : item.sketch.blend;
+        if (!item.strips.empty() || item.isPieced || item.stage == Stage::Sky ||
+            item.stage >= Stage::Shadow || IsClear(blend) || (item.renderer && item.renderer->skin))
+            continue;
+        const std::optional<Box> reach = PixelReach(item, target);
+        if (!reach || reach->IsEmpty() || hiddenIn(*reach) < least) continue;
+        // Half of each triangle's box, as a triangle fills half of it on the whole.
+        const std::vector<Box> triangles = TriangleReach(item, target);
+        int64_t hidden = 0;
+        for (const Box& triangle : triangles) hidden += hiddenIn(triangle) / 2;
+        if (hidden < least) continue;
+        for (const ScreenCover::Box& open : ScreenCover::Outside({reach->min, reach->max}, holes)) {
+            const bool isReached = std::ranges::any_of(triangles, [&](const Box& triangle) {
+                return glm::all(glm::lessThan(triangle.min, open.max)) &&
+                       glm::all(glm::lessThan(open.min, triangle.max));
+            });
+            if (isReached)
+                item.around.push_back(
+                    {open.min.x, open.min.y, open.max.x - open.min.x, open.max.y - open.min.y});
+        }
+        // Nothing of it shows.
+        isUnseen[i] = item.around.empty();
+    }
+    for (size_t i = items.size(); i-- > 0;) {
+        if (isUnseen[i]) items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+int Painter3D::DrawItem(const Item& item) {
+    const auto draw = [&] { return item.renderer ? DrawMesh(item) : DrawSketch(item.sketch); };
+    if (item.around.empty()) return draw();
+    const std::array<int, 4> within = scissor;
+    const bool wasScissored = isScissored;
+    int triangles = 0;
+    glEnable(GL_SCISSOR_TEST);
+    for (const std::array<int, 4>& box : item.around) {
+        glm::ivec2 low(box[0], box[1]), high(box[0] + box[2], box[1] + box[3]);
+        if (wasScissored) {
+            low = glm::max(low, glm::ivec2(within[0], within[1]));
+            high = glm::min(high, glm::ivec2(within[0] + within[2], within[1] + within[3]));
+        }
+        if (low.x >= high.x || low.y >= high.y) continue;
+        // What the item's draw sets back when it is done.
+        scissor = {low.x, low.y, high.x - low.x, high.y - low.y};
+        isScissored = true;
+        glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+        triangles += draw();
+    }
+    scissor = within;
+    isScissored = wasScissored;
+    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+    SetEnabled(GL_SCISSOR_TEST, isScissored);
+    return triangles;
+}
+
 bool Painter3D::CanSee(Vec3 centre, float radius) const {
     return std::ranges::all_of(frustum,
                                [&](Vec4 plane) { return glm::dot(plane, Vec4(centre, 1)) > -radius; });
@@ -887,33 +960,6 @@ void Painter3D::Gather(const Sketcher& sketcher) {
     items.push_back({.stage = isClear ? Stage::Clear : Stage::Solid,
                      .rank = isClear ? -distance : distance,
                      .sketch = std::move(sketch)});
-}
-
-void Painter3D::Hide(const Target& target) {
-    if (target.hidden.empty()) return;
-    if (!hidingShader) hidingShader.emplace(MakeHidingShader());
-    hidingShader->Use();
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_ALWAYS);
-    glDepthMask(GL_TRUE);
-    // Every bit set: no layer of the ground lies above it, and it is shaded already.
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, 0xff, 0xff);
-    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
-    glStencilMask(0xff);
-    glEnable(GL_SCISSOR_TEST);
-    for (const auto& [min, max] : target.hidden) {
-        glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-    }
-    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
-    SetEnabled(GL_SCISSOR_TEST, isScissored);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDisable(GL_STENCIL_TEST);
-    glStencilMask(~0u);
 }
 
 void Painter3D::SetDepthAndBlending(const Item& item, bool afterSketchSolid) const {

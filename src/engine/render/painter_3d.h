@@ -31,7 +31,7 @@ public:
         glm::ivec2 size{0};
         int samples = 0;
         glm::ivec2 min{0}, max{0};
-        /// Boxes of those pixels that the interface hides wholly: nothing is drawn there.
+        /// Boxes of those pixels that the interface hides wholly: nothing need be drawn there.
         std::vector<std::array<glm::ivec2, 2>> hidden;
     };
 
@@ -95,6 +95,9 @@ private:
         std::vector<PlacedMesh> covers;
         /// Where the pieces show past the solids in front, each drawn by its own call, clipped to it.
         std::vector<Strip> strips;
+        /// For what reaches far under the interface's panels: the boxes around them, in GL's scissor
+        /// boxes, each drawn by its own call.
+        std::vector<std::array<int, 4>> around;
     };
 
     void LookThrough(const Camera& camera);
@@ -149,10 +152,12 @@ private:
     void DrawOpaqueSketchesAsSolids();
     /// Leaves out the parts of each solid layer of the ground that the solid layers above it cover.
     void LeaveOutCovered();
+    /// Draws what rasterises much of the picture under the interface's panels around them instead, as a
+    /// rasteriser throws a fragment away there at nearly the cost of shading it.
+    void GoAroundHidden(const Target& target);
+    /// Draws the item, within each of its boxes around the panels if it has them; gives its triangles.
+    int DrawItem(const Item& item);
 
-    /// Leaves the hidden boxes of the target nearer than anything, so that what is drawn there is thrown
-    /// away before it is shaded.
-    void Hide(const Target& target);
     /// `afterSketchSolid`: a clear sketch that lets nothing through has been drawn among the solids so far.
     void SetDepthAndBlending(const Item& item, bool afterSketchSolid) const;
     /// As a plain renderer would, with no more than the depth test to hide anything.
@@ -182,8 +187,6 @@ private:
     };
 
     Shaders shaders;
-    /// Made when first needed.
-    std::optional<Shader> hidingShader;
     GpuMeshes meshes;
     VertexBuffer sketchBuffer;
     GlObject repeating{GlObject::Kind::Sampler};

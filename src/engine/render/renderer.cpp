@@ -158,8 +158,8 @@ public:
             const ScreenCover::Box whole{glm::max(glm::ivec2(pixels.min), 0),
                                          glm::min(glm::ivec2(pixels.max), size)};
             open[i] = cover.IsEmpty() ? whole : cover.Open(whole);
-            // Beside the drawing of the world in the few boxes open, its fragments under the interface are
-            // thrown away before they are shaded.
+            // Beside the drawing of the world in the few boxes open, what reaches far under the interface is
+            // drawn around it.
             if (!cover.IsEmpty() && !open[i].IsEmpty()) {
                 hidden[i] = cover.Hidden(open[i], MOST_HIDDEN_BOXES);
                 // Only a page's panels: the small shapes of a HUD change as it plays, and each change would

@@ -219,12 +219,6 @@ Shader MakeOverlayShader() {
         "void main() { result = texelFetch(picture, ivec2(gl_FragCoord.xy), 0); }");
 }
 
-Shader MakeHidingShader() {
-    return Shader(
-        "void main() { gl_Position = vec4(gl_VertexID == 1 ? 3 : -1, gl_VertexID == 2 ? 3 : -1, -1, 1); }",
-        "out vec4 result; void main() { result = vec4(0); }");
-}
-
 Shader MakeDepthOfFieldShader() {
     return Shader(
         "void main() { gl_Position = vec4(gl_VertexID == 1 ? 3 : -1, gl_VertexID == 2 ? 3 : -1, 0, 1); }",

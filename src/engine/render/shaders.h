@@ -61,9 +61,6 @@ private:
 
 /// Lays the bound texture over the frame, pixel for pixel, with three vertices and no buffer.
 Shader MakeOverlayShader();
-/// Fills the depths and stencil of whatever the scissor leaves open as the nearest, so that nothing
-/// drawn after it passes there. Its colour is for the colour mask to drop.
-Shader MakeHidingShader();
 /// The same, softened by each pixel's distance from the focus: "picture" on texture unit 0 and its depths on
 /// unit 1; "lens" is (near, far, focus, range), "blur" (widest radius, 1 for an orthographic camera), and
 /// "bounds" the pixels that may be read (first x, first y, last x, last y).
