@@ -84,19 +84,30 @@ Area SolidPart(const Pen& pen, const Shape& shape) {
 std::vector<DrawBatch> DrawList::Batches() const {
     std::vector<DrawBatch> batches;
     std::vector<std::vector<Area>> drawnIn;
+    // Two things that come within a pixel of each other may both shade the pixel between them.
+    const float pixel = 1 / pixelsPerUnit;
     for (const Item& item : items) {
-        const auto isUnder = [&](const Area& earlier) { return earlier.Overlaps(item.bounds); };
-        size_t chosen = batches.size();
+        const Area reach = item.bounds.Grown(pixel);
+        const auto isUnder = [&](const Area& earlier) { return earlier.Overlaps(reach); };
+        // Nothing after the last batch that lies under it does, so it may be drawn anywhere past that one.
+        std::optional<size_t> chosen;
+        size_t earliest = 0;
         for (size_t i = batches.size(); i-- > 0;) {
             if (batches[i].state == item.state) chosen = i;
-            if (std::ranges::any_of(drawnIn[i], isUnder)) break;
+            if (std::ranges::any_of(drawnIn[i], isUnder)) {
+                earliest = i + 1;
+                break;
+            }
         }
-        if (chosen == batches.size()) {
-            batches.push_back({item.state});
-            drawnIn.emplace_back();
+        // One of its own goes as early as it may, so that what is drawn over the next card of a row can join
+        // what is drawn over this one.
+        if (!chosen) {
+            chosen = earliest;
+            batches.insert(batches.begin() + static_cast<std::ptrdiff_t>(earliest), {item.state});
+            drawnIn.insert(drawnIn.begin() + static_cast<std::ptrdiff_t>(earliest), std::vector<Area>{});
         }
-        std::ranges::copy(item.vertices, std::back_inserter(batches[chosen].vertices));
-        drawnIn[chosen].push_back(item.bounds);
+        std::ranges::copy(item.vertices, std::back_inserter(batches[*chosen].vertices));
+        drawnIn[*chosen].push_back(item.bounds);
     }
     return batches;
 }

@@ -94,7 +94,8 @@ public:
                     Portion portion = {});
     void AddText(const Pen& pen, const TextBlock& text, Color color, const Outline& outline);
 
-    /// An item joins the earliest batch of its kind that nothing drawn since, and under it, comes after.
+    /// An item joins the earliest batch of its kind that nothing drawn since, and under it, comes after, or
+    /// starts one of its own right after the last batch under it.
     std::vector<DrawBatch> Batches() const;
     size_t VertexCount() const;
     /// Every shape drawn whole that lets nothing through, in the order drawn.

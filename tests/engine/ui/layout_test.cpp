@@ -217,6 +217,39 @@ TEST_F(LayoutTest, ManyButtonsShareAFewBatchesButNeverChangeTheirOrder) {
     EXPECT_LE(UiSystem::Paint(0, 0).Batches().size(), 1u);
 }
 
+TEST(DrawListTest, ThePartsOfACardInARowShareBatchesWithTheCardsBesideItAndStayInOrder) {
+    // Each card's picture has a clip of its own, as a picture of its own would have a texture; a badge with
+    // rounded corners lies over it.
+    const auto addCard = [](DrawList& list, int card) {
+        const Area place = Area::Around({100.0f * static_cast<float>(card), 0}, {80, 120});
+        list.AddShape({.clip = place.Grown(1)}, {.area = place, .from = colors::BLUE});
+        list.AddShape(
+            {}, {.area = Area::Around(place.Centre(), {30, 30}), .radii = Vec4(15), .from = colors::RED});
+    };
+    DrawList one, list;
+    addCard(one, 0);
+    constexpr int CARDS = 5;
+    for (int card = 0; card < CARDS; ++card) addCard(list, card);
+    const std::vector<DrawBatch> batches = list.Batches();
+    EXPECT_EQ(batches.size(), size_t{CARDS + 1}) << "a batch for each picture and one for every badge";
+    const auto badges = std::ranges::find(batches, Area::Everything(),
+                                          [](const DrawBatch& batch) { return batch.state.clip; });
+    ASSERT_NE(badges, batches.end());
+    EXPECT_EQ(badges->vertices.size(), one.Batches().back().vertices.size() * CARDS);
+    EXPECT_EQ(badges, batches.end() - 1) << "over all the pictures";
+}
+
+TEST(DrawListTest, WhatComesWithinAPixelOfAThingDrawnBeforeItStaysAfterIt) {
+    // Two soft shapes a tenth of a pixel apart: their smoothed edges shade the pixel between them.
+    DrawList list;
+    const Area first{{0, 0}, {10, 10}}, second = first.Moved({11.6f, 0});
+    list.AddShape({.clip = first.Grown(2)}, {.area = first, .radii = Vec4(2), .from = colors::BLUE});
+    list.AddShape({.clip = second.Grown(2)}, {.area = second, .radii = Vec4(2), .from = colors::RED});
+    const std::vector<DrawBatch> batches = list.Batches();
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches.front().state.clip, first.Grown(2));
+}
+
 TEST_F(LayoutTest, StackedDimsDarkenThePageOnce) {
     const auto darkness = [] {
         float sum = 0;
