@@ -287,6 +287,18 @@ TEST_F(RenderTest, WhatRunsFarUnderAPanelIsDrawnAroundItAndWhatBarelyReachesItIs
                                 {77, 37}})
         EXPECT_EQ(pixel(at), colors::RED) << at.x << ", " << at.y;
     EXPECT_EQ(pixel({high.x + 2, low.y - 1}), colors::GREEN);
+
+    // A clear layer of the ground is drawn whole: where two boxes meet, a sample of the seam may fall in both,
+    // and would be blended twice.
+    const Ref<MeshRenderer> glass = AddSquare({0, 0, -0.5f}, colors::GREEN.WithAlpha(0.5f), 60);
+    glass->material.blend = Blend::Alpha;
+    glass->material.groundLayer = 1;
+    const auto calls = callsOf(RecordFrame(), false);
+    const auto clear = std::ranges::find_if(
+        calls, [&](const auto& mesh) { return mesh.second.size() == 1 && mesh.second.front().state.blend; });
+    ASSERT_NE(clear, calls.end()) << "the clear floor in one call";
+    EXPECT_FALSE(clear->second.front().state.scissorTest &&
+                 clear->second.front().state.scissor[2] < SCREEN.x);
 }
 
 TEST_F(RenderTest, FiguresFarApartAreLaidOverThePictureEachInABoxOfItsOwnAndEachPixelOnce) {
