@@ -288,8 +288,8 @@ TEST_F(RenderTest, WhatRunsFarUnderAPanelIsDrawnAroundItAndWhatBarelyReachesItIs
         EXPECT_EQ(pixel(at), colors::RED) << at.x << ", " << at.y;
     EXPECT_EQ(pixel({high.x + 2, low.y - 1}), colors::GREEN);
 
-    // A clear layer of the ground is drawn whole: where two boxes meet, a sample of the seam may fall in both,
-    // and would be blended twice.
+    // A clear layer of the ground is drawn whole: where two boxes meet, a sample of the seam may fall in
+    // both, and would be blended twice.
     const Ref<MeshRenderer> glass = AddSquare({0, 0, -0.5f}, colors::GREEN.WithAlpha(0.5f), 60);
     glass->material.blend = Blend::Alpha;
     glass->material.groundLayer = 1;
