@@ -1,6 +1,7 @@
 #include "engine/render/occlusion_map.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -63,20 +64,45 @@ void OcclusionMap::Begin(const Mat4& toClip, int height, float aspect) {
 }
 
 void OcclusionMap::Add(const Mesh& mesh, const Rows& rows, bool cullsBack, bool isMirrored) {
-    std::vector<Vec4> clips;
-    clips.reserve(mesh.vertices.size());
+    clips.clear();
     for (const Vertex& vertex : mesh.vertices)
         clips.push_back(viewProjection * Vec4(Place(vertex.position, rows), 1));
+    // A cell's centre lies at most a cell past the picture's side, so a triangle wholly beyond that covers
+    // none. In front of the eye, so is all that lies between its corners.
+    const Vec2 reach = 1.0f + 4.0f / Vec2(size);
+    const auto isBeyondASide = [&](const Corners& corners) {
+        bool left = true, right = true, below = true, above = true;
+        for (int k = 0; k < 3; ++k) {
+            const Vec4 clip = corners.at[k];
+            if (clip.w <= 0) return false;
+            left = left && clip.x < -reach.x * clip.w;
+            right = right && clip.x > reach.x * clip.w;
+            below = below && clip.y < -reach.y * clip.w;
+            above = above && clip.y > reach.y * clip.w;
+        }
+        return left || right || below || above;
+    };
+    const auto isWithinAllPlanes = [](const Corners& corners) {
+        for (int k = 0; k < 3; ++k) {
+            for (const Vec4& plane : CLIPPING_PLANES) {
+                if (glm::dot(plane, corners.at[k]) < 0) return false;
+            }
+        }
+        return true;
+    };
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         Corners corners{.count = 3};
         for (int k = 0; k < 3; ++k) corners.at[k] = clips[mesh.indices[i + k]];
+        if (isBeyondASide(corners)) continue;
         // Cut at the near plane, so that what lies in front of the eye counts, and a little way off the
         // picture's sides, so that what is left stays within the reach of a float's precision.
-        for (const Vec4& plane : CLIPPING_PLANES) {
-            corners = Clipped(corners, plane);
-            if (corners.count < 3) break;
+        if (!isWithinAllPlanes(corners)) {
+            for (const Vec4& plane : CLIPPING_PLANES) {
+                corners = Clipped(corners, plane);
+                if (corners.count < 3) break;
+            }
+            if (corners.count < 3) continue;
         }
-        if (corners.count < 3) continue;
         std::array<Vec3, MOST_CORNERS> ndc;
         float twiceArea = 0;
         for (int k = 0; k < corners.count; ++k) ndc[k] = Vec3(corners.at[k]) / corners.at[k].w;
@@ -109,8 +135,26 @@ void OcclusionMap::Fill(const std::array<Vec3, 3>& ndc) {
         glm::max(glm::ivec2(glm::floor(glm::min(Vec2(at[0]), glm::min(Vec2(at[1]), Vec2(at[2]))))), 0);
     const glm::ivec2 high =
         glm::min(glm::ivec2(glm::ceil(glm::max(Vec2(at[0]), glm::max(Vec2(at[1]), Vec2(at[2]))))), size + 1);
+    if (low.x > high.x || low.y > high.y) return;
     for (int y = low.y; y <= high.y; ++y) {
-        for (int x = low.x; x <= high.x; ++x) {
+        // The centres that the triangle holds in a row lie in one run, bounded on each side by an edge that
+        // rises across the rows. The test below alone decides: the run is taken a cell wider for its
+        // rounding, and an edge nearly level bounds nothing.
+        const double middle = static_cast<double>(y) + 0.5;
+        int first = low.x, last = high.x;
+        for (int k = 0; k < 3; ++k) {
+            const Vec3 from = at[k], to = at[(k + 1) % 3];
+            const double rise = static_cast<double>(to.y) - from.y;
+            if (std::abs(rise) < 1) continue;
+            const double crossing =
+                from.x + (static_cast<double>(to.x) - from.x) * (middle - from.y) / rise - 0.5;
+            const double bound = std::clamp(crossing, low.x - 2.0, high.x + 2.0);
+            if (rise > 0)
+                last = std::min(last, static_cast<int>(std::floor(bound)) + 1);
+            else
+                first = std::max(first, static_cast<int>(std::ceil(bound)) - 1);
+        }
+        for (int x = first; x <= last; ++x) {
             const Vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
             const float w0 = edge(at[1], at[2], centre), w1 = edge(at[2], at[0], centre),
                         w2 = edge(at[0], at[1], centre);
@@ -124,18 +168,17 @@ void OcclusionMap::Fill(const std::array<Vec3, 3>& ndc) {
 
 void OcclusionMap::Finish() {
     // The depths reach a cell past each side of the picture, so that a cell at its edge has neighbours all
-    // round.
-    farthest.assign(static_cast<size_t>(size.x) * size.y, OPEN);
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            float deepest = 0;
-            for (int dy = y; dy <= y + 2; ++dy) {
-                for (int dx = x; dx <= x + 2; ++dx)
-                    deepest = std::max(deepest, depths[static_cast<size_t>(dy) * (size.x + 2) + dx]);
-            }
-            farthest[static_cast<size_t>(y) * size.x + x] = deepest;
-        }
+    // round. The deepest of three across, then of three of those down.
+    const size_t stride = static_cast<size_t>(size.x) + 2;
+    across.resize(static_cast<size_t>(size.x) * (size.y + 2));
+    for (size_t y = 0; y < static_cast<size_t>(size.y) + 2; ++y) {
+        const float* row = &depths[y * stride];
+        for (size_t x = 0; x < static_cast<size_t>(size.x); ++x)
+            across[y * size.x + x] = std::max({row[x], row[x + 1], row[x + 2]});
     }
+    farthest.resize(static_cast<size_t>(size.x) * size.y);
+    for (size_t at = 0; at < farthest.size(); ++at)
+        farthest[at] = std::max({across[at], across[at + size.x], across[at + 2 * size.x]});
 }
 
 std::optional<OcclusionMap::Cover> OcclusionMap::CellsOf(const Bounds& box, const Rows& rows,

@@ -61,6 +61,10 @@ private:
     std::vector<float> depths;
     /// The farthest of those over each cell and its neighbours: at an edge, a cell is partly open.
     std::vector<float> farthest;
+    /// What each of those is drawn from, kept between maps: a mesh's corners in clip space, and the
+    /// deepest of each depth and its neighbours across.
+    std::vector<Vec4> clips;
+    std::vector<float> across;
 };
 
 }  // namespace engine

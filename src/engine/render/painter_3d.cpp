@@ -431,6 +431,11 @@ std::vector<Painter3D::Box> Painter3D::TriangleReach(const Item& item, const Tar
 }
 
 std::optional<std::pair<Vec2, Vec2>> Painter3D::ReachOnPicture(const Item& item) {
+    if (!item.reach) item.reach = MeasureReach(item);
+    return *item.reach;
+}
+
+std::optional<std::pair<Vec2, Vec2>> Painter3D::MeasureReach(const Item& item) {
     if (item.stage == Stage::Sky) return std::nullopt;
     // As the vertex shader places a point: a shadow is its caster flattened onto the ground along the
     // sun's rays.
@@ -723,6 +728,8 @@ void Painter3D::CutIntoStrips(Item& item, const std::vector<glm::ivec2>& columns
             rows = {std::min(rows.x, columns[first].x), std::max(rows.y, columns[first].y)};
             const float cells =
                 rows.x > rows.y ? 0 : static_cast<float>((end - first) * (rows.y - rows.x + 1)) + call;
+            // A band that starts further left holds at least as many cells.
+            if (cells >= fewest[end]) break;
             if (fewest[first] + cells < fewest[end]) {
                 fewest[end] = fewest[first] + cells;
                 start[end] = first;

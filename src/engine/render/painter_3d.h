@@ -98,6 +98,8 @@ private:
         /// For what reaches far under the interface's panels: the boxes around them, in GL's scissor
         /// boxes, each drawn by its own call.
         std::vector<std::array<int, 4>> around;
+        /// What `ReachOnPicture` found, once it has been asked: a figure's is found vertex by vertex.
+        mutable std::optional<std::optional<std::pair<Vec2, Vec2>>> reach;
     };
 
     void LookThrough(const Camera& camera);
@@ -137,6 +139,8 @@ private:
     /// The lowest and highest corners, from -1 to 1 and clamped to twice that, of what the item draws on the
     /// picture, or nothing for what may reach anywhere, such as the sky.
     std::optional<std::pair<Vec2, Vec2>> ReachOnPicture(const Item& item);
+    /// The same, worked out afresh.
+    std::optional<std::pair<Vec2, Vec2>> MeasureReach(const Item& item);
     const Pose& PoseOf(const MeshRenderer& renderer, const GpuMesh& mesh);
     void Gather(const MeshRenderer& renderer);
     void Gather(const Sketcher& sketcher);
