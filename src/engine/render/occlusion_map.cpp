@@ -67,8 +67,8 @@ void OcclusionMap::Add(const Mesh& mesh, const Rows& rows, bool cullsBack, bool 
     clips.clear();
     for (const Vertex& vertex : mesh.vertices)
         clips.push_back(viewProjection * Vec4(Place(vertex.position, rows), 1));
-    // A cell's centre lies at most a cell past the picture's side, so a triangle wholly beyond that covers
-    // none. In front of the eye, so is all that lies between its corners.
+    // The centres of the frame's cells lie half a cell past the picture's sides, so a triangle more than a
+    // cell beyond a side covers none: with its corners in front of the eye, all between them lies there too.
     const Vec2 reach = 1.0f + 4.0f / Vec2(size);
     const auto isBeyondASide = [&](const Corners& corners) {
         bool left = true, right = true, below = true, above = true;
