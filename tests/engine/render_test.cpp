@@ -964,26 +964,68 @@ TEST_F(RenderTest, WideSceneryIsDrawnOnlyWhereTheSolidsInFrontLeaveItOpen) {
 }
 
 TEST_F(RenderTest, TheSkyIsDrawnOnlyInTheBandsOfThePictureThatTheSolidsLeaveOpen) {
-    // A wall that hides the lower half of the picture, its top on the camera's level.
-    AddSquare({0, -30, 0}, colors::GREEN, 60);
     const Color sky = Color::FromBytes(90, 160, 255);
     // Directions from the eye, ahead and round about.
     const auto directions = std::make_shared<Mesh>(*Square(8, 8));
     for (Vertex& vertex : directions->vertices) vertex.position.z = 1;
     Node::Create("sky")->Add<MeshRenderer>(directions, Material{.tint = sky, .shading = Shading::Sky});
-    const DrawRecord record = RecordFrame();
-
-    int skyCalls = 0;
-    for (const DrawRecord::Call& call : record.drawn) {
-        if (record.programs[call.program].fragmentSource.find("#define SKY 1") == std::string::npos) continue;
-        ++skyCalls;
-        EXPECT_TRUE(call.state.scissorTest);
-        EXPECT_GE(call.state.scissor[1], SCREEN.y / 2 - 2) << "nothing of it is sent below the wall's top";
+    // Each hides the lower half of the picture, its top on the camera's level.
+    const auto lowerHalf = [](float size, int cells, float distance) {
+        const auto mesh = std::make_shared<Mesh>(*Square(size, cells));
+        for (Vertex& vertex : mesh->vertices) vertex.position += Vec3(0, -size / 2, distance);
+        return mesh;
+    };
+    const Model skinned{{{"body"}, {"bone", 0, {5, 0, 0}}},
+                        {{0, lowerHalf(60, 1, 0), {.name = "skin", .tint = colors::GREEN}, "", {1}}}};
+    ASSERT_TRUE(WriteFile(ModelFile(), skinned.Serialize()));
+    const std::function<Ref<Node>()> HIDERS[] = {
+        [] { return AddSquare({0, -30, 0}, colors::GREEN, 60)->node; },
+        // A figure close to the camera, which moves, and a skin, placed vertex by vertex.
+        [] {
+            return Node::Create("figure", {0, -30, 0})
+                ->Add<MeshRenderer>(Square(60), Material{.tint = colors::GREEN, .shading = Shading::Figure})
+                ->node;
+        },
+        [] {
+            const Ref<Node> skin = Instantiate(ModelPath());
+            skin->name = "skin";
+            return skin;
+        },
+        // The wide scenery far off, which is cut into pieces by what lies in front of it.
+        [&] {
+            return Node::Create("land")
+                ->Add<MeshRenderer>(lowerHalf(8000, 10, 2000),
+                                    Material{.tint = colors::GREEN, .shading = Shading::Unlit})
+                ->node;
+        },
+    };
+    for (const auto& hider : HIDERS) {
+        const Ref<Node> below = hider();
+        const std::string what = below->name;
+        const DrawRecord record = RecordFrame();
+        int skyCalls = 0;
+        for (const DrawRecord::Call& call : record.drawn) {
+            if (record.programs[call.program].fragmentSource.find("#define SKY 1") == std::string::npos)
+                continue;
+            ++skyCalls;
+            EXPECT_TRUE(call.state.scissorTest) << what;
+            EXPECT_GE(call.state.scissor[1], SCREEN.y / 2 - 2) << what << ": nothing of it is sent below";
+        }
+        EXPECT_GE(skyCalls, 1) << what;
+        EXPECT_EQ(ColorAt({0, 4, 0}), sky) << what;
+        EXPECT_EQ(ColorAt({-10, 6, 0}), sky) << what;
+        EXPECT_NE(ColorAt({0, -4, 0}), sky) << what;
+        below->Destroy();
     }
-    EXPECT_GE(skyCalls, 1);
-    EXPECT_EQ(ColorAt({0, 4, 0}), sky);
-    EXPECT_EQ(ColorAt({-10, 6, 0}), sky);
-    EXPECT_EQ(ColorAt({0, -4, 0}), colors::GREEN);
+
+    // A world kept is cut only by what holds still: the sky that it keeps behind a skin shows when the skin
+    // moves away.
+    const Ref<Node> skin = Instantiate(ModelPath());
+    for (int i = 0; i < 3; ++i) Renderer::DrawFrame();
+    skin->Find("bone")->SetLocalPosition({500, 0, 0});
+    EXPECT_TRUE(Renderer::DrawFrame().keptWorldReused);
+    EXPECT_EQ(ColorAt({0, -4, 0}), sky);
+    skin->Destroy();
 }
 
 TEST_F(RenderTest, AFrameWrittenDownHoldsItsCallsAndAPlainRenderersAndReadsBackWhole) {

@@ -102,6 +102,11 @@ std::vector<uint32_t> GpuMesh::IndicesFor(float grain) const {
     return cell == 0 ? mesh->indices : Simplify(*mesh, cell);
 }
 
+bool GpuMesh::IsWholeAt(float grain) const {
+    const MeshPtr mesh = source.lock();
+    return mesh && CellFor(*mesh, grain) == 0;
+}
+
 const std::vector<GpuMesh::Piece>& GpuMesh::Pieces() {
     if (!pieces.empty() || source.expired()) return pieces;
     const MeshPtr mesh = source.lock();

@@ -32,6 +32,8 @@ public:
     int Draw(float grain);
     /// What `Draw` draws at that grain.
     std::vector<uint32_t> IndicesFor(float grain) const;
+    /// Whether `Draw` draws every triangle at that grain.
+    bool IsWholeAt(float grain) const;
     bool IsAbandoned() const { return source.expired(); }
 
     /// A part of the mesh, its triangles close together, which may be drawn without the rest.

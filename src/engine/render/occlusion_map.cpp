@@ -67,6 +67,11 @@ void OcclusionMap::Add(const Mesh& mesh, const Rows& rows, bool cullsBack, bool 
     clips.clear();
     for (const Vertex& vertex : mesh.vertices)
         clips.push_back(viewProjection * Vec4(Place(vertex.position, rows), 1));
+    AddPlaced(clips, mesh.indices, cullsBack, isMirrored);
+}
+
+void OcclusionMap::AddPlaced(std::span<const Vec4> placed, std::span<const uint32_t> indices, bool cullsBack,
+                             bool isMirrored) {
     // The centres of the frame's cells lie half a cell past the picture's sides, so a triangle more than a
     // cell beyond a side covers none: with its corners in front of the eye, all between them lies there too.
     const Vec2 reach = 1.0f + 4.0f / Vec2(size);
@@ -90,9 +95,9 @@ void OcclusionMap::Add(const Mesh& mesh, const Rows& rows, bool cullsBack, bool 
         }
         return true;
     };
-    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         Corners corners{.count = 3};
-        for (int k = 0; k < 3; ++k) corners.at[k] = clips[mesh.indices[i + k]];
+        for (int k = 0; k < 3; ++k) corners.at[k] = placed[indices[i + k]];
         if (isBeyondASide(corners)) continue;
         // Cut at the near plane, so that what lies in front of the eye counts, and a little way off the
         // picture's sides, so that what is left stays within the reach of a float's precision.

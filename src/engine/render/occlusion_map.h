@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/math.h"
@@ -23,6 +24,10 @@ public:
     /// A solid that hides what lies behind it, drawn as GL draws it: with its back faces culled or not, and
     /// its faces turned by a mirroring matrix. Triangles that cross the near plane are left out.
     void Add(const Mesh& mesh, const Rows& rows, bool cullsBack, bool isMirrored);
+    /// The same for a mesh whose corners are `placed` already, in clip space, as a skin's are: its triangles
+    /// are three of `indices` each.
+    void AddPlaced(std::span<const Vec4> placed, std::span<const uint32_t> indices, bool cullsBack,
+                   bool isMirrored);
     /// Call once the solids are in, before asking what they hide.
     void Finish();
 

@@ -653,10 +653,23 @@ void Painter3D::LeaveOutHidden(bool byStillOccluders, bool isPlayed) {
     // only a frame of play leaves a map for the next: a look at the frame pays for its own.
     OcclusionSource source{.viewProjection = viewProjection, .aspect = picture.x / picture.y};
     for (const Item& item : items) {
-        if (!item.isOccluder || (byStillOccluders && !item.hidesForWorld)) continue;
+        // A world to be kept outlasts what moves in front of it, and its wide scenery is cut by the
+        // occluders that hold still alone. A piece of the wide scenery lies no nearer than its own box, and
+        // so never hides itself.
+        const bool hides = item.isOccluder ? !byStillOccluders || item.hidesForWorld
+                                           : item.hidesWhileDrawn && !byStillOccluders &&
+                                                 meshes.Of(item.renderer->mesh).IsWholeAt(item.grain);
+        if (!hides) continue;
+        const bool cullsBack = !item.renderer->material.doubleSided;
+        if (item.renderer->skin) {
+            OcclusionSource::Placed skin{
+                .mesh = item.renderer->mesh, .cullsBack = cullsBack, .isMirrored = item.pose->isMirrored};
+            if (PlaceCorners(item, skin.corners)) source.skins.push_back(std::move(skin));
+            continue;
+        }
         source.occluders.push_back({.mesh = item.renderer->mesh,
                                     .rows = rowsOf(*item.pose),
-                                    .cullsBack = !item.renderer->material.doubleSided,
+                                    .cullsBack = cullsBack,
                                     .isMirrored = item.pose->isMirrored});
     }
     isOcclusionUsed = true;
@@ -664,6 +677,8 @@ void Painter3D::LeaveOutHidden(bool byStillOccluders, bool isPlayed) {
         occlusion.Begin(viewProjection, OCCLUSION_MAP_HEIGHT, source.aspect);
         for (const OcclusionSource::Occluder& occluder : source.occluders)
             occlusion.Add(*occluder.mesh, occluder.rows, occluder.cullsBack, occluder.isMirrored);
+        for (const OcclusionSource::Placed& skin : source.skins)
+            occlusion.AddPlaced(skin.corners, skin.mesh->indices, skin.cullsBack, skin.isMirrored);
         occlusion.Finish();
         occlusionSource = std::move(source);
         isOcclusionByPlayedFrame = isPlayed;
@@ -950,8 +965,9 @@ void Painter3D::Gather(const MeshRenderer& renderer) {
     const bool isSpread = isStill && mesh.radius * pose.scale >= WIDE_RADIUS &&
                           renderer.mesh->indices.size() / 3 >= FEWEST_PIECED_TRIANGLES;
     items.back().isPieced = isSpread;
-    items.back().isOccluder = isStill && !isSpread && material.blend == Blend::Opaque &&
-                              pixelsAcross >= SMALLEST_OCCLUDER * pixelHeight;
+    const bool isBig = material.blend == Blend::Opaque && pixelsAcross >= SMALLEST_OCCLUDER * pixelHeight;
+    items.back().isOccluder = isStill && !isSpread && isBig;
+    items.back().hidesWhileDrawn = isBig && (!isStill || isSpread);
 }
 
 void Painter3D::Gather(const Sketcher& sketcher) {

@@ -88,6 +88,10 @@ private:
         bool drawsWorld = false;
         /// An occluder that has not moved, and so may cut what the world keeps.
         bool hidesForWorld = false;
+        /// Lets nothing through and is big on the picture, but is no occluder of a world to be kept, as it
+        /// moves (a figure close to the camera) or is cut by the map itself (the wide scenery): in a frame
+        /// drawn whole, and drawn whole itself, it hides what lies behind it too.
+        bool hidesWhileDrawn = false;
         /// Drawn nearer by the depth that lifts clear things over the solids that they lie on.
         bool isLifted = false;
         std::vector<int> pieces;
@@ -220,9 +224,20 @@ private:
 
             bool operator==(const Occluder&) const = default;
         };
+        /// A skin, placed as it is drawn.
+        struct Placed {
+            /// Held, as above.
+            MeshPtr mesh;
+            std::vector<Vec4> corners;
+            bool cullsBack;
+            bool isMirrored;
+
+            bool operator==(const Placed&) const = default;
+        };
         Mat4 viewProjection{1};
         float aspect = 1;
         std::vector<Occluder> occluders;
+        std::vector<Placed> skins;
 
         bool operator==(const OcclusionSource&) const = default;
     };
