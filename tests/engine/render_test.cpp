@@ -1018,6 +1018,31 @@ TEST_F(RenderTest, TheSkyIsDrawnOnlyInTheBandsOfThePictureThatTheSolidsLeaveOpen
         below->Destroy();
     }
 
+    // Frame after frame, where the skin alone moves, the sky is left out where it stands now.
+    Renderer::keepsStillWorld = false;
+    const Ref<Node> mover = Instantiate(ModelPath());
+    const auto isSentBelowTheMiddle = [] {
+        Renderer::recording = nullptr;
+        DrawRecord record;
+        Renderer::recording = &record;
+        Renderer::DrawFrame();
+        Renderer::recording = nullptr;
+        bool isBelow = false;
+        for (const DrawRecord::Call& call : record.drawn) {
+            if (record.programs[call.program].fragmentSource.find("#define SKY 1") != std::string::npos)
+                isBelow = isBelow || call.state.scissor[1] < SCREEN.y / 2 - 2;
+        }
+        return isBelow;
+    };
+    EXPECT_FALSE(isSentBelowTheMiddle());
+    EXPECT_FALSE(isSentBelowTheMiddle()) << "the same frame again";
+    mover->Find("bone")->SetLocalPosition({5, 60, 0});
+    EXPECT_TRUE(isSentBelowTheMiddle()) << "the skin over the upper half";
+    EXPECT_EQ(ColorAt({0, -4, 0}), sky);
+    EXPECT_NE(ColorAt({0, 4, 0}), sky);
+    mover->Destroy();
+    Renderer::keepsStillWorld = true;
+
     // A world kept is cut only by what holds still: the sky that it keeps behind a skin shows when the skin
     // moves away.
     const Ref<Node> skin = Instantiate(ModelPath());

@@ -126,7 +126,10 @@ Painter3D::Painter3D() {
 
 void Painter3D::BeginFrame() {
     // The meshes that the map was drawn from are not held past a frame that had no use for it.
-    if (!std::exchange(isOcclusionUsed, false)) occlusionSource = {};
+    if (!std::exchange(isOcclusionUsed, false)) {
+        occlusionSource = {};
+        stillOcclusion.reset();
+    }
     meshes.FreeAbandoned();
 }
 
@@ -673,10 +676,23 @@ void Painter3D::LeaveOutHidden(bool byStillOccluders, bool isPlayed) {
                                     .isMirrored = item.pose->isMirrored});
     }
     isOcclusionUsed = true;
-    if (source != occlusionSource || !(isPlayed || isOcclusionByPlayedFrame)) {
-        occlusion.Begin(viewProjection, OCCLUSION_MAP_HEIGHT, source.aspect);
-        for (const OcclusionSource::Occluder& occluder : source.occluders)
-            occlusion.Add(*occluder.mesh, occluder.rows, occluder.cullsBack, occluder.isMirrored);
+    const bool isReusable = isPlayed || isOcclusionByPlayedFrame;
+    if (source != occlusionSource || !isReusable) {
+        // Where only the skins have moved, they are laid over a copy of the map of the rest.
+        const bool isRestTheSame =
+            isReusable && stillOcclusion && source.viewProjection == occlusionSource.viewProjection &&
+            source.aspect == occlusionSource.aspect && source.occluders == occlusionSource.occluders;
+        if (isRestTheSame) {
+            occlusion = *stillOcclusion;
+        } else {
+            occlusion.Begin(viewProjection, OCCLUSION_MAP_HEIGHT, source.aspect);
+            for (const OcclusionSource::Occluder& occluder : source.occluders)
+                occlusion.Add(*occluder.mesh, occluder.rows, occluder.cullsBack, occluder.isMirrored);
+            if (source.skins.empty())
+                stillOcclusion.reset();
+            else
+                stillOcclusion = occlusion;
+        }
         for (const OcclusionSource::Placed& skin : source.skins)
             occlusion.AddPlaced(skin.corners, skin.mesh->indices, skin.cullsBack, skin.isMirrored);
         occlusion.Finish();

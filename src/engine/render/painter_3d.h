@@ -244,6 +244,8 @@ private:
 
     OcclusionMap occlusion;
     OcclusionSource occlusionSource;
+    /// The map of all but the skins, unfinished, while there are skins to lay over it.
+    std::optional<OcclusionMap> stillOcclusion;
     bool isOcclusionUsed = false;
     bool isOcclusionByPlayedFrame = false;
     StillWorldRule stillWorld;
